@@ -125,12 +125,13 @@ bool PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& file
 }
 
 ReportPageFrame::ReportPageFrame(PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
-                                 LogoRule logoRule)
+                                 LogoRule logoRule, CounterSum counterSum)
     : page_(page)
     , settings_(settings)
     , logo_(std::move(logo))
     , programLine_(std::move(programLine))
     , logoRule_(logoRule)
+    , counterSum_(counterSum)
 {
 }
 
@@ -168,8 +169,15 @@ void ReportPageFrame::footer()
         // A last page beyond 16 bits is not written, and not told: the
         // statement that works it out fails before anything is written.
         std::int16_t n = 0;
-        if (!SettingsFiles::lastPageNumber(s.print.FirstPageNumber, page, n))
+        if (counterSum_ == CounterSum::FirstLessOneThenPage) {
+            const long long first = static_cast<long long>(s.print.FirstPageNumber) - 1;
+            const long long last = first + page;
+            if (first < -32768 || last < -32768 || last > 32767)
+                return;
+            n = std::int16_t(last);
+        } else if (!SettingsFiles::lastPageNumber(s.print.FirstPageNumber, page, n)) {
             return;
+        }
         TextWriter w;
         w.record({Field::int16(n)});
         // No sync of its own: written with every printout.

@@ -57,8 +57,12 @@ bool PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, Settin
 class ReportPageFrame {
 public:
     enum class LogoRule { OnlyTrue, AnyNonZero };
+    // How the 16-bit page counter is worked out: first page + page, then
+    // - 1 (a first page of 32767 leaves 16 bits at once), or first page - 1,
+    // then + page (a first page of 32767 stores 32767).
+    enum class CounterSum { FirstPlusPage, FirstLessOneThenPage };
     ReportPageFrame(platform::PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
-                    LogoRule logoRule);
+                    LogoRule logoRule, CounterSum counterSum = CounterSum::FirstPlusPage);
     void header();
     void footer();
     // True once the page counter could not be written in this job.
@@ -71,6 +75,7 @@ private:
     QImage logo_;
     QString programLine_;
     LogoRule logoRule_;
+    CounterSum counterSum_;
     bool counterReported_ = false;
 };
 

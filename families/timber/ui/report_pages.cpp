@@ -17,10 +17,11 @@ QString F(double v, const char* pattern)
 }
 
 ReportPages::ReportPages(platform::PagedCanvas& printer, const common::SuiteSettings& suite, QImage logo,
-                         QString programLine, common::ReportPageFrame::LogoRule logoRule, double& lineY)
+                         QString programLine, common::ReportPageFrame::LogoRule logoRule, double& lineY,
+                         common::ReportPageFrame::CounterSum counterSum)
     : c(printer)
     , lineY_(lineY)
-    , frame_(printer, suite, std::move(logo), std::move(programLine), logoRule)
+    , frame_(printer, suite, std::move(logo), std::move(programLine), logoRule, counterSum)
 {
 }
 

@@ -44,7 +44,8 @@ QString F(double v, const char* pattern);
 class ReportPages {
 public:
     ReportPages(platform::PagedCanvas& printer, const common::SuiteSettings& suite, QImage logo, QString programLine,
-                common::ReportPageFrame::LogoRule logoRule, double& lineY);
+                common::ReportPageFrame::LogoRule logoRule, double& lineY,
+                common::ReportPageFrame::CounterSum counterSum = common::ReportPageFrame::CounterSum::FirstPlusPage);
     // A copy would write to the line position of the object it was copied from.
     ReportPages(const ReportPages&) = delete;
     ReportPages& operator=(const ReportPages&) = delete;

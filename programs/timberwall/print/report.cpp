@@ -9,7 +9,8 @@ namespace timberwall {
 
 WallReport::WallReport(platform::PagedCanvas& printer, WallState& state, QImage logo)
     : timber::ReportPages(printer, state.suite, std::move(logo), kWallProgramLine,
-                          common::ReportPageFrame::LogoRule::AnyNonZero, PrintLineY)
+                          common::ReportPageFrame::LogoRule::AnyNonZero, PrintLineY,
+                          common::ReportPageFrame::CounterSum::FirstLessOneThenPage)
     , st(state)
     , m(state.model)
 {

@@ -211,8 +211,9 @@ TEST_F(Report, HeaderLogoRuleAndPageMarks)
 }
 
 // A job from 32767 goes on past the 16-bit page numbers: the pages beyond
-// carry no number, and the counter is not written, without a word, since
-// first page + page already leaves 16 bits on the first page.
+// carry no number. The counter takes first page - 1 before the page is
+// added, so the first page still stores 32767; the pages beyond leave it,
+// without a word.
 TEST_F(Report, PagesBeyondSixteenBitsStillPrint)
 {
     calculate();
@@ -232,8 +233,21 @@ TEST_F(Report, PagesBeyondSixteenBitsStillPrint)
     EXPECT_EQ(pageOf(page, QStringLiteral("dritte")), 3);
     EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 32767")));
     EXPECT_FALSE(page.texts(2).join(QString()).contains(QStringLiteral("Seite")));
-    EXPECT_EQ(counter(), "");
+    EXPECT_EQ(counter(), "32767");
     EXPECT_FALSE(r.counterFailed());
+
+    // A job whose last page is 32767 exactly: 32760 - 1 + 8 fits.
+    writeAll(file(common::kPageCounterFile), "14\r\n");
+    pageNumbers(32760);
+    platform::RecordingCanvas eight = platform::RecordingCanvas::printerPage();
+    WallReport e(eight, state);
+    e.PrintPageHeader();
+    for (int i = 1; i < 8; ++i)
+        e.newPage();
+    e.PrintPageFooter();
+    EXPECT_TRUE(eight.texts(8).contains(QStringLiteral("Seite 32767")));
+    EXPECT_EQ(counter(), "32767");
+    EXPECT_FALSE(e.counterFailed());
 }
 
 // A page counter that cannot be written never ends the job before the
