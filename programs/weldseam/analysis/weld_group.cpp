@@ -177,12 +177,14 @@ ChannelDims channelDims(int row)
     return kChannels[std::size(kChannels) - 1];
 }
 
-TeeDims teeDims(const QString& designation)
+TeeDims teeDims(const QString& designation, int row)
 {
     const NominalSize n = nominalSize(designation);
     for (const TeeDims& t : kTees)
         if (t.hb == n.h && (n.b < 0 || n.b == n.h))
             return t;
+    if (row >= 1 && row < int(std::size(kTees)))
+        return kTees[row - 1];
     return kTees[std::size(kTees) - 1];
 }
 
@@ -243,7 +245,7 @@ void LoadSectionDims(Model& m)
         m.SectionT = th;
         m.TorsionArea = float(std::numbers::pi * (d / 10.0) * (d / 10.0) / 4.0);
     } else if (f == 23) {
-        const TeeDims d = teeDims(name);
+        const TeeDims d = teeDims(name, row);
         m.SectionB = d.hb;
         m.SectionH = d.hb;
         m.SectionT = d.t;

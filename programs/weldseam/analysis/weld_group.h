@@ -53,12 +53,13 @@ struct ChannelDims {
 };
 ChannelDims channelDims(int row);
 // The built-in T dimensions by the nominal size written in a designation
-// ("T 30", "T 140"); a designation that names none of them gives the last
-// entry, as the table's "any other" row does.
+// ("T 30", "T 140"), since the shared T table starts at another size than
+// the built-in list; a designation that names none of them goes by its row
+// (rows 1..13 their own, every other row the last entry).
 struct TeeDims {
     double hb, t, r2;
 };
-TeeDims teeDims(const QString& designation);
+TeeDims teeDims(const QString& designation, int row);
 
 // What the detailing check and the stress verification do; window tests
 // script them.

@@ -183,6 +183,42 @@ TEST(WeldseamSectionLoaders, ChannelDimensionsFollowTheRowNotTheDesignation)
     }
 }
 
+TEST(WeldseamSectionLoaders, TeeDimensionsFollowTheNamedSizeElseTheRow)
+{
+    // A T table with designations that name no size of the built-in list
+    // (rows 1..13 T 20 .. T 120, then T 140): those rows take their place in
+    // the list, a named size takes its own dimensions wherever it stands.
+    Model m;
+    m.ProfileFamily = 23;
+    m.ProfileTable.setCount(23, 14);
+    const struct {
+        int row;
+        const char* name;
+        double hb, t, r2;
+    } cases[] = {
+        // Row 2 is T 25 (h = b 25, s = t = r 3.5, r2 2).
+        {2, "T 33", 25, 3.5, 2},
+        // Row 13 is T 120 (h = b 120, s = t = r 13, r2 6.5).
+        {13, "Sonderprofil", 120, 13, 6.5},
+        // Beyond the list's own rows: its last entry, T 140 (15, r2 7.5).
+        {14, "T 55", 140, 15, 7.5},
+        // A named size wins over the row: T 60 (h = b 60, s = t = r 7, r2 3.5).
+        {1, "T 60", 60, 7, 3.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.ProfileTable.setValue(23, 1, c.row, common::Cell(QString::fromUtf8(c.name)));
+        m.SelectedProfile = std::int16_t(c.row);
+        LoadSectionDims(m);
+        EXPECT_EQ(m.SectionH, c.hb);
+        EXPECT_EQ(m.SectionB, c.hb);
+        EXPECT_EQ(m.SectionT, c.t);
+        EXPECT_EQ(m.SectionS, c.t);
+        EXPECT_EQ(m.SectionR, c.t);
+        EXPECT_EQ(m.SectionR2, c.r2);
+    }
+}
+
 TEST(WeldseamSectionLoaders, TableFamiliesTakeTheirColumns)
 {
     Model m = modelWithTables();
