@@ -235,8 +235,9 @@ void writeSystem(W& w, const WallState& s)
 {
     const Model& m = s.model;
     chapter(w, "1. System");
-    w.br(2);
+    // Unlike the other chapters, bold stays on after this heading.
     w.bold(true);
+    w.br(2);
     section(w, "1.1 Abmessungen");
     line(w, [&] { return U("Wandlänge l = ") + F(m.WallLength, "0.000") + U(" m"); });
     line(w, [&] { return U("Wandhöhe h = ") + F(m.WallHeight, "0.000") + U(" m"); });

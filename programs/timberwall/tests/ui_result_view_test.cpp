@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -166,6 +167,16 @@ TEST_F(WallView, ReportOfTheStartWall)
         EXPECT_TRUE(box.SelBold()) << s;
         EXPECT_TRUE(box.SelUnderline()) << s;
         EXPECT_EQ(box.SelFontSize(), 12) << s;
+    }
+    // Bold stays on after "1. System" up to its first section, so the caret
+    // on the empty line there types bold; after "2. Belastung" it is off.
+    for (const auto& [heading, bold] : {std::pair{"1. System", true}, std::pair{"2. Belastung", false}}) {
+        const qsizetype at = t.indexOf(u8(heading) + QStringLiteral("\n\n"));
+        ASSERT_GE(at, 0) << heading;
+        box.setSelStart(int(at + qstrlen(heading) + 1));
+        EXPECT_EQ(box.SelBold(), bold) << heading;
+        EXPECT_FALSE(box.SelUnderline()) << heading;
+        EXPECT_EQ(box.SelFontSize(), 10) << heading;
     }
     for (const char* s : {"1.1 Abmessungen", "3.3 Tragfähigkeiten", "5.2 Nachweis"}) {
         select(box, u8(s));
