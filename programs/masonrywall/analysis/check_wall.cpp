@@ -67,8 +67,6 @@ float compiledAxialLoad(const Model& m)
 
 bool axialLoadFromCompilation(const Model& m)
 {
-    if (m.PermanentLoadSum == 0 && m.VariableLoadSum == 0)
-        return false;
     // Equal as printed, to the three decimals of the load lines.
     return std::abs(double(m.AxialLoad) - double(compiledAxialLoad(m))) < 0.0005;
 }

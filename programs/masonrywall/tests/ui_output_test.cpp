@@ -485,16 +485,21 @@ TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
         bool printCompilation;
         const char* ndLine;
         bool byHand, compiledNote;
+        float gk = 36, qk = 12;
     } cases[] = {
         {5000, true, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m", true, false},
         {5000, false, "Vertikallast Nd am Wandkopf = 5000,000 kN bzw. kN/m ", false, false},
         {66.6f, true, "Vertikallast Nd am Wandkopf = 66,600 kN bzw. kN/m", false, true},
+        // An empty compilation printed with Nd 0: 1,35 · 0 + 1,50 · 0 = 0 is
+        // what the page says; with Nd 5 it was typed in.
+        {0, true, "Vertikallast Nd am Wandkopf = 0,000 kN bzw. kN/m", false, true, 0, 0},
+        {5, true, "Vertikallast Nd am Wandkopf = 5,000 kN bzw. kN/m", true, false, 0, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.ndLine);
         Model m = plainWall();
-        m.PermanentLoadSum = 36;
-        m.VariableLoadSum = 12;
+        m.PermanentLoadSum = k.gk;
+        m.VariableLoadSum = k.qk;
         m.PrintLoadCompilation = k.printCompilation;
         m.AxialLoad = k.nd;
         m.results.PermanentAxialLoad = 36 + 15.9;
@@ -509,9 +514,11 @@ TEST(CalculationPage, NdTypedInIsNamedAndTheFootLoadsAreListed)
             EXPECT_EQ(note->p1.y(), 112);
         }
         EXPECT_EQ(exactText(c, compiled) != nullptr, k.compiledNote);
-        // The foot loads of the compilation are passed on whatever Nd was checked.
-        EXPECT_NE(c.findText(QStringLiteral("Lasten am Wandfuss")), nullptr);
-        EXPECT_NE(exactText(c, QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")), nullptr);
+        // The foot loads of a compilation are passed on whatever Nd was checked.
+        if (k.gk != 0 || k.qk != 0) {
+            EXPECT_NE(c.findText(QStringLiteral("Lasten am Wandfuss")), nullptr);
+            EXPECT_NE(exactText(c, QStringLiteral("N aus g  =  51,900 kN bzw. kN/m")), nullptr);
+        }
     }
 }
 
