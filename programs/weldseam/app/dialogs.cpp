@@ -7,7 +7,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
+#include <QStringList>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,21 +43,7 @@ platform::ValueBox2* dimensionBox(QWidget* parent, const QString& name, const QS
 }
 
 // Enter moves on from a text box, an option or a list; on a button it presses it.
-bool enterMovesOn(platform::Form& form, int& keyAscii)
-{
-    if (keyAscii != 13)
-        return false;
-    for (QWidget* w = QApplication::focusWidget(); w && w != &form; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Option"))
-            || name.startsWith(QLatin1String("Comb"))) {
-            keyAscii = 0;
-            form.focusNextField();
-            return true;
-        }
-    }
-    return false;
-}
+const QStringList kEnterMovesOnFrom = {QStringLiteral("Text"), QStringLiteral("Option"), QStringLiteral("Comb")};
 
 QPixmap pixmap(const QImage& image)
 {
@@ -99,6 +85,7 @@ Form2::Form2(Model& model, std::function<void()> recalculate) : model_(model), r
     setControlBox(false);
     setShowInTaskbar(false);
     setKeyPreview(true);
+    setEnterMovesFocusFrom(kEnterMovesOnFrom);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsSize(this, 8800, 5900);
     setFixedBorder(true);
@@ -189,11 +176,6 @@ void Form2::Form_Unload(bool&)
         recalculate_();
 }
 
-void Form2::Form_KeyPress(int& keyAscii)
-{
-    enterMovesOn(*this, keyAscii);
-}
-
 // --- Form5 -------------------------------------------------------------------
 
 Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), recalculate_(std::move(recalculate))
@@ -202,6 +184,7 @@ Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), r
     setControlBox(false);
     setShowInTaskbar(false);
     setKeyPreview(true);
+    setEnterMovesFocusFrom(kEnterMovesOnFrom);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsSize(this, 8800, 10800);
     setFixedBorder(true);
@@ -310,11 +293,6 @@ void Form5::Form_Unload(bool&)
         opener()->setEnabled(true);
     if (recalculate_)
         recalculate_();
-}
-
-void Form5::Form_KeyPress(int& keyAscii)
-{
-    enterMovesOn(*this, keyAscii);
 }
 
 // --- Form4 -------------------------------------------------------------------

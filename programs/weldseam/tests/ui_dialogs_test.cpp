@@ -1,10 +1,13 @@
 #include "ui_test_support.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace weldseam;
 using namespace weldseam::test;
@@ -108,4 +111,37 @@ TEST_F(WeldseamWindow, GeometryDialogTakesTheValuesOfItsFamily)
     EXPECT_EQ(model.WeldVariant, 1);
     EXPECT_EQ(model.ButtSeamType, 1);
     EXPECT_EQ(form->Picture1Drawing, 13);
+}
+
+// Enter moves on from a box or an option and presses the focused "Zurück".
+TEST_F(WeldseamWindow, EnterInTheDialogsMovesOnAndPressesTheButton)
+{
+    form->ComboProfile->setListIndex(28);
+    form->ComProfile->click();
+    Form2* own = form->ownSectionDialog();
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(platform::test::showActive(own));
+    own->Textbox2->setFocus();
+    platform::test::pressEnter(own->Textbox2);
+    EXPECT_NE(QApplication::focusWidget(), own->Textbox2);
+    EXPECT_NE(form->ownSectionDialog(), nullptr);
+    own->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), own->Command1);
+    platform::test::pressEnter(own->Command1);
+    settle();
+    EXPECT_EQ(form->ownSectionDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+
+    form->ComboProfile->setListIndex(29);
+    form->ComProfile->click();
+    Form5* geometry = form->geometryDialog();
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_TRUE(platform::test::showActive(geometry));
+    geometry->Textbox1[0]->setValue(20);
+    geometry->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), geometry->Command1);
+    platform::test::pressEnter(geometry->Command1);
+    settle();
+    EXPECT_EQ(form->geometryDialog(), nullptr);
+    EXPECT_EQ(model.PlateThickness, 20);
 }
