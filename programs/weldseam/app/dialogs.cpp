@@ -241,7 +241,8 @@ Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), r
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 10380, 8560, 360);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
+    // Closed any other way, the dialog leaves without taking its values over.
+    setCloseAction([this] { guarded([&] { unload(); }); });
 }
 
 void Form5::Form_Load()

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace weldseam;
 using namespace weldseam::test;
@@ -144,4 +145,28 @@ TEST_F(WeldseamWindow, EnterInTheDialogsMovesOnAndPressesTheButton)
     settle();
     EXPECT_EQ(form->geometryDialog(), nullptr);
     EXPECT_EQ(model.PlateThickness, 20);
+}
+
+// The window manager's close request (its close button, Alt+F4) unloads the
+// geometry dialog without "Zurück": nothing is taken over, the main window
+// comes back and recalculates.
+TEST_F(WeldseamWindow, GeometryDialogClosedWithoutZurueckTakesNothingOver)
+{
+    form->ComboProfile->setListIndex(30);
+    form->ComProfile->click();
+    Form5* d = form->geometryDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Textbox1[1]->setValue(25);
+    d->Textbox1[2]->setValue(30);
+    d->Option1[1]->setValue(true);
+    const int runs = checks.detailingRuns;
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
+    settle();
+    EXPECT_EQ(form->geometryDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_GT(checks.detailingRuns, runs);
+    EXPECT_EQ(model.PlateThickness, 10);
+    EXPECT_EQ(model.RoundBarDiameter, 16);
+    EXPECT_EQ(model.WeldVariant, 1);
 }
