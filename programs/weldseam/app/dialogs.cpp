@@ -311,6 +311,9 @@ Form4::Form4(const Model& model) : model_(model)
     List1 = new platform::ListBox(frame);
     List1->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsGeometry(List1, 120, 150, 9855, 5010);
+    // A text wider than the list is cut at its edge; the list scrolls up and down only.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 5440, 10110, 480);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace weldseam;
@@ -169,4 +170,20 @@ TEST_F(WeldseamWindow, GeometryDialogClosedWithoutZurueckTakesNothingOver)
     EXPECT_EQ(model.PlateThickness, 10);
     EXPECT_EQ(model.RoundBarDiameter, 16);
     EXPECT_EQ(model.WeldVariant, 1);
+}
+
+// A defect text wider than the list is cut at its right edge: the list
+// scrolls up and down only.
+TEST_F(WeldseamWindow, DefectWindowCutsATextWiderThanItsList)
+{
+    model.DefectCount = 1;
+    model.DefectList[1] = QStringLiteral("Nahtdicke a1 ist unzulässig, ") + QString(200, QLatin1Char('x'));
+    form->Command1_Click();
+    Form4* w = form->defectWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(platform::test::showActive(w));
+    settle();
+    ASSERT_EQ(w->List1->ListCount(), 1);
+    EXPECT_EQ(w->List1->List(0), model.DefectList[1]);
+    EXPECT_FALSE(w->List1->horizontalScrollBar()->isVisible());
 }
