@@ -7,7 +7,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
+#include <QStringList>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,21 +43,7 @@ platform::ValueBox2* dimensionBox(QWidget* parent, const QString& name, const QS
 }
 
 // Enter moves on from a text box, an option or a list; on a button it presses it.
-bool enterMovesOn(platform::Form& form, int& keyAscii)
-{
-    if (keyAscii != 13)
-        return false;
-    for (QWidget* w = QApplication::focusWidget(); w && w != &form; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Option"))
-            || name.startsWith(QLatin1String("Comb"))) {
-            keyAscii = 0;
-            form.focusNextField();
-            return true;
-        }
-    }
-    return false;
-}
+const QStringList kEnterMovesOnFrom = {QStringLiteral("Text"), QStringLiteral("Option"), QStringLiteral("Comb")};
 
 QPixmap pixmap(const QImage& image)
 {
@@ -99,6 +85,7 @@ Form2::Form2(Model& model, std::function<void()> recalculate) : model_(model), r
     setControlBox(false);
     setShowInTaskbar(false);
     setKeyPreview(true);
+    setEnterMovesFocusFrom(kEnterMovesOnFrom);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsSize(this, 8800, 5900);
     setFixedBorder(true);
@@ -189,11 +176,6 @@ void Form2::Form_Unload(bool&)
         recalculate_();
 }
 
-void Form2::Form_KeyPress(int& keyAscii)
-{
-    enterMovesOn(*this, keyAscii);
-}
-
 // --- Form5 -------------------------------------------------------------------
 
 Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), recalculate_(std::move(recalculate))
@@ -202,6 +184,7 @@ Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), r
     setControlBox(false);
     setShowInTaskbar(false);
     setKeyPreview(true);
+    setEnterMovesFocusFrom(kEnterMovesOnFrom);
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsSize(this, 8800, 10800);
     setFixedBorder(true);
@@ -258,7 +241,8 @@ Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), r
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 10380, 8560, 360);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
+    // Closed any other way, the dialog leaves without taking its values over.
+    setCloseAction([this] { guarded([&] { unload(); }); });
 }
 
 void Form5::Form_Load()
@@ -312,11 +296,6 @@ void Form5::Form_Unload(bool&)
         recalculate_();
 }
 
-void Form5::Form_KeyPress(int& keyAscii)
-{
-    enterMovesOn(*this, keyAscii);
-}
-
 // --- Form4 -------------------------------------------------------------------
 
 Form4::Form4(const Model& model) : model_(model)
@@ -332,6 +311,9 @@ Form4::Form4(const Model& model) : model_(model)
     List1 = new platform::ListBox(frame);
     List1->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsGeometry(List1, 120, 150, 9855, 5010);
+    // A text wider than the list is cut at its edge; the list scrolls up and down only.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 5440, 10110, 480);

@@ -42,7 +42,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    void Form_KeyPress(int& keyAscii) override;
 
 private:
     Model& model_;
@@ -75,7 +74,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    void Form_KeyPress(int& keyAscii) override;
 
 private:
     Model& model_;

@@ -1,10 +1,15 @@
 #include "ui_test_support.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace weldseam;
 using namespace weldseam::test;
@@ -108,4 +113,77 @@ TEST_F(WeldseamWindow, GeometryDialogTakesTheValuesOfItsFamily)
     EXPECT_EQ(model.WeldVariant, 1);
     EXPECT_EQ(model.ButtSeamType, 1);
     EXPECT_EQ(form->Picture1Drawing, 13);
+}
+
+// Enter moves on from a box or an option and presses the focused "Zurück".
+TEST_F(WeldseamWindow, EnterInTheDialogsMovesOnAndPressesTheButton)
+{
+    form->ComboProfile->setListIndex(28);
+    form->ComProfile->click();
+    Form2* own = form->ownSectionDialog();
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(platform::test::showActive(own));
+    own->Textbox2->setFocus();
+    platform::test::pressEnter(own->Textbox2);
+    EXPECT_NE(QApplication::focusWidget(), own->Textbox2);
+    EXPECT_NE(form->ownSectionDialog(), nullptr);
+    own->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), own->Command1);
+    platform::test::pressEnter(own->Command1);
+    settle();
+    EXPECT_EQ(form->ownSectionDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+
+    form->ComboProfile->setListIndex(29);
+    form->ComProfile->click();
+    Form5* geometry = form->geometryDialog();
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_TRUE(platform::test::showActive(geometry));
+    geometry->Textbox1[0]->setValue(20);
+    geometry->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), geometry->Command1);
+    platform::test::pressEnter(geometry->Command1);
+    settle();
+    EXPECT_EQ(form->geometryDialog(), nullptr);
+    EXPECT_EQ(model.PlateThickness, 20);
+}
+
+// The window manager's close request (its close button, Alt+F4) unloads the
+// geometry dialog without "Zurück": nothing is taken over, the main window
+// comes back and recalculates.
+TEST_F(WeldseamWindow, GeometryDialogClosedWithoutZurueckTakesNothingOver)
+{
+    form->ComboProfile->setListIndex(30);
+    form->ComProfile->click();
+    Form5* d = form->geometryDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Textbox1[1]->setValue(25);
+    d->Textbox1[2]->setValue(30);
+    d->Option1[1]->setValue(true);
+    const int runs = checks.detailingRuns;
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
+    settle();
+    EXPECT_EQ(form->geometryDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_GT(checks.detailingRuns, runs);
+    EXPECT_EQ(model.PlateThickness, 10);
+    EXPECT_EQ(model.RoundBarDiameter, 16);
+    EXPECT_EQ(model.WeldVariant, 1);
+}
+
+// A defect text wider than the list is cut at its right edge: the list
+// scrolls up and down only.
+TEST_F(WeldseamWindow, DefectWindowCutsATextWiderThanItsList)
+{
+    model.DefectCount = 1;
+    model.DefectList[1] = QStringLiteral("Nahtdicke a1 ist unzulässig, ") + QString(200, QLatin1Char('x'));
+    form->Command1_Click();
+    Form4* w = form->defectWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(platform::test::showActive(w));
+    settle();
+    ASSERT_EQ(w->List1->ListCount(), 1);
+    EXPECT_EQ(w->List1->List(0), model.DefectList[1]);
+    EXPECT_FALSE(w->List1->horizontalScrollBar()->isVisible());
 }
