@@ -312,13 +312,6 @@ void CheckWeldDetailing(Model& m)
     const std::optional<Branch> branch = branchFor(m);
     if (!branch)
         return;
-    // A negative dimension of an own section gives negative seam areas and
-    // second moments, and a utilisation of 0 or below would read as passed.
-    if (m.ProfileFamily == kOwnSectionFamily && ownSectionHasNegativeDimension(m)) {
-        m.SeamInputInvalid = -1;
-        m.resultLine.text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
-        return;
-    }
     const Branch& br = *branch;
     const auto idx = [](int i) { return std::size_t(i); };
 
@@ -385,6 +378,13 @@ void CheckWeldDetailing(Model& m)
                                QStringLiteral(" mm erforderlich! Bitte ändern!")));
                 return;
             }
+
+    // A negative dimension of an own section that passed the seam tests
+    // would reach the stresses: a negative lever arm turns the bending
+    // stress against the normal stress, a negative diameter gives a negative
+    // seam area, and the utilisation comes out too small.
+    if (m.ProfileFamily == kOwnSectionFamily && ownSectionHasNegativeDimension(m))
+        stop(QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!"));
 }
 
 } // namespace weldseam

@@ -433,8 +433,10 @@ TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
 }
 
 // A negative dimension of an own section stops the calculation where the
-// shape uses it; the dimensions a shape leaves unused may hold anything, and
-// a rolled section ignores the own section's dimensions.
+// shape uses it and its seams pass their own tests (the flat bar's La1 of 40
+// stops first at its maximum t = 20); the dimensions a shape leaves unused
+// may hold anything, and a rolled section ignores the own section's
+// dimensions.
 TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
 {
     const QString text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
@@ -444,7 +446,7 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
         bool stops;
     } cases[] = {
         {7, {-100, 5, 0, 0, 0}, true},      {7, {100, -5, 0, 0, 0}, true},     {7, {100, 5, -1, -1, -1}, false},
-        {8, {-20, 0, 0, 0, 0}, true},       {8, {20, -1, -1, -1, -1}, false},  {1, {20, -100, 0, 0, 0}, true},
+        {8, {-20, 0, 0, 0, 0}, true},       {8, {20, -1, -1, -1, -1}, false},  {1, {20, -100, 0, 0, 0}, false},
         {1, {20, 100, -1, -1, -1}, false},  {2, {150, 400, 8.5, 6.5, -12}, true}, {3, {100, 10, -12, -1, -1}, true},
         {3, {100, 10, 12, -1, -1}, false},  {4, {100, 50, 8, -10, -1}, true},   {4, {100, 50, 8, 10, -1}, false},
         {5, {100, 5, -7.5, -1, -1}, true},  {6, {120, 80, 5, -7.5, -1}, true},  {6, {120, 80, 5, 7.5, -1}, false},
@@ -460,6 +462,32 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
         EXPECT_EQ(m.SeamInputInvalid == -1 && m.resultLine.text == text, c.stops);
         if (!c.stops)
             EXPECT_NE(m.resultLine.text, text);
+    }
+    // The shape's own tests come first: a flat bar of t 20, h -100 with
+    // seam 2 present stops at La2's maximum h, with the thickness limits
+    // sqrt(20) - 0,5 = 3,97 -> 4,0 and 0,7 x 20 = 14,0 written; with seam 2
+    // absent, seam 1 (La1 = t = 20) passes and the negative h stops.
+    {
+        Model flat;
+        own(flat, 1, {20, -100});
+        seams(flat, {{3, 20}, {4, 40}});
+        CheckWeldDetailing(flat);
+        EXPECT_EQ(flat.SeamInputInvalid, -1);
+        EXPECT_EQ(flat.resultLine.text,
+                  QStringLiteral("Nahtlänge La2 ist unzulässig, max. -100,0 mm zulässig! Bitte ändern!"));
+        ASSERT_EQ(flat.DefectCount, 1);
+        EXPECT_EQ(flat.DefectList[1],
+                  QStringLiteral("Nahtdicke a1 ist unzulässig, min. 4,0 mm erforderlich! Bitte ändern!"));
+        EXPECT_EQ(flat.SeamAMin[2], 4.0);
+        EXPECT_EQ(flat.SeamAMax[2], 14.0);
+        EXPECT_EQ(flat.SeamLaMax[2], -100.0);
+        EXPECT_EQ(flat.SeamLaMin[2], -100.0);
+
+        seams(flat, {{4, 20}});
+        CheckWeldDetailing(flat);
+        EXPECT_EQ(flat.SeamInputInvalid, -1);
+        EXPECT_EQ(flat.resultLine.text, text);
+        EXPECT_EQ(flat.DefectCount, 0);
     }
     // IPE 300 with a stray -12 left in the own section's r.
     Model m = ipeLike();
