@@ -175,8 +175,8 @@ namespace {
 // fy,k or an alpha,W of 0 or below. S235 and S355 take their own fy,k and
 // alpha,W, so their stored values are read as they stand. Seam lengths and
 // own-section dimensions are read as they stand too: the detailing rules
-// stop a present seam shorter than its minimum and a negative dimension of
-// the chosen shape. The plate-to-plate seam has no detailing rules, so
+// stop a present seam shorter than its minimum and a negative dimension the
+// stresses of the chosen shape cannot take. The plate-to-plate seam has no detailing rules, so
 // there a negative seam length or plate thickness is refused; a butt seam
 // of no area is refused in the calculation, however it came about.
 constexpr common::BoxRange kSeamA = common::kAnySingle;

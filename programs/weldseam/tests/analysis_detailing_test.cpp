@@ -432,37 +432,74 @@ TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
     }
 }
 
-// A negative dimension of an own section stops the calculation where the
-// shape uses it and its seams pass their own tests (the flat bar's La1 of 40
-// stops first at its maximum t = 20); the dimensions a shape leaves unused
-// may hold anything, and a rolled section ignores the own section's
-// dimensions.
-TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
+// A negative dimension of an own section stops the calculation only where
+// the stress verification would work it out wrongly (the ring's diameter,
+// the sides of the flat bar and the rectangular tube), and only after the
+// shape's limits and tests have run: where they stop first, their text
+// speaks. Angles, T and channel sections and the tubes' thicknesses and
+// radii take a negative value as it stands.
+TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
 {
-    const QString text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+    const QString negative = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+    const std::vector<std::pair<float, float>> all{{4, 40}, {4, 40}, {4, 40}, {4, 40}};
     const struct {
         int shape;
         std::vector<float> dims;
-        bool stops;
+        std::vector<std::pair<float, float>> seams;
+        // Empty: no stop; otherwise the start of the stop text.
+        const char* stop;
     } cases[] = {
-        {7, {-100, 5, 0, 0, 0}, true},      {7, {100, -5, 0, 0, 0}, true},     {7, {100, 5, -1, -1, -1}, false},
-        {8, {-20, 0, 0, 0, 0}, true},       {8, {20, -1, -1, -1, -1}, false},  {1, {20, -100, 0, 0, 0}, false},
-        {1, {20, 100, -1, -1, -1}, false},  {2, {150, 400, 8.5, 6.5, -12}, true}, {3, {100, 10, -12, -1, -1}, true},
-        {3, {100, 10, 12, -1, -1}, false},  {4, {100, 50, 8, -10, -1}, true},   {4, {100, 50, 8, 10, -1}, false},
-        {5, {100, 5, -7.5, -1, -1}, true},  {6, {120, 80, 5, -7.5, -1}, true},  {6, {120, 80, 5, 7.5, -1}, false},
-        {9, {100, 100, 11, 11, -1}, true},  {10, {50, 120, 9, -7, -1}, true},   {10, {50, 120, 9, 7, -1}, false},
+        {7, {-100, 5, 0, 0, 0}, all, "Negative"},
+        {7, {100, -5, 0, 0, 0}, all, ""},
+        {7, {100, 5, -1, -1, -1}, all, ""},
+        {8, {-20, 0, 0, 0, 0}, all, "Negative"},
+        {8, {20, -1, -1, -1, -1}, all, ""},
+        {1, {20, -100, 0, 0, 0}, {{4, 20}}, "Negative"},
+        {1, {20, -100, 0, 0, 0}, {{4, 20}, {4, 40}}, "Nahtlänge La2 ist unzulässig, max. -100"},
+        {1, {20, 100, -1, -1, -1}, {{4, 20}, {4, 40}}, ""},
+        {2, {150, 400, 8.5, 6.5, -12}, all, "Negative"},
+        {3, {100, 10, -12, -1, -1}, all, "Negative"},
+        {3, {100, 10, 12, -1, -1}, all, ""},
+        // Seams 1 and 2 do not depend on h, seams 3 and 4 stop at its limit.
+        {4, {100, -60, 8, 10, -1}, {{4, 40}, {4, 40}}, ""},
+        {4, {100, -60, 8, 10, -1}, all, "Nahtlänge La3 ist unzulässig, max. -60"},
+        {4, {100, 50, -8, -10, -1}, all, ""},
+        {5, {-100, 5, 7.5, -1, -1}, all, "Nahtlänge La1 ist unzulässig, max. -115"},
+        {5, {100, -5, -7.5, -1, -1}, all, ""},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}}, "Negative"},
+        {6, {-120, 80, 5, 7.5, -1}, {{0, 0}, {4, 40}}, "Negative"},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}, {4, 40}}, "Nahtlänge La2 ist unzulässig, max. -95"},
+        {6, {120, 80, -5, -7.5, -1}, all, ""},
+        {9, {100, 100, 11, -11, -1}, all, ""},
+        {10, {50, 120, 9, -7, -1}, all, ""},
     };
     for (const auto& c : cases) {
         Model m;
         own(m, c.shape, c.dims);
-        seams(m, {{4, 40}, {4, 40}, {4, 40}, {4, 40}});
+        seams(m, c.seams);
         CheckWeldDetailing(m);
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << c.dims[0] << " " << c.dims[1] << " "
-                                        << c.dims[2] << " " << c.dims[3] << " " << c.dims[4]);
-        EXPECT_EQ(m.SeamInputInvalid == -1 && m.resultLine.text == text, c.stops);
-        if (!c.stops)
-            EXPECT_NE(m.resultLine.text, text);
+                                        << c.dims[2] << " " << c.dims[3] << " " << c.dims[4] << " " << c.stop);
+        const QString stop = QString::fromUtf8(c.stop);
+        if (stop.isEmpty()) {
+            EXPECT_EQ(m.SeamInputInvalid, 0);
+        } else {
+            EXPECT_EQ(m.SeamInputInvalid, -1);
+            if (stop == QStringLiteral("Negative"))
+                EXPECT_EQ(m.resultLine.text, negative);
+            else
+                EXPECT_TRUE(m.resultLine.text.startsWith(stop)) << m.resultLine.text.toStdString();
+        }
     }
+    // The limits are worked out before the stop: a tube of d -100, t 10.
+    Model m;
+    own(m, 7, {-100, 10});
+    seams(m, {{8, 0}});
+    CheckWeldDetailing(m);
+    EXPECT_EQ(m.resultLine.text, negative);
+    EXPECT_EQ(m.SeamAMin[1], 2.7);
+    EXPECT_EQ(m.SeamAMax[1], 7);
+    EXPECT_EQ(m.DefectCount, 1);
     // The shape's own tests come first: a flat bar of t 20, h -100 with
     // seam 2 present stops at La2's maximum h, with the thickness limits
     // sqrt(20) - 0,5 = 3,97 -> 4,0 and 0,7 x 20 = 14,0 written; with seam 2
@@ -486,15 +523,15 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsWhereTheShapeUsesIt)
         seams(flat, {{4, 20}});
         CheckWeldDetailing(flat);
         EXPECT_EQ(flat.SeamInputInvalid, -1);
-        EXPECT_EQ(flat.resultLine.text, text);
+        EXPECT_EQ(flat.resultLine.text, negative);
         EXPECT_EQ(flat.DefectCount, 0);
     }
     // IPE 300 with a stray -12 left in the own section's r.
-    Model m = ipeLike();
+    m = ipeLike();
     m.OwnSectionDims(5) = -12;
     seams(m, {{4, 40}, {4, 40}, {4, 40}});
     CheckWeldDetailing(m);
-    EXPECT_NE(m.resultLine.text, text);
+    EXPECT_NE(m.resultLine.text, negative);
 }
 
 TEST(WeldDetailing, DefectListKeepsTwentyTexts)
