@@ -14,6 +14,7 @@
 #include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
@@ -392,6 +393,29 @@ TEST_F(Windbrace, CtrlCClosesFromAValueBox)
         platform::vbYes);
     platform::test::pressShortcutKey(form->TextBox2[0]->field(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(programEnds, 1);
+}
+
+// A box is left when the focus moves on inside the window; a switch to
+// another window or a menu keeps the results as they stand.
+TEST_F(Windbrace, BoxRecalculatesWhenLeftNotOnAWindowSwitch)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* length = form->TextBox2[0]->field();
+    length->setFocus();
+    length->selectAll();
+    platform::test::typeText(length, QStringLiteral("5"));
+    for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        SCOPED_TRACE(int(away));
+        QFocusEvent out(QEvent::FocusOut, away);
+        QApplication::sendEvent(length, &out);
+        EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,26 <= 1,00"));
+    }
+    // L 5: alpha,WR = arctan(6,403 / 5) = 52,01 degrees, Fd = 3,25 / cos 52,01 = 5,281 kN,
+    // eta = 5,281 / 13,6 = 0,388.
+    QFocusEvent moveOn(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(length, &moveOn);
+    EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,39 <= 1,00"));
 }
 
 TEST_F(Windbrace, ManagerHandsBackTheFirstUserMaterial)
