@@ -230,9 +230,12 @@ void Form1::buildWindow()
 
     // Results.
     QGroupBox* frame2 = frame(area, QStringLiteral("Bemessungsergebnisse"), 120, 8040 - y0, 11535, 975);
+    QFont resultFont(QStringLiteral("Arial"));
+    resultFont.setPointSizeF(8.25);
+    resultFont.setBold(true);
     for (int i : {0, 2}) {
         Label5[std::size_t(i)] = new QLabel(frame2);
-        Label5[std::size_t(i)]->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+        Label5[std::size_t(i)]->setFont(resultFont);
     }
     platform::setTwipsGeometry(Label5[0], 120, 260, 9855, 280);
     Label5[2]->setText(QStringLiteral("Es liegen konstruktive Mängel vor! Weitere Infos >>>"));

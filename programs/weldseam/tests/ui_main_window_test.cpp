@@ -53,6 +53,9 @@ TEST_F(WeldseamWindow, StartShowsTheStartValuesAndTheirSection)
     EXPECT_EQ(model.PlateThickness, 10);
     EXPECT_EQ(checks.verifications, checks.detailingRuns);
     EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,40 <= 1,00 an Naht Nummer 1"));
+    EXPECT_EQ(form->Label5[0]->font().family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(form->Label5[0]->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(form->Label5[0]->font().bold());
     // A fixed window: no maximize, no other size.
     form->show();
     settle();
