@@ -25,6 +25,9 @@ namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
 constexpr std::int32_t kPaleYellow = 0xC0FFFF;
+// The dialog's buttons show a pointer of their own over them, as the main
+// window's do.
+constexpr Qt::CursorShape kButtonCursor = Qt::PointingHandCursor;
 const QString kFormat = QStringLiteral(
     "^Nr.       |^Bemerkung (aus Position usw.)      |^Formel                           |^Auflast  [kN/m bzw. kN]   ");
 
@@ -109,6 +112,7 @@ Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model
         b->setToolTip(QString::fromUtf8(s.tip));
         b->setFont(arialBold());
         b->setStyleSheet(QStringLiteral("background-color: #C0C0C0"));
+        b->setCursor(kButtonCursor);
         platform::setTwipsGeometry(b, s.left, s.top, s.width, s.height);
         connect(b, &QPushButton::clicked, this,
                 [this, i] { common::guarded([&] { Command1_Click(i); }, QStringLiteral(" Fehler")); });
@@ -118,6 +122,7 @@ Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model
     Command2->setToolTip(QStringLiteral("Infos zum Formelparser"));
     Command2->setFont(arialBold());
     Command2->setStyleSheet(QStringLiteral("background-color: #C0C0C0"));
+    Command2->setCursor(kButtonCursor);
     platform::setTwipsGeometry(Command2, 120, 8160, 14775, 375);
     connect(Command2, &QPushButton::clicked, this,
             [this] { common::guarded([&] { Command2_Click(); }, QStringLiteral(" Fehler")); });

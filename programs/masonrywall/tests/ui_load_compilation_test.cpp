@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 using namespace masonrywall;
 using namespace masonrywall::test;
@@ -50,6 +51,18 @@ TEST_F(LoadCompilationTest, OpensEmptyWithTwentyNumberedRows)
     d->Command1_Click(1);
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(LoadCompilationTest, ButtonsShowAPointerOfTheirOwn)
+{
+    Form24* d = open();
+    ASSERT_NE(d, nullptr);
+    QList<QPushButton*> buttons(d->Command1.begin(), d->Command1.end());
+    buttons << d->Command2;
+    for (QPushButton* b : buttons)
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor) << b->toolTip().toStdString();
+    d->Command1_Click(1);
+    settle();
 }
 
 // A file of more rows than the dialog has: the first 20 are shown, and a
