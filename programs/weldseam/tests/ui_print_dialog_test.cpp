@@ -158,6 +158,60 @@ TEST_F(WeldPrintDialog, PageNumbersOffDisableTheirFields)
     EXPECT_FALSE(d->Text200->isEnabled());
 }
 
+// Only a default of False turns a choice off: a settings file that holds a
+// number other than 0 in its place keeps it on, as a Boolean read from it would.
+TEST_F(WeldPrintDialog, OnlyFalseDefaultsTurnChoicesOff)
+{
+    struct Case {
+        common::Cell value;
+        int on;
+    };
+    for (const Case& c : {Case{common::Cell(true), 1}, Case{common::Cell(-1.0), 1}, Case{common::Cell(1.0), 1},
+                          Case{common::Cell(false), 0}, Case{common::Cell(0.0), 0}, Case{common::Cell(), 0}}) {
+        model.suite.print.PrintPageNumbers = -1;
+        model.suite.header.PrintPageNumbersByDefault = c.value;
+        model.suite.header.PrintSystemPicturesByDefault = c.value;
+        Form6* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check12->Value(), c.on);
+        EXPECT_EQ(d->Textbox1->inputenabled(), c.on == 1);
+        EXPECT_EQ(d->Check2->Value(), c.on);
+        d->Command2_Click();
+        settle();
+    }
+}
+
+// The page boxes take five digits; a counter at 32767 proposes 32768, and
+// OK refuses a start page or suffix past 16 bits before anything prints.
+TEST_F(WeldPrintDialog, PageBoxesTakeFiveDigitsAndOkRefusesWhatDoesNotFit)
+{
+    model.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeCounter("32767\r\n");
+    Form6* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Textbox1->value(), 32768);
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox1, QStringLiteral("99999")));
+    EXPECT_EQ(d->Textbox1->value(), 99999);
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox100, QStringLiteral("40000")));
+    EXPECT_EQ(d->Textbox100->value(), 40000);
+    answerPrinter(true);
+    for (const char* page : {"99999", "12"}) {
+        EXPECT_TRUE(platform::test::typeEntry(d->Textbox1, QString::fromLatin1(page)));
+        messages.expect(QStringLiteral("32767"));
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(setups, 0);
+        EXPECT_EQ(printer.documentsEnded(), 0);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    }
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox100, QStringLiteral("5")));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_NE(printer.findText(QStringLiteral("Seite 12.5")), nullptr);
+}
+
 // Enter in the start page moves on as Tab would.
 TEST_F(WeldPrintDialog, EnterInAPageFieldMovesOn)
 {
