@@ -307,25 +307,48 @@ TEST_F(WeldPrintDialog, ANegativeSuffixIsTakenAndPrinted)
     EXPECT_NE(printer.findText(QStringLiteral("Seite 12.-3")), nullptr);
 }
 
-// A counter that cannot be written (here a folder in its place) is reported
-// once, and every page still prints and the document is ended.
-TEST_F(WeldPrintDialog, UnwritableCounterIsReportedOnceAndThePrintoutEnds)
+// A counter that cannot be written (here a folder in its place), or a last
+// page past 16 bits, lets the page breaks go on but ends the run at the last
+// footer: named, and the document left for "Druck stoppen".
+TEST_F(WeldPrintDialog, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
 {
-    manyRemarks();
-    QFile::remove(file(QStringLiteral("DSeite.dat")));
-    ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
-    // The counter cannot be opened: it reads as a missing one, without a word.
-    Form6* d = open();
-    ASSERT_NE(d, nullptr);
-    d->Check12->setValue(1);
-    answerPrinter(true);
-    messages.expect(QStringLiteral("DSeite.dat"));
-    d->Command1->click();
-    settle();
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(printer.documentsEnded(), 1);
-    EXPECT_NE(printer.findText(QStringLiteral("Zeile 150")), nullptr);
-    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    for (const bool folder : {true, false}) {
+        manyRemarks();
+        QFile::remove(file(QStringLiteral("DSeite.dat")));
+        if (folder)
+            ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
+        else
+            writeCounter("32765\r\n");
+        // The counter cannot be opened: it reads as a missing one, without a word.
+        Form6* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Check12->setValue(1);
+        answerPrinter(true);
+        if (folder)
+            messages.expect(QStringLiteral("DSeite.dat"));
+        messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                               QStringLiteral("   Drucken "));
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(printer.documentsEnded(), 0);
+        EXPECT_NE(printer.findText(QStringLiteral("Zeile 150")), nullptr);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Drucken"));
+        d->Command3->click();
+        settle();
+        EXPECT_EQ(printer.documentsKilled(), 1);
+        if (!folder) {
+            // Written at the first break; from the second on 32766 + page leaves 16 bits.
+            EXPECT_EQ(counter(), QStringLiteral("32766"));
+            EXPECT_NE(printer.findText(QStringLiteral("Seite 32767")), nullptr);
+            EXPECT_EQ(printer.findText(QStringLiteral("Seite 32768")), nullptr);
+        }
+        d->Command2->click();
+        settle();
+        QDir(platform::test::testProgramFolder()).rmdir(QStringLiteral("DSeite.dat"));
+        printer = TestPrinter();
+    }
 }
 
 // A run that fails on the way says so and leaves what it printed in the
