@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <algorithm>
 
 namespace weldseam {
 
@@ -67,6 +66,9 @@ Form6::Form6(Form1& main)
     addPageBox(frame5, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 435, 480, 1920, 285);
     addPageBox(frame5, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), common::kPageSubNumberBox.min, 435, 840,
                1920, 285);
+    // Five digits; OK refuses what the 16-bit page values cannot hold.
+    Textbox1->setMaxvalue(99999);
+    Textbox100->setMaxvalue(99999);
     QLabel* label2 = addIndexBox(frame5, 840, 615, 255, 1640, 1200, 600, 285);
     platform::FontSpec boxFont;
     boxFont.bold = true;
@@ -112,15 +114,16 @@ void Form6::Form_Load()
     IncludeDefectList = 0;
     Check3->setEnabled(m.DefectCount != 0);
     LastPageNumber = common::SettingsFiles::readLastPageNumber();
-    Textbox1->setValue(std::min(int(LastPageNumber) + 1, 32767));
+    Textbox1->setValue(int(LastPageNumber) + 1);
     const bool numbers = s.print.PrintPageNumbers == -1;
     Check12->setValue(numbers ? 1 : 0);
     if (numbers)
         clearSuffix();
     Check12_Click();
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    // Only False turns a default off, as a Boolean read from the file would.
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         Check2->setValue(0);
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setValue(0);
         Check12_Click();
     }
@@ -136,7 +139,7 @@ void Form6::Command1_Click()
     Model& m = main_.model();
     common::SuiteSettings& s = m.suite;
     // Page values are 16-bit; halves go to the even neighbour.
-    if (!startCommand(s, false, true))
+    if (!startCommand(s, true, true))
         return;
     IncludeSystemGraphic = Check2->Value() == 1;
     IncludeRemarks = Check1[8]->Value() == 1;

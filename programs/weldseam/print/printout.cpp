@@ -3,9 +3,12 @@
 #include "programs/weldseam/analysis/stresses.h"
 #include "programs/weldseam/print/texts.h"
 
+#include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
+
+#include <stdexcept>
 
 namespace weldseam {
 
@@ -299,11 +302,18 @@ void PrintPageFrame(PrintState& p)
     common::PrintPageFrame(p.page, p.suite, p.logo, frameStyle(p.suite));
 }
 
-void PrintPageFooter(PrintState& p)
+bool PrintPageFooter(PrintState& p)
 {
-    // The counter is written best effort: a failed write is reported once by
-    // the settings files and the printout goes on.
-    common::PrintPageFooter(p.page, p.suite, p.files, frameStyle(p.suite));
+    // A last page past 16 bits is no number the counter can take: the footer
+    // fails there, before the file is touched.
+    const common::SuiteSettings& s = p.suite;
+    std::int16_t last = 0;
+    if (s.print.PrintPageNumbers == -1 && s.header.PageSubNumberStart == 0
+        && !common::SettingsFiles::lastPageNumber(s.print.FirstPageNumber, p.page.Page(), last)) {
+        common::PrintPageFooter(p.page, s, p.files, frameStyle(s));
+        return false;
+    }
+    return common::PrintPageFooter(p.page, s, p.files, frameStyle(s));
 }
 
 void PrintCalculation(PrintState& p)
@@ -367,7 +377,10 @@ void PrintDocument(PrintState& p)
     PrintCalculation(p);
     if (p.m.remarks.RemarkLineCount > 0 && p.IncludeRemarks)
         PrintRemarks(p);
-    PrintPageFooter(p);
+    // A page break's footer that fails lets the printout go on; the last
+    // one ends the run before the document is handed over.
+    if (!PrintPageFooter(p))
+        throw std::runtime_error("page counter not written");
     p.page.EndDoc();
 }
 

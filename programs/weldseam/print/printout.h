@@ -48,8 +48,9 @@ struct PrintState {
 
 // The header of the current page on the suite's frame with the page label.
 void PrintPageFrame(PrintState& p);
-// The footer of the current page and the page counter, best effort.
-void PrintPageFooter(PrintState& p);
+// The footer of the current page and the page counter; false when the
+// counter could not be written or its page does not fit 16 bits.
+bool PrintPageFooter(PrintState& p);
 // The whole calculation from the first page's frame to the defect list.
 void PrintCalculation(PrintState& p);
 // The remark lines from PageLineY on, over as many pages as they need.

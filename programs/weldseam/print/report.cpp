@@ -88,10 +88,10 @@ void heading(Writer& w, const Model& m, const QImage& sketch)
     w.bold(true).size(12) << profileHeading(m);
     w.size(10).br();
     // The sketch goes straight into the report; the clipboard is the user's.
-    if (!sketch.isNull()) {
-        w.box.setLocked(false);
+    // From here on the user may edit the report, picture or not.
+    w.box.setLocked(false);
+    if (!sketch.isNull())
         w.box.insertPicture(sketch);
-    }
     w.bold(false).br();
 
     if (m.ProfileFamily < kPlatePlateFamily) {

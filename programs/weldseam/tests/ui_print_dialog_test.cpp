@@ -158,6 +158,60 @@ TEST_F(WeldPrintDialog, PageNumbersOffDisableTheirFields)
     EXPECT_FALSE(d->Text200->isEnabled());
 }
 
+// Only a default of False turns a choice off: a settings file that holds a
+// number other than 0 in its place keeps it on, as a Boolean read from it would.
+TEST_F(WeldPrintDialog, OnlyFalseDefaultsTurnChoicesOff)
+{
+    struct Case {
+        common::Cell value;
+        int on;
+    };
+    for (const Case& c : {Case{common::Cell(true), 1}, Case{common::Cell(-1.0), 1}, Case{common::Cell(1.0), 1},
+                          Case{common::Cell(false), 0}, Case{common::Cell(0.0), 0}, Case{common::Cell(), 0}}) {
+        model.suite.print.PrintPageNumbers = -1;
+        model.suite.header.PrintPageNumbersByDefault = c.value;
+        model.suite.header.PrintSystemPicturesByDefault = c.value;
+        Form6* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check12->Value(), c.on);
+        EXPECT_EQ(d->Textbox1->inputenabled(), c.on == 1);
+        EXPECT_EQ(d->Check2->Value(), c.on);
+        d->Command2_Click();
+        settle();
+    }
+}
+
+// The page boxes take five digits; a counter at 32767 proposes 32768, and
+// OK refuses a start page or suffix past 16 bits before anything prints.
+TEST_F(WeldPrintDialog, PageBoxesTakeFiveDigitsAndOkRefusesWhatDoesNotFit)
+{
+    model.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeCounter("32767\r\n");
+    Form6* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Textbox1->value(), 32768);
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox1, QStringLiteral("99999")));
+    EXPECT_EQ(d->Textbox1->value(), 99999);
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox100, QStringLiteral("40000")));
+    EXPECT_EQ(d->Textbox100->value(), 40000);
+    answerPrinter(true);
+    for (const char* page : {"99999", "12"}) {
+        EXPECT_TRUE(platform::test::typeEntry(d->Textbox1, QString::fromLatin1(page)));
+        messages.expect(QStringLiteral("32767"));
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(setups, 0);
+        EXPECT_EQ(printer.documentsEnded(), 0);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    }
+    EXPECT_TRUE(platform::test::typeEntry(d->Textbox100, QStringLiteral("5")));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(printer.documentsEnded(), 1);
+    EXPECT_NE(printer.findText(QStringLiteral("Seite 12.5")), nullptr);
+}
+
 // Enter in the start page moves on as Tab would.
 TEST_F(WeldPrintDialog, EnterInAPageFieldMovesOn)
 {
@@ -253,25 +307,48 @@ TEST_F(WeldPrintDialog, ANegativeSuffixIsTakenAndPrinted)
     EXPECT_NE(printer.findText(QStringLiteral("Seite 12.-3")), nullptr);
 }
 
-// A counter that cannot be written (here a folder in its place) is reported
-// once, and every page still prints and the document is ended.
-TEST_F(WeldPrintDialog, UnwritableCounterIsReportedOnceAndThePrintoutEnds)
+// A counter that cannot be written (here a folder in its place), or a last
+// page past 16 bits, lets the page breaks go on but ends the run at the last
+// footer: named, and the document left for "Druck stoppen".
+TEST_F(WeldPrintDialog, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
 {
-    manyRemarks();
-    QFile::remove(file(QStringLiteral("DSeite.dat")));
-    ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
-    // The counter cannot be opened: it reads as a missing one, without a word.
-    Form6* d = open();
-    ASSERT_NE(d, nullptr);
-    d->Check12->setValue(1);
-    answerPrinter(true);
-    messages.expect(QStringLiteral("DSeite.dat"));
-    d->Command1->click();
-    settle();
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(printer.documentsEnded(), 1);
-    EXPECT_NE(printer.findText(QStringLiteral("Zeile 150")), nullptr);
-    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    for (const bool folder : {true, false}) {
+        manyRemarks();
+        QFile::remove(file(QStringLiteral("DSeite.dat")));
+        if (folder)
+            ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("DSeite.dat")));
+        else
+            writeCounter("32765\r\n");
+        // The counter cannot be opened: it reads as a missing one, without a word.
+        Form6* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Check12->setValue(1);
+        answerPrinter(true);
+        if (folder)
+            messages.expect(QStringLiteral("DSeite.dat"));
+        messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                               QStringLiteral("   Drucken "));
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(printer.documentsEnded(), 0);
+        EXPECT_NE(printer.findText(QStringLiteral("Zeile 150")), nullptr);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Drucken"));
+        d->Command3->click();
+        settle();
+        EXPECT_EQ(printer.documentsKilled(), 1);
+        if (!folder) {
+            // Written at the first break; from the second on 32766 + page leaves 16 bits.
+            EXPECT_EQ(counter(), QStringLiteral("32766"));
+            EXPECT_NE(printer.findText(QStringLiteral("Seite 32767")), nullptr);
+            EXPECT_EQ(printer.findText(QStringLiteral("Seite 32768")), nullptr);
+        }
+        d->Command2->click();
+        settle();
+        QDir(platform::test::testProgramFolder()).rmdir(QStringLiteral("DSeite.dat"));
+        printer = TestPrinter();
+    }
 }
 
 // A run that fails on the way says so and leaves what it printed in the

@@ -62,6 +62,20 @@ struct Report {
     }
 };
 
+// The box is opened for the user where the sketch goes in, also when there
+// is no sketch to insert.
+TEST(WeldReport, SketchStepUnlocksTheBoxWithOrWithoutAPicture)
+{
+    QImage sketch(8, 8, QImage::Format_RGB32);
+    sketch.fill(Qt::white);
+    for (const QImage& picture : {QImage(), sketch}) {
+        Report r;
+        r.box.setLocked(true);
+        r.build(picture);
+        EXPECT_FALSE(r.box.Locked()) << picture.isNull();
+    }
+}
+
 TEST(WeldReport, HeadingProjectLinesAndRuns)
 {
     Report r;
