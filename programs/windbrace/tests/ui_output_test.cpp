@@ -333,6 +333,11 @@ TEST_F(Output, ResultViewOfTheDefaults)
     const Look force = lookOf(box, QStringLiteral("Fd,li = 3,534"));
     EXPECT_FALSE(force.bold);
     EXPECT_EQ(force.size, 8);
+    // The blank line above the small lines is already in their 8 pt regular.
+    box.setSelStart(int(box.Text().indexOf(QStringLiteral("\n\nFd,li = 3,534"))));
+    box.setSelLength(1);
+    EXPECT_FALSE(box.SelBold());
+    EXPECT_EQ(box.SelFontSize(), 8);
 
     // The system picture goes in at the caret; the clipboard is left alone.
     box.setSelStart(0);
