@@ -56,9 +56,9 @@ void Form6::Form_Load()
     Textbox1->setInputenabled(numbers);
     if (numbers)
         Textbox1->setValue(1);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         Check2->setValue(0);
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setValue(0);
         Textbox1->setInputenabled(false);
     }

@@ -152,8 +152,9 @@ void BuildResultReport(platform::RichTextBox& box, const Model& m, const common:
             w.br();
         w << checks.main[i].text;
     }
-    w.br(2);
+    // The small lines' style takes in the blank line above them.
     w.regular(8);
+    w.br(2);
     w.lines(checks.small);
 
     // F: notes.

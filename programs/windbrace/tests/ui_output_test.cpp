@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <utility>
 
 using namespace windbrace;
 using windbrace::test::MainWindowTest;
@@ -129,6 +130,28 @@ TEST_F(Output, PrintDialogSetUp)
         d->Command2->click();
         settle();
         EXPECT_TRUE(form->isEnabled()) << k.what;
+    }
+}
+
+// A header default switches its box off at opening only when it is False or
+// not set: -1 or 1, as "Bset.dat" may hold it, leaves the box on.
+TEST_F(Output, DefaultsSwitchBoxesOffOnlyWhenFalseOrUnset)
+{
+    const std::pair<common::Cell, int> cases[] = {
+        {common::Cell(), 0},    {common::Cell(false), 0}, {common::Cell(0), 0},
+        {common::Cell(true), 1}, {common::Cell(-1), 1},    {common::Cell(1), 1},
+    };
+    for (const auto& [flag, on] : cases) {
+        state.suite.print.PrintPageNumbers = -1;
+        state.suite.header.PrintPageNumbersByDefault = flag;
+        state.suite.header.PrintSystemPicturesByDefault = flag;
+        Form6* d = openPrintDialog();
+        ASSERT_NE(d, nullptr) << flag.str().toStdString();
+        EXPECT_EQ(d->Check12->Value(), on) << flag.str().toStdString();
+        EXPECT_EQ(d->Textbox1->inputenabled(), on == 1) << flag.str().toStdString();
+        EXPECT_EQ(d->Check2->Value(), on) << flag.str().toStdString();
+        d->Command2->click();
+        settle();
     }
 }
 
@@ -310,6 +333,11 @@ TEST_F(Output, ResultViewOfTheDefaults)
     const Look force = lookOf(box, QStringLiteral("Fd,li = 3,534"));
     EXPECT_FALSE(force.bold);
     EXPECT_EQ(force.size, 8);
+    // The blank line above the small lines is already in their 8 pt regular.
+    box.setSelStart(int(box.Text().indexOf(QStringLiteral("\n\nFd,li = 3,534"))));
+    box.setSelLength(1);
+    EXPECT_FALSE(box.SelBold());
+    EXPECT_EQ(box.SelFontSize(), 8);
 
     // The system picture goes in at the caret; the clipboard is left alone.
     box.setSelStart(0);
