@@ -6,6 +6,7 @@
 #include "platform/testing/ui_input.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QShortcut>
 #include <QKeyEvent>
 #include <QLabel>
@@ -79,6 +80,53 @@ TEST_F(WeldseamWindow, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
     }
     // Leaving a box recalculates but does not mark the input changed.
     EXPECT_EQ(form->DataSaved, 1);
+}
+
+// A box is left when the focus moves on inside the window; a switch to
+// another window or a menu recalculates nothing.
+TEST_F(WeldseamWindow, BoxesRecalculateWhenLeftNotOnAWindowSwitch)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const auto leave = [](QWidget* w, Qt::FocusReason reason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(w, &out);
+    };
+    const Qt::FocusReason aways[] = {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason};
+    QLineEdit* a1 = form->Textbox1[5]->field();
+    a1->setFocus();
+    a1->selectAll();
+    platform::test::typeText(a1, QStringLiteral("1,5"));
+    for (Qt::FocusReason away : aways) {
+        SCOPED_TRACE(int(away));
+        leave(a1, away);
+        EXPECT_EQ(form->Textbox1[5]->text(), QStringLiteral("1,5"));
+        EXPECT_EQ(model.seamA(1), 3.0f);
+    }
+    leave(a1, Qt::TabFocusReason);
+    EXPECT_EQ(form->Textbox1[5]->text(), QStringLiteral("2,0"));
+    EXPECT_EQ(model.seamA(1), 2.0f);
+
+    // The material name: taken only on leaving inside the window, and every
+    // leave recalculates, also one that changed nothing.
+    form->Option2[5]->setValue(true);
+    QLineEdit* name = form->Textbox4;
+    name->setFocus();
+    name->selectAll();
+    platform::test::typeText(name, QStringLiteral("Titan"));
+    const int runs = checks.detailingRuns;
+    for (Qt::FocusReason away : aways) {
+        SCOPED_TRACE(int(away));
+        leave(name, away);
+        EXPECT_EQ(checks.detailingRuns, runs);
+        EXPECT_EQ(model.MaterialName, QStringLiteral("Aluminium "));
+    }
+    leave(name, Qt::TabFocusReason);
+    EXPECT_EQ(checks.detailingRuns, runs + 1);
+    EXPECT_EQ(model.MaterialName, QStringLiteral("Titan"));
+    name->setFocus();
+    leave(name, Qt::TabFocusReason);
+    EXPECT_EQ(checks.detailingRuns, runs + 2);
 }
 
 TEST_F(WeldseamWindow, FamilySetUpGreysAndClearsTheUnusedSeams)
