@@ -224,28 +224,6 @@ double tableValue(const Model& m, int column, double v)
         : v;
 }
 
-// Whether a dimension the stress verification cannot take is negative. The
-// ring's area and second moments come out negative for a negative diameter;
-// the tube's sides and the flat bar's are levers of a formula that adds the
-// stresses of N, My and Mz, so a negative one takes a stress off the others.
-// The rectangular tube's sides only get this far where the seam along them
-// is absent (a present one stops at its negative length limit). Thicknesses
-// and radii of the tubes, and the dimensions of angles, T and channel
-// sections, only move the seams of a group whose stresses are taken as
-// magnitudes, so they are worked with as they stand.
-bool ownSectionHasNegativeDimension(const Model& m)
-{
-    // Bit i - 1 for element i.
-    static constexpr unsigned checked[11] = {0, 0b11, 0b11111, 0b111, 0, 0, 0b11, 0b1, 0b1, 0, 0};
-    const int shape = m.OwnSectionShape;
-    if (shape < 1 || shape > 10)
-        return false;
-    for (int i = 1; i <= 5; ++i)
-        if ((checked[shape] >> (i - 1)) & 1u && m.OwnSectionDims(i) < 0)
-            return true;
-    return false;
-}
-
 std::optional<Branch> branchFor(Model& m)
 {
     double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR, r2 = m.SectionR2;
@@ -385,13 +363,6 @@ void CheckWeldDetailing(Model& m)
                                QStringLiteral(" mm erforderlich! Bitte ändern!")));
                 return;
             }
-
-    // The limits and tests above stand; only the stress verification is kept
-    // from a section it would work out wrongly: a negative lever arm turns
-    // the bending stress against the normal stress, a negative diameter
-    // gives a negative seam area, and the utilisation comes out too small.
-    if (m.ProfileFamily == kOwnSectionFamily && ownSectionHasNegativeDimension(m))
-        stop(QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!"));
 }
 
 } // namespace weldseam

@@ -581,6 +581,46 @@ void statusLine(Model& m)
     m.resultLine.colour = exceeded ? kRed : kBlack;
 }
 
+// Whether a negative dimension of the own section would make the stresses
+// below come out wrong under the forces present. The flat bar, the I section
+// and the rectangular tubes add |N|, |My| and |Mz| at one lever per seam and
+// take the levers squared in the second moments, so a negative lever takes
+// its bending stress off the normal stress; one negative side of a
+// rectangular tube turns its torsion area, and so the torsion's part of the
+// shear stress, against the shear force's. The ring's area and second
+// moments come out wrong for a negative diameter under every force but the
+// torsion, which takes the diameter squared. Angles, T and channel sections
+// are worked about their own centroid at both ends of each seam: a negative
+// dimension only moves their seams.
+bool negativeDimensionFalsifiesStresses(const Model& m)
+{
+    const auto d = [&m](int i) { return double(m.OwnSectionDims(i)); };
+    const auto seam = [&m](int i) { return m.SeamDims(1, i) != 0; };
+    const bool my = m.DesignMy != 0, mz = m.DesignMz != 0;
+    switch (m.OwnSectionShape) {
+    case 1: // t (the width), h
+        return (seam(1) && my && d(2) < 0) || (seam(2) && mz && d(1) < 0);
+    case 2: {
+        const double b = d(1), h = d(2), t = d(3), s = d(4), r = d(5);
+        // Seam 2's lever for Mz: the middle of the flange's clear outstand
+        // plus half the seam [mm].
+        const double y2 = r + s / 2 + m.SeamLaMax[2] / 2 + double(m.SeamDims(2, 2)) / 2;
+        return (seam(1) && ((my && h < 0) || (mz && b < 0)))
+            || (seam(2) && ((my && h < 0 && h / 2 - t < 0) || (mz && (b < 0 || s < 0 || r < 0) && y2 < 0)))
+            || (seam(3) && mz && s < 0);
+    }
+    case 5:
+    case 6: {
+        const double b = d(1), h = m.OwnSectionShape == 5 ? d(1) : d(2);
+        const bool torsionWithShear = m.DesignMt != 0 && ((seam(1) && m.DesignVy != 0) || (seam(2) && m.DesignVz != 0));
+        return (seam(1) && my && h < 0) || (seam(2) && mz && b < 0) || (b * h < 0 && torsionWithShear);
+    }
+    case 7:
+    case 8: return d(1) < 0 && seam(1) && (m.DesignNd != 0 || my || mz || m.DesignVy != 0 || m.DesignVz != 0);
+    default: return false;
+    }
+}
+
 } // namespace
 
 bool appliesWeldFactor(const Model& m)
@@ -608,6 +648,13 @@ double weldDesignStrength(const Model& m)
 
 void VerifyWeldStresses(Model& m)
 {
+    // The shape's seam tests have passed; a section the formulas would work
+    // out wrongly stops here, where the forces of this run are known.
+    if (m.ProfileFamily == kOwnSectionFamily && negativeDimensionFalsifiesStresses(m)) {
+        m.SeamInputInvalid = -1;
+        m.resultLine.text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+        return;
+    }
     m.WeldStressTable.redim(common::Bounds{1, 3}, common::Bounds{1, kSeamCount});
     m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = m.NoSeamForNd = 0;
     m.NoDesignStrength = 0;

@@ -699,7 +699,7 @@ void Form1::LoadDataFile()
     WeldPosition p = positionOf(model_);
     QString problem;
     // Values an older file lacks take their working values without a word.
-    const ReadOutcome outcome = readWeldFile(path, p, &problem, &model_.ProfileTable);
+    const ReadOutcome outcome = readWeldFile(path, p, &problem);
     if (outcome != ReadOutcome::Read) {
         MsgBox(outcome == ReadOutcome::Missing
                    ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
@@ -729,9 +729,8 @@ void Form1::LoadDataFile()
     fillProfileList(m.ProfileFamily);
     if (m.SelectedProfile <= 0)
         m.SelectedProfile = 1;
-    // A row beyond the family's table takes its last row, as a family change does.
-    if (ComboProfile2->ListCount() > 0 && m.SelectedProfile > ComboProfile2->ListCount())
-        m.SelectedProfile = std::int16_t(ComboProfile2->ListCount());
+    // A row beyond the list selects nothing; the recalculation below then
+    // takes the family's first row.
     ComboProfile2->setListIndex(m.SelectedProfile - 1);
     Textbox4->setEnabled(false);
     Textbox5->setInputenabled(false);

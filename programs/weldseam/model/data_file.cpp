@@ -154,15 +154,14 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, const common::ProfileTable* profiles,
-                         common::FilledValues* filled)
+ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem, common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
     if (filled)
         filled->clear();
     return common::readDataFileWith(path, ReadOutcome::Missing, [&](const QByteArray& bytes) {
-        return readWeldBytes(bytes, p, problem, profiles, filled);
+        return readWeldBytes(bytes, p, problem, filled);
     });
 }
 
@@ -187,7 +186,7 @@ using F = common::RecordField;
 
 // Lines 1 to 23: loads, position, material, section and seams, the count
 // of the remark lines.
-void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTable* profiles, std::int16_t& count)
+void readHead(common::TextRecords& rec, WeldPosition& p, std::int16_t& count)
 {
     rec.read({F::number(p.DesignMy, common::kAnyNumber), F::number(p.DesignMz, common::kAnyNumber),
               F::number(p.DesignVy, common::kAnyNumber), F::number(p.DesignVz, common::kAnyNumber),
@@ -209,18 +208,9 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
     for (QString& line : p.PreliminaryRemarkLines)
         rec.read({F::text(line)});
     rec.read({F::text(p.PositionText)});
-    // A row of 0 or below stands for the first; a family without rows (own
-    // section, plates) shows no list and takes any row, as nothing is
-    // looked up by it.
-    rec.read({F::number(p.SelectedProfile, common::kAnyInt16),
-              F::number(p.ProfileFamily, {1, kFamilyCount}).refuseIf([&p, profiles] {
-                  const int rows = profiles ? profiles->count(p.ProfileFamily) : 0;
-                  if (rows > 0 && p.SelectedProfile > rows)
-                      return QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
-                          .arg(p.SelectedProfile)
-                          .arg(rows);
-                  return QString();
-              }),
+    // The row is kept as it stands; the window shows a row beyond its
+    // family's list as the family's first.
+    rec.read({F::number(p.SelectedProfile, common::kAnyInt16), F::number(p.ProfileFamily, {1, kFamilyCount}),
               F::checkBox(p.ProfileFlagReserved), F::number(p.OwnSectionShape, {1, 10}), F::text(p.OwnSectionName)});
     rec.read({F::number(p.PartialFactorWeld, common::kAnySingle).refuseIf([&p] {
         return p.PartialFactorWeld > 0 ? QString()
@@ -243,8 +233,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, const common::ProfileTa
 
 } // namespace
 
-ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* problem,
-                          const common::ProfileTable* profiles, common::FilledValues* filled)
+ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* problem, common::FilledValues* filled)
 {
     if (problem)
         problem->clear();
@@ -253,7 +242,7 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
     // Into a copy: a damaged file leaves the open position whole.
     WeldPosition p = out;
     common::TextRecords rec(bytes);
-    readHead(rec, p, profiles, p.RemarkLineCount);
+    readHead(rec, p, p.RemarkLineCount);
     p.RemarkLines.clear();
     for (int i = 0; i < p.RemarkLineCount && !rec.failed(); ++i) {
         QString t;

@@ -67,14 +67,12 @@ enum class ReadOutcome { Read, Missing, Damaged };
 // does not convert, a value outside the range of its input box or list, a
 // line with more values than its record or lines after the last record is
 // Damaged and leaves p as it was; so does a missing file. problem then takes
-// the line and the reason ("Zeile 8: ..."). With profiles (the program's
-// tables) a row beyond its family's table is refused; without, one beyond
-// the tables' capacity. filled names, for the notice, the values of the last
+// the line and the reason ("Zeile 8: ..."). filled names, for the notice, the values of the last
 // line that an older file leaves at 0 and that took their working values
 // (replaced).
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& p, QString* problem = nullptr,
-                          const common::ProfileTable* profiles = nullptr, common::FilledValues* filled = nullptr);
+                          common::FilledValues* filled = nullptr);
 ReadOutcome readWeldFile(const QString& path, WeldPosition& p, QString* problem = nullptr,
-                         const common::ProfileTable* profiles = nullptr, common::FilledValues* filled = nullptr);
+                         common::FilledValues* filled = nullptr);
 
 } // namespace weldseam

@@ -146,7 +146,7 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     WeldPosition p;
     // The notice names each value so filled, with its line, as a 0 replaced.
     common::FilledValues filled;
-    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.WeldVariant, 1);
     EXPECT_EQ(p.PlateThickness, 10);
     EXPECT_EQ(p.RoundBarDiameter, 16);
@@ -156,10 +156,10 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
                   {},
                   {QStringLiteral("Zeile 24: Variante = 1"), QStringLiteral("Zeile 24: Blechdicke t = 10"),
                    QStringLiteral("Zeile 24: Durchmesser d = 16"), QStringLiteral("Zeile 24: Art der Naht = 1")}}));
-    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p, nullptr, nullptr, &filled), ReadOutcome::Read);
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p, nullptr, &filled), ReadOutcome::Read);
     EXPECT_EQ(p.PlateThickness, 10);
     EXPECT_EQ(filled, (common::FilledValues{{}, {QStringLiteral("Zeile 24: Blechdicke t = 10")}}));
-    ASSERT_EQ(readWeldBytes(good, p, nullptr, nullptr, &filled), ReadOutcome::Read);
+    ASSERT_EQ(readWeldBytes(good, p, nullptr, &filled), ReadOutcome::Read);
     EXPECT_TRUE(filled.isEmpty());
     // An empty last field (a date that holds nothing) reads and writes back.
     const QByteArray noDate = withLine(good, 2, "\"Projekt A\",\"1\",");
@@ -233,7 +233,7 @@ TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
         {"family 0", withLine(good, 8, "1,0,#FALSE#,2,\"\""), ReadOutcome::Damaged},
         {"family 32", withLine(good, 8, "1,32,#FALSE#,2,\"\""), ReadOutcome::Damaged},
         {"family 31", withLine(good, 8, "1,31,#FALSE#,2,\"\""), ReadOutcome::Read},
-        // No table given: nothing to look the row up in.
+        // A row is read as it stands, whatever its family holds.
         {"row 501", withLine(good, 8, "501,1,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row 32767 of the own section", withLine(good, 8, "32767,29,#FALSE#,2,\"\""), ReadOutcome::Read},
         {"row -1", withLine(good, 8, "-1,1,#FALSE#,2,\"\""), ReadOutcome::Read},
@@ -283,7 +283,7 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     WeldPosition p;
     common::FilledValues filled;
-    const bool taken = readWeldBytes(bytes, p, nullptr, nullptr, &filled) == ReadOutcome::Read;
+    const bool taken = readWeldBytes(bytes, p, nullptr, &filled) == ReadOutcome::Read;
     return {taken, !filled.isEmpty(), weldFileBytes(p)};
 }
 
@@ -409,18 +409,15 @@ TEST(WeldseamDataFile, NegativePlateThicknessOnlyRefusedForPlateToPlate)
 }
 
 // A refusal names the line and the reason; a row beyond its family's
-// table (IPE holds 18 rows here) is refused, not shown as the family's last.
+// table is read as it stands.
 TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
 {
     const QByteArray good = fixture("new_position.wds");
-    common::ProfileTable profiles;
-    profiles.setCount(1, 18);
     struct Case {
         int line;
         QByteArray text;
         QString problem;
     } cases[] = {
-        {8, "99,1,#FALSE#,2,\"\"", QStringLiteral("Zeile 8: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
         // A value more moves the values behind it on, until the file ends
         // before its last value.
         {8, "1,1,#FALSE#,2,\"\",5", QStringLiteral("Die Datei endet nach Zeile 24, es fehlen weitere Werte.")},
@@ -436,12 +433,12 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         WeldPosition p;
         p.DesignNd = 777;
         QString problem;
-        EXPECT_EQ(readWeldBytes(withLine(good, c.line, c.text), p, &problem, &profiles), ReadOutcome::Damaged)
+        EXPECT_EQ(readWeldBytes(withLine(good, c.line, c.text), p, &problem), ReadOutcome::Damaged)
             << c.text.constData();
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
         EXPECT_EQ(p.DesignNd, 777);
     }
-    // The family's last row is taken; a family without rows keeps its row.
+    // A row beyond the family's rows, or in a family without rows, is kept.
     WeldPosition p;
     QString problem = QStringLiteral("alt");
     // Line 15's "150" ending in an LF alone, or in a lone CR, among CR LF
@@ -453,15 +450,15 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
         changed[14] = "150" + end + changed[15];
         changed.removeAt(15);
         WeldPosition read;
-        EXPECT_EQ(readWeldBytes(changed.join("\r\n") + "\r\n", read, &problem, &profiles), ReadOutcome::Read)
+        EXPECT_EQ(readWeldBytes(changed.join("\r\n") + "\r\n", read, &problem), ReadOutcome::Read)
             << problem.toStdString();
         EXPECT_EQ(read.Seams[2][1], 150.0f);
     }
-    ASSERT_EQ(readWeldBytes(withLine(good, 8, "18,1,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
-    EXPECT_EQ(p.SelectedProfile, 18);
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "99,1,#FALSE#,2,\"\""), p, &problem), ReadOutcome::Read);
+    EXPECT_EQ(p.SelectedProfile, 99);
     EXPECT_TRUE(problem.isEmpty());
-    ASSERT_EQ(readWeldBytes(withLine(good, 8, "3,31,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read);
-    ASSERT_EQ(readWeldBytes(withLine(good, 8, "600,29,#FALSE#,2,\"\""), p, &problem, &profiles), ReadOutcome::Read)
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "3,31,#FALSE#,2,\"\""), p, &problem), ReadOutcome::Read);
+    ASSERT_EQ(readWeldBytes(withLine(good, 8, "600,29,#FALSE#,2,\"\""), p, &problem), ReadOutcome::Read)
         << problem.toStdString();
     EXPECT_EQ(p.SelectedProfile, 600);
     // Cut inside the last line, and a line after it.

@@ -1,4 +1,5 @@
 #include "programs/weldseam/analysis/detailing.h"
+#include "programs/weldseam/analysis/stresses.h"
 
 #include "platform/core/context.h"
 
@@ -433,56 +434,120 @@ TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
 }
 
 // A negative dimension of an own section stops the calculation only where
-// the stress verification would work it out wrongly (the ring's diameter,
-// the sides of the flat bar and the rectangular tube), and only after the
-// shape's limits and tests have run: where they stop first, their text
-// speaks. Angles, T and channel sections and the tubes' thicknesses and
-// radii take a negative value as it stands.
+// the stresses would come out wrong under the forces present (a negative
+// lever of a present seam's bending stress, the tube's torsion area against
+// its shear, the ring's area), and only after the shape's limits and tests
+// have run: where they stop first, their text speaks. Angles, T and channel
+// sections take a negative value as it stands. S235, gamma,M 1,1:
+// sigma,Rd = 24 / 1,1 x 0,95 = 20,727 kN/cm².
 TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
 {
     const QString negative = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
     const std::vector<std::pair<float, float>> all{{4, 40}, {4, 40}, {4, 40}, {4, 40}};
+    const std::vector<std::pair<float, float>> two{{4, 40}, {4, 40}};
+    struct Forces {
+        double N = 0, My = 0, Mz = 0, Vz = 0, Vy = 0;
+        float Mt = 0;
+    };
+    const Forces n{50};
+    const Forces every{50, 2, 0.1, 10, 5};
     const struct {
         int shape;
         std::vector<float> dims;
         std::vector<std::pair<float, float>> seams;
+        Forces forces;
         // Empty: no stop; otherwise the start of the stop text.
         const char* stop;
+        // Without a stop: eta by hand, or below 0 where not checked.
+        double eta = -1;
     } cases[] = {
-        {7, {-100, 5, 0, 0, 0}, all, "Negative"},
-        {7, {100, -5, 0, 0, 0}, all, ""},
-        {7, {100, 5, -1, -1, -1}, all, ""},
-        {8, {-20, 0, 0, 0, 0}, all, "Negative"},
-        {8, {20, -1, -1, -1, -1}, all, ""},
-        {1, {20, -100, 0, 0, 0}, {{4, 20}}, "Negative"},
-        {1, {20, -100, 0, 0, 0}, {{4, 20}, {4, 40}}, "Nahtlänge La2 ist unzulässig, max. -100"},
-        {1, {20, 100, -1, -1, -1}, {{4, 20}, {4, 40}}, ""},
-        {2, {150, 400, 8.5, 6.5, -12}, all, "Negative"},
-        {3, {100, 10, -12, -1, -1}, all, "Negative"},
-        {3, {100, 10, 12, -1, -1}, all, ""},
+        // Tube and round bar: the ring's area pi a1 (d/10 + a1) turns wrong
+        // with d; the torsion alone takes d squared: MTd 1 kNm on
+        // Am = pi 10² / 4 = 78,54 cm², a1 0,4 cm: 100 / (2 x 78,54 x 0,4)
+        // = 1,592 kN/cm², eta 0,077.
+        {7, {-100, 5, 0, 0, 0}, all, n, "Negative"},
+        {7, {-100, 5, 0, 0, 0}, all, {0, 0, 0, 0, 0, 1}, "", 0.0768},
+        {7, {-100, 5, 0, 0, 0}, all, {}, "", 0},
+        {7, {100, -5, -1, -1, -1}, all, every, ""},
+        {8, {-20, 0, 0, 0, 0}, all, {0, 0, 0, 10}, "Negative"},
+        {8, {-20, 0, 0, 0, 0}, all, {}, "", 0},
+        {8, {20, -1, -1, -1, -1}, all, every, ""},
+        // Flat bar t 20, h -100, a1 4 / La1 20: A = 2 x 0,4 x 2 = 1,6 cm²,
+        // Iy = 1,6 x 5² = 40 cm^4. Nd 50, Myd 2: 50 / 1,6 + 200 / 40 x 5
+        // = 56,25 is due, h -100 gives 6,25. Nd 20 alone: 12,5, eta 0,603.
+        {1, {20, -100, 0, 0, 0}, {{4, 20}}, {50, 2}, "Negative"},
+        {1, {20, -100, 0, 0, 0}, {{4, 20}}, {20}, "", 0.6031},
+        {1, {20, -100, 0, 0, 0}, {{4, 20}, {4, 40}}, {50, 2}, "Nahtlänge La2 ist unzulässig, max. -100"},
+        // t negative: only seam 2's lever for Mzd.
+        {1, {-20, 100, 0, 0, 0}, {{0, 0}, {4, 40}}, {10, 0, 0.1}, "Negative"},
+        {1, {-20, 100, 0, 0, 0}, {{0, 0}, {4, 40}}, {10, 2, 0, 10}, ""},
+        {1, {20, 100, -1, -1, -1}, {{4, 20}, {4, 40}}, every, ""},
+        // I section: h is the lever of seams 1 and 2 for Myd, s that of the
+        // web seams for Mzd; t and r only move seam 2 outwards. A web seam
+        // alone, a3 4 / La3 300: A = 2 x 12 = 24 cm², Nd 50: 2,083, eta 0,101.
+        {2, {150, 400, 8.5, 6.5, -12}, all, every, ""},
+        {2, {150, 400, -8.5, 6.5, 12}, all, every, ""},
+        {2, {150, -400, 8.5, 6.5, 12}, two, {50, 2}, "Negative"},
+        // With h -400 Mzd and Vyd stand: A = Ay = 9,6 cm², y2 = (12 + 3,25
+        // + 59,8 / 2) / 10 = 4,515 cm, Iz = 2 x 1,6 x 4² / 12 + 4 x (1,6 x
+        // 4² / 12 + 1,6 x 4,515²) = 143,265 cm^4; seam 1: 50 / 9,6 + 10 /
+        // 143,265 x 7,5 = 5,732, tau 5 / 9,6 = 0,521, eta 5,755 / 20,727 = 0,278.
+        {2, {150, -400, 8.5, 6.5, 12}, two, {50, 0, 0.1, 0, 5}, "", 0.2777},
+        {2, {150, 400, 8.5, -6.5, 12}, {{0, 0}, {0, 0}, {4, 300}}, {50, 0, 0.1}, "Negative"},
+        {2, {150, 400, 8.5, -6.5, 12}, {{0, 0}, {0, 0}, {4, 300}}, {50, 2}, "", -1},
+        {2, {150, 400, 8.5, -6.5, 12}, {{0, 0}, {0, 0}, {4, 300}}, n, "", 0.1005},
+        // Equal angle b 100, t 10, r -5, seam 1 alone (4 / 100): 1,3 x 50 / 4
+        // = 16,25, eta 0,784; r only moves the inner seams.
+        {3, {100, 10, -5, 0, 0}, {{4, 100}}, n, "", 0.7840},
+        {3, {100, 10, -12, -1, -1}, all, every, ""},
+        {3, {100, 10, 12, -1, -1}, all, every, ""},
         // Seams 1 and 2 do not depend on h, seams 3 and 4 stop at its limit.
-        {4, {100, -60, 8, 10, -1}, {{4, 40}, {4, 40}}, ""},
-        {4, {100, -60, 8, 10, -1}, all, "Nahtlänge La3 ist unzulässig, max. -60"},
-        {4, {100, 50, -8, -10, -1}, all, ""},
-        {5, {-100, 5, 7.5, -1, -1}, all, "Nahtlänge La1 ist unzulässig, max. -115"},
-        {5, {100, -5, -7.5, -1, -1}, all, ""},
-        {6, {120, -80, 5, 7.5, -1}, {{4, 100}}, "Negative"},
-        {6, {-120, 80, 5, 7.5, -1}, {{0, 0}, {4, 40}}, "Negative"},
-        {6, {120, -80, 5, 7.5, -1}, {{4, 100}, {4, 40}}, "Nahtlänge La2 ist unzulässig, max. -95"},
-        {6, {120, 80, -5, -7.5, -1}, all, ""},
-        {9, {100, 100, 11, -11, -1}, all, ""},
-        {10, {50, 120, 9, -7, -1}, all, ""},
+        {4, {100, -60, 8, 10, -1}, two, every, ""},
+        {4, {100, -60, 8, 10, -1}, all, every, "Nahtlänge La3 ist unzulässig, max. -60"},
+        {4, {100, 50, -8, -10, -1}, all, every, ""},
+        // Square tube b -20 with r -30: La max = -20 + 60 = 40 for both
+        // seams, so the seams pass and the lever b / 20 = -1 cm stands.
+        {5, {-100, 5, 7.5, -1, -1}, all, every, "Nahtlänge La1 ist unzulässig, max. -115"},
+        {5, {-20, 10, -30, 0, 0}, two, {50, 1}, "Negative"},
+        {5, {-20, 10, -30, 0, 0}, two, {50, 0, 0, 10, 5}, ""},
+        {5, {100, -5, -7.5, -1, -1}, all, every, ""},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}}, {50, 2}, "Negative"},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}}, {50, 0, 0.1, 0, 5}, ""},
+        {6, {-120, 80, 5, 7.5, -1}, {{0, 0}, {4, 40}}, {50, 0, 0.1}, "Negative"},
+        {6, {-120, 80, 5, 7.5, -1}, {{0, 0}, {4, 40}}, {50, 2, 0, 10}, ""},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}, {4, 40}}, every, "Nahtlänge La2 ist unzulässig, max. -95"},
+        {6, {120, 80, -5, -7.5, -1}, all, every, ""},
+        // b -100, h 200, r -60: Am = -10 x 20 = -200 cm² turns MTd's
+        // 100 / (2 x 200 x 0,4) = 0,625 against Vyd's 10 / 1,6 = 6,25 in
+        // seam 1; MTd alone gives its shear with the sign that does not count.
+        {6, {-100, 200, 10, -60, 0}, {{4, 20}, {4, 200}}, {0, 0, 0, 0, 10, 1}, "Negative"},
+        {6, {-100, 200, 10, -60, 0}, {{4, 20}, {4, 200}}, {0, 0, 0, 0, 0, 1}, ""},
+        {6, {-100, 200, 10, -60, 0}, {{4, 20}, {4, 200}}, {0, 0, 0, 0, 10}, "", 6.25 / 20.7273},
+        {9, {100, 100, 11, -11, -1}, all, every, ""},
+        {10, {50, 120, 9, -7, -1}, all, every, ""},
     };
     for (const auto& c : cases) {
         Model m;
         own(m, c.shape, c.dims);
         seams(m, c.seams);
+        m.DesignNd = c.forces.N;
+        m.DesignMy = c.forces.My;
+        m.DesignMz = c.forces.Mz;
+        m.DesignVz = c.forces.Vz;
+        m.DesignVy = c.forces.Vy;
+        m.DesignMt = c.forces.Mt;
         CheckWeldDetailing(m);
+        if (m.SeamInputInvalid != -1)
+            VerifyWeldStresses(m);
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << " " << c.dims[0] << " " << c.dims[1] << " "
-                                        << c.dims[2] << " " << c.dims[3] << " " << c.dims[4] << " " << c.stop);
+                                        << c.dims[2] << " " << c.dims[3] << " " << c.dims[4] << " N " << c.forces.N
+                                        << " My " << c.forces.My << " Mz " << c.forces.Mz << " " << c.stop);
         const QString stop = QString::fromUtf8(c.stop);
         if (stop.isEmpty()) {
             EXPECT_EQ(m.SeamInputInvalid, 0);
+            EXPECT_NE(m.resultLine.text, negative);
+            if (c.eta >= 0)
+                EXPECT_NEAR(m.MaxUtilization, c.eta, 5e-4) << m.resultLine.text.toStdString();
         } else {
             EXPECT_EQ(m.SeamInputInvalid, -1);
             if (stop == QStringLiteral("Negative"))
@@ -495,7 +560,9 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
     Model m;
     own(m, 7, {-100, 10});
     seams(m, {{8, 0}});
+    m.DesignNd = 50;
     CheckWeldDetailing(m);
+    VerifyWeldStresses(m);
     EXPECT_EQ(m.resultLine.text, negative);
     EXPECT_EQ(m.SeamAMin[1], 2.7);
     EXPECT_EQ(m.SeamAMax[1], 7);
@@ -508,6 +575,8 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
         Model flat;
         own(flat, 1, {20, -100});
         seams(flat, {{3, 20}, {4, 40}});
+        flat.DesignNd = 50;
+        flat.DesignMy = 2;
         CheckWeldDetailing(flat);
         EXPECT_EQ(flat.SeamInputInvalid, -1);
         EXPECT_EQ(flat.resultLine.text,
@@ -522,6 +591,8 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
 
         seams(flat, {{4, 20}});
         CheckWeldDetailing(flat);
+        EXPECT_EQ(flat.SeamInputInvalid, 0);
+        VerifyWeldStresses(flat);
         EXPECT_EQ(flat.SeamInputInvalid, -1);
         EXPECT_EQ(flat.resultLine.text, negative);
         EXPECT_EQ(flat.DefectCount, 0);
@@ -530,7 +601,11 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
     m = ipeLike();
     m.OwnSectionDims(5) = -12;
     seams(m, {{4, 40}, {4, 40}, {4, 40}});
+    m.DesignNd = 50;
+    m.DesignMy = 20;
+    m.DesignMz = 1;
     CheckWeldDetailing(m);
+    VerifyWeldStresses(m);
     EXPECT_NE(m.resultLine.text, negative);
 }
 

@@ -87,21 +87,23 @@ TEST_F(WeldseamWindow, OpenedFileFillsTheWindow)
     EXPECT_EQ(form->Textbox1[11]->value(), 0);
     EXPECT_EQ(form->DataSaved, 0);
 
-    // Row 30 of the 22 IPE rows is refused, naming the line, and the
-    // position stays: never the last IPE, never a section of before.
+    // Row 40 of the 22 IPE rows opens at IPE's first row, computed with its
+    // own section, and is saved as row 1.
     QByteArray bytes = readAll(path);
-    bytes.replace("9,26,#FALSE#", "30,1,#FALSE#");
+    bytes.replace("9,26,#FALSE#", "40,1,#FALSE#");
     writeAll(path, bytes);
     messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
-    messages.expectExactly(QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path
-                               + QStringLiteral("\nZeile 8: „1“ – Das Profil Nr. 30 steht nicht in dieser Profilreihe (sie hält "
-                                                "22 Profile)."),
-                           QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
-    EXPECT_EQ(form->ComboProfile->ListIndex(), 25);
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), 8);
-    EXPECT_EQ(model.ProfileName, QStringLiteral("1/2 HEB 260"));
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->ComboProfile->ListIndex(), 0);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 0);
+    EXPECT_EQ(model.SelectedProfile, 1);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("IPE 80"));
+    EXPECT_EQ(model.SectionH, 80);
+    EXPECT_EQ(model.SectionB, 46);
+    form->mnuFSave_Click();
+    EXPECT_EQ(fileLines(readAll(path))[7], QByteArray("1,1,#FALSE#,5,\"eigen\""));
 }
 
 // A row of 0 or below opens the family's first row, and is saved as row 1.

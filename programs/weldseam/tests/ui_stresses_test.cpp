@@ -272,4 +272,23 @@ TEST_F(WeldseamVerifyingWindow, NegativeOwnSectionDimensionStopsOnlyWhereItIsUse
     EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 7,37 > 1,00 an Naht Nummer 1 !!!"));
 }
 
+// A flat bar of t 20, h -100 with seam 1 alone (4 / 20): A = 1,6 cm².
+// Nd 20 alone stands, 20 / 1,6 = 12,5, eta 0,60; a moment Myd typed in
+// stops on this very input, since h -100 would take its stress off Nd's.
+TEST_F(WeldseamVerifyingWindow, NegativeFlatBarHeightStopsOnceAMomentIsEntered)
+{
+    chooseOwn(1, {20, -100});
+    seams({{4, 20}, {0, 50}});
+    forces({20, 0, 0, 0, 0, 0});
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,60 <= 1,00 an Naht Nummer 1"));
+    form->Textbox1[1]->setValue(2);
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!"));
+    expectButtonsRefuse(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"));
+    form->Textbox1[1]->setValue(0);
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,60 <= 1,00 an Naht Nummer 1"));
+}
+
 } // namespace weldseam::test
