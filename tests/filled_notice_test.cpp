@@ -68,7 +68,7 @@ const OlderFile kFiles[] = {
          if (weldseam::readWeldBytes(file, p, &problem) != weldseam::ReadOutcome::Read)
              return f;
          p.PlateThickness = 0;
-         weldseam::readWeldBytes(weldseam::weldFileBytes(p), p, &problem, nullptr, &f);
+         weldseam::readWeldBytes(weldseam::weldFileBytes(p), p, &problem, &f);
          return f;
      },
      replaced("Zeile 24: Blechdicke t = 10")},
