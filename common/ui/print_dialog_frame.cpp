@@ -325,18 +325,15 @@ bool PrintDialogFrame::startPageAccepted()
     if (!Textbox100) {
         if (page)
             return true;
-        platform::MsgBox(lowStartPages ? QStringLiteral("Die Startseite darf höchstens 32767 betragen !")
-                                       : QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !"),
+        platform::MsgBox(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !"),
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
         return false;
     }
     // The suffix has no lower limit.
     if (page && Textbox100->value() <= kPageSubNumberBox.max)
         return true;
-    // Where start pages below 1 print as proposed, only the top is a limit.
-    platform::MsgBox(lowStartPages ? QStringLiteral("Die Startseite und das Suffix dürfen höchstens 32767 betragen !")
-                                   : QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf "
-                                                    "höchstens 32767 betragen !"),
+    platform::MsgBox(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 "
+                                    "betragen !"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
     return false;
 }

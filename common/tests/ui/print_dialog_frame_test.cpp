@@ -166,12 +166,8 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
         if (c.suffix)
             d.Textbox100->setValue(c.sub);
         platform::test::ScriptedMessages messages;
-        // Where low start pages are taken, the message names only the top.
-        const QString lowPlain = QStringLiteral("Die Startseite darf höchstens 32767 betragen !");
-        const QString lowSuffix = QStringLiteral("Die Startseite und das Suffix dürfen höchstens 32767 betragen !");
         if (!c.accepted)
-            messages.expectExactly(c.low ? (c.suffix ? lowSuffix : lowPlain) : (c.suffix ? withSuffix : plain),
-                                   QStringLiteral("Hinweis"));
+            messages.expectExactly(c.suffix ? withSuffix : plain, QStringLiteral("Hinweis"));
         d.Command1_Click();
         EXPECT_EQ(d.settings.print.PrintPageNumbers, c.accepted ? -1 : 0);
         if (c.accepted)

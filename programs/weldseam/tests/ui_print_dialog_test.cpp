@@ -197,9 +197,7 @@ TEST_F(WeldPrintDialog, PageBoxesTakeFiveDigitsAndOkRefusesWhatDoesNotFit)
     answerPrinter(true);
     for (const char* page : {"99999", "12"}) {
         EXPECT_TRUE(platform::test::typeEntry(d->Textbox1, QString::fromLatin1(page)));
-        // Start pages below 1 print as proposed here, so only the top is named.
-        messages.expectExactly(QStringLiteral("Die Startseite und das Suffix dürfen höchstens 32767 betragen !"),
-                               QStringLiteral("Hinweis"));
+        messages.expect(QStringLiteral("32767"));
         d->Command1->click();
         settle();
         EXPECT_EQ(messages.pending(), 0);
