@@ -146,8 +146,10 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
         problem->clear();
     common::TextRecords rec(bytes);
     int n = 0;
-    rec.read({F::number(n, {0, 32767}).plain()});
-    std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(n));
+    // A count below 1 reads no board; the lists and the manager go by the
+    // boards the table holds.
+    rec.read({F::number(n, common::kAnyInt16).plain()});
+    std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(std::max(n, 0)));
     // A file that ends after a whole line before its count's boards are
     // complete leaves the fields behind without value.
     for (std::size_t i = 0; i < boards.size() && !rec.failed() && !rec.atEnd(); ++i)
@@ -197,7 +199,8 @@ common::TextWriter writerFor(const BoardTable& table)
 {
     common::TextWriter w;
     const int n = std::clamp(table.BoardCount, 0, int(table.boards.size()));
-    w.record({common::Field::int32(n)});
+    // A count below 0 is written as it stands and reads back as no board.
+    w.record({common::Field::int32(table.BoardCount < 0 ? table.BoardCount : n)});
     for (int i = 0; i < n; ++i)
         for (int f = 1; f <= BoardFields; ++f)
             w.record({common::Field::any(table.boards[std::size_t(i)][f])});

@@ -97,6 +97,12 @@ protected:
     static QByteArray damaged() { return beyondTheBoxes().replace("\r\n15\r\n", "\r\n1S\r\n"); }
 };
 
+// A file whose count is below 1: no board.
+class NegativeBoardCount : public BoardManager {
+protected:
+    QByteArray boardFile() override { return "-3\r\n"; }
+};
+
 TEST_F(BoardManager, DeletingShiftsTheChosenBoardsWithoutAWord)
 {
     ASSERT_EQ(state.Boards.BoardCount, 3);
@@ -360,6 +366,42 @@ TEST_F(RefusedBoardFile, OnlyAChangedTableReplacesTheFile)
     ASSERT_EQ(reread.BoardCount, 1);
     EXPECT_EQ(reread.at(1).name(), QStringLiteral("Neu"));
     EXPECT_FALSE(state.Boards.RefusedFileKept);
+    EXPECT_EQ(sheathing->Combo1->ListCount(), 1);
+    sheathing->Command1->click();
+    settle();
+}
+
+// The lists stay empty, closing writes the count back, and a board added
+// becomes board 1.
+TEST_F(NegativeBoardCount, ListsNoBoardAndAddsTheFirst)
+{
+    ASSERT_EQ(state.Boards.BoardCount, -3);
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Combo1->ListCount(), 0);
+    EXPECT_EQ(sheathing->Combo1->ListCount(), 0);
+    EXPECT_TRUE(m->Command2[2]->isEnabled());
+    m->Command1->click();
+    settle();
+    EXPECT_EQ(readAll(file(BoardFileName)), QByteArray("-3\r\n"));
+
+    sheathing->ComProfile->click();
+    settle();
+    m = openWindow<Form99>();
+    ASSERT_NE(m, nullptr);
+    m->Command2[2]->click();
+    m->Textbox1->setText(QStringLiteral("Neu"));
+    m->Command3->click();
+    settle();
+    EXPECT_EQ(state.Boards.BoardCount, 1);
+    EXPECT_EQ(m->Combo1->ListCount(), 1);
+    m->Command1->click();
+    settle();
+    BoardTable reread;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
+    ASSERT_EQ(reread.BoardCount, 1);
+    EXPECT_EQ(reread.at(1).name(), QStringLiteral("Neu"));
     EXPECT_EQ(sheathing->Combo1->ListCount(), 1);
     sheathing->Command1->click();
     settle();

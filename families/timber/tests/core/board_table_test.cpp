@@ -108,6 +108,28 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
     return l.join('\n');
 }
 
+// A count below 1 reads no board and saves back as it stands; lines behind
+// it, or a count beyond 16 bits, are refused.
+TEST(BoardTableFile, ACountBelowOneReadsNoBoard)
+{
+    for (const QByteArray count : {"-1", "-2", "-32768"}) {
+        BoardTable t;
+        QString problem;
+        const QByteArray bytes = count + "\r\n";
+        ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << count.constData() << problem.toStdString();
+        EXPECT_EQ(t.BoardCount, count.toInt());
+        EXPECT_TRUE(t.boards.empty());
+        EXPECT_FALSE(t.contains(1));
+        EXPECT_FALSE(userBoardValues(t, 1).has_value());
+        EXPECT_EQ(boardTableBytes(t), bytes);
+    }
+    for (const QByteArray bytes : {QByteArray("-32769\r\n"), withLine(fileOf(1, 1), 1, "-1")}) {
+        BoardTable t;
+        EXPECT_FALSE(readBoardTableBytes(bytes, t)) << bytes.left(8).constData();
+        EXPECT_EQ(t.BoardCount, 0);
+    }
+}
+
 // A name that is a truth word, a rule that is no whole number or beyond 16 bits,
 // a k,mod beyond a single: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
