@@ -93,13 +93,15 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         rec.read({F::value(c)});
         return;
     }
-    // ft,k and E,mean are stored and shown only.
+    // ft,k and E,mean are stored and shown only: a text there is carried as
+    // it stands.
     if (f == Field::BoardFtk || f == Field::BoardEmean) {
-        rec.read({F::number(c, common::kAnyNumber)});
+        rec.read({F::value(c)});
         return;
     }
-    // Digits as the manager writes them, or nothing: a quoted number or a
-    // check box's word is none of its.
+    // Digits as the manager writes them, or nothing: the calculation reads
+    // these, and a text, a quoted number or a check box's word is no value
+    // it could take.
     const bool rule = f == Field::BoardFhRule;
     F field = F::value(c).refuseIf([&c, f, rule]() -> QString {
         if (c.isEmpty())

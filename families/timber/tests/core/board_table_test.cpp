@@ -194,7 +194,7 @@ TEST(BoardTableFile, NumberLinesLeftEmptyReadAsValuesNotGiven)
 }
 
 // ft,k and E,mean, which nothing calculates with, may be left without a
-// value: read so, and saved back as the empty lines they were.
+// value or hold a text: read so, and saved back as they were.
 TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
 {
     const QByteArray bytes = withLine(withLine(fileOf(2, 2), 5, ""), 39, "");
@@ -206,6 +206,34 @@ TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
     EXPECT_DOUBLE_EQ(t.at(1)[SheathingMaterialRecord::BoardEmean].num(), 3500);
     EXPECT_DOUBLE_EQ(t.at(2)[SheathingMaterialRecord::BoardFtk].num(), 9.4);
     EXPECT_EQ(boardTableBytes(t), bytes);
+
+    // A text there is carried as the text it is; the values
+    // the calculation reads are those of the board without it.
+    const std::optional<UserBoardValues> plainValues = userBoardValues(t, 1);
+    struct Case {
+        int line;
+        QByteArray value;
+        QString text;
+        QByteArray saved;
+    } cases[] = {
+        {5, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
+        {5, "\"9,4\"", QStringLiteral("9,4"), "\"9,4\""},
+        {9, "\"\"", QString(), "\"\""},
+        {39, "\"E-Modul\"", QStringLiteral("E-Modul"), "\"E-Modul\""},
+    };
+    for (const Case& c : cases) {
+        BoardTable x;
+        ASSERT_TRUE(readBoardTableBytes(withLine(bytes, c.line, c.value), x, &problem))
+            << c.line << " " << problem.toStdString();
+        const common::Cell& cell = x.at(c.line < 32 ? 1 : 2)[c.line < 32 ? c.line - 1 : c.line - 31];
+        EXPECT_TRUE(cell.isText()) << c.line;
+        EXPECT_EQ(cell.textValue(), c.text) << c.line;
+        EXPECT_EQ(boardTableBytes(x), withLine(bytes, c.line, c.saved)) << c.line;
+        const std::optional<UserBoardValues> v = userBoardValues(x, 1);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->Fvk, plainValues->Fvk);
+        EXPECT_EQ(v->GMean, plainValues->GMean);
+    }
 }
 
 // Values no box of the manager takes, in every field the calculation or the
