@@ -380,7 +380,9 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
     }
 }
 
-TEST(BoardTableFile, EmptyTableSavesCountZeroAndMissingFileLoadsNothing)
+// A missing file loads nothing; closing the manager then writes the count 1
+// alone, which the next start reads as one board without values.
+TEST(BoardTableFile, EmptyTableSavesCountOneAndMissingFileLoadsNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -389,12 +391,16 @@ TEST(BoardTableFile, EmptyTableSavesCountZeroAndMissingFileLoadsNothing)
     EXPECT_EQ(t.BoardCount, 0);
     EXPECT_FALSE(t.RefusedFileKept);
     ASSERT_TRUE(SaveBoardTable(t, dir.path()));
+    EXPECT_EQ(t.BoardCount, 0);
     QFile f(dir.filePath(BoardFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("0\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
     BoardTable again;
     LoadBoardTable(again, dir.path() + "/");
-    EXPECT_EQ(again.BoardCount, 0);
+    ASSERT_EQ(again.BoardCount, 1);
+    for (int field = 1; field <= BoardFields; ++field)
+        EXPECT_TRUE(again.at(1)[field].isEmpty()) << field;
+    EXPECT_EQ(again.at(1).name(), QString());
 }
 
 } // namespace
