@@ -93,13 +93,15 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f)
         rec.read({F::value(c)});
         return;
     }
-    // ft,k and E,mean are stored and shown only.
+    // ft,k and E,mean are stored and shown only: a text there is carried as
+    // it stands.
     if (f == Field::BoardFtk || f == Field::BoardEmean) {
-        rec.read({F::number(c, common::kAnyNumber)});
+        rec.read({F::value(c)});
         return;
     }
-    // Digits as the manager writes them, or nothing: a quoted number or a
-    // check box's word is none of its.
+    // Digits as the manager writes them, or nothing: the calculation reads
+    // these, and a text, a quoted number or a check box's word is no value
+    // it could take.
     const bool rule = f == Field::BoardFhRule;
     F field = F::value(c).refuseIf([&c, f, rule]() -> QString {
         if (c.isEmpty())
@@ -146,8 +148,10 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
         problem->clear();
     common::TextRecords rec(bytes);
     int n = 0;
-    rec.read({F::number(n, {0, 32767}).plain()});
-    std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(n));
+    // A count below 1 reads no board; the lists and the manager go by the
+    // boards the table holds.
+    rec.read({F::number(n, common::kAnyInt16).plain()});
+    std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(std::max(n, 0)));
     // A file that ends after a whole line before its count's boards are
     // complete leaves the fields behind without value.
     for (std::size_t i = 0; i < boards.size() && !rec.failed() && !rec.atEnd(); ++i)
@@ -197,7 +201,12 @@ common::TextWriter writerFor(const BoardTable& table)
 {
     common::TextWriter w;
     const int n = std::clamp(table.BoardCount, 0, int(table.boards.size()));
-    w.record({common::Field::int32(n)});
+    // A count below 0 is written as it stands and reads back as no board.
+    // An empty table is written as one board without lines, which the next
+    // start reads as a board without values; the count in memory stays 0,
+    // as there is no board behind it that a sheathing could name.
+    const int count = table.BoardCount < 0 ? table.BoardCount : table.BoardCount == 0 ? 1 : n;
+    w.record({common::Field::int32(count)});
     for (int i = 0; i < n; ++i)
         for (int f = 1; f <= BoardFields; ++f)
             w.record({common::Field::any(table.boards[std::size_t(i)][f])});

@@ -70,8 +70,8 @@ bool deleteBoard(BoardTable& table, int number);
 // that board, one less when it lay behind it.
 int shiftedBoardIndex(int index, int deleted);
 
-// Replaces the table by the file's content: the count (0 to 32767), then
-// 30 lines per board. A file that ends after a whole line before the
+// Replaces the table by the file's content: the count (16 bits; one below
+// 1 reads no board), then 30 lines per board. A file that ends after a whole line before the
 // count's boards are complete gives the fields behind no value. A file that
 // is no such table (a line cut inside, a value on a line with another, a
 // name that is a truth word, a number that would make a later step go wrong
@@ -88,7 +88,8 @@ bool readBoardTableFile(const QString& path, BoardTable& table, QString* problem
 // reason.
 void LoadBoardTable(BoardTable& table, const QString& folder);
 
-// The count and every board in the file's form (a count of 0 writes "0").
+// The count and every board in the file's form (a count of 0 writes "1"
+// and no board, one below 0 as it stands).
 QByteArray boardTableBytes(const BoardTable& table);
 // Through a temporary file and rename: a failed save keeps the old file.
 bool SaveBoardTable(const BoardTable& table, const QString& folder, QString* error = nullptr);

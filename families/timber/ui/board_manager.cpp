@@ -188,8 +188,11 @@ void Form99::Werte()
     if (table_.contains(CurrentMaterial)) {
         const SheathingMaterialRecord& r = table_.at(CurrentMaterial);
         Textbox1->setText(r.name());
+        // A text that is no number (ft,k and E,mean may hold one) leaves
+        // the box as it was.
         for (const BoxSpec& s : kBoxes)
-            TextBox2[std::size_t(s.box)]->setValue(r[s.field].num());
+            if (double v = 0; r[s.field].toNumber(v))
+                TextBox2[std::size_t(s.box)]->setValue(v);
         const int rule = int(r[SheathingMaterialRecord::BoardFhRule].num());
         Option1[std::size_t(rule >= 1 && rule <= 4 ? rule - 1 : 4)]->setValue(true);
     }

@@ -97,6 +97,21 @@ protected:
     static QByteArray damaged() { return beyondTheBoxes().replace("\r\n15\r\n", "\r\n1S\r\n"); }
 };
 
+// Both boards with a text in ft,k, which nothing calculates with.
+class TextInTensileStrength : public BoardManager {
+protected:
+    QByteArray boardFile() override { return textFile(); }
+
+public:
+    static QByteArray textFile() { return beyondTheBoxes().replace("\r\n9.4\r\n", "\r\n\"Zug\"\r\n"); }
+};
+
+// A file whose count is below 1: no board.
+class NegativeBoardCount : public BoardManager {
+protected:
+    QByteArray boardFile() override { return "-3\r\n"; }
+};
+
 TEST_F(BoardManager, DeletingShiftsTheChosenBoardsWithoutAWord)
 {
     ASSERT_EQ(state.Boards.BoardCount, 3);
@@ -361,6 +376,59 @@ TEST_F(RefusedBoardFile, OnlyAChangedTableReplacesTheFile)
     EXPECT_EQ(reread.at(1).name(), QStringLiteral("Neu"));
     EXPECT_FALSE(state.Boards.RefusedFileKept);
     EXPECT_EQ(sheathing->Combo1->ListCount(), 1);
+    sheathing->Command1->click();
+    settle();
+}
+
+// The lists stay empty, closing writes the count back, and a board added
+// becomes board 1.
+TEST_F(NegativeBoardCount, ListsNoBoardAndAddsTheFirst)
+{
+    ASSERT_EQ(state.Boards.BoardCount, -3);
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Combo1->ListCount(), 0);
+    EXPECT_EQ(sheathing->Combo1->ListCount(), 0);
+    EXPECT_TRUE(m->Command2[2]->isEnabled());
+    m->Command1->click();
+    settle();
+    EXPECT_EQ(readAll(file(BoardFileName)), QByteArray("-3\r\n"));
+
+    sheathing->ComProfile->click();
+    settle();
+    m = openWindow<Form99>();
+    ASSERT_NE(m, nullptr);
+    m->Command2[2]->click();
+    m->Textbox1->setText(QStringLiteral("Neu"));
+    m->Command3->click();
+    settle();
+    EXPECT_EQ(state.Boards.BoardCount, 1);
+    EXPECT_EQ(m->Combo1->ListCount(), 1);
+    m->Command1->click();
+    settle();
+    BoardTable reread;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(readAll(file(BoardFileName)), reread, &problem)) << problem.toStdString();
+    ASSERT_EQ(reread.BoardCount, 1);
+    EXPECT_EQ(reread.at(1).name(), QStringLiteral("Neu"));
+    EXPECT_EQ(sheathing->Combo1->ListCount(), 1);
+    sheathing->Command1->click();
+    settle();
+}
+
+// The file opens, the ft,k box keeps the value it had, and "Zurück" writes
+// the text back.
+TEST_F(TextInTensileStrength, OpensAndSavesTheTextBack)
+{
+    ASSERT_EQ(state.Boards.BoardCount, 2);
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Textbox1->text(), QStringLiteral("Platte weit"));
+    EXPECT_EQ(m->TextBox2[2]->value(), 1.0);
+    EXPECT_EQ(m->TextBox2[1]->value(), 1500.0);
+    m->Command1->click();
+    settle();
+    EXPECT_EQ(readAll(file(BoardFileName)), textFile());
     sheathing->Command1->click();
     settle();
 }

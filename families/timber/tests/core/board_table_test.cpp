@@ -108,6 +108,28 @@ QByteArray withLine(const QByteArray& file, int line, const QByteArray& value)
     return l.join('\n');
 }
 
+// A count below 1 reads no board and saves back as it stands; lines behind
+// it, or a count beyond 16 bits, are refused.
+TEST(BoardTableFile, ACountBelowOneReadsNoBoard)
+{
+    for (const QByteArray count : {"-1", "-2", "-32768"}) {
+        BoardTable t;
+        QString problem;
+        const QByteArray bytes = count + "\r\n";
+        ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << count.constData() << problem.toStdString();
+        EXPECT_EQ(t.BoardCount, count.toInt());
+        EXPECT_TRUE(t.boards.empty());
+        EXPECT_FALSE(t.contains(1));
+        EXPECT_FALSE(userBoardValues(t, 1).has_value());
+        EXPECT_EQ(boardTableBytes(t), bytes);
+    }
+    for (const QByteArray bytes : {QByteArray("-32769\r\n"), withLine(fileOf(1, 1), 1, "-1")}) {
+        BoardTable t;
+        EXPECT_FALSE(readBoardTableBytes(bytes, t)) << bytes.left(8).constData();
+        EXPECT_EQ(t.BoardCount, 0);
+    }
+}
+
 // A name that is a truth word, a rule that is no whole number or beyond 16 bits,
 // a k,mod beyond a single: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
@@ -172,7 +194,7 @@ TEST(BoardTableFile, NumberLinesLeftEmptyReadAsValuesNotGiven)
 }
 
 // ft,k and E,mean, which nothing calculates with, may be left without a
-// value: read so, and saved back as the empty lines they were.
+// value or hold a text: read so, and saved back as they were.
 TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
 {
     const QByteArray bytes = withLine(withLine(fileOf(2, 2), 5, ""), 39, "");
@@ -184,6 +206,34 @@ TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
     EXPECT_DOUBLE_EQ(t.at(1)[SheathingMaterialRecord::BoardEmean].num(), 3500);
     EXPECT_DOUBLE_EQ(t.at(2)[SheathingMaterialRecord::BoardFtk].num(), 9.4);
     EXPECT_EQ(boardTableBytes(t), bytes);
+
+    // A text there is carried as the text it is; the values
+    // the calculation reads are those of the board without it.
+    const std::optional<UserBoardValues> plainValues = userBoardValues(t, 1);
+    struct Case {
+        int line;
+        QByteArray value;
+        QString text;
+        QByteArray saved;
+    } cases[] = {
+        {5, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
+        {5, "\"9,4\"", QStringLiteral("9,4"), "\"9,4\""},
+        {9, "\"\"", QString(), "\"\""},
+        {39, "\"E-Modul\"", QStringLiteral("E-Modul"), "\"E-Modul\""},
+    };
+    for (const Case& c : cases) {
+        BoardTable x;
+        ASSERT_TRUE(readBoardTableBytes(withLine(bytes, c.line, c.value), x, &problem))
+            << c.line << " " << problem.toStdString();
+        const common::Cell& cell = x.at(c.line < 32 ? 1 : 2)[c.line < 32 ? c.line - 1 : c.line - 31];
+        EXPECT_TRUE(cell.isText()) << c.line;
+        EXPECT_EQ(cell.textValue(), c.text) << c.line;
+        EXPECT_EQ(boardTableBytes(x), withLine(bytes, c.line, c.saved)) << c.line;
+        const std::optional<UserBoardValues> v = userBoardValues(x, 1);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->Fvk, plainValues->Fvk);
+        EXPECT_EQ(v->GMean, plainValues->GMean);
+    }
 }
 
 // Values no box of the manager takes, in every field the calculation or the
@@ -330,7 +380,9 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
     }
 }
 
-TEST(BoardTableFile, EmptyTableSavesCountZeroAndMissingFileLoadsNothing)
+// A missing file loads nothing; closing the manager then writes the count 1
+// alone, which the next start reads as one board without values.
+TEST(BoardTableFile, EmptyTableSavesCountOneAndMissingFileLoadsNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -339,12 +391,16 @@ TEST(BoardTableFile, EmptyTableSavesCountZeroAndMissingFileLoadsNothing)
     EXPECT_EQ(t.BoardCount, 0);
     EXPECT_FALSE(t.RefusedFileKept);
     ASSERT_TRUE(SaveBoardTable(t, dir.path()));
+    EXPECT_EQ(t.BoardCount, 0);
     QFile f(dir.filePath(BoardFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("0\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
     BoardTable again;
     LoadBoardTable(again, dir.path() + "/");
-    EXPECT_EQ(again.BoardCount, 0);
+    ASSERT_EQ(again.BoardCount, 1);
+    for (int field = 1; field <= BoardFields; ++field)
+        EXPECT_TRUE(again.at(1)[field].isEmpty()) << field;
+    EXPECT_EQ(again.at(1).name(), QString());
 }
 
 } // namespace
