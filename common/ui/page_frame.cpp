@@ -160,12 +160,14 @@ void ReportPageFrame::header()
     }
 }
 
-void ReportPageFrame::footer()
+bool ReportPageFrame::footer()
 {
     const SuiteSettings s = frameSettings();
     PageFrameStyle style;
     style.programLine = programLine_;
-    style.updateCounter = [this, &s](int page) {
+    bool written = true;
+    style.updateCounter = [this, &s, &written](int page) {
+        written = false;
         // A last page beyond 16 bits is not written, and not told: the
         // statement that works it out fails before anything is written.
         std::int16_t n = 0;
@@ -183,6 +185,7 @@ void ReportPageFrame::footer()
         // No sync of its own: written with every printout.
         const bool ok = platform::saveFileAtomically(SettingsFiles::path(kPageCounterFile), w.bytes(), nullptr,
                                                      platform::SaveSync::Unsynced);
+        written = ok;
         if (!ok && !counterReported_) {
             counterReported_ = true;
             platform::MsgBox(kPageCounterFailed, platform::vbOKOnly | platform::vbExclamation,
@@ -193,7 +196,9 @@ void ReportPageFrame::footer()
     try {
         PrintPageFooter(page_, s, unused, style);
     } catch (const std::exception&) {
+        return false;
     }
+    return written;
 }
 
 double PrintRemarkLines(PagedCanvas& page, const Array<QString, 1>& lines, int count, double startY,

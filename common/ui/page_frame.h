@@ -53,7 +53,7 @@ bool PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, Settin
 
 // The page frame of one print job as the timber reports draw it: the logo by
 // the program's rule, a page number beyond 16 bits left out, and a page
-// counter that cannot be written reported once, never ending the job.
+// counter that cannot be written reported once.
 class ReportPageFrame {
 public:
     enum class LogoRule { OnlyTrue, AnyNonZero };
@@ -64,7 +64,10 @@ public:
     ReportPageFrame(platform::PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
                     LogoRule logoRule, CounterSum counterSum = CounterSum::FirstPlusPage);
     void header();
-    void footer();
+    // False when the page counter was not written (the file refused it, or
+    // the page leaves 16 bits) or the footer failed on the way; the caller
+    // decides whether the job goes on.
+    bool footer();
     // True once the page counter could not be written in this job.
     bool counterFailed() const { return counterReported_; }
 

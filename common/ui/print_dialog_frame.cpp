@@ -255,8 +255,13 @@ void PrintDialogFrame::Command2_Click()
 
 void PrintDialogFrame::Command3_Click()
 {
-    if (stop_)
+    if (stop_) {
         stop_();
+    } else if (unended_) {
+        unended_->KillDoc();
+        unended_->EndDoc();
+        unended_ = nullptr;
+    }
 }
 
 void PrintDialogFrame::offerChapter(platform::CheckBox* box, bool printable)
@@ -420,6 +425,15 @@ void PrintDialogFrame::offerAgainAfterFailure()
 {
     Command1->setEnabled(true);
     Command2->setEnabled(true);
+}
+
+void PrintDialogFrame::leaveUnended(platform::PagedCanvas& out)
+{
+    unended_ = &out;
+    offerAgainAfterFailure();
+    setWindowTitle(QStringLiteral(" Drucken"));
+    platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
 }
 
 void PrintDialogFrame::reportUnfinished(const QString& message)

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QFont;
@@ -251,13 +252,20 @@ protected:
     // Runs a job that throws Stopped when "Druck stoppen" ends it: then its
     // document is discarded and the dialog closes, as after a whole job.
     // Any other failure discards the document, gives OK and Abbruch back and
-    // goes on to the handler's guard.
+    // goes on to the handler's guard. A job that returns false could not end
+    // its document: it stays open for "Druck stoppen", OK and Abbruch work
+    // again and the message says so.
     template <class Stopped, class Run>
     void runStoppableJob(platform::PagedCanvas& out, bool& stop, Run&& run)
     {
+        unended_ = nullptr;
         beginJob(stop);
+        bool ended = true;
         try {
-            std::forward<Run>(run)();
+            if constexpr (std::is_same_v<std::invoke_result_t<Run>, bool>)
+                ended = std::forward<Run>(run)();
+            else
+                std::forward<Run>(run)();
         } catch (const Stopped&) {
             out.KillDoc();
             out.EndDoc();
@@ -268,8 +276,15 @@ protected:
             throw;
         }
         endJob();
+        if (!ended) {
+            leaveUnended(out);
+            return;
+        }
         unload();
     }
+    // The document of a job that could not end stays for "Druck stoppen";
+    // OK and Abbruch work again, with the message.
+    void leaveUnended(platform::PagedCanvas& out);
     // After a job that could not end: the dialog stays for another try.
     void offerAnotherTry();
     // OK and Abbruch work again.
@@ -287,6 +302,9 @@ protected:
 
 private:
     std::function<void()> stop_;
+    // The open document of a job that could not end; "Druck stoppen"
+    // discards it.
+    platform::PagedCanvas* unended_ = nullptr;
 };
 
 } // namespace common

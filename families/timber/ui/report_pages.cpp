@@ -35,9 +35,9 @@ void ReportPages::PrintPageHeader()
     defaultStyle();
 }
 
-void ReportPages::PrintPageFooter()
+bool ReportPages::PrintPageFooter()
 {
-    frame_.footer();
+    return frame_.footer();
 }
 
 void ReportPages::newPage()

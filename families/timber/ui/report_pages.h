@@ -58,7 +58,9 @@ public:
     std::function<void(int stepCount)> onHeader;
 
     void PrintPageHeader();
-    void PrintPageFooter();
+    // False when the page counter was not written or the footer failed; a
+    // page break goes on regardless.
+    bool PrintPageFooter();
     // Footer, new page, header; throws ReportStopped after a stop.
     void newPage();
     // True once the page counter could not be written in this job.

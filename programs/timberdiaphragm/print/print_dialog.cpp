@@ -62,7 +62,7 @@ void Form6::Command1_Click()
     // The run lets no events through: the dialog reacts to input again once
     // OK has returned.
     job.onHeader = [this](int stepCount) { showJobStarted(stepCount); };
-    runStoppableJob<ReportStopped>(*out, job.stopRequested, [&] { RunDiaphragmReport(job); });
+    runStoppableJob<ReportStopped>(*out, job.stopRequested, [&] { return RunDiaphragmReport(job); });
 }
 
 void Form6::Form_Unload(bool&)

@@ -132,15 +132,19 @@ void PrintRemarks(DiaphragmReport& r)
     });
 }
 
-void RunDiaphragmReport(DiaphragmReport& r)
+bool RunDiaphragmReport(DiaphragmReport& r)
 {
     step([&] { PrintReportPart1(r); });
     if (r.opt.PrintBoundaryConditionsOption)
         step([&] { PrintBoundaryConditions(r); });
     if (r.opt.PrintRemarksOption)
         step([&] { PrintRemarks(r); });
-    r.PrintPageFooter();
+    // The last page's footer that fails ends the run before the document
+    // is handed over.
+    if (!r.PrintPageFooter())
+        return false;
     r.c.EndDoc();
+    return true;
 }
 
 } // namespace timberdiaphragm

@@ -101,7 +101,8 @@ void PrintBoundaryConditions(DiaphragmReport& r);
 void PrintRemarks(DiaphragmReport& r);
 
 // The whole job: chapters, boundary conditions and remarks as chosen, the
-// last footer and the end of the document.
-void RunDiaphragmReport(DiaphragmReport& r);
+// last footer and the end of the document. False when the last footer
+// failed: the document is then left open.
+bool RunDiaphragmReport(DiaphragmReport& r);
 
 } // namespace timberdiaphragm

@@ -666,34 +666,61 @@ TEST_F(Report, StartPageBelowOneFromTheCounterPrintsAsProposed)
     EXPECT_EQ(counter(), QByteArray::number(-4 + pages - 1));
 }
 
-// Page numbers stay in 16 bits: the start box takes no more than 32767, and
-// a counter that cannot be written is reported once while the job ends.
-TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
+// Page numbers stay in 16 bits: the start box takes no more than 32767. A
+// counter that cannot be written (a folder in its place, named once), or a
+// page past 16 bits, lets the page breaks go on but ends the run at the last
+// footer: named, the document left open for "Druck stoppen".
+TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
 {
     position();
     calculate();
     handChecks(false);
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
-    QFile::remove(file(common::kPageCounterFile));
-    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
-    // The counter cannot be opened: it reads as a missing one, without a word.
-    Form6* d = openDialog();
-    EXPECT_EQ(d->Textbox1->value(), 1);
-    EXPECT_EQ(d->Textbox1->maxvalue(), 32767);
-    EXPECT_EQ(d->Textbox100->maxvalue(), 32767);
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    d->target = &page;
-    answerSetup(true);
-    messages.expectExactly(kPageCounterFailed, QStringLiteral(" Hinweis"));
-    d->Command1_Click();
-    settle();
-    EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(page.documentsEnded(), 1);
-    EXPECT_GE(page.primitives().back().page, 2);
-    QDir().rmdir(file(common::kPageCounterFile));
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "16 bits");
+        QFile::remove(file(common::kPageCounterFile));
+        if (folder)
+            ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+        else
+            writeAll(file(common::kPageCounterFile), "32766\r\n");
+        // A counter that cannot be opened reads as a missing one, without a word.
+        Form6* d = openDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Textbox1->value(), folder ? 1 : 32767);
+        EXPECT_EQ(d->Textbox1->maxvalue(), 32767);
+        EXPECT_EQ(d->Textbox100->maxvalue(), 32767);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        d->target = &page;
+        answerSetup(true);
+        if (folder)
+            messages.expectExactly(kPageCounterFailed, QStringLiteral(" Hinweis"));
+        messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(page.documentsEnded(), 0);
+        // Every page printed: the breaks went on past the failed footers.
+        EXPECT_GE(page.primitives().back().page, 2);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(d->Command1->isEnabled());
+        EXPECT_TRUE(d->Command2->isEnabled());
+        ASSERT_TRUE(d->Command3->isEnabled());
+        // 32767 + 1 - 1 leaves 16 bits on the first page already: the
+        // counter keeps what it held.
+        if (!folder)
+            EXPECT_EQ(counter(), "32766");
+        d->Command3->click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        d->Command2->click();
+        settle();
+        EXPECT_TRUE(dialog.isNull());
+        QDir().rmdir(file(common::kPageCounterFile));
+    }
 
     // The last page of a job that starts at 32767 is beyond the counter: it
-    // is not written, without a word, and the counter keeps what it held.
+    // is not written, without a word of its own, the counter keeps what it
+    // held and the footer tells its caller.
     pageNumbers(32767);
     QFile counter(file(common::kPageCounterFile));
     ASSERT_TRUE(counter.open(QIODevice::WriteOnly));
@@ -704,7 +731,7 @@ TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
     r.PrintPageHeader();
     r.newPage();
     r.newPage();
-    r.PrintPageFooter();
+    EXPECT_FALSE(r.PrintPageFooter());
     EXPECT_FALSE(r.counterFailed());
     EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 14);
     EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));

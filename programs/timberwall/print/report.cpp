@@ -79,15 +79,19 @@ void PrintReportPart2(WallReport& r)
     PrintAnchoringAndSummary(r);
 }
 
-void RunWallReport(WallReport& r)
+bool RunWallReport(WallReport& r)
 {
     step([&] { PrintReportPart1(r); });
     if (r.BoundaryConditionsOption == -1)
         step([&] { PrintBoundaryConditions(r); });
     if (r.RemarksOption)
         step([&] { PrintRemarks(r); });
-    r.PrintPageFooter();
+    // The last page's footer that fails ends the run before the document
+    // is handed over.
+    if (!r.PrintPageFooter())
+        return false;
     r.c.EndDoc();
+    return true;
 }
 
 } // namespace timberwall

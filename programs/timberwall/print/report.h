@@ -68,6 +68,7 @@ void PrintBoundaryConditions(WallReport& r);
 void PrintRemarks(WallReport& r);
 
 // The whole job: the report, the last footer and the end of the document.
-void RunWallReport(WallReport& r);
+// False when the last footer failed: the document is then left open.
+bool RunWallReport(WallReport& r);
 
 } // namespace timberwall

@@ -250,27 +250,54 @@ TEST_F(Report, PagesBeyondSixteenBitsStillPrint)
     EXPECT_FALSE(e.counterFailed());
 }
 
-// A page counter that cannot be written never ends the job before the
-// document is finished.
-TEST_F(Report, CounterThatCannotBeWrittenLetsTheJobEnd)
+// A page counter that cannot be written (a folder in its place, named once),
+// or a page past 16 bits, lets the page breaks go on but ends the run at the
+// last footer: named, the document left open for "Druck stoppen".
+TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
 {
     calculate();
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
-    QFile::remove(file(common::kPageCounterFile));
-    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
-    // The counter cannot be opened: it reads as a missing one, without a word.
-    Form6* d = openDialog();
-    EXPECT_EQ(d->Textbox1->value(), 1);
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    d->target = &page;
-    answerSetup(true);
-    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
-    d->Command1_Click();
-    settle();
-    EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(page.documentsEnded(), 1);
-    EXPECT_GE(page.primitives().back().page, 2);
-    QDir().rmdir(file(common::kPageCounterFile));
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "16 bits");
+        QFile::remove(file(common::kPageCounterFile));
+        if (folder)
+            ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+        else
+            writeAll(file(common::kPageCounterFile), "32766\r\n");
+        // A counter that cannot be opened reads as a missing one, without a word.
+        Form6* d = openDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Textbox1->value(), folder ? 1 : 32767);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        d->target = &page;
+        answerSetup(true);
+        if (folder)
+            messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+        messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_EQ(page.documentsEnded(), 0);
+        // Every page printed: the breaks went on past the failed footers.
+        EXPECT_TRUE(find(page, QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")));
+        EXPECT_GE(page.primitives().back().page, 2);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(d->Command1->isEnabled());
+        EXPECT_TRUE(d->Command2->isEnabled());
+        ASSERT_TRUE(d->Command3->isEnabled());
+        if (!folder) {
+            // The first page stored 32767; 32766 + 2 leaves 16 bits.
+            EXPECT_EQ(counter(), "32767");
+            EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 32767")));
+        }
+        d->Command3->click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        d->Command2->click();
+        settle();
+        EXPECT_TRUE(dialog.isNull());
+        QDir().rmdir(file(common::kPageCounterFile));
+    }
 }
 
 // A page counter below 0 proposes a start page below 1; OK takes it as
