@@ -202,11 +202,7 @@ common::TextWriter writerFor(const BoardTable& table)
     common::TextWriter w;
     const int n = std::clamp(table.BoardCount, 0, int(table.boards.size()));
     // A count below 0 is written as it stands and reads back as no board.
-    // An empty table is written as one board without lines, which the next
-    // start reads as a board without values; the count in memory stays 0,
-    // as there is no board behind it that a sheathing could name.
-    const int count = table.BoardCount < 0 ? table.BoardCount : table.BoardCount == 0 ? 1 : n;
-    w.record({common::Field::int32(count)});
+    w.record({common::Field::int32(table.BoardCount < 0 ? table.BoardCount : n)});
     for (int i = 0; i < n; ++i)
         for (int f = 1; f <= BoardFields; ++f)
             w.record({common::Field::any(table.boards[std::size_t(i)][f])});

@@ -380,9 +380,7 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
     }
 }
 
-// A missing file loads nothing; closing the manager then writes the count 1
-// alone, which the next start reads as one board without values.
-TEST(BoardTableFile, EmptyTableSavesCountOneAndMissingFileLoadsNothing)
+TEST(BoardTableFile, EmptyTableSavesCountZeroAndMissingFileLoadsNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -391,16 +389,12 @@ TEST(BoardTableFile, EmptyTableSavesCountOneAndMissingFileLoadsNothing)
     EXPECT_EQ(t.BoardCount, 0);
     EXPECT_FALSE(t.RefusedFileKept);
     ASSERT_TRUE(SaveBoardTable(t, dir.path()));
-    EXPECT_EQ(t.BoardCount, 0);
     QFile f(dir.filePath(BoardFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("0\r\n"));
     BoardTable again;
     LoadBoardTable(again, dir.path() + "/");
-    ASSERT_EQ(again.BoardCount, 1);
-    for (int field = 1; field <= BoardFields; ++field)
-        EXPECT_TRUE(again.at(1)[field].isEmpty()) << field;
-    EXPECT_EQ(again.at(1).name(), QString());
+    EXPECT_EQ(again.BoardCount, 0);
 }
 
 } // namespace
