@@ -234,7 +234,10 @@ DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double 
 
 bool SlotHasDeflection(const Model& m, int slot)
 {
-    const int last = m.LoadCaseCount + (combinationMode(m) ? m.LfkCount : 0);
+    // The extremization's envelopes follow the load cases directly; in every
+    // other mode the combinations on file come first, also when a single
+    // load-case run left a combination run's result sets standing.
+    const int last = m.LoadCaseCount + (m.CalculationMode == 2 ? 0 : m.LfkCount);
     return slot >= 1 && slot <= last;
 }
 

@@ -72,8 +72,9 @@ void DrawForceLine(platform::Canvas& c, const Model& m, const LineView& left, co
 DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double x0, double pictureHeight,
                       double yShift);
 
-// Whether a slot has a deflected shape: the envelope slots of the
-// extremization and of the combinations have none.
+// Whether a slot has a deflected shape: the load cases and the combinations
+// on file have one; the envelope slots after them (in the extremization right
+// after the load cases) have none.
 bool SlotHasDeflection(const Model& m, int slot);
 
 // The titles of the single diagrams.

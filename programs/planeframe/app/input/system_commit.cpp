@@ -205,7 +205,12 @@ void RestoreSystemBackup(Model& m, const SystemBackup& b)
     m.NodeCount = b.nodeCount;
     m.BarCount = b.barCount;
     m.CrossSectionCount = b.crossSectionCount;
-    m.CrossSectionTable = b.crossSectionTable;
+    // The sections the input opened with go back; a slot above them keeps
+    // what the input wrote there.
+    for (int s = 1; s <= b.crossSectionCount; ++s)
+        for (int r = 1; r <= CrossSectionRows; ++r)
+            if (m.CrossSectionTable.inRange(s, r) && b.crossSectionTable.inRange(s, r))
+                m.CrossSectionTable(s, r) = b.crossSectionTable(s, r);
     m.NodeX = b.nodeX;
     m.NodeZ = b.nodeZ;
     m.NodeFreedom = b.nodeFreedom;

@@ -774,6 +774,10 @@ TEST_F(ShapeInput, EveryConcreteShapeHoldsTheReinforcementWithinHalfItsSecondDim
     const QString d1Refused = QStringLiteral("Achsabstand der Bewehrung d1 unzulässig, bitte ändern!");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << (c.turned ? " turned" : ""));
+        // Each shape on a new position: "Abbruch" leaves the slot of the
+        // case before, turn included, to the next shapes dialog.
+        model->resetToEmptyPosition();
+        model->applyStartupPresets();
         Form2* d = open();
         ASSERT_NE(d, nullptr);
         const double half = *std::next(c.dims.begin()) / 2;
@@ -863,6 +867,55 @@ TEST_F(ShapeInput, SectionsOfNoShapeTakeTheLastShapesDimensions)
     EXPECT_EQ(f->Text1[1]->value(), 40);
     f->Command3->click();
     d->ComAbbruch_Click();
+}
+
+// "Abbruch" puts back the sections the dialog opened with; a slot above
+// them keeps what the dialog wrote there, and the shapes dialog of the next
+// new section opens with it.
+TEST_F(ShapeInput, AbbruchLeavesTheSlotsAboveTheOpeningSectionsAsTheDialogLeftThem)
+{
+    for (const int sections : {0, 1}) {
+        SCOPED_TRACE(sections);
+        model->resetToEmptyPosition();
+        model->applyStartupPresets();
+        if (sections == 1)
+            addSection(1, Timber + 1, QStringLiteral("Nadelholz C24"), 100);
+        const int slot = sections + 1;
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        if (sections == 1)
+            model->CrossSectionTable(1, CsArea) = Cell(250);
+        Form48* f = openShapes(d, Concrete, 1, {30, 60}, 5, 4);
+        ASSERT_NE(f, nullptr);
+        f->Command2->click();
+        d->Command1[0]->click();
+        ASSERT_EQ(model->CrossSectionCount, slot);
+        d->ComAbbruch_Click();
+
+        EXPECT_EQ(model->CrossSectionCount, sections);
+        if (sections == 1) {
+            EXPECT_EQ(row(1, CsArea), 100);
+        }
+        EXPECT_EQ(model->CrossSectionTable(slot, CsName).str(), QStringLiteral("Beton C16/20"));
+        EXPECT_EQ(row(slot, CsArea), 1800);
+        EXPECT_EQ(row(slot, RowD2), 5);
+        EXPECT_EQ(row(slot, RowD1), 4);
+
+        d = open();
+        ASSERT_NE(d, nullptr);
+        d->ComboMaterial->setListIndex(Concrete);
+        d->Command4->click();
+        f = openWindow<Form48>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(d->EditedSection, slot);
+        EXPECT_FALSE(f->Text1[0]->isHidden());
+        EXPECT_EQ(f->Text1[0]->value(), 30);
+        EXPECT_EQ(f->Text1[1]->value(), 60);
+        EXPECT_EQ(f->Text1[7]->value(), 5);
+        EXPECT_EQ(f->Text1[6]->value(), 4);
+        f->Command3->click();
+        d->ComAbbruch_Click();
+    }
 }
 
 TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)

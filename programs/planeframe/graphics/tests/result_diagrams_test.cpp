@@ -100,17 +100,21 @@ TEST(ResultDiagrams, Titles)
         int lfk;
         bool printout;
         const char* title; // nullptr: no text at all
+        bool bent = false; // the deflection's bent bar line drawn
     };
     const Case cases[] = {
         {Q::Moment, 1, 1, 0, false, "M - Linien für LF 1 [kNm]"},
         {Q::Shear, 2, 1, 0, false, "Q - Linien für LF 2 [kN]"},
         {Q::Normal, 1, 1, 0, false, "N - Linien für LF 1 [kN]"},
-        {Q::Deflection, 2, 1, 0, false, "Verformungen für LF 2 [cm]"},
+        {Q::Deflection, 2, 1, 0, false, "Verformungen für LF 2 [cm]", true},
         // Extremization: the envelopes follow the load cases, whatever LfkCount holds.
         {Q::Deflection, 3, 2, 1, false, "Verformungen für min/max nicht vorhanden!"},
         // Combinations: slot 3 is combination 1, slot 4 its minimum.
-        {Q::Deflection, 3, 3, 1, false, "Verformungen für Set 3 [cm]"},
+        {Q::Deflection, 3, 3, 1, false, "Verformungen für Set 3 [cm]", true},
         {Q::Deflection, 4, 3, 1, false, "Verformungen für min/max nicht vorhanden!"},
+        // Single load cases with the result sets of a combination run kept.
+        {Q::Deflection, 3, 1, 1, false, "Verformungen für Set 3 [cm]", true},
+        {Q::Deflection, 4, 1, 1, false, "Verformungen für min/max nicht vorhanden!"},
         {Q::Moment, 1, 1, 0, true, nullptr},
         {Q::Deflection, 4, 3, 1, true, nullptr},
     };
@@ -124,6 +128,9 @@ TEST(ResultDiagrams, Titles)
         o.printoutActive = k.printout;
         DrawResultDiagram(c, f.m, k.q, o);
         const std::vector<QString> texts = textsOf(c);
+        // The bar axis, and the bent line's 300 segments.
+        if (k.q == Q::Deflection)
+            EXPECT_EQ(linesIn(c, 1).size(), k.bent ? 301u : 1u);
         if (!k.title) {
             EXPECT_TRUE(texts.empty());
             continue;
@@ -139,25 +146,34 @@ TEST(ResultDiagrams, Titles)
 
 TEST(ResultDiagrams, CombinedViewTitles)
 {
-    ResultFrame f;
-    f.m.CalculationMode = 3;
-    f.m.LfkCount = 1;
     struct Case {
         Q q;
         int slot;
+        int mode;
         const char* title;
         int colour;
+        bool bent = false; // the deflection's bent bar line drawn
     };
     const Case cases[] = {
-        {Q::Moment, 1, "M - Linien für LF 1", 4},
-        {Q::Shear, 1, "Q - Linien für LF 1", 2},
-        {Q::Normal, 1, "N - Linien für LF 1", 13},
-        {Q::Deflection, 3, "v - Figur für Set 3", 13},
-        {Q::Deflection, 4, "Verformungen für min/max nicht vorhanden!", 13},
+        {Q::Moment, 1, 3, "M - Linien für LF 1", 4},
+        {Q::Shear, 1, 3, "Q - Linien für LF 1", 2},
+        {Q::Normal, 1, 3, "N - Linien für LF 1", 13},
+        {Q::Deflection, 3, 3, "v - Figur für Set 3", 13, true},
+        {Q::Deflection, 4, 3, "Verformungen für min/max nicht vorhanden!", 13},
+        // Single load cases with the result sets of a combination run kept.
+        {Q::Deflection, 3, 1, "v - Figur für Set 3", 13, true},
+        {Q::Deflection, 4, 1, "Verformungen für min/max nicht vorhanden!", 13},
+        {Q::Deflection, 3, 2, "Verformungen für min/max nicht vorhanden!", 13},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode * 10 + k.slot);
+        ResultFrame f;
+        f.m.CalculationMode = Int16(k.mode);
+        f.m.LfkCount = 1;
         RecordingCanvas c(QSizeF(500, 300));
         DrawQuarterDiagram(c, f.m, k.q, options(k.slot));
+        if (k.q == Q::Deflection)
+            EXPECT_EQ(linesIn(c, 13).size(), k.bent ? 300u : 0u);
         const std::vector<RecordedPrimitive> texts = primitivesOf(c, Kind::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, QString::fromUtf8(k.title));
