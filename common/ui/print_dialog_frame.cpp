@@ -41,6 +41,7 @@ PrintDialogFrame::PrintDialogFrame(const QString& name, const QString& caption)
     setWindowTitle(caption);
     setControlBox(false);
     setFixedBorder(true);
+    setMovable(false);
 }
 
 double PrintDialogFrame::addChapterList(const std::vector<std::vector<ChapterBox>>& groups,

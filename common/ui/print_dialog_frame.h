@@ -76,7 +76,7 @@ public:
     bool printing() const { return bool(stop_); }
 
 protected:
-    // Without control box, with a fixed border.
+    // Without control box, with a fixed border, not movable.
     explicit PrintDialogFrame(const QString& name = QStringLiteral("Form6"),
                               const QString& caption = QStringLiteral("   Drucken "));
 

@@ -953,15 +953,23 @@ bool Form::previewKey(QObject* receiver, QKeyEvent* e)
         focusNextField();
         return true;
     }
-    // Where Enter does not move on, it presses a focused button, as on the
-    // window system the forms come from (Qt presses one only in a QDialog).
-    if (ascii == vbKeyReturn && enterMovesFocus_) {
-        if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
+    return false;
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // An Enter that the focused control and the form's own key handling
+    // left presses a focused button, as on the window system the forms come
+    // from (Qt presses one only in a QDialog).
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button && isAncestorOf(button) && button->isEnabled()) {
             button->click();
-            return true;
+            e->accept();
+            return;
         }
     }
-    return false;
+    QWidget::keyPressEvent(e);
 }
 
 bool Form::enterMovesFocusFrom(const QWidget* control) const

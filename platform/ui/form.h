@@ -115,7 +115,9 @@ public:
     // With key preview: Enter moves the focus to the next field, from every
     // control, or only from those whose name (or a container's name between
     // them and the form) begins with one of the prefixes; from the others it
-    // does what it does there (a button is pressed).
+    // does what it does there. In every form, an Enter that neither the
+    // focused control nor the form's own key handling takes presses a
+    // focused button.
     void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; enterPrefixes_.clear(); }
     void setEnterMovesFocusFrom(const QStringList& prefixes) { enterMovesFocus_ = !prefixes.isEmpty(); enterPrefixes_ = prefixes; }
     bool enterMovesFocus() const { return enterMovesFocus_; }
@@ -147,6 +149,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

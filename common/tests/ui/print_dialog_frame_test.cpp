@@ -137,6 +137,20 @@ protected:
     }
 };
 
+// A dialog built on the frame has a fixed border, no control box and cannot
+// be moved, also once shown.
+TEST_F(PrintDialogFrame, DialogIsFixedWithoutControlBoxAndCannotBeMoved)
+{
+    FourPages d(false);
+    const QSize size = d.size();
+    d.show();
+    EXPECT_FALSE(d.controlBox());
+    EXPECT_FALSE(d.movable());
+    EXPECT_EQ(d.minimumSize(), size);
+    EXPECT_EQ(d.maximumSize(), size);
+    d.unload();
+}
+
 TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
 {
     struct Case {

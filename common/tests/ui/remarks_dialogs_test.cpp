@@ -56,6 +56,33 @@ TEST(PositionRemarksDialog, StoresLinesAndKeepsThemWithoutEdit)
     EXPECT_EQ(remarks.PreliminaryRemarkLines, before.PreliminaryRemarkLines);
 }
 
+// Enter in a remarks box breaks the line; on the focused "Zurück" it presses
+// it: the lines are stored and the dialog closes.
+TEST(PositionRemarksDialog, EnterBreaksTheLineInABoxAndPressesTheFocusedBackButton)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    QPointer<common::PositionRemarksDialog> d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    QApplication::setActiveWindow(d);
+    d->Text1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d->Text1);
+    platform::test::typeText(d->Text1, QStringLiteral("a"));
+    platform::test::pressEnter(d->Text1);
+    platform::test::typeText(d->Text1, QStringLiteral("b"));
+    EXPECT_EQ(d->Text1->toPlainText(), QStringLiteral("a\nb"));
+    ASSERT_FALSE(d.isNull());
+
+    d->ComBem->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d->ComBem);
+    platform::test::pressEnter(d->ComBem);
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(remarks.RemarkLineCount, 2);
+    EXPECT_EQ(remarks.RemarkLines(1), QStringLiteral("a"));
+    EXPECT_EQ(remarks.RemarkLines(2), QStringLiteral("b"));
+}
+
 TEST(PositionRemarksDialog, FourthPreliminaryLineIsUndone)
 {
     TestHost host;

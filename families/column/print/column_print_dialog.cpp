@@ -11,7 +11,6 @@ namespace columns {
 ColumnPrintDialog::ColumnPrintDialog(common::SuiteHost& host) : host_(host)
 {
     platform::setTwipsSize(this, 5670, 3735);
-    setMovable(false);
     // No way out while the job runs; "Druck stoppen" ends it.
     refuseCloseWhilePrinting = true;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/button_face.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QScreen>
 #include <QWindow>
@@ -229,6 +231,77 @@ TEST(Form, EnterMovesOnOnlyFromTheNamedControls)
         EXPECT_TRUE(c.focusOn->hasFocus() || c.focusOn->isAncestorOf(QApplication::focusWidget()))
             << c.from->objectName().toStdString();
         EXPECT_EQ(pressed, c.presses) << c.from->objectName().toStdString();
+    }
+}
+
+namespace {
+// A form whose own key handling may take Enter.
+class EnterTakingForm : public Form {
+public:
+    bool takesEnter = false;
+
+protected:
+    void Form_KeyPress(int& keyAscii) override
+    {
+        if (takesEnter && keyAscii == vbKeyReturn)
+            keyAscii = 0;
+    }
+};
+} // namespace
+
+// Enter on a focused button presses it in every form, not in dialogs only:
+// with key preview or without, with an Enter rule or without, once where the
+// button takes Enter itself, and not where the form's own handling took the
+// key. A multi-line box keeps its line break.
+TEST(Form, EnterPressesTheFocusedButtonThatNothingElseTook)
+{
+    struct Case {
+        const char* name;
+        bool keyPreview;
+        bool enterRule;
+        bool formTakesEnter;
+        bool buttonTakesEnter;
+        int presses;
+    };
+    const Case cases[] = {
+        {"neither key preview nor Enter rule", false, false, false, false, 1},
+        {"key preview", true, false, false, false, 1},
+        {"key preview and Enter rule", true, true, false, false, 1},
+        {"the button takes Enter itself", false, false, false, true, 1},
+        {"the form takes Enter", true, false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterTakingForm f;
+        auto* layout = new QVBoxLayout(&f);
+        auto* field = new QLineEdit(&f);
+        field->setObjectName(QStringLiteral("Text1"));
+        auto* notes = new QTextEdit(&f);
+        notes->setObjectName(QStringLiteral("Bemerkungen"));
+        // The button stands in a frame, as in most dialogs.
+        auto* frame = new QGroupBox(&f);
+        auto* button = new QPushButton(QStringLiteral("Zurück"), frame);
+        (new QVBoxLayout(frame))->addWidget(button);
+        for (QWidget* w : std::initializer_list<QWidget*>{field, notes, frame})
+            layout->addWidget(w);
+        button->setAutoDefault(c.buttonTakesEnter);
+        int pressed = 0;
+        QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+        f.takesEnter = c.formTakesEnter;
+        f.setKeyPreview(c.keyPreview);
+        if (c.enterRule)
+            f.setEnterMovesFocusFrom({QStringLiteral("Text")});
+        ASSERT_TRUE(showActive(&f));
+
+        button->setFocus();
+        pressEnter(button);
+        EXPECT_EQ(pressed, c.presses);
+        EXPECT_TRUE(button->hasFocus());
+
+        notes->setFocus();
+        pressEnter(notes);
+        EXPECT_EQ(notes->toPlainText(), c.formTakesEnter ? QString() : QStringLiteral("\n"));
+        EXPECT_EQ(pressed, c.presses);
     }
 }
 

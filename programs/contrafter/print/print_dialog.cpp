@@ -68,7 +68,6 @@ PrintDialog::PrintDialog(ContrafterState& state, common::SuiteHost& host)
     y += 400;
     addButtons(y, 420, 120, 2100, 2520, 2100, 4920, 2100);
     platform::setTwipsSize(this, 7215, 5220);
-    setMovable(false);
 
     connect(Check2, &platform::CheckBox::Click, this, [this] { guard([&] { Check2_Click(); }); });
     connectFrame(true);

@@ -18,7 +18,6 @@ PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)
     , host_(host)
 {
     setKeyPreview(true);
-    setMovable(false);
 
     // -1 Check2, -2 Check7
     const std::vector<std::vector<ChapterBox>> groups = {

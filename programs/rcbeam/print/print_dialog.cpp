@@ -98,7 +98,6 @@ Form6::Form6(Model& m, const AnalysisState& analysis, const DesignResults& desig
     y += 350;
     addButtons(y, 420, 120, 1900, 2110, 1900, 4100, 1900);
     platform::setTwipsSize(this, 6135, std::max(9870.0, y + 900));
-    setMovable(false);
 
     for (int i = 0; i < 18; ++i)
         connect(Check1[std::size_t(i)], &platform::CheckBox::Click, this, [this, i] { guard([&] { Check1_Click(i); }); });

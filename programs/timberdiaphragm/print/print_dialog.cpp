@@ -20,7 +20,6 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
 
     addPageNumberGroup(1560);
     platform::setTwipsSize(this, 4440, 3900);
-    setMovable(false);
     // A page counter below 0 proposes a start page below 1: printed as proposed.
     lowStartPages = true;
     // Only a cancelled set-up names the dialog " Drucken" again: without a

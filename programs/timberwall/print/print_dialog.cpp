@@ -28,7 +28,6 @@ Form6::Form6(WallState& state, QImage logo)
 
     addPageNumberGroup(2160);
     platform::setTwipsSize(this, 4440, 4500);
-    setMovable(false);
     // A page counter below 0 proposes a start page below 1: printed as proposed.
     lowStartPages = true;
     // Only a cancelled set-up names the dialog " Drucken" again: without a

@@ -18,6 +18,8 @@ Form6::Form6(Form1& main)
     : main_(main)
 {
     platform::setTwipsSize(this, 4815, 3240);
+    // Unlike the frame's other dialogs, this one can be moved.
+    setMovable(true);
 
     addPageNumberCheck(this, 240, 180, 2200, 300);
     addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 2520, 150, 2100, 360)->setValue(1);

@@ -162,6 +162,50 @@ TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
     EXPECT_EQ(form->model().foot.BoltSize, 2);
 }
 
+// Enter on the focused "Zurück" presses it: the load parameters dialog takes
+// its six values and recalculates, the foot-point dialog stores its choice,
+// and each closes.
+TEST_F(Windbrace, EnterOnTheFocusedBackButtonClosesTheDialogs)
+{
+    const QString before = label(0);
+    form->Command1->click();
+    auto* loads = openWindow<Form2>();
+    ASSERT_NE(loads, nullptr);
+    const double values[6] = {1.0, 0.7, 0.6, 0.9, 0.4, 0.25};
+    for (int i = 0; i < 6; ++i)
+        loads->Textbox1[std::size_t(i)]->setValue(values[i]);
+    QApplication::setActiveWindow(loads);
+    loads->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), loads->Command1);
+    platform::test::pressEnter(loads->Command1);
+    settle();
+    EXPECT_EQ(openWindow<Form2>(), nullptr);
+    const LoadParameters& q = form->model().loads;
+    EXPECT_EQ(q.VelocityPressure, 1.0);
+    EXPECT_EQ(q.CpePressureGable, 0.7);
+    EXPECT_EQ(q.CpeSuctionGable, 0.6);
+    EXPECT_EQ(q.CpePressureDormer, 0.9);
+    EXPECT_EQ(q.CpeSuctionDormer, 0.4);
+    EXPECT_EQ(q.LateralLoad, 0.25f);
+    EXPECT_NE(label(0), before);
+    EXPECT_TRUE(form->isEnabled());
+
+    form->Command2->click();
+    auto* foot = openWindow<Form4>();
+    ASSERT_NE(foot, nullptr);
+    foot->Combo16->setListIndex(0);
+    foot->Option1[1]->setValue(true);
+    QApplication::setActiveWindow(foot);
+    foot->Command1->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), foot->Command1);
+    platform::test::pressEnter(foot->Command1);
+    settle();
+    EXPECT_EQ(openWindow<Form4>(), nullptr);
+    EXPECT_EQ(form->model().foot.AngleConnectorType, 1);
+    EXPECT_EQ(form->model().foot.FootPointVariant, 2);
+    EXPECT_TRUE(form->isEnabled());
+}
+
 TEST_F(Windbrace, NewPositionSavesSixteenLinesAndReadsBack)
 {
     const QString path = file(QStringLiteral("dach"));

@@ -118,6 +118,7 @@ TEST_F(Output, PrintDialogSetUp)
         Form6* d = openPrintDialog();
         ASSERT_NE(d, nullptr) << k.what;
         EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken ")) << k.what;
+        EXPECT_TRUE(d->movable()) << k.what;
         EXPECT_FALSE(form->isEnabled()) << k.what;
         EXPECT_EQ(d->Check1[8]->Value(), k.remarksBox) << k.what;
         EXPECT_EQ(d->Check1[8]->isEnabled(), k.remarksEnabled) << k.what;
