@@ -289,6 +289,14 @@ bool TextReader::refuseBlanksCutInsideALine()
     return true;
 }
 
+bool TextReader::refuseACutLastLine()
+{
+    if (failed_ || keptByHand_ || !cutInsideALine())
+        return false;
+    failPastEnd();
+    return true;
+}
+
 bool TextReader::open(const QString& path)
 {
     QByteArray bytes;

@@ -114,6 +114,11 @@ public:
     // text is refused as cut, and true returned. False, and nothing done,
     // otherwise and in a table kept by hand, whose end ends its last line.
     bool refuseBlanksCutInsideALine();
+    // Where the text does not end with a line end, its last line was cut
+    // inside, whatever it holds: the text is refused as cut, and true
+    // returned. False, and nothing done, otherwise and in a table kept by
+    // hand, whose end ends its last line.
+    bool refuseACutLastLine();
     // True when any read since construction failed.
     bool failed() const { return failed_; }
     // Line ends read as the end of a field (not those inside a quoted text):

@@ -284,7 +284,9 @@ bool TextRecords::finishLeavingLaterLinesUnread()
 {
     if (!failed_ && !r_.atEnd() && r_.currentLine() == lastRecordLine_)
         refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-    return !failed_;
+    // The later lines are not read, but a saved file ends each with its
+    // line end: one without was cut.
+    return checkTheLastLineEnds();
 }
 
 bool TextRecords::finishLeavingEmptyFieldsAndLaterLinesUnread()
@@ -299,6 +301,13 @@ bool TextRecords::finishLeavingEmptyFieldsAndLaterLinesUnread()
             refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
     }
     return finishLeavingLaterLinesUnread();
+}
+
+bool TextRecords::checkTheLastLineEnds()
+{
+    if (!failed_ && r_.refuseACutLastLine())
+        failFromReader();
+    return !failed_;
 }
 
 bool TextRecords::finish()

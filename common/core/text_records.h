@@ -303,6 +303,12 @@ public:
     // the line's end) hold nothing: they are passed over, and a value among
     // them refuses the file as more values would.
     bool finishLeavingEmptyFieldsAndLaterLinesUnread();
+    // After the last record, for a reader that stops without a finishing
+    // step: every line of a file the program saves ends with its line end,
+    // so bytes that end without one were cut inside their last line, and
+    // the file is refused as cut. The two steps above end with it. True when
+    // the file was read without fault.
+    bool checkTheLastLineEnds();
 
     // Refuses the file at the field read last, for a reason of the reader's
     // own found after its record ("Zeile 8: „99“ – reason").

@@ -755,6 +755,61 @@ TEST(TextRecords, MoreValuesOnTheLastRecordsLineAreRefusedLaterLinesNot)
     }
 }
 
+// Every line of a file the program saves ends with its line end: a later
+// line that lacks it was cut inside, whatever it holds, and both finishing
+// steps refuse the file as cut; with its line end it stays unread. A reader
+// that stops without a finishing step asks for the same check on its own.
+TEST(TextRecords, ALaterLineWithoutItsLineEndIsACutFile)
+{
+    const QString cut = QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.");
+    const struct {
+        QByteArray later;
+        int cutLine; // 0: the file is taken
+    } cases[] = {
+        {"x", 3},
+        {"  ", 3},
+        {"\t", 3},
+        {"\"offen", 3},
+        {"x\r\ny", 4},
+        {"\"offen\r\nweiter", 4},
+        {"x\r\n", 0},
+        {"  \r\n", 0},
+        {"\t\n", 0},
+        {"\"offen\r", 0},
+        {"\"offen\r\nweiter\n", 0},
+    };
+    using Finish = bool (TextRecords::*)();
+    const std::pair<const char*, Finish> steps[] = {
+        {"finishLeavingLaterLinesUnread", &TextRecords::finishLeavingLaterLinesUnread},
+        {"finishLeavingEmptyFieldsAndLaterLinesUnread", &TextRecords::finishLeavingEmptyFieldsAndLaterLinesUnread},
+        {"checkTheLastLineEnds", &TextRecords::checkTheLastLineEnds},
+    };
+    for (const auto& [name, step] : steps) {
+        for (const auto& c : cases) {
+            const QByteArray bytes = QByteArray("1\r\n\"a\"\r\n") + c.later;
+            int n = 0;
+            QString text;
+            TextRecords rec(bytes);
+            rec.read({F::count(n, {0, 5})});
+            rec.read({F::text(text)});
+            const bool taken = (rec.*step)();
+            EXPECT_EQ(taken, c.cutLine == 0) << name << " " << bytes.toStdString();
+            EXPECT_EQ(rec.problem(), c.cutLine == 0 ? QString() : cut.arg(c.cutLine))
+                << name << " " << bytes.toStdString();
+            EXPECT_EQ(rec.cut(), c.cutLine != 0) << name << " " << bytes.toStdString();
+            EXPECT_EQ(text, QStringLiteral("a"));
+        }
+    }
+    // Cut right behind the last record's comma.
+    for (const auto& [name, step] : steps) {
+        QString text;
+        TextRecords rec(QByteArray("\"a\","));
+        rec.read({F::text(text)});
+        EXPECT_FALSE((rec.*step)()) << name;
+        EXPECT_EQ(rec.problem(), cut.arg(1)) << name;
+    }
+}
+
 // A whole number read into a double, a float or a cell is written back as
 // its digits, which the whole-number field takes again (3000000000, not
 // "3E+09"; 100000, not "1E+05"), however many it has; a fraction as any

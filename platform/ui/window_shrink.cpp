@@ -14,17 +14,14 @@ namespace platform {
 
 namespace {
 
-constexpr const char* ShrinkingProperty = "_bramil_shrinking";
 constexpr const char* StepsProperty = "_bramil_shrink_steps";
 
 } // namespace
 
-bool shrinkWindow(Form& form, int heightStep, int widthStep, WhileShrinking whileShrinking)
+bool shrinkWindow(Form& form, int heightStep, int widthStep)
 {
-    const bool shrinking = form.property(ShrinkingProperty).toBool();
-    if ((shrinking && whileShrinking == WhileShrinking::Ignore) || heightStep <= 0)
+    if (heightStep <= 0)
         return false;
-    form.setProperty(ShrinkingProperty, true);
     QVariantList steps;
     int width = int(std::lround(twipsWidth(&form)));
     const QPointer<Form> alive(&form);
@@ -38,8 +35,6 @@ bool shrinkWindow(Form& form, int heightStep, int widthStep, WhileShrinking whil
         form.setFixedSize(std::max(twipsToPixels(width), 1), std::max(twipsToPixels(h), 1));
     }
     form.setProperty(StepsProperty, steps);
-    // A shrink run inside another leaves the outer one marked as running.
-    form.setProperty(ShrinkingProperty, shrinking);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 using Steps = std::vector<std::pair<int, int>>;
 
-TEST(WindowShrink, StepsDownToZeroAndIgnoresASecondClick)
+TEST(WindowShrink, StepsDownToZeroAndRunsAgainOnASecondClick)
 {
     struct Case {
         int width, height, heightStep, widthStep;
@@ -30,17 +31,22 @@ TEST(WindowShrink, StepsDownToZeroAndIgnoresASecondClick)
         platform::Form form;
         platform::setTwipsSize(&form, c.width, c.height);
         form.show();
-        bool second = true;
-        QTimer::singleShot(0, &form, [&] { second = platform::shrinkWindow(form, c.heightStep, c.widthStep); });
+        // The second click comes with the first step's pending events,
+        // before any size is set: it shrinks the whole way from there.
+        bool second = false;
+        Steps secondSteps;
+        QTimer::singleShot(0, &form, [&] {
+            second = platform::shrinkWindow(form, c.heightStep, c.widthStep);
+            secondSteps = platform::lastShrinkSteps(form);
+        });
         EXPECT_TRUE(platform::shrinkWindow(form, c.heightStep, c.widthStep));
-        EXPECT_FALSE(second);
+        EXPECT_TRUE(second);
+        EXPECT_EQ(secondSteps, c.steps);
         EXPECT_EQ(platform::lastShrinkSteps(form), c.steps);
-        // Once done it may shrink again.
-        EXPECT_TRUE(platform::shrinkWindow(form, c.heightStep, c.widthStep));
     }
 }
 
-TEST(WindowShrink, RunAgainStartsFromTheSizeReached)
+TEST(WindowShrink, ASecondClickStartsFromTheSizeReached)
 {
     // 6000 x 6000 twips in steps of 1500 and 900: whole pixels all the way.
     platform::Form form;
@@ -51,29 +57,36 @@ TEST(WindowShrink, RunAgainStartsFromTheSizeReached)
     };
     std::pair<int, int> start;
     Steps inner;
-    bool innerRan = false, ignoredAfterInner = true;
-    // The second call comes once the outer shrink has taken two steps; a
-    // call without the option after it is still ignored, the outer one
-    // still running.
+    bool innerRan = false;
+    // The second call comes once the outer shrink has taken two steps.
     std::function<void()> second = [&] {
         if (twips().first == 6000) {
             QTimer::singleShot(0, &form, second);
             return;
         }
         start = twips();
-        innerRan = platform::shrinkWindow(form, 1500, 900, platform::WhileShrinking::RunAgain);
+        innerRan = platform::shrinkWindow(form, 1500, 900);
         inner = platform::lastShrinkSteps(form);
-        QTimer::singleShot(0, &form, [&] { ignoredAfterInner = !platform::shrinkWindow(form, 1500, 900); });
     };
     QTimer::singleShot(0, &form, second);
-    EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900, platform::WhileShrinking::RunAgain));
+    EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900));
     EXPECT_TRUE(innerRan);
     EXPECT_EQ(start, (std::pair{4500, 4200}));
     EXPECT_EQ(inner, (Steps{{4500, 3300}, {3000, 2400}, {1500, 1500}, {0, 600}}));
     // The outer shrink goes on with its own steps.
     EXPECT_EQ(platform::lastShrinkSteps(form), (Steps{{6000, 5100}, {4500, 4200}, {3000, 3300}, {1500, 2400}, {0, 1500}}));
-    EXPECT_TRUE(ignoredAfterInner);
-    EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900));
+}
+
+// A window deleted by a click that its shrink let through ends the shrink:
+// the call returns false and touches the window no more.
+TEST(WindowShrink, AWindowDeletedMeanwhileEndsTheShrink)
+{
+    QPointer<platform::Form> form = new platform::Form;
+    platform::setTwipsSize(form, 6000, 6000);
+    form->show();
+    QTimer::singleShot(0, form, [&] { delete form.data(); });
+    EXPECT_FALSE(platform::shrinkWindow(*form, 1500, 900));
+    EXPECT_TRUE(form.isNull());
 }
 
 } // namespace

@@ -97,8 +97,13 @@ void Form12::closingAnimation()
 {
     double h = platform::twipsHeight(this);
     double w = platform::twipsWidth(this);
+    // A click let through here may close the window itself; it may be gone
+    // once the events have run.
+    const QPointer<Form12> alive(this);
     for (; h > 0; h -= 200) {
         platform::doEvents();
+        if (!alive)
+            return;
         w = std::max(0.0, w - 100);
         const QSize px(platform::twipsToPixels(w), platform::twipsToPixels(h));
         setFixedSize(px);

@@ -112,7 +112,7 @@ void Form28::ComEnde_Click()
     // A second click while the window shrinks closes it again from the
     // size it has reached; unload() and the deferred delete keep that to one
     // unload, and a shrink whose window has gone returns false.
-    if (platform::shrinkWindow(*this, 600, 1000, platform::WhileShrinking::RunAgain))
+    if (platform::shrinkWindow(*this, 600, 1000))
         unload();
 }
 

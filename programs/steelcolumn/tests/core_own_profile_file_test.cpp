@@ -117,11 +117,13 @@ TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
 
 // The rows the count announces are read and what stands behind them is
 // left unread: the list opens with its two profiles and saves without it.
+// The editor ends every line with its line end: a line behind the rows
+// without one was cut, and the file is refused.
 TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
 {
     const QByteArray good = editorFile();
     // Behind the last line, or behind the CR of the last value where its LF was lost.
-    for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x"}) {
+    for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x\r\n"}) {
         SCOPED_TRACE(file.right(12).constData());
         writeFile(file);
         common::ProfileTable t;
@@ -130,6 +132,15 @@ TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
         EXPECT_EQ(t.count(kOwnProfileFamily), 2);
         EXPECT_EQ(t.value(kOwnProfileFamily, 1, 2), Cell(QStringLiteral("Zwei")));
         EXPECT_EQ(ownProfileFileBytes(t), good);
+    }
+    for (const QByteArray& file : {good + "32767", good.chopped(1) + "x"}) {
+        SCOPED_TRACE(file.right(12).constData());
+        writeFile(file);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem));
+        EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.")
+                               .arg(good.count('\n') + 1));
     }
     // A count of 0 stands for one row: the first is read, the second not.
     const QByteArray zero = withLine(good, 1, "0");

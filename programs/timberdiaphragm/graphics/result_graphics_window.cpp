@@ -223,7 +223,7 @@ void Form19::Command1_Click()
     // A second click while the window shrinks closes it again from the size
     // it has reached; unload() keeps that to one unload, and the shrink whose
     // window has gone returns false.
-    if (platform::shrinkWindow(*this, 2000, 2000, platform::WhileShrinking::RunAgain))
+    if (platform::shrinkWindow(*this, 2000, 2000))
         unload();
 }
 

@@ -168,6 +168,10 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
         {35, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, true},
         {33, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, false, "\r\n\t"},
         {33, true, olderThanPanels, false, "\r\n\t\r\n"},
+        // A value behind the last record is not read, but without its line
+        // end it was cut.
+        {36, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 37.")}, false, "11"},
+        {36, true, {}, false, "11\r\n"},
     };
     const QList<QByteArray> l = lines(fixture("new_position.pkd"));
     for (const Case& c : cases) {
@@ -470,11 +474,12 @@ TEST(DiaphragmProjectFile, NegativeWallAndLoadCountsReadNoRowAndSaveBack)
 
 // What follows the last record on later lines is not read: the file opens
 // with its own values and saves back without those lines. More values on
-// the last record's own line stay refused (see the refused files).
+// the last record's own line stay refused (see the refused files), and so
+// does a later line without its line end, which was cut.
 TEST(DiaphragmProjectFile, LinesBehindTheLastRecordAreNotRead)
 {
     const QByteArray saved = fixture("new_position.pkd");
-    for (const QByteArray& behind : {QByteArray("7\r\n"), QByteArray("\"Zusatz\",1,2\r\n3\r\n"), QByteArray("x")}) {
+    for (const QByteArray& behind : {QByteArray("7\r\n"), QByteArray("\"Zusatz\",1,2\r\n3\r\n"), QByteArray("x\n")}) {
         Model m = newPosition();
         m.RibSpacing = 500;
         common::ProjectData p = newProject();
@@ -485,6 +490,13 @@ TEST(DiaphragmProjectFile, LinesBehindTheLastRecordAreNotRead)
         EXPECT_TRUE(report.defaulted.isEmpty());
         EXPECT_EQ(projectFileBytes(m, p), saved) << behind.toStdString();
     }
+    Model m = newPosition();
+    m.RibSpacing = 500;
+    common::ProjectData p = newProject();
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(saved + "x", m, p, &report), ProjectFileRead::Unreadable);
+    EXPECT_EQ(report.reason, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 37."));
+    EXPECT_EQ(m.RibSpacing, 500);
 }
 
 // Commas behind the last value leave empty fields that nothing reads: the
@@ -532,6 +544,33 @@ TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
     EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Die Datei ist abgeschnitten"))) << report.reason.toStdString();
     EXPECT_EQ(projectFileBytes(m, p), before);
     // The same bytes with the tab's line end open.
+    Model n = newPosition();
+    common::ProjectData q = newProject();
+    EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);
+}
+
+// An older file with every record, and a number behind the last record's
+// line end that lacks its own (LF lines): cut inside that line, refused,
+// the position unchanged.
+TEST(DiaphragmProjectFile, ANumberWithoutALineEndBehindTheLastRecordIsRefused)
+{
+    const QByteArray bytes(
+        "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n1,1\n1\n\n\n111\n\n\n\n\n\n\n"
+        "\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n3\n1\n\n4\n\n\n\n\n\n2\n\n\n\n"
+        "\n\n\n\n\n\n\n1\n\n1,1\n\n1\n1\n\n\n11",
+        131);
+    ASSERT_TRUE(bytes.endsWith("\n\n\n11"));
+    Model m = newPosition();
+    m.RibSpacing = 500;
+    common::ProjectData p = newProject();
+    p.PositionText = QStringLiteral("offen");
+    const QByteArray before = projectFileBytes(m, p);
+    ProjectFileReport report;
+    EXPECT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Unreadable);
+    EXPECT_EQ(report.reason,
+              QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(bytes.count('\n') + 1));
+    EXPECT_EQ(projectFileBytes(m, p), before);
+    // With the number's line end the file opens; the number is not read.
     Model n = newPosition();
     common::ProjectData q = newProject();
     EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);

@@ -507,8 +507,13 @@ void Form33::ComUebern_Click()
 void Form33::ComEnde_Click()
 {
     double h = platform::twipsHeight(this), w = platform::twipsWidth(this);
+    // A second click let through here closes the dialog itself; it may be
+    // gone once the events have run.
+    const QPointer<Form33> alive(this);
     for (; h > 0; h -= 1200) {
         platform::doEvents();
+        if (!alive)
+            return;
         w = std::max(0.0, w - 3000);
         setFixedSize(platform::twipsToPixels(w), platform::twipsToPixels(h));
     }

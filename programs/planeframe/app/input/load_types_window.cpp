@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cmath>
@@ -174,8 +175,13 @@ void Form7::ComEnde_Click()
     shrinkSteps.clear();
     const int h0 = int(std::lround(platform::twipsHeight(this)));
     int width = int(std::lround(platform::twipsWidth(this)));
+    // A second click let through here closes the window itself; it may be
+    // gone once the events have run.
+    const QPointer<Form7> alive(this);
     for (int h = h0; h >= 0; h -= 1200) {
         platform::doEvents();
+        if (!alive)
+            return;
         width = std::max(0, width - 3000);
         shrinkSteps.emplace_back(h, width);
         setFixedSize(platform::twipsToPixels(std::max(width, 15)), platform::twipsToPixels(std::max(h, 15)));

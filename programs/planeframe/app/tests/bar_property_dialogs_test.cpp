@@ -17,14 +17,21 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/window_shrink.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace planeframe::test {
 namespace {
@@ -430,6 +437,80 @@ TEST_F(BarDialogs, EnterMovesOnOnlyWhereTheDialogSaysSo)
         platform::test::pressEnter(start);
         EXPECT_EQ(QApplication::focusWidget() != start, c.movesOn) << c.name;
         f->ComEnde_Click();
+    }
+}
+
+// A second click on "Zurück" while the dialog shrinks (each step lets the
+// pending events through) runs the button again: the dialog shrinks once
+// more from the size it has reached, in its own steps, and unloads once;
+// the system input is usable again.
+TEST_F(BarDialogs, ASecondBackClickWhileShrinkingShrinksAgainFromTheSizeReached)
+{
+    using Steps = std::vector<std::pair<int, int>>;
+    ScriptedMessages box;
+    Form2* d = openSystemInput();
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* button;
+        int heightStep, widthStep;
+    };
+    const Case cases[] = {
+        {"Form23",
+         [&] {
+             d->KListe->setListIndex(0);
+             d->ComFeder_Click();
+         },
+         "Command1", 2000, 2000},
+        {"Form5", [&] { d->ComBettung->click(); }, "ComEnde", 1200, 3000},
+        {"Form27", [&] { d->ComInfo->click(); }, "ComEnde", 1200, 3000},
+    };
+    const auto twips = [](const QWidget& f) {
+        return std::pair{int(std::lround(platform::twipsHeight(&f))), int(std::lround(platform::twipsWidth(&f)))};
+    };
+    for (const Case& c : cases) {
+        const auto stepsFrom = [&](std::pair<int, int> size) {
+            Steps steps;
+            for (int h = size.first, w = size.second; h >= 0; h -= c.heightStep) {
+                w = std::max(0, w - c.widthStep);
+                steps.push_back({h, w});
+            }
+            return steps;
+        };
+        c.open();
+        QPointer<platform::Form> w = dynamic_cast<platform::Form*>(window->openWindow(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        auto* back = w->findChild<QPushButton*>(QLatin1String(c.button));
+        ASSERT_NE(back, nullptr) << c.name;
+        int unloads = 0;
+        QObject::connect(w.data(), &platform::Form::unloadedForm, window.get(), [&] { ++unloads; });
+        const std::pair<int, int> size = twips(*w);
+        std::pair<int, int> secondStart;
+        Steps secondSteps;
+        // The second click comes once the dialog has taken two steps: the
+        // first keeps the height.
+        std::function<void()> during = [&] {
+            if (!w || !w->isLoaded())
+                return;
+            if (twips(*w).first == size.first) {
+                QTimer::singleShot(0, window.get(), during);
+                return;
+            }
+            secondStart = twips(*w);
+            platform::test::clickWidget(back, back->rect().center());
+            if (w)
+                secondSteps = platform::lastShrinkSteps(*w);
+        };
+        QTimer::singleShot(0, window.get(), during);
+        platform::test::clickWidget(back, back->rect().center());
+        // Sizes hold whole pixels of 15 twips.
+        EXPECT_NEAR(secondStart.first, size.first - c.heightStep, 15) << c.name;
+        EXPECT_EQ(secondSteps, stepsFrom(secondStart)) << c.name;
+        EXPECT_EQ(unloads, 1) << c.name;
+        EXPECT_TRUE(gone(w)) << c.name;
+        EXPECT_TRUE(d->isEnabled()) << c.name;
+        EXPECT_EQ(opened<Form26>("Form26"), nullptr) << c.name;
     }
 }
 

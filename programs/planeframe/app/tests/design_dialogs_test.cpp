@@ -15,11 +15,15 @@
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QListWidgetItem>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace planeframe::test {
 namespace {
@@ -162,6 +166,41 @@ TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
         EXPECT_EQ(m->List1->item(line)->checkState(), Qt::Unchecked) << line;
     EXPECT_EQ(m->List1->List(1), QStringLiteral("Stab Nummer 2\t\t(Verfahren e-p)"));
     m->ComEnde->click();
+    EXPECT_TRUE(f->isEnabled());
+    f->ComAbbruch_Click();
+}
+
+// A second click on "Zurück" while the method dialog shrinks (each step
+// lets the events through) runs the button again: the dialog closes once,
+// with its thumbnail, and the dialog that opened it is usable again.
+TEST_F(DesignDialogs, ASecondBackClickWhileTheMethodDialogShrinksClosesItOnce)
+{
+    system({{1, 1}}, {1, 1}, 3);
+    Form37* f = open();
+    f->Command1->click();
+    QPointer<Form33> m = platform::test::openWindow<Form33>();
+    ASSERT_NE(m, nullptr);
+    int unloads = 0;
+    QObject::connect(m.data(), &platform::Form::unloadedForm, f, [&] { ++unloads; });
+    const double height = platform::twipsHeight(m);
+    bool secondClicked = false;
+    std::function<void()> during = [&] {
+        if (!m || !m->isLoaded())
+            return;
+        if (platform::twipsHeight(m) == height) {
+            QTimer::singleShot(0, f, during);
+            return;
+        }
+        secondClicked = true;
+        platform::test::clickWidget(m->ComEnde, m->ComEnde->rect().center());
+    };
+    QTimer::singleShot(0, f, during);
+    platform::test::clickWidget(m->ComEnde, m->ComEnde->rect().center());
+    EXPECT_TRUE(secondClicked);
+    EXPECT_EQ(unloads, 1);
+    platform::test::settle();
+    EXPECT_TRUE(m.isNull());
+    EXPECT_EQ(window->openWindow("Form26"), nullptr);
     EXPECT_TRUE(f->isEnabled());
     f->ComAbbruch_Click();
 }

@@ -5,11 +5,15 @@
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/app/input/design_dialogs.h"
 
+#include "platform/testing/ui_input.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -69,6 +73,38 @@ TEST_F(OutputWindows, DesignButtonByMaterialAndMode)
         choice->ComAuswahl_Click(7);
         EXPECT_TRUE(window->isEnabled());
     }
+}
+
+// A second click on "Zurück" while the output choice shrinks (each step
+// lets the events through) runs the button again: the window closes once
+// and the main window is usable again.
+TEST_F(OutputWindows, ASecondBackClickWhileTheChoiceShrinksClosesItOnce)
+{
+    system(3, 1);
+    QPointer<Form12> choice = openOutputChoice();
+    ASSERT_NE(choice, nullptr);
+    int unloads = 0;
+    QObject::connect(choice.data(), &platform::Form::unloadedForm, window.get(), [&] { ++unloads; });
+    QPushButton* back = choice->ComAuswahl[7];
+    const double height = platform::twipsHeight(choice);
+    bool secondClicked = false;
+    std::function<void()> during = [&] {
+        if (!choice || !choice->isLoaded())
+            return;
+        if (platform::twipsHeight(choice) == height) {
+            QTimer::singleShot(0, window.get(), during);
+            return;
+        }
+        secondClicked = true;
+        platform::test::clickWidget(back, back->rect().center());
+    };
+    QTimer::singleShot(0, window.get(), during);
+    platform::test::clickWidget(back, back->rect().center());
+    EXPECT_TRUE(secondClicked);
+    EXPECT_EQ(unloads, 1);
+    platform::test::settle();
+    EXPECT_TRUE(choice.isNull());
+    EXPECT_TRUE(window->isEnabled());
 }
 
 TEST_F(OutputWindows, ChoiceStaysAboveTheMainWindow)

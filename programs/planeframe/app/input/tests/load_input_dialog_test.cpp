@@ -9,6 +9,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/ui_input.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -1144,6 +1146,40 @@ TEST(LoadTypesWindow, BackShrinksInSixStepsAndCloses)
                                                        {2415, 0},    {1215, 0},    {15, 0}};
     EXPECT_EQ(w->shrinkSteps, expected);
     EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+// A second click on "Zurück" while the window shrinks (each step lets the
+// events through) runs the button again: the window shrinks from the size
+// reached and closes once.
+TEST(LoadTypesWindow, ASecondBackClickWhileShrinkingShrinksAgainFromTheSizeReached)
+{
+    QWidget opener;
+    QPointer<Form7> w = new Form7;
+    w->showModeless(&opener);
+    int unloads = 0;
+    QObject::connect(w.data(), &platform::Form::unloadedForm, &opener, [&] { ++unloads; });
+    std::vector<std::pair<int, int>> second;
+    // The second click comes once the window has taken two steps, down to
+    // 4815 x 4695 twips.
+    std::function<void()> during = [&] {
+        if (!w || !w->isLoaded())
+            return;
+        if (w->shrinkSteps.size() < 2) {
+            QTimer::singleShot(0, &opener, during);
+            return;
+        }
+        platform::test::clickWidget(w->ComEnde, w->ComEnde->rect().center());
+        if (w)
+            second = w->shrinkSteps;
+    };
+    QTimer::singleShot(0, &opener, during);
+    platform::test::clickWidget(w->ComEnde, w->ComEnde->rect().center());
+    const std::vector<std::pair<int, int>> expected = {{4815, 1695}, {3615, 0}, {2415, 0}, {1215, 0}, {15, 0}};
+    EXPECT_EQ(second, expected);
+    EXPECT_EQ(unloads, 1);
+    platform::test::settle();
+    EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(opener.isEnabled());
 }
 
