@@ -9,6 +9,7 @@
 // click puts the caret where the pointer is, for a change inside the text;
 // so does any click once the engineer has begun to type.
 
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/value_box.h"
 
 #include <QEvent>
@@ -69,8 +70,7 @@ public:
             break;
         }
         case QEvent::FocusOut: {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (!platform::isWindowSwitch(field, *static_cast<QFocusEvent*>(event)))
                 inside_ = false;
             break;
         }

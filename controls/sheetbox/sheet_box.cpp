@@ -15,6 +15,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -411,10 +412,7 @@ SheetBox::SheetBox(QWidget* parent)
             if (!cameBack_)
                 Text_GotFocus(k);
         });
-        QObject::connect(t, &platform::ValueBoxBase::lostFocus, this, [this, k] {
-            if (!leftAway_)
-                Text_LostFocus(k);
-        });
+        QObject::connect(t, &platform::ValueBoxBase::lostFocus, this, [this, k] { Text_LostFocus(k); });
         QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
                          [this, k](int& code, int shift) { HandleEditorKey(k, code, shift); });
         QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
@@ -2042,17 +2040,16 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
         if (watched != text_[k]->field())
             continue;
         if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
-            // Switching windows or opening a popup is no leave, and coming
-            // back is no new entry; a focus set while the window was
-            // inactive arrives with the window, and that is an entry.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            // Switching windows, opening a popup or a dialog over the window
+            // is no leave, and coming back is no new entry; a focus set while
+            // the window was inactive arrives with the window, and that is
+            // an entry.
+            const bool away = platform::isWindowSwitch(text_[k]->field(), *static_cast<QFocusEvent*>(event));
             if (type == QEvent::FocusIn) {
                 cameBack_ = away && awayEditor_ == k;
                 awayEditor_ = -1;
                 return QWidget::eventFilter(watched, event);
             }
-            leftAway_ = away;
             if (away) {
                 awayEditor_ = k;
                 return QWidget::eventFilter(watched, event);
@@ -2072,9 +2069,9 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
     if (type != QEvent::KeyPress) {
-        // Switching windows or opening a list's popup is no leave of a part.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // Switching windows, opening a list's popup or a dialog over the
+        // window is no leave of a part.
+        if (platform::isWindowSwitch(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event)))
             return QWidget::eventFilter(watched, event);
     }
     for (int k = 0; k < kColumns; ++k) {

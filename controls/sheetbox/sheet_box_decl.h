@@ -359,9 +359,8 @@ private:
     std::array<int, kColumns> text1EditRow_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
-    // The focus event a numeric editor is handling went to or came from
-    // another window or a popup: no leave, and coming back no new entry.
-    bool leftAway_ = false;
+    // The focus event a numeric editor is handling came back from another
+    // window or a popup: no new entry.
     bool cameBack_ = false;
     // The numeric editor that a window switch or popup took the focus from.
     int awayEditor_ = -1;

@@ -9,6 +9,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/send_keys.h"
@@ -1279,18 +1280,18 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
     if (r < 1 || r > rows_ || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        // Switching windows or opening a list's popup does not leave a part,
-        // and coming back is no new entry. A focus set while the window was
-        // inactive arrives with the window, and that is the part's entry.
+        // Switching windows, opening a list's popup or a dialog over the
+        // window does not leave a part, and coming back is no new entry. A
+        // focus set while the window was inactive arrives with the window,
+        // and that is the part's entry.
         QWidget* part = qobject_cast<QLineEdit*>(watched) ? static_cast<QWidget*>(watched)->parentWidget()
                                                           : static_cast<QWidget*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (type == QEvent::FocusIn) {
             if (focusShown_ == part)
                 return QWidget::eventFilter(watched, event);
             focusShown_ = part;
         } else {
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (platform::isWindowSwitch(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event)))
                 return QWidget::eventFilter(watched, event);
             if (focusShown_ == part)
                 focusShown_ = nullptr;

@@ -2,6 +2,7 @@
 #include "controls/widesheet/wide_sheet.h"
 
 #include "platform/core/colors.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
@@ -70,11 +71,11 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
         return code == 13 || code == 27;
     }
     if (watched == list1_ && event->type() == QEvent::FocusOut) {
-        // A switch to another window or program is no loss of the focus:
-        // the timer's next tick hides the list and tells the grid only when
-        // the grid's window is the active one.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        // A switch to another window or program, or a dialog over the
+        // window, is no loss of the focus: the timer's next tick hides the
+        // list and tells the grid only when the grid's window is the active
+        // one.
+        const bool away = platform::isWindowSwitch(list1_, *static_cast<QFocusEvent*>(event));
         if (list1_->isVisible() && !away)
             relay_->DoLostFocus();
     }

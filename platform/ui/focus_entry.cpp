@@ -1,5 +1,6 @@
 #include "platform/ui/focus_entry.h"
 
+#include "platform/ui/main_form.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -19,6 +20,14 @@ void takeFocusedEntry()
     box->commitEntry();
     if (guard)
         emit box->lostFocus();
+}
+
+void takeFocusedEntryForCommand()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const auto* window = focus ? qobject_cast<const MainForm*>(focus->window()) : nullptr;
+    if (window && window->commandsTakeFocusedEntry())
+        takeFocusedEntry();
 }
 
 } // namespace platform

@@ -116,9 +116,35 @@ PressFocusGuard* pressFocusGuard()
 }
 } // namespace
 
+// Greying a window (a dialog shown over it) clears its focus. The control
+// that had it is noted, and it gets the focus back when the window is
+// enabled again, as on a return from another window.
+class GreyedFocusNote : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (auto* form = qobject_cast<Form*>(w->window()); form && !form->isEnabled())
+                form->greyedFocus_ = w;
+        }
+        return false;
+    }
+};
+
 void installPressFocusGuard()
 {
     pressFocusGuard();
+}
+
+void installGreyedFocusReturn()
+{
+    static QPointer<GreyedFocusNote> note;
+    if (!note && QCoreApplication::instance()) {
+        note = new GreyedFocusNote;
+        note->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(note);
+    }
 }
 
 void doEvents()
@@ -281,6 +307,7 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
         QApplication::setFont(face);
     setFont(face);
     installPressFocusGuard();
+    installGreyedFocusReturn();
     installOneLineEntries();
 }
 
@@ -920,6 +947,14 @@ void Form::changeEvent(QEvent* e)
             raise();
             activateWindow();
         });
+    // Greying cleared the focus; the control it was in takes it back, unless
+    // the code has given it to another one meanwhile.
+    if (e->type() == QEvent::EnabledChange && isEnabled() && greyedFocus_) {
+        QWidget* back = greyedFocus_;
+        greyedFocus_.clear();
+        if (!focusWidget() && back->window() == this && back->isVisible() && back->isEnabled())
+            back->setFocus(Qt::ActiveWindowFocusReason);
+    }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && programActiveForm() != this) {
         programActiveForm() = this;
         Form_Activate();

@@ -22,6 +22,10 @@ void doEvents();
 // installs it, the window layer too.
 void installPressFocusGuard();
 
+// Gives a window greyed under a dialog its focus back when it is enabled
+// again (Form); every form installs it, the window layer too.
+void installGreyedFocusReturn();
+
 // A style sheet on a frame hands the application's face, not the window's,
 // to the controls inside it: once a window is built, each control inside a
 // frame that has no font of its own takes the font of its nearest ancestor
@@ -41,6 +45,8 @@ enum UnloadMode : int {
     vbAppTaskManager = 3,
 };
 
+class GreyedFocusNote;
+
 // A window or dialog of a program. Geometry is in twips (twips.h). Life:
 // load() runs Form_Load once before the first showing; unload() asks
 // Form_QueryUnload and Form_Unload, either may cancel, then hides the form.
@@ -50,7 +56,8 @@ enum UnloadMode : int {
 // A dialog that its code has not placed opens centred over its opener's
 // window. A window opens active, in front of its program's other windows
 // (those kept on top too), with the keys in the control its code gave them,
-// else in its first box.
+// else in its first box. A window greyed under a dialog gives the keys back
+// to the control that had them when it is enabled again.
 class Form : public QWidget {
     Q_OBJECT
     // False for a window whose close box does nothing it has named: one
@@ -153,6 +160,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class GreyedFocusNote;
     void changeFlag(Qt::WindowType flag, bool on);
     bool previewKey(QObject* receiver, QKeyEvent* e);
     void releaseOpener();
@@ -185,6 +193,7 @@ private:
     QPointer<const QWidget> centreOver_;
     QPoint centreAskedAt_;
     QPointer<QWidget> opener_;
+    QPointer<QWidget> greyedFocus_;
     Qt::WindowFlags baseType_;
     CloseAction closeAction_ = CloseAction::Unnamed;
     QPointer<QAbstractButton> closeButton_;

@@ -67,11 +67,11 @@ QAction* addMenuCommand(QMenu* menu, const QString& caption, const QKeySequence&
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WindowShortcut);
     }
-    // A shortcut leaves the focus in the box typed into; the command runs on
-    // its value.
+    // A shortcut leaves the focus in the box typed into; where the window
+    // asks for it, the command runs on the box's entry taken.
     if (handler)
         QObject::connect(a, &QAction::triggered, a, [h = std::move(handler)] {
-            takeFocusedEntry();
+            takeFocusedEntryForCommand();
             h();
         });
     return a;

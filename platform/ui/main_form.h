@@ -27,12 +27,21 @@ public:
     StatusBar* statusBar();
     QWidget* client() const { return client_; }
 
+    // Whether its menu and toolbar commands first take the entry of the
+    // focused value box, as leaving the box would (takeFocusedEntry): for a
+    // program whose commands calculate, print or save from what only a box's
+    // leave stores, such as a table cell being typed into. Off by default:
+    // a command leaves the focus, and the entry, in the box.
+    void setCommandsTakeFocusedEntry(bool on) { commandsTakeEntry_ = on; }
+    bool commandsTakeFocusedEntry() const { return commandsTakeEntry_; }
+
 private:
     QVBoxLayout* layout_;
     QMenuBar* menuBar_ = nullptr;
     Toolbar* toolbar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QWidget* client_;
+    bool commandsTakeEntry_ = false;
 };
 
 // A menu with an accelerator in its caption ("&Datei").

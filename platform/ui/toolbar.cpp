@@ -37,10 +37,10 @@ int Toolbar::addButton(const QString& toolTip, const QIcon& picture, int style, 
     }
     buttons_.append({a, style});
     const int index = int(buttons_.size());
-    // A toolbar button leaves the focus in the box typed into; the command
-    // runs on its value.
+    // A toolbar button leaves the focus in the box typed into; where the
+    // window asks for it, the command runs on the box's entry taken.
     connect(a, &QAction::triggered, this, [this, index] {
-        takeFocusedEntry();
+        takeFocusedEntryForCommand();
         emit ButtonClick(index);
     });
     return index;

@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
@@ -293,23 +294,26 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         case QEvent::FocusIn:
+            // Coming back from another window or a menu is no new entry.
+            if (focusMoves_.of(edit_, event) != FocusMoves::Entered)
+                break;
             QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
             emit gotFocus();
             break;
         case QEvent::FocusOut: {
+            // Switching to another window or opening a menu leaves the focus
+            // in the box: the entry is neither taken nor refused, and the box
+            // is not left.
+            if (focusMoves_.of(edit_, event) != FocusMoves::Left)
+                break;
             // A window that has gone (a cancel unloaded it, by its button or
             // its close box) takes nothing from its boxes any more: the
             // cancel has put the values back already.
             if (const QWidget* w = edit_->window(); w->isHidden() || !w->isVisible())
                 break;
-            // Switching to another window or opening a menu keeps a refused
-            // entry pending without a message; it is refused when the focus
-            // moves on inside the window or a command takes the value.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool away = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
             if (refusal().isEmpty()) {
                 commitEntry();
-            } else if (!away) {
+            } else {
                 // The focus moves on: the box shows the value that is used
                 // again, after saying why the entry was refused (once only:
                 // a refusal shown on Enter is not repeated).

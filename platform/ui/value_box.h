@@ -2,6 +2,7 @@
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/focus_moves.h"
 
 #include <QString>
 #include <QWidget>
@@ -93,6 +94,9 @@ public:
     QLineEdit* field() const { return edit_; }
 
 signals:
+    // The focus came from, or moves to, another control of the window; a
+    // switch to another window or an opened menu, and the return from
+    // there, raise neither.
     void gotFocus();
     void lostFocus();
     // Before the field handles a key: setting keyCode to 0 swallows it.
@@ -125,6 +129,7 @@ private:
     platform::ColorValue backColor_ = platform::vbWindowBackground;
     // The refusal of the text now in the field has been shown.
     bool refusalShown_ = false;
+    FocusMoves focusMoves_;
 };
 
 // The input box of the dialogs.

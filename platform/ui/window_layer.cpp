@@ -21,6 +21,7 @@ void installWindowLayer()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     installGreyedPictures();
     installPressFocusGuard();
+    installGreyedFocusReturn();
     installOneLineEntries();
     static bool translated = false;
     if (!translated && QCoreApplication::instance()) {

@@ -201,8 +201,8 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
     EXPECT_EQ(this->host.column(1, 4), QList<double>({1, 1, 2, 7}));
 }
 
-// Switching windows or opening a popup is no leave of a numeric editor, and
-// coming back is no new entry: nothing is stored or raised, the editor keeps
+// Switching windows, opening a popup or a dialog over the window is no leave
+// of a numeric editor, and coming back is no new entry: nothing is stored or raised, the editor keeps
 // its focus colour and the view is not brought back to it. A focus that
 // arrives with the window on an editor that was not left is its entry.
 template <class Box>
@@ -230,6 +230,20 @@ void switchingAwayIsNoLeave()
         EXPECT_EQ(b.vScroll()->value(), 0) << reason;
         EXPECT_TRUE(b.cell(15, 1).isEmpty()) << reason;
     }
+    // A dialog over the window greys it, which takes the focus as a leave
+    // would: no leave either, and the focus given back (as a program's
+    // window does) is no new entry.
+    b.vScroll()->setValue(0);
+    ASSERT_TRUE(first->hasFocus());
+    b.window()->setEnabled(false);
+    EXPECT_FALSE(first->hasFocus());
+    b.window()->setEnabled(true);
+    first->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 0);
+    EXPECT_EQ(b.textEditor(0)->backcolor(), sheetbox::kFocusCyan);
+    EXPECT_EQ(b.vScroll()->value(), 0);
+    EXPECT_TRUE(b.cell(15, 1).isEmpty());
     // The leave that follows stores the entry into the row it was made on.
     h.focusText(2);
     EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);

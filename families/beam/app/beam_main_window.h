@@ -81,6 +81,10 @@ protected:
     {
         Window& w = window();
         w.setKeyPreview(true);
+        // The toolbar's result commands run the analysis only when the input
+        // changed, and a cell being typed into reaches its table only when
+        // it is left: each command takes the focused entry first.
+        w.setCommandsTakeFocusedEntry(true);
         if (formsFace)
             w.setFont(platform::screenFont(platform::FontSpec{}));
         w.buildMenu();

@@ -294,6 +294,10 @@ void RoofMainWindow<Window>::buildMainWindow()
 {
     Window& w = window();
     setUpWindow();
+    // The toolbar's result commands calculate only when a leave has dropped
+    // the results, and a span typed into the table reaches it only when the
+    // cell is left: each command takes the focused entry first.
+    w.setCommandsTakeFocusedEntry(true);
     w.buildMenu();
     w.buildWindow();
     relayout_.setForm(w.client());

@@ -5,6 +5,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas_fonts.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
@@ -385,9 +386,10 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
     Command1->setGeometry(8, 560, mapLeft + 384 - 8, 30);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 8; ++i) {
         Text1(i)->installEventFilter(this);
-    connect(Text1(6), &QLineEdit::editingFinished, this, [this] { altitudeLeft(); });
+        connect(platform::ControlFocus::of(Text1(i)), &platform::ControlFocus::lostFocus, this, [this] { altitudeLeft(); });
+    }
 }
 
 void SiteDataDialog::Form_Load()
@@ -496,8 +498,6 @@ bool SiteDataDialog::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i <= 8; ++i)
             if (watched == Text1.find(i))
                 Text1_KeyUp(i);
-    } else if (event->type() == QEvent::FocusOut && watched != Text1.find(6)) {
-        altitudeLeft();
     }
     return platform::Form::eventFilter(watched, event);
 }
@@ -572,6 +572,7 @@ SiteDataDialog::~SiteDataDialog()
     {
         Text1(i)->disconnect(this);
         Text1(i)->removeEventFilter(this);
+        platform::ControlFocus::of(Text1(i))->disconnect(this);
     }
 }
 

@@ -151,6 +151,62 @@ TEST(WindowManager, DialogTakesTheKeysAndAltF4CancelsWithoutLaterWrites)
     EXPECT_TRUE(main.isEnabled());
 }
 
+// 12 typed into a box of the main window, which keeps the keys: another
+// window taking them and giving them back, or a dialog greying the window
+// over it, leaves the box neither left nor entered again, and the keys come
+// back to it. Tab then leaves it with 12.
+TEST(WindowManager, AnotherWindowOrADialogDoesNotLeaveTheBox)
+{
+    NEED_X_WINDOW_MANAGER();
+    Main main;
+    auto* first = new ValueBox2(&main);
+    auto* box = new ValueBox2(&main);
+    auto* next = new ValueBox2(&main);
+    first->setGeometry(20, 20, 200, 24);
+    box->setGeometry(20, 60, 200, 24);
+    next->setGeometry(20, 100, 200, 24);
+    box->setValue(10);
+    int got = 0, lost = 0;
+    double left = 0;
+    QObject::connect(box, &ValueBoxBase::gotFocus, [&] { ++got; });
+    QObject::connect(box, &ValueBoxBase::lostFocus, [&] {
+        ++lost;
+        left = box->value();
+    });
+    main.show();
+    ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow(); }, "the main window to become active"));
+    box->field()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return box->field()->hasFocus(); }, "the box to get the keys"));
+    box->field()->selectAll();
+    ASSERT_TRUE(keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("12")}));
+    ASSERT_TRUE(waitUntil([&] { return box->text() == QStringLiteral("12"); }, "the typed 12 in the box"));
+    const int entries = got;
+
+    Main other;
+    other.setGeometry(500, 300, 300, 200);
+    other.show();
+    ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }, "the other window to get the keys"));
+    other.hide();
+    main.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow() && box->field()->hasFocus(); }, "the keys back in the box"));
+
+    BoxDialog d;
+    d.showModeless(&main);
+    ASSERT_TRUE(waitUntil([&] { return d.isActiveWindow(); }, "the dialog to get the keys"));
+    EXPECT_FALSE(main.isEnabled());
+    d.unload();
+    ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow() && box->field()->hasFocus(); },
+                          "the keys back in the box after the dialog"));
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(got, entries);
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Tab")}));
+    EXPECT_TRUE(waitUntil([&] { return next->field()->hasFocus(); }, "Tab to move on"));
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(left, 12);
+}
+
 // A window opened later comes in front of the program's windows kept on top,
 // and so does a dialog opened from it.
 TEST(WindowManager, WindowOpenedLaterStandsInFrontOfThoseKeptOnTop)

@@ -21,6 +21,7 @@ struct EntryCase {
     const char* what;
     Trigger trigger;
     bool cellEditor; // ValueBox4, else ValueBox2
+    bool taking; // the window asks its commands to take the entry
 };
 
 class CommandTakesFocusedEntry : public ::testing::TestWithParam<EntryCase> {};
@@ -29,13 +30,16 @@ class CommandTakesFocusedEntry : public ::testing::TestWithParam<EntryCase> {};
 
 // The engineer types 20 over 10 and presses Enter, which leaves the focus in
 // the box; the box's lostFocus handler is what copies a value into the
-// program's data. A command started from the toolbar or a menu then runs on
-// 20, and the focus stays in the box.
+// program's data. In a window that asks for it, a command started from the
+// toolbar or a menu then runs on 20; in any other it leaves the box alone,
+// its leave to come when the focus moves on. The focus stays in the box.
 TEST_P(CommandTakesFocusedEntry, TheCommandSeesTheTypedValue)
 {
     const EntryCase c = GetParam();
     platform::MainForm main;
+    main.setCommandsTakeFocusedEntry(c.taking);
     main.resize(400, 200);
+    int leaves = 0;
     double data = 10, seen = 0;
     int commands = 0;
     const auto command = [&] {
@@ -56,7 +60,10 @@ TEST_P(CommandTakesFocusedEntry, TheCommandSeesTheTypedValue)
     else
         box = std::make_unique<platform::ValueBox2>(main.client());
     box->setValue(10);
-    QObject::connect(box.get(), &platform::ValueBoxBase::lostFocus, [&] { data = box->value(); });
+    QObject::connect(box.get(), &platform::ValueBoxBase::lostFocus, [&] {
+        ++leaves;
+        data = box->value();
+    });
     ASSERT_TRUE(platform::test::showActive(&main));
     box->field()->setFocus();
     box->field()->selectAll();
@@ -72,17 +79,21 @@ TEST_P(CommandTakesFocusedEntry, TheCommandSeesTheTypedValue)
     case Trigger::MenuClick: item->trigger(); break;
     }
     EXPECT_EQ(commands, 1) << c.what;
-    EXPECT_EQ(seen, 20) << c.what;
+    EXPECT_EQ(seen, c.taking ? 20 : 10) << c.what;
+    EXPECT_EQ(leaves, c.taking ? 1 : 0) << c.what;
     EXPECT_TRUE(box->field()->hasFocus()) << c.what;
     EXPECT_EQ(box->value(), 20) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolbarAndMenus, CommandTakesFocusedEntry,
-    ::testing::Values(EntryCase{"toolbar, input box", Trigger::ToolbarButton, false},
-        EntryCase{"toolbar, cell editor", Trigger::ToolbarButton, true},
-        EntryCase{"menu shortcut, input box", Trigger::MenuShortcut, false},
-        EntryCase{"menu shortcut, cell editor", Trigger::MenuShortcut, true},
-        EntryCase{"menu item, input box", Trigger::MenuClick, false}));
+    ::testing::Values(EntryCase{"toolbar, input box", Trigger::ToolbarButton, false, true},
+        EntryCase{"toolbar, cell editor", Trigger::ToolbarButton, true, true},
+        EntryCase{"menu shortcut, input box", Trigger::MenuShortcut, false, true},
+        EntryCase{"menu shortcut, cell editor", Trigger::MenuShortcut, true, true},
+        EntryCase{"menu item, input box", Trigger::MenuClick, false, true},
+        EntryCase{"toolbar, not asked", Trigger::ToolbarButton, false, false},
+        EntryCase{"menu shortcut, not asked", Trigger::MenuShortcut, true, false},
+        EntryCase{"menu item, not asked", Trigger::MenuClick, false, false}));
 
 // A typed entry not yet taken with Enter is taken too; a refused one leaves
 // the old value; without a focused box nothing happens.

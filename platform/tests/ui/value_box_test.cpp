@@ -1,6 +1,8 @@
 #include "platform/ui/value_box.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/focus_moves.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/main_form.h"
 #include "platform/testing/scripted_messages.h"
@@ -8,7 +10,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -502,6 +506,176 @@ INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxLeftWithTab,
                 name.push_back(*p);
         return name;
     });
+
+// Switching to another window or opening a menu leaves the focus in the
+// box: its entry is neither taken nor refused, no leave is raised, and the
+// return is no new entry. The leave comes when the focus moves on to another
+// control of the window, with the typed entry.
+struct AwayCase {
+    const char* what;
+    const char* typed;
+    double used; // after the leave
+    const char* shown; // after the leave
+    const char* refusal; // told on the leave, or empty
+};
+
+class ValueBoxAway : public ::testing::TestWithParam<AwayCase> {};
+
+// The reasons of the focus events a field receives.
+struct FocusEvents : QObject {
+    explicit FocusEvents(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            in.append(static_cast<QFocusEvent*>(e)->reason());
+        else if (e->type() == QEvent::FocusOut)
+            out.append(static_cast<QFocusEvent*>(e)->reason());
+        return false;
+    }
+    QList<Qt::FocusReason> in, out;
+};
+
+// Opens a menu and closes it, switches to another window and back, shows a
+// dialog over the window (which greys it) and closes it: the focus comes
+// back to the field each time.
+void goAwayAndBack(platform::Form& window, QWidget* field)
+{
+    // An opened menu tells the field so without taking Qt's focus from it.
+    FocusEvents seen(field);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Neu"));
+    menu.popup(window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(platform::test::waitUntil([&] { return seen.out.contains(Qt::PopupFocusReason); }, "the menu"));
+    menu.close();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return seen.in.contains(Qt::PopupFocusReason); }, "the menu closed"));
+    ASSERT_TRUE(platform::test::showActive(&window));
+    ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus back after the menu"));
+    QWidget other;
+    other.resize(100, 100);
+    ASSERT_TRUE(platform::test::showActive(&other));
+    EXPECT_FALSE(field->hasFocus());
+    other.hide();
+    ASSERT_TRUE(platform::test::showActive(&window));
+    ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus back in the field"));
+    EXPECT_TRUE(seen.out.contains(Qt::ActiveWindowFocusReason));
+    auto* dialog = new platform::Form;
+    dialog->setDeleteOnUnload(true);
+    dialog->resize(100, 100);
+    dialog->showModeless(&window);
+    ASSERT_TRUE(platform::test::waitUntil([&] { return QApplication::activeWindow() == dialog; }, "the dialog"));
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_FALSE(field->hasFocus());
+    dialog->unload();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus back after the dialog"));
+    // Both reasons also as the window system may deliver them alone.
+    for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, away);
+        QApplication::sendEvent(field, &out);
+        QFocusEvent in(QEvent::FocusIn, away);
+        QApplication::sendEvent(field, &in);
+    }
+    QApplication::processEvents();
+}
+
+TEST_P(ValueBoxAway, NeitherTakesNorLeaves)
+{
+    const AwayCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    platform::Form window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window)); // first in the focus chain
+    auto* box = new ValueBox2(&window);
+    auto* next = new ValueBox2(&window);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    box->setMinvalue(0);
+    box->setMaxvalue(1000);
+    box->setPrec(QStringLiteral("0.00"));
+    box->setValue(10);
+    int got = 0, lost = 0;
+    double copied = -1;
+    QObject::connect(box, &ValueBox2::gotFocus, [&] { ++got; });
+    QObject::connect(box, &ValueBox2::lostFocus, [&] {
+        ++lost;
+        copied = box->value();
+    });
+    ASSERT_TRUE(platform::test::showActive(&window));
+    box->field()->setFocus();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return box->field()->hasFocus(); }, "the box's focus"));
+    QApplication::processEvents();
+    box->field()->selectAll();
+    typeText(box->field(), QString::fromUtf8(c.typed));
+    const double before = box->value();
+    ASSERT_EQ(got, 1);
+
+    goAwayAndBack(window, box->field());
+    QApplication::processEvents();
+    EXPECT_EQ(lost, 0) << c.what;
+    EXPECT_EQ(got, 1) << c.what;
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.typed)) << c.what;
+    EXPECT_TRUE(box->field()->selectedText().isEmpty()) << c.what;
+    EXPECT_DOUBLE_EQ(box->value(), before) << c.what;
+    EXPECT_EQ(messages.shown().size(), 0) << c.what;
+
+    if (*c.refusal)
+        messages.expectExactly(QString::fromUtf8(c.refusal), QStringLiteral("Eingabe"));
+    platform::test::pressKey(box->field(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_TRUE(next->field()->hasFocus()) << c.what;
+    EXPECT_EQ(lost, 1) << c.what;
+    EXPECT_DOUBLE_EQ(copied, c.used) << c.what;
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown)) << c.what;
+    EXPECT_EQ(messages.pending(), 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ValueBoxAway,
+    ::testing::Values(AwayCase{"taken", "12,345", 12.35, "12,35", ""},
+        AwayCase{"refused", "1e5", 10, "10,00",
+            "Der Wert muss zwischen 0 und 1000 liegen. Der bisherige Wert 10 bleibt."}));
+
+// A plain text box is left the same way: not on a switch to another window
+// or an opened menu, where Qt's editingFinished comes too, nor on Enter; on
+// every move to another control, whether its text changed or not.
+TEST(ControlFocus, PlainTextBoxIsLeftOnlyForAnotherControl)
+{
+    platform::Form window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window)); // first in the focus chain
+    auto* field = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    int got = 0, lost = 0, finished = 0;
+    QString seenText;
+    platform::ControlFocus* watch = platform::ControlFocus::of(field);
+    EXPECT_EQ(platform::ControlFocus::of(field), watch);
+    QObject::connect(watch, &platform::ControlFocus::gotFocus, [&] { ++got; });
+    QObject::connect(watch, &platform::ControlFocus::lostFocus, [&] {
+        ++lost;
+        seenText = field->text();
+    });
+    QObject::connect(field, &QLineEdit::editingFinished, [&] { ++finished; });
+    ASSERT_TRUE(platform::test::showActive(&window));
+    field->setFocus();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the field's focus"));
+    EXPECT_EQ(got, 1);
+    typeText(field, QStringLiteral("Titan"));
+    goAwayAndBack(window, field);
+    EXPECT_EQ(finished, 1);
+    pressEnter(field);
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(lost, 0);
+
+    platform::test::pressKey(field, Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(seenText, QStringLiteral("Titan"));
+    platform::test::pressKey(next, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(got, 2);
+    platform::test::pressKey(field, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(lost, 2);
+}
 
 // A value reopened from a file that holds it as a single (γM 1,3).
 TEST(ValueBox, SingleIsShownAsEntered)

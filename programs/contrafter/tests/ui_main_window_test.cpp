@@ -823,6 +823,29 @@ TEST_F(Contrafter, EveryInputChangeDropsTheResultsAndUnchangedInputKeepsThem)
     EXPECT_NEAR(form->model().TotalLength, 3.5 + 2.5 + 0.8, 1e-6);
 }
 
+// The rafter height typed and not yet left: "Ergebnisse einsehen" takes it
+// first, so the results it shows are calculated for it, not for the height
+// before.
+TEST_F(Contrafter, AResultCommandTakesTheEntryOfTheFocusedBox)
+{
+    DoneServices s;
+    calculated(s);
+    ASSERT_EQ(s.runs, 1);
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    QLineEdit* h = form->Textbox5[1]->field();
+    h->setFocus();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return h->hasFocus(); }, "the focus in h"));
+    h->selectAll();
+    platform::test::typeText(h, QStringLiteral("20"));
+    form->toolbar()->action(18)->trigger();
+    settle();
+    EXPECT_EQ(s.runs, 2);
+    EXPECT_TRUE(form->model().AnalysisValid);
+    if (auto* d = form->openDialog())
+        d->unload();
+    settle();
+}
+
 TEST_F(Contrafter, HorizontalSupportsHoldTheirNodes)
 {
     form->Textbox1[3]->setValue(3);

@@ -17,6 +17,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/window_shrink.h"
 #include "platform/ui/zoom_frame.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,24 +134,14 @@ class NodeMarker : public platform::PictureBox {
 public:
     NodeMarker(QWidget* parent, std::function<void()> lostFocus)
         : platform::PictureBox(parent)
-        , lostFocus_(std::move(lostFocus))
     {
         setBackColor(platform::RGB(255, 0, 0));
         setFocusPolicy(Qt::ClickFocus);
         Move(0, 0, 45, 45);
         SetPickPointer(*this);
+        if (lostFocus)
+            QObject::connect(platform::ControlFocus::of(this), &platform::ControlFocus::lostFocus, this, std::move(lostFocus));
     }
-
-protected:
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        platform::PictureBox::focusOutEvent(e);
-        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && lostFocus_)
-            lostFocus_();
-    }
-
-private:
-    std::function<void()> lostFocus_;
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_pages.h"
@@ -174,7 +175,7 @@ void Form1::connectHandlers()
             TransferInput();
             Zeichnen1();
         });
-    connect(Textbox4, &QLineEdit::editingFinished, this, [this] {
+    connect(platform::ControlFocus::of(Textbox4), &platform::ControlFocus::lostFocus, this, [this] {
         guard([&] {
             if (SuppressInputEvents)
                 return;

@@ -9,6 +9,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -158,8 +159,9 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
         t->installEventFilter(keyUp);
     connect(Combo1, &platform::ComboBox::Click, this, [this, title] { common::guarded([&] { Combo1_Click(); }, title); });
     connect(List1, &platform::ListBox::Click, this, [this, title] { common::guarded([&] { List1_Click(); }, title); });
-    connect(Text1[6], &QLineEdit::editingFinished, this,
-            [this, title] { common::guarded([&] { AltitudeLostFocus(); }, title); });
+    for (QLineEdit* t : Text1)
+        connect(platform::ControlFocus::of(t), &platform::ControlFocus::lostFocus, this,
+                [this, title] { common::guarded([&] { AltitudeLostFocus(); }, title); });
     connect(Command1, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command1_Click(); }, title); });
     setCloseAction(Command1);
 }

@@ -5,16 +5,20 @@
 
 #include "common/testing/dialog_open_steps.h"
 #include "common/testing/hand_over_start.h"
+#include "common/ui/calculator_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/toolbar.h"
 #include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 
 using namespace timberdiaphragm;
@@ -572,6 +576,55 @@ TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCClosesFromABox)
     form->DataSaved() = 1;
     platform::test::pressShortcutKey(bx, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(programEnds, 1);
+}
+
+// Opening " &Datei" and closing it again, or a toolbar command that opens a
+// dialog over the window, leaves the focus in bx: 12 typed over 10 is not
+// taken and the plan is not drawn again. Leaving bx for another control of
+// the window takes it and draws the plan.
+TEST_F(DiaphragmWindow, AMenuOrACommandDoesNotLeaveBx)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    form->Textbox1[0]->setValue(10);
+    form->Zuweisen();
+    ASSERT_EQ(state.model.bx(), 10.0);
+    const QImage plan = form->Picture1->Image();
+    QLineEdit* bx = form->Textbox1[0]->field();
+    bx->setFocus();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return bx->hasFocus(); }, "the focus in bx"));
+    bx->selectAll();
+    platform::test::typeText(bx, QStringLiteral("12"));
+
+    QMenu* file = nullptr;
+    for (QAction* a : form->menuBar()->actions())
+        if (a->text() == QStringLiteral(" &Datei"))
+            file = a->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(form->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(platform::test::waitUntil([&] { return file->isVisible(); }, "the file menu"));
+    file->close();
+    settle();
+    EXPECT_EQ(state.model.bx(), 10.0);
+    EXPECT_EQ(form->Picture1->Image(), plan);
+
+    // "Taschenrechner" greys the window under its dialog.
+    form->toolbar()->action(10)->trigger();
+    settle();
+    auto* calculator = openWindow<common::CalculatorDialog>();
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(state.model.bx(), 10.0);
+    EXPECT_EQ(form->Picture1->Image(), plan);
+    calculator->unload();
+    settle();
+    ASSERT_TRUE(platform::test::waitUntil([&] { return bx->hasFocus(); }, "the focus back in bx"));
+    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("12"));
+    EXPECT_EQ(state.model.bx(), 10.0);
+    EXPECT_EQ(form->Picture1->Image(), plan);
+
+    platform::test::pressKey(bx, Qt::Key_Tab, QStringLiteral("\t"));
+    settle();
+    EXPECT_EQ(state.model.bx(), 12.0);
+    EXPECT_NE(form->Picture1->Image(), plan);
 }
 
 // The plan boxes take an entry of any length: ten characters enter whole.

@@ -12,7 +12,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,14 +100,8 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     connect(Check1, &platform::CheckBox::Click, this, [this] { guardedCall([&] { Check1_Click(); }); });
     connect(Check2, &platform::CheckBox::Click, this, [this] { guardedCall([&] { refresh(); }); });
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guardedCall([&] { refresh(); }); });
-    for (auto* b : Textbox1) {
-        // Seen before the box's own filter, which raises its leave.
-        b->field()->installEventFilter(this);
-        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] {
-            if (!leftForAnotherWindow_)
-                guardedCall([&] { refresh(); });
-        });
-    }
+    for (auto* b : Textbox1)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guardedCall([&] { refresh(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
     setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
@@ -247,19 +240,6 @@ void Form7::Form_KeyPress(int& keyAscii)
 void Form7::Form_Resize()
 {
     setTopmost(true);
-}
-
-// Switching to another window, or a field's context menu, does not leave the
-// field: its refresh waits until the focus moves on inside the dialog.
-bool Form7::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut)
-        for (auto* b : Textbox1)
-            if (watched == b->field()) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                leftForAnotherWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            }
-    return platform::Form::eventFilter(watched, event);
 }
 
 void Form7::Form_Unload(bool&)

@@ -59,7 +59,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
@@ -68,8 +67,6 @@ private:
     Model& model_;
     std::function<void()> zuweisen_;
     bool SuppressRefresh = false;
-    // The last field left lost the focus to another window or a menu.
-    bool leftForAnotherWindow_ = false;
     int shown_ = 0;
 };
 

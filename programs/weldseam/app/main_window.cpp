@@ -25,6 +25,7 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/button_face.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -33,7 +34,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -88,24 +88,6 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
     platform::setTwipsGeometry(b, l, t, labelWidth + 900 + unitWidth + 60, 300);
     return b;
 }
-
-// Tells on each loss of a field's focus whether it went to another window
-// or a menu: that is no leaving of the field.
-class LeaveWatch : public QObject {
-public:
-    LeaveWatch(QObject* parent, std::function<void(bool away)> lost) : QObject(parent), lost_(std::move(lost)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            lost_(reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(bool)> lost_;
-};
 
 } // namespace
 
@@ -282,25 +264,16 @@ void Form1::buildWindow()
     Picture1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(Picture1, 7560, 560 - y0, 4095, 4860);
 
-    // Seen before the box's own filter, which raises its leave.
-    auto* boxWatch = new LeaveWatch(this, [this](bool away) { leftForAnotherWindow_ = away; });
-    auto watchedBox = [&](platform::ValueBox2* b) {
-        b->field()->installEventFilter(boxWatch);
-        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] {
-            if (!leftForAnotherWindow_)
-                guarded([&] { boxLeft(); });
-        });
-    };
     for (platform::ValueBox2* b : Textbox1)
-        watchedBox(b);
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { boxLeft(); }); });
     for (platform::ValueBox2* b : {Textbox5, Textbox6, Textbox7})
-        watchedBox(b);
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { boxLeft(); }); });
     // The name box recalculates on every leave, changed or not, but not
     // while the window goes.
-    Textbox4->installEventFilter(new LeaveWatch(this, [this](bool away) {
-        if (!away && isVisible())
+    connect(platform::ControlFocus::of(Textbox4), &platform::ControlFocus::lostFocus, this, [this] {
+        if (isVisible())
             guarded([&] { boxLeft(); });
-    }));
+    });
     for (int i = 3; i <= 5; ++i)
         connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this,
                 [this] { guarded([&] { materialClicked(); }); });

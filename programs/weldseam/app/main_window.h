@@ -148,8 +148,6 @@ private:
     QPointer<Form5> form5_;
     QPointer<QWidget> result_;
     std::function<void()> endProgram_;
-    // The last box left lost its focus to another window or a menu.
-    bool leftForAnotherWindow_ = false;
 };
 
 } // namespace weldseam

@@ -39,7 +39,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -91,24 +90,6 @@ const BoxSpec kBoxes[12] = {
     {"Breite linke Dachseite B,li =", "m", kLeftRoofWidthBox.min, kLeftRoofWidthBox.max, "", 5},
     {"Anzahl der Nägel je Sparren (konstruktiv) =", "Stck.", kNailsBox.min, kNailsBox.max, "0", 2},
     {"Anzahl der Bänder nebeneinander =", "Stck.", kStrapCountBox.min, kStrapCountBox.max, "0", 1},
-};
-
-// Notes whether a box's field lost the focus to another window or a menu:
-// that is no leaving of the box, so it starts no recalculation.
-class LeaveWatch : public QObject {
-public:
-    LeaveWatch(QObject* parent, bool& away) : QObject(parent), away_(away) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            away_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        }
-        return false;
-    }
-
-private:
-    bool& away_;
 };
 
 QString fileNameOf(const common::ProjectData& pd)
@@ -187,7 +168,6 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    leaveWatch_ = new LeaveWatch(this, leftForAnotherWindow_);
     platform::setTwipsSize(area, 15495, 10860);
     area->setMinimumSize(area->size());
 
@@ -209,11 +189,7 @@ void Form1::buildWindow()
         // The nail and strap counts take whole numbers only.
         b->setWholenumber(i == BoxNailsPerRafter || i == BoxStrapCount);
         TextBox2[std::size_t(i)] = b;
-        b->field()->installEventFilter(leaveWatch_);
-        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] {
-            if (!leftForAnotherWindow_)
-                guarded([&] { recalcUnlessSuppressed(); });
-        });
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { recalcUnlessSuppressed(); }); });
     };
 
     const double colW = 6900;

@@ -123,9 +123,6 @@ private:
     // The file the position on screen came from or was last saved under.
     QString lastFileName_;
     std::function<void()> endProgram_;
-    // The last box left its focus for another window or a menu.
-    bool leftForAnotherWindow_ = false;
-    QObject* leaveWatch_ = nullptr;
 };
 
 } // namespace windbrace

@@ -13,6 +13,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/tab_pages.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -723,19 +723,8 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
             // Switching windows or a message box is no move between the fields:
             // the field keeps the focus it had and its handlers do not run.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool windowSwitch = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
             const bool in = type == QEvent::FocusIn;
-            bool run = true;
-            if (windowSwitch && !in) {
-                suspendedField_ = watched;
-                run = false;
-            } else if (windowSwitch && in && suspendedField_ == watched) {
-                run = false;
-            }
-            if (in)
-                suspendedField_ = nullptr;
-            if (run) {
+            if (fieldFocus_.of(static_cast<QWidget*>(watched), event) != platform::FocusMoves::None) {
                 edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);

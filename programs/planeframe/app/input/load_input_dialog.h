@@ -5,6 +5,7 @@
 #include "programs/planeframe/app/input/load_tables.h"
 #include "programs/planeframe/model/model.h"
 
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/form.h"
 
 #include <QPointer>
@@ -195,7 +196,7 @@ private:
     LoadInputBackup backup_;
     bool cancelling_ = false;
     bool committed_ = false;
-    QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
+    platform::FocusMoves fieldFocus_;
 };
 
 } // namespace planeframe
