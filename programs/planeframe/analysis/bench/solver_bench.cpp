@@ -84,7 +84,6 @@ struct Bands {
         GenerateLoads(a);
         PrepareBarLoadComponents(f.m, 1);
         NumberFreeDegreesOfFreedom(a);
-        OrderEquationsForNarrowBand(a);
         ComputeBandwidth(a);
         ComputeBarStiffnessMatrices(a);
         AssembleBandStiffnessMatrix(a);
