@@ -2,7 +2,6 @@
 
 #include "platform/core/message_box.h"
 #include "programs/planeframe/analysis/bar_summaries.h"
-#include "programs/planeframe/analysis/equation_order.h"
 #include "programs/planeframe/analysis/extremization.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
@@ -363,7 +362,6 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
 {
     caption(QStringLiteral("Freiheitsgrade berechnen ..."));
     NumberFreeDegreesOfFreedom(a_);
-    OrderEquationsForNarrowBand(a_);
     ComputeBandwidth(a_);
     caption(QStringLiteral("Stabmatrizen berechnen ..."));
     ComputeBarStiffnessMatrices(a_);

@@ -35,17 +35,6 @@ struct SolverState {
     std::vector<double> NodeDofFactors;
     int FreeDofCount = 0;
     int Bandwidth = 1;
-    // The equation order chosen last with what it was chosen from (the code
-    // numbers as numbered and the equations' places): a pass numbered alike
-    // takes it instead of searching again.
-    struct EquationOrder {
-        int n = 0;
-        Array<int, 2> codes, nodeCodes;
-        std::vector<double> x, z;
-        std::vector<int> renumber; // empty: the order as numbered
-        bool valid = false;
-    };
-    EquationOrder LastOrder;
     // False: every pass factorises its matrix afresh (the plain path the
     // reuse of a factorisation is checked against).
     bool ReuseFactorisation = true;

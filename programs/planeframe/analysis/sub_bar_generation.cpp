@@ -581,11 +581,11 @@ QString subBarLimitsRefusal(const Model& m, int lastHaunchSection)
     }
     if (beddingSections > 0)
         sections = beddingSectionBase(m.CrossSectionCount, lastSpring, lastHaunchSection) + beddingSections;
-    if (sections > LastGeneratedSection)
+    if (sections > LastSubBarSection)
         return QStringLiteral("Für die Querschnitte der Voutenstäbe und der Bettungsfedern ist in der "
                               "Querschnittstabelle kein Platz mehr (höchstens %1 Querschnitte einschließlich der "
                               "erzeugten, benötigt %2).")
-            .arg(LastGeneratedSection)
+            .arg(LastSubBarSection)
             .arg(sections);
     if (bars > BarSlots)
         return QStringLiteral("Mit den Unterstäben der gevouteten und gebetteten Stäbe ergäben sich %1 Stäbe "

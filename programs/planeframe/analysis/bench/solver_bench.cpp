@@ -84,7 +84,6 @@ struct Bands {
         GenerateLoads(a);
         PrepareBarLoadComponents(f.m, 1);
         NumberFreeDegreesOfFreedom(a);
-        OrderEquationsForNarrowBand(a);
         ComputeBandwidth(a);
         ComputeBarStiffnessMatrices(a);
         AssembleBandStiffnessMatrix(a);
@@ -555,8 +554,9 @@ int main(int argc, char** argv)
     const Form forms[] = {
         {"10 load cases (50 combinations defined)", CalculationRun::SingleLoadCases, 0, 0},
         {"10 load cases + 50 combinations", CalculationRun::Combinations, 0, 0},
-        // 86 haunched bars of ten sections each and 8 bedded ones fill the
-        // section table (898 with the generated ones); 92 no longer fit.
+        // 86 haunched bars of ten sections each and 8 bedded ones: 1424 bars
+        // with the sub-bars and springs (at most 1500) and generated sections
+        // up to number 749 (at most 899).
         {"the same, 86 bars haunched and 8 bedded", CalculationRun::Combinations, 86, 8},
     };
     const int runs = smoke ? 1 : 5;

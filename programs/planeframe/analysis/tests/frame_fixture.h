@@ -5,7 +5,6 @@
 // node deformations and bar end forces from the solution.
 #include "programs/planeframe/analysis/bar_matrices.h"
 #include "programs/planeframe/analysis/calculation_run.h"
-#include "programs/planeframe/analysis/equation_order.h"
 #include "programs/planeframe/analysis/run_services.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/tests/model_rows.h"
@@ -114,7 +113,6 @@ inline void solvePass(Analysis& a, Int16 slot = 1)
 {
     ComputeBarGeometry(a.model);
     NumberFreeDegreesOfFreedom(a);
-    OrderEquationsForNarrowBand(a);
     ComputeBandwidth(a);
     ComputeBarStiffnessMatrices(a);
     AssembleBandStiffnessMatrix(a);

@@ -447,35 +447,55 @@ TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
 
 TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
 {
+    // Sections 1 to 899 may be generated, 900 is the scratch section. With c
+    // sections and s support springs the springs end at c + 5 + s, the haunch
+    // sections at (c + 5 + s) + c + 5 + 8 = 2c + 18 + s and the bedding
+    // sections (the bedded bar has one end free in z, so it takes 2) at
+    // c + (c + 5 + s) + (2c + 18 + s) + 6 + 2 = 4c + 31 + 2s. Without the
+    // haunch they build on the last haunch section h of an earlier run:
+    // c + (c + 5 + s) + h + 6 + 2 = 2c + 13 + s + h.
     Frame f;
     Model& m = f.m;
     m.CrossSectionCount = 0;
     f.section();
-    // With c sections the springs end at c + 5, the haunch sections at
-    // 2c + 10 + 8 and the bedding sections (the bedded bar has one end free in
-    // z, so it takes 2) at c + (c + 5) + (2c + 18) + 6 + 2 = 4c + 31: c = 216
-    // gives 895, c = 217 gives 899, beyond the last free number 898.
-    m.CrossSectionCount = 216;
     rectangle(m, 2, 30, 60);
     rectangle(m, 3, 30, 42);
     f.node(0, 0, 0, 0, 1);
     f.node(5, 0);
     f.node(10, 0, 1, 0, 1);
     f.bar(1, 2, 2);
-    m.BarTable(BarEndSection, 1) = Cell(3);
     f.bar(2, 3);
-    m.BarBeddingModulus(2) = 5000.0f;
-    m.BarBeddingWidth(2) = 1.0f;
-    EXPECT_TRUE(subBarLimitsRefusal(m).isEmpty());
-    m.CrossSectionCount = 217;
-    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("kein Platz")));
-    // Without the haunch the springs build on the last haunch section of an
-    // earlier run: c + (c + 5) + h + 6 + 2 with c = 217 is 447 + h, so h = 451
-    // fits and 452 does not.
-    m.BarTable(BarEndSection, 1) = Cell(2);
-    EXPECT_TRUE(subBarLimitsRefusal(m, 451).isEmpty());
-    EXPECT_TRUE(subBarLimitsRefusal(m, 452).contains(QStringLiteral("kein Platz")));
+    struct Case {
+        int sections, springs, lastHaunch;
+        bool haunched, bedded;
+        int needed; // worked out by the sums above
+    };
+    const Case cases[] = {
+        {216, 0, 0, true, true, 895},    {217, 0, 0, true, true, 899},    {218, 0, 0, true, true, 903},
+        {217, 0, 452, false, true, 899}, {217, 0, 453, false, true, 900}, {440, 1, 0, true, false, 899},
+        {440, 2, 0, true, false, 900},
+    };
+    for (const Case& c : cases) {
+        m.CrossSectionCount = Int16(c.sections);
+        m.BarTable(BarEndSection, 1) = Cell(c.haunched ? 3 : 2);
+        m.BarBeddingModulus(2) = c.bedded ? 5000.0f : 0.0f;
+        m.BarBeddingWidth(2) = 1.0f;
+        m.NodeSpring(1, 1) = c.springs >= 1 ? 1000.0f : 0.0f;
+        m.NodeSpring(2, 1) = c.springs >= 2 ? 1000.0f : 0.0f;
+        const QString refusal = subBarLimitsRefusal(m, c.lastHaunch);
+        if (c.needed <= 899)
+            EXPECT_TRUE(refusal.isEmpty()) << c.sections << " " << c.lastHaunch << " " << refusal.toStdString();
+        else
+            EXPECT_EQ(refusal.toStdString(),
+                      QStringLiteral("Für die Querschnitte der Voutenstäbe und der Bettungsfedern ist in der "
+                                     "Querschnittstabelle kein Platz mehr (höchstens 899 Querschnitte "
+                                     "einschließlich der erzeugten, benötigt %1).")
+                          .arg(c.needed)
+                          .toStdString());
+    }
+    m.NodeSpring(1, 1) = m.NodeSpring(2, 1) = 0.0f;
     m.BarTable(BarEndSection, 1) = Cell(3);
+    m.BarBeddingModulus(2) = 5000.0f;
     m.CrossSectionCount = 216;
     m.BarBeddingModulus(1) = 5000.0f; // a haunch on bedding
     EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet und zugleich")));
@@ -483,16 +503,40 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
     m.CrossSectionTable(2, CsSeries) = Cell(4); // an L-section has no haunch form
     EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet, sein Anfangsquerschnitt")));
     m.CrossSectionTable(2, CsSeries) = Cell(1);
-    m.CrossSectionCount = 217;
-    Analysis a{m};
-    CalculationRun run{a};
-    ScriptedMessages msgs;
-    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
-    msgs.expect(QStringLiteral("Querschnittstabelle kein Platz"));
-    run.Form_Load();
-    run.ComStartCal_Click();
-    EXPECT_FALSE(m.ResultsPresent);
-    EXPECT_EQ(m.barCount(), 2);
+
+    // A run whose last section would be 900 does not start.
+    m.CrossSectionCount = 218;
+    {
+        Analysis a{m};
+        CalculationRun run{a};
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        msgs.expect(QStringLiteral("(höchstens 899 Querschnitte einschließlich der erzeugten, benötigt 903).\n"
+                                   "Die Berechnung wird nicht gestartet."));
+        run.Form_Load();
+        run.ComStartCal_Click();
+        EXPECT_FALSE(m.ResultsPresent);
+        EXPECT_EQ(m.barCount(), 2);
+    }
+    // One whose last haunch section is 899 runs; that section is the eighth
+    // of the haunch, 30 cm wide and 60 - 8 * 18/9 = 44 cm high.
+    m.CrossSectionCount = 440;
+    m.NodeSpring(1, 1) = 1000.0f;
+    m.BarBeddingModulus(2) = 0.0f;
+    f.lineLoadZ(1, 2, 10, 10);
+    {
+        Analysis a{m};
+        CalculationRun run{a};
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.ComStartCal_Click();
+        EXPECT_TRUE(m.ResultsPresent);
+        EXPECT_EQ(a.run.LastHaunchSection, 899);
+        EXPECT_EQ(m.CrossSectionTable(899, 14).num(), 44.0);
+        EXPECT_DOUBLE_EQ(m.CrossSectionTable(899, CsArea).num(), 30.0 * 44);
+        EXPECT_EQ(m.barCount(), 2);
+    }
 }
 
 namespace {

@@ -133,8 +133,9 @@ double equalAreaAxis(const std::vector<Strip>& parts)
 
 } // namespace
 
-ShapeOutline BuildShapeOutline(int shape, const ShapeDims& d)
+ShapeOutline BuildShapeOutline(int shape, const ShapeDims& d, BottomRightPoint bottomRight)
 {
+    const bool fromDimensions = bottomRight == BottomRightPoint::FromDimensions;
     ShapeOutline o;
     auto& p = o.points;
     const auto set = [&](int i, double y, double z) {
@@ -152,7 +153,7 @@ ShapeOutline BuildShapeOutline(int shape, const ShapeDims& d)
     case ShapeT: {
         const double b1 = d[0], b2 = d[1], h1 = d[2], h2 = d[3];
         set(0, (b1 - b2) / 2, 0);
-        set(1, y(0) + b2, 0);
+        set(1, fromDimensions ? (b1 / 2 - b2 / 2) + b2 : y(0) + b2, 0);
         set(2, y(1), h2);
         set(3, b1, h2);
         set(4, b1, h1 + h2);
@@ -206,7 +207,7 @@ ShapeOutline BuildShapeOutline(int shape, const ShapeDims& d)
         const double B = b1 > b3 ? b1 : b3;
         const double H = h1 + h2 + h3;
         set(0, (B - b3) / 2, 0);
-        set(1, y(0) + b3, 0);
+        set(1, fromDimensions ? B / 2 + b3 / 2 : y(0) + b3, 0);
         set(2, y(1), h3);
         set(3, (B + b2) / 2, h3);
         set(4, y(3), h2 + h3);
@@ -410,7 +411,7 @@ ShapeTransferResult ComputeStandardShape(int shapeNumber, const ShapeDims& dims,
 
 StationSectionValues ComputeStationSectionValues(int shape, const ShapeDims& dims, ShapeOutline* outlineOut)
 {
-    const ShapeOutline outline = BuildShapeOutline(shape, dims);
+    const ShapeOutline outline = BuildShapeOutline(shape, dims, BottomRightPoint::FromDimensions);
     if (outlineOut)
         *outlineOut = outline;
     const OutlineSectionValues o = IntegrateOutline(outline);

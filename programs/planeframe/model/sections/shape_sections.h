@@ -36,8 +36,16 @@ struct ShapeOutline {
     int count = 0; // points in use, the closing one included
 };
 
+// Where point 1 of the T and the I comes from: point 0 as stored plus the
+// bottom width (the design values along a haunched bar), or worked out from
+// the dimensions in double precision like every other point (the sections of
+// the haunch stations). The two differ by a step of single precision where
+// point 0 cannot be held exactly.
+enum class BottomRightPoint { StoredStartPlusWidth, FromDimensions };
+
 // The outline of shapes 1 to 6; any other number gives an empty outline.
-ShapeOutline BuildShapeOutline(int shape, const ShapeDims& dims);
+ShapeOutline BuildShapeOutline(int shape, const ShapeDims& dims,
+                               BottomRightPoint bottomRight = BottomRightPoint::StoredStartPlusWidth);
 
 // Section values of the outline about its centroid: the centroid rounded to
 // three decimals before the parallel-axis shift, the second moments to four.

@@ -59,6 +59,50 @@ TEST(ShapeOutlines, PointsOfEachShape)
         EXPECT_EQ(BuildShapeOutline(shape, {1, 2, 3, 4, 5, 6}).count, 0);
 }
 
+TEST(ShapeOutlines, BottomRightPointOfTheTAndTheIOnEachPath)
+{
+    // b1 = 59.9 and a bottom width of 3.8 put point 0 at 28.05, held in
+    // single precision as 28.049999237. The haunch stations take point 1 as
+    // 29.95 + 1.9 = 31.85 and store that (31.850000381); the design values
+    // add 3.8 to point 0 as stored, 31.849999237, stored as 31.849998474.
+    // Worked out separately in single precision, the T 59.9/3.8/10/50 has A 789,
+    // zs 47.776 and Iy 174371.0671, Iz 179330.2118 on the station path, and
+    // Iy 174370.9654, Iz 179330.0937 on the design path.
+    const float station = 31.850000381f, design = 31.849998474f;
+    ASSERT_NE(station, design);
+    struct Case {
+        int shape;
+        ShapeDims dims;
+        double stationIy, stationIz, designIy, designIz;
+    };
+    const Case cases[] = {
+        {ShapeT, {59.9, 3.8, 10, 50}, 174371.0671, 179330.2118, 174370.9654, 179330.0937},
+        // I 59.9/1/3.8, 10/50/5: A 668, zs 56.119.
+        {ShapeI, {59.9, 1, 3.8, 10, 50, 5}, 113206.1032, 179128.5712, 113206.1031, 179128.5639},
+    };
+    for (const Case& c : cases) {
+        ShapeOutline atStation, atDesign;
+        const StationSectionValues s = ComputeStationSectionValues(c.shape, c.dims, &atStation);
+        DesignSectionTable table(common::Bounds{1, 20}, common::Bounds{0, 300}, common::Bounds{1, 1});
+        ComputeDesignSectionValues(table, c.shape, 0, 1, kDesignYieldS235, c.dims, &atDesign);
+        EXPECT_EQ(atStation.points[0].y, 28.049999237f) << c.shape;
+        EXPECT_EQ(atDesign.points[0].y, 28.049999237f) << c.shape;
+        for (int i : {1, 2}) {
+            EXPECT_EQ(atStation.points[std::size_t(i)].y, station) << c.shape << " point " << i;
+            EXPECT_EQ(atDesign.points[std::size_t(i)].y, design) << c.shape << " point " << i;
+        }
+        EXPECT_NEAR(s.Iy, c.stationIy, 1e-9) << c.shape;
+        EXPECT_NEAR(s.Iz, c.stationIz, 1e-9) << c.shape;
+        EXPECT_EQ(table(2, 0, 1), float(c.designIy)) << c.shape;
+        EXPECT_EQ(table(3, 0, 1), float(c.designIz)) << c.shape;
+    }
+    // The shared section writer takes the station path.
+    Model model;
+    ComputeHaunchedSectionValues(model, ShapeT, 7, kDesignYieldS235, 59.9, 3.8, 10, 50, 0, 0);
+    EXPECT_NEAR(model.CrossSectionTable(7, 4).num(), 174371.0671, 1e-9);
+    EXPECT_NEAR(model.CrossSectionTable(7, 6).num(), 179330.2118, 1e-9);
+}
+
 TEST(ShapeOutlines, ShearAreasOfEachShape)
 {
     struct Case {
