@@ -608,17 +608,15 @@ void WideSheet::toggleCheckCell()
 
 void WideSheet::BeginEdit(std::int16_t KeyAscii)
 {
-    // After Clear the current row is 0: a typed key must not write the header.
-    if (row_ == 0)
-        return;
     bool cancel = false;
     std::int16_t r = std::int16_t(row_), c = std::int16_t(col_);
     if (events_)
         events_->BeforeEdit(r, c, cancel);
     if (cancel)
         return;
-    // Only a data cell opens an editor: a header cell would take the entry,
-    // and a cell past the last row or column has no place.
+    // Only a data cell opens an editor: a header cell (the current row is 0
+    // after Clear) would take the entry as its caption, and a cell past the
+    // last row or column has no place.
     if (row_ < 1 || row_ > rows_ || col_ < 1 || col_ > cols_)
         return;
     if (!ColAllowEdit(col_) || editing_)

@@ -444,7 +444,8 @@ TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
     EXPECT_FALSE(a->Editing());
 }
 
-// After Clear the current row is 0; a typed key must not write the header.
+// After Clear the current row is 0: the host is asked as for any cell, but
+// a typed key must not write the header.
 TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
 {
     a->Clear();
@@ -454,8 +455,9 @@ TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
     typeChar(surface(a), u'x');
     sendKey(surface(a), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(a->Editing());
+    EXPECT_FALSE(a->txtEdit()->isVisible());
     EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
-    EXPECT_TRUE(hostA.log.filter(QStringLiteral("Edit")).isEmpty());
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(0,1)", "A:BeforeEdit(0,1)"}));
     a->setColMask(1, 4);
     typeChar(surface(a), u'x');
     EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
