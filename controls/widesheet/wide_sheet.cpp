@@ -147,9 +147,11 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
     picSizer_->setPalette(pal);
     picSizer_->hide();
 
+    // The next move of a drag held outside the cells comes on the next pass
+    // of the event loop, as when the pointer is put back where it stands.
     autoScroll_ = new QTimer(this);
     autoScroll_->setSingleShot(true);
-    autoScroll_->setInterval(50);
+    autoScroll_->setInterval(0);
     connect(autoScroll_, &QTimer::timeout, this, [this] {
         try {
             autoScrollTick();

@@ -353,6 +353,8 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
             lastDragX_ = X;
             lastDragY_ = Y;
             autoScroll_->start();
+        } else {
+            autoScroll_->stop();
         }
     } else {
         std::int16_t pointer = 0;

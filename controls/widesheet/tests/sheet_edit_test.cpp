@@ -848,6 +848,37 @@ TEST_F(TwoGridHost, DragSelectsABlockAndPastTheEdgeGivesZero)
     EXPECT_EQ(a->Col1(), 1);
 }
 
+// A drag held below the grid goes on scrolling while the mouse stands
+// still: the move comes again on every pass of the event loop, until the
+// mouse comes back over the cells or the button is released.
+TEST_F(TwoGridHost, ADragHeldPastTheEdgeScrollsOnEveryPassOfTheEventLoop)
+{
+    for (int i = 0; i < 30; ++i)
+        a->AddItem(QStringLiteral("x"));
+    a->Refresh();
+    const QPoint from = cellCentre(*a, 1, 1);
+    const float below = float(surface(a)->height() + 10);
+    a->surfaceMouseDown(1, 0, float(from.x()), float(from.y()));
+    a->surfaceMouseMove(1, 0, float(from.x()), below);
+    ASSERT_EQ(a->TopRow(), 2);
+    for (int pass = 1; pass <= 3; ++pass) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a->TopRow(), 2 + pass);
+    }
+    a->surfaceMouseMove(1, 0, float(from.x()), float(from.y()));
+    const int top = a->TopRow();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(a->TopRow(), top);
+
+    a->surfaceMouseMove(1, 0, float(from.x()), below);
+    a->surfaceMouseUp(1, 0, float(from.x()), below);
+    const int released = a->TopRow();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(a->TopRow(), released);
+}
+
 class FakeRecordset : public Recordset {
 public:
     std::vector<std::vector<QVariant>> records{{"Holz", 1}, {"Stahl", 2}, {QVariant(), 3}};
