@@ -358,8 +358,9 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
         }
     } else {
         std::int16_t pointer = 0;
-        resizeBorderIndex_ = -1;
+        // Elsewhere the border last found on the header row stays named.
         if (colHeader_ && row == 0) {
+            resizeBorderIndex_ = -1;
             for (std::size_t i = 0; i < columnBorders_.size(); ++i) {
                 if (std::fabs(columnBorders_[i] - X) < 2) {
                     resizeBorderIndex_ = std::int32_t(i) + 1;
@@ -385,18 +386,26 @@ void WideSheet::MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /
     autoScroll_->stop();
     mouseButtonDown_ = wholeRowSelected_ = wholeColumnSelected_ = false;
     picSizer_->hide();
-    if (colResizing_ && resizeBorderIndex_ >= 1) {
-        const int left = picSizer_->x();
-        int width = resizeBorderIndex_ < 2 ? left : left - columnBorders_[std::size_t(resizeBorderIndex_) - 2];
-        if (width < 0)
-            width = 10;
+    if (colResizing_) {
+        const int k = resizeBorderIndex_;
         std::int32_t column;
         if (!rowHeader_)
-            column = leftCol_ + resizeBorderIndex_ - 1;
+            column = leftCol_ + k - 1;
         else
-            column = resizeBorderIndex_ == 1 ? 0 : leftCol_ + resizeBorderIndex_ - 2;
+            column = k == 1 ? 0 : leftCol_ + k - 2;
         colResizing_ = rowResizing_ = false;
-        setColWidth(column, width);
+        // A border the list no longer holds, or a column the grid does not
+        // have (a drag the host started with its own sizing pointer), takes
+        // no width: the failure would end in the release handler, where no
+        // caller receives it. Column -1 sets every column's width.
+        const bool known = k < 2 || std::size_t(k) - 2 < columnBorders_.size();
+        if (known && column >= -1 && column <= cols_) {
+            const int left = picSizer_->x();
+            int width = k < 2 ? left : left - columnBorders_[std::size_t(k) - 2];
+            if (width < 0)
+                width = 10;
+            setColWidth(column, width);
+        }
         PlaceCellButtons();
     }
     colResizing_ = rowResizing_ = false;

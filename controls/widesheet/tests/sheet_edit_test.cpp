@@ -669,6 +669,54 @@ TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
     EXPECT_FALSE(a->Editing());
 }
 
+// A drag that the host starts by setting the sizing pointer itself takes the
+// border last found on the header row; with none found the width is the drag
+// line's place, for the column the border index -1 names: with no header
+// column that is -1, every column; with one it is no column, and nothing
+// changes.
+TEST_F(TwoGridHost, AHostsSizingPointerDragsTheBorderLastFoundOnTheHeaderRow)
+{
+    const int w1 = a->ColWidth(1), w2 = a->ColWidth(2), w3 = a->ColWidth(3);
+    const float y = 5, dataY = float(cellCentre(*a, 2, 2).y());
+    // The right border of column 1, then away from the header row.
+    const int border = a->ColumnBorders().at(1);
+    a->surfaceMouseMove(0, 0, float(border), y);
+    ASSERT_EQ(a->MousePointer(), 9);
+    a->surfaceMouseMove(0, 0, float(border), dataY);
+    ASSERT_EQ(a->MousePointer(), 0);
+    a->setMousePointer(9);
+    a->surfaceMouseDown(1, 0, float(border), dataY);
+    a->surfaceMouseMove(1, 0, float(border + 20), dataY);
+    a->surfaceMouseUp(1, 0, float(border + 20), dataY);
+    EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
+    EXPECT_EQ(a->ColWidth(2), w2);
+
+    // With a header column: border -1 names column LeftCol - 3.
+    a->setColWidth(1, w1);
+    a->surfaceMouseMove(0, 0, 10, y);
+    ASSERT_EQ(a->MousePointer(), 0);
+    a->setMousePointer(9);
+    EXPECT_NO_THROW({
+        a->surfaceMouseDown(1, 0, 100, dataY);
+        a->surfaceMouseUp(1, 0, 100, dataY);
+    });
+    EXPECT_EQ(a->ColWidth(0), 32);
+    EXPECT_EQ(a->ColWidth(1), w1);
+    EXPECT_EQ(a->ColWidth(3), w3);
+
+    // Without one: column LeftCol - 2, which is -1.
+    b->setRowHeader(false);
+    ASSERT_EQ(b->ColumnBorders().at(0), b->ColWidth(1) + 1);
+    b->surfaceMouseMove(0, 0, 5, y);
+    ASSERT_EQ(b->MousePointer(), 0);
+    b->setMousePointer(9);
+    b->surfaceMouseDown(1, 0, 50, dataY);
+    b->surfaceMouseMove(1, 0, 70, dataY);
+    b->surfaceMouseUp(1, 0, 70, dataY);
+    for (int c = 0; c <= 3; ++c)
+        EXPECT_EQ(b->ColWidth(c), 70) << c;
+}
+
 TEST_F(TwoGridHost, ThePopUpListTimerClosesTheList)
 {
     a->AddLookup(2, QStringLiteral("Lager"));
