@@ -425,7 +425,6 @@ void WideSheet::ResizeRowStore(std::int32_t n)
     cells_.setRows(n);
     for (std::int32_t r = (old == 0 ? 0 : old + 1); r <= n; ++r) {
         rowsData_[std::size_t(r)].height = 15;
-        rowsData_[std::size_t(r)].bookmark = QVariant();
         for (std::int32_t c = 0; c <= cols_; ++c)
             initCellLook(cells_, c, r);
     }

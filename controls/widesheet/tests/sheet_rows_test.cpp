@@ -244,6 +244,27 @@ TEST_F(SheetRows, AutoSetupFailingOnItsCountLeavesWhatItDidBefore)
     EXPECT_FALSE(sheet.AutoRedraw());
 }
 
+// The row store keeps a row's bookmark while the row is there, also the
+// header row's and the spare row 1 of an empty grid when rows come again.
+TEST_F(SheetRows, RowBookmarksStayWithTheirRowWhileTheRowStoreChanges)
+{
+    fill(1);
+    sheet.setRowBookmark(0, QStringLiteral("k0"));
+    sheet.setRowBookmark(1, 11);
+    sheet.setRows(3);
+    EXPECT_EQ(sheet.RowBookmark(1), QVariant(11));
+    EXPECT_FALSE(sheet.RowBookmark(3).isValid());
+    sheet.Clear();
+    EXPECT_EQ(sheet.RowBookmark(0), QVariant(QStringLiteral("k0")));
+    sheet.setCols(4); // gives the empty grid its row 1 again
+    sheet.setRowBookmark(1, 12);
+    sheet.AddItem(QStringLiteral("a"));
+    EXPECT_EQ(sheet.RowBookmark(0), QVariant(QStringLiteral("k0")));
+    EXPECT_EQ(sheet.RowBookmark(1), QVariant(12));
+    sheet.AddItem(QStringLiteral("b"));
+    EXPECT_FALSE(sheet.RowBookmark(2).isValid());
+}
+
 TEST_F(SheetRows, RaisingColsResetsEveryRowHeight)
 {
     sheet.setRowHeight(0, 20);
