@@ -535,8 +535,10 @@ void WideSheet::AutoSetup(std::int32_t NRows, std::int32_t NCols, bool vRowHeade
     // AutoRedraw still off, as the steps before it left them.
     const bool remembered = autoRedraw_;
     autoRedraw_ = false;
+    // The scroll range stays until the new count is set, so a scrolled grid
+    // keeps its first shown row where that count still holds it.
     while (rows_ > 0)
-        removeRowAndShrink(1);
+        removeRowAndShrink(1, false);
     setRows(NRows);
     setCols(NCols);
     setRowHeader(vRowHeader);
@@ -556,10 +558,11 @@ void WideSheet::setAutoRedraw(bool v)
 
 // ----------------------------------------------------- rows and columns
 
-void WideSheet::removeRowAndShrink(std::int32_t iRow)
+void WideSheet::removeRowAndShrink(std::int32_t iRow, bool lowerScrollMaximum)
 {
     cells_.Remove(iRow);
-    setScrollMaximum(scrVertical_, rows_ - 1);
+    if (lowerScrollMaximum)
+        setScrollMaximum(scrVertical_, rows_ - 1);
     ResizeRowStore(rows_ - 1);
     --rows_;
     if (row_ > rows_) row_ = rows_;

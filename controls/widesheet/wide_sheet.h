@@ -314,7 +314,7 @@ private:
     // Stores.
     void ResizeColumnStore(std::int32_t n);
     void ResizeRowStore(std::int32_t n);
-    void removeRowAndShrink(std::int32_t iRow);
+    void removeRowAndShrink(std::int32_t iRow, bool lowerScrollMaximum = true);
     void ParseFormatString();
     void ClearLookups() { lookups_.clear(); }
     void FillLookupList(std::int32_t col);

@@ -1,6 +1,8 @@
 #include "controls/widesheet/tests/test_host.h"
 #include "controls/widesheet/ws_error.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 using namespace widesheet;
@@ -232,6 +234,26 @@ TEST_F(SheetRows, ClearAndAutoSetupLeaveNoRowsAndCurrentRowZero)
     EXPECT_FALSE(sheet.ColHasLookup(2));
     EXPECT_TRUE(sheet.AutoRedraw());
     EXPECT_EQ(sheet.Row(), 0);
+}
+
+// AutoSetup leaves the scroll range alone while it removes the rows: a
+// scrolled grid keeps its first row where the new row count still holds it.
+TEST_F(SheetRows, AutoSetupKeepsTheFirstShownRowThatTheNewCountHolds)
+{
+    struct Case {
+        int rows, topRow;
+    };
+    for (const Case k : {Case{20, 10}, Case{10, 10}, Case{5, 5}, Case{0, 1}}) {
+        SCOPED_TRACE(k.rows);
+        sheet.AutoSetup(0, 3, true, true, QStringLiteral("^A|^B|^C"));
+        fill(30);
+        sheet.scrVertical()->setValue(10);
+        ASSERT_EQ(sheet.TopRow(), 10);
+        sheet.AutoSetup(k.rows, 3, true, true, QStringLiteral("^A|^B|^C"));
+        EXPECT_EQ(sheet.Rows(), k.rows);
+        EXPECT_EQ(sheet.TopRow(), k.topRow);
+        EXPECT_EQ(sheet.scrVertical()->value(), k.topRow);
+    }
 }
 
 // A row count past 16 bits fails in AutoSetup's Rows step: the rows are
