@@ -902,8 +902,12 @@ void WideSheet::PlaceCellButtons()
     for (QPushButton* b : {cmdLookup_, cmdButton_}) {
         const bool wanted = placeable && (b == cmdLookup_ ? ColHasLookup(std::int16_t(col_)) : ColHasButton(std::int16_t(col_)));
         if (wanted) {
+            // The place is in the control's pixels, where the surface lies at
+            // (2, 2): the button stands 1 pixel inside the cell's right, top
+            // and bottom edges.
             const int w = b->width();
-            b->setGeometry(x + ColWidth(col_) - w + 1, y + 3, w, RowHeight(row_) - 2);
+            const QPoint place(x + ColWidth(col_) - w + 1, y + 3);
+            b->setGeometry(QRect(place - picGrid_->pos(), QSize(w, RowHeight(row_) - 2)));
             b->show();
         } else {
             b->hide();

@@ -554,6 +554,32 @@ TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
     EXPECT_EQ(hostA.log, QStringList({"A:BtnClick(3)"}));
 }
 
+// Both buttons stand right-aligned 1 pixel inside the current cell, and the
+// lookup list hangs below the cell as wide as it is.
+TEST_F(TwoGridHost, CellButtonsStandInsideTheCellAndTheListHangsBelowIt)
+{
+    a->AddButton(3);
+    a->AddLookup(3, QStringLiteral("Lager"));
+    press(a, 2, 3);
+    std::int32_t x = 0, y = 0;
+    a->GetCellOrigin(2, 3, x, y);
+    const int w = a->ColWidth(3), h = a->RowHeight(2);
+    // Cell pixels x .. x + w - 1 and y .. y + h - 1 on the surface.
+    const QRect inside(x + w - 20, y + 1, 19, h - 2);
+    for (QPushButton* button : {a->cmdButton(), a->cmdLookup()}) {
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(QRect(button->mapTo(surface(a), QPoint(0, 0)), button->size()), inside);
+    }
+    a->cmdLookup()->click();
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    const QPoint cell = surface(a)->mapToGlobal(QPoint(x, y));
+    EXPECT_EQ(form->x(), cell.x());
+    EXPECT_EQ(form->y(), cell.y() + h - 1);
+    EXPECT_EQ(form->width(), w);
+    sendKey(form->List1(), Qt::Key_Escape);
+}
+
 // Each grid gets the choices made in its own list.
 TEST_F(TwoGridHost, LookupChoiceGoesToTheGridItWasMadeIn)
 {
