@@ -101,8 +101,6 @@ void GridSurface::keyPressEvent(QKeyEvent* e)
         const std::int16_t ascii = keyAsciiOf(e);
         if (ascii != 0 || e->key() == Qt::Key_Tab)
             sheet_->surfaceKeyPress(ascii != 0 ? ascii : std::int16_t(9));
-        if (sheet_->TabMovesCell() && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab))
-            sheet_->moveByTab(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
     });
 }
 
@@ -476,35 +474,6 @@ void WideSheet::KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     picGrid_->update();
 }
 
-void WideSheet::moveByTab(bool backward)
-{
-    if (rows_ < 1 || cols_ < 1 || row_ < 1 || col_ < 1)
-        return;
-    // The next editable cell in reading order; none beyond the last row.
-    std::int32_t r = row_, c = col_;
-    do {
-        c += backward ? -1 : 1;
-        if (c > cols_) {
-            c = 1;
-            ++r;
-        } else if (c < 1) {
-            c = cols_;
-            --r;
-        }
-        if (r < 1 || r > rows_)
-            return;
-    } while (!ColAllowEdit(c));
-    // Arrow steps, so the cell scrolls into view as with the arrow keys.
-    while (row_ < r && row_ < rows_)
-        KeyDown(40, 0);
-    while (row_ > r && row_ > 1)
-        KeyDown(38, 0);
-    while (col_ < c && col_ < cols_)
-        KeyDown(39, 0);
-    while (col_ > c && col_ > 1)
-        KeyDown(37, 0);
-}
-
 std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
 {
     const std::int16_t mask = (col_ >= 0 && col_ <= cols_) ? ColMask(col_) : 0;
@@ -550,11 +519,6 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
             const std::int16_t code = vbKeyCode(ke);
             if (editing_ && (code == 13 || code == 27 || (code >= 37 && code <= 40))) {
                 EditKeyDown(code, vbShift(ke->modifiers()));
-                return true;
-            }
-            if (editing_ && tabMovesCell_ && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
-                EditKeyDown(13, 0);
-                moveByTab(ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }
             const std::int16_t ascii = keyAsciiOf(ke);
