@@ -147,9 +147,11 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
     picSizer_->setPalette(pal);
     picSizer_->hide();
 
+    // The next move of a drag held outside the cells comes on the next pass
+    // of the event loop, as when the pointer is put back where it stands.
     autoScroll_ = new QTimer(this);
     autoScroll_->setSingleShot(true);
-    autoScroll_->setInterval(50);
+    autoScroll_->setInterval(0);
     connect(autoScroll_, &QTimer::timeout, this, [this] {
         try {
             autoScrollTick();
@@ -423,7 +425,6 @@ void WideSheet::ResizeRowStore(std::int32_t n)
     cells_.setRows(n);
     for (std::int32_t r = (old == 0 ? 0 : old + 1); r <= n; ++r) {
         rowsData_[std::size_t(r)].height = 15;
-        rowsData_[std::size_t(r)].bookmark = QVariant();
         for (std::int32_t c = 0; c <= cols_; ++c)
             initCellLook(cells_, c, r);
     }
@@ -534,8 +535,10 @@ void WideSheet::AutoSetup(std::int32_t NRows, std::int32_t NCols, bool vRowHeade
     // AutoRedraw still off, as the steps before it left them.
     const bool remembered = autoRedraw_;
     autoRedraw_ = false;
+    // The scroll range stays until the new count is set, so a scrolled grid
+    // keeps its first shown row where that count still holds it.
     while (rows_ > 0)
-        removeRowAndShrink(1);
+        removeRowAndShrink(1, false);
     setRows(NRows);
     setCols(NCols);
     setRowHeader(vRowHeader);
@@ -555,10 +558,11 @@ void WideSheet::setAutoRedraw(bool v)
 
 // ----------------------------------------------------- rows and columns
 
-void WideSheet::removeRowAndShrink(std::int32_t iRow)
+void WideSheet::removeRowAndShrink(std::int32_t iRow, bool lowerScrollMaximum)
 {
     cells_.Remove(iRow);
-    setScrollMaximum(scrVertical_, rows_ - 1);
+    if (lowerScrollMaximum)
+        setScrollMaximum(scrVertical_, rows_ - 1);
     ResizeRowStore(rows_ - 1);
     --rows_;
     if (row_ > rows_) row_ = rows_;
@@ -898,8 +902,12 @@ void WideSheet::PlaceCellButtons()
     for (QPushButton* b : {cmdLookup_, cmdButton_}) {
         const bool wanted = placeable && (b == cmdLookup_ ? ColHasLookup(std::int16_t(col_)) : ColHasButton(std::int16_t(col_)));
         if (wanted) {
+            // The place is in the control's pixels, where the surface lies at
+            // (2, 2): the button stands 1 pixel inside the cell's right, top
+            // and bottom edges.
             const int w = b->width();
-            b->setGeometry(x + ColWidth(col_) - w + 1, y + 3, w, RowHeight(row_) - 2);
+            const QPoint place(x + ColWidth(col_) - w + 1, y + 3);
+            b->setGeometry(QRect(place - picGrid_->pos(), QSize(w, RowHeight(row_) - 2)));
             b->show();
         } else {
             b->hide();

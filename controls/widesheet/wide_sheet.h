@@ -171,11 +171,6 @@ public:
     void Clear();
     bool AutoNewRow() const { return autoNewRow_; }
     void setAutoNewRow(bool v) { autoNewRow_ = v; changed("AutoNewRow"); }
-    // Tab and Shift+Tab take an open edit and move to the next or previous
-    // editable cell, row by row; off, Tab does nothing in the grid.
-    bool TabMovesCell() const { return tabMovesCell_; }
-    void setTabMovesCell(bool v) { tabMovesCell_ = v; }
-    void moveByTab(bool backward);
 
     // Cell buttons and lookup lists.
     void AddButton(std::int16_t iCol);
@@ -314,7 +309,7 @@ private:
     // Stores.
     void ResizeColumnStore(std::int32_t n);
     void ResizeRowStore(std::int32_t n);
-    void removeRowAndShrink(std::int32_t iRow);
+    void removeRowAndShrink(std::int32_t iRow, bool lowerScrollMaximum = true);
     void ParseFormatString();
     void ClearLookups() { lookups_.clear(); }
     void FillLookupList(std::int32_t col);
@@ -385,7 +380,6 @@ private:
     bool colHeader_ = true, rowHeader_ = true, showGrid_ = true, gridSolid_ = true;
     bool autoRedraw_ = true, allowSelection_ = true, allowUserResizing_ = true;
     bool autoNewRow_ = false, useItemData_ = false, selectText_ = false;
-    bool tabMovesCell_ = false;
     Color gridLineColor_ = 0xC0C0C0, backColorFixed_ = 0xC0C0C0, foreColorFixed_ = 0x80000012u;
     Color backColorBkg_ = 0x808080;
     FixedStyles fixedStyle_ = ThreeD;

@@ -101,8 +101,6 @@ void GridSurface::keyPressEvent(QKeyEvent* e)
         const std::int16_t ascii = keyAsciiOf(e);
         if (ascii != 0 || e->key() == Qt::Key_Tab)
             sheet_->surfaceKeyPress(ascii != 0 ? ascii : std::int16_t(9));
-        if (sheet_->TabMovesCell() && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab))
-            sheet_->moveByTab(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier));
     });
 }
 
@@ -353,11 +351,14 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
             lastDragX_ = X;
             lastDragY_ = Y;
             autoScroll_->start();
+        } else {
+            autoScroll_->stop();
         }
     } else {
         std::int16_t pointer = 0;
-        resizeBorderIndex_ = -1;
+        // Elsewhere the border last found on the header row stays named.
         if (colHeader_ && row == 0) {
+            resizeBorderIndex_ = -1;
             for (std::size_t i = 0; i < columnBorders_.size(); ++i) {
                 if (std::fabs(columnBorders_[i] - X) < 2) {
                     resizeBorderIndex_ = std::int32_t(i) + 1;
@@ -383,18 +384,26 @@ void WideSheet::MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /
     autoScroll_->stop();
     mouseButtonDown_ = wholeRowSelected_ = wholeColumnSelected_ = false;
     picSizer_->hide();
-    if (colResizing_ && resizeBorderIndex_ >= 1) {
-        const int left = picSizer_->x();
-        int width = resizeBorderIndex_ < 2 ? left : left - columnBorders_[std::size_t(resizeBorderIndex_) - 2];
-        if (width < 0)
-            width = 10;
+    if (colResizing_) {
+        const int k = resizeBorderIndex_;
         std::int32_t column;
         if (!rowHeader_)
-            column = leftCol_ + resizeBorderIndex_ - 1;
+            column = leftCol_ + k - 1;
         else
-            column = resizeBorderIndex_ == 1 ? 0 : leftCol_ + resizeBorderIndex_ - 2;
+            column = k == 1 ? 0 : leftCol_ + k - 2;
         colResizing_ = rowResizing_ = false;
-        setColWidth(column, width);
+        // A border the list no longer holds, or a column the grid does not
+        // have (a drag the host started with its own sizing pointer), takes
+        // no width: the failure would end in the release handler, where no
+        // caller receives it. Column -1 sets every column's width.
+        const bool known = k < 2 || std::size_t(k) - 2 < columnBorders_.size();
+        if (known && column >= -1 && column <= cols_) {
+            const int left = picSizer_->x();
+            int width = k < 2 ? left : left - columnBorders_[std::size_t(k) - 2];
+            if (width < 0)
+                width = 10;
+            setColWidth(column, width);
+        }
         PlaceCellButtons();
     }
     colResizing_ = rowResizing_ = false;
@@ -465,35 +474,6 @@ void WideSheet::KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     picGrid_->update();
 }
 
-void WideSheet::moveByTab(bool backward)
-{
-    if (rows_ < 1 || cols_ < 1 || row_ < 1 || col_ < 1)
-        return;
-    // The next editable cell in reading order; none beyond the last row.
-    std::int32_t r = row_, c = col_;
-    do {
-        c += backward ? -1 : 1;
-        if (c > cols_) {
-            c = 1;
-            ++r;
-        } else if (c < 1) {
-            c = cols_;
-            --r;
-        }
-        if (r < 1 || r > rows_)
-            return;
-    } while (!ColAllowEdit(c));
-    // Arrow steps, so the cell scrolls into view as with the arrow keys.
-    while (row_ < r && row_ < rows_)
-        KeyDown(40, 0);
-    while (row_ > r && row_ > 1)
-        KeyDown(38, 0);
-    while (col_ < c && col_ < cols_)
-        KeyDown(39, 0);
-    while (col_ > c && col_ > 1)
-        KeyDown(37, 0);
-}
-
 std::int16_t WideSheet::filterEditKey(std::int16_t KeyAscii) const
 {
     const std::int16_t mask = (col_ >= 0 && col_ <= cols_) ? ColMask(col_) : 0;
@@ -539,11 +519,6 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
             const std::int16_t code = vbKeyCode(ke);
             if (editing_ && (code == 13 || code == 27 || (code >= 37 && code <= 40))) {
                 EditKeyDown(code, vbShift(ke->modifiers()));
-                return true;
-            }
-            if (editing_ && tabMovesCell_ && (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
-                EditKeyDown(13, 0);
-                moveByTab(ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier));
                 return true;
             }
             const std::int16_t ascii = keyAsciiOf(ke);
@@ -608,17 +583,15 @@ void WideSheet::toggleCheckCell()
 
 void WideSheet::BeginEdit(std::int16_t KeyAscii)
 {
-    // After Clear the current row is 0: a typed key must not write the header.
-    if (row_ == 0)
-        return;
     bool cancel = false;
     std::int16_t r = std::int16_t(row_), c = std::int16_t(col_);
     if (events_)
         events_->BeforeEdit(r, c, cancel);
     if (cancel)
         return;
-    // Only a data cell opens an editor: a header cell would take the entry,
-    // and a cell past the last row or column has no place.
+    // Only a data cell opens an editor: a header cell (the current row is 0
+    // after Clear) would take the entry as its caption, and a cell past the
+    // last row or column has no place.
     if (row_ < 1 || row_ > rows_ || col_ < 1 || col_ > cols_)
         return;
     if (!ColAllowEdit(col_) || editing_)

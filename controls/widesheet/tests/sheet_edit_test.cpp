@@ -444,7 +444,8 @@ TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
     EXPECT_FALSE(a->Editing());
 }
 
-// After Clear the current row is 0; a typed key must not write the header.
+// After Clear the current row is 0: the host is asked as for any cell, but
+// a typed key must not write the header.
 TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
 {
     a->Clear();
@@ -454,8 +455,9 @@ TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
     typeChar(surface(a), u'x');
     sendKey(surface(a), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(a->Editing());
+    EXPECT_FALSE(a->txtEdit()->isVisible());
     EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
-    EXPECT_TRUE(hostA.log.filter(QStringLiteral("Edit")).isEmpty());
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(0,1)", "A:BeforeEdit(0,1)"}));
     a->setColMask(1, 4);
     typeChar(surface(a), u'x');
     EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
@@ -550,6 +552,32 @@ TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
     hostA.log.clear();
     a->cmdButton()->click();
     EXPECT_EQ(hostA.log, QStringList({"A:BtnClick(3)"}));
+}
+
+// Both buttons stand right-aligned 1 pixel inside the current cell, and the
+// lookup list hangs below the cell as wide as it is.
+TEST_F(TwoGridHost, CellButtonsStandInsideTheCellAndTheListHangsBelowIt)
+{
+    a->AddButton(3);
+    a->AddLookup(3, QStringLiteral("Lager"));
+    press(a, 2, 3);
+    std::int32_t x = 0, y = 0;
+    a->GetCellOrigin(2, 3, x, y);
+    const int w = a->ColWidth(3), h = a->RowHeight(2);
+    // Cell pixels x .. x + w - 1 and y .. y + h - 1 on the surface.
+    const QRect inside(x + w - 20, y + 1, 19, h - 2);
+    for (QPushButton* button : {a->cmdButton(), a->cmdLookup()}) {
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(QRect(button->mapTo(surface(a), QPoint(0, 0)), button->size()), inside);
+    }
+    a->cmdLookup()->click();
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    const QPoint cell = surface(a)->mapToGlobal(QPoint(x, y));
+    EXPECT_EQ(form->x(), cell.x());
+    EXPECT_EQ(form->y(), cell.y() + h - 1);
+    EXPECT_EQ(form->width(), w);
+    sendKey(form->List1(), Qt::Key_Escape);
 }
 
 // Each grid gets the choices made in its own list.
@@ -665,6 +693,54 @@ TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
     // The new width runs from the header column's border to the drag line.
     EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
     EXPECT_FALSE(a->Editing());
+}
+
+// A drag that the host starts by setting the sizing pointer itself takes the
+// border last found on the header row; with none found the width is the drag
+// line's place, for the column the border index -1 names: with no header
+// column that is -1, every column; with one it is no column, and nothing
+// changes.
+TEST_F(TwoGridHost, AHostsSizingPointerDragsTheBorderLastFoundOnTheHeaderRow)
+{
+    const int w1 = a->ColWidth(1), w2 = a->ColWidth(2), w3 = a->ColWidth(3);
+    const float y = 5, dataY = float(cellCentre(*a, 2, 2).y());
+    // The right border of column 1, then away from the header row.
+    const int border = a->ColumnBorders().at(1);
+    a->surfaceMouseMove(0, 0, float(border), y);
+    ASSERT_EQ(a->MousePointer(), 9);
+    a->surfaceMouseMove(0, 0, float(border), dataY);
+    ASSERT_EQ(a->MousePointer(), 0);
+    a->setMousePointer(9);
+    a->surfaceMouseDown(1, 0, float(border), dataY);
+    a->surfaceMouseMove(1, 0, float(border + 20), dataY);
+    a->surfaceMouseUp(1, 0, float(border + 20), dataY);
+    EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
+    EXPECT_EQ(a->ColWidth(2), w2);
+
+    // With a header column: border -1 names column LeftCol - 3.
+    a->setColWidth(1, w1);
+    a->surfaceMouseMove(0, 0, 10, y);
+    ASSERT_EQ(a->MousePointer(), 0);
+    a->setMousePointer(9);
+    EXPECT_NO_THROW({
+        a->surfaceMouseDown(1, 0, 100, dataY);
+        a->surfaceMouseUp(1, 0, 100, dataY);
+    });
+    EXPECT_EQ(a->ColWidth(0), 32);
+    EXPECT_EQ(a->ColWidth(1), w1);
+    EXPECT_EQ(a->ColWidth(3), w3);
+
+    // Without one: column LeftCol - 2, which is -1.
+    b->setRowHeader(false);
+    ASSERT_EQ(b->ColumnBorders().at(0), b->ColWidth(1) + 1);
+    b->surfaceMouseMove(0, 0, 5, y);
+    ASSERT_EQ(b->MousePointer(), 0);
+    b->setMousePointer(9);
+    b->surfaceMouseDown(1, 0, 50, dataY);
+    b->surfaceMouseMove(1, 0, 70, dataY);
+    b->surfaceMouseUp(1, 0, 70, dataY);
+    for (int c = 0; c <= 3; ++c)
+        EXPECT_EQ(b->ColWidth(c), 70) << c;
 }
 
 TEST_F(TwoGridHost, ThePopUpListTimerClosesTheList)
@@ -844,6 +920,37 @@ TEST_F(TwoGridHost, DragSelectsABlockAndPastTheEdgeGivesZero)
     a->surfaceMouseUp(1, 0, float(to.x()), 150);
     EXPECT_EQ(a->row1(), 1);
     EXPECT_EQ(a->Col1(), 1);
+}
+
+// A drag held below the grid goes on scrolling while the mouse stands
+// still: the move comes again on every pass of the event loop, until the
+// mouse comes back over the cells or the button is released.
+TEST_F(TwoGridHost, ADragHeldPastTheEdgeScrollsOnEveryPassOfTheEventLoop)
+{
+    for (int i = 0; i < 30; ++i)
+        a->AddItem(QStringLiteral("x"));
+    a->Refresh();
+    const QPoint from = cellCentre(*a, 1, 1);
+    const float below = float(surface(a)->height() + 10);
+    a->surfaceMouseDown(1, 0, float(from.x()), float(from.y()));
+    a->surfaceMouseMove(1, 0, float(from.x()), below);
+    ASSERT_EQ(a->TopRow(), 2);
+    for (int pass = 1; pass <= 3; ++pass) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a->TopRow(), 2 + pass);
+    }
+    a->surfaceMouseMove(1, 0, float(from.x()), float(from.y()));
+    const int top = a->TopRow();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(a->TopRow(), top);
+
+    a->surfaceMouseMove(1, 0, float(from.x()), below);
+    a->surfaceMouseUp(1, 0, float(from.x()), below);
+    const int released = a->TopRow();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(a->TopRow(), released);
 }
 
 class FakeRecordset : public Recordset {

@@ -1,6 +1,8 @@
 #include "controls/widesheet/tests/test_host.h"
 #include "controls/widesheet/ws_error.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 using namespace widesheet;
@@ -234,6 +236,26 @@ TEST_F(SheetRows, ClearAndAutoSetupLeaveNoRowsAndCurrentRowZero)
     EXPECT_EQ(sheet.Row(), 0);
 }
 
+// AutoSetup leaves the scroll range alone while it removes the rows: a
+// scrolled grid keeps its first row where the new row count still holds it.
+TEST_F(SheetRows, AutoSetupKeepsTheFirstShownRowThatTheNewCountHolds)
+{
+    struct Case {
+        int rows, topRow;
+    };
+    for (const Case k : {Case{20, 10}, Case{10, 10}, Case{5, 5}, Case{0, 1}}) {
+        SCOPED_TRACE(k.rows);
+        sheet.AutoSetup(0, 3, true, true, QStringLiteral("^A|^B|^C"));
+        fill(30);
+        sheet.scrVertical()->setValue(10);
+        ASSERT_EQ(sheet.TopRow(), 10);
+        sheet.AutoSetup(k.rows, 3, true, true, QStringLiteral("^A|^B|^C"));
+        EXPECT_EQ(sheet.Rows(), k.rows);
+        EXPECT_EQ(sheet.TopRow(), k.topRow);
+        EXPECT_EQ(sheet.scrVertical()->value(), k.topRow);
+    }
+}
+
 // A row count past 16 bits fails in AutoSetup's Rows step: the rows are
 // gone already, and AutoRedraw stays off as the set-up had turned it.
 TEST_F(SheetRows, AutoSetupFailingOnItsCountLeavesWhatItDidBefore)
@@ -242,6 +264,27 @@ TEST_F(SheetRows, AutoSetupFailingOnItsCountLeavesWhatItDidBefore)
     EXPECT_EQ(errorOf([&] { sheet.AutoSetup(40000, 3, true, true, QStringLiteral("^A|^B|^C")); }), 6);
     EXPECT_EQ(sheet.Rows(), 0);
     EXPECT_FALSE(sheet.AutoRedraw());
+}
+
+// The row store keeps a row's bookmark while the row is there, also the
+// header row's and the spare row 1 of an empty grid when rows come again.
+TEST_F(SheetRows, RowBookmarksStayWithTheirRowWhileTheRowStoreChanges)
+{
+    fill(1);
+    sheet.setRowBookmark(0, QStringLiteral("k0"));
+    sheet.setRowBookmark(1, 11);
+    sheet.setRows(3);
+    EXPECT_EQ(sheet.RowBookmark(1), QVariant(11));
+    EXPECT_FALSE(sheet.RowBookmark(3).isValid());
+    sheet.Clear();
+    EXPECT_EQ(sheet.RowBookmark(0), QVariant(QStringLiteral("k0")));
+    sheet.setCols(4); // gives the empty grid its row 1 again
+    sheet.setRowBookmark(1, 12);
+    sheet.AddItem(QStringLiteral("a"));
+    EXPECT_EQ(sheet.RowBookmark(0), QVariant(QStringLiteral("k0")));
+    EXPECT_EQ(sheet.RowBookmark(1), QVariant(12));
+    sheet.AddItem(QStringLiteral("b"));
+    EXPECT_FALSE(sheet.RowBookmark(2).isValid());
 }
 
 TEST_F(SheetRows, RaisingColsResetsEveryRowHeight)

@@ -227,7 +227,8 @@ TEST_F(LoadCompilationTest, CopyAndClearAskFirst)
 }
 
 // The tables keep their column widths 350, 350 and 200, also where the load
-// column reaches under the scroll bar, and leave Tab as the table has it.
+// column reaches under the scroll bar, and leave Tab as the table has it:
+// it neither moves the current cell nor opens an edit.
 TEST_F(LoadCompilationTest, ColumnWidthsStayAndTabIsTheTablesOwn)
 {
     Form24* d = open();
@@ -237,7 +238,12 @@ TEST_F(LoadCompilationTest, ColumnWidthsStayAndTabIsTheTablesOwn)
         EXPECT_EQ(t->ColWidth(2), 350);
         EXPECT_EQ(t->ColWidth(3), 350);
         EXPECT_EQ(t->ColWidth(4), 200);
-        EXPECT_FALSE(t->TabMovesCell());
+        t->setRow(2);
+        t->setCol(2);
+        platform::test::pressKey(t->picGrid(), Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_EQ(t->Row(), 2);
+        EXPECT_EQ(t->Col(), 2);
+        EXPECT_FALSE(t->Editing());
     }
 }
 
