@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -99,8 +100,13 @@ void CalculatorDialog::key(const QString& caption)
 void CalculatorDialog::Command1_Click()
 {
     double width = platform::twipsWidth(this);
+    // A second press let through here runs this handler again, which closes
+    // and deletes the dialog; the outer shrink then stops.
+    const QPointer<CalculatorDialog> alive(this);
     for (double h = platform::twipsHeight(this); h >= 0; h -= 1000) {
         platform::doEvents();
+        if (!alive)
+            return;
         width = std::max(0.0, width - 900);
         platform::setTwipsSize(this, width, h);
     }

@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,39 @@ TEST(CalculatorDialog, KeysDriveTheReadoutAndClosingShrinks)
     EXPECT_EQ(messages.shown().at(0).style, platform::vbOKOnly | platform::vbExclamation);
 
     d->Command1->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+}
+
+// A second press of the closing button while the calculator shrinks (each
+// step lets the events through) runs the button again: the dialog closes
+// once, from the size the first shrink had reached, and nothing is drawn on
+// it after it is gone.
+TEST(CalculatorDialog, ASecondCloseWhileItShrinksClosesItOnce)
+{
+    TestHost host;
+    QPointer<common::CalculatorDialog> d = common::showCalculatorDialog(host);
+    ASSERT_FALSE(d.isNull());
+    int unloads = 0;
+    QObject::connect(d.data(), &platform::Form::unloadedForm, [&] { ++unloads; });
+    const double height = platform::twipsHeight(d);
+    double heightAtSecond = -1;
+    std::function<void()> during = [&] {
+        if (!d || !d->isLoaded())
+            return;
+        if (platform::twipsHeight(d) == height) {
+            QTimer::singleShot(0, during);
+            return;
+        }
+        heightAtSecond = platform::twipsHeight(d);
+        platform::test::clickWidget(d->Command1, d->Command1->rect().center());
+    };
+    QTimer::singleShot(0, during);
+    platform::test::clickWidget(d->Command1, d->Command1->rect().center());
+    EXPECT_GT(heightAtSecond, 0);
+    EXPECT_LT(heightAtSecond, height);
+    EXPECT_EQ(unloads, 1);
     settle();
     EXPECT_TRUE(d.isNull());
     EXPECT_TRUE(host.mainWindow()->isEnabled());
