@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <utility>
+
 namespace suitestart {
 
 namespace {
@@ -174,7 +176,7 @@ void Form1::buildWindow()
 
     auto makeLink = [this](const QString& text, int top) {
         auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(arial(9, true));
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setCursor(Qt::PointingHandCursor);
@@ -315,8 +317,15 @@ bool Form1::linkEvent(QLabel* link, QEvent* event)
     case QEvent::MouseButtonPress:
         setLinkColor(link, platform::RGB(0, 160, 160));
         return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click neither colours the link nor
+        // clicks it: the page opens once.
+        linkDoubleClick_ = true;
+        return true;
     case QEvent::MouseButtonRelease: {
         setLinkColor(link, LinkColor);
+        if (std::exchange(linkDoubleClick_, false))
+            return true;
         const auto* me = static_cast<QMouseEvent*>(event);
         if (link->rect().contains(me->position().toPoint()))
             link == Label5 ? Label5_Click() : Label6_Click();

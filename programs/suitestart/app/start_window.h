@@ -80,6 +80,9 @@ private:
     bool linkEvent(QLabel* link, QEvent* event);
     void setLinkUnderline(QLabel* link, bool on);
     void setLinkColor(QLabel* link, unsigned bgr);
+
+    // Set by a double click until the release that ends it.
+    bool linkDoubleClick_ = false;
 };
 
 } // namespace suitestart

@@ -114,6 +114,14 @@ void sendMouse(QWidget* w, QEvent::Type type)
     QApplication::sendEvent(w, &e);
 }
 
+// What a widget gets for a double click: press, release, double click, release.
+void sendDoubleClick(QWidget* w)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+        sendMouse(w, type);
+}
+
 void sendPlain(QWidget* w, QEvent::Type type)
 {
     if (type == QEvent::Enter) {
@@ -124,6 +132,13 @@ void sendPlain(QWidget* w, QEvent::Type type)
         QEvent e(type);
         QApplication::sendEvent(w, &e);
     }
+}
+
+void setLinkColorForTest(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
 }
 
 } // namespace
@@ -314,9 +329,29 @@ TEST(StartWindow, LinksOpenTheirAddressesAndShowPressAndHover)
     EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
     sendMouse(w.Label6, QEvent::MouseButtonPress);
     sendMouse(w.Label6, QEvent::MouseButtonRelease);
-    platform::setDocumentOpener({});
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/")),
                                    QUrl(QStringLiteral("https://forum.example.com/start"))}));
+    // A double click opens the page once: its second press neither colours
+    // the link nor clicks it, and the release after it sets the colour back.
+    opened.clear();
+    sendMouse(w.Label5, QEvent::MouseButtonPress);
+    sendMouse(w.Label5, QEvent::MouseButtonRelease);
+    sendMouse(w.Label5, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
+    setLinkColorForTest(w.Label5, QColor(1, 2, 3));
+    sendMouse(w.Label5, QEvent::MouseButtonRelease);
+    EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/"))});
+    // The next click after it is a click again.
+    opened.clear();
+    sendDoubleClick(w.Label6);
+    sendMouse(w.Label6, QEvent::MouseButtonPress);
+    sendMouse(w.Label6, QEvent::MouseButtonRelease);
+    platform::setDocumentOpener({});
+    EXPECT_EQ(opened, (QList<QUrl>(2, QUrl(QStringLiteral("https://forum.example.com/start")))));
+    // Centred across, the text at the top.
+    for (QLabel* l : {w.Label5, w.Label6})
+        EXPECT_EQ(l->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 
     // The timer finds the pointer where the test puts it.
     QPoint pointer;
