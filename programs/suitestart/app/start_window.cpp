@@ -206,6 +206,7 @@ void Form1::buildWindow()
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Hilfe starten"));
     Command4->setEnabled(false);
+    Command4->installEventFilter(this);
     platform::setTwipsGeometry(Command4, 0, 10740, 7650, 405);
 
     Command3 = new QPushButton(QStringLiteral("Ende"), this);
@@ -308,6 +309,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (watched == Label5 || watched == Label6)
         if (linkEvent(static_cast<QLabel*>(watched), event))
             return true;
+    // A disabled button takes no pointer, so its tool tip never shows; the
+    // window under it gets the request instead.
+    if (watched == Command4 && event->type() == QEvent::ToolTip && !Command4->isEnabled()) {
+        event->ignore();
+        return true;
+    }
     return platform::Form::eventFilter(watched, event);
 }
 

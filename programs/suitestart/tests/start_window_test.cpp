@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,16 @@ void sendDoubleClick(QWidget* w)
         sendMouse(w, type);
 }
 
+// Whether a tool tip shows for the pointer resting on `w`, and which.
+QString toolTipShown(QWidget* w)
+{
+    QToolTip::hideText();
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 void sendPlain(QWidget* w, QEvent::Type type)
 {
     if (type == QEvent::Enter) {
@@ -193,6 +204,20 @@ TEST(StartWindow, PagesButtonsAndPlaces)
     EXPECT_FALSE(w.Command4->isEnabled());
     EXPECT_EQ(w.Command3->text(), QStringLiteral("Ende"));
     EXPECT_EQ(w.Command3->toolTip(), QStringLiteral("Programm beenden"));
+}
+
+// "Hilfe aufrufen" keeps its tool tip text, but a disabled button takes no
+// pointer and so shows none; an enabled one shows its own.
+TEST(StartWindow, TheDisabledHelpButtonShowsNoToolTip)
+{
+    Form1 w;
+    w.show();
+    EXPECT_EQ(w.Command4->toolTip(), QStringLiteral("Hilfe starten"));
+    EXPECT_EQ(toolTipShown(w.Command4), QString());
+    EXPECT_EQ(toolTipShown(w.Command3), QStringLiteral("Programm beenden"));
+    w.Command4->setEnabled(true);
+    EXPECT_EQ(toolTipShown(w.Command4), QStringLiteral("Hilfe starten"));
+    QToolTip::hideText();
 }
 
 TEST(StartWindow, AButtonStartsTheSuiteProgramFromItsFolderEachTime)
