@@ -8,6 +8,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/program_lookup.h"
 #include "platform/ui/qt_color.h"
@@ -130,7 +131,8 @@ Form1::~Form1() = default;
 
 void Form1::buildWindow()
 {
-    setBackground(this, 0x00FFFFFFu);
+    // White behind the controls; the buttons keep the desktop's face.
+    platform::fillWithOwnColour(*this, platform::toQColor(0x00FFFFFFu));
     platform::setTwipsSize(this, 15270, 11145);
     // Fixed border, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

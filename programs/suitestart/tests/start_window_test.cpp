@@ -206,6 +206,21 @@ TEST(StartWindow, PagesButtonsAndPlaces)
     EXPECT_EQ(w.Command3->toolTip(), QStringLiteral("Programm beenden"));
 }
 
+// The window is white; only the program buttons have a colour of their own,
+// the other buttons show the desktop's button face.
+TEST(StartWindow, OnlyTheProgramButtonsAreGrey)
+{
+    Form1 w;
+    w.show();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(face, QColor(Qt::white)) << "the desktop's face must differ from white to tell them apart";
+    EXPECT_EQ(w.palette().color(w.backgroundRole()), QColor(Qt::white));
+    for (QPushButton* b : {w.Command1[0], w.Command1[1], w.Command3, w.Command4})
+        EXPECT_EQ(b->palette().color(QPalette::Button), face) << b->objectName().toStdString();
+    for (const suitestart::ProgramButton& b : suitestart::programTable())
+        EXPECT_EQ(w.ComProg(b.index)->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b.index;
+}
+
 // "Hilfe aufrufen" keeps its tool tip text, but a disabled button takes no
 // pointer and so shows none; an enabled one shows its own.
 TEST(StartWindow, TheDisabledHelpButtonShowsNoToolTip)
