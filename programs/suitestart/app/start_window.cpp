@@ -1,5 +1,6 @@
 #include "programs/suitestart/app/start_window.h"
 
+#include "programs/suitestart/app/decoration.h"
 #include "programs/suitestart/app/program_table.h"
 
 #include "common/core/locale_setting.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QUrl>
@@ -139,8 +141,13 @@ void Form1::buildWindow()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedBorder(true);
 
-    addShadowedTitle(this, QStringLiteral("Bramil Software"), 24, 600, 480, 9000, 780);
-    addShadowedTitle(this, QStringLiteral("Statik für das Bauwesen"), 14.25, 600, 1440, 9000, 540);
+    Picture = backgroundPicture(size(), devicePixelRatioF(), platform::twipsToPixels(2280));
+    Logo = new QLabel(this);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    platform::setTwipsGeometry(Logo, 600, 480, 1500, 1500);
+    Logo->setPixmap(logoPicture(Logo->size(), devicePixelRatioF()));
+    addShadowedTitle(this, QStringLiteral("Bramil Software"), 24, 2400, 480, 9000, 780);
+    addShadowedTitle(this, QStringLiteral("Statik für das Bauwesen"), 14.25, 2400, 1440, 9000, 540);
 
     SSTab1 = new platform::TabPages(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -152,6 +159,11 @@ void Form1::buildWindow()
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(page));
         Frame1[page] = frame;
         placeFrame(page);
+        auto* picture = new QLabel(frame);
+        picture->setObjectName(QStringLiteral("FramePicture_%1").arg(page));
+        platform::setTwipsGeometry(picture, 12960, 240, 1555, 6100);
+        picture->setPixmap(framePicture(picture->size(), devicePixelRatioF()));
+        FramePicture[page] = picture;
         // The page moves when the tab control lays it out below its tabs.
         p->installEventFilter(this);
     }
@@ -350,6 +362,11 @@ bool Form1::linkEvent(QLabel* link, QEvent* event)
     default:
         return false;
     }
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, Picture);
 }
 
 void Form1::setLinkUnderline(QLabel* link, bool on)

@@ -221,6 +221,50 @@ TEST(StartWindow, OnlyTheProgramButtonsAreGrey)
         EXPECT_EQ(w.ComProg(b.index)->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b.index;
 }
 
+// Each frame holds a picture at its right, clear of its buttons; the logo
+// stands beside the titles and the window's picture lies behind them all.
+TEST(StartWindow, PicturesInEachFrameBesideTheTitlesAndBehindTheWindow)
+{
+    Form1 w;
+    w.show();
+    for (int page = 0; page < 6; ++page) {
+        QLabel* picture = w.FramePicture[page];
+        ASSERT_NE(picture, nullptr) << page;
+        EXPECT_EQ(picture->parentWidget(), w.Frame1[page]);
+        // 12960, 240; 1555 x 6100 twips, to the nearest pixel.
+        EXPECT_EQ(picture->geometry(), QRect(864, 16, 104, 407)) << page;
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size()) << page;
+        EXPECT_TRUE(w.Frame1[page]->rect().contains(picture->geometry())) << page;
+        for (QPushButton* b : w.Frame1[page]->findChildren<QPushButton*>())
+            EXPECT_FALSE(b->geometry().intersects(picture->geometry())) << b->objectName().toStdString();
+    }
+
+    ASSERT_NE(w.Logo, nullptr);
+    EXPECT_FALSE(w.Logo->pixmap().isNull());
+    const QRect tabs = w.SSTab1->geometry();
+    EXPECT_LT(w.Logo->geometry().bottom(), tabs.top());
+    int titles = 0;
+    for (QLabel* l : w.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l == w.Logo || l == w.Label5 || l == w.Label6)
+            continue;
+        ++titles;
+        EXPECT_FALSE(l->geometry().intersects(w.Logo->geometry())) << l->text().toStdString();
+        EXPECT_LT(l->geometry().bottom(), tabs.top()) << l->text().toStdString();
+    }
+    EXPECT_EQ(titles, 4);
+
+    ASSERT_EQ(w.Picture.deviceIndependentSize().toSize(), w.size());
+    const QImage picture = w.Picture.toImage();
+    const QImage shown = w.grab().toImage();
+    // Where no control stands, the window shows its picture, which is not
+    // plain white there.
+    for (const QPoint at : {QPoint(4, 4), QPoint(w.width() / 2, 4)}) {
+        ASSERT_EQ(w.childAt(at), nullptr);
+        EXPECT_NE(picture.pixelColor(at), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(at), picture.pixelColor(at));
+    }
+}
+
 // "Hilfe aufrufen" keeps its tool tip text, but a disabled button takes no
 // pointer and so shows none; an enabled one shows its own.
 TEST(StartWindow, TheDisabledHelpButtonShowsNoToolTip)
