@@ -1,5 +1,6 @@
 #include "programs/suitestart/app/start_window.h"
 
+#include "programs/suitestart/app/decoration.h"
 #include "programs/suitestart/app/program_table.h"
 
 #include "common/core/locale_setting.h"
@@ -8,6 +9,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/program_lookup.h"
 #include "platform/ui/qt_color.h"
@@ -24,9 +26,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QUrl>
+
+#include <utility>
 
 namespace suitestart {
 
@@ -128,15 +133,21 @@ Form1::~Form1() = default;
 
 void Form1::buildWindow()
 {
-    setBackground(this, 0x00FFFFFFu);
+    // White behind the controls; the buttons keep the desktop's face.
+    platform::fillWithOwnColour(*this, platform::toQColor(0x00FFFFFFu));
     platform::setTwipsSize(this, 15270, 11145);
     // Fixed border, no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedBorder(true);
 
-    addShadowedTitle(this, QStringLiteral("Bramil Software"), 24, 600, 480, 9000, 780);
-    addShadowedTitle(this, QStringLiteral("Statik für das Bauwesen"), 14.25, 600, 1440, 9000, 540);
+    Picture = backgroundPicture(size(), devicePixelRatioF(), platform::twipsToPixels(2280));
+    Logo = new QLabel(this);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    platform::setTwipsGeometry(Logo, 600, 480, 1500, 1500);
+    Logo->setPixmap(logoPicture(Logo->size(), devicePixelRatioF()));
+    addShadowedTitle(this, QStringLiteral("Bramil Software"), 24, 2400, 480, 9000, 780);
+    addShadowedTitle(this, QStringLiteral("Statik für das Bauwesen"), 14.25, 2400, 1440, 9000, 540);
 
     SSTab1 = new platform::TabPages(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -148,6 +159,11 @@ void Form1::buildWindow()
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(page));
         Frame1[page] = frame;
         placeFrame(page);
+        auto* picture = new QLabel(frame);
+        picture->setObjectName(QStringLiteral("FramePicture_%1").arg(page));
+        platform::setTwipsGeometry(picture, 12960, 240, 1555, 6100);
+        picture->setPixmap(framePicture(picture->size(), devicePixelRatioF()));
+        FramePicture[page] = picture;
         // The page moves when the tab control lays it out below its tabs.
         p->installEventFilter(this);
     }
@@ -174,7 +190,7 @@ void Form1::buildWindow()
 
     auto makeLink = [this](const QString& text, int top) {
         auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setFont(arial(9, true));
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setCursor(Qt::PointingHandCursor);
@@ -204,6 +220,7 @@ void Form1::buildWindow()
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Hilfe starten"));
     Command4->setEnabled(false);
+    Command4->installEventFilter(this);
     platform::setTwipsGeometry(Command4, 0, 10740, 7650, 405);
 
     Command3 = new QPushButton(QStringLiteral("Ende"), this);
@@ -306,6 +323,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (watched == Label5 || watched == Label6)
         if (linkEvent(static_cast<QLabel*>(watched), event))
             return true;
+    // A disabled button takes no pointer, so its tool tip never shows; the
+    // window under it gets the request instead.
+    if (watched == Command4 && event->type() == QEvent::ToolTip && !Command4->isEnabled()) {
+        event->ignore();
+        return true;
+    }
     return platform::Form::eventFilter(watched, event);
 }
 
@@ -315,8 +338,15 @@ bool Form1::linkEvent(QLabel* link, QEvent* event)
     case QEvent::MouseButtonPress:
         setLinkColor(link, platform::RGB(0, 160, 160));
         return true;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click neither colours the link nor
+        // clicks it: the page opens once.
+        linkDoubleClick_ = true;
+        return true;
     case QEvent::MouseButtonRelease: {
         setLinkColor(link, LinkColor);
+        if (std::exchange(linkDoubleClick_, false))
+            return true;
         const auto* me = static_cast<QMouseEvent*>(event);
         if (link->rect().contains(me->position().toPoint()))
             link == Label5 ? Label5_Click() : Label6_Click();
@@ -332,6 +362,11 @@ bool Form1::linkEvent(QLabel* link, QEvent* event)
     default:
         return false;
     }
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, Picture);
 }
 
 void Form1::setLinkUnderline(QLabel* link, bool on)

@@ -3,6 +3,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
@@ -42,6 +43,11 @@ public:
     QPushButton* Command4 = nullptr;
     QFrame* Line5 = nullptr;
     platform::FormTimer* Timer1 = nullptr;
+    // Decoration: a picture at the right of each frame, the logo beside the
+    // titles, and the window's background picture behind every control.
+    std::array<QLabel*, 6> FramePicture{};
+    QLabel* Logo = nullptr;
+    QPixmap Picture;
 
     // --- window-level values ---
     QString ProgramFileName;
@@ -72,6 +78,7 @@ protected:
     void openLink(const QString& address);
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildWindow();
@@ -80,6 +87,9 @@ private:
     bool linkEvent(QLabel* link, QEvent* event);
     void setLinkUnderline(QLabel* link, bool on);
     void setLinkColor(QLabel* link, unsigned bgr);
+
+    // Set by a double click until the release that ends it.
+    bool linkDoubleClick_ = false;
 };
 
 } // namespace suitestart

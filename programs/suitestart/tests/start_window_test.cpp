@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,24 @@ void sendMouse(QWidget* w, QEvent::Type type)
     QApplication::sendEvent(w, &e);
 }
 
+// What a widget gets for a double click: press, release, double click, release.
+void sendDoubleClick(QWidget* w)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+        sendMouse(w, type);
+}
+
+// Whether a tool tip shows for the pointer resting on `w`, and which.
+QString toolTipShown(QWidget* w)
+{
+    QToolTip::hideText();
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QHelpEvent e(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 void sendPlain(QWidget* w, QEvent::Type type)
 {
     if (type == QEvent::Enter) {
@@ -124,6 +143,13 @@ void sendPlain(QWidget* w, QEvent::Type type)
         QEvent e(type);
         QApplication::sendEvent(w, &e);
     }
+}
+
+void setLinkColorForTest(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
 }
 
 } // namespace
@@ -178,6 +204,79 @@ TEST(StartWindow, PagesButtonsAndPlaces)
     EXPECT_FALSE(w.Command4->isEnabled());
     EXPECT_EQ(w.Command3->text(), QStringLiteral("Ende"));
     EXPECT_EQ(w.Command3->toolTip(), QStringLiteral("Programm beenden"));
+}
+
+// The window is white; only the program buttons have a colour of their own,
+// the other buttons show the desktop's button face.
+TEST(StartWindow, OnlyTheProgramButtonsAreGrey)
+{
+    Form1 w;
+    w.show();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(face, QColor(Qt::white)) << "the desktop's face must differ from white to tell them apart";
+    EXPECT_EQ(w.palette().color(w.backgroundRole()), QColor(Qt::white));
+    for (QPushButton* b : {w.Command1[0], w.Command1[1], w.Command3, w.Command4})
+        EXPECT_EQ(b->palette().color(QPalette::Button), face) << b->objectName().toStdString();
+    for (const suitestart::ProgramButton& b : suitestart::programTable())
+        EXPECT_EQ(w.ComProg(b.index)->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0)) << b.index;
+}
+
+// Each frame holds a picture at its right, clear of its buttons; the logo
+// stands beside the titles and the window's picture lies behind them all.
+TEST(StartWindow, PicturesInEachFrameBesideTheTitlesAndBehindTheWindow)
+{
+    Form1 w;
+    w.show();
+    for (int page = 0; page < 6; ++page) {
+        QLabel* picture = w.FramePicture[page];
+        ASSERT_NE(picture, nullptr) << page;
+        EXPECT_EQ(picture->parentWidget(), w.Frame1[page]);
+        // 12960, 240; 1555 x 6100 twips, to the nearest pixel.
+        EXPECT_EQ(picture->geometry(), QRect(864, 16, 104, 407)) << page;
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size()) << page;
+        EXPECT_TRUE(w.Frame1[page]->rect().contains(picture->geometry())) << page;
+        for (QPushButton* b : w.Frame1[page]->findChildren<QPushButton*>())
+            EXPECT_FALSE(b->geometry().intersects(picture->geometry())) << b->objectName().toStdString();
+    }
+
+    ASSERT_NE(w.Logo, nullptr);
+    EXPECT_FALSE(w.Logo->pixmap().isNull());
+    const QRect tabs = w.SSTab1->geometry();
+    EXPECT_LT(w.Logo->geometry().bottom(), tabs.top());
+    int titles = 0;
+    for (QLabel* l : w.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l == w.Logo || l == w.Label5 || l == w.Label6)
+            continue;
+        ++titles;
+        EXPECT_FALSE(l->geometry().intersects(w.Logo->geometry())) << l->text().toStdString();
+        EXPECT_LT(l->geometry().bottom(), tabs.top()) << l->text().toStdString();
+    }
+    EXPECT_EQ(titles, 4);
+
+    ASSERT_EQ(w.Picture.deviceIndependentSize().toSize(), w.size());
+    const QImage picture = w.Picture.toImage();
+    const QImage shown = w.grab().toImage();
+    // Where no control stands, the window shows its picture, which is not
+    // plain white there.
+    for (const QPoint at : {QPoint(4, 4), QPoint(w.width() / 2, 4)}) {
+        ASSERT_EQ(w.childAt(at), nullptr);
+        EXPECT_NE(picture.pixelColor(at), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(at), picture.pixelColor(at));
+    }
+}
+
+// "Hilfe aufrufen" keeps its tool tip text, but a disabled button takes no
+// pointer and so shows none; an enabled one shows its own.
+TEST(StartWindow, TheDisabledHelpButtonShowsNoToolTip)
+{
+    Form1 w;
+    w.show();
+    EXPECT_EQ(w.Command4->toolTip(), QStringLiteral("Hilfe starten"));
+    EXPECT_EQ(toolTipShown(w.Command4), QString());
+    EXPECT_EQ(toolTipShown(w.Command3), QStringLiteral("Programm beenden"));
+    w.Command4->setEnabled(true);
+    EXPECT_EQ(toolTipShown(w.Command4), QStringLiteral("Hilfe starten"));
+    QToolTip::hideText();
 }
 
 TEST(StartWindow, AButtonStartsTheSuiteProgramFromItsFolderEachTime)
@@ -314,9 +413,29 @@ TEST(StartWindow, LinksOpenTheirAddressesAndShowPressAndHover)
     EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
     sendMouse(w.Label6, QEvent::MouseButtonPress);
     sendMouse(w.Label6, QEvent::MouseButtonRelease);
-    platform::setDocumentOpener({});
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/")),
                                    QUrl(QStringLiteral("https://forum.example.com/start"))}));
+    // A double click opens the page once: its second press neither colours
+    // the link nor clicks it, and the release after it sets the colour back.
+    opened.clear();
+    sendMouse(w.Label5, QEvent::MouseButtonPress);
+    sendMouse(w.Label5, QEvent::MouseButtonRelease);
+    sendMouse(w.Label5, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
+    setLinkColorForTest(w.Label5, QColor(1, 2, 3));
+    sendMouse(w.Label5, QEvent::MouseButtonRelease);
+    EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/"))});
+    // The next click after it is a click again.
+    opened.clear();
+    sendDoubleClick(w.Label6);
+    sendMouse(w.Label6, QEvent::MouseButtonPress);
+    sendMouse(w.Label6, QEvent::MouseButtonRelease);
+    platform::setDocumentOpener({});
+    EXPECT_EQ(opened, (QList<QUrl>(2, QUrl(QStringLiteral("https://forum.example.com/start")))));
+    // Centred across, the text at the top.
+    for (QLabel* l : {w.Label5, w.Label6})
+        EXPECT_EQ(l->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 
     // The timer finds the pointer where the test puts it.
     QPoint pointer;
