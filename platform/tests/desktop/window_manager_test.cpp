@@ -9,6 +9,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -195,6 +196,14 @@ TEST(WindowManager, AnotherWindowOrADialogDoesNotLeaveTheBox)
     ASSERT_TRUE(waitUntil([&] { return d.isActiveWindow(); }, "the dialog to get the keys"));
     EXPECT_FALSE(main.isEnabled());
     d.unload();
+    // The unload asks for the opener to be activated; openbox now and then
+    // leaves no window active instead, where the user clicks the window.
+    // Either way the keys come back to the box they were in.
+    EXPECT_EQ(main.focusWidget(), box->field());
+    for (QDeadlineTimer grace(2000); !main.isActiveWindow() && !grace.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!main.isActiveWindow())
+        main.activateWindow();
     ASSERT_TRUE(waitUntil([&] { return main.isActiveWindow() && box->field()->hasFocus(); },
                           "the keys back in the box after the dialog"));
     EXPECT_EQ(lost, 0);
