@@ -165,7 +165,8 @@ TEST_F(SectionInput, MaterialsGiveTheirDefaultsAndControls)
         EXPECT_EQ(d->Label1->isHidden(), rolled);
         EXPECT_EQ(d->Command4->isEnabled(), !rolled);
         EXPECT_EQ(d->Command3->isEnabled(), free);
-        EXPECT_EQ(d->TextName->isEnabled(), free);
+        EXPECT_EQ(d->Text1->isEnabled(), free);
+        EXPECT_EQ(d->Label5_1->isEnabled(), free);
         for (int b = 0; b <= 8; ++b)
             EXPECT_EQ(d->WerteBox[std::size_t(b)]->isEnabled(), free) << b;
         // S235 21.8, S355 32.7; the other materials keep the last steel's.
@@ -283,7 +284,7 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     d->ComboMaterial->setListIndex(40);
     c1[0]->click();
     d->ComboMaterial->setListIndex(41);
-    d->TextName->setText(QStringLiteral("Stütze"));
+    d->Text1->setText(QStringLiteral("Stütze"));
     c1[0]->click();
     ASSERT_EQ(model->CrossSectionCount, 4);
 
@@ -316,7 +317,7 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     // The inputs are back at rest.
     EXPECT_EQ(d->ComboMaterial->ListIndex(), 0);
     EXPECT_EQ(d->Check1->Value(), 0);
-    EXPECT_TRUE(d->TextName->text().isEmpty());
+    EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(d->Register->TabEnabled(Form2::TabNodes));
     ASSERT_EQ(d->ListView1->itemCount(), 4);
     EXPECT_EQ(d->ListView1->itemText(2), QStringLiteral("2"));
