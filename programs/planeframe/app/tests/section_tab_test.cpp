@@ -9,6 +9,8 @@
 #include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/model/messages.h"
 
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -948,6 +950,29 @@ TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)
     // "Abbruch" keeps the material code that the opening wrote.
     f->Command3->click();
     EXPECT_EQ(row(1, CsMaterial), 3);
+    d->ComAbbruch_Click();
+}
+
+TEST_F(ShapeInput, ButtonsShowTheirPicturesAndThePointer)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComboMaterial->setListIndex(Timber);
+    d->Command4->click();
+    Form48* f = openWindow<Form48>();
+    ASSERT_NE(f, nullptr);
+    std::vector<QAbstractButton*> buttons(f->Command1.begin(), f->Command1.end());
+    buttons.push_back(f->Command3);
+    buttons.push_back(f->Command2);
+    for (QAbstractButton* b : buttons) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    using common::test::buttonImage;
+    EXPECT_EQ(buttonImage(f->Command3->icon()), buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
+    EXPECT_EQ(buttonImage(f->Command2->icon()), buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    f->Command3->click();
     d->ComAbbruch_Click();
 }
 
