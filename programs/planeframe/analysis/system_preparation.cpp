@@ -286,7 +286,9 @@ void DeriveBarLoadComponents(Model& m, int lc, int i)
     const int b = exactIndex(m.BarLoadBar(lc, i));
     if (!m.BarDx.inRange(b) || !m.BarDz.inRange(b))
         return; // no such bar
-    const int type = m.BarLoadType(lc, i).toInt();
+    // The type is compared as it stands: a fraction from a file is none of
+    // the load types.
+    const double type = m.BarLoadType(lc, i).num();
     const int dir = m.BarLoadDirection(lc, i);
     if (type == 1 && dir == 3) {
         const double qn = m.BarLoadQnStart(lc, i).num();

@@ -5,6 +5,7 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/box_limits.h"
+#include "common/ui/tool_pictures.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -274,6 +275,7 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
         b->setToolTip(QString::fromUtf8(ShapeButtons[i].tip));
         b->setIcon(shapeIcon(i + 1));
         b->setIconSize(QSize(52, 52));
+        b->setCursor(Qt::PointingHandCursor);
         platform::setTwipsGeometry(b, 240 + i * 1080, 240, 975, 975);
         connect(b, &QToolButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[std::size_t(i)] = b;
@@ -359,6 +361,10 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Übernehmen der Liste"));
     platform::setTwipsGeometry(Command2, 240, 8400, 8535, 735);
+    Command3->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    Command2->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    for (QPushButton* b : {Command3, Command2})
+        b->setCursor(Qt::PointingHandCursor);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     setCloseAction(Command3);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

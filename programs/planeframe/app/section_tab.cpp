@@ -146,11 +146,12 @@ void SectionTab::build(QWidget* page)
     d.ComboMaterial = new platform::ComboBox(page);
     d.ComboMaterial->setObjectName(QStringLiteral("ComboMaterial"));
     platform::setTwipsGeometry(d.ComboMaterial, 2040, 200, 3480, 315);
-    d.TextNameLabel = label(page, QStringLiteral("Bezeichnung :"), 240, 650, 1740, 255);
-    d.TextName = new QLineEdit(page);
-    d.TextName->setObjectName(QStringLiteral("TextName"));
-    platform::limitTypedLength(d.TextName, 30);
-    platform::setTwipsGeometry(d.TextName, 2040, 600, 3480, 315);
+    d.Label5_1 = label(page, QStringLiteral("Bezeichnung :"), 240, 650, 1740, 255);
+    d.Label5_1->setObjectName(QStringLiteral("Label5_1"));
+    d.Text1 = new QLineEdit(page);
+    d.Text1->setObjectName(QStringLiteral("Text1"));
+    platform::limitTypedLength(d.Text1, 30);
+    platform::setTwipsGeometry(d.Text1, 2040, 600, 3480, 315);
     label(page, QStringLiteral("Querschnitte (bei Stahl) :"), 240, 1020, 3000, 255);
     d.ComboProfile = new platform::ComboBox(page);
     d.ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
@@ -225,8 +226,6 @@ void SectionTab::build(QWidget* page)
                 [this, i] { d_.guard([this, i] { Command1_Click(i); }); });
     connect(d.ListView1, &platform::ListView::Click, this, [this] { d_.guard([this] { ListView1_Click(); }); });
     connect(d.ListView1, &platform::ListView::DblClick, this, [this] { d_.guard([this] { ListView1_DblClick(); }); });
-    // The list signals clicks on its rows only; those on its empty space
-    // are seen here.
     connect(d.Command3, &QPushButton::clicked, this, [this] { d_.guard([this] { Command3_Click(); }); });
     connect(d.Command4, &QPushButton::clicked, this, [this] { d_.guard([this] { Command4_Click(); }); });
     connect(d.Command5, &QPushButton::clicked, this, [this] { d_.guard([this] { Command5_Click(); }); });
@@ -285,9 +284,9 @@ int SectionTab::materialCode() const { return d_.ComboMaterial->ListIndex() + 1;
 void SectionTab::ComboMaterial_Click()
 {
     Form2& d = d_;
-    d.TextName->clear();
-    d.TextName->setEnabled(false);
-    d.TextNameLabel->setEnabled(false);
+    d.Text1->clear();
+    d.Text1->setEnabled(false);
+    d.Label5_1->setEnabled(false);
     for (int i = 0; i <= 8; ++i)
         d.WerteBox[std::size_t(i)]->setEnabled(false);
     d.ComboProfile->setEnabled(false);
@@ -324,8 +323,8 @@ void SectionTab::ComboMaterial_Click()
         d.WerteBox[3]->setValue(0.00001);
         for (int i = 0; i <= 8; ++i)
             d.WerteBox[std::size_t(i)]->setEnabled(true);
-        d.TextName->setEnabled(true);
-        d.TextNameLabel->setEnabled(true);
+        d.Text1->setEnabled(true);
+        d.Label5_1->setEnabled(true);
     }
 }
 
@@ -432,7 +431,7 @@ QString SectionTab::sectionName(int code, int series, int profile) const
     if (code == 1 || code == 2)
         return shell_.ProfileTables.value(series, 1, profile).str() + materialName(code);
     if (code == 42)
-        return d_.TextName->text();
+        return d_.Text1->text();
     return materialName(code);
 }
 
@@ -511,7 +510,7 @@ void SectionTab::RefreshSectionList()
     stripeList();
     d.WerteBox[0]->setValue(DefaultE);
     d.WerteBox[3]->setValue(DefaultAlphaT);
-    d.TextName->clear();
+    d.Text1->clear();
     d.ComboProfile->setListIndex(0);
     d.ComboProfile2->setListIndex(0);
     d.ComboMaterial->setListIndex(0);
@@ -565,7 +564,7 @@ void SectionTab::insertSection()
     d.WerteBox[0]->setValue(DefaultE);
     d.WerteBox[3]->setValue(DefaultAlphaT);
     d.ComboMaterial->setListIndex(0);
-    d.TextName->clear();
+    d.Text1->clear();
     d.Check1->setValue(0);
     shownShape_.reset();
     d.Register->setTabEnabled(Form2::TabNodes, true);
@@ -586,7 +585,7 @@ void SectionTab::editSection()
     const int code = whole(m, s, CsMaterial);
     d.ComboMaterial->setListIndex(code - 1);
     if (code == 42)
-        d.TextName->setText(m.CrossSectionTable(s, CsName).str());
+        d.Text1->setText(m.CrossSectionTable(s, CsName).str());
     d.Check1->setValue(whole(m, s, CsOrientation) == 1 ? 1 : 0);
     // The stored numbers replace what the material and turn handlers showed.
     const std::pair<int, int> boxRows[] = {{0, CsE}, {1, CsArea}, {2, CsInertia}, {5, CsWo}, {6, CsWu}, {7, CsShearArea},

@@ -229,7 +229,8 @@ void Drawings::ComZoomAus_Click()
 {
     w_.ComZoomAus->setCursor(Qt::WaitCursor);
     zoomFrame().reset(w_.ZoomStep, w_.model().ZoomFactor);
-    w_.redrawCurrentView();
+    // The four small diagrams of the combined view are not zoomed.
+    w_.redrawCurrentView(false);
     SetZoomPointer(*w_.ComZoomAus);
 }
 

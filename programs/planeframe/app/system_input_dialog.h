@@ -69,8 +69,8 @@ public:
 
     // Tab 0, cross-sections and materials (built and run by SectionTab).
     platform::ComboBox* ComboMaterial;
-    QLineEdit* TextName; // the name box "Bezeichnung :"
-    QLabel* TextNameLabel;
+    QLineEdit* Text1; // the name box "Bezeichnung :"
+    QLabel* Label5_1;
     platform::ComboBox* ComboProfile;
     platform::ComboBox* ComboProfile2;
     platform::CheckBox* Check1;

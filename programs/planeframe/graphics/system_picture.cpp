@@ -138,14 +138,20 @@ void Picture::system()
             }
         }
         c.setDrawWidth(2);
-        const bool hingeA = val(m.BarTable, BarHingeStartM, i) == 1;
-        const bool hingeE = val(m.BarTable, BarHingeEndM, i) == 1;
-        const QPointF along(b.c, b.s);
-        if (hingeA)
-            c.Circle(b.A.x(), b.A.y(), h, QBColor(1));
-        if (hingeE)
-            c.Circle(b.E.x(), b.E.y(), h, QBColor(1));
-        line(hingeA ? b.A + h * along : b.A, hingeE ? b.E - h * along : b.E, 1);
+        const double flagA = val(m.BarTable, BarHingeStartM, i);
+        const double flagE = val(m.BarTable, BarHingeEndM, i);
+        // Only the flags 0 (rigid) and 1 (hinged) have a bar line; a bar
+        // with any other flag from a file is left without one.
+        const auto known = [](double flag) { return flag == 0 || flag == 1; };
+        if (known(flagA) && known(flagE)) {
+            const bool hingeA = flagA == 1, hingeE = flagE == 1;
+            const QPointF along(b.c, b.s);
+            if (hingeA)
+                c.Circle(b.A.x(), b.A.y(), h, QBColor(1));
+            if (hingeE)
+                c.Circle(b.E.x(), b.E.y(), h, QBColor(1));
+            line(hingeA ? b.A + h * along : b.A, hingeE ? b.E - h * along : b.E, 1);
+        }
         c.setDrawWidth(1);
     }
     c.setDrawWidth(1);

@@ -200,7 +200,8 @@ TEST(SystemValues, SpringSectionsMustFitBelowTheBuffer)
 struct ComponentCase {
     const char* name;
     bool reversed;
-    int type, direction;
+    double type; // a file may hold any number 1 to 4
+    int direction;
     double qx, qz, px, pz;
 };
 
@@ -218,7 +219,8 @@ TEST_P(LoadComponents, WorkedExample)
     else
         f.bar(1, 2);
     ComputeBarGeometry(f.m);
-    const int j = f.barLoad(1, 1, c.type, c.direction);
+    const int j = f.barLoad(1, 1, 1, c.direction);
+    f.m.BarLoadType(1, j) = Cell(c.type);
     f.m.BarLoadQnStart(1, j) = Cell(10.0);
     f.m.BarLoadQnEnd(1, j) = 99.0f; // never read
     f.m.BarLoadPEntered(1, j) = Cell(10.0);
@@ -240,7 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ComponentCase{"PointAcrossReversed", true, 2, 3, 0, 0, -6, -8},
                     ComponentCase{"PointAlongReversed", true, 2, 4, 0, 0, -8, -6},
                     ComponentCase{"VerticalLineKept", false, 1, 2, 0, 0, 0, 0},
-                    ComponentCase{"AlongWithLineTypeKept", false, 1, 4, 0, 0, 0, 0}),
+                    ComponentCase{"AlongWithLineTypeKept", false, 1, 4, 0, 0, 0, 0},
+                    // A type that is not exactly 1 or 2 is no line load and no
+                    // point force here, however near it lies.
+                    ComponentCase{"FractionalLineTypeKept", false, 1.4, 3, 0, 0, 0, 0},
+                    ComponentCase{"FractionalTypeNearTwoKept", false, 1.6, 3, 0, 0, 0, 0},
+                    ComponentCase{"FractionalPointTypeKept", false, 2.4, 4, 0, 0, 0, 0}),
     [](const testing::TestParamInfo<ComponentCase>& i) { return std::string(i.param.name); });
 
 // ---- Load sums

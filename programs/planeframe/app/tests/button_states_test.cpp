@@ -222,6 +222,15 @@ TEST_F(ButtonStates, ViewSwitchRedrawsAndValuesToggle)
     EXPECT_EQ(d.drawCount, before);
     window->LFListe->setListIndex(0);
     EXPECT_EQ(d.drawCount, before + 1);
+    // Zooming in and out leaves the four small diagrams as they are drawn.
+    d.Picture1_Click();
+    EXPECT_EQ(window->ZoomStep, 1);
+    d.ComZoomAus_Click();
+    EXPECT_EQ(window->ZoomStep, 0);
+    EXPECT_EQ(m.ZoomFactor, 1);
+    EXPECT_EQ(window->Picture1->Width(), window->Picture2->Width());
+    EXPECT_EQ(d.drawCount, before + 1);
+    EXPECT_EQ(window->CurrentView, 6);
 
     // A quarter shows its diagram alone with the same result set.
     emit window->PictureQuarter[2]->Click();

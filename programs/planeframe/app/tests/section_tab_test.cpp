@@ -9,6 +9,8 @@
 #include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/model/messages.h"
 
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -165,7 +167,8 @@ TEST_F(SectionInput, MaterialsGiveTheirDefaultsAndControls)
         EXPECT_EQ(d->Label1->isHidden(), rolled);
         EXPECT_EQ(d->Command4->isEnabled(), !rolled);
         EXPECT_EQ(d->Command3->isEnabled(), free);
-        EXPECT_EQ(d->TextName->isEnabled(), free);
+        EXPECT_EQ(d->Text1->isEnabled(), free);
+        EXPECT_EQ(d->Label5_1->isEnabled(), free);
         for (int b = 0; b <= 8; ++b)
             EXPECT_EQ(d->WerteBox[std::size_t(b)]->isEnabled(), free) << b;
         // S235 21.8, S355 32.7; the other materials keep the last steel's.
@@ -283,7 +286,7 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     d->ComboMaterial->setListIndex(40);
     c1[0]->click();
     d->ComboMaterial->setListIndex(41);
-    d->TextName->setText(QStringLiteral("Stütze"));
+    d->Text1->setText(QStringLiteral("Stütze"));
     c1[0]->click();
     ASSERT_EQ(model->CrossSectionCount, 4);
 
@@ -316,7 +319,7 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     // The inputs are back at rest.
     EXPECT_EQ(d->ComboMaterial->ListIndex(), 0);
     EXPECT_EQ(d->Check1->Value(), 0);
-    EXPECT_TRUE(d->TextName->text().isEmpty());
+    EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(d->Register->TabEnabled(Form2::TabNodes));
     ASSERT_EQ(d->ListView1->itemCount(), 4);
     EXPECT_EQ(d->ListView1->itemText(2), QStringLiteral("2"));
@@ -947,6 +950,29 @@ TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)
     // "Abbruch" keeps the material code that the opening wrote.
     f->Command3->click();
     EXPECT_EQ(row(1, CsMaterial), 3);
+    d->ComAbbruch_Click();
+}
+
+TEST_F(ShapeInput, ButtonsShowTheirPicturesAndThePointer)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComboMaterial->setListIndex(Timber);
+    d->Command4->click();
+    Form48* f = openWindow<Form48>();
+    ASSERT_NE(f, nullptr);
+    std::vector<QAbstractButton*> buttons(f->Command1.begin(), f->Command1.end());
+    buttons.push_back(f->Command3);
+    buttons.push_back(f->Command2);
+    for (QAbstractButton* b : buttons) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    using common::test::buttonImage;
+    EXPECT_EQ(buttonImage(f->Command3->icon()), buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
+    EXPECT_EQ(buttonImage(f->Command2->icon()), buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    f->Command3->click();
     d->ComAbbruch_Click();
 }
 

@@ -877,11 +877,11 @@ TEST_F(SystemInput, EnterMovesOnInValueBoxesOnly)
     setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
     Form2* d = open();
     ASSERT_NE(d, nullptr);
-    d->TextName->setEnabled(true);
-    d->TextName->setFocus();
-    platform::test::pressEnter(d->TextName);
-    EXPECT_NE(QApplication::focusWidget(), d->TextName);
-    EXPECT_TRUE(d->TextName->text().isEmpty());
+    d->Text1->setEnabled(true);
+    d->Text1->setFocus();
+    platform::test::pressEnter(d->Text1);
+    EXPECT_NE(QApplication::focusWidget(), d->Text1);
+    EXPECT_TRUE(d->Text1->text().isEmpty());
     d->ComAbbruch_Click();
 }
 

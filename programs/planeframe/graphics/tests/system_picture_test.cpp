@@ -208,15 +208,23 @@ TEST(SystemPicture, BarLineFibreBeddingAndHinges)
     struct Case {
         bool bedded;
         int hingeA, hingeE;
+        bool barLine;
         QPointF lineFrom, lineTo;
         int circles;
     };
     const Case cases[] = {
-        {false, 0, 0, {120, 330}, {666, 330}, 0},
-        {true, 0, 0, {120, 330}, {666, 330}, 0},
-        {false, 1, 0, {123.5, 330}, {666, 330}, 1},
-        {false, 1, 1, {123.5, 330}, {662.5, 330}, 2},
-        {false, 0, 1, {120, 330}, {662.5, 330}, 1},
+        {false, 0, 0, true, {120, 330}, {666, 330}, 0},
+        {true, 0, 0, true, {120, 330}, {666, 330}, 0},
+        {false, 1, 0, true, {123.5, 330}, {666, 330}, 1},
+        {false, 1, 1, true, {123.5, 330}, {662.5, 330}, 2},
+        {false, 0, 1, true, {120, 330}, {662.5, 330}, 1},
+        // A flag that is neither 0 nor 1 (a file may hold one) matches no
+        // pair of flags: neither the bar line nor a circle is drawn.
+        {false, 2, 0, false, {}, {}, 0},
+        {false, 0, 2, false, {}, {}, 0},
+        {false, 1, 2, false, {}, {}, 0},
+        {false, 2, 1, false, {}, {}, 0},
+        {true, 2, 2, false, {}, {}, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.bedded << k.hingeA << k.hingeE);
@@ -250,9 +258,11 @@ TEST(SystemPicture, BarLineFibreBeddingAndHinges)
             EXPECT_TRUE(near(dotted[0].p1, {120, 327}));
             EXPECT_TRUE(near(dotted[0].p2, {666, 327}));
         }
-        ASSERT_EQ(wide.size(), 1u);
-        EXPECT_TRUE(near(wide[0].p1, k.lineFrom));
-        EXPECT_TRUE(near(wide[0].p2, k.lineTo));
+        ASSERT_EQ(wide.size(), k.barLine ? 1u : 0u);
+        if (k.barLine) {
+            EXPECT_TRUE(near(wide[0].p1, k.lineFrom));
+            EXPECT_TRUE(near(wide[0].p2, k.lineTo));
+        }
         int hingeCircles = 0;
         for (const RecordedPrimitive& p : primitivesOf(c, Kind::Circle))
             hingeCircles += std::abs(p.radius - 3.5) < 1e-9;
