@@ -372,7 +372,7 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
                      look.ownsThumbnail ? QString() : QStringLiteral("Zurück zur Lasteingabe"),
                      Gap, frameBottom + Gap, frameWidth, 495);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
-    platform::setTwipsSize(this, std::max(look.width, frameWidth + 2 * Gap), std::max(look.height - 405, frameBottom + 735));
+    platform::setTwipsSize(this, look.width, look.height);
     setFixedBorder(true);
 
     connect(List1, &platform::ListBox::Click, this, [this] { guard([this] { List1_Click(List1->ListIndex()); }); });

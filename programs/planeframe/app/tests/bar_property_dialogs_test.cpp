@@ -263,6 +263,36 @@ TEST_F(BarDialogs, NegativeInputsByTheLimitsOfTheirBoxes)
     }
 }
 
+// The bar-list dialogs open at their own sizes, and everything they hold
+// lies inside.
+TEST_F(BarDialogs, BarListsOpenAtTheirSizesWithTheirControlsInside)
+{
+    const struct {
+        const char* name;
+        std::function<BarListDialog*()> make;
+        int width, height;
+    } cases[] = {
+        {"Form5", [&] { return makeForm5(*window); }, 6390, 9870},
+        {"Form15", [&] { return makeForm15(*window); }, 5295, 8910},
+        {"Form13", [&] { return makeForm13(*window, {}); }, 5295, 10140},
+        {"Form24", [&] { return makeForm24(*window); }, 6405, 10005},
+        {"Form34", [&] { return makeForm34(*window); }, 6390, 10095},
+        {"Form35", [&] { return makeForm35(*window); }, 6390, 9765},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<BarListDialog> d(c.make());
+        // Sizes hold whole pixels of 15 twips.
+        EXPECT_NEAR(platform::twipsWidth(d.get()), c.width, 15);
+        EXPECT_NEAR(platform::twipsHeight(d.get()), c.height, 15);
+        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                EXPECT_TRUE(d->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* w : d->Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(d->Frame1->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(BarDialogs, CompressionFailureKeepsOneBarCarrying)
 {
     ScriptedMessages box;
