@@ -702,7 +702,8 @@ void Form4::Zuweisen2()
     StripeListViewRows(ListView2);
     for (QLineEdit* t : Text1)
         setText(t, QString());
-    if (Text1[0]->isEnabled() && Text1[0]->isVisible())
+    // Also while the bar-load page is shown: the node field takes the focus.
+    if (Text1[0]->isEnabled() && isVisible())
         Text1[0]->setFocus(Qt::OtherFocusReason);
     ComEinf2->setEnabled(true);
     ComBearb2->setEnabled(false);

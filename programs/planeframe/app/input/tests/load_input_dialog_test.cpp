@@ -912,6 +912,18 @@ TEST_F(LoadInputDialog, TypedLoadCaseFieldsStayInTheirBoxesUntilStored)
     }
 }
 
+// The node-load refresh gives the node field the focus also while the
+// bar-load page is shown.
+TEST_F(LoadInputDialog, LoadCaseChoiceEndsInTheNodeField)
+{
+    model->LoadCaseCount = 2;
+    open();
+    ASSERT_EQ(dialog->SSTab1->currentIndex(), 0);
+    dialog->List1->setListIndex(1);
+    ASSERT_EQ(model->CurrentLoadCase, 2);
+    EXPECT_EQ(dialog->focusWidget(), dialog->Text1[0]);
+}
+
 TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
 {
     open();
