@@ -224,10 +224,8 @@ public:
         const double w = innerWidth(look()) - 540;
         Textbox1 = valueBox(frame, "Textbox1", QStringLiteral("Knicklängenbeiwert beta,y ="), QStringLiteral("[-]"), top, w);
         Textbox2 = valueBox(frame, "Textbox2", QStringLiteral("Knicklängenbeiwert beta,z ="), QStringLiteral("[-]"), top + 420, w);
-        for (platform::ValueBox2* b : {Textbox1, Textbox2}) {
+        for (platform::ValueBox2* b : {Textbox1, Textbox2})
             b->setMaxvalue(kBucklingFactorBox.max);
-            b->setMinvalue(kBucklingFactorBox.min); // 0 switches the check off; below it has no meaning
-        }
         ComInfo1 = button(frame, QStringLiteral("i"), QStringLiteral("Info zur Bemessung"), Gap + w + 60, top, 420, 420);
         ComInfo1->setObjectName(QStringLiteral("ComInfo1"));
         QObject::connect(ComInfo1, &QPushButton::clicked, &d, [&d] {
@@ -374,7 +372,7 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
                      look.ownsThumbnail ? QString() : QStringLiteral("Zurück zur Lasteingabe"),
                      Gap, frameBottom + Gap, frameWidth, 495);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
-    platform::setTwipsSize(this, std::max(look.width, frameWidth + 2 * Gap), std::max(look.height - 405, frameBottom + 735));
+    platform::setTwipsSize(this, look.width, look.height);
     setFixedBorder(true);
 
     connect(List1, &platform::ListBox::Click, this, [this] { guard([this] { List1_Click(List1->ListIndex()); }); });

@@ -900,7 +900,8 @@ void Form1::mnuGrafikGesamt_Click()
 
 void Form1::mnuGrafikGruppen_Click()
 {
-    own(new Form21(*this))->showModeless(this);
+    if (!platform::bringForward(openWindow("Form21")))
+        own(new Form21(*this))->showModeless(this);
     setEnabled(true);
     buttonsonandoff1(2);
     Comm1[0]->setEnabled(false);
@@ -915,7 +916,8 @@ void Form1::mnuKnotenverformungen_Click() { showResultWindow(*this, "Form20", ma
 void Form1::mnuDruckExport_Click()
 {
     buttonsonandoff1(1);
-    own(new Form6(*this))->show();
+    if (!platform::bringForward(openWindow("Form6")))
+        own(new Form6(*this))->show();
 }
 
 void Form1::mnuProjektdaten_Click() { showProjectDataDialog(); }

@@ -121,13 +121,12 @@ void Form12::ComAuswahl_Click(int index)
         main_.buttonsonandoff1(2);
         closingAnimation();
         break;
-    case 9: {
-        auto* dialog = main_.own(new Form21(main_));
-        dialog->showModeless(&main_);
+    case 9:
+        if (!platform::bringForward(main_.openWindow("Form21")))
+            main_.own(new Form21(main_))->showModeless(&main_);
         main_.Comm1[0]->setEnabled(false);
         closingAnimation();
         break;
-    }
     // A result window that is open already comes forward instead of a second.
     case 1:
         if (!platform::bringForward(main_.openWindow("Form9")))

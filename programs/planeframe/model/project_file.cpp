@@ -793,6 +793,12 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
         m.project().CurrentFileName = Cell(QString());
         return false;
     }
+    // The window leaves its result state before the file is read, also
+    // when the file is then refused.
+    window.buttonsonandoff1(1);
+    window.buttonsonandoff2(1);
+    window.setCalculateEnabled(false);
+    window.setOutputEnabled(false);
     QByteArray bytes;
     if (platform::readRegularFile(fileName, bytes) != platform::FileRead::Ok) {
         showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")
@@ -862,10 +868,6 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     m.ResultsDropped.notify();
     m.project().CurrentFileName = Cell(fileName);
 
-    window.buttonsonandoff1(1);
-    window.buttonsonandoff2(1);
-    window.setCalculateEnabled(false);
-    window.setOutputEnabled(false);
     // Without nodes or bars the node-to-bar table is empty and the position
     // cannot be calculated.
     window.setCalculateEnabled(m.LoadCaseCount > 0 && m.nodeCount() > 0 && m.barCount() > 0);

@@ -459,6 +459,21 @@ void Form4::storeLoadCaseFields()
         m_.LoadCaseCategory(lc) = Int16(c);
 }
 
+// The refresh puts the stored factor, action and name back into their
+// boxes; what was typed there and not yet stored would be lost without a
+// word, so the boxes keep it until the commit or a change of load case
+// stores it.
+void Form4::refreshBarLoadsKeepingLoadCaseFields()
+{
+    const double factor = FaktorBox->value();
+    const QString name = TextLFName->text();
+    const int category = chosenCategory();
+    step([this] { Zuweisen(); });
+    FaktorBox->setValue(factor);
+    TextLFName->setText(name);
+    showCategory(category);
+}
+
 void Form4::loadCaseOneRule()
 {
     const bool first = m_.CurrentLoadCase == 1;
@@ -687,7 +702,8 @@ void Form4::Zuweisen2()
     StripeListViewRows(ListView2);
     for (QLineEdit* t : Text1)
         setText(t, QString());
-    if (Text1[0]->isEnabled() && Text1[0]->isVisible())
+    // Also while the bar-load page is shown: the node field takes the focus.
+    if (Text1[0]->isEnabled() && isVisible())
         Text1[0]->setFocus(Qt::OtherFocusReason);
     ComEinf2->setEnabled(true);
     ComBearb2->setEnabled(false);
@@ -1036,9 +1052,7 @@ void Form4::ComUebern_Click()
         InputRejected = 1;
         return;
     }
-    // The refresh shows the load case's fields from the model.
-    storeLoadCaseFields();
-    step([this] { Zuweisen(); });
+    refreshBarLoadsKeepingLoadCaseFields();
     ComCopy->setEnabled(false);
     // Of the captions only the direction's; the others keep their state.
     Text2[0]->setEnabled(true);
@@ -1063,8 +1077,7 @@ void Form4::ComDel_Click()
         return;
     }
     DeleteBarLoad(m_, lc, EditedBarLoad);
-    storeLoadCaseFields();
-    step([this] { Zuweisen(); });
+    refreshBarLoadsKeepingLoadCaseFields();
     setBarFieldEnabled(0, true);
 }
 
@@ -1086,9 +1099,8 @@ void Form4::ComPaste_Click()
 void Form4::ComEinf2_Click()
 {
     const int lc = m_.CurrentLoadCase;
-    // The factor and category chosen for the load case stay: they are
-    // stored, not replaced by what the model held before the choice.
-    storeLoadCaseFields();
+    // The factor and category boxes keep what was chosen there; the commit
+    // or a change of load case stores it.
     NodeInputRejected = 0;
     int n = 0;
     const FieldRefusal r = InsertNodeLoad(m_, lc, nodeFields(), n);

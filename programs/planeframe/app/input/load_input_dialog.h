@@ -181,6 +181,7 @@ private:
     void setBarFieldEnabled(int i, bool on);
     void showCategory(int category);
     void storeLoadCaseFields();
+    void refreshBarLoadsKeepingLoadCaseFields();
     void loadCaseOneRule();
     void fillLoadCaseList();
     void setCaptionFor(int lc);

@@ -267,7 +267,6 @@ bool ReadBarGrid(Model& m, TextTable& bars, bool pureTruss)
     const int sections = m.CrossSectionCount;
     int nodeFaults = 0, sectionFaults = 0, sameNode = 0, duplicates = 0;
     int sectionBar = 0;
-    auto badSection = [&](double s) { return s < 1 || s > sections; };
     for (int i = 1; i <= n; ++i) {
         const double a = field(m, BarStartNode, i);
         const double e = field(m, BarEndNode, i);
@@ -275,8 +274,10 @@ bool ReadBarGrid(Model& m, TextTable& bars, bool pureTruss)
             ++nodeFaults;
         if (e < 1 || e > nodes)
             ++nodeFaults;
-        // Both sections are used by the analysis, so both must exist.
-        if (badSection(field(m, BarStartSection, i)) || badSection(field(m, BarEndSection, i))) {
+        // The analysis reads the start section, so it must exist. An end
+        // section below 1 differs from it and fails the haunch tests.
+        const double start = field(m, BarStartSection, i);
+        if (start < 1 || start > sections || field(m, BarEndSection, i) > sections) {
             ++sectionFaults;
             sectionBar = i;
         }

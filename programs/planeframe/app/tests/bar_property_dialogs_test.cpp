@@ -221,8 +221,8 @@ TEST_F(BarDialogs, BeddingWritesCheckedBarsAndNamesTheRefusals)
         EXPECT_EQ(f->List1->item(i)->checkState(), Qt::Unchecked);
 }
 
-// Bedding and self weight have no lower limit, only an upper one; the
-// buckling factors refuse a negative value.
+// Bedding, self weight and the buckling factors have no lower limit, only
+// an upper one.
 TEST_F(BarDialogs, NegativeInputsByTheLimitsOfTheirBoxes)
 {
     ScriptedMessages box;
@@ -253,11 +253,43 @@ TEST_F(BarDialogs, NegativeInputsByTheLimitsOfTheirBoxes)
     ASSERT_NE(buckling, nullptr);
     for (const char* name : {"Textbox1", "Textbox2"}) {
         auto* beta = buckling->findChild<platform::ValueBox2*>(QLatin1String(name));
-        box.expect(QStringLiteral("zwischen 0 und 100 liegen. Der bisherige Wert 1 bleibt."));
         typeInto(beta, QStringLiteral("-1"));
-        EXPECT_EQ(beta->value(), 1.0) << name;
+        EXPECT_EQ(beta->value(), -1.0) << name;
+        box.expect(QStringLiteral("Der Wert darf höchstens 100 betragen. Der bisherige Wert -1 bleibt."));
+        typeInto(beta, QStringLiteral("101"));
+        EXPECT_EQ(beta->value(), -1.0) << name;
         typeInto(beta, QStringLiteral("0"));
         EXPECT_EQ(beta->value(), 0.0) << name;
+    }
+}
+
+// The bar-list dialogs open at their own sizes, and everything they hold
+// lies inside.
+TEST_F(BarDialogs, BarListsOpenAtTheirSizesWithTheirControlsInside)
+{
+    const struct {
+        const char* name;
+        std::function<BarListDialog*()> make;
+        int width, height;
+    } cases[] = {
+        {"Form5", [&] { return makeForm5(*window); }, 6390, 9870},
+        {"Form15", [&] { return makeForm15(*window); }, 5295, 8910},
+        {"Form13", [&] { return makeForm13(*window, {}); }, 5295, 10140},
+        {"Form24", [&] { return makeForm24(*window); }, 6405, 10005},
+        {"Form34", [&] { return makeForm34(*window); }, 6390, 10095},
+        {"Form35", [&] { return makeForm35(*window); }, 6390, 9765},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<BarListDialog> d(c.make());
+        // Sizes hold whole pixels of 15 twips.
+        EXPECT_NEAR(platform::twipsWidth(d.get()), c.width, 15);
+        EXPECT_NEAR(platform::twipsHeight(d.get()), c.height, 15);
+        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                EXPECT_TRUE(d->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QWidget* w : d->Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(d->Frame1->rect().contains(w->geometry())) << w->objectName().toStdString();
     }
 }
 

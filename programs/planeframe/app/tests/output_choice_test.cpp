@@ -220,6 +220,39 @@ TEST_F(OutputWindows, BarGroupTicksAndLimits)
     EXPECT_EQ(window->CurrentView, 1);
 }
 
+// The bar-group and the print dialog are single: choosing one again while
+// it is open brings that one up and loads no second.
+TEST_F(OutputWindows, BarGroupAndPrintDialogsOpenOnce)
+{
+    system(3, 1);
+    auto loaded = [](auto* type) {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<decltype(type)>(w); f && f->isLoaded())
+                found << f;
+        return found;
+    };
+    window->mnuGrafikGruppen_Click();
+    Form21* d = barGroupDialog();
+    ASSERT_NE(d, nullptr);
+    Form21::setTicked(d->List1, 1, true);
+    window->mnuGrafikGruppen_Click();
+    EXPECT_EQ(loaded(static_cast<Form21*>(nullptr)), QList<QWidget*>({d}));
+    EXPECT_TRUE(Form21::ticked(d->List1, 1));
+    Form12* choice = openOutputChoice();
+    ASSERT_NE(choice, nullptr);
+    choice->ComAuswahl_Click(9);
+    EXPECT_EQ(loaded(static_cast<Form21*>(nullptr)), QList<QWidget*>({d}));
+    d->Command5_Click();
+
+    window->mnuDruckExport_Click();
+    const QList<QWidget*> print = loaded(static_cast<Form6*>(nullptr));
+    ASSERT_EQ(print.size(), 1);
+    window->mnuDruckExport_Click();
+    EXPECT_EQ(loaded(static_cast<Form6*>(nullptr)), print);
+    static_cast<Form6*>(print[0])->unload();
+}
+
 TEST_F(OutputWindows, BarGroupCancelKeepsTheGroup)
 {
     system(3, 1);

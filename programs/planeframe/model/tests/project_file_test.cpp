@@ -799,6 +799,12 @@ TEST(ProjectFile, RecordOverOtherLinesOpensAsOnItsLine)
     }
 }
 
+// The calls that put the main window into its state without results.
+static QStringList withoutResultsCalls()
+{
+    return {"buttonsonandoff1(1)", "buttonsonandoff2(1)", "calculate(0)", "output(0)"};
+}
+
 TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
 {
     const QByteArray good = projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}));
@@ -850,7 +856,8 @@ TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
         box.expect("beschädigt oder unvollständig");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
         expectUnchanged(withoutResults(before), m);
-        EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(',').toStdString();
+        // The window has left its result state before the file was read.
+        EXPECT_EQ(window.calls, withoutResultsCalls());
     }
 }
 
@@ -968,6 +975,7 @@ TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
         box.expect("konnte nicht geöffnet werden");
         EXPECT_FALSE(OpenProjectFile(m, window, folder() + "missing.fr4"));
         expectUnchanged(withoutResults(before), m);
+        EXPECT_EQ(window.calls, withoutResultsCalls());
     }
     {
         // An empty name only drops the result flags.

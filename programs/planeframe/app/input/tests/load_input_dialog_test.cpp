@@ -838,6 +838,92 @@ TEST_F(LoadInputDialog, DeletingTheLoadsShowsTheStoredFieldsAgain)
     EXPECT_EQ(m.LoadCaseName(2), QStringLiteral("Schnee"));
 }
 
+// A factor, action and name typed and not yet stored stay in their boxes
+// through the load edits, and the model keeps the stored ones until the
+// commit: "Lasten löschen" then shows the stored ones again.
+TEST_F(LoadInputDialog, TypedLoadCaseFieldsStayInTheirBoxesUntilStored)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"bar load applied",
+         [&] {
+             dialog->ListView1->setSelected(1, true);
+             dialog->ComBearb_Click();
+             dialog->Text2[3]->setText(QStringLiteral("3"));
+             dialog->ComUebern_Click();
+             ASSERT_EQ(dialog->InputRejected, 0);
+         }},
+        {"bar load deleted",
+         [&] {
+             dialog->ListView1->setSelected(1, true);
+             dialog->ComDel_Click();
+             EXPECT_EQ(model->BarLoadCount(2), 0);
+         }},
+        {"node load inserted",
+         [&] {
+             dialog->Text1[0]->setText(QStringLiteral("2"));
+             dialog->Text1[1]->setText(QStringLiteral("5"));
+             dialog->ComEinf2_Click();
+             ASSERT_EQ(dialog->NodeInputRejected, 0);
+         }},
+    };
+    // The dialogs of the earlier cases may still hold their models.
+    std::vector<std::unique_ptr<Model>> used;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        used.push_back(std::move(model));
+        model = test::smallSystem();
+        Model& m = *model;
+        m.LoadCaseCount = 2;
+        m.LoadCaseFactor(2) = 1.2f;
+        m.LoadCaseCategory(2) = 2; // " Schneelasten"
+        m.LoadCaseName(2) = QStringLiteral("Schnee");
+        open();
+        dialog->List1->setListIndex(1);
+        ASSERT_EQ(m.CurrentLoadCase, 2);
+        insertBarLoad({"1", "2", "1", "10", "", "0"});
+        dialog->Option1[3]->setValue(true); // " Windlasten"
+        dialog->FaktorBox->setValue(1.5);
+        dialog->TextLFName->setText(QStringLiteral("Wind"));
+        c.edit();
+        EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.5);
+        EXPECT_TRUE(dialog->Option1[3]->Value());
+        EXPECT_EQ(dialog->TextLFName->text(), QStringLiteral("Wind"));
+        EXPECT_EQ(m.LoadCaseFactor(2), 1.2f);
+        EXPECT_EQ(m.LoadCaseCategory(2), 2);
+        EXPECT_EQ(m.LoadCaseName(2), QStringLiteral("Schnee"));
+        {
+            ScriptedMessages messages;
+            messages.expectExactly(QStringLiteral("Sollen die Lasten in Lastfall 2 wirklich alle gelöscht werden ?"),
+                                   QStringLiteral("Achtung"), platform::vbYes);
+            dialog->ComLastDel_Click();
+        }
+        EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.2);
+        EXPECT_TRUE(dialog->Option1[2]->Value());
+        EXPECT_EQ(dialog->TextLFName->text(), QStringLiteral("Schnee"));
+        dialog->ComEnde_Click();
+        EXPECT_EQ(m.LoadCaseFactor(2), 1.2f);
+        EXPECT_EQ(m.LoadCaseCategory(2), 2);
+        EXPECT_EQ(m.LoadCaseName(2), QStringLiteral("Schnee"));
+        TearDown();
+    }
+}
+
+// The node-load refresh gives the node field the focus also while the
+// bar-load page is shown.
+TEST_F(LoadInputDialog, LoadCaseChoiceEndsInTheNodeField)
+{
+    model->LoadCaseCount = 2;
+    open();
+    ASSERT_EQ(dialog->SSTab1->currentIndex(), 0);
+    dialog->List1->setListIndex(1);
+    ASSERT_EQ(model->CurrentLoadCase, 2);
+    EXPECT_EQ(dialog->focusWidget(), dialog->Text1[0]);
+}
+
 TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
 {
     open();

@@ -90,6 +90,13 @@ TEST(BarGrid, FaultsAreReportedByPrecedence)
          "Unzulässiger Querschnitt bei Stab Nummer 4 !", title()},
         {"bad end section", {{1, 2, 1, 1}, {2, 3, 1, 1}, {3, 4, 1, 1}, {4, 5, 1, 6}},
          "Unzulässiger Querschnitt bei Stab Nummer 4 !", title()},
+        {"start section 0", {{1, 2, 1, 1}, {2, 3, 0, 1}}, "Unzulässiger Querschnitt bei Stab Nummer 2 !", title()},
+        // An end section 0 is no section fault: the bar is a haunch of a
+        // section without values.
+        {"end section 0", {{1, 2, 1, 1}, {2, 3, 1, 0}},
+         "Stab Nr.2: bei den gewählten Querschnitten ist keine Voute möglich !", achtung},
+        {"same node before end section 0", {{1, 2, 1, 0}, {3, 3, 1, 1}},
+         "Bei Stabeingabe: Anfangsknoten darf nicht auch Endknoten sein !", title()},
         {"node out of range before same node", {{3, 3, 1, 1}, {1, 6, 1, 1}},
          "Bei Stabeingabe: Anfangs- / Endknotennummer unzulässig !", title()},
         {"same node", {{3, 3, 1, 1}, {1, 2, 1, 1}}, "Bei Stabeingabe: Anfangsknoten darf nicht auch Endknoten sein !", title()},
