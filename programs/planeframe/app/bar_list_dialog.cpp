@@ -224,8 +224,10 @@ public:
         const double w = innerWidth(look()) - 540;
         Textbox1 = valueBox(frame, "Textbox1", QStringLiteral("Knicklängenbeiwert beta,y ="), QStringLiteral("[-]"), top, w);
         Textbox2 = valueBox(frame, "Textbox2", QStringLiteral("Knicklängenbeiwert beta,z ="), QStringLiteral("[-]"), top + 420, w);
-        for (platform::ValueBox2* b : {Textbox1, Textbox2})
+        for (platform::ValueBox2* b : {Textbox1, Textbox2}) {
             b->setMaxvalue(kBucklingFactorBox.max);
+            b->setMinvalue(kBucklingFactorBox.min); // 0 switches the check off; below it has no meaning
+        }
         ComInfo1 = button(frame, QStringLiteral("i"), QStringLiteral("Info zur Bemessung"), Gap + w + 60, top, 420, 420);
         ComInfo1->setObjectName(QStringLiteral("ComInfo1"));
         QObject::connect(ComInfo1, &QPushButton::clicked, &d, [&d] {

@@ -31,12 +31,12 @@ inline constexpr common::BoxRange kSpringBox{0, 1e10};
 inline constexpr common::BoxRange kSupportRotationBox{-89.9, 90};
 
 // The bar lists: bedding modulus in kN/m³ and width in m, self weight in
-// kN/m³, buckling-length factors. The bedding, self-weight and buckling
-// boxes have no lower limit.
+// kN/m³, buckling-length factors. The bedding and self-weight boxes have no
+// lower limit.
 inline constexpr common::BoxRange kBeddingModulusBox{common::kAnySingle.min, 1e7};
 inline constexpr common::BoxRange kBeddingWidthBox{0.05, 100};
 inline constexpr common::BoxRange kSelfWeightBox{common::kAnySingle.min, 1000};
-inline constexpr common::BoxRange kBucklingFactorBox{common::kAnySingle.min, 100};
+inline constexpr common::BoxRange kBucklingFactorBox{0, 100};
 
 // The load input: the load-case factor (no lower limit), line and single
 // loads as entered, node loads and the x and z parts of a bar load.

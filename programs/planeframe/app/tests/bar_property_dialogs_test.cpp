@@ -221,8 +221,8 @@ TEST_F(BarDialogs, BeddingWritesCheckedBarsAndNamesTheRefusals)
         EXPECT_EQ(f->List1->item(i)->checkState(), Qt::Unchecked);
 }
 
-// Bedding, self weight and the buckling factors have no lower limit, only
-// an upper one.
+// Bedding and self weight have no lower limit, only an upper one; the
+// buckling factors refuse a negative value.
 TEST_F(BarDialogs, NegativeInputsByTheLimitsOfTheirBoxes)
 {
     ScriptedMessages box;
@@ -253,11 +253,9 @@ TEST_F(BarDialogs, NegativeInputsByTheLimitsOfTheirBoxes)
     ASSERT_NE(buckling, nullptr);
     for (const char* name : {"Textbox1", "Textbox2"}) {
         auto* beta = buckling->findChild<platform::ValueBox2*>(QLatin1String(name));
+        box.expect(QStringLiteral("zwischen 0 und 100 liegen. Der bisherige Wert 1 bleibt."));
         typeInto(beta, QStringLiteral("-1"));
-        EXPECT_EQ(beta->value(), -1.0) << name;
-        box.expect(QStringLiteral("Der Wert darf höchstens 100 betragen. Der bisherige Wert -1 bleibt."));
-        typeInto(beta, QStringLiteral("101"));
-        EXPECT_EQ(beta->value(), -1.0) << name;
+        EXPECT_EQ(beta->value(), 1.0) << name;
         typeInto(beta, QStringLiteral("0"));
         EXPECT_EQ(beta->value(), 0.0) << name;
     }
