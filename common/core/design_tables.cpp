@@ -66,6 +66,9 @@ DesignTable readTable(const QString& path, DesignTableKind kind, int capacity, b
     TextReader reader;
     if (!reader.open(path))
         return {};
+    // The tables are kept by hand: a blank behind a value, or a last line
+    // without its line end, is no damage.
+    reader.readAsATableKeptByHand();
     damaged = true;
     double count = 0;
     if (!reader.readDouble(count) || count != std::floor(count) || count < 0)

@@ -395,6 +395,39 @@ TEST(DesignTableFiles, ReadToTheCountOrToACapacity)
     EXPECT_EQ(loadQuietly().kd2.rows(), 101);
 }
 
+// Tables are kept by hand: a blank behind a value and a last line without
+// its line end read as the values they hold.
+TEST(DesignTableFiles, BlanksBehindValuesAndAnUnendedLastLineAreRead)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"no line end", fallingKd2(3).chopped(2)},
+        {"blank behind a value", QByteArray(fallingKd2(3)).replace("2.7,", "2.7 ,").replace("0.5\r\n", "0.5  \r\n")},
+        {"both", QByteArray(fallingKd2(3)).replace("2.7,", "2.7  ,").chopped(2) + " "},
+    };
+    for (const auto& k : cases) {
+        put("kdTab2.dat", k.bytes);
+        const DesignTable t = common::readDesignTable(programFile("kdTab2.dat"), DesignTableKind::Kd2);
+        ASSERT_EQ(t.rows(), 3) << k.name;
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(t.at(r, 1), 300.0 - r) << k.name << " row " << r;
+            EXPECT_EQ(t.at(r, 10), 2.7) << k.name << " row " << r;
+            EXPECT_EQ(t.at(r, 11), 0.5) << k.name << " row " << r;
+        }
+    }
+    // The shipped tables so edited load without a word.
+    installShipped();
+    put("kdTab.dat", shipped("kdTab.dat").trimmed());
+    put("RhoTab.dat", shipped("RhoTab.dat").replace(",", " ,"));
+    const DesignTables t = loadQuietly();
+    EXPECT_EQ(t.kd.rows(), common::readDesignTable(shippedPath("kdTab.dat"), DesignTableKind::Kd).rows());
+    EXPECT_EQ(t.rho.rows(), common::readDesignTable(shippedPath("RhoTab.dat"), DesignTableKind::Rho).rows());
+    EXPECT_FALSE(t.kd.empty());
+    EXPECT_FALSE(t.rho.empty());
+}
+
 TEST(RhoTableColumn, TakesTheHeadTheRulePicks)
 {
     const double heads[12] = {2.60, 2.62, 2.64, 2.66, 2.68, 2.72, 2.74, 2.76, 2.78, 2.80, 2.81, 2.82};

@@ -79,15 +79,20 @@ bool ListForm::eventFilter(QObject* watched, QEvent* event)
         if (list1_->isVisible() && !away)
             relay_->DoLostFocus();
     }
+    if (watched == list1_->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return true; // only the left button picks an item
     if (watched == list1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         std::int16_t button = vbButton(me->button());
         std::int16_t shift = vbShift(me->modifiers());
         float x = float(me->position().x() * 15);
         float y = float(me->position().y() * 15);
-        // The click selects the item under the pointer before the grid takes it.
-        if (auto* item = list1_->itemAt(me->position().toPoint()))
-            list1_->setCurrentItem(item);
+        // The left click selects the item under the pointer before the grid takes it.
+        if (me->button() == Qt::LeftButton)
+            if (auto* item = list1_->itemAt(me->position().toPoint()))
+                list1_->setCurrentItem(item);
         relay_->DoMouseUp(button, shift, x, y);
         return true;
     }

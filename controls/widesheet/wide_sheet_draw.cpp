@@ -144,30 +144,25 @@ void WideSheet::HilightSelection(std::optional<std::int32_t> row1, std::optional
     const std::int32_t r2 = Row2.value_or(selRow2_), c2 = Col2.value_or(selCol2_);
     if (rows_ <= 0 || cols_ <= 0 || (r1 < topRow_ && r2 < topRow_) || (c1 < leftCol_ && c2 < leftCol_))
         return;
-    QRect r;
-    try {
-        std::int32_t x1, y1, x2, y2;
-        GetCellOrigin(r1, c1, x1, y1);
-        GetCellOrigin(r2, c2, x2, y2);
-        const std::int32_t minC = std::min(c1, c2), maxC = std::max(c1, c2);
-        const std::int32_t minR = std::min(r1, r2), maxR = std::max(r1, r2);
-        int left = (c1 <= c2 ? x1 : x2);
-        int right = (c1 <= c2 ? x2 : x1) + ColWidth(maxC);
-        if (minC > leftCol_)
-            left -= 2;
-        int top = (r1 <= r2 ? y1 : y2);
-        int bottom = (r1 <= r2 ? y2 : y1) + RowHeight(maxR);
-        if (minR > topRow_)
-            top -= 2;
-        if (showGrid_) {
-            right += 2;
-            bottom += 2;
-        }
-        r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    } catch (const WsError&) {
-        // A corner outside the grid marks nothing.
-        return;
+    // A corner outside the grid fails with its index error, to the caller.
+    std::int32_t x1, y1, x2, y2;
+    GetCellOrigin(r1, c1, x1, y1);
+    GetCellOrigin(r2, c2, x2, y2);
+    const std::int32_t minC = std::min(c1, c2), maxC = std::max(c1, c2);
+    const std::int32_t minR = std::min(r1, r2), maxR = std::max(r1, r2);
+    int left = (c1 <= c2 ? x1 : x2);
+    int right = (c1 <= c2 ? x2 : x1) + ColWidth(maxC);
+    if (minC > leftCol_)
+        left -= 2;
+    int top = (r1 <= r2 ? y1 : y2);
+    int bottom = (r1 <= r2 ? y2 : y1) + RowHeight(maxR);
+    if (minR > topRow_)
+        top -= 2;
+    if (showGrid_) {
+        right += 2;
+        bottom += 2;
     }
+    const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
     // Inverting twice restores the picture.
     auto it = std::find(inversions_.begin(), inversions_.end(), r);
     if (it != inversions_.end())
@@ -489,7 +484,7 @@ void WideSheet::RedrawGrid(bool withHeaderRow)
         DrawGridLines();
         toggleSelectionDisplay();
         std::int32_t x, yy;
-        if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_ && !GetCellOrigin(row_, col_, x, yy))
+        if (!GetCellOrigin(row_, col_, x, yy))
             DrawCurrentCell();
     }
     BuildColumnBorderList();
@@ -539,7 +534,7 @@ void WideSheet::DrawGridOutline()
         DrawLine(x1, y1, x1, bottom, 0);
     DrawLine(right, y1, right, bottom, 0);
     if (fixedStyle_ == Flat)
-        DrawBox(x1, y1 - RowHeight(topRow_ <= rows_ ? topRow_ : rows_) - 1, right, y1, 0);
+        DrawBox(x1, y1 - RowHeight(topRow_) - 1, right, y1, 0);
 }
 
 void WideSheet::Refresh()

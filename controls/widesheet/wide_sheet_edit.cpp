@@ -591,8 +591,10 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         return;
     // Only a data cell opens an editor: a header cell (the current row is 0
     // after Clear) would take the entry as its caption, and a cell past the
-    // last row or column has no place.
-    if (row_ < 1 || row_ > rows_ || col_ < 1 || col_ > cols_)
+    // last row or column has no place. A lookup column's header stores
+    // nothing: it opens no list and only waits for its commit.
+    const bool lookupHeader = row_ == 0 && col_ >= 1 && col_ <= cols_ && ColHasLookup(std::int16_t(col_));
+    if ((row_ < 1 && !lookupHeader) || row_ > rows_ || col_ < 1 || col_ > cols_)
         return;
     if (!ColAllowEdit(col_) || editing_)
         return;
@@ -824,22 +826,32 @@ void WideSheet::takeListChoice()
     raiseAfterEdit();
 }
 
+// The list's handlers are the grid's own: what fails in their redraw (a
+// first shown row the host set past the last row) stops there.
 void WideSheet::ListBox_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shift*/)
 {
-    if (KeyCode == 27) {
-        editing_ = false;
-        ListForm::instance()->List1()->hide();
-        ListForm::instance()->hide();
-        picGrid_->update();
-    } else if (KeyCode == 13) {
-        takeListChoice();
+    try {
+        if (KeyCode == 27) {
+            editing_ = false;
+            ListForm::instance()->List1()->hide();
+            ListForm::instance()->hide();
+            picGrid_->update();
+        } else if (KeyCode == 13) {
+            takeListChoice();
+        }
+    } catch (const WsError& e) {
+        showHandlerError(e);
     }
 }
 
 void WideSheet::ListBox_MouseUp(std::int16_t& Button, std::int16_t&, float&, float&)
 {
-    if (Button == 1)
-        takeListChoice();
+    try {
+        if (Button == 1)
+            takeListChoice();
+    } catch (const WsError& e) {
+        showHandlerError(e);
+    }
 }
 
 void WideSheet::ListBox_LostFocus()
@@ -848,7 +860,10 @@ void WideSheet::ListBox_LostFocus()
     ListForm::instance()->List1()->hide();
     ListForm::instance()->hide();
     picGrid_->setFocus();
-    redrawCurrentCell();
+    try {
+        redrawCurrentCell();
+    } catch (const WsError&) {
+    }
 }
 
 } // namespace widesheet

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/colors.h"
+#include "platform/testing/scripted_messages.h"
 
 #include <QScrollBar>
 
@@ -108,6 +109,62 @@ TEST_F(Drawing, TheCurrentCellMarkIsToggledOnTheCanvas)
     sheet.MouseUp(1, 0, 60, 8);
     EXPECT_EQ(at(99, 33), white);
     EXPECT_EQ(at(34, 17), black);
+}
+
+// A current cell, a first shown row or a selection corner that the host
+// left past the last row fails the redraw of the member the host calls with
+// the index error; the grid's own resize and scroll handlers stop it.
+TEST_F(Drawing, AnIndexPastTheGridFailsTheHostsCallButNotTheGridsOwnHandlers)
+{
+    sheet.setRow(3);
+    sheet.setCol(1);
+    // Row 3's height is looked up when the mark goes on it.
+    EXPECT_EQ(errorOf([&] { sheet.setRows(2); }), 9);
+    EXPECT_EQ(sheet.Rows(), 2);
+    const struct {
+        const char* name;
+        std::function<void()> call;
+    } calls[] = {
+        {"Refresh", [&] { sheet.Refresh(); }},
+        {"LeftCol", [&] { sheet.setLeftCol(1); }},
+        {"ColWidth", [&] { sheet.setColWidth(1, 60); }},
+        {"Rows", [&] { sheet.setRows(2); }},
+    };
+    for (const auto& c : calls)
+        EXPECT_EQ(errorOf(c.call), 9) << c.name;
+
+    EXPECT_EQ(errorOf([&] { sheet.resize(330, 200); }), 0);
+    {
+        // From first row 2 the walk reaches row 3 inside the surface.
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+        EXPECT_EQ(errorOf([&] { sheet.scrVertical()->setValue(2); }), 0);
+    }
+    EXPECT_EQ(sheet.TopRow(), 2);
+    sheet.setTopRow(1);
+    EXPECT_EQ(errorOf([&] { sheet.setRows(3); }), 0);
+
+    // The flat box above the first shown row takes that row's height.
+    sheet.setTopRow(5);
+    EXPECT_EQ(errorOf([&] { sheet.setFixedStyle(Flat); }), 9);
+    EXPECT_EQ(errorOf([&] { sheet.resize(320, 200); }), 0);
+    sheet.setTopRow(1);
+    EXPECT_EQ(errorOf([&] { sheet.Refresh(); }), 0);
+}
+
+// A block past the last row has no height to invert: the call fails with
+// the index error, and so does a redraw with such a selection.
+TEST_F(Drawing, HilightingPastTheLastRowFails)
+{
+    EXPECT_EQ(errorOf([&] { sheet.HilightSelection(4, 1, 4, 1); }), 9);
+    EXPECT_EQ(errorOf([&] { sheet.HilightSelection(1, 1, 4, 2); }), 9);
+    sheet.setRow2(4);
+    sheet.setCol2(2);
+    EXPECT_EQ(errorOf([&] { sheet.Refresh(); }), 9);
+    EXPECT_EQ(errorOf([&] { sheet.resize(330, 200); }), 0);
+    sheet.setRow2(1);
+    sheet.setCol2(1);
+    EXPECT_EQ(errorOf([&] { sheet.Refresh(); }), 0);
 }
 
 TEST_F(Drawing, NoRowsShowsHeaderAndBackgroundOnly)

@@ -431,13 +431,23 @@ TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
     EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1"));
 }
 
-// A current row past the last one, after the host lowered Rows: the host is
-// asked as always, but no editor opens on a cell that is not there.
+// A current row past the last one, after the host lowered Rows: the redraw
+// of the Rows let fails to the host with the index error. A typed key asks
+// the host as always, but no editor opens on a cell that is not there, and
+// the grid's own scroll and resize handlers go on.
 TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
 {
     press(a, 3, 2);
-    a->setRows(2);
+    EXPECT_EQ(errorOf([&] { a->setRows(2); }), 9);
+    ASSERT_EQ(a->Rows(), 2);
     ASSERT_EQ(a->Row(), 3);
+    EXPECT_EQ(errorOf([&] { a->resize(345, 200); }), 0);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+        a->scrVertical()->setValue(2);
+    }
+    EXPECT_EQ(a->TopRow(), 2);
     hostA.log.clear();
     typeChar(surface(a), u'1');
     EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
@@ -461,6 +471,35 @@ TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
     a->setColMask(1, 4);
     typeChar(surface(a), u'x');
     EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
+}
+
+// On the header row a lookup column opens no list and stores nothing: the
+// edit waits until a press on a data cell commits it, with the caption as
+// it was. A column without lookup still opens nothing there.
+TEST_F(TwoGridHost, ALookupColumnsHeaderWaitsForItsCommitAndKeepsItsCaption)
+{
+    a->Clear();
+    a->AddItem(QStringLiteral("1\t2\t3"));
+    a->AddLookup(2, QStringLiteral("Lager"));
+    ASSERT_EQ(a->Row(), 0);
+    a->setCol(2);
+    hostA.log.clear();
+    typeChar(surface(a), u'l');
+    EXPECT_TRUE(a->Editing());
+    EXPECT_FALSE(a->txtEdit()->isVisible());
+    EXPECT_FALSE(ListForm::exists() && ListForm::instance()->isVisible());
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(0,2)"}));
+    press(a, 1, 1);
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(a->TextMatrix(0, 2), QStringLiteral("x - Koordinate"));
+    EXPECT_EQ(hostA.log.filter(QStringLiteral("AfterEdit")), QStringList({"A:AfterEdit(0,2,x - Koordinate)"}));
+
+    a->setRow(0);
+    a->setCol(3);
+    hostA.log.clear();
+    typeChar(surface(a), u'l');
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(0,3)"}));
 }
 
 TEST_F(TwoGridHost, HeaderPressesSelectByMode)
@@ -668,16 +707,53 @@ TEST_F(TwoGridHost, AnErrorEscapingTheLookupButtonIsToldInAMessageBox)
     }
 }
 
-TEST_F(TwoGridHost, RightButtonReleaseInTheListTakesNothing)
+// The list's handlers are the grid's own: with flat headers and a first
+// shown row the host set past the last row, the redraw after the choice
+// fails; the choice is stored, the failure told, and the program goes on.
+TEST_F(TwoGridHost, AnErrorInTheListsRedrawIsToldInAMessageBox)
 {
     a->AddLookup(2, QStringLiteral("Lager"));
+    a->setFixedStyle(Flat);
     press(a, 1, 2);
     typeChar(surface(a), u'l');
     QListWidget* list1 = ListForm::instance()->List1();
-    click(list1->viewport(), QPoint(5, 5), Qt::RightButton);
-    EXPECT_TRUE(list1->isVisible());
-    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0"));
-    click(list1->viewport(), QPoint(5, 5), Qt::LeftButton);
+    ASSERT_TRUE(list1->isVisible());
+    a->setTopRow(5);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+        sendKey(list1, Qt::Key_Return);
+    }
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("Lager"));
+    EXPECT_FALSE(a->Editing());
+    a->setTopRow(1);
+    EXPECT_EQ(errorOf([&] { a->Refresh(); }), 0);
+}
+
+// A right or middle click over an entry neither takes it nor moves the
+// list's selection onto it; Enter then takes the entry chosen before.
+TEST_F(TwoGridHost, RightButtonReleaseInTheListTakesNothing)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    a->AddLookup(2, QStringLiteral("Gelenk"));
+    press(a, 1, 2);
+    typeChar(surface(a), u'g');
+    QListWidget* list1 = ListForm::instance()->List1();
+    ASSERT_EQ(list1->currentRow(), 1);
+    const QPoint overLager = list1->visualItemRect(list1->item(0)).center();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        click(list1->viewport(), overLager, button);
+        EXPECT_TRUE(list1->isVisible()) << button;
+        EXPECT_EQ(list1->currentRow(), 1) << button;
+        EXPECT_TRUE(list1->item(1)->isSelected()) << button;
+        EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0")) << button;
+    }
+    sendKey(list1, Qt::Key_Return);
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("Gelenk"));
+
+    press(a, 1, 2);
+    typeChar(surface(a), u'g');
+    click(list1->viewport(), overLager, Qt::LeftButton);
     EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("Lager"));
 }
 
