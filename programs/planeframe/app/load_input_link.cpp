@@ -37,6 +37,11 @@ public:
         if (thumbnail_)
             thumbnail_->Zeichnen99(bar);
     }
+    void Zeichnen999(Int16 node) override
+    {
+        if (thumbnail_)
+            thumbnail_->Zeichnen999(node);
+    }
     void closeThumbnail() override
     {
         if (!thumbnail_)

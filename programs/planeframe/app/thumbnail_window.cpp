@@ -42,6 +42,7 @@ void Form26::Zeichnen99(double bar)
 
 void Form26::Zeichnen999(double node)
 {
+    highlightedNode = node;
     load();
     DrawThumbnail(*Picture6, main_.model(), ThumbnailMark::Node, node);
 }

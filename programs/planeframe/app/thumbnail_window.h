@@ -26,8 +26,9 @@ public:
     // names none marks nothing. A call while unloaded loads the window hidden.
     void Zeichnen99(double bar);
     void Zeichnen999(double node);
-    // The bar marked last (0 before any).
+    // The bar and the node marked last (0 before any).
     double highlightedBar = 0;
+    double highlightedNode = 0;
 
 protected:
     void Form_Load() override;

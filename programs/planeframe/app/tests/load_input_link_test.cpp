@@ -64,6 +64,23 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_EQ(window->values().ReturnLoadCase, 0);
 }
 
+// A node number typed into the node-load field marks that node in the
+// thumbnail the load input shows.
+TEST_F(LoadInputLink, NodeFieldMarksTheNodeInTheThumbnail)
+{
+    openFixture();
+    window->ComLasten_Click();
+    Form4* input = openForm<Form4>();
+    ASSERT_NE(input, nullptr);
+    Form26* thumb = openForm<Form26>();
+    ASSERT_NE(thumb, nullptr);
+    ASSERT_GE(model->nodeCount(), 2);
+    input->Text1[0]->setText(QStringLiteral("2"));
+    EXPECT_EQ(thumb->highlightedNode, 2);
+    input->ComEnde_Click();
+    QApplication::processEvents();
+}
+
 // The window system's close request (a close box drawn all the same,
 // Alt+F4) only unloads the graphic input: what was taken over stays, the
 // load input is not shown again, and the main window is given back.
