@@ -106,6 +106,30 @@ TEST_F(CalculationSettings, OpensOverTheDisabledMainWindowAndLeavesWithAbbruch)
     EXPECT_EQ(openWindowOf<Form49>(), nullptr);
 }
 
+// With a bar marked for compression failure "LFK eingeben" opens enabled
+// in the single-load-case mode; a click on the option already selected
+// sets it by the option again.
+TEST_F(CalculationSettings, AClickOnTheSelectedOptionSetsLfkEingebenAgain)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    s->ComAbbruch_Click();
+    model->CalculationMode = 1;
+    model->BarCompressionFailure(1) = true;
+    window->ComRechnen_Click();
+    s = openWindowOf<Form49>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->Option1[0]->Value());
+    EXPECT_TRUE(s->Com2->isEnabled());
+    platform::test::clickWidget(s->Option1[0], QPointF(8, s->Option1[0]->height() / 2.0));
+    EXPECT_TRUE(s->Option1[0]->Value());
+    EXPECT_FALSE(s->Com2->isEnabled());
+    platform::test::clickWidget(s->Option1[2], QPointF(8, s->Option1[2]->height() / 2.0));
+    EXPECT_TRUE(s->Option1[2]->Value());
+    EXPECT_TRUE(s->Com2->isEnabled());
+    s->ComAbbruch_Click();
+}
+
 TEST_F(CalculationSettings, CombinationListKeepsTheSettingsDisabledAndDeclares)
 {
     Form49* s = openSettings();
