@@ -6,6 +6,7 @@
 #include "programs/planeframe/app/combination_dialogs.h"
 #include "programs/planeframe/graphics/result_table_rows.h"
 
+#include "common/testing/button_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -127,6 +128,16 @@ TEST_F(CalculationSettings, AClickOnTheSelectedOptionSetsLfkEingebenAgain)
     platform::test::clickWidget(s->Option1[2], QPointF(8, s->Option1[2]->height() / 2.0));
     EXPECT_TRUE(s->Option1[2]->Value());
     EXPECT_TRUE(s->Com2->isEnabled());
+    s->ComAbbruch_Click();
+}
+
+// The two buttons that lead out carry pictures of their own.
+TEST_F(CalculationSettings, AbbruchAndStartCarryPictures)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    common::test::expectOwnPictures({common::test::PictureButton(QStringLiteral("Abbruch"), s->ComAbbruch),
+                                     common::test::PictureButton(QStringLiteral("Berechnung starten"), s->ComStartCal)});
     s->ComAbbruch_Click();
 }
 
