@@ -191,6 +191,21 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent)
         if (on)
             emit Click();
     });
+    // A click on the button already selected changes nothing and toggles
+    // nothing, but it is a click all the same; one that selects the button
+    // has raised Click through the toggle.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        const bool turned = clickTurnsIt_;
+        clickTurnsIt_ = false;
+        if (!turned)
+            emit Click();
+    });
+}
+
+void OptionButton::nextCheckState()
+{
+    clickTurnsIt_ = true;
+    QRadioButton::nextCheckState();
 }
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent)

@@ -88,7 +88,8 @@ signals:
 };
 
 // An option button; setting it on in code raises Click (the others of its
-// group go off without one).
+// group go off without one). A click raises it once, also a click on the
+// button already selected, which stays selected.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -98,6 +99,12 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool clickTurnsIt_ = false; // the click under way changes the state
 };
 
 // A scroll bar with a 16-bit range: Max and Min above 32767 or

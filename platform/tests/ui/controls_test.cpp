@@ -63,6 +63,42 @@ TEST(CheckAndOption, ValuesSetInCodeRaiseClick)
     EXPECT_EQ(bClicks, 1);
 }
 
+TEST(CheckAndOption, EveryClickOnAnOptionRaisesClickOnce)
+{
+    QWidget group;
+    group.resize(200, 80);
+    OptionButton a(QStringLiteral("a"), &group);
+    OptionButton b(QStringLiteral("b"), &group);
+    a.setGeometry(0, 0, 150, 30);
+    b.setGeometry(0, 40, 150, 30);
+    group.show();
+    int aClicks = 0;
+    int bClicks = 0;
+    QObject::connect(&a, &OptionButton::Click, [&] { ++aClicks; });
+    QObject::connect(&b, &OptionButton::Click, [&] { ++bClicks; });
+    a.setValue(true);
+    EXPECT_EQ(aClicks, 1);
+    // The selected one clicked again: still selected, a click all the same.
+    test::clickWidget(&a, QPointF(10, 15));
+    EXPECT_TRUE(a.Value());
+    EXPECT_EQ(aClicks, 2);
+    // A click that selects the other raises its Click once, and none for
+    // the one going off.
+    test::clickWidget(&b, QPointF(10, 15));
+    EXPECT_TRUE(b.Value());
+    EXPECT_FALSE(a.Value());
+    EXPECT_EQ(bClicks, 1);
+    EXPECT_EQ(aClicks, 2);
+    // Set in code to what it already is: no change, no click.
+    b.setValue(true);
+    EXPECT_EQ(bClicks, 1);
+    // The space bar on the selected one is a click too.
+    test::pressKey(&b, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_TRUE(b.Value());
+    EXPECT_EQ(bClicks, 2);
+    EXPECT_EQ(aClicks, 2);
+}
+
 TEST(ScrollBar, SixteenBitRangeAndChangeOnWrite)
 {
     ScrollBar bar(Qt::Horizontal);

@@ -83,11 +83,6 @@ bool finiteBarLengths(const Model& m, int bars)
 
 } // namespace
 
-int runResultSlotCount(const Model& m)
-{
-    return std::clamp(resultSetLayout(m).count, 1, ResultSlots);
-}
-
 CalculationRun::CalculationRun(Analysis& analysis, RunServices services) : a_(analysis), services_(services) {}
 
 void CalculationRun::Form_Load()
@@ -243,7 +238,7 @@ void CalculationRun::ComStartCal_Click()
         // sub-bars' lines live for one slot at a time.
         r.SlotLines.active = (r.SavedHaunchedBarCount > 0 && !r.SubBars.HaunchSubBars.empty())
                           || (r.SavedBeddedBarCount > 0 && !r.SubBars.BeddedSubBars.empty());
-        AllocateResultArrays(m, runResultSlotCount(m), r.SlotLines.active ? r.OriginalBarCount : -1);
+        AllocateResultArrays(m, r.SlotLines.active ? r.OriginalBarCount : -1);
         ComputeBarGeometry(m);
         // Without sub-bars, bedding and extremization the lines of a slot
         // stay as they are computed: their summaries are taken in the pass.

@@ -9,10 +9,6 @@
 
 namespace planeframe {
 
-// Result slots a run allocates: those of the mode's result sets (at least one).
-int runResultSlotCount(const Model& m);
-
-
 // The calculation-settings dialog's logic and its run driver. The dialog
 // widget forwards its events here; everything it shows goes through the
 // CalculationView of the Analysis.

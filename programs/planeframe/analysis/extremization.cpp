@@ -75,13 +75,13 @@ void CategorySuperposition::reset()
             s = 0.0f;
 }
 
-void CategorySuperposition::add(int loadCase, double v)
+void CategorySuperposition::add(int loadCase, double v, double permanentTotal)
 {
     const Factors& f = cases_[std::size_t(loadCase - 1)];
     auto addTo = [&](int side, int a, double fv) { sums_[side][a] = float(double(sums_[side][a]) + v * fv); };
     if (f.category == 1) {
-        const double onMinimum = v < 0 ? f.unfavourable : f.favourable;
-        const double onMaximum = v > 0 ? f.unfavourable : f.favourable;
+        const double onMinimum = permanentTotal < 0 ? f.unfavourable : f.favourable;
+        const double onMaximum = permanentTotal > 0 ? f.unfavourable : f.favourable;
         for (int a = 0; a < 3; ++a) {
             addTo(0, a, onMinimum);
             addTo(1, a, onMaximum);
@@ -136,9 +136,7 @@ void ExtremizeBarInternalForces(Analysis& a)
                 continue;
             const bool keep = pass <= 6 && book.inRange(2, 3, pass, ResultPoints, b);
             for (int j = 0; j <= ResultPoints; ++j) {
-                rule.reset();
-                for (int i = 1; i <= lf; ++i)
-                    rule.add(i, double(cases[std::size_t(i - 1)][j]));
+                rule.combine(lf, [&](int i) { return double(cases[std::size_t(i - 1)][j]); });
                 rule.fold(minimum[j], maximum[j]);
                 if (keep)
                     for (int s = 1; s <= 2; ++s)
@@ -166,9 +164,7 @@ void ExtremizeNodeValues(Analysis& a)
             step(p, n);
             if (!values.inRange(hi, c, n))
                 continue;
-            rule.reset();
-            for (int i = 1; i <= lf; ++i)
-                rule.add(i, double(values(i, c, n)));
+            rule.combine(lf, [&](int i) { return double(values(i, c, n)); });
             // The slots hold single-precision sums, also where they are doubles.
             float minimum = float(values(lo, c, n)), maximum = float(values(hi, c, n));
             rule.fold(minimum, maximum);
@@ -195,9 +191,7 @@ void ExtremizeNodeValues(Analysis& a)
         if (!complete)
             continue;
         for (int j = 0; j <= ResultPoints; ++j) {
-            rule.reset();
-            for (int i = 1; i <= lf; ++i)
-                rule.add(i, double(cases[std::size_t(i - 1)][j]));
+            rule.combine(lf, [&](int i) { return double(cases[std::size_t(i - 1)][j]); });
             rule.fold(minimum[j], maximum[j]);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/analysis_context.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace planeframe {
@@ -11,17 +12,30 @@ namespace planeframe {
 // leading, each on a minimum and a maximum side. A variable load case enters
 // a side only where it is unfavourable there (negative on the minimum side,
 // positive on the maximum side): with Gamma,F when it leads, Gamma,F x Psi,0
-// when it accompanies. A permanent one enters both sides, with Gamma,F where
-// unfavourable and 1.0 where favourable. Load cases of one category add up.
-// The sums are single precision, each addition formed in double precision.
+// when it accompanies. The permanent load cases enter both sides under one
+// factor, set by the sign of their total at the value: Gamma,F on the side
+// where the total is unfavourable, 1.0 where it is favourable. Load cases of
+// one category add up. The sums are single precision, each addition formed
+// in double precision, load case after load case.
 class CategorySuperposition {
 public:
     // Factors of load cases 1..LoadCaseCount; a category outside 1..4 adds
     // nothing (the run refuses such load cases beforehand).
     explicit CategorySuperposition(const Model& m);
 
-    void reset();
-    void add(int loadCase, double v);
+    // The six sums of one value from value(i) of load cases 1..count.
+    template <typename F>
+    void combine(int count, F&& value)
+    {
+        count = std::min(count, loadCaseCount());
+        double permanent = 0;
+        for (int i = 1; i <= count; ++i)
+            if (cases_[std::size_t(i - 1)].category == 1)
+                permanent += value(i);
+        reset();
+        for (int i = 1; i <= count; ++i)
+            add(i, value(i), permanent);
+    }
     // side 1 minimum, 2 maximum; leading 1 snow, 2 wind, 3 imposed loads.
     float sum(int side, int leading) const { return sums_[side - 1][leading - 1]; }
 
@@ -41,6 +55,9 @@ public:
     int loadCaseCount() const { return int(cases_.size()); }
 
 private:
+    void reset();
+    void add(int loadCase, double v, double permanentTotal);
+
     struct Factors {
         int category = 0;
         double unfavourable = 0, favourable = 0; // permanent loads

@@ -5,6 +5,7 @@
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/output_choice.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/twips.h"
@@ -88,6 +89,8 @@ Form49::Form49(Form1& main)
     ComStartCal->setFont(arial(9, true));
     platform::setTwipsGeometry(ComStartCal, 4260, 2760, 4035, 735);
     connect(ComStartCal, &QPushButton::clicked, this, &Form49::ComStartCal_Click);
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComStartCal->setIcon(common::toolPicture(common::ToolPicture::Calculator));
     for (QPushButton* b : {Com2, ComAbbruch, ComStartCal})
         b->setCursor(Qt::PointingHandCursor);
     // The window has no control menu: only its buttons lead out.

@@ -48,13 +48,14 @@ void ReserveLoadPlaces(Model& m, int barLoads, int nodeLoads)
     forEachNodeLoadArray(m, [&](auto& a) { reserve(a, nodeLoads); });
 }
 
-void AllocateResultArrays(Model& m, int slotCount, int lineBars)
+void AllocateResultArrays(Model& m, int lineBars)
 {
-    // The bars present, entered and generated: no reserve beyond them.
-    const Bounds bars{1, m.barCount()};
-    const Bounds lineRange{1, lineBars >= 0 ? lineBars : m.barCount()};
+    // Every slot, and 50 bars beyond those present: a set listed but never
+    // computed reads 0. A slot never written costs no memory.
+    const Bounds bars{1, std::max(m.barCount(), 0) + ResultReserveBars};
+    const Bounds lineRange{1, (lineBars >= 0 ? lineBars : std::max(m.barCount(), 0)) + ResultReserveBars};
     const Bounds nodes{1, m.nodeCount()};
-    const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
+    const Bounds slotRange{1, ResultSlots};
     const Bounds points{0, ResultPoints};
     const Bounds comps{1, NodeComponents};
 

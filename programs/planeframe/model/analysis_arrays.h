@@ -15,11 +15,11 @@ void AllocateLoadArrays(Model& m, int loads = LoadsPerCase);
 // are narrower than the input's 300 places).
 void ReserveLoadPlaces(Model& m, int barLoads, int nodeLoads);
 
-// Every result array for BarCount bars and NodeCount nodes, all zero, with
-// slotCount result slots (held to 1..ResultSlots). With lineBars given, the
-// twelve 301-point lines hold lineBars bars only. Fresh arrays cost memory
-// only where a run writes them.
-void AllocateResultArrays(Model& m, int slotCount = ResultSlots, int lineBars = -1);
+// Every result array for BarCount + 50 bars, NodeCount nodes and result
+// slots 1..ResultSlots, all zero. With lineBars given, the twelve 301-point
+// lines hold lineBars + 50 bars only. Fresh arrays cost memory only where a
+// run writes them.
+void AllocateResultArrays(Model& m, int lineBars = -1);
 
 // The six combination sums of every point of the six force lines for bars
 // 1..bars, all zero (side 1..2, leading action 1..3, line 1..6, point, bar).

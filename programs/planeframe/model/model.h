@@ -53,6 +53,7 @@ inline constexpr int RemarkLineSlots = 200;
 inline constexpr int ResetLoadCaseNames = 10;   // names after start-up and reset
 inline constexpr int FileLoadCaseNames = 100;   // names after reading a file
 inline constexpr int ResultSlots = 100;
+inline constexpr int ResultReserveBars = 50;    // result bars beyond BarCount
 inline constexpr int ResultPoints = 300;        // points 0..300 along each bar
 inline constexpr int NodeComponents = 3;        // vx, vz, phi
 inline constexpr int EndForceComponents = 6;
@@ -257,7 +258,7 @@ struct Model {
     Cell ResultsFlagFileName;
     ResultsDroppedWatcher ResultsDropped;
 
-    // Result arrays (allocated by AllocateResultArrays); B = BarCount,
+    // Result arrays (allocated by AllocateResultArrays); B = BarCount + 50,
     // N = NodeCount, slot 1..100, point 0..300.
     Array<float, 2> BarPointX;             // point, bar
     Array<Cell, 3> BarEndForces;           // slot, component 1..6, bar

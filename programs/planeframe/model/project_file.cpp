@@ -1054,7 +1054,7 @@ bool ReadResultsFlagFile(Model& m)
     if (bytes.size() < fields)
         return false;
     try {
-        AllocateResultArrays(m, slotCount);
+        AllocateResultArrays(m);
         m.SlotQuarterTable.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
     } catch (const std::exception&) {
         return false;

@@ -328,8 +328,9 @@ std::uint64_t resultDigest(const Model& m)
 
 // The bytes of the 301-point lines the run filled: eleven lines per
 // computed set, ten per envelope (no resultant), the soil pressure too
-// with bedded bars, for the bars as entered. The right normal force holds
-// singles, the other lines doubles.
+// with bedded bars, for the bars as entered and the 50 reserved beside
+// them in every row. The right normal force holds singles, the other lines
+// doubles.
 double linesFilledMB(const Model& m)
 {
     const ResultSetLayout l = resultSetLayout(m);

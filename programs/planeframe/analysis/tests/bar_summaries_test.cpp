@@ -23,7 +23,7 @@ struct Summaries : testing::Test {
         m.LfkCount = 0;
         m.BarCount = Cell(1);
         m.NodeCount = Cell(2);
-        AllocateResultArrays(m, 3);
+        AllocateResultArrays(m);
         m.BarLength.redim(Bounds{1, 1});
         m.BarLength(1) = Cell(3.0);
         for (int i = 1; i <= ResultPoints; ++i)
@@ -162,7 +162,7 @@ TEST(SummariesSideBySide, EachBarAsAlone)
     m.LfkCount = 0;
     m.BarCount = Cell(5);
     m.NodeCount = Cell(6);
-    AllocateResultArrays(m, 3);
+    AllocateResultArrays(m);
     m.BarLength.redim(Bounds{1, 5});
     for (int b = 1; b <= 5; ++b) {
         m.BarLength(b) = Cell(3.0);
@@ -225,7 +225,7 @@ TEST(SummariesSideBySide, LineValuesCompareWithTheSinglesHeld)
     m.LfkCount = 0;
     m.BarCount = Cell(bars);
     m.NodeCount = Cell(bars + 1);
-    AllocateResultArrays(m, 3);
+    AllocateResultArrays(m);
     m.BarLength.redim(Bounds{1, bars});
     const double third = 1.0 / 3.0;
     for (int b = 1; b <= bars; ++b) {

@@ -41,7 +41,7 @@ TEST(EndForces, HeldBarTakesTheClampedForcesWithTheCutOff)
     f.node(3, 0, 0, 0, 0);
     f.bar(1, 2);
     solvePass(a);
-    AllocateResultArrays(f.m, 1);
+    AllocateResultArrays(f.m);
     ComputeBarEndDisplacements(a, 1);
     const double F[6] = {0.0001, 0.00005, -0.00005, -0.0001, 2, 3};
     const double stored[6] = {0.0001, 0, 0, 0.0001, -2, 3};

@@ -25,7 +25,7 @@ struct RuleCase {
 
 // Worked by hand with Gamma,F 1.35 / 1.5 and Psi,0 0.5 (snow), 0.6 (wind),
 // 0.7 (imposed): a variable load case counts only on its unfavourable side,
-// a permanent one with 1.0 where favourable.
+// the permanent ones with 1.0 on the side where their total is favourable.
 const RuleCase kRuleCases[] = {
     // snow leading: 13.5 + 6 + 5.25; wind -2 favours the maximum.
     {"SnowLeadsWindFavourable", {{1, 10}, {2, 4}, {3, -2}, {4, 5}}, 0.0f, 24.75f},
@@ -39,6 +39,12 @@ const RuleCase kRuleCases[] = {
     {"ImposedOnPermanent", {{1, 100}, {4, 50}}, 0.0f, 210.0f},
     // an imposed value of exactly 0 adds nothing.
     {"ImposedZero", {{1, -2}, {4, 0}}, -2.7f, 0.0f},
+    // the permanent total 5 decides for both cases: min 10 - 5, max 1.35 x 5.
+    {"TwoPermanentCasesOfOppositeSign", {{1, 10}, {1, -5}}, 0.0f, 6.75f},
+    // total -6: min 1.35 x -6 = -8.1; max -10 + 4 = -6, so 0.
+    {"PermanentTotalUplifting", {{1, -10}, {1, 4}}, -8.1f, 0.0f},
+    // total 5 favourable on the minimum side: 5 - 1.5 x 20; max 1.35 x 5.
+    {"OppositePermanentCasesUnderUpliftingImposed", {{1, 10}, {1, -5}, {4, -20}}, -25.0f, 6.75f},
 };
 
 class Rule : public testing::TestWithParam<RuleCase> {};
@@ -54,9 +60,7 @@ TEST_P(Rule, MinimumAndMaximumByHand)
     for (std::size_t i = 0; i < c.cases.size(); ++i)
         m.LoadCaseCategory(int(i) + 1) = Int16(c.cases[i].first);
     CategorySuperposition rule(m);
-    rule.reset();
-    for (std::size_t i = 0; i < c.cases.size(); ++i)
-        rule.add(int(i) + 1, c.cases[i].second);
+    rule.combine(int(c.cases.size()), [&](int i) { return c.cases[std::size_t(i - 1)].second; });
     float lo = 0, hi = 0;
     rule.fold(lo, hi);
     EXPECT_FLOAT_EQ(lo, c.minimum);
@@ -76,10 +80,8 @@ TEST(Rule, SumsPerLeadingAction)
     for (int i = 1; i <= 4; ++i)
         m.LoadCaseCategory(i) = Int16(i);
     CategorySuperposition rule(m);
-    rule.reset();
     const double v[4] = {10, 4, -2, 5};
-    for (int i = 1; i <= 4; ++i)
-        rule.add(i, v[i - 1]);
+    rule.combine(4, [&](int i) { return v[i - 1]; });
     const float expected[2][3] = {{8.2f, 7.0f, 8.2f}, {24.75f, 21.75f, 24.0f}};
     for (int s = 1; s <= 2; ++s)
         for (int a = 1; a <= 3; ++a)
@@ -167,6 +169,26 @@ TEST(ExtremizationRun, ClampedEndMomentIsTheMinimumAtTheEnd)
     EXPECT_NEAR(m.BarExtremeTable(2, 4, 1), 4.0, 1e-5);
 }
 
+TEST(ExtremizationRun, PermanentCasesTakeTheFactorOfTheirTotal)
+{
+    // Permanent loads of 10 and -5 kN/m: qL2/8 = 20 and -10 kNm at midspan,
+    // qL/2 = 20 and -10 kN at each support. Their totals, 10 kNm and 10 kN,
+    // take 1.35 on the side where they are unfavourable, 1.0 on the other.
+    ExtremizedBeam b({{1, 10}, {1, -5}});
+    b.start();
+    Model& m = b.m;
+    ASSERT_TRUE(m.ResultsPresent);
+    EXPECT_NEAR(m.MomentRight(3, 150, 1), 0.0, 1e-3);
+    EXPECT_NEAR(m.MomentRight(4, 150, 1), 13.5, 1e-3);
+    for (int node = 1; node <= 2; ++node) {
+        const double r1 = m.SupportReactions(1, 2, node);
+        const double sign = r1 > 0 ? 1.0 : -1.0;
+        EXPECT_NEAR(std::fabs(r1), 20.0, 1e-3);
+        EXPECT_NEAR(m.SupportReactions(sign > 0 ? 4 : 3, 2, node), sign * 13.5, 1e-3) << node;
+        EXPECT_NEAR(m.SupportReactions(sign > 0 ? 3 : 4, 2, node), 0.0, 1e-3) << node;
+    }
+}
+
 // A load case without an action (0 from a file) is calculated and enters
 // no sum: the envelopes hold the permanent load case alone.
 TEST(ExtremizationRun, LoadCaseWithoutCategoryEntersNoSum)
@@ -196,7 +218,7 @@ struct Bookkeeping : testing::Test {
         m.LoadCaseCount = 1;
         m.BarCount = Cell(1);
         m.NodeCount = Cell(2);
-        AllocateResultArrays(m, 3);
+        AllocateResultArrays(m);
         AllocateExtremizationBookkeeping(m, 1);
         for (int j = 0; j <= ResultPoints; ++j)
             m.BarPointX(j, 1) = float(j * 5.0 / ResultPoints);

@@ -25,7 +25,7 @@ struct OneBar : testing::Test {
         f.node(ex, ez, 1, 0, 1);
         f.bar(1, 2);
         ComputeBarGeometry(m);
-        AllocateResultArrays(m, 3);
+        AllocateResultArrays(m);
     }
     void ends(std::array<double, 6> v)
     {
@@ -241,7 +241,7 @@ TEST_F(OneBar, PositionsStayRightFromSlotToSlot)
     ends({0, 7.5, 0, 0, -7.5, 0});
     compute();
     EXPECT_FLOAT_EQ(m.BarPointX(100, 1), 1.0f);
-    AllocateResultArrays(m, 3);
+    AllocateResultArrays(m);
     ends({0, 7.5, 0, 0, -7.5, 0});
     ComputeInternalForceLines(a, 2);
     EXPECT_FLOAT_EQ(m.BarPointX(100, 1), 1.0f);

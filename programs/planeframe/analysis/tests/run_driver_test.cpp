@@ -203,7 +203,8 @@ TEST_F(RunDriver, CombinationsAreSolvedAfterTheLoadCases)
     EXPECT_EQ(f.m.NodeLoadCount(3).toInt(), 0);
     EXPECT_EQ(view.captions.last(), QStringLiteral("Lastfallkollektive bilden ..."));
     EXPECT_EQ(view.captions.count(QStringLiteral("Gleichungssystem lösen ...")), 4);
-    EXPECT_EQ(f.m.NodeDeformations.ubound(1), 6); // slots the run fills
+    EXPECT_EQ(f.m.NodeDeformations.ubound(1), 100); // every slot, whatever the run fills
+    EXPECT_EQ(f.m.NodeDeformations(7, 1, 1), 0.0);
 }
 
 TEST_F(RunDriver, CombinationModeWithoutCombinationsListsTheEnvelopes)

@@ -120,7 +120,7 @@ struct MarkedSubBars : testing::TestWithParam<bool> {
         m.LfkCount = 0;
         m.BarCount = Cell(11);
         m.NodeCount = Cell(12);
-        AllocateResultArrays(m, 3);
+        AllocateResultArrays(m);
         RunState& r = a.run;
         r.OriginalBarCount = 2;
         r.SavedBarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, 2});
@@ -259,7 +259,7 @@ TEST(SoilPressure, DeflectionTimesBeddingModulus)
     m.LfkCount = 0;
     m.BarCount = Cell(2);
     m.NodeCount = Cell(3);
-    AllocateResultArrays(m, 4);
+    AllocateResultArrays(m);
     a.run.SavedBarBeddingModulus.redim(Bounds{1, 2});
     a.run.SavedBarBeddingModulus(1) = 20000.0f;
     m.DeflectionLine(1, 0, 1) = 1.5f;

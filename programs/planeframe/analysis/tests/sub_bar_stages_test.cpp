@@ -439,10 +439,12 @@ TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
     EXPECT_EQ(m.BarSelfWeight(1), 25.0f);
     for (int b = 3; b <= 31; ++b)
         EXPECT_EQ(m.BarSelfWeight(b), 0.0f) << b; // the haunch sub-bars had it during the run
-    // The 301-point lines are held for the bars as entered; the 29 sub-bars
-    // and springs had theirs one slot at a time.
-    EXPECT_EQ(m.MomentRight.ubound(3), 2);
-    EXPECT_EQ(m.DeflectionLine.ubound(3), 2);
+    // The 301-point lines are held for the bars as entered and 50 more; the
+    // 29 sub-bars and springs had theirs one slot at a time.
+    EXPECT_EQ(m.MomentRight.ubound(3), 52);
+    EXPECT_EQ(m.DeflectionLine.ubound(3), 52);
+    for (int b = 3; b <= 52; ++b)
+        EXPECT_EQ(m.MomentRight(1, 150, b), 0.0) << b;
 }
 
 TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)

@@ -4,7 +4,9 @@
 
 #include "programs/planeframe/app/calculation_settings.h"
 #include "programs/planeframe/app/combination_dialogs.h"
+#include "programs/planeframe/graphics/result_table_rows.h"
 
+#include "common/testing/button_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -103,6 +105,40 @@ TEST_F(CalculationSettings, OpensOverTheDisabledMainWindowAndLeavesWithAbbruch)
     s->ComAbbruch_Click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(openWindowOf<Form49>(), nullptr);
+}
+
+// With a bar marked for compression failure "LFK eingeben" opens enabled
+// in the single-load-case mode; a click on the option already selected
+// sets it by the option again.
+TEST_F(CalculationSettings, AClickOnTheSelectedOptionSetsLfkEingebenAgain)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    s->ComAbbruch_Click();
+    model->CalculationMode = 1;
+    model->BarCompressionFailure(1) = true;
+    window->ComRechnen_Click();
+    s = openWindowOf<Form49>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->Option1[0]->Value());
+    EXPECT_TRUE(s->Com2->isEnabled());
+    platform::test::clickWidget(s->Option1[0], QPointF(8, s->Option1[0]->height() / 2.0));
+    EXPECT_TRUE(s->Option1[0]->Value());
+    EXPECT_FALSE(s->Com2->isEnabled());
+    platform::test::clickWidget(s->Option1[2], QPointF(8, s->Option1[2]->height() / 2.0));
+    EXPECT_TRUE(s->Option1[2]->Value());
+    EXPECT_TRUE(s->Com2->isEnabled());
+    s->ComAbbruch_Click();
+}
+
+// The two buttons that lead out carry pictures of their own.
+TEST_F(CalculationSettings, AbbruchAndStartCarryPictures)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    common::test::expectOwnPictures({common::test::PictureButton(QStringLiteral("Abbruch"), s->ComAbbruch),
+                                     common::test::PictureButton(QStringLiteral("Berechnung starten"), s->ComStartCal)});
+    s->ComAbbruch_Click();
 }
 
 TEST_F(CalculationSettings, CombinationListKeepsTheSettingsDisabledAndDeclares)
@@ -285,6 +321,65 @@ TEST_F(CalculationSettings, ARunOfCombinationsEndsInTheOutputChoice)
             EXPECT_GE(model->MomentLeft(lf + 3, p, b), model->MomentLeft(lf + 1, p, b));
             EXPECT_LE(model->MomentLeft(lf + 2, p, b), model->MomentLeft(lf + 1, p, b));
         }
+}
+
+// After a run of the single load cases with a combination entered, the mode
+// is set to combinations by a start answered "Nein", and "Berechnung" takes
+// the old results: "LFK 1 (gamma-fach)" is listed and, never computed, reads
+// 0 (a zero line, "0,000" for each reaction).
+TEST_F(CalculationSettings, ACombinationListedButNotComputedReadsZero)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LfkCount = 1;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    model->LfkTerms(2, 1, 1) = 1.35;
+    model->LfkTerms(3, 1, 1) = 1.0;
+    s->Option1_Click(0);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+        s->ComStartCal_Click();
+    }
+    platform::doEvents();
+    ASSERT_TRUE(model->ResultsPresent);
+    ASSERT_EQ(model->CalculationMode, 1);
+    closeAllWindows();
+    window->show();
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Die Ergebnisse des letzten Rechenganges liegen noch vor."), platform::vbNo);
+        window->ComRechnen_Click();
+    }
+    s = openWindowOf<Form49>();
+    ASSERT_NE(s, nullptr);
+    s->Option1_Click(2);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbNo);
+        s->ComStartCal_Click();
+    }
+    EXPECT_EQ(model->CalculationMode, 3);
+    s->ComAbbruch_Click();
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Die Ergebnisse des letzten Rechenganges liegen noch vor."), platform::vbYes);
+        window->ComRechnen_Click();
+    }
+    EXPECT_NE(window->outputChoice(), nullptr);
+    const int slot = model->LoadCaseCount + 1;
+    EXPECT_EQ(model->ResultSetNames(slot), QStringLiteral("LFK 1 (gamma-fach)"));
+    for (int b = 1; b <= model->barCount(); ++b) {
+        ASSERT_TRUE(model->MomentLeft.inRange(slot, ResultPoints, b)) << b;
+        EXPECT_EQ(model->MomentLeft(slot, 150, b), 0.0) << b;
+        ASSERT_TRUE(model->DisplacementXLine.inRange(slot, ResultPoints, b)) << b;
+    }
+    const std::vector<QStringList> rows = SupportReactionRows(*model, slot);
+    ASSERT_FALSE(rows.empty());
+    for (const QStringList& row : rows)
+        EXPECT_EQ(row.mid(1), (QStringList{QStringLiteral("0,000"), QStringLiteral("0,000"), QStringLiteral("0,000")}))
+            << row.first().toStdString();
 }
 
 // Results of a run with two combinations: after the second is deleted they

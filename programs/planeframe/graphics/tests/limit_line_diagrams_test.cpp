@@ -32,7 +32,7 @@ struct EnvelopeFrame {
         for (int i = 2; i <= int(nodes.size()); ++i)
             pm.bar(i - 1, i);
         pm.geometry();
-        AllocateResultArrays(m, 10);
+        AllocateResultArrays(m);
         m.ResultsPresent = true;
         m.CalculationMode = 3;
         m.LoadCaseCount = 2;

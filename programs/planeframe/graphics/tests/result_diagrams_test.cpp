@@ -25,7 +25,7 @@ struct ResultFrame {
         for (auto [a, e] : bars)
             pm.bar(a, e);
         pm.geometry();
-        AllocateResultArrays(m, 10);
+        AllocateResultArrays(m);
         m.ResultsPresent = true;
         m.LoadCaseCount = 2;
         m.ResultSetCount = 4;
@@ -439,7 +439,7 @@ TEST(ResultDiagrams, WithoutResultsOnlyTheFrame)
     };
     const Case cases[] = {
         {"before_results", 1, {1}, false, false},
-        {"slot_outside", 11, {1}, true, false},
+        {"slot_outside", 101, {1}, true, false},
         {"bar_outside", 1, {1, 99}, true, true},
     };
     struct Drawn {

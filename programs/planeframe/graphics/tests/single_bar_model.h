@@ -38,7 +38,7 @@ struct SingleBarModel {
         m.CalculationMode = Int16(mode);
         m.LfkCount = Int16(lfk);
         ComputeBarGeometry(m);
-        AllocateResultArrays(m, 10);
+        AllocateResultArrays(m);
         for (int b = 1; b <= bars; ++b)
             for (int i = 0; i <= ResultPoints; ++i)
                 m.BarPointX(i, b) = float(length * i / ResultPoints);

@@ -132,53 +132,60 @@ TEST(BarGeometry, BarWithAMissingNodeStaysZeroAndTheOthersAreComputed)
 TEST(AnalysisArrays, ResultArraysFollowTheCounts)
 {
     for (int bars : {0, 12}) {
+        SCOPED_TRACE(bars);
         Model m;
         m.BarCount = Cell(bars);
         m.NodeCount = Cell(5);
+        m.LoadCaseCount = 2;
         m.MomentLeft.redim(Bounds{1, 1}, Bounds{0, 0}, Bounds{1, 1});
         m.MomentLeft(1, 0, 1) = 9.0f;
         AllocateResultArrays(m);
-        const int b = bars; // the bars present, no reserve
+        const int b = bars + 50; // bars 1 to 50 with none, 1 to 62 with 12
         EXPECT_EQ(m.BarPointX.ubound(2), b);
         EXPECT_EQ(m.MomentLeft.lbound(2), 0);
         EXPECT_EQ(m.MomentLeft.ubound(2), 300);
-        EXPECT_EQ(m.MomentLeft.ubound(1), 100);
         EXPECT_EQ(m.MomentLeft.ubound(3), b);
-        if (bars > 0) {
-            EXPECT_EQ(m.MomentLeft(1, 0, 1), 0.0f);
-        }
+        EXPECT_EQ(m.MomentLeft(1, 0, 1), 0.0);
         EXPECT_EQ(m.BarEndForces.ubound(2), 6);
         EXPECT_EQ(m.NodeDeformations.ubound(3), 5);
         EXPECT_EQ(m.SupportReactions.ubound(2), 3);
-        EXPECT_EQ(m.BarShortFormValues.ubound(3), 100);
         EXPECT_EQ(m.BarShortFormValues.ubound(2), b);
         EXPECT_EQ(m.ResultSlotMaxima.ubound(1), 5);
+        EXPECT_EQ(m.BarExtremeTable.ubound(3), b);
         EXPECT_EQ(m.ExtremizationBookkeeping.ubound(5), 0); // the extremization sizes it
         EXPECT_EQ(m.ExtremizationBookkeeping.ubound(4), 300);
         EXPECT_EQ(m.BarExtremeTable.ubound(1), 6);
         EXPECT_EQ(m.ExtremeKindNames(1), QStringLiteral("max.M"));
         EXPECT_EQ(m.ExtremeKindNames(6), QStringLiteral("min.N"));
+        // Every slot up to 100, whatever the number of load cases, and
+        // every bar up to the last reserved one reads 0.
+        EXPECT_EQ(m.MomentLeft.ubound(1), 100);
+        EXPECT_EQ(m.MomentRight(100, 300, b), 0.0);
+        EXPECT_EQ(m.NormalRight(100, 150, b), 0.0f);
+        EXPECT_EQ(m.DeflectionLine(100, 300, b), 0.0);
+        EXPECT_EQ(m.BarEndForces(100, 6, b).num(), 0.0);
+        EXPECT_EQ(m.MaxMoment(100, b), 0.0f);
+        EXPECT_EQ(m.MaxShear(100, b).num(), 0.0);
+        EXPECT_EQ(m.SupportReactions(100, 3, 5), 0.0f);
+        EXPECT_EQ(m.NodeDeformations(100, 3, 5), 0.0);
+        EXPECT_EQ(m.ResultSlotMaxima(5, 100), 0.0f);
+        EXPECT_EQ(m.BarShortFormValues(8, b, 100), 0.0f);
+        EXPECT_EQ(m.BarExtremeTable(6, 5, b), 0.0f);
     }
 }
 
-TEST(AnalysisArrays, ResultSlotsAreHeldToTheirRange)
+TEST(AnalysisArrays, LinesKeptForTheBarsAsEnteredHaveTheirReserveToo)
 {
-    const struct {
-        int asked, expected;
-    } cases[] = {{3, 3}, {0, 1}, {-5, 1}, {100, 100}, {250, 100}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.asked);
-        Model m;
-        m.BarCount = Cell(2);
-        m.NodeCount = Cell(3);
-        AllocateResultArrays(m, c.asked);
-        EXPECT_EQ(m.MomentLeft.ubound(1), c.expected);
-        EXPECT_EQ(m.MaxShear.ubound(1), c.expected);
-        EXPECT_EQ(m.SupportReactions.ubound(1), c.expected);
-        EXPECT_EQ(m.ResultSlotMaxima.ubound(2), c.expected);
-        EXPECT_EQ(m.BarShortFormValues.ubound(3), c.expected);
-        EXPECT_EQ(m.MomentLeft.ubound(3), 2);
-    }
+    Model m;
+    m.BarCount = Cell(30); // entered and generated
+    m.NodeCount = Cell(3);
+    AllocateResultArrays(m, 2);
+    for (const Array<double, 3>* l : {&m.MomentLeft, &m.DisplacementXLine, &m.SoilPressureLine})
+        EXPECT_EQ(l->ubound(3), 52);
+    EXPECT_EQ(m.NormalRight.ubound(3), 52);
+    EXPECT_EQ(m.NormalRight.ubound(1), 100);
+    EXPECT_EQ(m.BarEndForces.ubound(3), 80);
+    EXPECT_EQ(m.BarPointX.ubound(2), 80);
 }
 
 TEST(AnalysisArrays, LoadArraysAreEmptiedAndNamesStay)

@@ -1312,7 +1312,10 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
     EXPECT_EQ(back.MaxSoilPressureX(3, 1).num(), 1.5);
     EXPECT_FLOAT_EQ(back.SlotQuarterTable(2, 1, 3), 33.0f);
     EXPECT_EQ(back.ExtremeKindNames(6), QStringLiteral("min.N"));
-    EXPECT_EQ(back.MomentLeft.ubound(3), 1);
+    // Every slot and 50 bars in reserve, as a run allocates them.
+    EXPECT_EQ(back.MomentLeft.ubound(3), 51);
+    EXPECT_EQ(back.MomentLeft.ubound(1), 100);
+    EXPECT_EQ(back.MomentLeft(100, 300, 51), 0.0);
 }
 
 // The force lines but the right normal force, the displacement lines and
