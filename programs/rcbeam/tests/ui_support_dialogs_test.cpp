@@ -2,6 +2,7 @@
 
 #include "programs/rcbeam/app/support_dialogs.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -94,4 +95,25 @@ TEST_F(MainWindowTest, ColumnDialogSetsTheEndSupportWidth)
     EXPECT_EQ(model.LeftColumnArrangement, 1);
     EXPECT_EQ(model.LeftLowerColumnDepth, 30);
     EXPECT_EQ(model.SupportWidths(1), leftWidth);
+}
+
+// A click on the end condition already chosen runs its handler again; on
+// "Kragarm" it leaves the cantilever's typed section as it is, while the
+// first choice of "Kragarm" takes the neighbouring span's section over.
+TEST_F(MainWindowTest, ACantileverChosenAgainKeepsItsTypedSection)
+{
+    form->Option1[0]->setChecked(true);
+    form->Option2[0]->setChecked(true);
+    form->Option1[2]->setChecked(true);
+    form->Option2[2]->setChecked(true);
+    EXPECT_EQ(form->Textbox1[4]->value(), model.SpanSections(1, 1));
+    EXPECT_EQ(form->Textbox1[6]->value(), model.SpanSections(model.SpanCount, 1));
+    form->Textbox1[4]->setValue(44);
+    form->Textbox1[6]->setValue(46);
+    for (auto* o : {form->Option1[2], form->Option2[2]})
+        platform::test::clickWidget(o, QPointF(4, o->height() / 2.0));
+    EXPECT_EQ(form->Textbox1[4]->value(), 44);
+    EXPECT_EQ(form->Textbox1[6]->value(), 46);
+    EXPECT_EQ(model.CantileverSections(1), 44);
+    EXPECT_EQ(model.CantileverSections(3), 46);
 }
