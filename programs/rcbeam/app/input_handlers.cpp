@@ -407,7 +407,9 @@ void Form1::Option2_Click(int index)
 void Form1::Option3_Click(int index)
 {
     if (!FillingControls) {
-        if (index == 1) {
+        // A click on "Platte" while the section already is one keeps the
+        // widths typed into the table since.
+        if (index == 1 && m_.SectionType != 2) {
             for (int i = 1; i <= m_.SpanCount && i <= Tabelle1->Rowcount(); ++i) {
                 if (!m_.SpanSections.inRange(i, 4))
                     continue;

@@ -117,3 +117,16 @@ TEST_F(MainWindowTest, ACantileverChosenAgainKeepsItsTypedSection)
     EXPECT_EQ(model.CantileverSections(1), 44);
     EXPECT_EQ(model.CantileverSections(3), 46);
 }
+
+// "Platte" chosen again keeps the widths typed into the span table since;
+// chosen first it sets them to 100 cm.
+TEST_F(MainWindowTest, APlateChosenAgainKeepsTheTypedWidths)
+{
+    form->Option3[0]->setChecked(true);
+    form->Option3[1]->setChecked(true);
+    EXPECT_EQ(model.SpanSections(1, 1), 100);
+    model.SpanSections(1, 1) = 80;
+    form->Tabelle1->setValue(Cell(1), Cell(2), Cell(80.0));
+    platform::test::clickWidget(form->Option3[1], QPointF(4, form->Option3[1]->height() / 2.0));
+    EXPECT_EQ(model.SpanSections(1, 1), 80);
+}
