@@ -4,10 +4,10 @@
 #include "common/ui/suite_host.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/window_shrink.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -99,18 +99,10 @@ void CalculatorDialog::key(const QString& caption)
 
 void CalculatorDialog::Command1_Click()
 {
-    double width = platform::twipsWidth(this);
-    // A second press let through here runs this handler again, which closes
-    // and deletes the dialog; the outer shrink then stops.
-    const QPointer<CalculatorDialog> alive(this);
-    for (double h = platform::twipsHeight(this); h >= 0; h -= 1000) {
-        platform::doEvents();
-        if (!alive)
-            return;
-        width = std::max(0.0, width - 900);
-        platform::setTwipsSize(this, width, h);
-    }
-    unload();
+    // The shared shrink stops when a second press let through meanwhile has
+    // closed and deleted the dialog.
+    if (platform::shrinkWindow(*this, 1000, 900))
+        unload();
 }
 
 CalendarDialog::CalendarDialog(SuiteHost& host)
