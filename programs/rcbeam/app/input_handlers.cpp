@@ -363,11 +363,8 @@ void Form1::Com1_Click(int index)
 void Form1::Option1_Click(int index)
 {
     if (!FillingControls) {
-        // A click on "Kragarm" while the end already is one takes nothing
-        // over: the cantilever's own section stays as typed.
-        const bool wasCantilever = m_.LeftEndCondition == 2;
         TransferInput();
-        if (index == 2 && !wasCantilever) {
+        if (index == 2) {
             Section s{m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 1) : 30, m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 2) : 50,
                       m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 3) : 30, m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 4) : 50};
             Textbox1[4]->setValue(s.b0);
@@ -386,10 +383,9 @@ void Form1::Option1_Click(int index)
 void Form1::Option2_Click(int index)
 {
     if (!FillingControls) {
-        const bool wasCantilever = m_.RightEndCondition == 2;
         TransferInput();
         const int n = m_.SpanCount;
-        if (index == 2 && !wasCantilever && m_.SpanSections.inRange(n, 4)) {
+        if (index == 2 && m_.SpanSections.inRange(n, 4)) {
             Textbox1[6]->setValue(m_.SpanSections(n, 1));
             Textbox1[7]->setValue(m_.SpanSections(n, 2));
             Textbox1[10]->setValue(m_.SpanSections(n, 3));
@@ -407,9 +403,7 @@ void Form1::Option2_Click(int index)
 void Form1::Option3_Click(int index)
 {
     if (!FillingControls) {
-        // A click on "Platte" while the section already is one keeps the
-        // widths typed into the table since.
-        if (index == 1 && m_.SectionType != 2) {
+        if (index == 1) {
             for (int i = 1; i <= m_.SpanCount && i <= Tabelle1->Rowcount(); ++i) {
                 if (!m_.SpanSections.inRange(i, 4))
                     continue;

@@ -97,10 +97,10 @@ TEST_F(MainWindowTest, ColumnDialogSetsTheEndSupportWidth)
     EXPECT_EQ(model.SupportWidths(1), leftWidth);
 }
 
-// A click on the end condition already chosen runs its handler again; on
-// "Kragarm" it leaves the cantilever's typed section as it is, while the
-// first choice of "Kragarm" takes the neighbouring span's section over.
-TEST_F(MainWindowTest, ACantileverChosenAgainKeepsItsTypedSection)
+// A click on the end condition already chosen runs its handler again:
+// "Kragarm" takes the neighbouring span's section over each time, in place
+// of what was typed for the cantilever.
+TEST_F(MainWindowTest, ACantileverChosenAgainTakesTheSpanSectionAgain)
 {
     form->Option1[0]->setChecked(true);
     form->Option2[0]->setChecked(true);
@@ -112,15 +112,15 @@ TEST_F(MainWindowTest, ACantileverChosenAgainKeepsItsTypedSection)
     form->Textbox1[6]->setValue(46);
     for (auto* o : {form->Option1[2], form->Option2[2]})
         platform::test::clickWidget(o, QPointF(4, o->height() / 2.0));
-    EXPECT_EQ(form->Textbox1[4]->value(), 44);
-    EXPECT_EQ(form->Textbox1[6]->value(), 46);
-    EXPECT_EQ(model.CantileverSections(1), 44);
-    EXPECT_EQ(model.CantileverSections(3), 46);
+    EXPECT_EQ(form->Textbox1[4]->value(), model.SpanSections(1, 1));
+    EXPECT_EQ(form->Textbox1[6]->value(), model.SpanSections(model.SpanCount, 1));
+    EXPECT_EQ(model.CantileverSections(1), model.SpanSections(1, 1));
+    EXPECT_EQ(model.CantileverSections(3), model.SpanSections(model.SpanCount, 1));
 }
 
-// "Platte" chosen again keeps the widths typed into the span table since;
-// chosen first it sets them to 100 cm.
-TEST_F(MainWindowTest, APlateChosenAgainKeepsTheTypedWidths)
+// "Platte" sets the span widths to 100 cm, also when chosen again after a
+// width was typed into the table.
+TEST_F(MainWindowTest, APlateChosenAgainSetsTheWidthsAgain)
 {
     form->Option3[0]->setChecked(true);
     form->Option3[1]->setChecked(true);
@@ -128,5 +128,5 @@ TEST_F(MainWindowTest, APlateChosenAgainKeepsTheTypedWidths)
     model.SpanSections(1, 1) = 80;
     form->Tabelle1->setValue(Cell(1), Cell(2), Cell(80.0));
     platform::test::clickWidget(form->Option3[1], QPointF(4, form->Option3[1]->height() / 2.0));
-    EXPECT_EQ(model.SpanSections(1, 1), 80);
+    EXPECT_EQ(model.SpanSections(1, 1), 100);
 }
