@@ -42,9 +42,12 @@ QString suiteProgramPath(const QString& fileName)
 
 bool startSuiteProgram(const QString& fileName)
 {
-    const QString path = suiteProgramPath(fileName);
-    const QFileInfo fi(path);
-    return fi.isFile() && fi.isExecutable() && QProcess::startDetached(path, {}, fi.absolutePath());
+    QString path = suiteProgramPath(fileName);
+    if (const QFileInfo fi(path); !fi.isFile() || !fi.isExecutable())
+        path = findOnSearchPath(fileName.trimmed());
+    if (path.isEmpty())
+        return false;
+    return QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
 }
 
 } // namespace platform

@@ -17,12 +17,12 @@ bool startInstalledProgramOrSay(const QString& fileName, const QString& title, c
 
 // The suite's programs stand side by side: "rcbeam.exe" is
 // <suite folder>/rcbeam/rcbeam, where the suite folder is the parent of the
-// running program's folder. Only that file is looked at, never the current
-// folder or the search path.
+// running program's folder.
 QString suiteProgramPath(const QString& fileName);
 // Starts a suite program detached, without a shell, with its own folder as
-// working folder; false, and nothing said, when it is missing or will not
-// start.
+// working folder: the suite's own file, else the name on the search path
+// (never the current folder); false, and nothing said, when it is missing or
+// will not start.
 bool startSuiteProgram(const QString& fileName);
 
 } // namespace platform

@@ -77,10 +77,17 @@ QString findProgram(const QString& fileName)
     for (const QString& n : names)
         if (const QString p = folder.filePath(n); isRunnable(p))
             return QFileInfo(p).absoluteFilePath();
+    return findOnSearchPath(fileName);
+}
+
+QString findOnSearchPath(const QString& fileName)
+{
+    if (fileName.trimmed().isEmpty() || fileName.contains(QLatin1Char('/')))
+        return QString();
     const QStringList path = absoluteSearchPath();
     if (path.isEmpty())
         return QString();
-    for (const QString& n : names)
+    for (const QString& n : candidateNames(fileName))
         if (const QString p = QStandardPaths::findExecutable(n, path); !p.isEmpty())
             return p;
     return QString();

@@ -13,6 +13,9 @@ namespace platform {
 // may hold anything. A Windows name ("Dossiva.exe") is also looked for
 // without ".exe" and in lower case. Empty when not found.
 QString findProgram(const QString& fileName);
+// A bare program name looked for on the search path only (its absolute
+// entries), also without ".exe" and in lower case. Empty when not found.
+QString findOnSearchPath(const QString& fileName);
 
 // Starts a program by file name with its arguments, detached, without a
 // shell (nothing in a name or argument is interpreted). Pending events are

@@ -295,35 +295,36 @@ TEST(StartWindow, AButtonStartsTheSuiteProgramFromItsFolderEachTime)
     EXPECT_EQ(w.ProgramFileName, QStringLiteral("rcbeam.exe"));
 }
 
-TEST(StartWindow, AProgramOutsideTheSuiteFolderNeverRuns)
+TEST(StartWindow, AProgramMissingFromTheSuiteIsLookedForOnTheSearchPathNotInTheCurrentFolder)
 {
     SuiteFolder folder;
-    // The same name in the current folder and on the search path.
-    const QString elsewhere = folder.tmp.path() + QStringLiteral("/elsewhere");
-    ASSERT_TRUE(QDir().mkpath(elsewhere));
-    ASSERT_TRUE(writeFile(elsewhere + QStringLiteral("/rcbeam"), folder.script(), true));
+    const QString current = folder.tmp.path() + QStringLiteral("/current");
+    const QString onPath = folder.tmp.path() + QStringLiteral("/onpath");
+    ASSERT_TRUE(QDir().mkpath(current));
+    ASSERT_TRUE(QDir().mkpath(onPath));
+    ASSERT_TRUE(writeFile(current + QStringLiteral("/rcbeam"), folder.script(), true));
+    ASSERT_TRUE(writeFile(onPath + QStringLiteral("/crackwidth"), folder.script(), true));
     const QString oldCurrent = QDir::currentPath();
     const QByteArray oldPath = qgetenv("PATH");
-    QDir::setCurrent(elsewhere);
-    qputenv("PATH", elsewhere.toUtf8() + ':' + oldPath);
+    QDir::setCurrent(current);
+    // A relative entry would stand for the current folder: it is passed over.
+    qputenv("PATH", QByteArray(".:") + onPath.toUtf8() + ':' + oldPath);
 
     Form1 w;
     w.show();
     {
-        // A missing program is passed over without a word.
+        // Only in the current folder: passed over without a word.
         ScriptedMessages messages;
         w.ComProg(26)->click();
         EXPECT_TRUE(messages.shown().isEmpty());
     }
-    QDir::setCurrent(oldCurrent);
-    qputenv("PATH", oldPath);
-    // A suite program started after it writes to the same log: once its line
-    // is there, one started by the refused click would have written too.
-    ASSERT_TRUE(folder.addProgram(QStringLiteral("crackwidth")));
+    // Not in the suite, but on the search path: started there.
     w.ComProg(94)->click();
     const auto lines = waitForLines(folder.log, 1);
+    QDir::setCurrent(oldCurrent);
+    qputenv("PATH", oldPath);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(QDir(QString::fromUtf8(lines[0])).canonicalPath(), QDir(folder.suite + "crackwidth").canonicalPath());
+    EXPECT_EQ(QDir(QString::fromUtf8(lines[0])).canonicalPath(), QDir(onPath).canonicalPath());
     EXPECT_TRUE(w.isVisible());
 }
 
