@@ -1311,10 +1311,9 @@ void Form4::ComLFNew_Click()
     TextLFName->clear();
     fillLoadCaseList();
     setCaptionFor(m_.LoadCaseCount);
+    // Emptied, the lists keep their stripes for the rows put in later.
     ListView1->clearItems();
     ListView2->clearItems();
-    StripeListViewRows(ListView1);
-    StripeListViewRows(ListView2);
     loadCaseOneRule();
 }
 
@@ -1384,8 +1383,6 @@ void Form4::ComDelAll_Click()
         setText(t, QString());
         t->setEnabled(true);
     }
-    StripeListViewRows(ListView1);
-    StripeListViewRows(ListView2);
     fillLoadCaseList();
     if (isVisible())
         Text2[0]->setFocus(Qt::OtherFocusReason);

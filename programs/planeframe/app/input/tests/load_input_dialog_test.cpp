@@ -602,6 +602,46 @@ TEST_F(LoadInputDialog, SeparatorBetweenTheButtonGroups)
     }
 }
 
+// "neuer Lastfall" and "alle Lastfälle löschen" empty the lists and leave
+// their stripes on, so the rows that "Lastfall löschen" puts back without
+// striping are striped still.
+TEST_F(LoadInputDialog, EmptiedListsKeepTheirStripes)
+{
+    Model& m = *model;
+    open();
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->Text1[0]->setText(QStringLiteral("2"));
+    dialog->Text1[1]->setText(QStringLiteral("5"));
+    dialog->ComEinf2_Click();
+    ASSERT_EQ(m.NodeLoadCount(1).toInt(), 1);
+    ASSERT_TRUE(dialog->ListView1->alternatingRowColors());
+    ASSERT_TRUE(dialog->ListView2->alternatingRowColors());
+
+    dialog->ComLFNew_Click();
+    ASSERT_EQ(m.CurrentLoadCase, 2);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Soll der Lastfall wirklich gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        dialog->ComDelLFaktiv_Click();
+    }
+    ASSERT_EQ(dialog->ListView1->itemCount(), 1);
+    ASSERT_EQ(dialog->ListView2->itemCount(), 1);
+    EXPECT_TRUE(dialog->ListView1->alternatingRowColors());
+    EXPECT_TRUE(dialog->ListView2->alternatingRowColors());
+
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        dialog->ComDelAll_Click();
+    }
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    EXPECT_TRUE(dialog->ListView1->alternatingRowColors());
+    EXPECT_TRUE(dialog->ListView2->alternatingRowColors());
+}
+
 // The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
 // the tab: a red arrow beside Fx, one beside Fz, and the moment's circle
 // drawn red except its lower right quarter.
