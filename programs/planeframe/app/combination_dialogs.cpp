@@ -284,10 +284,11 @@ void Form51::ComEnde_Click()
     // another file asks to save it. The results of a combination run belong
     // to the combinations it had; offered under the new names they would be
     // those of other sets. A run of single load cases read none of them.
-    const LfkTable now = LfkTable::of(m_);
-    if (!(now == entryCopy_))
+    // What free slots hold is neither saved nor read by a run.
+    const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
+    if (!same)
         m_.DataSaved = common::Cell(0);
-    if (combinationMode(m_) && !now.sameCombinations(entryCopy_))
+    if (combinationMode(m_) && !same)
         DropResults(m_);
     unload();
 }

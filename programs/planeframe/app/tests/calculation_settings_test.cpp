@@ -434,6 +434,35 @@ TEST_F(CalculationSettings, ResultsOfChangedCombinationsAreNotOffered)
     EXPECT_EQ(visibleWindows<Form12>(), 0); // no output of the old results
 }
 
+// What a free slot holds behind the last combination is not in the file:
+// "alle LFK löschen" without combinations leaves the position saved and the
+// results of a combination run in place.
+TEST_F(CalculationSettings, LeftoversOfFreeSlotsAreNoChangeOfThePosition)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 0;
+    model->LfkTermCount(1) = 0;
+    model->LfkTerms(1, 1, 1) = 2; // left by a deleted combination
+    model->LfkTerms(2, 1, 1) = 1.5;
+    model->LfkTerms(3, 1, 1) = 0.5;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    model->DataSaved = Cell(1);
+    model->ResultsPresent = true;
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle LFK gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        list->ComDelAll_Click();
+    }
+    list->ComEnde_Click();
+    EXPECT_EQ(model->DataSaved.toInt(), 1);
+    EXPECT_TRUE(model->ResultsPresent);
+    s->ComAbbruch_Click();
+}
+
 // An edit of the combinations is an edit of the position: after it, closing
 // the program asks to save. Leaving unchanged or with "Abbruch" keeps a
 // saved position saved, and keeps the results of the last run.
