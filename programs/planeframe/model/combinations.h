@@ -39,8 +39,9 @@ int DeclareLfkTerms(Model& m, int k, const std::vector<int>& tickedLoadCases);
 // terms and marks; the slot behind the last keeps its values with no terms.
 void DeleteLfk(Model& m, int k);
 
-// Every combination gone; the term slots hold no factors, so combinations
-// declared afterwards start from the defaults of their load cases.
+// Every combination gone; every term slot holds load case 1 with Gamma,F
+// 1.35 and Psi,0 1.0, so a combination declared afterwards gives load case 1
+// those and every other load case its defaults.
 void DeleteAllLfk(Model& m);
 
 } // namespace planeframe
