@@ -8,6 +8,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 
 #include <QGroupBox>
@@ -87,6 +88,8 @@ Form51::Form51(Model& m)
     Check1->setFont(arial(8.25, true));
     platform::setTwipsGeometry(Check1, 120, 4440, 6135, 255);
     connect(Check1, &QCheckBox::clicked, this, &Form51::Check1_Click);
+    // Left, the box stores its mark as a click does.
+    connect(platform::ControlFocus::of(Check1), &platform::ControlFocus::lostFocus, this, &Form51::Check1_Click);
 
     ComAbbruch = greyButton(QStringLiteral("Abbruch ohne Übernehmen"), QStringLiteral("Eingabe abbrechen"), this);
     platform::setTwipsGeometry(ComAbbruch, 120, 4920, 7575, 735);

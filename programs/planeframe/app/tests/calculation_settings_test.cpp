@@ -274,6 +274,32 @@ TEST_F(CalculationSettings, ArrowKeysChooseTheCombinationShownAndDeleted)
     list->ComAbbruch_Click();
 }
 
+// The accidental mark is stored when the box is left, as on a click.
+TEST_F(CalculationSettings, TheAccidentalMarkIsStoredWhenItsBoxIsLeft)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 1;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    model->LfkTerms(2, 1, 1) = 1.35;
+    model->LfkTerms(3, 1, 1) = 1.0;
+    model->LfkAccidental(1) = false;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(platform::test::showActive(list));
+    list->Check1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->Check1->hasFocus());
+    list->Check1->setValue(1);
+    EXPECT_FALSE(model->LfkAccidental(1).value);
+    platform::test::pressKey(list->Check1, Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_FALSE(list->Check1->hasFocus());
+    EXPECT_TRUE(model->LfkAccidental(1).value);
+    list->ComAbbruch_Click();
+    s->ComAbbruch_Click();
+}
+
 TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
 {
     Form49* s = openSettings();
