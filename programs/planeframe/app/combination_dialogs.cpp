@@ -4,6 +4,7 @@
 #include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/model/box_limits.h"
 
+#include "common/ui/tool_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -29,7 +30,6 @@ QPushButton* greyButton(const QString& caption, const QString& tip, QWidget* par
     auto* b = new QPushButton(caption, parent);
     b->setToolTip(tip);
     b->setFont(arial(9, true));
-    b->setCursor(Qt::PointingHandCursor);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     b->setPalette(p);
@@ -98,6 +98,10 @@ Form51::Form51(Model& m)
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 5760, 7575, 735);
     connect(ComEnde, &QPushButton::clicked, this, &Form51::ComEnde_Click);
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    for (QPushButton* b : {ComLFNew, ComBearb, ComDelLFaktiv, ComDelAll, ComAbbruch, ComEnde})
+        b->setCursor(Qt::PointingHandCursor);
 }
 
 Form51::~Form51() = default;

@@ -7,6 +7,7 @@
 #include "programs/planeframe/graphics/result_table_rows.h"
 
 #include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -296,6 +297,35 @@ TEST_F(CalculationSettings, TheAccidentalMarkIsStoredWhenItsBoxIsLeft)
     platform::test::pressKey(list->Check1, Qt::Key_Tab, QStringLiteral("\t"));
     ASSERT_FALSE(list->Check1->hasFocus());
     EXPECT_TRUE(model->LfkAccidental(1).value);
+    list->ComAbbruch_Click();
+    s->ComAbbruch_Click();
+}
+
+// The six buttons of the list show the program's pointer, and the two that
+// lead out the suite's pictures for cancel and finish; the declaration's
+// one button keeps the default pointer.
+TEST_F(CalculationSettings, CombinationButtonsShowThePointerAndTheirPictures)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 0;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    for (QPushButton* b : {list->ComLFNew, list->ComBearb, list->ComDelLFaktiv, list->ComDelAll, list->ComAbbruch,
+                           list->ComEnde}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    using common::test::buttonImage;
+    EXPECT_EQ(buttonImage(list->ComAbbruch->icon()), buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
+    EXPECT_EQ(buttonImage(list->ComEnde->icon()), buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    list->ComLFNew_Click();
+    Form52* d = list->declaration();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->ComEnde->testAttribute(Qt::WA_SetCursor));
+    declare(list, {1});
     list->ComAbbruch_Click();
     s->ComAbbruch_Click();
 }
