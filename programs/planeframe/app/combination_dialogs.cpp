@@ -4,10 +4,12 @@
 #include "programs/planeframe/model/project_file.h"
 #include "programs/planeframe/model/box_limits.h"
 
+#include "common/ui/tool_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 
 #include <QGroupBox>
@@ -28,7 +30,6 @@ QPushButton* greyButton(const QString& caption, const QString& tip, QWidget* par
     auto* b = new QPushButton(caption, parent);
     b->setToolTip(tip);
     b->setFont(arial(9, true));
-    b->setCursor(Qt::PointingHandCursor);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     b->setPalette(p);
@@ -87,6 +88,8 @@ Form51::Form51(Model& m)
     Check1->setFont(arial(8.25, true));
     platform::setTwipsGeometry(Check1, 120, 4440, 6135, 255);
     connect(Check1, &QCheckBox::clicked, this, &Form51::Check1_Click);
+    // Left, the box stores its mark as a click does.
+    connect(platform::ControlFocus::of(Check1), &platform::ControlFocus::lostFocus, this, &Form51::Check1_Click);
 
     ComAbbruch = greyButton(QStringLiteral("Abbruch ohne Übernehmen"), QStringLiteral("Eingabe abbrechen"), this);
     platform::setTwipsGeometry(ComAbbruch, 120, 4920, 7575, 735);
@@ -95,6 +98,10 @@ Form51::Form51(Model& m)
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 5760, 7575, 735);
     connect(ComEnde, &QPushButton::clicked, this, &Form51::ComEnde_Click);
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    for (QPushButton* b : {ComLFNew, ComBearb, ComDelLFaktiv, ComDelAll, ComAbbruch, ComEnde})
+        b->setCursor(Qt::PointingHandCursor);
 }
 
 Form51::~Form51() = default;
@@ -284,10 +291,11 @@ void Form51::ComEnde_Click()
     // another file asks to save it. The results of a combination run belong
     // to the combinations it had; offered under the new names they would be
     // those of other sets. A run of single load cases read none of them.
-    const LfkTable now = LfkTable::of(m_);
-    if (!(now == entryCopy_))
+    // What free slots hold is neither saved nor read by a run.
+    const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
+    if (!same)
         m_.DataSaved = common::Cell(0);
-    if (combinationMode(m_) && !now.sameCombinations(entryCopy_))
+    if (combinationMode(m_) && !same)
         DropResults(m_);
     unload();
 }

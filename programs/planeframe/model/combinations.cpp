@@ -114,6 +114,12 @@ void DeleteAllLfk(Model& m)
 {
     m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
+    for (int k = 1; k <= LfkSlots; ++k)
+        for (int t = 1; t <= LfkTermSlots; ++t) {
+            m.LfkTerms(1, t, k) = 1;
+            m.LfkTerms(2, t, k) = 1.35;
+            m.LfkTerms(3, t, k) = 1.0;
+        }
     m.LfkCount = 0;
     if (m.LfkAccidental.inRange(1))
         m.LfkAccidental(1) = false;

@@ -17,9 +17,9 @@ struct LfkTable {
     static LfkTable of(const Model& m);
     void restoreInto(Model& m) const;
     bool operator==(const LfkTable&) const = default;
-    // The combinations a run reads: the count and, of combinations 1 to
-    // count, the term count, the terms up to it and the accidental mark. A
-    // free slot's leftovers are no combination.
+    // The combinations a run reads and a file holds: the count and, of
+    // combinations 1 to count, the term count, the terms up to it and the
+    // accidental mark. A free slot's leftovers are no combination.
     bool sameCombinations(const LfkTable& other) const;
 };
 
@@ -39,8 +39,9 @@ int DeclareLfkTerms(Model& m, int k, const std::vector<int>& tickedLoadCases);
 // terms and marks; the slot behind the last keeps its values with no terms.
 void DeleteLfk(Model& m, int k);
 
-// Every combination gone; the term slots hold no factors, so combinations
-// declared afterwards start from the defaults of their load cases.
+// Every combination gone; every term slot holds load case 1 with Gamma,F
+// 1.35 and Psi,0 1.0, so a combination declared afterwards gives load case 1
+// those and every other load case its defaults.
 void DeleteAllLfk(Model& m);
 
 } // namespace planeframe

@@ -90,6 +90,28 @@ void moveSlot(Model& m, int from, int to)
 
 int termCount(const Model& m, int c) { return at(m.LfkTermCount, c); }
 
+// The copy holds a number for every value: an empty one comes back as 0.
+void emptyAsZero(Cell& v)
+{
+    if (v.isEmpty())
+        v = Cell(0.0f);
+}
+
+BarLoadRecord copied(BarLoadRecord l)
+{
+    for (Cell* v : {&l.bar, &l.type, &l.qxStart, &l.qxEnd, &l.qzStart, &l.qzEnd, &l.qnStart, &l.px, &l.pz,
+                    &l.pEntered, &l.x})
+        emptyAsZero(*v);
+    return l;
+}
+
+NodeLoadRecord copied(NodeLoadRecord l)
+{
+    for (Cell* v : {&l.node, &l.fx, &l.fz, &l.m})
+        emptyAsZero(*v);
+    return l;
+}
+
 } // namespace
 
 void LoadInputBackup::take(const Model& m)
@@ -104,13 +126,14 @@ void LoadInputBackup::take(const Model& m)
         LoadCase c;
         c.barLoadCount = at(m.BarLoadCount, k);
         c.nodeLoadCount = at(m.NodeLoadCount, k);
+        emptyAsZero(c.nodeLoadCount);
         c.factor = at(m.LoadCaseFactor, k);
         c.category = at(m.LoadCaseCategory, k);
         c.name = at(m.LoadCaseName, k);
         for (int j = 1; j <= c.barLoadCount; ++j)
-            c.barLoads.push_back(ReadBarLoad(m, k, j));
+            c.barLoads.push_back(copied(ReadBarLoad(m, k, j)));
         for (int j = 1; j <= c.nodeLoadCount.toInt(); ++j)
-            c.nodeLoads.push_back(ReadNodeLoad(m, k, j));
+            c.nodeLoads.push_back(copied(ReadNodeLoad(m, k, j)));
         cases_.push_back(std::move(c));
     }
     lfkTermCount_ = m.LfkTermCount;

@@ -14,7 +14,8 @@
 namespace planeframe {
 
 // The load data as the dialog found them, in the program's own types, so
-// that a restore gives back every value exactly.
+// that a restore gives back every number exactly; an empty value comes back
+// as 0.
 class LoadInputBackup {
 public:
     void take(const Model& m);

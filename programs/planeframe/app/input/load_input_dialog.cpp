@@ -9,6 +9,7 @@
 #include "programs/planeframe/model/box_limits.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -341,6 +342,7 @@ void Form4::buildLoadCaseControls()
     }
     Option1[0]->setValue(true);
     Command1 = greyButton(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
+    Command1->setCursor(Qt::PointingHandCursor);
     connect(Command1, &QPushButton::clicked, this, [this] { edge([this] { Command1_Click(); }); });
 
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
@@ -389,11 +391,16 @@ void Form4::buildLoadCaseControls()
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
+    ComLastBild->setIcon(common::toolPicture(common::ToolPicture::LoadGraphic));
     auto* separator = place(new ButtonSeparator(frame5), 120, 6200, 2040, 90);
     separator->setObjectName(QStringLiteral("ButtonSeparator"));
 
     ComAbbruch = greyButton(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
     ComEnde = greyButton(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
+    ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
+    for (QPushButton* b : {ComAbbruch, ComEnde})
+        b->setCursor(Qt::PointingHandCursor);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { edge([this] { ComAbbruch_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { edge([this] { ComEnde_Click(); }); });
 }
@@ -1311,10 +1318,9 @@ void Form4::ComLFNew_Click()
     TextLFName->clear();
     fillLoadCaseList();
     setCaptionFor(m_.LoadCaseCount);
+    // Emptied, the lists keep their stripes for the rows put in later.
     ListView1->clearItems();
     ListView2->clearItems();
-    StripeListViewRows(ListView1);
-    StripeListViewRows(ListView2);
     loadCaseOneRule();
 }
 
@@ -1384,8 +1390,6 @@ void Form4::ComDelAll_Click()
         setText(t, QString());
         t->setEnabled(true);
     }
-    StripeListViewRows(ListView1);
-    StripeListViewRows(ListView2);
     fillLoadCaseList();
     if (isVisible())
         Text2[0]->setFocus(Qt::OtherFocusReason);

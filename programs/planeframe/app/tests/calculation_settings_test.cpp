@@ -7,6 +7,7 @@
 #include "programs/planeframe/graphics/result_table_rows.h"
 
 #include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -274,6 +275,61 @@ TEST_F(CalculationSettings, ArrowKeysChooseTheCombinationShownAndDeleted)
     list->ComAbbruch_Click();
 }
 
+// The accidental mark is stored when the box is left, as on a click.
+TEST_F(CalculationSettings, TheAccidentalMarkIsStoredWhenItsBoxIsLeft)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 1;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    model->LfkTerms(2, 1, 1) = 1.35;
+    model->LfkTerms(3, 1, 1) = 1.0;
+    model->LfkAccidental(1) = false;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(platform::test::showActive(list));
+    list->Check1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->Check1->hasFocus());
+    list->Check1->setValue(1);
+    EXPECT_FALSE(model->LfkAccidental(1).value);
+    platform::test::pressKey(list->Check1, Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_FALSE(list->Check1->hasFocus());
+    EXPECT_TRUE(model->LfkAccidental(1).value);
+    list->ComAbbruch_Click();
+    s->ComAbbruch_Click();
+}
+
+// The six buttons of the list show the program's pointer, and the two that
+// lead out the suite's pictures for cancel and finish; the declaration's
+// one button keeps the default pointer.
+TEST_F(CalculationSettings, CombinationButtonsShowThePointerAndTheirPictures)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 0;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    for (QPushButton* b : {list->ComLFNew, list->ComBearb, list->ComDelLFaktiv, list->ComDelAll, list->ComAbbruch,
+                           list->ComEnde}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    using common::test::buttonImage;
+    EXPECT_EQ(buttonImage(list->ComAbbruch->icon()), buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
+    EXPECT_EQ(buttonImage(list->ComEnde->icon()), buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    list->ComLFNew_Click();
+    Form52* d = list->declaration();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->ComEnde->testAttribute(Qt::WA_SetCursor));
+    declare(list, {1});
+    list->ComAbbruch_Click();
+    s->ComAbbruch_Click();
+}
+
 TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
 {
     Form49* s = openSettings();
@@ -432,6 +488,35 @@ TEST_F(CalculationSettings, ResultsOfChangedCombinationsAreNotOffered)
     }
     EXPECT_NE(openWindowOf<Form49>(), nullptr);
     EXPECT_EQ(visibleWindows<Form12>(), 0); // no output of the old results
+}
+
+// What a free slot holds behind the last combination is not in the file:
+// "alle LFK löschen" without combinations leaves the position saved and the
+// results of a combination run in place.
+TEST_F(CalculationSettings, LeftoversOfFreeSlotsAreNoChangeOfThePosition)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 0;
+    model->LfkTermCount(1) = 0;
+    model->LfkTerms(1, 1, 1) = 2; // left by a deleted combination
+    model->LfkTerms(2, 1, 1) = 1.5;
+    model->LfkTerms(3, 1, 1) = 0.5;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    model->DataSaved = Cell(1);
+    model->ResultsPresent = true;
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle LFK gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        list->ComDelAll_Click();
+    }
+    list->ComEnde_Click();
+    EXPECT_EQ(model->DataSaved.toInt(), 1);
+    EXPECT_TRUE(model->ResultsPresent);
+    s->ComAbbruch_Click();
 }
 
 // An edit of the combinations is an edit of the position: after it, closing

@@ -239,20 +239,23 @@ TEST_F(DroppedResults, AusgabeOffersNothingAfterAChangedCombination)
 }
 
 // Results that read no combination, or combinations that stayed the same,
-// are kept; the changed table is still a change of the position.
+// are kept; a changed combination is still a change of the position, what a
+// free slot is left holding is not.
 TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
 {
     struct Case {
         const char* name;
         int option;
         std::function<void(Form51&)> change;
+        int saved;
     };
     const Case cases[] = {
         {"single load cases, LFK 2 deleted", 0,
          [](Form51& list) {
              list.List1->setListIndex(1);
              deleteShownCombination(list);
-         }},
+         },
+         0},
         {"combinations, a new LFK declared and deleted", 2,
          [](Form51& list) {
              list.ComLFNew_Click();
@@ -263,7 +266,8 @@ TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
              ASSERT_EQ(list.model().LfkTermCount(3), 1);
              deleteShownCombination(list);
              ASSERT_EQ(list.model().LfkCount, 2);
-         }},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +275,7 @@ TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
         model->DataSaved = Cell(1);
         changeCombinations(c.change);
         EXPECT_TRUE(model->ResultsPresent);
-        EXPECT_EQ(model->DataSaved.toInt(), 0);
+        EXPECT_EQ(model->DataSaved.toInt(), c.saved);
         EXPECT_TRUE(window->ComAusgabe->isEnabled());
         closeAllWindows();
     }

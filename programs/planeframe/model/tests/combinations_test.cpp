@@ -126,15 +126,25 @@ TEST(Combinations, DeletingMovesTheLaterOnesDown)
     EXPECT_EQ(m.LfkCount, 1);
 }
 
-TEST(Combinations, DeletingAllLeavesNoFactorsBehind)
+// Every slot afterwards: no terms, each term load case 1 with 1.35 and 1.0.
+TEST(Combinations, DeletingAllFillsEverySlotWithLoadCaseOne)
 {
     Model m = modelWithLoadCases({1, 2, 3, 4});
     m.LfkCount = 2;
     setTerms(m, 1, {{1, 1.0, 0.5}, {2, 1.5, 0.5}});
+    setTerms(m, 2, {{3, 1.5, 0.7}});
     m.LfkAccidental(1) = true;
+    m.LfkAccidental(2) = true;
     DeleteAllLfk(m);
     EXPECT_EQ(m.LfkCount, 0);
     EXPECT_FALSE(m.LfkAccidental(1).value);
+    EXPECT_TRUE(m.LfkAccidental(2).value) << "the other marks stay";
+    for (int k : {1, 2, LfkSlots}) {
+        EXPECT_EQ(m.LfkTermCount(k), 0) << k;
+        for (int t : {1, 2, LfkTermSlots})
+            EXPECT_EQ((Term{int(m.LfkTerms(1, t, k)), m.LfkTerms(2, t, k), m.LfkTerms(3, t, k)}), (Term{1, 1.35, 1.0}))
+                << k << ", " << t;
+    }
     // A combination declared afterwards gets each load case's own defaults.
     m.LfkCount = 1;
     DeclareLfkTerms(m, 1, {1, 2, 3, 4});

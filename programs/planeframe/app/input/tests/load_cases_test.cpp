@@ -108,6 +108,39 @@ TEST(LoadInputBackupTest, CancelGivesEveryValueBack)
     }
 }
 
+// The copy gives an empty value back as 0 (a file then holds 0 there);
+// numbers come back as they were, in their own kinds.
+TEST(LoadInputBackupTest, AnEmptyValueComesBackAsZero)
+{
+    auto model = fourLoadCases();
+    Model& m = *model;
+    m.NodeLoadCount(2) = Cell(); // a count that a file may leave empty: no node loads
+    m.BarLoadQxEnd(1, 1) = Cell();
+    m.NodeLoadFz(3, 1) = Cell();
+    m.BarLoadPEntered(4, 2) = Cell(10);
+    const Cell count1 = m.NodeLoadCount(1);
+    LoadInputBackup backup;
+    backup.take(m);
+    EXPECT_FALSE(backup.differs(m)) << "an empty value and its 0 are the same load";
+
+    for (int k = 1; k <= 4; ++k) {
+        m.NodeLoadCount(k) = Cell(5);
+        for (Array<Cell, 2>* a : {&m.BarLoadQxEnd, &m.NodeLoadFz, &m.BarLoadPEntered})
+            for (int j = 1; j <= 2; ++j)
+                (*a)(k, j) = Cell(3.5);
+    }
+    backup.restore(m);
+    for (const Cell* v : {&m.NodeLoadCount(2), &m.BarLoadQxEnd(1, 1), &m.NodeLoadFz(3, 1)}) {
+        EXPECT_TRUE(v->isNumber());
+        EXPECT_EQ(v->num(), 0.0);
+    }
+    EXPECT_EQ(m.NodeLoadCount(1).kind(), count1.kind());
+    EXPECT_EQ(m.NodeLoadCount(1).toInt(), 1);
+    EXPECT_EQ(m.BarLoadPEntered(4, 2).kind(), Cell::Kind::Integer);
+    EXPECT_EQ(m.BarLoadPEntered(4, 2).num(), 10.0);
+    EXPECT_FALSE(backup.differs(m));
+}
+
 TEST(LoadInputBackupTest, WhatCountsAsAChange)
 {
     auto model = fourLoadCases();

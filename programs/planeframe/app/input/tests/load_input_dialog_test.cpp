@@ -4,6 +4,8 @@
 #include "programs/planeframe/app/input/pointer_lines.h"
 #include "programs/planeframe/app/input/tests/load_fixture.h"
 
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
@@ -600,6 +602,67 @@ TEST_F(LoadInputDialog, SeparatorBetweenTheButtonGroups)
         EXPECT_EQ(at(x, grey - 1), QColor(Qt::black)) << x;
         EXPECT_EQ(at(x, white + 2), QColor(Qt::black)) << x;
     }
+}
+
+// "Eigengewichte", "Abbruch" and "Übernehmen und zurück" show the program's
+// pointer; "Abbruch", "Übernehmen und zurück" and "Lastgrafik" the pictures
+// the suite has for these commands. The other load-case buttons keep the
+// default pointer.
+TEST_F(LoadInputDialog, ButtonPicturesAndPointer)
+{
+    open();
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{dialog->Command1, dialog->ComAbbruch, dialog->ComEnde}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_FALSE(dialog->ComLFNew->testAttribute(Qt::WA_SetCursor));
+    using common::test::buttonImage;
+    using common::ToolPicture;
+    EXPECT_EQ(buttonImage(dialog->ComAbbruch->icon()), buttonImage(common::toolPicture(ToolPicture::Cancel)));
+    EXPECT_EQ(buttonImage(dialog->ComEnde->icon()), buttonImage(common::toolPicture(ToolPicture::Finish)));
+    EXPECT_EQ(buttonImage(dialog->ComLastBild->icon()), buttonImage(common::toolPicture(ToolPicture::LoadGraphic)));
+}
+
+// "neuer Lastfall" and "alle Lastfälle löschen" empty the lists and leave
+// their stripes on, so the rows that "Lastfall löschen" puts back without
+// striping are striped still.
+TEST_F(LoadInputDialog, EmptiedListsKeepTheirStripes)
+{
+    Model& m = *model;
+    open();
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->Text1[0]->setText(QStringLiteral("2"));
+    dialog->Text1[1]->setText(QStringLiteral("5"));
+    dialog->ComEinf2_Click();
+    ASSERT_EQ(m.NodeLoadCount(1).toInt(), 1);
+    ASSERT_TRUE(dialog->ListView1->alternatingRowColors());
+    ASSERT_TRUE(dialog->ListView2->alternatingRowColors());
+
+    dialog->ComLFNew_Click();
+    ASSERT_EQ(m.CurrentLoadCase, 2);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Soll der Lastfall wirklich gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        dialog->ComDelLFaktiv_Click();
+    }
+    ASSERT_EQ(dialog->ListView1->itemCount(), 1);
+    ASSERT_EQ(dialog->ListView2->itemCount(), 1);
+    EXPECT_TRUE(dialog->ListView1->alternatingRowColors());
+    EXPECT_TRUE(dialog->ListView2->alternatingRowColors());
+
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        dialog->ComDelAll_Click();
+    }
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    EXPECT_TRUE(dialog->ListView1->alternatingRowColors());
+    EXPECT_TRUE(dialog->ListView2->alternatingRowColors());
 }
 
 // The sign sketch of the node loads stands in x 120..735, y 4800..6015 of
