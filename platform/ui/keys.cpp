@@ -103,8 +103,16 @@ int keyAsciiOf(const QKeyEvent* e)
     case Qt::Key_Backtab: return 0; // moves the focus, types nothing
     default: break;
     }
+    // Ctrl with a letter types its control character (Ctrl+A 1 ... Ctrl+Z 26,
+    // Ctrl+V 22), whatever text the window system sent with it; Ctrl with
+    // any other key types nothing.
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (m.testFlag(Qt::ControlModifier)) {
+        const int k = e->key();
+        return !m.testFlag(Qt::AltModifier) && k >= Qt::Key_A && k <= Qt::Key_Z ? k - Qt::Key_A + 1 : 0;
+    }
     const QString t = e->text();
-    if (t.isEmpty() || e->modifiers().testFlag(Qt::ControlModifier))
+    if (t.isEmpty())
         return 0;
     const QChar c = t.at(0);
     return c.isPrint() ? int(c.unicode()) : 0;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -302,6 +303,56 @@ TEST(Form, EnterPressesTheFocusedButtonThatNothingElseTook)
         pressEnter(notes);
         EXPECT_EQ(notes->toPlainText(), c.formTakesEnter ? QString() : QStringLiteral("\n"));
         EXPECT_EQ(pressed, c.presses);
+    }
+}
+
+namespace {
+// A form that keeps the character codes it previews and may drop one.
+class CodeKeepingForm : public Form {
+public:
+    QList<int> seen;
+    int drops = -1;
+
+protected:
+    void Form_KeyPress(int& keyAscii) override
+    {
+        seen << keyAscii;
+        if (keyAscii == drops)
+            keyAscii = 0;
+    }
+};
+} // namespace
+
+// Ctrl with a letter reaches the form's key preview as its control character
+// (Ctrl+V 22) in a plain text box and in a value box; the box still pastes,
+// unless the form drops the character.
+TEST(Form, KeyPreviewSeesCtrlWithALetterAsItsControlCharacter)
+{
+    for (const bool drop : {false, true}) {
+        for (const bool valueBox : {false, true}) {
+            SCOPED_TRACE(std::string(drop ? "dropped" : "passed") + (valueBox ? ", value box" : ", text box"));
+            CodeKeepingForm f;
+            auto* layout = new QVBoxLayout(&f);
+            QLineEdit* field = nullptr;
+            if (valueBox) {
+                auto* box = new ValueBox2(&f);
+                layout->addWidget(box);
+                field = box->field();
+            } else {
+                field = new QLineEdit(&f);
+                layout->addWidget(field);
+            }
+            f.setKeyPreview(true);
+            f.drops = drop ? 22 : -1;
+            ASSERT_TRUE(showActive(&f));
+            QApplication::clipboard()->setText(QStringLiteral("7"));
+            field->setFocus();
+            field->selectAll();
+            const QString before = field->text();
+            platform::test::pressShortcutKey(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(f.seen, QList<int>{22});
+            EXPECT_EQ(field->text(), drop ? before : QStringLiteral("7"));
+        }
     }
 }
 

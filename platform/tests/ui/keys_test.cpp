@@ -97,4 +97,42 @@ TEST(Keys, EveryKeyThatTypesACharacterHasACode)
     }
 }
 
+// The character a key types, as the KeyPress handlers see it: Ctrl with a
+// letter types its control character, whatever text the window system sends
+// with it (the X server sends "\x16" with Ctrl+V, a synthesised key none).
+TEST(Keys, CharacterCodesOfTypedKeysAndOfCtrlWithALetter)
+{
+    const struct {
+        int key;
+        const char* text;
+        Qt::KeyboardModifiers mods;
+        int ascii;
+    } cases[] = {
+        {Qt::Key_A, "a", Qt::NoModifier, 'a'},
+        {Qt::Key_A, "A", Qt::ShiftModifier, 'A'},
+        {Qt::Key_Return, "\r", Qt::NoModifier, 13},
+        {Qt::Key_Backspace, "\b", Qt::NoModifier, 8},
+        {Qt::Key_Escape, "\x1b", Qt::NoModifier, 27},
+        {Qt::Key_Tab, "\t", Qt::NoModifier, 0},
+        {Qt::Key_A, "\x01", Qt::ControlModifier, 1},
+        {Qt::Key_C, "\x03", Qt::ControlModifier, 3},
+        {Qt::Key_M, "\r", Qt::ControlModifier, 13},
+        {Qt::Key_Q, "\x11", Qt::ControlModifier, 17},
+        {Qt::Key_V, "\x16", Qt::ControlModifier, 22},
+        {Qt::Key_V, "", Qt::ControlModifier, 22},
+        {Qt::Key_V, "\x16", Qt::ControlModifier | Qt::ShiftModifier, 22},
+        {Qt::Key_X, "\x18", Qt::ControlModifier, 24},
+        {Qt::Key_Z, "\x1a", Qt::ControlModifier, 26},
+        // Ctrl with a key that is no letter types nothing.
+        {Qt::Key_1, "1", Qt::ControlModifier, 0},
+        {Qt::Key_Plus, "+", Qt::ControlModifier, 0},
+        {Qt::Key_Left, "", Qt::ControlModifier, 0},
+        {Qt::Key_Control, "", Qt::ControlModifier, 0},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
+        EXPECT_EQ(platform::keyAsciiOf(&e), c.ascii) << c.key << " " << int(c.mods);
+    }
+}
+
 } // namespace

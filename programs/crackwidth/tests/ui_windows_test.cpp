@@ -17,9 +17,9 @@ using namespace crackwidth::test;
 
 namespace {
 
-void key(QWidget* w, int code, const QString& text = QString())
+void key(QWidget* w, int code, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, code, mods, text);
     QApplication::sendEvent(w, &press);
 }
 
@@ -266,6 +266,20 @@ TEST_F(RemarksTest, FullLineMovesTheTypingOn)
     key(d->Text3[1], Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(QApplication::focusWidget(), d->Text3[2]);
     EXPECT_EQ(d->Text3[1]->text(), QString(80, QLatin1Char('c')));
+
+    // Ctrl with a letter types a character too (Ctrl+V 22), which the full
+    // line 1 discards and moves on; Ctrl+Q (17) stays in the line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    d->Text3[0]->setText(QString(80, QLatin1Char('a')));
+    d->Text3[1]->clear();
+    for (const auto& [k, moves] : {std::pair{Qt::Key_Q, false}, std::pair{Qt::Key_V, true}}) {
+        d->Text3[0]->setFocus();
+        d->Text3[0]->selectAll();
+        key(d->Text3[0], k, QString(), Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), moves ? d->Text3[1] : d->Text3[0]) << k;
+        EXPECT_EQ(d->Text3[0]->text(), QString(80, QLatin1Char('a'))) << k;
+        EXPECT_TRUE(d->Text3[1]->text().isEmpty()) << k;
+    }
 
     d->Text3[2]->setText(QString(80, QLatin1Char('z')));
     d->Text3[2]->setFocus();

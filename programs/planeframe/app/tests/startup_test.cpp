@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/splash_look.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -207,6 +209,18 @@ TEST_F(StartUp, KeysMakeTheDataUnsavedAndEnterLeavesTheScaleBox)
     QApplication::sendEvent(field, &enter);
     EXPECT_NE(QApplication::focusWidget(), field);
     EXPECT_EQ(model->DataSaved.toInt(), 0);
+
+    // Ctrl with a letter that no menu takes types a character too: pasting
+    // or selecting in the scale box counts as a key like any other.
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    for (const Qt::Key k : {Qt::Key_A, Qt::Key_V}) {
+        model->DataSaved = Cell(1);
+        field->setFocus();
+        field->selectAll();
+        platform::test::pressShortcutKey(field, k, Qt::ControlModifier);
+        EXPECT_EQ(model->DataSaved.toInt(), 0) << k;
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("2"));
 }
 
 TEST_F(StartUp, LayoutUsesAbsoluteDifferences)
