@@ -15,8 +15,11 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+
+namespace platform {
+class ListBox;
+}
 
 namespace common {
 
@@ -35,7 +38,7 @@ public:
     // Runs the template step and the list's click step for an entry.
     void chooseTemplate(int index);
 
-    QListWidget* List1;
+    platform::ListBox* List1;
     QLineEdit* Text1;
     QLineEdit* Text2;
     QPushButton* Command5;
@@ -77,10 +80,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void templateStep(int index);
     void listClickStep(int index);
+    void listKeyStep();
     void applyFonts();
     void fontButton(int line);
     void fitTemplateList();

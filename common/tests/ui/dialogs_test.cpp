@@ -11,6 +11,8 @@
 #include "platform/testing/test_environment.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/one_line_entries.h"
 #include "platform/ui/value_box.h"
 
@@ -362,7 +364,7 @@ TEST(PageHeaderDialog, ALineBoxThatGetsTheFocusSelectsItsText)
 {
     TestHost host;
     QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
-    d->List1->setCurrentRow(2);
+    d->List1->setListIndex(2);
     ASSERT_TRUE(platform::test::showActive(d));
     for (QLineEdit* box : {d->Text1, d->Text2}) {
         SCOPED_TRACE(box == d->Text1 ? "Text1" : "Text2");
@@ -389,7 +391,7 @@ TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
     EXPECT_FALSE(d->Command5->isEnabled());
     EXPECT_EQ(d->Text3->text(), common::documentsFolder());
 
-    d->List1->setCurrentRow(2);
+    d->List1->setListIndex(2);
     EXPECT_EQ(d->Text1->text(), common::predefinedHeaderLine1()); // now editable
     EXPECT_FALSE(d->Text1->isReadOnly());
     EXPECT_TRUE(d->Check6->isEnabled());
@@ -398,16 +400,16 @@ TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
     d->Text1->setText(QStringLiteral("Büro Meier"));
     EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("Büro Meier"));
 
-    d->List1->setCurrentRow(5);
+    d->List1->setListIndex(5);
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_FALSE(d->Shape2->isVisibleTo(d));
-    d->List1->setCurrentRow(1);
+    d->List1->setListIndex(1);
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(host.settings.header.HeaderLine2.str().isEmpty());
 
-    d->List1->setCurrentRow(3);
+    d->List1->setListIndex(3);
     EXPECT_TRUE(d->Shape6->isVisibleTo(d));
-    d->List1->setCurrentRow(0);
+    d->List1->setListIndex(0);
     EXPECT_TRUE(d->Check6->isChecked());
     EXPECT_FALSE(d->Check6->isEnabled());
     EXPECT_TRUE(d->Text1->isReadOnly());
@@ -459,7 +461,7 @@ TEST(PageHeaderDialog, CancelRestoresTemplateAndPathButKeepsLinesAndFonts)
     d->Text1->setText(QStringLiteral("neu"));
     d->Command4->click();
     ASSERT_EQ(host.fontPresets.size(), 1u);
-    d->List1->setCurrentRow(4);
+    d->List1->setListIndex(4);
     d->Command1->click(); // default-folder chooser
     auto* chooser = d->chooser();
     ASSERT_NE(chooser, nullptr);
@@ -884,9 +886,50 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
     auto* d = common::showPageHeaderDialog(host);
     EXPECT_EQ(d->List1->currentRow(), -1);
     EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
+    // The list taking the focus from the keyboard chooses no entry either.
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->List1->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(d->List1->currentRow(), -1);
+    EXPECT_EQ(host.settings.header.HeaderTemplateIndex, 7);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
+    EXPECT_TRUE(d->Check6->isEnabled());
     d->Command3->click();
     settle();
     EXPECT_TRUE(readSettingsFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
+}
+
+// A key typed in the list runs the template step for the entry chosen at that
+// moment: with "Vorlage 6" a key that moves no choice empties the lines typed
+// into its open boxes, in the boxes and in the settings.
+TEST(PageHeaderDialog, AKeyTypedInTheListRunsTheTemplateStep)
+{
+    struct Key {
+        int key;
+        const char* text;
+    };
+    const Key keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.text);
+        TestHost host;
+        QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
+        ASSERT_TRUE(platform::test::showActive(d));
+        d->List1->setListIndex(5);
+        d->Text1->setText(QStringLiteral("Büro Meier"));
+        d->Text2->setText(QStringLiteral("Tel. 1234"));
+        d->List1->setFocus(Qt::TabFocusReason);
+        platform::test::pressKey(d->List1, k.key, QString::fromLatin1(k.text));
+        settle();
+        ASSERT_FALSE(d.isNull());
+        EXPECT_EQ(d->List1->currentRow(), 5);
+        EXPECT_TRUE(d->Text1->text().isEmpty());
+        EXPECT_TRUE(d->Text2->text().isEmpty());
+        EXPECT_TRUE(host.settings.header.HeaderLine1.str().isEmpty());
+        EXPECT_TRUE(host.settings.header.HeaderLine2.str().isEmpty());
+        EXPECT_TRUE(d->Command5->isEnabled());
+        d->Command2->click();
+        settle();
+    }
 }
 
 // ---- line ends pasted into the settings ---------------------------------------
@@ -989,7 +1032,7 @@ INSTANTIATE_TEST_SUITE_P(
                            common::OpenHandedOverFile(host);
                            auto* d = host.pageHeaderDialog();
                            d->showModeless(host.mainWindow());
-                           d->List1->setCurrentRow(2); // a template with lines of one's own
+                           d->List1->setListIndex(2); // a template with lines of one's own
                            return d;
                        },
                        [](TestHost&, QWidget* d) { static_cast<common::PageHeaderSettingsDialog*>(d)->Command3->click(); },
