@@ -54,9 +54,10 @@ W* placed(W* w, double l, double t, double wd, double h)
 }
 } // namespace
 
-PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
+PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host, bool disablesMainWindow)
     : SuiteDialog()
     , host_(host)
+    , disablesMainWindow_(disablesMainWindow)
 {
     setWindowTitle(QStringLiteral("  Einstellungen für Seitenkopf und Standardpfad"));
     platform::setTwipsSize(this, 11520, 8400);
@@ -147,7 +148,7 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
 void PageHeaderSettingsDialog::Form_Load()
 {
     PageHeaderSettings& h = host_.suite().header;
-    if (QWidget* main = host_.mainWindow())
+    if (QWidget* main = host_.mainWindow(); main && disablesMainWindow_)
         main->setEnabled(false);
     Command5->setEnabled(false);
     Command4->setEnabled(false);

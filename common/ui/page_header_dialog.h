@@ -31,7 +31,9 @@ struct FontChoice;
 // print defaults and the default folder. It also holds the logo.
 class PageHeaderSettingsDialog : public SuiteDialog {
 public:
-    explicit PageHeaderSettingsDialog(SuiteHost& host);
+    // Its load disables the main window, unless it is created for a
+    // printout's logo.
+    explicit PageHeaderSettingsDialog(SuiteHost& host, bool disablesMainWindow = true);
 
     QImage logo() const { return logo_; }
 
@@ -91,6 +93,7 @@ private:
     void fitTemplateList();
 
     SuiteHost& host_;
+    bool disablesMainWindow_;
     QWidget* picture1_;
     QLabel* listCaption_;
     QPointer<FolderChooserDialog> chooser_;

@@ -775,12 +775,51 @@ TEST(PageHeaderDialog, HoldsTheLogo)
     logo.fill(Qt::red);
     if (!logo.save(common::SettingsFiles::path(common::kLogoFile), "JPG"))
         GTEST_SKIP() << "no JPEG writer";
-    EXPECT_FALSE(host.logoImage().isNull()); // read directly, no dialog created
+    EXPECT_FALSE(host.logoImage().isNull()); // no logo printed: no dialog created
     EXPECT_FALSE(host.hasPageHeaderDialog());
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
     EXPECT_EQ(host.pageHeaderDialog()->logo().size(), QSize(30, 30));
     EXPECT_FALSE(host.pageHeaderDialog()->Image1->pixmap().isNull());
+}
+
+// A printout that prints the logo after the dialog was closed creates it
+// again, hidden, with its load: the chosen template is applied to the header
+// lines once more. The main window stays enabled, as nothing would enable it
+// after a printout run from the main window itself.
+TEST(PageHeaderDialog, APrintedLogoCreatesTheClosedDialogAgainLeavingTheMainWindowEnabled)
+{
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    if (!logo.save(common::SettingsFiles::path(common::kLogoFile), "JPG"))
+        GTEST_SKIP() << "no JPEG writer";
+    TestHost host;
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    auto* d = common::showPageHeaderDialog(host);
+    d->List1->setListIndex(5);
+    d->Text1->setText(QStringLiteral("Büro Meier")); // typed into the open box
+    d->Check1->setChecked(true);
+    d->Command3->click();
+    settle();
+    ASSERT_FALSE(host.hasPageHeaderDialog());
+    ASSERT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("Büro Meier"));
+
+    EXPECT_EQ(host.logoImage().size(), QSize(30, 30));
+    ASSERT_TRUE(host.hasPageHeaderDialog());
+    EXPECT_FALSE(host.pageHeaderDialog()->isVisible());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_TRUE(host.settings.header.HeaderLine1.str().isEmpty()); // template 5 applied by the load
+
+    // The next showing shows the hidden dialog without a new load.
+    d = common::showPageHeaderDialog(host);
+    EXPECT_EQ(d, host.pageHeaderDialog());
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(d->List1->currentRow(), 5);
+    d->Command2->click();
+    settle();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
