@@ -528,7 +528,7 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     host.settings.header.PrintPageNumbersByDefault = Cell(true);
     host.settings.print.PendingPrintJob = 10;
     QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
-    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_TRUE(host.mainWindow()->isEnabled()); // it disables no window
     EXPECT_EQ(d->windowTitle(), QStringLiteral("  Druckeinstellung"));
     EXPECT_EQ(d->Textbox1->value(), 15);
     EXPECT_EQ(d->Textbox2->value(), 0);
@@ -553,6 +553,27 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     // A sub-number leaves the counter as it was.
     EXPECT_FALSE(host.settingsFiles().updatePageCounter(host.settings, 3));
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
+}
+
+// The dialog opened by a result window leaves every window as it was: a main
+// window held disabled by a window now hidden stays disabled after " Weiter".
+TEST(PrintSettingsDialog, LeavesTheWindowsEnabledAsTheyWere)
+{
+    TestHost host;
+    host.settings.print.PendingPrintJob = 10;
+    platform::Form holder; // the output choice, hidden by the result window
+    holder.showModeless(host.mainWindow());
+    holder.hide();
+    ASSERT_FALSE(host.mainWindow()->isEnabled());
+    QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(host.printJobs, QList<int>{10});
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    holder.unload();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 // The next page is counted as a 16-bit number: after a counter of 32767 it
@@ -704,6 +725,7 @@ TEST(PrintSettingsDialog, ResultPrintVariants)
         TestHost host;
         host.permanentLoads = c.permanentLoads;
         auto* d = common::showPrintSettingsDialog(host, c.kind);
+        EXPECT_FALSE(host.mainWindow()->isEnabled());
         if (d->Check2) {
             EXPECT_TRUE(d->Check2->isChecked());
             EXPECT_EQ(d->Check2->isEnabled(), c.permanentLoads > 0);
