@@ -159,7 +159,6 @@ void ThreeLineCheck::check()
     // Undo the edit that made the fourth line.
     busy_ = true;
     box_->setPlainText(accepted_);
-    box_->moveCursor(QTextCursor::End);
     busy_ = false;
 }
 

@@ -86,6 +86,34 @@ TEST(PositionRemarksDialog, EnterBreaksTheLineInABoxAndPressesTheFocusedBackButt
     EXPECT_EQ(remarks.RemarkLines(2), QStringLiteral("b"));
 }
 
+// Setting the accepted text back puts the caret at the start of the box, as
+// setting a box's text does: in the remarks dialog and in its preliminary
+// templates alike.
+TEST(PositionRemarksDialog, AnUndoneFourthLineLeavesTheCaretAtTheStart)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command4->click();
+    QPointer<common::RemarkTemplatesDialogBase> t = d->templateDialog();
+    ASSERT_FALSE(t.isNull());
+    t->Command2->click();
+    const auto typeAFourthLine = [](QTextEdit* box) {
+        box->setPlainText(QStringLiteral("a\nb\nc"));
+        box->moveCursor(QTextCursor::End);
+        platform::test::pressEnter(box);
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("a\nb\nc"));
+        EXPECT_EQ(box->textCursor().position(), 0);
+    };
+    typeAFourthLine(t->Text1);
+    t->Command1->click();
+    settle();
+    ASSERT_TRUE(d->isEnabled());
+    typeAFourthLine(d->Text2);
+    d->ComBem->click();
+    settle();
+}
+
 TEST(PositionRemarksDialog, FourthPreliminaryLineIsUndone)
 {
     TestHost host;
