@@ -87,6 +87,23 @@ TEST(RemarkLines, StoreRules)
     EXPECT_EQ(common::preliminaryRemarksText(common::storeOf(r)), QStringLiteral("\nzwei\ndrei"));
 }
 
+// More lines than a 16-bit count holds: the count takes the most it can, so
+// that the lines it counts are printed and saved, not only the count from
+// before (two here), which an overflowing count would keep.
+TEST(RemarkLines, MoreLinesThanASixteenBitCountKeepTheMostItCounts)
+{
+    PositionRemarks r;
+    common::storeRemarks(common::storeOf(r), QStringLiteral("a\nb"), QString());
+    ASSERT_EQ(r.RemarkLineCount, 2);
+    QStringList lines;
+    for (int i = 1; i <= 32770; ++i)
+        lines << QString::number(i);
+    common::storeRemarks(common::storeOf(r), lines.join(QLatin1Char('\n')), QString());
+    EXPECT_EQ(r.RemarkLineCount, 32767);
+    EXPECT_EQ(r.RemarkLines(1), QStringLiteral("1"));
+    EXPECT_EQ(r.RemarkLines(32767), QStringLiteral("32767"));
+}
+
 TEST(RemarkLines, ThreeLineLimit)
 {
     EXPECT_TRUE(common::fitsPreliminaryLines(QStringLiteral("a\nb\nc"), 82));

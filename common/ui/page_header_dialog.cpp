@@ -2,14 +2,16 @@
 
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -52,9 +54,10 @@ W* placed(W* w, double l, double t, double wd, double h)
 }
 } // namespace
 
-PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
+PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host, bool disablesMainWindow)
     : SuiteDialog()
     , host_(host)
+    , disablesMainWindow_(disablesMainWindow)
 {
     setWindowTitle(QStringLiteral("  Einstellungen für Seitenkopf und Standardpfad"));
     platform::setTwipsSize(this, 11520, 8400);
@@ -90,7 +93,8 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     placed(new QLabel(QStringLiteral("Seite: 1"), picture2), 480, 1740, 2400, 240);
 
     listCaption_ = placed(new QLabel(QStringLiteral("Vorhandene Seitenköpfe :"), this), 7200, 120, 4200, 240);
-    List1 = placed(new QListWidget(this), 7200, 360, 4200, 2160);
+    List1 = placed(new platform::ListBox(this), 7200, 360, 4200, 2160);
+    List1->installEventFilter(this);
     Command5 = placed(new QPushButton(QStringLiteral("Text ändern (oben eingeben)"), this), 120, 2640, 2800, 375);
     Command4 = placed(new QPushButton(QStringLiteral("Einstellungen erste Zeile"), this), 3000, 2640, 2400, 375);
     Command7 = placed(new QPushButton(QStringLiteral("Einstellungen zweite Zeile"), this), 5500, 2640, 2400, 375);
@@ -125,9 +129,9 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
         host_.suite().header.HeaderLine2 = Cell(t);
         line2Copy_ = t;
     });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            chooseTemplate(row);
+    connect(List1, &platform::ListBox::Click, this, [this] {
+        if (List1->ListIndex() >= 0)
+            chooseTemplate(List1->ListIndex());
     });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -144,7 +148,7 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
 void PageHeaderSettingsDialog::Form_Load()
 {
     PageHeaderSettings& h = host_.suite().header;
-    if (QWidget* main = host_.mainWindow())
+    if (QWidget* main = host_.mainWindow(); main && disablesMainWindow_)
         main->setEnabled(false);
     Command5->setEnabled(false);
     Command4->setEnabled(false);
@@ -166,7 +170,7 @@ void PageHeaderSettingsDialog::Form_Load()
     fitTemplateList();
     // An index outside the list selects nothing and stays as it is.
     if (h.HeaderTemplateIndex >= 0 && h.HeaderTemplateIndex < kHeaderTemplateCount)
-        List1->setCurrentRow(h.HeaderTemplateIndex);
+        List1->setListIndex(h.HeaderTemplateIndex);
 
     defaultPathCopy_ = h.DefaultPath;
     Text3->setText(h.DefaultPath.isEmpty() ? documentsFolder() : h.DefaultPath);
@@ -252,6 +256,32 @@ void PageHeaderSettingsDialog::listClickStep(int index)
         // The program line cannot be switched off with the predefined head.
         Check6->setChecked(true);
     }
+}
+
+// A key typed in the list, before the list moves its choice for it: the
+// template step for the entry chosen now and the text button's state; a
+// choice the key makes then raises the list's click.
+void PageHeaderSettingsDialog::listKeyStep()
+{
+    const int index = List1->ListIndex();
+    if (index < 0 || index >= kHeaderTemplateCount)
+        return;
+    templateStep(index);
+    const bool editable = index != kPredefinedHeaderTemplate;
+    Command5->setEnabled(editable);
+    if (!editable) {
+        Text1->setReadOnly(true);
+        Text2->setReadOnly(true);
+        Shape6->hide();
+    }
+}
+
+bool PageHeaderSettingsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress && List1->isEnabled()
+        && platform::keyAsciiOf(static_cast<QKeyEvent*>(event)) != 0)
+        listKeyStep();
+    return SuiteDialog::eventFilter(watched, event);
 }
 
 void PageHeaderSettingsDialog::applyFonts()
@@ -346,10 +376,7 @@ void PageHeaderSettingsDialog::Command5_Click()
 
 void PageHeaderSettingsDialog::Command6_Click()
 {
-    if (List1->currentRow() == 0)
-        chooseTemplate(0);
-    else
-        List1->setCurrentRow(0);
+    List1->setListIndex(0);
     Text3->setText(documentsFolder());
     Check1->setChecked(false);
     Check7->setChecked(false);

@@ -15,8 +15,11 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+
+namespace platform {
+class ListBox;
+}
 
 namespace common {
 
@@ -28,14 +31,16 @@ struct FontChoice;
 // print defaults and the default folder. It also holds the logo.
 class PageHeaderSettingsDialog : public SuiteDialog {
 public:
-    explicit PageHeaderSettingsDialog(SuiteHost& host);
+    // Its load disables the main window, unless it is created for a
+    // printout's logo.
+    explicit PageHeaderSettingsDialog(SuiteHost& host, bool disablesMainWindow = true);
 
     QImage logo() const { return logo_; }
 
     // Runs the template step and the list's click step for an entry.
     void chooseTemplate(int index);
 
-    QListWidget* List1;
+    platform::ListBox* List1;
     QLineEdit* Text1;
     QLineEdit* Text2;
     QPushButton* Command5;
@@ -77,15 +82,18 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void templateStep(int index);
     void listClickStep(int index);
+    void listKeyStep();
     void applyFonts();
     void fontButton(int line);
     void fitTemplateList();
 
     SuiteHost& host_;
+    bool disablesMainWindow_;
     QWidget* picture1_;
     QLabel* listCaption_;
     QPointer<FolderChooserDialog> chooser_;

@@ -148,7 +148,14 @@ void PrintSettingsDialog::Command1_Click()
 PrintSettingsDialog* showPrintSettingsDialog(SuiteHost& host, PrintSettingsDialog::Kind kind)
 {
     auto* dialog = new PrintSettingsDialog(host, kind);
-    dialog->showModeless(host.mainWindow());
+    if (kind == PrintSettingsDialog::ByJobCode) {
+        // Opened from a result window, it disables no window: closing it
+        // must not enable the main window that another window holds.
+        dialog->centerOver(host.mainWindow());
+        dialog->show();
+    } else {
+        dialog->showModeless(host.mainWindow());
+    }
     return dialog;
 }
 

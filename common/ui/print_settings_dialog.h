@@ -48,6 +48,8 @@ private:
     Kind kind_;
 };
 
+// Shows the dialog without waiting. The result-print forms disable the main
+// window while they are open; the one by job code leaves every window as it is.
 PrintSettingsDialog* showPrintSettingsDialog(SuiteHost& host, PrintSettingsDialog::Kind kind = PrintSettingsDialog::ByJobCode);
 
 } // namespace common

@@ -1,6 +1,7 @@
 #include "common/ui/remarks_dialogs.h"
 
 #include "common/ui/suite_host.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -158,7 +159,6 @@ void ThreeLineCheck::check()
     // Undo the edit that made the fourth line.
     busy_ = true;
     box_->setPlainText(accepted_);
-    box_->moveCursor(QTextCursor::End);
     busy_ = false;
 }
 
@@ -259,7 +259,7 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     const double textHeight = preliminary ? 900 : 6180;
     platform::setTwipsSize(this, 13815, preliminary ? 3045 : 8310);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Vorlagen:"), this), 120, 60, 3255, 240);
-    List1 = new QListWidget(this);
+    List1 = new platform::ListBox(this);
     platform::setTwipsGeometry(List1, 120, 300, 3255, textHeight);
     platform::setTwipsGeometry(
         new QLabel(preliminary ? QStringLiteral("Text:  (max. 3 Zeilen)") : QStringLiteral("Text: "), this), 3495, 60, 9975, 240);
@@ -278,7 +278,8 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     ComBem = button("Übernehmen und zurück", "Übernehmen und zurück", this, 120, row + 900, 13350, 375);
     if (preliminary)
         new ThreeLineCheck(Text1, kRemarkBoxColumns);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    // Raised by a click and by a choice made with the keys.
+    connect(List1, &platform::ListBox::Click, this, [this] { List1_Click(List1->ListIndex()); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });

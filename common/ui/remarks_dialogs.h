@@ -7,9 +7,12 @@
 
 class QFrame;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTextEdit;
+
+namespace platform {
+class ListBox;
+}
 
 namespace common {
 
@@ -83,7 +86,7 @@ class RemarkTemplatesDialogBase : public SuiteDialog {
 public:
     RemarkTemplatesDialogBase(SuiteHost& host, PositionRemarksDialog& remarks, bool preliminary);
 
-    QListWidget* List1;
+    platform::ListBox* List1;
     QTextEdit* Text1;
     QPushButton* Command2;
     QLineEdit* Text2;

@@ -142,8 +142,16 @@ PageHeaderSettingsDialog* SuiteHost::pageHeaderDialog()
     return pageHeader_.data();
 }
 
-QImage SuiteHost::logoImage() const
+QImage SuiteHost::logoImage()
 {
+    // A printout that prints the logo takes it from the page-header dialog,
+    // created hidden again when it was closed. Its load leaves the main
+    // window enabled here: a printout run from the main window itself would
+    // leave it disabled with nothing to enable it again.
+    if (pageHeader_.isNull() && isNotFalse(suite().header.PrintLogo)) {
+        pageHeader_ = new PageHeaderSettingsDialog(*this, false);
+        pageHeader_->load();
+    }
     if (!pageHeader_.isNull())
         return pageHeader_->logo();
     return QImage(SettingsFiles::path(kLogoFile));

@@ -117,9 +117,10 @@ public:
     // planeframe's system-input dialog while it is open: the calculator
     // disables it too.
     virtual QWidget* systemInputDialog() { return nullptr; }
-    // The logo for the printouts: the page-header dialog's image when it
-    // exists, else "Logo.jpg" read directly.
-    QImage logoImage() const;
+    // The logo for the printouts: the page-header dialog's image. When the
+    // logo is printed and the dialog was closed, the dialog is created again,
+    // hidden, with its load; else "Logo.jpg" is read directly.
+    QImage logoImage();
 
 private:
     SuiteVariant variant_;

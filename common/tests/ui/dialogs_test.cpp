@@ -11,6 +11,8 @@
 #include "platform/testing/test_environment.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/one_line_entries.h"
 #include "platform/ui/value_box.h"
 
@@ -362,7 +364,7 @@ TEST(PageHeaderDialog, ALineBoxThatGetsTheFocusSelectsItsText)
 {
     TestHost host;
     QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
-    d->List1->setCurrentRow(2);
+    d->List1->setListIndex(2);
     ASSERT_TRUE(platform::test::showActive(d));
     for (QLineEdit* box : {d->Text1, d->Text2}) {
         SCOPED_TRACE(box == d->Text1 ? "Text1" : "Text2");
@@ -389,7 +391,7 @@ TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
     EXPECT_FALSE(d->Command5->isEnabled());
     EXPECT_EQ(d->Text3->text(), common::documentsFolder());
 
-    d->List1->setCurrentRow(2);
+    d->List1->setListIndex(2);
     EXPECT_EQ(d->Text1->text(), common::predefinedHeaderLine1()); // now editable
     EXPECT_FALSE(d->Text1->isReadOnly());
     EXPECT_TRUE(d->Check6->isEnabled());
@@ -398,16 +400,16 @@ TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
     d->Text1->setText(QStringLiteral("Büro Meier"));
     EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("Büro Meier"));
 
-    d->List1->setCurrentRow(5);
+    d->List1->setListIndex(5);
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_FALSE(d->Shape2->isVisibleTo(d));
-    d->List1->setCurrentRow(1);
+    d->List1->setListIndex(1);
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(host.settings.header.HeaderLine2.str().isEmpty());
 
-    d->List1->setCurrentRow(3);
+    d->List1->setListIndex(3);
     EXPECT_TRUE(d->Shape6->isVisibleTo(d));
-    d->List1->setCurrentRow(0);
+    d->List1->setListIndex(0);
     EXPECT_TRUE(d->Check6->isChecked());
     EXPECT_FALSE(d->Check6->isEnabled());
     EXPECT_TRUE(d->Text1->isReadOnly());
@@ -459,7 +461,7 @@ TEST(PageHeaderDialog, CancelRestoresTemplateAndPathButKeepsLinesAndFonts)
     d->Text1->setText(QStringLiteral("neu"));
     d->Command4->click();
     ASSERT_EQ(host.fontPresets.size(), 1u);
-    d->List1->setCurrentRow(4);
+    d->List1->setListIndex(4);
     d->Command1->click(); // default-folder chooser
     auto* chooser = d->chooser();
     ASSERT_NE(chooser, nullptr);
@@ -526,7 +528,7 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     host.settings.header.PrintPageNumbersByDefault = Cell(true);
     host.settings.print.PendingPrintJob = 10;
     QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
-    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_TRUE(host.mainWindow()->isEnabled()); // it disables no window
     EXPECT_EQ(d->windowTitle(), QStringLiteral("  Druckeinstellung"));
     EXPECT_EQ(d->Textbox1->value(), 15);
     EXPECT_EQ(d->Textbox2->value(), 0);
@@ -551,6 +553,27 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     // A sub-number leaves the counter as it was.
     EXPECT_FALSE(host.settingsFiles().updatePageCounter(host.settings, 3));
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
+}
+
+// The dialog opened by a result window leaves every window as it was: a main
+// window held disabled by a window now hidden stays disabled after " Weiter".
+TEST(PrintSettingsDialog, LeavesTheWindowsEnabledAsTheyWere)
+{
+    TestHost host;
+    host.settings.print.PendingPrintJob = 10;
+    platform::Form holder; // the output choice, hidden by the result window
+    holder.showModeless(host.mainWindow());
+    holder.hide();
+    ASSERT_FALSE(host.mainWindow()->isEnabled());
+    QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(host.printJobs, QList<int>{10});
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    holder.unload();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 // The next page is counted as a 16-bit number: after a counter of 32767 it
@@ -702,6 +725,7 @@ TEST(PrintSettingsDialog, ResultPrintVariants)
         TestHost host;
         host.permanentLoads = c.permanentLoads;
         auto* d = common::showPrintSettingsDialog(host, c.kind);
+        EXPECT_FALSE(host.mainWindow()->isEnabled());
         if (d->Check2) {
             EXPECT_TRUE(d->Check2->isChecked());
             EXPECT_EQ(d->Check2->isEnabled(), c.permanentLoads > 0);
@@ -773,12 +797,51 @@ TEST(PageHeaderDialog, HoldsTheLogo)
     logo.fill(Qt::red);
     if (!logo.save(common::SettingsFiles::path(common::kLogoFile), "JPG"))
         GTEST_SKIP() << "no JPEG writer";
-    EXPECT_FALSE(host.logoImage().isNull()); // read directly, no dialog created
+    EXPECT_FALSE(host.logoImage().isNull()); // no logo printed: no dialog created
     EXPECT_FALSE(host.hasPageHeaderDialog());
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
     EXPECT_EQ(host.pageHeaderDialog()->logo().size(), QSize(30, 30));
     EXPECT_FALSE(host.pageHeaderDialog()->Image1->pixmap().isNull());
+}
+
+// A printout that prints the logo after the dialog was closed creates it
+// again, hidden, with its load: the chosen template is applied to the header
+// lines once more. The main window stays enabled, as nothing would enable it
+// after a printout run from the main window itself.
+TEST(PageHeaderDialog, APrintedLogoCreatesTheClosedDialogAgainLeavingTheMainWindowEnabled)
+{
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    if (!logo.save(common::SettingsFiles::path(common::kLogoFile), "JPG"))
+        GTEST_SKIP() << "no JPEG writer";
+    TestHost host;
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    auto* d = common::showPageHeaderDialog(host);
+    d->List1->setListIndex(5);
+    d->Text1->setText(QStringLiteral("Büro Meier")); // typed into the open box
+    d->Check1->setChecked(true);
+    d->Command3->click();
+    settle();
+    ASSERT_FALSE(host.hasPageHeaderDialog());
+    ASSERT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("Büro Meier"));
+
+    EXPECT_EQ(host.logoImage().size(), QSize(30, 30));
+    ASSERT_TRUE(host.hasPageHeaderDialog());
+    EXPECT_FALSE(host.pageHeaderDialog()->isVisible());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_TRUE(host.settings.header.HeaderLine1.str().isEmpty()); // template 5 applied by the load
+
+    // The next showing shows the hidden dialog without a new load.
+    d = common::showPageHeaderDialog(host);
+    EXPECT_EQ(d, host.pageHeaderDialog());
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(d->List1->currentRow(), 5);
+    d->Command2->click();
+    settle();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
@@ -884,9 +947,50 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
     auto* d = common::showPageHeaderDialog(host);
     EXPECT_EQ(d->List1->currentRow(), -1);
     EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
+    // The list taking the focus from the keyboard chooses no entry either.
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->List1->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(d->List1->currentRow(), -1);
+    EXPECT_EQ(host.settings.header.HeaderTemplateIndex, 7);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
+    EXPECT_TRUE(d->Check6->isEnabled());
     d->Command3->click();
     settle();
     EXPECT_TRUE(readSettingsFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
+}
+
+// A key typed in the list runs the template step for the entry chosen at that
+// moment: with "Vorlage 6" a key that moves no choice empties the lines typed
+// into its open boxes, in the boxes and in the settings.
+TEST(PageHeaderDialog, AKeyTypedInTheListRunsTheTemplateStep)
+{
+    struct Key {
+        int key;
+        const char* text;
+    };
+    const Key keys[] = {{Qt::Key_X, "x"}, {Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.text);
+        TestHost host;
+        QPointer<common::PageHeaderSettingsDialog> d = shownPageHeader(host);
+        ASSERT_TRUE(platform::test::showActive(d));
+        d->List1->setListIndex(5);
+        d->Text1->setText(QStringLiteral("Büro Meier"));
+        d->Text2->setText(QStringLiteral("Tel. 1234"));
+        d->List1->setFocus(Qt::TabFocusReason);
+        platform::test::pressKey(d->List1, k.key, QString::fromLatin1(k.text));
+        settle();
+        ASSERT_FALSE(d.isNull());
+        EXPECT_EQ(d->List1->currentRow(), 5);
+        EXPECT_TRUE(d->Text1->text().isEmpty());
+        EXPECT_TRUE(d->Text2->text().isEmpty());
+        EXPECT_TRUE(host.settings.header.HeaderLine1.str().isEmpty());
+        EXPECT_TRUE(host.settings.header.HeaderLine2.str().isEmpty());
+        EXPECT_TRUE(d->Command5->isEnabled());
+        d->Command2->click();
+        settle();
+    }
 }
 
 // ---- line ends pasted into the settings ---------------------------------------
@@ -989,7 +1093,7 @@ INSTANTIATE_TEST_SUITE_P(
                            common::OpenHandedOverFile(host);
                            auto* d = host.pageHeaderDialog();
                            d->showModeless(host.mainWindow());
-                           d->List1->setCurrentRow(2); // a template with lines of one's own
+                           d->List1->setListIndex(2); // a template with lines of one's own
                            return d;
                        },
                        [](TestHost&, QWidget* d) { static_cast<common::PageHeaderSettingsDialog*>(d)->Command3->click(); },

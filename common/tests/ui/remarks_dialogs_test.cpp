@@ -5,6 +5,7 @@
 
 #include "platform/testing/test_environment.h"
 #include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using common::test::readSettingsFile;
 using common::test::settle;
@@ -81,6 +84,34 @@ TEST(PositionRemarksDialog, EnterBreaksTheLineInABoxAndPressesTheFocusedBackButt
     EXPECT_EQ(remarks.RemarkLineCount, 2);
     EXPECT_EQ(remarks.RemarkLines(1), QStringLiteral("a"));
     EXPECT_EQ(remarks.RemarkLines(2), QStringLiteral("b"));
+}
+
+// Setting the accepted text back puts the caret at the start of the box, as
+// setting a box's text does: in the remarks dialog and in its preliminary
+// templates alike.
+TEST(PositionRemarksDialog, AnUndoneFourthLineLeavesTheCaretAtTheStart)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command4->click();
+    QPointer<common::RemarkTemplatesDialogBase> t = d->templateDialog();
+    ASSERT_FALSE(t.isNull());
+    t->Command2->click();
+    const auto typeAFourthLine = [](QTextEdit* box) {
+        box->setPlainText(QStringLiteral("a\nb\nc"));
+        box->moveCursor(QTextCursor::End);
+        platform::test::pressEnter(box);
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("a\nb\nc"));
+        EXPECT_EQ(box->textCursor().position(), 0);
+    };
+    typeAFourthLine(t->Text1);
+    t->Command1->click();
+    settle();
+    ASSERT_TRUE(d->isEnabled());
+    typeAFourthLine(d->Text2);
+    d->ComBem->click();
+    settle();
 }
 
 TEST(PositionRemarksDialog, FourthPreliminaryLineIsUndone)
@@ -207,6 +238,36 @@ TEST(PositionRemarksDialog, ALongPreliminaryTemplateIsTakenOverWhole)
     d->ComBem->click();
     settle();
     EXPECT_EQ(remarks.PreliminaryRemarkLines(3), line);
+}
+
+// A template chosen by the arrow keys shows its text as one chosen by a
+// click does; the list taking the focus chooses none.
+TEST(PositionRemarksDialog, TemplatesChosenByKeysOrClicksShowTheirText)
+{
+    common::test::writeSettingsFile(common::kRemarkTemplateFile,
+                                    "2\r\n\"A\"\r\n\"erste\"\r\n\"B\"\r\n\"zweite\"\r\n");
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command3->click();
+    QPointer<common::RemarkTemplatesDialogBase> t = d->templateDialog();
+    ASSERT_FALSE(t.isNull());
+    ASSERT_TRUE(platform::test::showActive(t));
+    t->List1->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(t->Text1->toPlainText().isEmpty());
+    const std::pair<int, const char*> steps[] = {
+        {Qt::Key_Down, "erste"}, {Qt::Key_Down, "zweite"}, {Qt::Key_Up, "erste"}, {Qt::Key_End, "zweite"}};
+    for (const auto& [key, text] : steps) {
+        platform::test::pressKey(t->List1, key);
+        EXPECT_EQ(t->Text1->toPlainText(), QString::fromLatin1(text));
+    }
+    platform::test::clickEntry(t->List1, 0);
+    EXPECT_EQ(t->Text1->toPlainText(), QStringLiteral("erste"));
+    t->Command1->click();
+    settle();
+    d->ComBem->click();
+    settle();
 }
 
 TEST(PositionRemarksDialog, TemplatesSavedTakenOverAndCancelled)

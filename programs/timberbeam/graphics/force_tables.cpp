@@ -377,10 +377,11 @@ void Form22::Command5_Click()
 void Form22::Comm2_Click()
 {
     // " Weiter" of the print settings prints through the main window, which
-    // finds this dialog while it is open.
+    // finds this dialog while it is open. The print settings disable no window.
     host_.suite().print.PendingPrintJob = 1;
     auto* settings = new common::PrintSettingsDialog(host_);
-    settings->showModeless(this);
+    settings->centerOver(this);
+    settings->show();
 }
 
 // --- the single-load-case dialogs ------------------------------------------

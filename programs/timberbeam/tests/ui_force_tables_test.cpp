@@ -260,6 +260,7 @@ TEST_F(ForceTables, PrintThroughTheSettingsToPdf)
     EXPECT_EQ(model.suite.print.PendingPrintJob, 1);
     auto* settings = openWindow<common::PrintSettingsDialog>();
     ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(f->isEnabled()); // the print settings disable no window
     settings->Check1->setChecked(true);
     settings->Textbox1->setValue(12);
     settings->Textbox2->setValue(3);

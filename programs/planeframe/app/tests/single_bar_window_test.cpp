@@ -365,6 +365,39 @@ TEST_F(SingleBarWindow, PrintoutsThroughThePrintSettings)
     f->Comm2_Click(1);
 }
 
+// The print settings disable no window: the main window, held by the output
+// choice that the single-bar window hides, stays disabled after " Weiter".
+TEST_F(SingleBarWindow, PrintSettingsLeaveTheMainWindowHeldByTheOutputChoice)
+{
+    results(1, 2, 1, 0);
+    window->show();
+    window->ComAusgabe_Click();
+    Form12* choice = window->outputChoice();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_FALSE(window->isEnabled());
+    choice->ComAuswahl_Click(1);
+    Form9* f = shown<Form9>();
+    ASSERT_TRUE(f);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
+    {
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"), platform::vbNo);
+        f->Comm2_Click(0);
+    }
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(f->isEnabled());
+    pressWeiter();
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(f->isEnabled());
+    f->Comm2_Click(1);
+    platform::test::settle();
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_FALSE(window->isEnabled());
+}
+
 TEST_F(SingleBarWindow, LinesWindowWithItsPrintout)
 {
     results(1, 2, 1, 0);
