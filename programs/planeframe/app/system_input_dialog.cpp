@@ -556,11 +556,15 @@ void Form2::Form_Load()
     Register->setTab(TabSections);
 }
 
-// A close request that does not come from the dialog's buttons is refused:
-// the input would stay half taken while the results count as valid.
+// A close request that does not come from the dialog's buttons neither
+// commits nor restores. It is refused where results are present and the
+// system already differs from the one they were calculated for: they would
+// go on counting as valid for it.
 void Form2::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (unloadMode == platform::vbFormControlMenu)
+    const Model& m = model_;
+    if (unloadMode == platform::vbFormControlMenu && (m.ResultsPresent || m.DesignResultsPresent != 0)
+        && SystemDiffers(m, backup_))
         cancel = true;
 }
 

@@ -128,12 +128,44 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
         EXPECT_EQ(b->value(), 0.0);
         EXPECT_FALSE(b->isEnabled());
     }
-    // The window manager's close is refused; the buttons end the dialog.
-    d->close();
-    EXPECT_TRUE(d->isLoaded());
     d->ComAbbruch_Click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->ComRechnen->isEnabled());
+}
+
+// A close that does not come from the dialog's buttons neither commits nor
+// restores. It is refused only where results are present and the system
+// already differs from the one they were calculated for.
+TEST_F(SystemInput, CloseWithoutTheButtonsIsRefusedOnlyOverStaleResults)
+{
+    struct Case {
+        const char* what;
+        bool results;
+        bool nodeAdded;
+        bool refused;
+    };
+    for (const Case c : {Case{"results, nothing changed", true, false, false}, Case{"results, a node added", true, true, true},
+                         Case{"no results, a node added", false, true, false}}) {
+        setSystem(1, {{0, 0, {0, 0, 0}}, {4, 0}}, {{1, 2}});
+        model->LoadCaseCount = 1;
+        model->ResultsPresent = c.results;
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        if (c.nodeAdded) {
+            d->Register->setTab(Form2::TabNodes);
+            d->Comm1_Click(0);
+            d->Register->setTab(Form2::TabSections);
+            ASSERT_EQ(model->nodeCount(), 3) << c.what;
+        }
+        d->close();
+        EXPECT_EQ(d->isLoaded(), c.refused) << c.what;
+        EXPECT_EQ(window->isEnabled(), !c.refused) << c.what;
+        if (c.refused)
+            d->ComAbbruch_Click();
+        // Neither commit nor cancel: what was taken in stays.
+        EXPECT_EQ(model->nodeCount(), c.nodeAdded && !c.refused ? 3 : 2) << c.what;
+        EXPECT_EQ(model->ResultsPresent, c.results) << c.what;
+    }
 }
 
 TEST_F(SystemInput, CalculatorButtonShowsAPictureOnly)
