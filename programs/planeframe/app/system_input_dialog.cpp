@@ -909,7 +909,8 @@ void Form2::Comm1_Click(int index)
         Comm1[3]->setEnabled(false);
         if (Tabelle2->Rows() == before - 1) {
             ShiftBarPropertiesForRemoval(m, k, before);
-            barRowRemoved_ = true;
+            if (lowestRemovedBarRow_ == 0 || k < lowestRemovedBarRow_)
+                lowestRemovedBarRow_ = k;
         }
         m.BarCount = Cell(int(Tabelle2->Rows()));
         Comm1[2]->setEnabled(true);
@@ -1110,11 +1111,15 @@ void Form2::ComAbbruch_Click()
 {
     Model& m = model_;
     // The arrangement dialog's settings are not part of the system input;
-    // they go back only where a bar removal has moved them.
+    // they go back only for the bars the input opened with that a removal
+    // has moved, from the lowest removed row on.
     const Array<Int16, 1> arrangements = m.BarHaunchArrangement;
     step([&] { RestoreSystemBackup(m, backup_); });
-    if (!barRowRemoved_)
-        m.BarHaunchArrangement = arrangements;
+    m.BarHaunchArrangement = arrangements;
+    if (lowestRemovedBarRow_ > 0)
+        for (int i = lowestRemovedBarRow_; i <= backup_.barCount.toInt(); ++i)
+            if (m.BarHaunchArrangement.inRange(i) && backup_.barHaunchArrangement.inRange(i))
+                m.BarHaunchArrangement(i) = backup_.barHaunchArrangement(i);
     const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
     // Nothing is drawn: the main window stays as the opening left it.
     main_.setCalculateEnabled(complete);

@@ -229,8 +229,9 @@ private:
     std::unique_ptr<BarEvents> barEvents_;
     std::unique_ptr<SectionTab> sections_;
     bool returningToTab_ = false;
-    // A bar row was removed since the opening, which moves the per-bar data.
-    bool barRowRemoved_ = false;
+    // The lowest bar row removed since the opening (0 for none): the per-bar
+    // data from there on have moved.
+    int lowestRemovedBarRow_ = 0;
 };
 
 } // namespace planeframe

@@ -564,8 +564,8 @@ TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
     EXPECT_TRUE(m.BarCompressionFailure(5));
 }
 
-// "Abbruch" leaves a haunch arrangement set in its dialog; only after a bar
-// removal, which moved the arrangements, are they given back as they were.
+// "Abbruch" leaves a haunch arrangement set in its dialog; only those that a
+// bar removal moved are given back as they were.
 TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
 {
     setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{1, 2}, {2, 3}, {3, 4}});
@@ -586,6 +586,19 @@ TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
     EXPECT_EQ(m.BarHaunchArrangement(2), 2);
     d->ComAbbruch_Click();
     EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+
+    // The removal of the last row moves no arrangement in front of it.
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 3, d, false);
+    d->Comm1_Click(3);
+    m.BarHaunchArrangement(1) = 2;
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(1), 2);
     EXPECT_EQ(m.BarHaunchArrangement(2), 1);
     EXPECT_EQ(m.BarHaunchArrangement(3), 2);
 }
