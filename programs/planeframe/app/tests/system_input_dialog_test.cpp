@@ -184,9 +184,9 @@ TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(ownPointer(d->ComGrafik4));
     EXPECT_TRUE(ownPointer(d->ComGrafik5));
-    for (QPushButton* b : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
+    for (QPushButton* b : {d->ComDruck, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-        for (QPushButton* other : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
+        for (QPushButton* other : {d->ComDruck, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
             if (other != b) {
                 EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->text().toStdString();
             }
@@ -691,14 +691,14 @@ TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
     ASSERT_NE(d, nullptr);
     d->Register->setTab(Form2::TabNodes);
     d->DrawNodesPicture();
-    ASSERT_TRUE(d->ComDruck[0]->isEnabled());
+    ASSERT_TRUE(d->ComDruck1->isEnabled());
     {
         ScriptedMessages box;
         box.expectExactly(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"), applicationTitle());
         d->ComEnde_Click();
     }
     EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
-    EXPECT_FALSE(d->ComDruck[0]->isEnabled());
+    EXPECT_FALSE(d->ComDruck1->isEnabled());
     EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
     d->ComAbbruch_Click();
 }
