@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace common {
 
@@ -86,18 +87,20 @@ bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
     return true;
 }
 
-void ProfileTable::readAsFarAsItGoes(int series, const QByteArray& bytes, int columns)
+bool ProfileTable::readAsFarAsItGoes(int series, const QByteArray& bytes, int columns, bool cut)
 {
     TextReader reader(bytes);
     reader.readAsATableKeptByHand();
     std::int16_t count = 0;
     reader.readInt16(count);
+    if (cut && reader.atEnd())
+        return false;
     series_[std::size_t(series - 1)] = Series();
     // A negative count names no row: the series offers its one empty profile.
     const int kept = count < 0 ? 1 : std::clamp<int>(count, 1, kProfileRowCapacity);
     setCount(series, std::int16_t(kept));
     if (count < 0)
-        return;
+        return true;
     widen(series_[std::size_t(series - 1)], columns);
     for (int row = 1; row <= kept; ++row)
         for (int column = 1; column <= columns; ++column) {
@@ -105,8 +108,9 @@ void ProfileTable::readAsFarAsItGoes(int series, const QByteArray& bytes, int co
             if (reader.readAnyOrWord(value))
                 setValue(series, column, row, value);
             else if (reader.atEnd())
-                return;
+                return !cut;
         }
+    return !(cut && reader.atEnd());
 }
 
 bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow, QString* problem,
@@ -116,42 +120,56 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
         problem->clear();
     if (!seriesInRange(series))
         return true;
+    const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
+    // The file is read only as far as its table goes, however large it is:
+    // a head of it first, a longer one where the table runs on to its end.
+    for (std::int64_t limit = platform::kMaxReadFileSize;; limit *= 2) {
+        QByteArray bytes;
+        // A table that is missing or cannot be opened offers its one empty
+        // profile without a word, which no design takes.
+        if (platform::readRegularFileHead(path, bytes, limit) != platform::FileRead::Ok) {
+            series_[std::size_t(series - 1)] = Series();
+            setCount(series, 1);
+            return true;
+        }
+        if (const std::optional<bool> read = readSeriesBytes(series, bytes, bytes.size() >= limit, columns, problem, damaged))
+            return *read;
+    }
+}
+
+std::optional<bool> ProfileTable::readSeriesBytes(int series, const QByteArray& bytes, bool cut, int columns,
+                                                  QString* problem, DamagedProfileFile damaged)
+{
+    if (problem)
+        problem->clear();
     // A series always offers at least one (perhaps blank) profile: a file
     // that is missing or refused gives that one.
     auto blank = [&]() {
         series_[std::size_t(series - 1)] = Series();
         setCount(series, 1);
     };
-    // A table that is missing or cannot be opened offers its one empty
-    // profile without a word, which no design takes; one too large is
-    // refused like a damaged one.
-    QByteArray bytes;
-    switch (readProfileFileBytes(path, bytes, problem)) {
-    case platform::FileRead::Ok: break;
-    case platform::FileRead::Missing:
-    case platform::FileRead::NotAFile:
-    case platform::FileRead::Unreadable:
-        if (problem)
-            problem->clear();
-        blank();
-        return true;
-    case platform::FileRead::TooLarge: blank(); return false;
-    }
-    const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
     if (damaged == DamagedProfileFile::ReadAsFarAsItGoes) {
-        readAsFarAsItGoes(series, bytes, columns);
+        if (!readAsFarAsItGoes(series, bytes, columns, cut))
+            return std::nullopt;
         return true;
     }
     TextReader reader(bytes);
     reader.readAsATableKeptByHand();
     const bool shortKept = damaged == DamagedProfileFile::ShortTableKept;
+    // Where bytes are the head of a longer file, what is found at their
+    // end (a value that runs into it, nothing but blanks up to it, too few
+    // characters) says nothing yet: more of the file is wanted.
     const auto ended = [&reader] { return reader.atEnd() || reader.onlyBlankLinesLeft(); };
     // A file without a count reads as a missing one.
     if (shortKept && ended()) {
+        if (cut)
+            return std::nullopt;
         blank();
         return true;
     }
-    auto refused = [&]() {
+    auto refused = [&]() -> std::optional<bool> {
+        if (cut && reader.atEnd())
+            return std::nullopt;
         if (problem)
             *problem = reader.failureText();
         blank();
@@ -160,7 +178,10 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     // The count is a whole number, however it is written ("2", "2.0"); a
     // fraction or a text there is a damaged file.
     double written = 0.0;
-    if (!reader.readDouble(written))
+    const bool countRead = reader.readDouble(written);
+    if (cut && reader.atEnd())
+        return std::nullopt;
+    if (!countRead)
         return refused();
     // Where a short table is kept, the count is read as a whole-number
     // conversion takes it: a fraction rounded half to even ("3.5" is 4).
@@ -184,12 +205,16 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     // Every value takes at least its delimiter: a count the rest of the file
     // cannot hold is refused before any row is made.
     if (!shortKept && qsizetype(count) * columns > reader.charsLeft()) {
+        if (cut)
+            return std::nullopt;
         reader.refuseLastField(QStringLiteral("Die Datei hält weniger Werte als die Anzahl %1 ankündigt.").arg(count));
         return refused();
     }
     // A count of 0 stands for the one row behind it, or for one empty row
     // when nothing follows.
-    if (count == 0 && (reader.atEnd() || reader.onlyBlankLinesLeft())) {
+    if (count == 0 && ended()) {
+        if (cut)
+            return std::nullopt;
         blank();
         return true;
     }
@@ -202,14 +227,20 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
     const qsizetype values = qsizetype(count) * columns;
     for (qsizetype i = 0; i < values; ++i) {
         // A short table keeps the values it holds; the rest stay empty.
-        if (shortKept && ended())
+        if (shortKept && ended()) {
+            if (cut)
+                return std::nullopt;
             break;
+        }
         Cell value;
         if (!reader.readAnyOrWord(value))
             return refused();
         if (i < qsizetype(cells.size()))
             cells[std::size_t(i)] = std::move(value);
     }
+    // The last value may go on behind the head.
+    if (cut && reader.atEnd())
+        return std::nullopt;
     series_[std::size_t(series - 1)] = Series();
     setCount(series, std::int16_t(kept));
     widen(series_[std::size_t(series - 1)], columns);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,11 +61,12 @@ public:
     // number is a text. A count beyond 16 bits counts as 0; a negative one
     // reads no row and stays as read. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
-    // capacity), and what follows the last row is not read. A missing file,
-    // or one that cannot be opened (a folder, a pipe, a file without access),
-    // gives count 1 with one empty row. A damaged one (a count not whole or
-    // no number, or beyond what the file holds, a file cut inside its rows),
-    // or a file too large, gives the same, false, and the reason in problem.
+    // capacity), and what follows the last row is not read, however large
+    // the file. A missing file, or one that cannot be opened (a folder, a
+    // pipe, a file without access), gives count 1 with one empty row. A
+    // damaged one (a count not whole or no number, or beyond what the file
+    // holds, a file cut inside its rows) gives the same, false, and the
+    // reason in problem.
     // Read as far as it goes, a damaged file keeps what it holds: the count
     // taken as a whole number (a fraction rounded, halves to the even
     // neighbour; one that is no number or beyond 32767 as 0, and 0 as 1; a
@@ -81,7 +83,11 @@ private:
         std::vector<Cell> cells; // (row - 1) * width + column - 1
     };
     void widen(Series& s, int width);
-    void readAsFarAsItGoes(int series, const QByteArray& bytes, int columns);
+    // Read from bytes, which are the whole file or, when cut, its head:
+    // nothing when the head does not hold all the reading depends on.
+    std::optional<bool> readSeriesBytes(int series, const QByteArray& bytes, bool cut, int columns, QString* problem,
+                                        DamagedProfileFile damaged);
+    bool readAsFarAsItGoes(int series, const QByteArray& bytes, int columns, bool cut);
 
     std::array<std::int16_t, kProfileSeriesCapacity> counts_{};
     std::array<Series, kProfileSeriesCapacity> series_;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,40 @@ TEST(ProfileTableList, ValuesAreTakenInOrderWhateverTheirLines)
     EXPECT_EQ(t.number(1, 5, 500), 8.0);
     EXPECT_TRUE(t.value(1, 1, 501).isEmpty());
     EXPECT_TRUE(problem.isEmpty());
+}
+
+// A table is read as far as its values go, however large its file: what
+// follows them is not read, and a value may lie beyond the first 16 MB.
+TEST(ProfileTableList, AFileOfAnySizeIsReadAsFarAsItsTable)
+{
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const QByteArray row = "\"HEA 100\",96,100,5,8\r\n";
+    const qsizetype beyond = platform::kMaxReadFileSize + 1024;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"lines behind the table", "1\r\n" + row + QByteArray("Ende,,\"x\r\n").repeated(beyond / 8)},
+        {"the last value behind 16 MB of blanks", "1\r\n\"HEA 100\",96,100,5," + QByteArray(beyond, ' ') + "8\r\n"},
+    };
+    for (const auto& f : files) {
+        writeFile(path, f.bytes);
+        ASSERT_GT(QFileInfo(path).size(), platform::kMaxReadFileSize);
+        for (const auto damaged : {common::DamagedProfileFile::Refused, common::DamagedProfileFile::ShortTableKept,
+                                   common::DamagedProfileFile::ReadAsFarAsItGoes}) {
+            SCOPED_TRACE(std::string(f.what) + ", as " + std::to_string(int(damaged)));
+            common::ProfileTable t;
+            QString problem;
+            EXPECT_TRUE(t.readSeries(1, path, 5, &problem, damaged));
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+            EXPECT_EQ(t.count(1), 1);
+            EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("HEA 100"));
+            const double values[] = {96, 100, 5, 8};
+            for (int column = 2; column <= 5; ++column)
+                EXPECT_EQ(t.number(1, column, 1), values[column - 2]) << column;
+        }
+    }
+    QFile::remove(path);
 }
 
 // A profile file of the program's own profiles with each of its bytes, its

@@ -35,8 +35,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
 struct Reader {
     const char* file;
     std::function<QString(const QString& path)> problemFor;
-    // A folder or a pipe holds no table: read as a missing file.
-    bool notAFileIsMissing = false;
+    // A folder or a pipe holds no table: read as a missing file; and a
+    // table is read however large its file, so the zero bytes of one too
+    // large are a count that is no number.
+    bool isAProfileTable = false;
 };
 
 std::vector<Reader> readers()
@@ -72,7 +74,8 @@ std::vector<Reader> readers()
 
 // A missing file is the normal first start; a folder, a named pipe or a
 // file too large in its place is named, never taken as "nothing yet" (but a
-// profile table's folder or pipe, read as a missing table).
+// profile table's folder or pipe, read as a missing table, and its file too
+// large, read as any other).
 TEST(SettingsFilesRead, SomethingElseAtThePathIsNamedAndAMissingFileIsNot)
 {
     for (const Reader& r : readers()) {
@@ -80,9 +83,14 @@ TEST(SettingsFilesRead, SomethingElseAtThePathIsNamedAndAMissingFileIsNot)
         EXPECT_TRUE(r.problemFor(path).isEmpty()) << r.file;
         for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
             ASSERT_TRUE(n.place(path)) << n.what;
-            const bool missing = r.notAFileIsMissing && std::string(n.what) != "a file too large";
-            EXPECT_EQ(r.problemFor(path).toStdString(), missing ? std::string() : std::string(n.reason))
-                << r.file << ", " << n.what;
+            const bool tooLarge = std::string(n.what) == "a file too large";
+            const QString problem = r.problemFor(path);
+            if (r.isAProfileTable && tooLarge)
+                EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 1: „")) && problem.endsWith(QStringLiteral("“ ist keine Zahl.")))
+                    << problem.toStdString();
+            else
+                EXPECT_EQ(problem.toStdString(), r.isAProfileTable ? std::string() : std::string(n.reason))
+                    << r.file << ", " << n.what;
             common::testing::removeNotAFile(path);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -48,6 +49,25 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTreeWidget::eventFilter(watched, event);
+}
+
+void ListView::paintEvent(QPaintEvent* event)
+{
+    // Striped rows as a tiled background picture two rows high gives them:
+    // the bands also run on right of the columns and below the last row.
+    const int rows = topLevelItemCount();
+    if (alternatingRowColors() && rows > 0) {
+        const QRect first = visualItemRect(topLevelItem(0));
+        const int h = first.height();
+        if (h > 0) {
+            QPainter p(viewport());
+            const int width = viewport()->width();
+            int i = first.top() < 0 ? -first.top() / h : 0;
+            for (int y = first.top() + i * h; y < viewport()->height(); ++i, y += h)
+                p.fillRect(QRect(0, y, width, h), palette().brush(i % 2 == 1 ? QPalette::AlternateBase : QPalette::Base));
+        }
+    }
+    QTreeWidget::paintEvent(event);
 }
 
 int ListView::addColumnHeader(const QString& caption, double widthTwips)

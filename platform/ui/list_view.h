@@ -37,7 +37,8 @@ public:
     // Height of the first row in twips (0 without rows).
     double itemHeight() const;
 
-    // Rows painted alternately in two colours.
+    // Rows painted alternately in two colours, the bands running over the
+    // whole list as a tiled background picture does; an empty list shows none.
     void setStripes(platform::ColorValue first, platform::ColorValue second);
 
 signals:
@@ -49,6 +50,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool emptyPress_ = false; // the left button went down on the empty space

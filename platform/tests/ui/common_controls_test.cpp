@@ -167,6 +167,46 @@ TEST(ListView, ReportRowsWithSubItems)
     EXPECT_EQ(lv.itemCount(), 0);
 }
 
+// Striped rows are a picture two rows high tiled over the whole list: the
+// bands run on right of the columns and below the last row; an empty list
+// shows none.
+TEST(ListView, StripesRunOverTheWholeList)
+{
+    ListView lv;
+    lv.addColumnHeader(QStringLiteral("Nummer"), 900);
+    lv.resize(200, 160);
+    lv.show();
+    const std::string white = "#ffffff", grey = "#e0e0e0";
+    lv.setStripes(platform::RGB(255, 255, 255), platform::RGB(224, 224, 224));
+    // The colour in the middle of band i (from 0) at the left and the right.
+    auto bands = [&lv](int count) {
+        const QImage image = lv.viewport()->grab().toImage();
+        const int h = lv.topLevelItemCount() > 0 ? lv.visualItemRect(lv.topLevelItem(0)).height() : 15;
+        std::vector<std::pair<std::string, std::string>> colours;
+        for (int i = 0; i < count && (i + 1) * h <= image.height(); ++i)
+            colours.push_back({image.pixelColor(2, i * h + h / 2).name().toStdString(),
+                               image.pixelColor(image.width() - 3, i * h + h / 2).name().toStdString()});
+        return colours;
+    };
+    for (int rows : {1, 2, 3}) {
+        lv.clearItems();
+        for (int r = 1; r <= rows; ++r)
+            lv.addItem(QString::number(r));
+        const auto colours = bands(6);
+        ASSERT_EQ(colours.size(), 6u) << rows;
+        for (int i = 0; i < 6; ++i) {
+            const std::string& want = i % 2 == 1 ? grey : white;
+            EXPECT_EQ(colours[std::size_t(i)].first, want) << rows << " rows, band " << i;
+            EXPECT_EQ(colours[std::size_t(i)].second, want) << rows << " rows, band " << i;
+        }
+    }
+    lv.clearItems();
+    for (const auto& [left, right] : bands(6)) {
+        EXPECT_EQ(left, white);
+        EXPECT_EQ(right, white);
+    }
+}
+
 TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)
 {
     MainForm f;

@@ -258,7 +258,7 @@ void Form2::buildNodesTab(QWidget* page)
     platform::setTwipsGeometry(Picture1, 8340, 240, 4920, 6360);
     Picture2 = new platform::PictureBox(Picture1);
     ComScreenshot[0] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 8340, 6660);
-    ComDruck[0] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 8820, 6660);
+    ComDruck1 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 8820, 6660);
 
     connect(Comm1[0], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(0); }); });
     connect(Comm1[1], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(1); }); });
@@ -286,8 +286,8 @@ void Form2::buildBarsTab(QWidget* page)
         });
 
     // The bar-property dialogs and the system views come with their own work.
-    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"),
-                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 3060, 3720, 375);
+    ComDruck = pushButton(page, QStringLiteral("Druckstabausfall definieren"),
+                          QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 3060, 3720, 375);
     // Wide enough for the bedding caption; the view buttons move right as much.
     ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"),
                             QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 3480, 3720, 375);
@@ -306,7 +306,7 @@ void Form2::buildBarsTab(QWidget* page)
     SetZoomPointer(*ComGrafik5);
     connect(ComGrafik4, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik4_Click(); }); });
     connect(ComGrafik5, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik5_Click(); }); });
-    connect(ComDruckausfall, &QPushButton::clicked, this, [this] { guard([this] { ComDruckausfall_Click(); }); });
+    connect(ComDruck, &QPushButton::clicked, this, [this] { guard([this] { ComDruck_Click(); }); });
     connect(ComBettung, &QPushButton::clicked, this, [this] { guard([this] { ComBettung_Click(); }); });
     connect(ComVoute, &QPushButton::clicked, this, [this] { guard([this] { ComVoute_Click(); }); });
     connect(ComInfo, &QPushButton::clicked, this, [this] { guard([this] { ComInfo_Click(); }); });
@@ -315,7 +315,7 @@ void Form2::buildBarsTab(QWidget* page)
     platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
     Picture4 = new platform::PictureBox(Picture3);
     ComScreenshot[1] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 9240, 6660);
-    ComDruck[1] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 9720, 6660);
+    ComDruck2 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 9720, 6660);
 
     connect(Comm1[2], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(2); }); });
     connect(Comm1[3], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(3); }); });
@@ -401,7 +401,7 @@ void Form2::buildSupportsTab(QWidget* page)
     platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
     Picture6 = new platform::PictureBox(Picture5);
     ComScreenshot[2] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 7200, 6660);
-    ComDruck[2] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 7680, 6660);
+    ComDruck3 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 7680, 6660);
 }
 
 // ------------------------------------------------------------ opening
@@ -556,11 +556,15 @@ void Form2::Form_Load()
     Register->setTab(TabSections);
 }
 
-// A close request that does not come from the dialog's buttons is refused:
-// the input would stay half taken while the results count as valid.
+// A close request that does not come from the dialog's buttons neither
+// commits nor restores. It is refused where results are present and the
+// system already differs from the one they were calculated for: they would
+// go on counting as valid for it.
 void Form2::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (unloadMode == platform::vbFormControlMenu)
+    const Model& m = model_;
+    if (unloadMode == platform::vbFormControlMenu && (m.ResultsPresent || m.DesignResultsPresent != 0)
+        && SystemDiffers(m, backup_))
         cancel = true;
 }
 
@@ -905,7 +909,8 @@ void Form2::Comm1_Click(int index)
         Comm1[3]->setEnabled(false);
         if (Tabelle2->Rows() == before - 1) {
             ShiftBarPropertiesForRemoval(m, k, before);
-            barRowRemoved_ = true;
+            if (lowestRemovedBarRow_ == 0 || k < lowestRemovedBarRow_)
+                lowestRemovedBarRow_ = k;
         }
         m.BarCount = Cell(int(Tabelle2->Rows()));
         Comm1[2]->setEnabled(true);
@@ -1106,11 +1111,15 @@ void Form2::ComAbbruch_Click()
 {
     Model& m = model_;
     // The arrangement dialog's settings are not part of the system input;
-    // they go back only where a bar removal has moved them.
+    // they go back only for the bars the input opened with that a removal
+    // has moved, from the lowest removed row on.
     const Array<Int16, 1> arrangements = m.BarHaunchArrangement;
     step([&] { RestoreSystemBackup(m, backup_); });
-    if (!barRowRemoved_)
-        m.BarHaunchArrangement = arrangements;
+    m.BarHaunchArrangement = arrangements;
+    if (lowestRemovedBarRow_ > 0)
+        for (int i = lowestRemovedBarRow_; i <= backup_.barCount.toInt(); ++i)
+            if (m.BarHaunchArrangement.inRange(i) && backup_.barHaunchArrangement.inRange(i))
+                m.BarHaunchArrangement(i) = backup_.barHaunchArrangement(i);
     const bool complete = m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0;
     // Nothing is drawn: the main window stays as the opening left it.
     main_.setCalculateEnabled(complete);
@@ -1198,7 +1207,7 @@ void Form2::ComBettung_Click()
     main_.own(makeForm5(main_))->showModeless(this);
 }
 
-void Form2::ComDruckausfall_Click()
+void Form2::ComDruck_Click()
 {
     model_.BarCount = Cell(int(Tabelle2->Rows()));
     if (model_.barCount() == 0)
@@ -1229,11 +1238,11 @@ void Form2::buildInputPictures()
     QWidget* nodes = Picture1->parentWidget();
     QWidget* bars = Picture3->parentWidget();
     QWidget* supports = Picture5->parentWidget();
-    InputPictures[0] = std::make_unique<InputPicturePanel>(nodes, InputPicturePanel::Parts{Picture1, Picture2, ComDruck[0], ComScreenshot[0]},
+    InputPictures[0] = std::make_unique<InputPicturePanel>(nodes, InputPicturePanel::Parts{Picture1, Picture2, ComDruck1, ComScreenshot[0]},
                                                            NodesPictureLayout, NodePictureZoom, NodePictureZoomSteps);
-    InputPictures[1] = std::make_unique<InputPicturePanel>(bars, InputPicturePanel::Parts{Picture3, Picture4, ComDruck[1], ComScreenshot[1]},
+    InputPictures[1] = std::make_unique<InputPicturePanel>(bars, InputPicturePanel::Parts{Picture3, Picture4, ComDruck2, ComScreenshot[1]},
                                                            BarsPictureLayout, BarPictureZoom, BarPictureZoomSteps);
-    InputPictures[2] = std::make_unique<InputPicturePanel>(supports, InputPicturePanel::Parts{Picture5, Picture6, ComDruck[2], ComScreenshot[2]},
+    InputPictures[2] = std::make_unique<InputPicturePanel>(supports, InputPicturePanel::Parts{Picture5, Picture6, ComDruck3, ComScreenshot[2]},
                                                            SupportsPictureLayout, SupportPictureZoom, SupportPictureZoomSteps);
     InputPictures[0]->place(QRectF(7920, 240, 5895, 5775), QPointF(11040, 6360), false);
     InputPictures[1]->place(QRectF(120, 5280, 12975, 3615), QPointF(13440, 5280), true);

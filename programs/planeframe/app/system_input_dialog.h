@@ -88,7 +88,7 @@ public:
     widesheet::WideSheet* Tabelle2;
     std::array<QToolButton*, 4> Comm1{};
     std::array<platform::OptionButton*, 2> SystemOption{};
-    QPushButton* ComDruckausfall;
+    QPushButton* ComDruck;
     QPushButton* ComBettung;
     QPushButton* ComVoute;
     QPushButton* ComInfo;
@@ -110,7 +110,9 @@ public:
     platform::PictureBox* Picture5;
     platform::PictureBox* Picture6;
     std::array<QToolButton*, 3> ComScreenshot{};
-    std::array<QToolButton*, 3> ComDruck{};
+    QToolButton* ComDruck1 = nullptr;
+    QToolButton* ComDruck2 = nullptr;
+    QToolButton* ComDruck3 = nullptr;
     // Zoom, scroll and save of the three pictures: nodes, bars, supports.
     std::array<std::unique_ptr<InputPicturePanel>, 3> InputPictures;
 
@@ -163,7 +165,7 @@ public:
     void ComStandardSys_Click();
     void ComGrafik_Click();
     void ComBettung_Click();
-    void ComDruckausfall_Click();
+    void ComDruck_Click();
     void ComVoute_Click();
     void ComInfo_Click();
 
@@ -229,8 +231,9 @@ private:
     std::unique_ptr<BarEvents> barEvents_;
     std::unique_ptr<SectionTab> sections_;
     bool returningToTab_ = false;
-    // A bar row was removed since the opening, which moves the per-bar data.
-    bool barRowRemoved_ = false;
+    // The lowest bar row removed since the opening (0 for none): the per-bar
+    // data from there on have moved.
+    int lowestRemovedBarRow_ = 0;
 };
 
 } // namespace planeframe

@@ -216,7 +216,17 @@ void RestoreSystemBackup(Model& m, const SystemBackup& b)
     m.NodeFreedom = b.nodeFreedom;
     m.NodeSpring = b.nodeSpring;
     m.SupportRotation = b.supportRotation;
-    m.BarTable = b.barTable;
+    // The bars the input opened with go back, the table sized to them; with
+    // none the table stays as the input read it. The compression failures
+    // and beddings go back in every slot: one cancelled behind the bars
+    // would otherwise pass to a bar appended there later.
+    if (m.barCount() > 0) {
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, m.barCount()});
+        for (int i = 1; i <= m.barCount(); ++i)
+            for (int c = 1; c <= BarTableColumns; ++c)
+                if (b.barTable.inRange(c, i))
+                    m.BarTable(c, i) = b.barTable(c, i);
+    }
     m.BarCompressionFailure = b.barCompressionFailure;
     m.BarBeddingModulus = b.barBeddingModulus;
     m.BarBeddingWidth = b.barBeddingWidth;

@@ -163,7 +163,7 @@ TEST_F(BarDialogs, EachMemberListsItsBars)
     const Case cases[] = {
         {[&] { d->ComBettung->click(); }, "Form5", QStringLiteral("  Stabbettungen eingeben"), {1, 2, 3, 4, 5},
          QStringLiteral("Stab Nummer 1\t\t(c = 500,00 kN/m³, beff = 0,500 m)")},
-        {[&] { d->ComDruckausfall->click(); }, "Form15", QStringLiteral("  Druckstabausfall definieren"), {1, 2, 3, 4, 5},
+        {[&] { d->ComDruck->click(); }, "Form15", QStringLiteral("  Druckstabausfall definieren"), {1, 2, 3, 4, 5},
          QStringLiteral("Stab Nummer 1\t\t(ohne Ausfall)")},
         {[&] { d->ComVoute->click(); }, "Form34", QStringLiteral("  Anordnung der Vouten definieren"), {4},
          QStringLiteral("Stab Nummer 4\t\t(Lage symmetrisch)")},
@@ -297,7 +297,7 @@ TEST_F(BarDialogs, CompressionFailureKeepsOneBarCarrying)
     for (int b = 1; b <= 5; ++b)
         model->BarCompressionFailure(b) = true;
     Form2* d = openSystemInput();
-    d->ComDruckausfall->click();
+    d->ComDruck->click();
     QPointer<BarListDialog> f = opened("Form15");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Command1, nullptr);

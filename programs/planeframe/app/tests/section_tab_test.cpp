@@ -872,6 +872,34 @@ TEST_F(ShapeInput, SectionsOfNoShapeTakeTheLastShapesDimensions)
     d->ComAbbruch_Click();
 }
 
+// A section taken for editing keeps the shape it was worked out from: a T
+// chosen for another section since does not lend it its rows, which would
+// make it a T with the rectangle's A and I.
+TEST_F(ShapeInput, EditingKeepsTheSectionsOwnShape)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    Form48* f = openShapes(d, Concrete, 1, {20, 40});
+    ASSERT_NE(f, nullptr);
+    f->Command2->click();
+    d->Command1[0]->click();
+    f = openShapes(d, Concrete, 2, {100, 30, 20, 60});
+    ASSERT_NE(f, nullptr);
+    f->Command2->click();
+    d->Command1[0]->click();
+    ASSERT_EQ(model->CrossSectionCount, 2);
+    ASSERT_EQ(row(2, CsSeries), 2);
+
+    select(d, 1);
+    d->Command1[1]->click();
+    d->Command1[2]->click();
+    EXPECT_EQ(row(1, CsSeries), 1);
+    EXPECT_EQ(row(1, 13), 20);
+    EXPECT_EQ(row(1, 14), 40);
+    EXPECT_NEAR(row(1, CsArea), 800, 1e-9);
+    d->ComAbbruch_Click();
+}
+
 // "Abbruch" puts back the sections the dialog opened with; a slot above
 // them keeps what the dialog wrote there, and the shapes dialog of the next
 // new section opens with it.

@@ -128,12 +128,44 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
         EXPECT_EQ(b->value(), 0.0);
         EXPECT_FALSE(b->isEnabled());
     }
-    // The window manager's close is refused; the buttons end the dialog.
-    d->close();
-    EXPECT_TRUE(d->isLoaded());
     d->ComAbbruch_Click();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->ComRechnen->isEnabled());
+}
+
+// A close that does not come from the dialog's buttons neither commits nor
+// restores. It is refused only where results are present and the system
+// already differs from the one they were calculated for.
+TEST_F(SystemInput, CloseWithoutTheButtonsIsRefusedOnlyOverStaleResults)
+{
+    struct Case {
+        const char* what;
+        bool results;
+        bool nodeAdded;
+        bool refused;
+    };
+    for (const Case c : {Case{"results, nothing changed", true, false, false}, Case{"results, a node added", true, true, true},
+                         Case{"no results, a node added", false, true, false}}) {
+        setSystem(1, {{0, 0, {0, 0, 0}}, {4, 0}}, {{1, 2}});
+        model->LoadCaseCount = 1;
+        model->ResultsPresent = c.results;
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        if (c.nodeAdded) {
+            d->Register->setTab(Form2::TabNodes);
+            d->Comm1_Click(0);
+            d->Register->setTab(Form2::TabSections);
+            ASSERT_EQ(model->nodeCount(), 3) << c.what;
+        }
+        d->close();
+        EXPECT_EQ(d->isLoaded(), c.refused) << c.what;
+        EXPECT_EQ(window->isEnabled(), !c.refused) << c.what;
+        if (c.refused)
+            d->ComAbbruch_Click();
+        // Neither commit nor cancel: what was taken in stays.
+        EXPECT_EQ(model->nodeCount(), c.nodeAdded && !c.refused ? 3 : 2) << c.what;
+        EXPECT_EQ(model->ResultsPresent, c.results) << c.what;
+    }
 }
 
 TEST_F(SystemInput, CalculatorButtonShowsAPictureOnly)
@@ -152,9 +184,9 @@ TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(ownPointer(d->ComGrafik4));
     EXPECT_TRUE(ownPointer(d->ComGrafik5));
-    for (QPushButton* b : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
+    for (QPushButton* b : {d->ComDruck, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-        for (QPushButton* other : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
+        for (QPushButton* other : {d->ComDruck, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
             if (other != b) {
                 EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->text().toStdString();
             }
@@ -532,8 +564,8 @@ TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
     EXPECT_TRUE(m.BarCompressionFailure(5));
 }
 
-// "Abbruch" leaves a haunch arrangement set in its dialog; only after a bar
-// removal, which moved the arrangements, are they given back as they were.
+// "Abbruch" leaves a haunch arrangement set in its dialog; only those that a
+// bar removal moved are given back as they were.
 TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
 {
     setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{1, 2}, {2, 3}, {3, 4}});
@@ -554,6 +586,19 @@ TEST_F(SystemInput, CancelKeepsAnArrangementSetWhileNoBarWasRemoved)
     EXPECT_EQ(m.BarHaunchArrangement(2), 2);
     d->ComAbbruch_Click();
     EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(2), 1);
+    EXPECT_EQ(m.BarHaunchArrangement(3), 2);
+
+    // The removal of the last row moves no arrangement in front of it.
+    d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 3, d, false);
+    d->Comm1_Click(3);
+    m.BarHaunchArrangement(1) = 2;
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.BarHaunchArrangement(1), 2);
     EXPECT_EQ(m.BarHaunchArrangement(2), 1);
     EXPECT_EQ(m.BarHaunchArrangement(3), 2);
 }
@@ -646,14 +691,14 @@ TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
     ASSERT_NE(d, nullptr);
     d->Register->setTab(Form2::TabNodes);
     d->DrawNodesPicture();
-    ASSERT_TRUE(d->ComDruck[0]->isEnabled());
+    ASSERT_TRUE(d->ComDruck1->isEnabled());
     {
         ScriptedMessages box;
         box.expectExactly(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"), applicationTitle());
         d->ComEnde_Click();
     }
     EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
-    EXPECT_FALSE(d->ComDruck[0]->isEnabled());
+    EXPECT_FALSE(d->ComDruck1->isEnabled());
     EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
     d->ComAbbruch_Click();
 }

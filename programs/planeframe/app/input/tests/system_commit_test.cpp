@@ -193,6 +193,56 @@ TEST(SystemBackup, CancelGivesTheSystemBack)
     EXPECT_EQ(m.NodeBarCount(2).toInt(), 2);
 }
 
+// Cancelling gives back the bars the input opened with, the table sized to
+// them; the compression failures and beddings go back in every slot, so a
+// bar appended later takes none that was cancelled.
+TEST(SystemBackup, CancelGivesBackTheOpenedBarsAndEverySlotsBedding)
+{
+    struct Case {
+        const char* what;
+        int barsAtOpening;
+    };
+    for (const Case c : {Case{"three bars", 3}, Case{"no bars", 0}}) {
+        std::vector<Bar> bars;
+        for (int i = 1; i <= c.barsAtOpening; ++i)
+            bars.push_back({i, i + 1});
+        Model m = system({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, bars);
+        // As the project file holds it: room for every bar.
+        m.BarTable.redimPreserve(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+        const SystemBackup b = TakeSystemBackup(m);
+
+        // The bar table read with one bar more, which then gets a bedding
+        // and a compression failure.
+        const int read = c.barsAtOpening + 1;
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, read});
+        for (int i = 1; i <= read; ++i) {
+            m.BarTable(BarStartNode, i) = Cell(i + 1);
+            m.BarTable(BarEndNode, i) = Cell(i);
+        }
+        m.BarCount = Cell(read);
+        m.BarBeddingModulus(read) = 5000.0f;
+        m.BarBeddingWidth(read) = 1.0f;
+        m.BarCompressionFailure(read) = true;
+
+        RestoreSystemBackup(m, b);
+        EXPECT_EQ(m.barCount(), c.barsAtOpening) << c.what;
+        EXPECT_FLOAT_EQ(m.BarBeddingModulus(read), 0.0f) << c.what;
+        EXPECT_FLOAT_EQ(m.BarBeddingWidth(read), 0.0f) << c.what;
+        EXPECT_FALSE(m.BarCompressionFailure(read)) << c.what;
+        if (c.barsAtOpening > 0) {
+            EXPECT_EQ(m.BarTable.bounds(2).hi, c.barsAtOpening) << c.what;
+            for (int i = 1; i <= c.barsAtOpening; ++i) {
+                EXPECT_EQ(m.BarTable(BarStartNode, i).toInt(), i) << c.what;
+                EXPECT_EQ(m.BarTable(BarEndNode, i).toInt(), i + 1) << c.what;
+            }
+        } else {
+            // With no bars to give back the table stays as it was read.
+            ASSERT_EQ(m.BarTable.bounds(2).hi, read) << c.what;
+            EXPECT_EQ(m.BarTable(BarStartNode, 1).toInt(), 2) << c.what;
+        }
+    }
+}
+
 TEST(SystemBackup, WhatCountsAsAChange)
 {
     struct Case {
