@@ -843,8 +843,8 @@ void SheetBox1::setCellValidation(const Cell& col, bool v)
 }
 
 // The limits of the text columns 1..4 (the list column has none): read from
-// the column's first field, written to it; a value that is not a number is
-// kept as the last one but leaves the field and tells no one.
+// the column's template, written to it as a double; a value that is no
+// number is kept as the last one and fails, leaving the template's limit.
 Cell SheetBox1::textLimit(const Cell& col, Cell& last, double (platform::ValueBox4::*get)() const)
 {
     if (const auto c = columnOf(col); c && *c <= 4)
@@ -856,12 +856,8 @@ void SheetBox1::setTextLimit(const Cell& col, Cell& last, const Cell& v, void (p
                              const QString& name)
 {
     last = v;
-    if (const auto c = columnOf(col); c && *c <= 4) {
-        const auto d = numberOf(v);
-        if (!d)
-            return;
-        (colText(*c, 0)->*set)(*d);
-    }
+    if (const auto c = columnOf(col); c && *c <= 4)
+        (colText(*c, 0)->*set)(numberOrFail(v));
     notify(name);
 }
 
@@ -930,8 +926,9 @@ void SheetBox1::setColWidth(const Cell& col, float v)
 {
     colWidth_ = v;
     if (const auto c = columnOf(col)) {
+        // A negative width is refused by the head button, the first part set.
         if (v < 0)
-            return; // no widget takes a negative width
+            throw widesheet::WsError(widesheet::WsError::InvalidPropertyValue);
         head_[*c - 1].width = v;
         place(head_[*c - 1]);
         if (*c <= 4) {

@@ -635,6 +635,54 @@ TEST_F(SheetBox1Test, PerColumnValuesAreOneStoredValueForAllColumns)
     EXPECT_TRUE(box().CellValidation(5));
 }
 
+// A limit that is no number, or a negative width, is refused by the
+// column's part: the let fails to the caller after the stored value took it,
+// the column keeps its setting and nothing is told. A column with no such
+// part takes the value.
+TEST_F(SheetBox1Test, ALimitOrWidthTheColumnRefusesFailsAfterItIsStored)
+{
+    box().setRows(1);
+    const Cell noNumber(QStringLiteral("viel"));
+    for (int col : {1, 4}) {
+        SCOPED_TRACE(col);
+        const double max = box().colText(col, 0)->maxvalue(), min = box().colText(col, 0)->minvalue();
+        host.changed.clear();
+        EXPECT_EQ(errorOf([&] { box().setCellmaxValue(col, noNumber); }), WsError::TypeMismatch);
+        EXPECT_EQ(box().CellmaxValue(7).str(), noNumber.str());
+        EXPECT_EQ(errorOf([&] { box().setCellminValue(col, noNumber); }), WsError::TypeMismatch);
+        EXPECT_EQ(box().CellminValue(7).str(), noNumber.str());
+        EXPECT_EQ(errorOf([&] { box().invoke(0x6803000a, sheetbox::Invoke::Put, {Cell(col), noNumber}); }),
+                  WsError::TypeMismatch);
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_DOUBLE_EQ(box().colText(col, 0)->maxvalue(), max);
+        EXPECT_DOUBLE_EQ(box().colText(col, 0)->minvalue(), min);
+    }
+    box().setCellmaxValue(2, Cell(QStringLiteral("20"))); // a number held as text
+    EXPECT_DOUBLE_EQ(box().colText(2, 0)->maxvalue(), 20.0);
+    host.changed.clear();
+    box().setCellmaxValue(5, noNumber);
+    EXPECT_EQ(host.changed, QStringList({"CellmaxValue"}));
+    EXPECT_EQ(box().CellmaxValue(5).str(), noNumber.str());
+
+    for (int col : {2, 5}) {
+        SCOPED_TRACE(col);
+        const float head = box().headGeometry(col - 1).width, own = box().ColWidth(col);
+        host.changed.clear();
+        EXPECT_EQ(errorOf([&] { box().setColWidth(col, -100); }), WsError::InvalidPropertyValue);
+        EXPECT_FLOAT_EQ(box().ColWidth(7), -100);
+        EXPECT_EQ(errorOf([&] { box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(col), Cell(-1.0)}); }),
+                  WsError::InvalidPropertyValue);
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_FLOAT_EQ(box().headGeometry(col - 1).width, head);
+        EXPECT_FLOAT_EQ(box().ColWidth(col), own);
+    }
+    host.changed.clear();
+    box().setColWidth(7, -100);
+    box().setColWidth(1, 0);
+    EXPECT_EQ(host.changed, QStringList({"ColWidth", "ColWidth"}));
+    EXPECT_FLOAT_EQ(box().headGeometry(0).width, 0);
+}
+
 TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
 {
     box().setRows(1);
