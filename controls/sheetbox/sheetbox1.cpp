@@ -503,15 +503,6 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
-// An append beyond what the 16-bit layout holds is refused: nothing changes.
-bool SheetBox1::refuseRowCount(int rows)
-{
-    if (rows <= kRowLimit)
-        return false;
-    platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
-    return true;
-}
-
 int SheetBox1::Rows()
 {
     rowcount_ = rows_;
@@ -689,8 +680,10 @@ void SheetBox1::buildRows()
 
 void SheetBox1::appendRow()
 {
-    if (refuseRowCount(rows_ + 1))
-        return;
+    // A row beyond what the 16-bit layout holds is refused before anything
+    // changes.
+    if (rows_ + 1 > kRowLimit)
+        throw widesheet::WsError(widesheet::WsError::Overflow);
     rows_ += 1;
     rowcount_ = rows_;
     const int n = rows_;

@@ -171,7 +171,6 @@ private:
     void setTextLimit(const common::Cell& col, common::Cell& last, const common::Cell& v,
                       void (platform::ValueBox4::*set)(double), const QString& name);
     void notify(const QString& name);
-    bool refuseRowCount(int rows);
     void layoutColumns();
     void buildRows();
     void appendRow();

@@ -296,13 +296,16 @@ TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
     EXPECT_FLOAT_EQ(box().rowLabelGeometry(121).top, 32395);
     EXPECT_FLOAT_EQ(box().combo1Geometry(121).top, 32385);
     EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 32665);
+    // The 122nd row is refused with the layout's overflow, without a
+    // message, before anything changes.
     host.changed.clear();
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
-    EXPECT_TRUE(box().AddRow().isEmpty());
+    platform::test::ScriptedMessages messages; // no message
+    EXPECT_EQ(errorOf([&] { box().AddRow(); }), WsError::Overflow);
     EXPECT_TRUE(host.changed.isEmpty());
     EXPECT_EQ(box().Rows(), 121);
+    EXPECT_EQ(box().Rowcount(), 121);
     EXPECT_EQ(box().rowLabel(122), nullptr);
+    EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 32665);
 }
 
 // ---------------------------------------------------------------- placement
