@@ -503,15 +503,6 @@ void SheetBox1::setRowcount(int v) { rowcount_ = v; notify(QStringLiteral("Rowco
 
 // ---------------------------------------------------------------- rows
 
-// An append beyond what the 16-bit layout holds is refused: nothing changes.
-bool SheetBox1::refuseRowCount(int rows)
-{
-    if (rows <= kRowLimit)
-        return false;
-    platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
-    return true;
-}
-
 int SheetBox1::Rows()
 {
     rowcount_ = rows_;
@@ -522,12 +513,13 @@ int SheetBox1::Rows()
 void SheetBox1::setRows(int value)
 {
     const int before = rows_;
+    loadedRows_ = before;
     rows_ = value;
     notify(QStringLiteral("Rows"));
     rowcount_ = rows_;
     notify(QStringLiteral("Rowcount"));
     try {
-        buildRows();
+        layoutColumns();
     } catch (const widesheet::WsError&) {
         // The layout laid out the head, then its 16-bit body height failed
         // before any row went or came: the count goes back to the rows shown.
@@ -535,6 +527,7 @@ void SheetBox1::setRows(int value)
         rowcount_ = before;
         throw;
     }
+    replaceRows();
 }
 
 Cell SheetBox1::AddRow()
@@ -565,7 +558,16 @@ void SheetBox1::parkFocusBeforeRemoval()
 
 void SheetBox1::createRow(int r)
 {
+    widesheet::checkIndex(r >= 0);
+    if (elementExists(r))
+        throw widesheet::WsError(widesheet::WsError::ObjectAlreadyLoaded);
     const int top = (r - 1) * kRowPitch - 5;
+    // Rows below r that were never made stay without elements.
+    const auto slot = [r](std::vector<Placed>& v) -> Placed& {
+        if (int(v.size()) <= r)
+            v.resize(std::size_t(r) + 1);
+        return v[std::size_t(r)];
+    };
 
     auto* b = new QPushButton(picture2_);
     const auto* bt = static_cast<QPushButton*>(rowLabel_[0].w);
@@ -575,10 +577,10 @@ void SheetBox1::createRow(int r)
     b->setProperty("row", r);
     b->installEventFilter(this);
     QObject::connect(b, &QPushButton::clicked, this, [this, b] { RowLabel_Click(rowOf(b)); });
-    rowLabel_.push_back({b, 0, float(top), rowLabel_[0].width, rowLabel_[0].height});
+    slot(rowLabel_) = {b, 0, float(top), rowLabel_[0].width, rowLabel_[0].height};
     b->setVisible(true);
     b->setText(QString::number(r));
-    place(rowLabel_.back());
+    place(rowLabel_[r]);
 
     for (int k = 0; k < 4; ++k) {
         const auto* tpl = static_cast<platform::ValueBox4*>(text_[k][0].w);
@@ -601,7 +603,7 @@ void SheetBox1::createRow(int r)
         CellEntryClicks::install(t->field());
         QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
                          [this, t, k](int& code, int shift) { ColText_KeyDown(k + 1, rowOf(t), code, shift); });
-        text_[k].push_back({t, 0, float(top), text_[k][0].width, text_[k][0].height});
+        slot(text_[k]) = {t, 0, float(top), text_[k][0].width, text_[k][0].height};
         t->setVisible(true);
     }
 
@@ -615,7 +617,7 @@ void SheetBox1::createRow(int r)
     setTabStop(c, isTabStop(lt));
     c->setProperty("row", r);
     c->installEventFilter(this);
-    combo_.push_back({c, 0, float(top - 10), combo_[0].width, combo_[0].height});
+    slot(combo_) = {c, 0, float(top - 10), combo_[0].width, combo_[0].height};
     c->setVisible(true);
     c->addItems(kShapes);
     c->setCurrentIndex(0);
@@ -654,43 +656,59 @@ void SheetBox1::placeRow(int r)
     place(l);
 }
 
-void SheetBox1::removeLastRow()
+void SheetBox1::removeRow(int r)
 {
-    const int r = int(rowLabel_.size()) - 1;
-    if (r < 1)
-        return;
+    widesheet::checkIndex(r > 0 && elementExists(r));
     for (int k = 0; k < 4; ++k) {
         auto* t = static_cast<platform::ValueBox4*>(text_[k][r].w);
         t->field()->removeEventFilter(this);
         QObject::disconnect(t, nullptr, this, nullptr);
         discard(t);
-        text_[k].pop_back();
+        text_[k][r] = {};
     }
     combo_[r].w->removeEventFilter(this);
     discard(combo_[r].w);
-    combo_.pop_back();
+    combo_[r] = {};
     rowLabel_[r].w->removeEventFilter(this);
     QObject::disconnect(rowLabel_[r].w, nullptr, this, nullptr);
     discard(rowLabel_[r].w);
-    rowLabel_.pop_back();
+    rowLabel_[r] = {};
+    while (rowLabel_.size() > 1 && !rowLabel_.back().w) {
+        rowLabel_.pop_back();
+        for (auto& column : text_)
+            column.pop_back();
+        combo_.pop_back();
+    }
 }
 
 void SheetBox1::buildRows()
 {
     layoutColumns();
-    if (rowLabel_.size() > 1)
-        parkFocusBeforeRemoval();
-    // Every row that exists goes; none keeps its values.
-    while (rowLabel_.size() > 1)
-        removeLastRow();
+    replaceRows();
+}
+
+// The rows the last count named go, then rows 1 to the count are made; none
+// keeps its values. A row among them that was never made ends the removal,
+// one that is still there ends the making.
+void SheetBox1::replaceRows()
+{
+    if (loadedRows_ && *loadedRows_ > 0) {
+        if (rowLabel_.size() > 1)
+            parkFocusBeforeRemoval();
+        for (int r = 1; r <= *loadedRows_; ++r)
+            removeRow(r);
+    }
     for (int r = 1; r <= rows_; ++r)
         createRow(r);
 }
 
 void SheetBox1::appendRow()
 {
-    if (refuseRowCount(rows_ + 1))
-        return;
+    // A row beyond what the 16-bit layout holds is refused before anything
+    // changes.
+    if (rows_ + 1 > kRowLimit)
+        throw widesheet::WsError(widesheet::WsError::Overflow);
+    loadedRows_ = rows_;
     rows_ += 1;
     rowcount_ = rows_;
     const int n = rows_;
@@ -698,9 +716,7 @@ void SheetBox1::appendRow()
     notify(QStringLiteral("Rows"));
     layoutColumns();
     // Counting up from below 0 the count is taken, but a row numbered 0 or
-    // less has no element to be: none is made.
-    if (n < 1)
-        return;
+    // less has no element to be: the making fails.
     createRow(n);
     colText(1, n)->setValue(1);
     colText(2, n)->setValue(10);
@@ -722,6 +738,7 @@ void SheetBox1::dropRow(const Cell& row)
     // A row beyond the table moves nothing; the last row goes.
     for (int i = int(std::min(r, double(rows_))); i < rows_; ++i) {
         need(i + 1);
+        need(i);
         for (int c = 1; c <= 4; ++c)
             colText(c, i)->setValue(colText(c, i + 1)->value());
         combo1(i)->setCurrentIndex(combo1(i + 1)->currentIndex());
@@ -741,14 +758,17 @@ void SheetBox1::dropRow(const Cell& row)
     need(last);
     if (inLastRow())
         parkFocusBeforeRemoval();
-    removeLastRow();
+    removeRow(last);
     rows_ -= 1;
     notify(QStringLiteral("Rows"));
+    loadedRows_ = rows_;
     rowcount_ = rows_;
     notify(QStringLiteral("Rowcount"));
     layoutColumns();
-    for (int i = 1; i <= rows_; ++i)
+    for (int i = 1; i <= rows_; ++i) {
+        need(i);
         placeRow(i);
+    }
 }
 
 // ---------------------------------------------------------------- cells
@@ -843,8 +863,8 @@ void SheetBox1::setCellValidation(const Cell& col, bool v)
 }
 
 // The limits of the text columns 1..4 (the list column has none): read from
-// the column's first field, written to it; a value that is not a number is
-// kept as the last one but leaves the field and tells no one.
+// the column's template, written to it as a double; a value that is no
+// number is kept as the last one and fails, leaving the template's limit.
 Cell SheetBox1::textLimit(const Cell& col, Cell& last, double (platform::ValueBox4::*get)() const)
 {
     if (const auto c = columnOf(col); c && *c <= 4)
@@ -856,12 +876,8 @@ void SheetBox1::setTextLimit(const Cell& col, Cell& last, const Cell& v, void (p
                              const QString& name)
 {
     last = v;
-    if (const auto c = columnOf(col); c && *c <= 4) {
-        const auto d = numberOf(v);
-        if (!d)
-            return;
-        (colText(*c, 0)->*set)(*d);
-    }
+    if (const auto c = columnOf(col); c && *c <= 4)
+        (colText(*c, 0)->*set)(numberOrFail(v));
     notify(name);
 }
 
@@ -930,8 +946,9 @@ void SheetBox1::setColWidth(const Cell& col, float v)
 {
     colWidth_ = v;
     if (const auto c = columnOf(col)) {
+        // A negative width is refused by the head button, the first part set.
         if (v < 0)
-            return; // no widget takes a negative width
+            throw widesheet::WsError(widesheet::WsError::InvalidPropertyValue);
         head_[*c - 1].width = v;
         place(head_[*c - 1]);
         if (*c <= 4) {
@@ -1221,6 +1238,8 @@ bool SheetBox1::moveFocusFrom(QWidget* w, bool forward)
     order.reserve(std::size_t(std::max(made, 0)) * 6);
     int from = -1;
     for (int r = 1; r <= made; ++r) {
+        if (!elementExists(r))
+            continue;
         order.push_back(rowLabel_[r].w);
         for (int k = 0; k < 4; ++k)
             order.push_back(text_[k][r].w);

@@ -58,8 +58,9 @@ public:
     // ---- rows and cells
     // A failing step ends the call and reaches the caller as a
     // widesheet::WsError (a count beyond the 16-bit layout: Overflow; a row
-    // that does not exist: SubscriptOutOfRange; a value that does not
-    // convert: TypeMismatch or Overflow), the steps before it done.
+    // that does not exist: SubscriptOutOfRange; a row made that exists
+    // already: ObjectAlreadyLoaded; a value that does not convert:
+    // TypeMismatch or Overflow), the steps before it done.
     void Refresh() {}
     common::Cell AddRow();
     common::Cell RemoveRow(const common::Cell& row);
@@ -171,13 +172,13 @@ private:
     void setTextLimit(const common::Cell& col, common::Cell& last, const common::Cell& v,
                       void (platform::ValueBox4::*set)(double), const QString& name);
     void notify(const QString& name);
-    bool refuseRowCount(int rows);
     void layoutColumns();
     void buildRows();
+    void replaceRows();
     void appendRow();
     void dropRow(const common::Cell& row);
     void createRow(int r);
-    void removeLastRow();
+    void removeRow(int r);
     void placeRow(int r);
     void place(Placed& p);
     void parkFocusBeforeRemoval();
@@ -185,7 +186,11 @@ private:
     void revealElement(const Placed& p, bool listRules, float topValueOffset, float bottomMargin);
     void setEditorColor(int col, int index, std::uint32_t color);
     int rowOf(const QObject* o) const;
-    bool elementExists(int index) const { return index >= 0 && index < int(rowLabel_.size()); }
+    // Element 0 is the template; a row's elements are made and removed together.
+    bool elementExists(int index) const
+    {
+        return index == 0 || (index > 0 && index < int(rowLabel_.size()) && rowLabel_[index].w);
+    }
     QWidget* focusTarget(QWidget* w) const;
     bool takesFocus(QWidget* w) const;
 
@@ -195,6 +200,8 @@ private:
     QWidget* picture4_ = nullptr;
     QPushButton* tableLabel_ = nullptr;
     std::array<Placed, 5> head_{};
+    // Indexed by row; a row that was not made (or was removed) below the
+    // highest one made has no widgets there.
     std::vector<Placed> rowLabel_;
     std::array<std::vector<Placed>, 4> text_;
     std::vector<Placed> combo_;
@@ -204,6 +211,10 @@ private:
     double outerWidth_ = 0, outerHeight_ = 0;
     bool removingRows_ = false; // the focus leaves rows that are going
     QPointer<QWidget> focusShown_; // the part whose entry ran and whose leave has not
+
+    // The rows a rebuild takes as made: the count before the last change of
+    // it by a let, an append or a removal; none until the first of these.
+    std::optional<int> loadedRows_;
 
     // Stored values
     int rows_ = 0;

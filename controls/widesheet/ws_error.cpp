@@ -11,6 +11,7 @@ QString textOf(int number)
     case WsError::Overflow: return QStringLiteral("Überlauf");
     case WsError::SubscriptOutOfRange: return QStringLiteral("Index außerhalb des gültigen Bereichs");
     case WsError::TypeMismatch: return QStringLiteral("Typen unverträglich");
+    case WsError::ObjectAlreadyLoaded: return QStringLiteral("Objekt bereits geladen");
     case WsError::InvalidPropertyValue: return QStringLiteral("Unzulässiger Eigenschaftswert");
     case WsError::InvalidPicture: return QStringLiteral("Ungültiges Bild");
     default: return QStringLiteral("Laufzeitfehler %1").arg(number);

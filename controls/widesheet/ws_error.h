@@ -14,6 +14,7 @@ public:
         Overflow = 6,
         SubscriptOutOfRange = 9,
         TypeMismatch = 13,
+        ObjectAlreadyLoaded = 360,
         InvalidPropertyValue = 380,
         InvalidPicture = 481,
     };

@@ -263,9 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetBox1BadCount,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A count below 0 is stored as given and is the same as 0 for the rows. An
-// append counts up from it without a word, and its row has no number to
-// take until the count reaches 1.
-TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
+// append counts up from it, and while the count is below 1 its row has no
+// element to be: the append fails after the count went up and was told
+// (row -1 is no element, row 0 is the template).
+TEST_F(SheetBox1Test, ANegativeCountIsTakenAndAnAppendBelowRowOneFails)
 {
     box().setRows(3);
     host.changed.clear();
@@ -275,13 +276,16 @@ TEST_F(SheetBox1Test, ANegativeCountIsTakenAndBuildsNoRows)
     EXPECT_EQ(box().Rowcount(), -2);
     EXPECT_EQ(box().rowLabel(1), nullptr);
     platform::test::ScriptedMessages messages; // no message
-    for (int count : {-1, 0}) {
+    const std::pair<int, int> appends[] = {{-1, WsError::SubscriptOutOfRange}, {0, WsError::ObjectAlreadyLoaded}};
+    for (const auto& [count, error] : appends) {
+        SCOPED_TRACE(count);
         host.changed.clear();
-        EXPECT_TRUE(box().AddRow().isEmpty());
+        EXPECT_EQ(errorOf([&] { box().AddRow(); }), error);
         EXPECT_EQ(host.changed, QStringList({"Rowcount", "Rows"}));
         EXPECT_EQ(box().Rowcount(), count);
         EXPECT_EQ(box().Rows(), count);
         EXPECT_EQ(box().rowLabel(1), nullptr);
+        EXPECT_FALSE(box().colText(1, 0)->isVisible());
     }
     box().AddRow();
     EXPECT_EQ(box().Rows(), 1);
@@ -296,13 +300,16 @@ TEST_F(SheetBox1Test, TheLimitHoldsForRowsAndAddRow)
     EXPECT_FLOAT_EQ(box().rowLabelGeometry(121).top, 32395);
     EXPECT_FLOAT_EQ(box().combo1Geometry(121).top, 32385);
     EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 32665);
+    // The 122nd row is refused with the layout's overflow, without a
+    // message, before anything changes.
     host.changed.clear();
-    platform::test::ScriptedMessages messages;
-    messages.expectExactly(QStringLiteral("Unzulässige Anzahl von Zeilen !"), QStringLiteral("Achtung"));
-    EXPECT_TRUE(box().AddRow().isEmpty());
+    platform::test::ScriptedMessages messages; // no message
+    EXPECT_EQ(errorOf([&] { box().AddRow(); }), WsError::Overflow);
     EXPECT_TRUE(host.changed.isEmpty());
     EXPECT_EQ(box().Rows(), 121);
+    EXPECT_EQ(box().Rowcount(), 121);
     EXPECT_EQ(box().rowLabel(122), nullptr);
+    EXPECT_DOUBLE_EQ(box().picture2Geometry().height, 32665);
 }
 
 // ---------------------------------------------------------------- placement
@@ -635,6 +642,54 @@ TEST_F(SheetBox1Test, PerColumnValuesAreOneStoredValueForAllColumns)
     EXPECT_TRUE(box().CellValidation(5));
 }
 
+// A limit that is no number, or a negative width, is refused by the
+// column's part: the let fails to the caller after the stored value took it,
+// the column keeps its setting and nothing is told. A column with no such
+// part takes the value.
+TEST_F(SheetBox1Test, ALimitOrWidthTheColumnRefusesFailsAfterItIsStored)
+{
+    box().setRows(1);
+    const Cell noNumber(QStringLiteral("viel"));
+    for (int col : {1, 4}) {
+        SCOPED_TRACE(col);
+        const double max = box().colText(col, 0)->maxvalue(), min = box().colText(col, 0)->minvalue();
+        host.changed.clear();
+        EXPECT_EQ(errorOf([&] { box().setCellmaxValue(col, noNumber); }), WsError::TypeMismatch);
+        EXPECT_EQ(box().CellmaxValue(7).str(), noNumber.str());
+        EXPECT_EQ(errorOf([&] { box().setCellminValue(col, noNumber); }), WsError::TypeMismatch);
+        EXPECT_EQ(box().CellminValue(7).str(), noNumber.str());
+        EXPECT_EQ(errorOf([&] { box().invoke(0x6803000a, sheetbox::Invoke::Put, {Cell(col), noNumber}); }),
+                  WsError::TypeMismatch);
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_DOUBLE_EQ(box().colText(col, 0)->maxvalue(), max);
+        EXPECT_DOUBLE_EQ(box().colText(col, 0)->minvalue(), min);
+    }
+    box().setCellmaxValue(2, Cell(QStringLiteral("20"))); // a number held as text
+    EXPECT_DOUBLE_EQ(box().colText(2, 0)->maxvalue(), 20.0);
+    host.changed.clear();
+    box().setCellmaxValue(5, noNumber);
+    EXPECT_EQ(host.changed, QStringList({"CellmaxValue"}));
+    EXPECT_EQ(box().CellmaxValue(5).str(), noNumber.str());
+
+    for (int col : {2, 5}) {
+        SCOPED_TRACE(col);
+        const float head = box().headGeometry(col - 1).width, own = box().ColWidth(col);
+        host.changed.clear();
+        EXPECT_EQ(errorOf([&] { box().setColWidth(col, -100); }), WsError::InvalidPropertyValue);
+        EXPECT_FLOAT_EQ(box().ColWidth(7), -100);
+        EXPECT_EQ(errorOf([&] { box().invoke(0x68030006, sheetbox::Invoke::Put, {Cell(col), Cell(-1.0)}); }),
+                  WsError::InvalidPropertyValue);
+        EXPECT_TRUE(host.changed.isEmpty());
+        EXPECT_FLOAT_EQ(box().headGeometry(col - 1).width, head);
+        EXPECT_FLOAT_EQ(box().ColWidth(col), own);
+    }
+    host.changed.clear();
+    box().setColWidth(7, -100);
+    box().setColWidth(1, 0);
+    EXPECT_EQ(host.changed, QStringList({"ColWidth", "ColWidth"}));
+    EXPECT_FLOAT_EQ(box().headGeometry(0).width, 0);
+}
+
 TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
 {
     box().setRows(1);
@@ -883,10 +938,55 @@ TEST_F(SheetBox1Test, ASavedCountBeyondTheLayoutIsKeptAndTheLoadFails)
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 3.5);
     EXPECT_NE(box().rowLabel(3), nullptr);
     EXPECT_TRUE(host.changed.isEmpty());
-    // A count the layout holds builds the table again.
+    // The next count removes the rows the kept count names: the three
+    // that were made go, and the removal fails at row 4, which never was;
+    // no row is made.
+    host.changed.clear();
+    EXPECT_EQ(errorOf([&] { box().setRows(2); }), WsError::SubscriptOutOfRange);
+    EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+    EXPECT_EQ(box().rowLabel(3), nullptr);
+    EXPECT_EQ(box().Rows(), 2);
+    // Now the rows that count names are missing in turn; once the count
+    // was 0, a count builds the table again.
+    EXPECT_EQ(errorOf([&] { box().setRows(0); }), WsError::SubscriptOutOfRange);
     box().setRows(2);
     EXPECT_NE(box().rowLabel(2), nullptr);
     EXPECT_EQ(box().rowLabel(3), nullptr);
+    EXPECT_DOUBLE_EQ(box().Value(2, 5).num(), 1.0);
+}
+
+// A load that stops after the count keeps it with no row made: a count set
+// then fails at removing row 1, and an append makes the one row after the
+// kept count, at its own place, with the rows before it missing.
+TEST_F(SheetBox1Test, ACountKeptFromAStoppedLoadNamesRowsThatWereNeverMade)
+{
+    PropertyBag bag;
+    bag.write(QStringLiteral("Rows"), Cell::int16(5), Cell::int16(0));
+    bag.write(QStringLiteral("SelRow"), Cell(QStringLiteral("zwei")), Cell::int16(0));
+    EXPECT_EQ(errorOf([&] { box().ReadProperties(bag); }), WsError::TypeMismatch);
+    EXPECT_EQ(box().Rows(), 5);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+
+    host.changed.clear();
+    EXPECT_TRUE(box().AddRow().isEmpty());
+    EXPECT_EQ(host.changed, QStringList({"Rowcount", "Rows"}));
+    EXPECT_EQ(box().Rows(), 6);
+    ASSERT_NE(box().rowLabel(6), nullptr);
+    EXPECT_EQ(box().rowLabel(6)->text(), QStringLiteral("6"));
+    EXPECT_FLOAT_EQ(box().rowLabelGeometry(6).top, 1345); // 5 x 270 - 5
+    EXPECT_FLOAT_EQ(box().combo1Geometry(6).left, 6800);
+    EXPECT_DOUBLE_EQ(box().Value(6, 2).num(), 10.0);
+    EXPECT_EQ(box().rowLabel(5), nullptr);
+    EXPECT_EQ(errorOf([&] { box().Value(5, 1); }), WsError::SubscriptOutOfRange);
+
+    // The rows 1 to 5 the count named before the append are missing.
+    host.changed.clear();
+    EXPECT_EQ(errorOf([&] { box().setRows(3); }), WsError::SubscriptOutOfRange);
+    EXPECT_EQ(host.changed, QStringList({"Rows", "Rowcount"}));
+    EXPECT_NE(box().rowLabel(6), nullptr);
+    EXPECT_EQ(box().rowLabel(1), nullptr);
+    EXPECT_EQ(box().Rows(), 3);
 }
 
 struct StopCase {
