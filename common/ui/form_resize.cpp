@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace common {
@@ -77,24 +78,37 @@ void FormResize::setForm(QWidget* form)
     form_ = form;
     if (!form)
         return;
-    const QWidget* inner = innerArea();
-    recordWidth_ = platform::twipsWidth(inner);
-    recordHeight_ = platform::twipsHeight(inner);
+    recording_ = inner();
     RecordControls(form);
 }
 
-QWidget* FormResize::innerArea() const
+FormResize::InnerSize FormResize::inner() const
 {
-    auto* main = qobject_cast<platform::MainForm*>(form_.data());
+    QWidget* form = form_.data();
+    if (!form)
+        return {};
+    auto* main = qobject_cast<platform::MainForm*>(form);
     if (!main)
-        return form_.data();
+        return {platform::twipsWidth(form), platform::twipsHeight(form), 0};
     // A window resized before it is shown has not yet laid out its client
     // area for that size.
+    int menu = 0;
     if (QLayout* l = main->layout()) {
         l->invalidate();
         l->activate();
+        if (const QWidget* m = l->menuBar(); m && !m->isHidden())
+            menu = m->geometry().bottom() + 1;
     }
-    return main->client();
+    // Everything below the menu bar, the toolbar and status bar strips
+    // included; the client area starts below the toolbar.
+    return {platform::twipsWidth(form), platform::pixelsToTwips(std::max(0, form->height() - menu)),
+            platform::pixelsToTwips(main->client()->y() - menu)};
+}
+
+bool FormResize::isClientArea(const QWidget* w) const
+{
+    const auto* main = qobject_cast<const platform::MainForm*>(form_.data());
+    return main && w && w == main->client();
 }
 
 bool FormResize::leftOut(QWidget* w) const
@@ -124,9 +138,11 @@ void FormResize::RecordControls(QWidget* container)
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
             children << w;
     const auto* main = qobject_cast<platform::MainForm*>(container);
+    // A control of the client area counts its top from the toolbar's top.
+    const double shift = isClientArea(container) ? recording_.clientTop : 0;
     for (QWidget* w : children) {
         // A menu entry has no place of its own; a main window's client area
-        // is the inner size itself, its controls are recorded.
+        // is no control of its own, its controls are recorded.
         if (qobject_cast<QMenuBar*>(w))
             continue;
         if (main && w == main->client()) {
@@ -134,7 +150,8 @@ void FormResize::RecordControls(QWidget* container)
             continue;
         }
         if (!leftOut(w))
-            AddControl(w, platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w), platform::twipsHeight(w));
+            AddControl(w, platform::twipsLeft(w), platform::twipsTop(w) + shift, platform::twipsWidth(w),
+                       platform::twipsHeight(w));
         if (isContainer(w))
             RecordControls(w);
     }
@@ -142,8 +159,8 @@ void FormResize::RecordControls(QWidget* container)
 
 void FormResize::AddControl(QWidget* control, double left, double top, double width, double height)
 {
-    const double W = recordWidth_;
-    const double H = recordHeight_;
+    const double W = recording_.width;
+    const double H = recording_.height;
     // Percentages need an inner size; an empty window records nothing.
     if (W <= 0 || H <= 0)
         return;
@@ -152,15 +169,16 @@ void FormResize::AddControl(QWidget* control, double left, double top, double wi
 
 void FormResize::Resize()
 {
-    const QWidget* inner = innerArea();
-    const double W = inner ? platform::twipsWidth(inner) : 0;
-    const double H = inner ? platform::twipsHeight(inner) : 0;
+    const InnerSize now = inner();
+    const double W = now.width;
+    const double H = now.height;
     for (const ControlLayout& c : layouts_) {
         if (!c.Control)
             continue;
+        const double shift = isClientArea(c.Control->parentWidget()) ? now.clientTop : 0;
         // A combo box keeps its height: its list sets it, not the window.
         const double height = qobject_cast<QComboBox*>(c.Control) ? platform::twipsHeight(c.Control) : H * c.Height / 100;
-        platform::setTwipsGeometry(c.Control, W * c.Left / 100, H * c.Top / 100, W * c.Width / 100, height);
+        platform::setTwipsGeometry(c.Control, W * c.Left / 100, H * c.Top / 100 - shift, W * c.Width / 100, height);
     }
 }
 

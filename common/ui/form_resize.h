@@ -10,8 +10,9 @@ namespace common {
 
 // Lets a window's controls grow and shrink with it: records each control's
 // place and size as percentages of the window's inner size and applies them
-// to the new size on every Resize. A main window's inner size is its client
-// area, without the menu bar.
+// to the new size on every Resize. A main window's inner size is all of it
+// below the menu bar, the toolbar and status bar strips included, and the
+// controls of its client area count their tops from the toolbar's top.
 class FormResize {
 public:
     struct ControlLayout {
@@ -36,7 +37,15 @@ public:
     const std::vector<ControlLayout>& ControlLayouts() const { return layouts_; }
 
 private:
-    QWidget* innerArea() const;
+    // The inner size in twips, and where a main window's client area starts
+    // in it.
+    struct InnerSize {
+        double width = 0;
+        double height = 0;
+        double clientTop = 0;
+    };
+    InnerSize inner() const;
+    bool isClientArea(const QWidget* w) const;
     void RecordControls(QWidget* container);
     bool leftOut(QWidget* w) const;
     void AddControl(QWidget* control, double left, double top, double width, double height);
@@ -47,8 +56,7 @@ private:
     bool scalesTabs_;
     std::vector<ControlLayout> layouts_;
     // The inner size while the controls are recorded.
-    double recordWidth_ = 0;
-    double recordHeight_ = 0;
+    InnerSize recording_;
 };
 
 // The captions of rcbeam's and timberbeam's tab-page frames.

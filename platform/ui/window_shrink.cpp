@@ -4,6 +4,7 @@
 #include "platform/ui/twips.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QVariant>
 
@@ -18,21 +19,27 @@ constexpr const char* StepsProperty = "_bramil_shrink_steps";
 
 } // namespace
 
-bool shrinkWindow(Form& form, int heightStep, int widthStep)
+bool shrinkWindow(Form& form, int heightStep, int widthStep, ShrinkSize counted)
 {
     if (heightStep <= 0)
         return false;
+    // Title bar and border, in pixels, where the outer size is counted.
+    const auto frame
+        = [&] { return counted == ShrinkSize::Outer ? form.frameGeometry().size() - form.size() : QSize(0, 0); };
     QVariantList steps;
-    int width = int(std::lround(twipsWidth(&form)));
+    QSize extra = frame();
+    int width = int(std::lround(pixelsToTwips(form.width() + extra.width())));
     const QPointer<Form> alive(&form);
-    for (int h = int(std::lround(twipsHeight(&form))); h >= 0; h -= heightStep) {
+    for (int h = int(std::lround(pixelsToTwips(form.height() + extra.height()))); h >= 0; h -= heightStep) {
         doEvents();
         if (!alive)
             return false;
         width = std::max(0, width - widthStep);
         steps << QVariant(QPoint(h, width));
         // A window of no size at all is not drawn; one pixel stands for 0.
-        form.setFixedSize(std::max(twipsToPixels(width), 1), std::max(twipsToPixels(h), 1));
+        extra = frame();
+        form.setFixedSize(std::max(twipsToPixels(width) - extra.width(), 1),
+                          std::max(twipsToPixels(h) - extra.height(), 1));
     }
     form.setProperty(StepsProperty, steps);
     return true;

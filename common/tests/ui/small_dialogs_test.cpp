@@ -13,6 +13,7 @@
 #include "platform/ui/main_form.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -486,43 +487,46 @@ TEST(FormResize, DoublingSizeDoublesRecordedControls)
     EXPECT_EQ(twipsRect(f.frame), QRect(1500, 1500, 6000, 3000));
 }
 
-// A main window is measured by its client area, below the menu bar, and
-// neither the menu bar nor the client area is a control of its own.
-TEST(FormResize, AMainWindowIsMeasuredByItsClientArea)
+// A main window is measured below its menu bar, the strips of its toolbar
+// (420 twips) and status bar (300 twips) included, and a control of its
+// client area counts its top from the toolbar's top: with 10800 twips below
+// the menu bar, a control at top 9000 and 6000 high stands at 4500 and is
+// 3000 high at half that height. Neither the menu bar nor the client area is
+// a control of its own.
+TEST(FormResize, AMainWindowIsMeasuredWithItsToolbarAndStatusBar)
 {
     platform::MainForm form;
     platform::addMenuCommand(platform::addMenu(form.menuBar(), QStringLiteral("&Datei")), QStringLiteral("&Neu"), {});
-    form.statusBar();
+    form.toolbar()->setFixedHeight(28);
+    form.statusBar()->setFixedHeight(20);
     auto* button = new QPushButton(QStringLiteral("Berechnung"), form.client());
-    form.resize(800, 600);
+    form.resize(1024, 768);
     ASSERT_TRUE(platform::test::showActive(&form));
-    QWidget* client = form.client();
-    ASSERT_LT(client->height(), form.height()); // the menu bar and the status bar take room
-    // The button takes the lower right quarter's top left quarter of the client area.
-    button->setGeometry(client->width() / 2, client->height() / 2, client->width() / 4, client->height() / 4);
-    const double w = platform::twipsWidth(client), h = platform::twipsHeight(client);
-    const QRect design = twipsRect(button);
+    const int menu = form.menuBar()->height();
+    const auto sizeBelowMenu = [&](int twips) {
+        form.resize(1024, menu + platform::twipsToPixels(twips));
+        settle();
+        ASSERT_EQ(form.height(), menu + platform::twipsToPixels(twips));
+    };
+    sizeBelowMenu(10800);
+    ASSERT_EQ(platform::twipsTop(form.client()) - platform::pixelsToTwips(menu), 420);
+    ASSERT_EQ(platform::twipsHeight(form.client()), 10800 - 420 - 300);
+    // Top 9000 below the menu bar is 8580 in the client area.
+    platform::setTwipsGeometry(button, 1500, 8580, 3000, 6000);
 
     common::FormResize r(common::rcbeamFrameCaptions());
     r.setForm(&form);
     ASSERT_EQ(r.ControlLayouts().size(), 1u);
     const common::FormResize::ControlLayout& c = r.ControlLayouts().front();
     EXPECT_EQ(c.Control, button);
-    EXPECT_NEAR(c.Left, design.left() * 100 / w, 1e-3);
-    EXPECT_NEAR(c.Top, design.top() * 100 / h, 1e-3);
-    EXPECT_NEAR(c.Height, design.height() * 100 / h, 1e-3);
+    EXPECT_NEAR(c.Left, 1500 * 100.0 / 15360, 1e-4);
+    EXPECT_NEAR(c.Top, 9000 * 100.0 / 10800, 1e-4);
+    EXPECT_NEAR(c.Height, 6000 * 100.0 / 10800, 1e-4);
 
-    form.resize(1200, 900);
-    settle();
-    ASSERT_EQ(form.size(), QSize(1200, 900));
+    sizeBelowMenu(5400);
     r.Resize();
-    const double w2 = platform::twipsWidth(client), h2 = platform::twipsHeight(client);
-    const QRect now = twipsRect(button);
-    EXPECT_NEAR(now.left(), design.left() * w2 / w, 15);
-    EXPECT_NEAR(now.top(), design.top() * h2 / h, 15);
-    EXPECT_NEAR(now.width(), design.width() * w2 / w, 15);
-    EXPECT_NEAR(now.height(), design.height() * h2 / h, 15);
-    EXPECT_EQ(client->geometry().top(), form.menuBar()->height()); // the client area stays in the layout
+    EXPECT_EQ(twipsRect(button), QRect(1500, 4500 - 420, 3000, 3000));
+    EXPECT_EQ(form.client()->geometry().top(), menu + 28); // the client area stays in the layout
 }
 
 TEST(FormResize, VariantWithoutCaptionsScalesTabsAndEmptyBoxes)

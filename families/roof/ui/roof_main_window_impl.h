@@ -300,7 +300,9 @@ void RoofMainWindow<Window>::buildMainWindow()
     w.setCommandsTakeFocusedEntry(true);
     w.buildMenu();
     w.buildWindow();
-    relayout_.setForm(w.client());
+    // The window itself: its toolbar and status bar strips count in its
+    // inner size.
+    relayout_.setForm(&w);
     followTableFocus();
 }
 

@@ -6,7 +6,9 @@
 #include "platform/testing/desktop_display.h"
 #include "platform/testing/wait_until.h"
 #include "platform/ui/form.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/window_shrink.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,41 @@ TEST(WindowManager, AWindowThatIsNotMovableStaysWhereItWasPlaced)
     }
     fixed.hide();
     movable.hide();
+}
+
+// A window set by its client area whose shrink counts its outer size: with
+// the window manager's title bar and border 2500 x 15200 twips (2505 x 15195
+// in whole pixels), it shrinks in five steps from that outer size, and each
+// step sets the outer size.
+TEST(WindowManager, AShrinkOfTheOuterSizeCountsTitleBarAndBorder)
+{
+    NEED_X_WINDOW_MANAGER();
+    Form form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form.setWindowTitle(QStringLiteral("Schnittgrößen"));
+    form.setControlBox(false);
+    setTwipsSize(&form, 15105, 2070);
+    form.setFixedBorder(true);
+    form.show();
+    ASSERT_TRUE(waitUntil([&] { return managed(form) && form.frameGeometry().height() > form.height(); },
+                          "the window to stand in its frame"));
+    const QSize frame = form.frameGeometry().size() - form.size();
+    form.setFixedSize(QSize(twipsToPixels(15200), twipsToPixels(2500)) - frame);
+    const auto outer = [&] {
+        const QSize s = form.frameGeometry().size();
+        return std::pair{int(std::lround(pixelsToTwips(s.height()))), int(std::lround(pixelsToTwips(s.width())))};
+    };
+    ASSERT_EQ(outer(), (std::pair{2505, 15195}));
+    // The outer size after the first step, read while the second lets the
+    // pending events through.
+    std::pair<int, int> first;
+    QTimer::singleShot(0, &form, [&] { QTimer::singleShot(0, &form, [&] { first = outer(); }); });
+    ASSERT_TRUE(shrinkWindow(form, 600, 1000, ShrinkSize::Outer));
+    EXPECT_EQ(
+        lastShrinkSteps(form),
+        (std::vector<std::pair<int, int>>{{2505, 14195}, {1905, 13195}, {1305, 12195}, {705, 11195}, {105, 10195}}));
+    EXPECT_NEAR(first.first, 2505, 15);
+    EXPECT_NEAR(first.second, 14195, 15);
+    form.hide();
 }
 
 int main(int argc, char** argv)

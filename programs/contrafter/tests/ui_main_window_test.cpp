@@ -12,6 +12,7 @@
 
 #include "controls/sheetbox/sheetbox2.h"
 #include <QLabel>
+#include <QMenuBar>
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -973,10 +974,13 @@ TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
 }
 
 // The window shrinks below its start size too, and every control keeps its
-// share of the inner area: at 60 % of the start width and 70 % of its height
-// the drawing area (start 4680, 120, 10335 x 6735 twips of 15255 x 10200)
-// stands at 2808, 84 and is 6201 x 4714.5 twips. Down to a few pixels
-// nothing fails, and the status bar's panels hold no width.
+// share of the inner area, all of the window below the menu bar with the
+// toolbar and status bar strips; a control of the client area counts its
+// top from the toolbar's top. At 60 % of the start width and 70 % of that
+// height the drawing area (start 4680, 120, 10335 x 6735 twips in the client
+// area, below a toolbar T twips high) stands at 2808, (120 + T) x 0.7 - T
+// and is 6201 x 4714.5 twips. Down to a few pixels nothing fails, and the
+// status bar's panels hold no width.
 TEST_F(Contrafter, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
 {
     form->show();
@@ -984,13 +988,17 @@ TEST_F(Contrafter, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
     QWidget* area = form->client();
     const QSize start = area->size();
     const QSize chrome = form->size() - start;
-    form->resize(chrome + QSize(int(start.width() * 0.6), int(start.height() * 0.7)));
+    const int menu = form->menuBar()->height();
+    const int inner = form->height() - menu;
+    const double toolbar = platform::pixelsToTwips(area->y() - menu);
+    ASSERT_GT(toolbar, 0);
+    form->resize(int(start.width() * 0.6) + chrome.width(), menu + int(inner * 0.7));
     settle();
-    const double fx = platform::twipsWidth(area) / 15255, fy = platform::twipsHeight(area) / 10200;
+    const double fx = platform::twipsWidth(area) / 15255, fy = double(form->height() - menu) / inner;
     EXPECT_NEAR(fx, 0.6, 0.01);
     EXPECT_NEAR(fy, 0.7, 0.01);
     EXPECT_NEAR(platform::twipsLeft(form->Picture2), 4680 * fx, 20);
-    EXPECT_NEAR(platform::twipsTop(form->Picture2), 120 * fy, 20);
+    EXPECT_NEAR(platform::twipsTop(form->Picture2), (120 + toolbar) * fy - toolbar, 20);
     EXPECT_NEAR(platform::twipsWidth(form->Picture2), 10335 * fx, 20);
     EXPECT_NEAR(platform::twipsHeight(form->Picture2), 6735 * fy, 20);
     // The span table's column follows the table: its width less 640 twips.

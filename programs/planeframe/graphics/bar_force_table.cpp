@@ -109,10 +109,12 @@ void Form28::ComEnde_Click()
     // The single-bar window takes input again while this one shrinks.
     if (QWidget* o = opener())
         o->setEnabled(true);
-    // A second click while the window shrinks closes it again from the
-    // size it has reached; unload() and the deferred delete keep that to one
-    // unload, and a shrink whose window has gone returns false.
-    if (platform::shrinkWindow(*this, 600, 1000))
+    // The steps count the outer size, title bar and border included, while
+    // the window's size is its client area. A second click while the window
+    // shrinks closes it again from the size it has reached; unload() and the
+    // deferred delete keep that to one unload, and a shrink whose window has
+    // gone returns false.
+    if (platform::shrinkWindow(*this, 600, 1000, platform::ShrinkSize::Outer))
         unload();
 }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QApplication>
 #include <QWindow>
@@ -906,10 +907,13 @@ TEST_F(Rafterpurlin, ResizePlacesTheSketchLabelsAndTheSectionBoxes)
 }
 
 // The window shrinks below its start size too, and every control keeps its
-// share of the inner area: at 60 % of the start width and 70 % of its height
-// the drawing area (start 120, 60, 14775 x 4455 twips of 15255 x 10020)
-// stands at 72, 42 and is 8865 x 3118.5 twips, the frame of the spans (start
-// 120, 4860, 15015 x 2250) at 72, 3402, 9009 x 1575. Down to a few pixels
+// share of the inner area, all of the window below the menu bar with the
+// toolbar and status bar strips; a control of the client area counts its
+// top from the toolbar's top. At 60 % of the start width and 70 % of that
+// height the drawing area (start 120, 60, 14775 x 4455 twips in the client
+// area, below a toolbar T twips high) stands at 72, (60 + T) x 0.7 - T and
+// is 8865 x 3118.5 twips, the frame of the spans (start 120, 4860, 15015 x
+// 2250) at 72, (4860 + T) x 0.7 - T, 9009 x 1575. Down to a few pixels
 // nothing fails, and the status bar's panels hold no width.
 TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
 {
@@ -918,9 +922,13 @@ TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
     QWidget* area = form->client();
     const QSize start = area->size();
     const QSize chrome = form->size() - start;
-    form->resize(chrome + QSize(int(start.width() * 0.6), int(start.height() * 0.7)));
+    const int menu = form->menuBar()->height();
+    const int inner = form->height() - menu;
+    const double toolbar = platform::pixelsToTwips(area->y() - menu);
+    ASSERT_GT(toolbar, 0);
+    form->resize(int(start.width() * 0.6) + chrome.width(), menu + int(inner * 0.7));
     settle();
-    const double fx = platform::twipsWidth(area) / 15255, fy = platform::twipsHeight(area) / 10020;
+    const double fx = platform::twipsWidth(area) / 15255, fy = double(form->height() - menu) / inner;
     EXPECT_NEAR(fx, 0.6, 0.01);
     EXPECT_NEAR(fy, 0.7, 0.01);
     QWidget* frame2 = form->Tabelle1->parentWidget();
@@ -930,7 +938,7 @@ TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
     } shares[] = {{form->Picture2, 120, 60, 14775, 4455}, {frame2, 120, 4860, 15015, 2250}};
     for (const auto& c : shares) {
         EXPECT_NEAR(platform::twipsLeft(c.w), c.left * fx, 20) << c.w->objectName().toStdString();
-        EXPECT_NEAR(platform::twipsTop(c.w), c.top * fy, 20) << c.w->objectName().toStdString();
+        EXPECT_NEAR(platform::twipsTop(c.w), (c.top + toolbar) * fy - toolbar, 20) << c.w->objectName().toStdString();
         EXPECT_NEAR(platform::twipsWidth(c.w), c.width * fx, 20) << c.w->objectName().toStdString();
         EXPECT_NEAR(platform::twipsHeight(c.w), c.height * fy, 20) << c.w->objectName().toStdString();
     }

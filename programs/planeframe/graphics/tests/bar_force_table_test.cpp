@@ -93,9 +93,11 @@ TEST(BarForceTable, RowOfOneBar)
 TEST(BarForceTable, BackShrinksAndASecondClickClosesAgain)
 {
     using Steps = std::vector<std::pair<int, int>>;
+    // The window's outer size, title bar and border included.
     const auto twips = [](const QWidget& w) {
-        return std::pair{int(std::lround(platform::pixelsToTwips(w.height()))),
-                         int(std::lround(platform::pixelsToTwips(w.width())))};
+        const QSize outer = w.frameGeometry().size();
+        return std::pair{int(std::lround(platform::pixelsToTwips(outer.height()))),
+                         int(std::lround(platform::pixelsToTwips(outer.width())))};
     };
     // Heights down by 600 while not below 0, widths down by 1000 from the
     // size the window has when "Zurück" is pressed.
@@ -117,10 +119,12 @@ TEST(BarForceTable, BackShrinksAndASecondClickClosesAgain)
         f->showModeless(&opener);
         int unloads = 0;
         QObject::connect(f.data(), &platform::Form::unloadedForm, &opener, [&] { ++unloads; });
-        // The outer size with title bar and border, as the shrink meets it.
+        // An outer size of 2500 x 15200 twips, title bar and border included.
+        const QSize frame = f->frameGeometry().size() - f->size();
         f->setFixedBorder(false);
-        platform::setTwipsSize(f.data(), 15200, 2500);
+        f->resize(QSize(platform::twipsToPixels(15200), platform::twipsToPixels(2500)) - frame);
         f->setFixedBorder(true);
+        ASSERT_GT(frame.height(), 0);
         // Sizes hold whole pixels: 2500 x 15200 twips come within 15 twips.
         const std::pair<int, int> size = twips(*f);
         ASSERT_NEAR(size.first, 2500, 15);
