@@ -447,6 +447,7 @@ SheetBox::SheetBox(QWidget* parent)
         placeWidget(l, listGeo_[k]);
         l->hide();
         l->installEventFilter(this);
+        QObject::connect(l, &QComboBox::activated, this, [this, k] { listChosen_[k] = true; });
         liste_[k] = l;
         listTab_[k] = k + 1;
 
@@ -635,8 +636,8 @@ void SheetBox::settleFocusedEditor(int newRow)
     int& entered = kind == 2 ? listEditRow_[k] : kind == 3 ? text1EditRow_[k] : textEditRow_[k];
     if (entered >= 1) {
         if (kind == 1) {
-            if (text_[k]->field()->isModified()) {
-                takeNumericEntry(k);
+            // A refused entry leaves the cell as it was.
+            if (text_[k]->field()->isModified() && takeNumericEntry(k)) {
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
                 paintCell(entered, k + 1);
             }
@@ -646,13 +647,12 @@ void SheetBox::settleFocusedEditor(int newRow)
                 text1_[k]->setModified(false);
                 paintCell(entered, k + 1);
             }
-        } else {
-            const int chosen = liste_[k]->currentIndex() + 1;
-            const Cell* held = storeFind(entered, k + 1);
-            if (!held || held->toInt() != chosen) {
-                putCell(cells_, entered, k + 1, Cell::int16(std::int16_t(chosen)));
-                paintCell(entered, k + 1);
-            }
+        } else if (listChosen_[k]) {
+            // Only an entry the engineer chose: a list that shows what it was
+            // loaded with leaves the cell as it was, empty or not in the list.
+            listChosen_[k] = false;
+            putCell(cells_, entered, k + 1, Cell::int16(std::int16_t(liste_[k]->currentIndex() + 1)));
+            paintCell(entered, k + 1);
         }
     }
     entered = newRow;
@@ -855,6 +855,7 @@ int SheetBox::listIndexOf(int k, int row, bool* ok) const
 
 void SheetBox::loadList(int k, int row)
 {
+    listChosen_[k] = false;
     bool ok = false;
     const int idx = listIndexOf(k, row, &ok);
     if (ok)
@@ -1629,6 +1630,7 @@ void SheetBox::Liste_LostFocus(int index)
     const int c = index + 1;
     const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
     listEditRow_[index] = 0;
+    listChosen_[index] = false;
     setListColor(liste_[index], std::uint32_t(columnColors_[index]));
     putCell(cells_, row, c, Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
     paintCell(row, c);

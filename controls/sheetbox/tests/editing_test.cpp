@@ -1,5 +1,6 @@
 #include "controls/sheetbox/tests/test_host.h"
 
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 
 #include <QFocusEvent>
@@ -199,6 +200,64 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
     EXPECT_EQ(this->box().cell(4, 1).num(), 7.0);
     this->box().rowLabel(2)->setFocus(); // the leave stores row 1's own value
     EXPECT_EQ(this->host.column(1, 4), QList<double>({1, 1, 2, 7}));
+}
+
+// A host rebuild under a focused editor keeps only what was entered there: a
+// refused entry or a list in which nothing was chosen leaves the cell of its
+// row as it was (empty, or a position the list does not hold).
+TYPED_TEST(SheetBoxEditing, AHostRebuildStoresOnlyAnEntryOrAChoice)
+{
+    auto& b = this->box();
+    this->host.numericTable(2, 3, {1, 2});
+    b.setElement(2, 2);
+    for (const char* t : {"A", "B", "C"})
+        b.setListItem(2, 1, Cell(t));
+    b.setCellmaxValue(1, Cell(10));
+    b.setCellValidation(1, true);
+    b.setRows(3);
+    b.setValue(2, 2, Cell(2));
+
+    struct Case {
+        const char* what;
+        Cell held; // column 2 of row 3 before
+        int keyDowns; // Down keys in the list: the engineer's choice
+        Cell after;
+    };
+    const Case lists[] = {
+        {"an empty cell, nothing chosen", Cell(), 0, Cell()},
+        {"a position the list does not hold, nothing chosen", Cell(7), 0, Cell(7)},
+        {"an empty cell, the first entry chosen", Cell(), 1, Cell(1)},
+        {"a position the list does not hold, an entry chosen", Cell(7), 1, Cell(3)},
+    };
+    for (const Case& c : lists) {
+        SCOPED_TRACE(c.what);
+        b.RowLabel_Click(2); // the list shows B
+        b.setValue(3, 2, c.held);
+        b.RowLabel_Click(3);
+        b.listEditor(1)->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < c.keyDowns; ++i)
+            platform::test::pressKey(b.listEditor(1), Qt::Key_Down);
+        b.setRows(3);
+        EXPECT_EQ(b.cell(3, 2).isEmpty(), c.after.isEmpty());
+        if (!c.after.isEmpty()) {
+            EXPECT_EQ(b.cell(3, 2).toInt(), c.after.toInt());
+        }
+    }
+
+    // A refused entry into the empty cell of row 3, column 1: told, and the
+    // cell stays empty.
+    b.setValue(3, 1, Cell());
+    b.RowLabel_Click(3);
+    this->host.focusText(1);
+    this->host.type(1, QStringLiteral("12"));
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QString());
+        b.setRows(3);
+    }
+    EXPECT_TRUE(b.cell(3, 1).isEmpty());
+    EXPECT_EQ(b.cell(1, 1).num(), 1.0);
 }
 
 // Switching windows, opening a popup or a dialog over the window is no leave
