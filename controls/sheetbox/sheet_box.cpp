@@ -457,14 +457,16 @@ SheetBox::SheetBox(QWidget* parent)
 
         auto* h = new QPushButton(QStringLiteral("Spalte%1").arg(k + 1), picture4_);
         h->setFont(partFont(QStringLiteral("Arial")));
-        h->setFocusPolicy(Qt::NoFocus);
+        // A click takes the focus, as a button's does, so that it is the
+        // leave of the editor that had it; Tab passes the heads by.
+        h->setFocusPolicy(Qt::ClickFocus);
         headGeo_[k] = {0, 0, 1575, 300};
         placeWidget(h, headGeo_[k]);
         h->hide();
         headLabel_[k] = h;
     }
     tableLabel_ = new QPushButton(picture4_);
-    tableLabel_->setFocusPolicy(Qt::NoFocus);
+    tableLabel_->setFocusPolicy(Qt::ClickFocus);
     platform::setTwipsGeometry(tableLabel_, 0, 0, 615, 300);
     QObject::connect(tableLabel_, &QPushButton::clicked, this, [this] { TableLabel_Click(); });
 

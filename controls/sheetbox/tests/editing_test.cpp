@@ -316,6 +316,42 @@ void switchingAwayIsNoLeave()
     EXPECT_EQ(b.textEditor(0)->backcolor(), sheetbox::kFocusCyan);
 }
 
+// The column heads and the corner button are buttons: a click on one takes
+// the focus, which is the editor's leave (the entry stored, OnEndEditing).
+template <class Box>
+void aClickOnAHeadOrTheCornerLeavesTheEditor()
+{
+    for (bool corner : {false, true}) {
+        SCOPED_TRACE(corner ? "corner button" : "column head");
+        Host<Box> h;
+        auto& b = *h.box;
+        h.numericTable(3, 3, {1, 2, 3});
+        b.RowLabel_Click(2);
+        h.focusText(1);
+        h.type(1, QStringLiteral("6"));
+        h.log.clear();
+        QPushButton* button = corner ? b.tableLabel() : b.headLabel(1);
+        platform::test::clickWidget(button, QPointF(5, 5));
+        QApplication::processEvents();
+        // The about box the corner opens takes the focus on from it.
+        if (!corner) {
+            EXPECT_EQ(QApplication::focusWidget(), button);
+        }
+        EXPECT_FALSE(b.textEditor(0)->field()->hasFocus());
+        EXPECT_EQ(b.cell(2, 1).num(), 6.0);
+        EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
+        if (corner && b.aboutWindow())
+            b.aboutWindow()->close();
+    }
+}
+
+TEST(SheetBoxEditingHeads, AClickOnAHeadOrTheCornerLeavesTheEditor)
+{
+    aClickOnAHeadOrTheCornerLeavesTheEditor<sheetbox::SheetBox4>();
+    aClickOnAHeadOrTheCornerLeavesTheEditor<SheetBox3>();
+    aClickOnAHeadOrTheCornerLeavesTheEditor<SheetBox2>();
+}
+
 TEST(SheetBoxEditingAway, SwitchingWindowsOrOpeningAPopupIsNoLeaveOfANumericEditor)
 {
     switchingAwayIsNoLeave<sheetbox::SheetBox4>();
