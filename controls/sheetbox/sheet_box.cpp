@@ -1399,8 +1399,10 @@ void SheetBox::insertRow(const Cell& row)
     layoutColumns();
     newRowButton(rowcount_);
     outlineRow(rowcount_);
-    if (const auto at = int16Of(row)) {
-        for (int i = rowcount_; i >= std::max(*at + 1, 1); --i) {
+    if (const auto at = numberOf(row)) {
+        // A position below 1 acts as 1; one beyond the rows moves nothing.
+        const int stop = int(std::clamp(platform::roundHalfEven(*at) + 1, 1.0, double(rowcount_) + 1));
+        for (int i = rowcount_; i >= stop; --i) {
             for (int c = 1; c <= kColumns; ++c)
                 if (i - 1 >= 1)
                     putCell(cells_, i, c, cell(i - 1, c));
@@ -1421,7 +1423,9 @@ Cell SheetBox::RemoveRow(const Cell& row)
 
 void SheetBox::dropRow(const Cell& row)
 {
-    const auto at = int16Of(row);
+    // Only a Row of 0 itself is nothing: 0,4 removes row 1, a Row beyond
+    // the rows the last row.
+    const auto at = numberOf(row);
     if (rows_ <= 0 || !at || *at == 0)
         return;
     unloadButton(rowLabels_[std::min(rows_, int(rowLabels_.size()) - 1)], this);
@@ -1434,7 +1438,8 @@ void SheetBox::dropRow(const Cell& row)
     layoutColumns();
     for (int i = 1; i <= rows_; ++i)
         newRowButton(i);
-    for (int i = std::max(int(*at), 1); i <= rows_; ++i) {
+    const int from = int(std::clamp(platform::roundHalfEven(*at), 1.0, double(rows_) + 1));
+    for (int i = from; i <= rows_; ++i) {
         for (int c = 1; c <= kColumns; ++c)
             putCell(cells_, i, c, cell(i + 1, c));
         for (int c = 1; c <= kColumns; ++c)

@@ -97,7 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"InsertAtEnd", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(3); }, {"A", "B", "C", "C"}},
         RowCase{"Remove2", kABCDE, [](SheetBox4& b) { b.RemoveRow(2); }, {"A", "C", "D", "E"}},
         RowCase{"Remove9", kABCDE, [](SheetBox4& b) { b.RemoveRow(9); }, {"A", "B", "C", "D"}},
-        RowCase{"Remove0", {"A", "B", "C"}, [](SheetBox4& b) { b.RemoveRow(0); }, {"A", "B", "C"}}),
+        RowCase{"Remove0", {"A", "B", "C"}, [](SheetBox4& b) { b.RemoveRow(0); }, {"A", "B", "C"}},
+        // Rows that are no 16-bit whole numbers: 0,4 is not 0 and removes row
+        // 1; 40000 lies beyond the rows; -40000 lies below 1.
+        RowCase{"Remove0point4", kABCDE, [](SheetBox4& b) { b.RemoveRow(Cell(0.4)); }, {"B", "C", "D", "E"}},
+        RowCase{"Remove40000", kABCDE, [](SheetBox4& b) { b.RemoveRow(Cell(40000)); }, {"A", "B", "C", "D"}},
+        RowCase{"InsertAtMinus40000", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(Cell(-40000)); },
+                {"A", "A", "B", "C"}},
+        RowCase{"InsertAt40000", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(Cell(40000)); }, {"A", "B", "C", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetBox4Append, NewRowCopiesTheRowAboveAndIsSelected)
