@@ -1359,10 +1359,9 @@ void SheetBox::appendRow()
 
 void SheetBox::cutRowsTo(int rows)
 {
-    rows = std::max(rows, 0);
     if (rows >= rows_)
         return;
-    for (int r = std::min(rows_, int(rowLabels_.size()) - 1); r > rows; --r)
+    for (int r = std::min(rows_, int(rowLabels_.size()) - 1); r > std::max(rows, 0); --r)
         unloadButton(rowLabels_[r], this);
     previousRows_ = Cell::int16(std::int16_t(rows));
     rows_ = rows;
@@ -1371,7 +1370,7 @@ void SheetBox::cutRowsTo(int rows)
     // stays are left where they are, with what is being typed there.
     if (currentRow_ > rows_) {
         layoutColumns();
-        if (rows_ == 0)
+        if (rows_ <= 0)
             for (int k = 0; k < kColumns; ++k)
                 editorOf(k)->setVisible(false);
         currentRow_ = 1;

@@ -194,6 +194,29 @@ TEST(SheetBox4Append, CutToTheLimitKeepsTheEditorsOnARowThatStays)
     }
 }
 
+// A limit below 0 is where appending sets the rows, whatever they were: no
+// row is left, and no editor.
+TEST(SheetBox4Append, ANegativeLimitSetsTheRowsToIt)
+{
+    struct Case {
+        int rows, limit;
+    };
+    for (const Case& c : {Case{0, -1}, Case{3, -1}, Case{3, -32768}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << c.rows << " limit " << c.limit);
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        columns(b, 2, 1);
+        b.setmaxRow(c.limit);
+        b.setRows(c.rows);
+        h.log.clear();
+        b.AddRow();
+        EXPECT_EQ(b.Rows(), c.limit);
+        EXPECT_EQ(b.rowLabelCount(), 0);
+        EXPECT_FALSE(b.textEditor(0)->isVisible());
+        EXPECT_TRUE(h.log.isEmpty());
+    }
+}
+
 // A limit beyond the 500 rows of the cell store: the append stops there
 // without a word, as at the limit.
 TEST(SheetBox4Append, StopsSilentlyAtTheEndOfTheCellStore)
