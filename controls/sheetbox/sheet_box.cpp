@@ -1936,8 +1936,6 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
         if (text1_[k] && canTakeFocus(text1_[k]))
             stops.push_back({text1Tab_[k], k, text1_[k]});
     }
-    if (stops.empty())
-        return true;
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& a, const Stop& b) { return a.tab != b.tab ? a.tab < b.tab : a.col < b.col; });
     const auto after = [&](const Stop& s) { return s.tab > fromTab || (s.tab == fromTab && s.col > fromCol); };
@@ -1948,26 +1946,25 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
                 target = s.w;
                 break;
             }
-        if (!target)
-            target = stops.front().w;
     } else {
         for (auto it = stops.rbegin(); it != stops.rend(); ++it)
             if (it->tab < fromTab || (it->tab == fromTab && it->col < fromCol)) {
                 target = it->w;
                 break;
             }
-        if (!target)
-            target = stops.back().w;
     }
-    if (target != w)
-        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Past the last editor (or before the first) the window's own tab order
+    // goes on, out of the table.
+    if (!target)
+        return false;
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 bool SheetBox::focusNextPrevChild(bool next)
 {
-    if (QWidget* f = QApplication::focusWidget(); f && focusedEditor() >= 0)
-        return moveFocusFrom(f, next);
+    if (QWidget* f = QApplication::focusWidget(); f && focusedEditor() >= 0 && moveFocusFrom(f, next))
+        return true;
     return QWidget::focusNextPrevChild(next);
 }
 

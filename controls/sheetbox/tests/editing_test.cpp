@@ -345,6 +345,42 @@ void aClickOnAHeadOrTheCornerLeavesTheEditor()
     }
 }
 
+// Tab goes through the editors in column order and, after the last one, on
+// to the host's next control; Shift+Tab from the first one goes back out.
+template <class Box>
+void tabLeavesTheTableAtItsEnds()
+{
+    Host<Box> h;
+    auto* after = new QPushButton(QStringLiteral("OK"), h.window.get());
+    after->move(0, 300);
+    after->show();
+    h.numericTable(3, 3, {1, 2, 3});
+    auto& b = *h.box;
+    const auto tab = [&](int col, bool forward) {
+        h.focusText(col);
+        ASSERT_EQ(h.focusedColumn(), col);
+        platform::test::pressKey(b.textEditor(col - 1)->field(), forward ? Qt::Key_Tab : Qt::Key_Backtab, QString(),
+                                 forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+    };
+    tab(1, true);
+    EXPECT_EQ(h.focusedColumn(), 2);
+    tab(2, false);
+    EXPECT_EQ(h.focusedColumn(), 1);
+    // Every column's editor stands in the row, those beyond Cols too.
+    tab(Box::kColumnCount, true);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    tab(1, false);
+    EXPECT_EQ(h.focusedColumn(), 0);
+}
+
+TEST(SheetBoxEditingTab, TabLeavesTheTableAtItsEnds)
+{
+    tabLeavesTheTableAtItsEnds<sheetbox::SheetBox4>();
+    tabLeavesTheTableAtItsEnds<SheetBox3>();
+    tabLeavesTheTableAtItsEnds<SheetBox2>();
+}
+
 TEST(SheetBoxEditingHeads, AClickOnAHeadOrTheCornerLeavesTheEditor)
 {
     aClickOnAHeadOrTheCornerLeavesTheEditor<sheetbox::SheetBox4>();
