@@ -1798,8 +1798,9 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             sendKey(true);
         break;
     case kKeyLeft:
-        // The list does not move its item on Left and Right here, so the
-        // item stays without shifting it first.
+        // Qt's list does not move its item on Left and Right, so the item
+        // stays without shifting it first (the plain build's list moves it
+        // itself, before this handler).
         if (c > 1)
             sendKey(false);
         else if (kGen2)
@@ -2109,6 +2110,17 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             auto* ke = static_cast<QKeyEvent*>(event);
             int code = platform::keyCodeOf(ke);
             const int original = code;
+            // In the plain build Left and Right keep the list's own reaction
+            // to them, which Qt's list lacks: the entry before or after is
+            // chosen. It comes first, so that the leave the handler may cause
+            // at once stores it, as the leave that follows the key would.
+            if (kGen2 && (original == kKeyLeft || original == kKeyRight)) {
+                const int i = liste_[k]->currentIndex() + (original == kKeyRight ? 1 : -1);
+                if (i >= 0 && i < liste_[k]->count()) {
+                    liste_[k]->setCurrentIndex(i);
+                    listChosen_[k] = true;
+                }
+            }
             Liste_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
             if (original == kKeyEnter || original == kKeyLeft || original == kKeyRight)
                 return true;

@@ -463,12 +463,16 @@ TYPED_TEST(SheetBoxEditing, ListEditorKeys)
         b.listEditor(k.col - 1)->setFocus();
         QApplication::processEvents();
         b.listEditor(k.col - 1)->setCurrentIndex(1);
-        h.listKey(k.col, k.key);
+        const int qtKey = k.key == kKeyEnter ? Qt::Key_Return : k.key == kKeyLeft ? Qt::Key_Left : Qt::Key_Right;
+        platform::test::pressKey(b.listEditor(k.col - 1), qtKey);
+        QApplication::processEvents();
         EXPECT_EQ(h.focusedColumn(), gen3 ? k.col3 : k.col2);
         EXPECT_EQ(h.focusedRowButton(), gen3 ? k.button3 : k.button2);
-        // Leaving a list by a key keeps its item.
+        // Leaving a list by a key keeps its item in sheetbox3; in sheetbox2
+        // the list's own Left and Right choose the entry before or after.
         if (h.focusedColumn() != k.col) {
-            EXPECT_EQ(b.cell(2, k.col).toInt(), 2);
+            const int stored = gen3 || k.key == kKeyEnter ? 2 : k.key == kKeyLeft ? 1 : 3;
+            EXPECT_EQ(b.cell(2, k.col).toInt(), stored);
         }
         EXPECT_EQ(h.count("OnStartEditing"), 0);
     }
