@@ -430,7 +430,6 @@ SheetBox::SheetBox(QWidget* parent)
             auto* e = new QLineEdit(picture2_);
             e->setAlignment(Qt::AlignCenter);
             e->setFont(partFont(editorFont));
-            e->setFrame(false);
             text1Geo_[k] = {0, 0, 1095, 285};
             placeWidget(e, text1Geo_[k]);
             e->hide();

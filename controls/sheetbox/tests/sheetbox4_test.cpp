@@ -545,6 +545,24 @@ TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
     EXPECT_EQ(b.ColWidth(3), 2000.0f);
 }
 
+// The plain text editors as created: 1095 by 285, hidden, the text centred,
+// with a text box's own border (only the picture boxes have none).
+TEST(SheetBox4Geometry, TextBoxesAsCreated)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    for (int k = 0; k < 11; ++k) {
+        SCOPED_TRACE(k);
+        QLineEdit* e = b.textBoxEditor(k);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->hasFrame());
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(b.textBoxGeometry(k).width, 1095);
+        EXPECT_EQ(b.textBoxGeometry(k).height, 285);
+    }
+}
+
 // A row mark moves the editor of each column's kind onto the row; the
 // column's other editors stay where they stand, a numeric box left shown
 // from the column's earlier kind too.
