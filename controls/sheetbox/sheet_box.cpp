@@ -430,7 +430,6 @@ SheetBox::SheetBox(QWidget* parent)
             auto* e = new QLineEdit(picture2_);
             e->setAlignment(Qt::AlignCenter);
             e->setFont(partFont(editorFont));
-            e->setFrame(false);
             text1Geo_[k] = {0, 0, 1095, 285};
             placeWidget(e, text1Geo_[k]);
             e->hide();
@@ -447,6 +446,7 @@ SheetBox::SheetBox(QWidget* parent)
         placeWidget(l, listGeo_[k]);
         l->hide();
         l->installEventFilter(this);
+        QObject::connect(l, &QComboBox::activated, this, [this, k] { listChosen_[k] = true; });
         liste_[k] = l;
         listTab_[k] = k + 1;
 
@@ -456,14 +456,16 @@ SheetBox::SheetBox(QWidget* parent)
 
         auto* h = new QPushButton(QStringLiteral("Spalte%1").arg(k + 1), picture4_);
         h->setFont(partFont(QStringLiteral("Arial")));
-        h->setFocusPolicy(Qt::NoFocus);
+        // A click takes the focus, as a button's does, so that it is the
+        // leave of the editor that had it; Tab passes the heads by.
+        h->setFocusPolicy(Qt::ClickFocus);
         headGeo_[k] = {0, 0, 1575, 300};
         placeWidget(h, headGeo_[k]);
         h->hide();
         headLabel_[k] = h;
     }
     tableLabel_ = new QPushButton(picture4_);
-    tableLabel_->setFocusPolicy(Qt::NoFocus);
+    tableLabel_->setFocusPolicy(Qt::ClickFocus);
     platform::setTwipsGeometry(tableLabel_, 0, 0, 615, 300);
     QObject::connect(tableLabel_, &QPushButton::clicked, this, [this] { TableLabel_Click(); });
 
@@ -635,8 +637,8 @@ void SheetBox::settleFocusedEditor(int newRow)
     int& entered = kind == 2 ? listEditRow_[k] : kind == 3 ? text1EditRow_[k] : textEditRow_[k];
     if (entered >= 1) {
         if (kind == 1) {
-            if (text_[k]->field()->isModified()) {
-                takeNumericEntry(k);
+            // A refused entry leaves the cell as it was.
+            if (text_[k]->field()->isModified() && takeNumericEntry(k)) {
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
                 paintCell(entered, k + 1);
             }
@@ -646,13 +648,12 @@ void SheetBox::settleFocusedEditor(int newRow)
                 text1_[k]->setModified(false);
                 paintCell(entered, k + 1);
             }
-        } else {
-            const int chosen = liste_[k]->currentIndex() + 1;
-            const Cell* held = storeFind(entered, k + 1);
-            if (!held || held->toInt() != chosen) {
-                putCell(cells_, entered, k + 1, Cell::int16(std::int16_t(chosen)));
-                paintCell(entered, k + 1);
-            }
+        } else if (listChosen_[k]) {
+            // Only an entry the engineer chose: a list that shows what it was
+            // loaded with leaves the cell as it was, empty or not in the list.
+            listChosen_[k] = false;
+            putCell(cells_, entered, k + 1, Cell::int16(std::int16_t(liste_[k]->currentIndex() + 1)));
+            paintCell(entered, k + 1);
         }
     }
     entered = newRow;
@@ -855,6 +856,7 @@ int SheetBox::listIndexOf(int k, int row, bool* ok) const
 
 void SheetBox::loadList(int k, int row)
 {
+    listChosen_[k] = false;
     bool ok = false;
     const int idx = listIndexOf(k, row, &ok);
     if (ok)
@@ -1356,10 +1358,9 @@ void SheetBox::appendRow()
 
 void SheetBox::cutRowsTo(int rows)
 {
-    rows = std::max(rows, 0);
     if (rows >= rows_)
         return;
-    for (int r = std::min(rows_, int(rowLabels_.size()) - 1); r > rows; --r)
+    for (int r = std::min(rows_, int(rowLabels_.size()) - 1); r > std::max(rows, 0); --r)
         unloadButton(rowLabels_[r], this);
     previousRows_ = Cell::int16(std::int16_t(rows));
     rows_ = rows;
@@ -1368,7 +1369,7 @@ void SheetBox::cutRowsTo(int rows)
     // stays are left where they are, with what is being typed there.
     if (currentRow_ > rows_) {
         layoutColumns();
-        if (rows_ == 0)
+        if (rows_ <= 0)
             for (int k = 0; k < kColumns; ++k)
                 editorOf(k)->setVisible(false);
         currentRow_ = 1;
@@ -1396,8 +1397,10 @@ void SheetBox::insertRow(const Cell& row)
     layoutColumns();
     newRowButton(rowcount_);
     outlineRow(rowcount_);
-    if (const auto at = int16Of(row)) {
-        for (int i = rowcount_; i >= std::max(*at + 1, 1); --i) {
+    if (const auto at = numberOf(row)) {
+        // A position below 1 acts as 1; one beyond the rows moves nothing.
+        const int stop = int(std::clamp(platform::roundHalfEven(*at) + 1, 1.0, double(rowcount_) + 1));
+        for (int i = rowcount_; i >= stop; --i) {
             for (int c = 1; c <= kColumns; ++c)
                 if (i - 1 >= 1)
                     putCell(cells_, i, c, cell(i - 1, c));
@@ -1418,7 +1421,9 @@ Cell SheetBox::RemoveRow(const Cell& row)
 
 void SheetBox::dropRow(const Cell& row)
 {
-    const auto at = int16Of(row);
+    // Only a Row of 0 itself is nothing: 0,4 removes row 1, a Row beyond
+    // the rows the last row.
+    const auto at = numberOf(row);
     if (rows_ <= 0 || !at || *at == 0)
         return;
     unloadButton(rowLabels_[std::min(rows_, int(rowLabels_.size()) - 1)], this);
@@ -1431,7 +1436,8 @@ void SheetBox::dropRow(const Cell& row)
     layoutColumns();
     for (int i = 1; i <= rows_; ++i)
         newRowButton(i);
-    for (int i = std::max(int(*at), 1); i <= rows_; ++i) {
+    const int from = int(std::clamp(platform::roundHalfEven(*at), 1.0, double(rows_) + 1));
+    for (int i = from; i <= rows_; ++i) {
         for (int c = 1; c <= kColumns; ++c)
             putCell(cells_, i, c, cell(i + 1, c));
         for (int c = 1; c <= kColumns; ++c)
@@ -1629,6 +1635,7 @@ void SheetBox::Liste_LostFocus(int index)
     const int c = index + 1;
     const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
     listEditRow_[index] = 0;
+    listChosen_[index] = false;
     setListColor(liste_[index], std::uint32_t(columnColors_[index]));
     putCell(cells_, row, c, Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
     paintCell(row, c);
@@ -1790,8 +1797,9 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             sendKey(true);
         break;
     case kKeyLeft:
-        // The list does not move its item on Left and Right here, so the
-        // item stays without shifting it first.
+        // Qt's list does not move its item on Left and Right, so the item
+        // stays without shifting it first (the plain build's list moves it
+        // itself, before this handler).
         if (c > 1)
             sendKey(false);
         else if (kGen2)
@@ -1928,8 +1936,6 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
         if (text1_[k] && canTakeFocus(text1_[k]))
             stops.push_back({text1Tab_[k], k, text1_[k]});
     }
-    if (stops.empty())
-        return true;
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& a, const Stop& b) { return a.tab != b.tab ? a.tab < b.tab : a.col < b.col; });
     const auto after = [&](const Stop& s) { return s.tab > fromTab || (s.tab == fromTab && s.col > fromCol); };
@@ -1940,26 +1946,25 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
                 target = s.w;
                 break;
             }
-        if (!target)
-            target = stops.front().w;
     } else {
         for (auto it = stops.rbegin(); it != stops.rend(); ++it)
             if (it->tab < fromTab || (it->tab == fromTab && it->col < fromCol)) {
                 target = it->w;
                 break;
             }
-        if (!target)
-            target = stops.back().w;
     }
-    if (target != w)
-        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Past the last editor (or before the first) the window's own tab order
+    // goes on, out of the table.
+    if (!target)
+        return false;
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 bool SheetBox::focusNextPrevChild(bool next)
 {
-    if (QWidget* f = QApplication::focusWidget(); f && focusedEditor() >= 0)
-        return moveFocusFrom(f, next);
+    if (QWidget* f = QApplication::focusWidget(); f && focusedEditor() >= 0 && moveFocusFrom(f, next))
+        return true;
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -2104,6 +2109,17 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             auto* ke = static_cast<QKeyEvent*>(event);
             int code = platform::keyCodeOf(ke);
             const int original = code;
+            // In the plain build Left and Right keep the list's own reaction
+            // to them, which Qt's list lacks: the entry before or after is
+            // chosen. It comes first, so that the leave the handler may cause
+            // at once stores it, as the leave that follows the key would.
+            if (kGen2 && (original == kKeyLeft || original == kKeyRight)) {
+                const int i = liste_[k]->currentIndex() + (original == kKeyRight ? 1 : -1);
+                if (i >= 0 && i < liste_[k]->count()) {
+                    liste_[k]->setCurrentIndex(i);
+                    listChosen_[k] = true;
+                }
+            }
             Liste_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
             if (original == kKeyEnter || original == kKeyLeft || original == kKeyRight)
                 return true;

@@ -357,6 +357,8 @@ private:
     std::array<int, kColumns> textEditRow_{};
     std::array<int, kColumns> listEditRow_{};
     std::array<int, kColumns> text1EditRow_{};
+    // The engineer chose an entry in list k since it was last loaded.
+    std::array<bool, kColumns> listChosen_{};
     // A refusal of numeric editor k is being shown.
     std::array<bool, kColumns> takingEntry_{};
     // The focus event a numeric editor is handling came back from another

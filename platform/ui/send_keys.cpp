@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -33,20 +35,27 @@ constexpr KeyName kKeyNames[] = {
     {"PRTSCR", 44},   {"RIGHT", 39},    {"SCROLLLOCK", 145}, {"TAB", 9},       {"UP", 38},
 };
 
-// Builds the actions of one string; the held modifiers are released as a
+// Runs through the actions of one string, handing each to a sink as it
+// comes, so that a key repeated any number of times takes no room; the sink
+// stops the run by returning false. The held modifiers are released as a
 // user's fingers would, last pressed first.
 class Parser {
 public:
-    QList<KeyAction> run(const QString& keys)
+    explicit Parser(std::function<bool(const KeyAction&)> sink)
+        : sink_(std::move(sink))
+    {
+    }
+
+    void run(const QString& keys)
     {
         int i = 0;
         const int n = int(keys.size());
-        while (i < n) {
+        while (i < n && !stopped_) {
             const QChar c = keys.at(i++);
             if (c == u'+' || c == u'^' || c == u'%') {
                 const int code = c == u'+' ? kShift : c == u'^' ? kControl : kAlt;
                 held_.push_back(code);
-                out_.append({true, code, {}});
+                put({true, code, {}});
             } else if (c == u'(') {
                 group_ = true;
             } else if (c == u')') {
@@ -66,20 +75,25 @@ public:
             }
         }
         releaseModifiers();
-        return out_;
     }
 
 private:
+    void put(const KeyAction& a)
+    {
+        if (!stopped_ && !sink_(a))
+            stopped_ = true;
+    }
+
     void tap(int code, QChar ch)
     {
-        out_.append({true, code, ch});
-        out_.append({false, code, ch});
+        put({true, code, ch});
+        put({false, code, ch});
     }
 
     void releaseModifiers()
     {
         while (!held_.empty()) {
-            out_.append({false, held_.back(), {}});
+            put({false, held_.back(), {}});
             held_.pop_back();
         }
     }
@@ -105,16 +119,20 @@ private:
         if (const int blank = int(content.indexOf(u' ')); blank >= 0) {
             bool ok = false;
             const double d = content.mid(blank + 1).trimmed().toDouble(&ok);
-            count = ok && std::isfinite(d) && std::abs(d) < 1e6 ? static_cast<long long>(roundHalfEven(d)) : 0;
+            // Any whole number is a count; one below 0 presses nothing.
+            count = !ok || !std::isfinite(d) ? 0
+                : d >= 9e18                  ? std::numeric_limits<long long>::max()
+                : d <= -9e18                 ? -1
+                                             : static_cast<long long>(roundHalfEven(d));
             content = content.left(blank);
         }
         if (count == 0)
             return false;
         if (const int code = keyNameCode(content); code > 0) {
-            for (long long k = 0; k < count; ++k)
+            for (long long k = 0; k < count && !stopped_; ++k)
                 tap(code, {});
         } else {
-            for (long long k = 0; k < count; ++k)
+            for (long long k = 0; k < count && !stopped_; ++k)
                 for (QChar ch : content)
                     tap(0, ch);
         }
@@ -123,9 +141,10 @@ private:
         return true;
     }
 
-    QList<KeyAction> out_;
+    std::function<bool(const KeyAction&)> sink_;
     std::vector<int> held_;
     bool group_ = false;
+    bool stopped_ = false;
 };
 
 bool takesTabFocus(const QWidget* w, const QWidget* window)
@@ -161,34 +180,35 @@ int qtKeyOf(int code)
     }
 }
 
-void deliver(const QList<KeyAction>& actions)
-{
-    Qt::KeyboardModifiers mods;
-    for (const KeyAction& a : actions) {
+// Hands the actions one by one to the program, the modifiers held between them.
+class Delivery {
+public:
+    void operator()(const KeyAction& a)
+    {
         if (a.code == kShift || a.code == kControl || a.code == kAlt) {
             const Qt::KeyboardModifier m = a.code == kShift ? Qt::ShiftModifier
                 : a.code == kControl                        ? Qt::ControlModifier
                                                             : Qt::AltModifier;
-            mods.setFlag(m, a.down);
-            continue;
+            mods_.setFlag(m, a.down);
+            return;
         }
         if (a.code == 20 || a.code == 144 || a.code == 145)
-            continue; // the user's lock keys stay as they are
+            return; // the user's lock keys stay as they are
         if (a.code == kTab) {
             if (a.down)
-                moveFocus(!(mods & Qt::ShiftModifier));
-            continue;
+                moveFocus(!(mods_ & Qt::ShiftModifier));
+            return;
         }
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
-            continue;
+            return;
         int key = 0;
         QString text;
-        Qt::KeyboardModifiers eventMods = mods;
+        Qt::KeyboardModifiers eventMods = mods_;
         if (a.code == 0) {
             const QChar up = a.ch.toUpper();
             key = up >= u'A' && up <= u'Z' ? Qt::Key_A + (up.unicode() - u'A') : int(a.ch.unicode());
-            text = mods & Qt::ShiftModifier ? QString(a.ch.toUpper()) : QString(a.ch);
+            text = mods_ & Qt::ShiftModifier ? QString(a.ch.toUpper()) : QString(a.ch);
         } else {
             key = qtKeyOf(a.code);
             if (a.code == kEnter)
@@ -199,10 +219,22 @@ void deliver(const QList<KeyAction>& actions)
             }
         }
         if (key == 0)
-            continue;
+            return;
         QKeyEvent e(a.down ? QEvent::KeyPress : QEvent::KeyRelease, key, eventMods, text);
         QApplication::sendEvent(focus, &e);
     }
+
+private:
+    Qt::KeyboardModifiers mods_;
+};
+
+void deliver(const QString& keys)
+{
+    Delivery delivery;
+    Parser([&delivery](const KeyAction& a) {
+        delivery(a);
+        return true;
+    }).run(keys);
 }
 
 } // namespace
@@ -224,7 +256,15 @@ int keyNameCode(const QString& name)
     return 0;
 }
 
-QList<KeyAction> parseKeyString(const QString& keys) { return Parser().run(keys); }
+QList<KeyAction> parseKeyString(const QString& keys)
+{
+    QList<KeyAction> out;
+    Parser([&out](const KeyAction& a) {
+        out.append(a);
+        return true;
+    }).run(keys);
+    return out;
+}
 
 bool moveFocus(bool forward)
 {
@@ -252,16 +292,17 @@ bool moveFocus(bool forward)
 
 bool sendKeys(const QString& keys, bool wait)
 {
-    const QList<KeyAction> actions = parseKeyString(keys);
     bool anyKey = false;
-    for (const KeyAction& a : actions)
-        anyKey = anyKey || (a.code != kShift && a.code != kControl && a.code != kAlt);
+    Parser([&anyKey](const KeyAction& a) {
+        anyKey = a.code != kShift && a.code != kControl && a.code != kAlt;
+        return !anyKey;
+    }).run(keys);
     if (!anyKey)
         return false;
     if (wait)
-        deliver(actions);
+        deliver(keys);
     else
-        QTimer::singleShot(0, qApp, [actions] { deliver(actions); });
+        QTimer::singleShot(0, qApp, [keys] { deliver(keys); });
     return true;
 }
 

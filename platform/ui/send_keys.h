@@ -34,7 +34,8 @@ QList<KeyAction> parseKeyString(const QString& keys);
 class FocusChain {
 public:
     virtual ~FocusChain() = default;
-    // Moves the focus on from w; false when w is none of its parts.
+    // Moves the focus on from w; false when w is none of its parts or the
+    // move leaves them, where the window's tab order goes on.
     virtual bool moveFocusFrom(QWidget* w, bool forward) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "controls/sheetbox/tests/test_host.h"
 
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 
 #include <QFocusEvent>
@@ -201,6 +202,64 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
     EXPECT_EQ(this->host.column(1, 4), QList<double>({1, 1, 2, 7}));
 }
 
+// A host rebuild under a focused editor keeps only what was entered there: a
+// refused entry or a list in which nothing was chosen leaves the cell of its
+// row as it was (empty, or a position the list does not hold).
+TYPED_TEST(SheetBoxEditing, AHostRebuildStoresOnlyAnEntryOrAChoice)
+{
+    auto& b = this->box();
+    this->host.numericTable(2, 3, {1, 2});
+    b.setElement(2, 2);
+    for (const char* t : {"A", "B", "C"})
+        b.setListItem(2, 1, Cell(t));
+    b.setCellmaxValue(1, Cell(10));
+    b.setCellValidation(1, true);
+    b.setRows(3);
+    b.setValue(2, 2, Cell(2));
+
+    struct Case {
+        const char* what;
+        Cell held; // column 2 of row 3 before
+        int keyDowns; // Down keys in the list: the engineer's choice
+        Cell after;
+    };
+    const Case lists[] = {
+        {"an empty cell, nothing chosen", Cell(), 0, Cell()},
+        {"a position the list does not hold, nothing chosen", Cell(7), 0, Cell(7)},
+        {"an empty cell, the first entry chosen", Cell(), 1, Cell(1)},
+        {"a position the list does not hold, an entry chosen", Cell(7), 1, Cell(3)},
+    };
+    for (const Case& c : lists) {
+        SCOPED_TRACE(c.what);
+        b.RowLabel_Click(2); // the list shows B
+        b.setValue(3, 2, c.held);
+        b.RowLabel_Click(3);
+        b.listEditor(1)->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < c.keyDowns; ++i)
+            platform::test::pressKey(b.listEditor(1), Qt::Key_Down);
+        b.setRows(3);
+        EXPECT_EQ(b.cell(3, 2).isEmpty(), c.after.isEmpty());
+        if (!c.after.isEmpty()) {
+            EXPECT_EQ(b.cell(3, 2).toInt(), c.after.toInt());
+        }
+    }
+
+    // A refused entry into the empty cell of row 3, column 1: told, and the
+    // cell stays empty.
+    b.setValue(3, 1, Cell());
+    b.RowLabel_Click(3);
+    this->host.focusText(1);
+    this->host.type(1, QStringLiteral("12"));
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QString());
+        b.setRows(3);
+    }
+    EXPECT_TRUE(b.cell(3, 1).isEmpty());
+    EXPECT_EQ(b.cell(1, 1).num(), 1.0);
+}
+
 // Switching windows, opening a popup or a dialog over the window is no leave
 // of a numeric editor, and coming back is no new entry: nothing is stored or raised, the editor keeps
 // its focus colour and the view is not brought back to it. A focus that
@@ -255,6 +314,78 @@ void switchingAwayIsNoLeave()
     EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
     send(first, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     EXPECT_EQ(b.textEditor(0)->backcolor(), sheetbox::kFocusCyan);
+}
+
+// The column heads and the corner button are buttons: a click on one takes
+// the focus, which is the editor's leave (the entry stored, OnEndEditing).
+template <class Box>
+void aClickOnAHeadOrTheCornerLeavesTheEditor()
+{
+    for (bool corner : {false, true}) {
+        SCOPED_TRACE(corner ? "corner button" : "column head");
+        Host<Box> h;
+        auto& b = *h.box;
+        h.numericTable(3, 3, {1, 2, 3});
+        b.RowLabel_Click(2);
+        h.focusText(1);
+        h.type(1, QStringLiteral("6"));
+        h.log.clear();
+        QPushButton* button = corner ? b.tableLabel() : b.headLabel(1);
+        platform::test::clickWidget(button, QPointF(5, 5));
+        QApplication::processEvents();
+        // The about box the corner opens takes the focus on from it.
+        if (!corner) {
+            EXPECT_EQ(QApplication::focusWidget(), button);
+        }
+        EXPECT_FALSE(b.textEditor(0)->field()->hasFocus());
+        EXPECT_EQ(b.cell(2, 1).num(), 6.0);
+        EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 1);
+        if (corner && b.aboutWindow())
+            b.aboutWindow()->close();
+    }
+}
+
+// Tab goes through the editors in column order and, after the last one, on
+// to the host's next control; Shift+Tab from the first one goes back out.
+template <class Box>
+void tabLeavesTheTableAtItsEnds()
+{
+    Host<Box> h;
+    auto* after = new QPushButton(QStringLiteral("OK"), h.window.get());
+    after->move(0, 300);
+    after->show();
+    h.numericTable(3, 3, {1, 2, 3});
+    auto& b = *h.box;
+    const auto tab = [&](int col, bool forward) {
+        h.focusText(col);
+        ASSERT_EQ(h.focusedColumn(), col);
+        platform::test::pressKey(b.textEditor(col - 1)->field(), forward ? Qt::Key_Tab : Qt::Key_Backtab, QString(),
+                                 forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+    };
+    tab(1, true);
+    EXPECT_EQ(h.focusedColumn(), 2);
+    tab(2, false);
+    EXPECT_EQ(h.focusedColumn(), 1);
+    // Every column's editor stands in the row, those beyond Cols too.
+    tab(Box::kColumnCount, true);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    tab(1, false);
+    EXPECT_EQ(h.focusedColumn(), 0);
+}
+
+TEST(SheetBoxEditingTab, TabLeavesTheTableAtItsEnds)
+{
+    tabLeavesTheTableAtItsEnds<sheetbox::SheetBox4>();
+    tabLeavesTheTableAtItsEnds<SheetBox3>();
+    tabLeavesTheTableAtItsEnds<SheetBox2>();
+}
+
+TEST(SheetBoxEditingHeads, AClickOnAHeadOrTheCornerLeavesTheEditor)
+{
+    aClickOnAHeadOrTheCornerLeavesTheEditor<sheetbox::SheetBox4>();
+    aClickOnAHeadOrTheCornerLeavesTheEditor<SheetBox3>();
+    aClickOnAHeadOrTheCornerLeavesTheEditor<SheetBox2>();
 }
 
 TEST(SheetBoxEditingAway, SwitchingWindowsOrOpeningAPopupIsNoLeaveOfANumericEditor)
@@ -332,12 +463,16 @@ TYPED_TEST(SheetBoxEditing, ListEditorKeys)
         b.listEditor(k.col - 1)->setFocus();
         QApplication::processEvents();
         b.listEditor(k.col - 1)->setCurrentIndex(1);
-        h.listKey(k.col, k.key);
+        const int qtKey = k.key == kKeyEnter ? Qt::Key_Return : k.key == kKeyLeft ? Qt::Key_Left : Qt::Key_Right;
+        platform::test::pressKey(b.listEditor(k.col - 1), qtKey);
+        QApplication::processEvents();
         EXPECT_EQ(h.focusedColumn(), gen3 ? k.col3 : k.col2);
         EXPECT_EQ(h.focusedRowButton(), gen3 ? k.button3 : k.button2);
-        // Leaving a list by a key keeps its item.
+        // Leaving a list by a key keeps its item in sheetbox3; in sheetbox2
+        // the list's own Left and Right choose the entry before or after.
         if (h.focusedColumn() != k.col) {
-            EXPECT_EQ(b.cell(2, k.col).toInt(), 2);
+            const int stored = gen3 || k.key == kKeyEnter ? 2 : k.key == kKeyLeft ? 1 : 3;
+            EXPECT_EQ(b.cell(2, k.col).toInt(), stored);
         }
         EXPECT_EQ(h.count("OnStartEditing"), 0);
     }

@@ -182,6 +182,9 @@ TYPED_TEST(SheetBoxRows, InsertKeepsTheRowAndMovesTheRest)
     // Below 1: row 1 keeps its values, the rest move down.
     b.AddInRow(Cell(-3));
     EXPECT_EQ(this->host.column(1, 6), QList<double>({1, 1, 2, 2, 3, 9}));
+    // So far below 1 that it is no 16-bit number: the same.
+    b.AddInRow(Cell(-40000));
+    EXPECT_EQ(this->host.column(1, 7), QList<double>({1, 1, 1, 2, 2, 3, 9}));
 }
 
 TYPED_TEST(SheetBoxRows, RemoveMovesRowsUpAndKeepsTheStore)
@@ -206,6 +209,17 @@ TYPED_TEST(SheetBoxRows, RemoveMovesRowsUpAndKeepsTheStore)
     b.setValue(3, 1, 8.0);
     b.RemoveRow(Cell(9)); // the last row goes, nothing moves
     EXPECT_EQ(this->host.column(1, 3), QList<double>({1, 3, 8}));
+    // 0,4 is not 0: it removes row 1. 40000, no 16-bit number, lies beyond
+    // the rows: the last row goes and nothing moves.
+    b.setRows(3);
+    b.RemoveRow(Cell(0.4));
+    EXPECT_EQ(b.Rows(), 2);
+    EXPECT_EQ(this->host.column(1, 3), QList<double>({3, 8, 8}));
+    b.setRows(3);
+    b.setValue(3, 1, 5.0);
+    b.RemoveRow(Cell(40000));
+    EXPECT_EQ(b.Rows(), 2);
+    EXPECT_EQ(this->host.column(1, 3), QList<double>({3, 8, 5}));
 
     b.setRows(1);
     b.RemoveRow(Cell(1));

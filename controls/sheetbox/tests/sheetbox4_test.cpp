@@ -97,7 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"InsertAtEnd", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(3); }, {"A", "B", "C", "C"}},
         RowCase{"Remove2", kABCDE, [](SheetBox4& b) { b.RemoveRow(2); }, {"A", "C", "D", "E"}},
         RowCase{"Remove9", kABCDE, [](SheetBox4& b) { b.RemoveRow(9); }, {"A", "B", "C", "D"}},
-        RowCase{"Remove0", {"A", "B", "C"}, [](SheetBox4& b) { b.RemoveRow(0); }, {"A", "B", "C"}}),
+        RowCase{"Remove0", {"A", "B", "C"}, [](SheetBox4& b) { b.RemoveRow(0); }, {"A", "B", "C"}},
+        // Rows that are no 16-bit whole numbers: 0,4 is not 0 and removes row
+        // 1; 40000 lies beyond the rows; -40000 lies below 1.
+        RowCase{"Remove0point4", kABCDE, [](SheetBox4& b) { b.RemoveRow(Cell(0.4)); }, {"B", "C", "D", "E"}},
+        RowCase{"Remove40000", kABCDE, [](SheetBox4& b) { b.RemoveRow(Cell(40000)); }, {"A", "B", "C", "D"}},
+        RowCase{"InsertAtMinus40000", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(Cell(-40000)); },
+                {"A", "A", "B", "C"}},
+        RowCase{"InsertAt40000", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(Cell(40000)); }, {"A", "B", "C", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetBox4Append, NewRowCopiesTheRowAboveAndIsSelected)
@@ -184,6 +191,29 @@ TEST(SheetBox4Append, CutToTheLimitKeepsTheEditorsOnARowThatStays)
         if (c.rowAfter != 1) {
             EXPECT_EQ(b.Value(1, 1).num(), 1.0) << c.editorsOn;
         }
+    }
+}
+
+// A limit below 0 is where appending sets the rows, whatever they were: no
+// row is left, and no editor.
+TEST(SheetBox4Append, ANegativeLimitSetsTheRowsToIt)
+{
+    struct Case {
+        int rows, limit;
+    };
+    for (const Case& c : {Case{0, -1}, Case{3, -1}, Case{3, -32768}}) {
+        SCOPED_TRACE(testing::Message() << "rows " << c.rows << " limit " << c.limit);
+        Host<SheetBox4> h;
+        auto& b = *h.box;
+        columns(b, 2, 1);
+        b.setmaxRow(c.limit);
+        b.setRows(c.rows);
+        h.log.clear();
+        b.AddRow();
+        EXPECT_EQ(b.Rows(), c.limit);
+        EXPECT_EQ(b.rowLabelCount(), 0);
+        EXPECT_FALSE(b.textEditor(0)->isVisible());
+        EXPECT_TRUE(h.log.isEmpty());
     }
 }
 
@@ -513,6 +543,24 @@ TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
     EXPECT_EQ(b.listGeometry(10).left, 16200 + 425);
     EXPECT_EQ(b.headGeometry(3).left, 555 + 3 * 1575); // until the next layout
     EXPECT_EQ(b.ColWidth(3), 2000.0f);
+}
+
+// The plain text editors as created: 1095 by 285, hidden, the text centred,
+// with a text box's own border (only the picture boxes have none).
+TEST(SheetBox4Geometry, TextBoxesAsCreated)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    for (int k = 0; k < 11; ++k) {
+        SCOPED_TRACE(k);
+        QLineEdit* e = b.textBoxEditor(k);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->hasFrame());
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(e->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(b.textBoxGeometry(k).width, 1095);
+        EXPECT_EQ(b.textBoxGeometry(k).height, 285);
+    }
 }
 
 // A row mark moves the editor of each column's kind onto the row; the

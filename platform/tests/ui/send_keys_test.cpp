@@ -67,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"{f16}{NUMPAD7}{PrtScr}{BREAK}", steps({"v#127", "^#127", "v#103", "^#103", "v#44", "^#44", "v#19", "^#19"})},
         ParseCase{"{F17}", steps({"vF", "^F", "v1", "^1", "v7", "^7"})}));
 
+// A count is any whole number: a million presses are a million, and a count
+// below 0 presses nothing and lets the string go on.
+TEST(KeyStringCount, AnyCountIsTaken)
+{
+    const QList<KeyAction> million = parseKeyString(QStringLiteral("{TAB 1000000}"));
+    ASSERT_EQ(million.size(), 2000000);
+    EXPECT_EQ(million.front(), (KeyAction{true, 9, {}}));
+    EXPECT_EQ(million.back(), (KeyAction{false, 9, {}}));
+    EXPECT_EQ(parseKeyString(QStringLiteral("{TAB 1e6}")).size(), 2000000);
+    EXPECT_EQ(parseKeyString(QStringLiteral("{TAB -2}x")), steps({"vx", "^x"}));
+    EXPECT_EQ(parseKeyString(QStringLiteral("{TAB -5000000}x")), steps({"vx", "^x"}));
+    EXPECT_EQ(parseKeyString(QStringLiteral("{TAB -1e300}x")), steps({"vx", "^x"}));
+}
+
 TEST(KeyNames, CodesOfTheNamedKeys)
 {
     const std::vector<std::pair<const char*, int>> cases{
