@@ -264,17 +264,17 @@ QByteArray SettingsFiles::headerSettingsBytes(const PageHeaderSettings& s) const
     TextWriter w;
     w.record({Field::int16(s.HeaderTemplateIndex), Field::any(s.HeaderLine1), Field::any(s.HeaderLine2)});
     w.record({Field::text(s.DefaultPath), Field::any(s.HeaderLine1FontName), Field::text(s.HeaderLine2FontName),
-        Field::any(s.HeaderLine1Underline), Field::any(s.HeaderLine2Underline)});
+        Field::any(s.HeaderLine1Underline), Field::boolean(s.HeaderLine2Underline)});
     w.record({Field::any(s.SettingsReserved1), Field::any(s.SettingsReserved2), Field::any(s.HeaderLine1Bold),
         Field::any(s.HeaderLine2Bold), Field::any(s.HeaderLine1Italic), Field::any(s.HeaderLine2Italic),
         Field::any(s.PrintLogo), Field::any(s.PrintFooter)});
     if (form_ == SettingsForm::Long) {
         w.record({Field::any(s.PrintPageNumbersByDefault), Field::any(s.PrintSystemPicturesByDefault),
-            Field::any(s.PrintForceDiagramsByDefault), Field::any(s.PrintProgramName),
+            Field::any(s.PrintForceDiagramsByDefault), Field::boolean(s.PrintProgramName),
             Field::boolean(s.PrintSheetInsteadOfPage), Field::int16(s.PageSubNumberStart)});
     } else {
         w.record({Field::any(s.PrintPageNumbersByDefault), Field::any(s.PrintSystemPicturesByDefault),
-            Field::any(s.PrintForceDiagramsByDefault), Field::any(s.PrintProgramName)});
+            Field::any(s.PrintForceDiagramsByDefault), Field::boolean(s.PrintProgramName)});
     }
     return w.bytes();
 }

@@ -872,7 +872,7 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
         auto* d = common::showPageHeaderDialog(host);
         d->Command3->click(); // template 0, program line never switched on
         settle();
-        EXPECT_FALSE(host.settings.header.PrintProgramName.isOn());
+        EXPECT_FALSE(host.settings.header.PrintProgramName);
     }
     writeSettingsFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n\"/p/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n"
                                                    ",,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n"
