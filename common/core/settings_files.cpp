@@ -233,17 +233,22 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
     // The project manager writes the file: only its first item is read, and
     // what it may have written behind it is not looked at.
     // A file of blanks alone, with or without a line end, hands nothing
-    // over: the project manager's file is no file this program saved.
+    // over.
     if (bytes.trimmed().isEmpty()) {
         named.clear();
         return true;
     }
-    TextRecords rec(bytes);
+    // It is no file this program saved: the end of the bytes ends the item
+    // as a line end does, and a path written without quotes is taken as it
+    // stands.
+    TextReader r(bytes);
+    r.readAsATableKeptByHand();
     QString path;
-    // A file without its line hands nothing over.
-    rec.read({F::text(path)}, QStringLiteral("Datei"));
-    if (rec.failed())
-        return refused(rec, problem);
+    if (!r.readTextOrWord(path)) {
+        if (problem)
+            *problem = r.failureText();
+        return false;
+    }
     named = path;
     return true;
 }

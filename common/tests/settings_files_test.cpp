@@ -313,13 +313,19 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
 {
     struct Case {
         const char* content;
-        bool opens;
+        const char* opens; // the path opened, or none
     };
+    // The project manager writes the file: a path without quotes or without
+    // a line end behind it is handed over as it stands.
     const Case cases[] = {
-        {"\"/daten/pos1.fr4\"\r\n", true},
-        {"\"\"\r\n", false},
-        {nullptr, false}, // no file
-        {"12\r\n", true}, // a bare item is still a text
+        {"\"/daten/pos1.fr4\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\"", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4\r\n", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4", "/daten/pos1.fr4"},
+        {"\"\"\r\n", nullptr},
+        {"\"\"", nullptr},
+        {nullptr, nullptr}, // no file
+        {"12\r\n", "12"}, // a bare item is still a text
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsFiles::path(common::kHandOverFile));
@@ -335,8 +341,8 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
                 s, [&](const QString& p) { dialogNames << p; }, [&](const QString& p) { opened << p; }, [&] { ++enabled; });
         };
         run();
-        EXPECT_EQ(s.FileHandedOver, c.opens) << c.content;
-        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+        EXPECT_EQ(s.FileHandedOver, c.opens != nullptr) << c.content;
+        EXPECT_EQ(opened, c.opens ? QStringList{QString::fromLatin1(c.opens)} : QStringList()) << c.content;
         EXPECT_EQ(dialogNames, opened);
         EXPECT_EQ(enabled, 1);
         if (c.opens) {
