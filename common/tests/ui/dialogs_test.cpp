@@ -115,6 +115,64 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     EXPECT_EQ(host.saveRequests.size(), 1u);
 }
 
+// The project field takes what is typed as it stands: nothing is completed
+// from the list, and leaving the field chooses no entry, also where the
+// typed name is a listed one. Only a choice from the list shows its folder.
+// Filling the list chooses no entry, so the first key down chooses entry 1.
+TEST(ProjectDataDialog, TheProjectFieldTakesWhatIsTypedAndChoosesOnlyFromTheList)
+{
+    TestHost host;
+    common::ProjectList& list = host.settings.projects;
+    list.ProjectNames(1) = Cell("Halle");
+    list.ProjectPaths(1) = QStringLiteral("/p/halle/");
+    list.append(Cell("Neubau Halle"), QStringLiteral("/p/neubau/"));
+    // The project of a position opened from its file, not in the list.
+    host.settings.project.ProjectName = Cell("Lager");
+    list.CurrentProjectIndex = 2;
+
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    settle();
+    ASSERT_FALSE(d.isNull());
+    EXPECT_EQ(d->Combo1->currentIndex(), -1);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Lager"));
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/neubau/"));
+    d->Combo1->setFocus();
+    platform::test::pressKey(d->Combo1, Qt::Key_Down);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Halle"));
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/halle/"));
+
+    // "neu" starts "Neubau Halle" and is a project of its own.
+    d->Combo1->lineEdit()->selectAll();
+    platform::test::typeText(d->Combo1, QStringLiteral("neu"));
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("neu"));
+    platform::test::pressEnter(d->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("neu"));
+    d->ComEnde->click();
+    settle();
+    ASSERT_EQ(list.ProjectCount, 3);
+    EXPECT_EQ(list.name(3), QStringLiteral("neu"));
+    EXPECT_EQ(list.path(3), QStringLiteral("/p/halle/"));
+
+    // A listed name typed and left is not chosen: the field keeps the folder
+    // it showed, and the position takes it.
+    d = common::showProjectDataDialog(host);
+    settle();
+    ASSERT_FALSE(d.isNull());
+    d->Combo1->setFocus();
+    d->Combo1->lineEdit()->selectAll();
+    platform::test::typeText(d->Combo1, QStringLiteral("Neubau Halle"));
+    platform::test::pressEnter(d->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]);
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/halle/"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(list.ProjectCount, 3);
+    EXPECT_EQ(host.settings.project.ProjectName.str(), QStringLiteral("Neubau Halle"));
+    EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/p/halle/"));
+    EXPECT_EQ(list.path(2), QStringLiteral("/p/neubau/"));
+}
+
 // A position without a date gets today's in the short form of the system's
 // own locale; a date it holds is shown as it stands.
 TEST(ProjectDataDialog, AnEmptyDateShowsTodayInTheSystemsShortForm)
