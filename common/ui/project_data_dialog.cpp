@@ -4,6 +4,7 @@
 #include "common/core/system_info.h"
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -76,8 +77,10 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Pfad wählen"));
     platform::setTwipsGeometry(Command1, 7080, 570, 540, 330);
-    ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
+    ComEnde = new QPushButton(this);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
+    ComEnde->setIcon(toolPicture(ToolPicture::Back));
+    ComEnde->setIconSize(QSize(24, 24));
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(ComEnde, 120, 2520, 7500, 555);
     // Tab order: combo, position, date, remark, button.

@@ -2,7 +2,9 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "common/tests/settings_file_support.h"
+#include "common/testing/button_pictures.h"
 #include "common/testing/pasted_line_ends.h"
 
 #include "test_host.h"
@@ -171,6 +173,19 @@ TEST(ProjectDataDialog, TheProjectFieldTakesWhatIsTypedAndChoosesOnlyFromTheList
     EXPECT_EQ(host.settings.project.ProjectName.str(), QStringLiteral("Neubau Halle"));
     EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/p/halle/"));
     EXPECT_EQ(list.path(2), QStringLiteral("/p/neubau/"));
+}
+
+// Its commit button is a picture button; its tool tip says where it leads.
+TEST(ProjectDataDialog, ItsCommitButtonIsAPictureButton)
+{
+    TestHost host;
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    EXPECT_TRUE(d->ComEnde->text().isEmpty());
+    EXPECT_EQ(d->ComEnde->toolTip(), QStringLiteral("Zurück zum Hauptfenster"));
+    EXPECT_EQ(common::test::buttonImage(d->ComEnde->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
+    d->ComEnde->click();
+    settle();
 }
 
 // A position without a date gets today's in the short form of the system's
