@@ -89,7 +89,7 @@ TEST_P(TypedDialogs, TakeTheKeysAndAltF4Cancels)
     const QString executable = suite::test::executableOf(d.program);
     ASSERT_FALSE(executable.isEmpty()) << d.program << " is not built";
     const QString title = QString::fromUtf8(d.window).trimmed();
-    QStringList steps = {QStringLiteral("button:Zurück")};
+    QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += d.open;
     steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << QStringLiteral("keys:type --delay 50 ") + QLatin1String(d.typed)
           << QStringLiteral("focus") << QStringLiteral("keys:key Tab") << QStringLiteral("keys:key alt+F4")
@@ -173,7 +173,7 @@ TEST_P(KeyedWindows, OpenWithTheKeysInTheirFirstControl)
     const QString executable = suite::test::executableOf(d.program);
     ASSERT_FALSE(executable.isEmpty()) << d.program << " is not built";
     const QString title = QString::fromUtf8(d.window).trimmed();
-    QStringList steps = {QStringLiteral("button:Zurück")};
+    QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += d.open;
     steps << QStringLiteral("shown:") + title << QStringLiteral("focus")
           << QStringLiteral("keys:key ") + QLatin1String(d.key);
@@ -230,7 +230,7 @@ TEST(WindowsOpenedLater, StandInFrontOfThoseKeptOnTop)
     const QString reactions = QStringLiteral("Auflagerreaktionen");
     const QString deformations = QStringLiteral("Knotenverformungen");
     const QString settings = QStringLiteral("Einstellungen zur Berechnung");
-    QStringList steps = {QStringLiteral("button:Zurück")};
+    QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += beamWith({"button:Übernehmen und zurück", "button:Berechnung", "shown:" + settings,
                        "button:Berechnung starten", "button:Ja", "shown:Ausgabewahl", "button:Zurück",
                        "gone:Ausgabewahl", "menu:Stützkräfte", "shown:" + reactions, "menu:Knotenverformungen",

@@ -233,17 +233,22 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
     // The project manager writes the file: only its first item is read, and
     // what it may have written behind it is not looked at.
     // A file of blanks alone, with or without a line end, hands nothing
-    // over: the project manager's file is no file this program saved.
+    // over.
     if (bytes.trimmed().isEmpty()) {
         named.clear();
         return true;
     }
-    TextRecords rec(bytes);
+    // It is no file this program saved: the end of the bytes ends the item
+    // as a line end does, and a path written without quotes is taken as it
+    // stands.
+    TextReader r(bytes);
+    r.readAsATableKeptByHand();
     QString path;
-    // A file without its line hands nothing over.
-    rec.read({F::text(path)}, QStringLiteral("Datei"));
-    if (rec.failed())
-        return refused(rec, problem);
+    if (!r.readTextOrWord(path)) {
+        if (problem)
+            *problem = r.failureText();
+        return false;
+    }
     named = path;
     return true;
 }
@@ -264,17 +269,17 @@ QByteArray SettingsFiles::headerSettingsBytes(const PageHeaderSettings& s) const
     TextWriter w;
     w.record({Field::int16(s.HeaderTemplateIndex), Field::any(s.HeaderLine1), Field::any(s.HeaderLine2)});
     w.record({Field::text(s.DefaultPath), Field::any(s.HeaderLine1FontName), Field::text(s.HeaderLine2FontName),
-        Field::any(s.HeaderLine1Underline), Field::any(s.HeaderLine2Underline)});
+        Field::any(s.HeaderLine1Underline), Field::boolean(s.HeaderLine2Underline)});
     w.record({Field::any(s.SettingsReserved1), Field::any(s.SettingsReserved2), Field::any(s.HeaderLine1Bold),
         Field::any(s.HeaderLine2Bold), Field::any(s.HeaderLine1Italic), Field::any(s.HeaderLine2Italic),
         Field::any(s.PrintLogo), Field::any(s.PrintFooter)});
     if (form_ == SettingsForm::Long) {
         w.record({Field::any(s.PrintPageNumbersByDefault), Field::any(s.PrintSystemPicturesByDefault),
-            Field::any(s.PrintForceDiagramsByDefault), Field::any(s.PrintProgramName),
+            Field::any(s.PrintForceDiagramsByDefault), Field::boolean(s.PrintProgramName),
             Field::boolean(s.PrintSheetInsteadOfPage), Field::int16(s.PageSubNumberStart)});
     } else {
         w.record({Field::any(s.PrintPageNumbersByDefault), Field::any(s.PrintSystemPicturesByDefault),
-            Field::any(s.PrintForceDiagramsByDefault), Field::any(s.PrintProgramName)});
+            Field::any(s.PrintForceDiagramsByDefault), Field::boolean(s.PrintProgramName)});
     }
     return w.bytes();
 }

@@ -49,9 +49,7 @@ struct PageHeaderSettings {
     Cell HeaderLine1FontName;
     QString HeaderLine2FontName;
     Cell HeaderLine1Underline;
-    // Kept as it stood, like the other flags: the page frames tell True
-    // from any other value.
-    Cell HeaderLine2Underline = Cell(false);
+    bool HeaderLine2Underline = false;
     Cell SettingsReserved1;
     Cell SettingsReserved2;
     Cell HeaderLine1Bold;
@@ -63,7 +61,7 @@ struct PageHeaderSettings {
     Cell PrintPageNumbersByDefault;
     Cell PrintSystemPicturesByDefault;
     Cell PrintForceDiagramsByDefault;
-    Cell PrintProgramName = Cell(false);
+    bool PrintProgramName = false;
     // Stored in the long form only; the print dialogs also set them.
     bool PrintSheetInsteadOfPage = false;
     std::int16_t PageSubNumberStart = 0;

@@ -599,6 +599,18 @@ bool TextReader::readText(QString& out)
     return true;
 }
 
+bool TextReader::readTextOrWord(QString& out)
+{
+    RawField f;
+    if (!take(f))
+        return false;
+    if (!f.quoted)
+        while (f.size > 0 && bytes_[f.start + f.size - 1] == ' ')
+            --f.size;
+    out = textOf(f);
+    return true;
+}
+
 bool TextReader::checkBoxState(const RawField& f, bool& on, bool& asNumber) const
 {
     // The suite's one check-box rule (see the header).

@@ -191,6 +191,9 @@ public:
     bool readSingle(float& out);
     bool readDouble(double& out);
     bool readText(QString& out);
+    // As readText, and a field without quotes that is no value is a text
+    // too, its blanks behind left out (a path another program wrote bare).
+    bool readTextOrWord(QString& out);
     // A check box: #TRUE# or #FALSE#, or -1 (on), 0 (off), 1 (on, as a box's
     // value is) and empty (off) as numbers; any other field is no state of a
     // box. asNumber, when given, tells whether it stood as a number (a

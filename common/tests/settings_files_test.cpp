@@ -144,6 +144,32 @@ TEST(SettingsFiles, HeaderSettingsRoundTripKeepsReservedValuesAndKinds)
     EXPECT_EQ(back.header.PageSubNumberStart, 4);
 }
 
+// Underlining header line 2 and printing the program line are the file's
+// two truth values: 1 or -1 reads as True, an empty item or 0 as False, and
+// each is written back as #TRUE# or #FALSE#. The switch kept as a value
+// beside them (line 1's underline) is written back as it stood.
+TEST(SettingsFiles, TheTwoTruthValuesReadAndWriteAsTruthValues)
+{
+    const struct {
+        const char* item;
+        const char* written;
+    } cases[] = {{"1", "#TRUE#"}, {"-1", "#TRUE#"}, {"#TRUE#", "#TRUE#"},
+                 {"", "#FALSE#"}, {"0", "#FALSE#"}, {"#FALSE#", "#FALSE#"}};
+    for (const SettingsForm form : {SettingsForm::Short, SettingsForm::Long}) {
+        const QByteArray longTail = form == SettingsForm::Long ? ",#FALSE#,0" : "";
+        const auto file = [&](const QByteArray& flag) {
+            return "1,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\",1," + flag + "\r\n,,,,,,,\r\n,,," + flag + longTail
+                + "\r\n";
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.item) + (form == SettingsForm::Long ? " long" : " short"));
+            common::PageHeaderSettings h;
+            ASSERT_TRUE(common::readHeaderSettingsBytes(file(k.item), form, h));
+            EXPECT_EQ(SettingsFiles(form).headerSettingsBytes(h), file(k.written));
+        }
+    }
+}
+
 // The sub-number box has no lower limit, so the long form takes back a
 // negative start it saved, down to the 16-bit end.
 TEST(SettingsFiles, ANegativeSubNumberStartReadsBack)
@@ -174,7 +200,7 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     SettingsFiles(SettingsForm::Long).loadSettings(longHost);
     EXPECT_FALSE(longHost.header.PrintSheetInsteadOfPage);
     EXPECT_EQ(longHost.header.PageSubNumberStart, 0);
-    EXPECT_TRUE(common::isTrue(longHost.header.PrintProgramName));
+    EXPECT_TRUE(longHost.header.PrintProgramName);
     EXPECT_TRUE(common::isTrue(longHost.header.PrintForceDiagramsByDefault));
 
     // A long form read by a short-form program: its next save is the short form.
@@ -182,7 +208,7 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     SettingsFiles shortFiles(SettingsForm::Short);
     SuiteSettings shortHost;
     shortFiles.loadSettings(shortHost);
-    EXPECT_TRUE(common::isTrue(shortHost.header.PrintProgramName));
+    EXPECT_TRUE(shortHost.header.PrintProgramName);
     EXPECT_FALSE(shortHost.header.PrintSheetInsteadOfPage);
     shortFiles.writeHeaderSettings(shortHost.header);
     EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(false));
@@ -223,7 +249,7 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
         EXPECT_TRUE(s.header.DefaultPath.isEmpty());
         EXPECT_EQ(s.header.HeaderLine1FontName.str(), QStringLiteral("Times New Roman"));
         EXPECT_EQ(s.header.HeaderLine2FontName, QStringLiteral("Courier New"));
-        EXPECT_TRUE(common::isTrue(s.header.PrintProgramName));
+        EXPECT_TRUE(s.header.PrintProgramName);
         EXPECT_TRUE(s.header.PrintLogo.isEmpty());
         EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), c.bytes);
     }
@@ -287,13 +313,19 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
 {
     struct Case {
         const char* content;
-        bool opens;
+        const char* opens; // the path opened, or none
     };
+    // The project manager writes the file: a path without quotes or without
+    // a line end behind it is handed over as it stands.
     const Case cases[] = {
-        {"\"/daten/pos1.fr4\"\r\n", true},
-        {"\"\"\r\n", false},
-        {nullptr, false}, // no file
-        {"12\r\n", true}, // a bare item is still a text
+        {"\"/daten/pos1.fr4\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\"", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4\r\n", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4", "/daten/pos1.fr4"},
+        {"\"\"\r\n", nullptr},
+        {"\"\"", nullptr},
+        {nullptr, nullptr}, // no file
+        {"12\r\n", "12"}, // a bare item is still a text
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsFiles::path(common::kHandOverFile));
@@ -309,8 +341,8 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
                 s, [&](const QString& p) { dialogNames << p; }, [&](const QString& p) { opened << p; }, [&] { ++enabled; });
         };
         run();
-        EXPECT_EQ(s.FileHandedOver, c.opens) << c.content;
-        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+        EXPECT_EQ(s.FileHandedOver, c.opens != nullptr) << c.content;
+        EXPECT_EQ(opened, c.opens ? QStringList{QString::fromLatin1(c.opens)} : QStringList()) << c.content;
         EXPECT_EQ(dialogNames, opened);
         EXPECT_EQ(enabled, 1);
         if (c.opens) {
@@ -638,7 +670,7 @@ TEST(SettingsFiles, TheReadersTakeWhatTheirFilesHold)
     h.PageSubNumberStart = 2;
     ASSERT_TRUE(common::readHeaderSettingsBytes(longForm, SettingsForm::Short, h));
     EXPECT_EQ(h.PageSubNumberStart, 2);
-    EXPECT_TRUE(common::isTrue(h.PrintProgramName));
+    EXPECT_TRUE(h.PrintProgramName);
 
     QString named = QStringLiteral("vorher");
     QString problem;

@@ -66,8 +66,8 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         column = 40;
     }
     c.setFontUnderline(false);
-    // The style flags, the program line and the footer count only at True.
-    const bool withProgram = isTrueFlag(h.PrintProgramName);
+    // The style flags and the footer count only at True.
+    const bool withProgram = h.PrintProgramName;
     if (withProgram && t != 5) {
         font(c, QStringLiteral("Arial"), 10, !style.programLineItalic, style.programLineItalic);
         text(c, column, 6, style.programLine);
@@ -83,7 +83,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
              isTrueFlag(h.HeaderLine1Underline));
         text(c, column, withProgram ? 12 : 6, h.HeaderLine1.str());
         font(c, h.HeaderLine2FontName, 10, isTrueFlag(h.HeaderLine2Bold), isTrueFlag(h.HeaderLine2Italic),
-             isTrueFlag(h.HeaderLine2Underline));
+             h.HeaderLine2Underline);
         text(c, column, withProgram ? 17 : 11, h.HeaderLine2.str());
     }
     if (s.print.PrintPageNumbers == -1) {

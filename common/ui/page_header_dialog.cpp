@@ -180,7 +180,7 @@ void PageHeaderSettingsDialog::Form_Load()
     Check3->setChecked(isTrue(h.PrintPageNumbersByDefault));
     Check4->setChecked(isTrue(h.PrintSystemPicturesByDefault));
     Check5->setChecked(isTrue(h.PrintForceDiagramsByDefault));
-    Check6->setChecked(h.PrintProgramName.isOn());
+    Check6->setChecked(h.PrintProgramName);
     Check7->setChecked(h.PrintSheetInsteadOfPage);
 
     applyFonts();
@@ -297,7 +297,7 @@ void PageHeaderSettingsDialog::applyFonts()
         box->setFont(f);
     };
     apply(Text1, h.HeaderLine1FontName.str(), h.HeaderLine1Bold.isOn(), h.HeaderLine1Italic.isOn(), h.HeaderLine1Underline.isOn());
-    apply(Text2, h.HeaderLine2FontName, h.HeaderLine2Bold.isOn(), h.HeaderLine2Italic.isOn(), h.HeaderLine2Underline.isOn());
+    apply(Text2, h.HeaderLine2FontName, h.HeaderLine2Bold.isOn(), h.HeaderLine2Italic.isOn(), h.HeaderLine2Underline);
 }
 
 void PageHeaderSettingsDialog::fontButton(int line)
@@ -307,7 +307,7 @@ void PageHeaderSettingsDialog::fontButton(int line)
     if (line == 1)
         preset = {h.HeaderLine1FontName.str(), h.HeaderLine1Bold.isOn(), h.HeaderLine1Italic.isOn(), h.HeaderLine1Underline.isOn()};
     else
-        preset = {h.HeaderLine2FontName, h.HeaderLine2Bold.isOn(), h.HeaderLine2Italic.isOn(), h.HeaderLine2Underline.isOn()};
+        preset = {h.HeaderLine2FontName, h.HeaderLine2Bold.isOn(), h.HeaderLine2Italic.isOn(), h.HeaderLine2Underline};
     const FontChoice c = host_.chooseFont(preset);
     if (line == 1) {
         h.HeaderLine1FontName = Cell(c.name);
@@ -317,7 +317,7 @@ void PageHeaderSettingsDialog::fontButton(int line)
     } else {
         h.HeaderLine2FontName = c.name;
         h.HeaderLine2Bold = Cell(c.bold);
-        h.HeaderLine2Underline = Cell(c.underline);
+        h.HeaderLine2Underline = c.underline;
         h.HeaderLine2Italic = Cell(c.italic);
     }
     applyFonts();
@@ -349,7 +349,7 @@ void PageHeaderSettingsDialog::Command3_Click()
     h.PrintPageNumbersByDefault = Cell(Check3->isChecked());
     h.PrintSystemPicturesByDefault = Cell(Check4->isChecked());
     h.PrintForceDiagramsByDefault = Cell(Check5->isChecked());
-    h.PrintProgramName = Cell(Check6->isChecked());
+    h.PrintProgramName = Check6->isChecked();
     h.PrintSheetInsteadOfPage = Check7->isChecked();
     platform::doEvents();
     host_.Einstellungensichern();
@@ -387,7 +387,7 @@ void PageHeaderSettingsDialog::Command6_Click()
     h.HeaderLine2FontName = QStringLiteral("Arial");
     h.HeaderLine1Bold = h.HeaderLine2Bold = h.HeaderLine1Italic = h.HeaderLine2Italic = Cell(false);
     h.HeaderLine1Underline = Cell(false);
-    h.HeaderLine2Underline = Cell(false);
+    h.HeaderLine2Underline = false;
     applyFonts();
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/system_info.h"
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -56,6 +57,11 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name stays as typed: nothing is completed from the list, and
+    // leaving the field chooses no entry, also where the name is a listed
+    // one; only a choice from the list does.
+    Combo1->setCompleter(nullptr);
+    QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     platform::setTwipsGeometry(Combo1, 1500, 120, 6120, 330);
     const int fieldRows[] = {570, 1020, 1470, 1920};
     const int limits[] = {0, 10, 10, 70};
@@ -71,8 +77,10 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Pfad wählen"));
     platform::setTwipsGeometry(Command1, 7080, 570, 540, 330);
-    ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
+    ComEnde = new QPushButton(this);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
+    ComEnde->setIcon(toolPicture(ToolPicture::Back));
+    ComEnde->setIconSize(QSize(24, 24));
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(ComEnde, 120, 2520, 7500, 555);
     // Tab order: combo, position, date, remark, button.
@@ -141,6 +149,8 @@ void ProjectDataDialog::Form_Load()
     loading_ = true;
     const ProjectDialogFields f = loadProjectDialog(host_.suite(), userShortDateText(QDate::currentDate()));
     Combo1->addItems(f.projects);
+    // Filling the list chooses no entry; the field shows the project.
+    Combo1->setCurrentIndex(-1);
     Combo1->setEditText(f.project);
     Text1[0]->setText(f.path);
     Text1[1]->setText(f.position);

@@ -31,7 +31,7 @@ inline void PrintTo(const WayOut& w, std::ostream* os)
 // program to have ended by itself after the last one.
 inline void expectWayOutEnds(const QString& executable, const QStringList& wayOut)
 {
-    QStringList steps = {QStringLiteral("button:Zurück")};
+    QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += wayOut;
     const DrivenRun run = runDriven(executable, QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 60000);
     EXPECT_TRUE(run.ended) << "still running after the way out\n" << run.errors.toStdString();
@@ -67,7 +67,7 @@ inline void expectCloseRequest(const QString& executable, const CloseRequest& c)
 {
     const QString title = QString::fromUtf8(c.window).trimmed();
     const QString changed = c.changed ? QString::fromUtf8(c.changed) : QString();
-    QStringList steps = {QStringLiteral("button:Zurück")};
+    QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += c.open;
     steps << QStringLiteral("shown:") + title;
     if (c.changed)

@@ -2,7 +2,9 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "common/tests/settings_file_support.h"
+#include "common/testing/button_pictures.h"
 #include "common/testing/pasted_line_ends.h"
 
 #include "test_host.h"
@@ -115,6 +117,77 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     EXPECT_EQ(host.settings.projects.ProjectCount, 2);
     EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/home/u/Dokumente/"));
     EXPECT_EQ(host.saveRequests.size(), 1u);
+}
+
+// The project field takes what is typed as it stands: nothing is completed
+// from the list, and leaving the field chooses no entry, also where the
+// typed name is a listed one. Only a choice from the list shows its folder.
+// Filling the list chooses no entry, so the first key down chooses entry 1.
+TEST(ProjectDataDialog, TheProjectFieldTakesWhatIsTypedAndChoosesOnlyFromTheList)
+{
+    TestHost host;
+    common::ProjectList& list = host.settings.projects;
+    list.ProjectNames(1) = Cell("Halle");
+    list.ProjectPaths(1) = QStringLiteral("/p/halle/");
+    list.append(Cell("Neubau Halle"), QStringLiteral("/p/neubau/"));
+    // The project of a position opened from its file, not in the list.
+    host.settings.project.ProjectName = Cell("Lager");
+    list.CurrentProjectIndex = 2;
+
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    settle();
+    ASSERT_FALSE(d.isNull());
+    EXPECT_EQ(d->Combo1->currentIndex(), -1);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Lager"));
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/neubau/"));
+    d->Combo1->setFocus();
+    platform::test::pressKey(d->Combo1, Qt::Key_Down);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Halle"));
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/halle/"));
+
+    // "neu" starts "Neubau Halle" and is a project of its own.
+    d->Combo1->lineEdit()->selectAll();
+    platform::test::typeText(d->Combo1, QStringLiteral("neu"));
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("neu"));
+    platform::test::pressEnter(d->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]);
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("neu"));
+    d->ComEnde->click();
+    settle();
+    ASSERT_EQ(list.ProjectCount, 3);
+    EXPECT_EQ(list.name(3), QStringLiteral("neu"));
+    EXPECT_EQ(list.path(3), QStringLiteral("/p/halle/"));
+
+    // A listed name typed and left is not chosen: the field keeps the folder
+    // it showed, and the position takes it.
+    d = common::showProjectDataDialog(host);
+    settle();
+    ASSERT_FALSE(d.isNull());
+    d->Combo1->setFocus();
+    d->Combo1->lineEdit()->selectAll();
+    platform::test::typeText(d->Combo1, QStringLiteral("Neubau Halle"));
+    platform::test::pressEnter(d->Combo1);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]);
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/halle/"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(list.ProjectCount, 3);
+    EXPECT_EQ(host.settings.project.ProjectName.str(), QStringLiteral("Neubau Halle"));
+    EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/p/halle/"));
+    EXPECT_EQ(list.path(2), QStringLiteral("/p/neubau/"));
+}
+
+// Its commit button is a picture button; its tool tip says where it leads.
+TEST(ProjectDataDialog, ItsCommitButtonIsAPictureButton)
+{
+    TestHost host;
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    EXPECT_TRUE(d->ComEnde->text().isEmpty());
+    EXPECT_EQ(d->ComEnde->toolTip(), QStringLiteral("Zurück zum Hauptfenster"));
+    EXPECT_EQ(common::test::buttonImage(d->ComEnde->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
+    d->ComEnde->click();
+    settle();
 }
 
 // A position without a date gets today's in the short form of the system's
@@ -935,7 +1008,7 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
         auto* d = common::showPageHeaderDialog(host);
         d->Command3->click(); // template 0, program line never switched on
         settle();
-        EXPECT_FALSE(host.settings.header.PrintProgramName.isOn());
+        EXPECT_FALSE(host.settings.header.PrintProgramName);
     }
     writeSettingsFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n\"/p/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n"
                                                    ",,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n"

@@ -58,9 +58,9 @@ common::PageFrameStyle style()
 
 } // namespace
 
-// The style flags, the program line and the footer count only at True (-1),
-// whether the file held the Boolean or the number; a 1, which a hand-made
-// settings file may hold, is off like False and an empty value.
+// The style flags and the footer count only at True (-1), whether the file
+// held the Boolean or the number; a 1, which a hand-made settings file may
+// hold, is off like False and an empty value.
 TEST(PageFrame, FlagsCountOnlyAtTrue)
 {
     const struct {
@@ -73,25 +73,48 @@ TEST(PageFrame, FlagsCountOnlyAtTrue)
         common::SuiteSettings s = settings(1);
         common::PageHeaderSettings& h = s.header;
         h.HeaderLine1Bold = h.HeaderLine1Italic = h.HeaderLine1Underline = k.value;
-        h.HeaderLine2Bold = h.HeaderLine2Italic = h.HeaderLine2Underline = k.value;
-        h.PrintProgramName = h.PrintFooter = k.value;
+        h.HeaderLine2Bold = h.HeaderLine2Italic = h.PrintFooter = k.value;
         RecordingCanvas c = RecordingCanvas::printerPage();
         common::SettingsFiles unused(common::SettingsForm::Short);
         common::PrintPageFrame(c, s, QImage(), style());
         common::PrintPageFooter(c, s, unused, style());
-        EXPECT_EQ(exact(c, QStringLiteral("Programm 1.0")) != nullptr, k.on);
         const RecordedPrimitive* one = exact(c, QStringLiteral("Kopf eins"));
         const RecordedPrimitive* two = exact(c, QStringLiteral("Kopf zwei"));
         ASSERT_TRUE(one && two);
-        EXPECT_EQ(one->p1.y(), k.on ? 12 : 6);
-        EXPECT_EQ(two->p1.y(), k.on ? 17 : 11);
+        EXPECT_EQ(one->font.underline, k.on);
         for (const RecordedPrimitive* line : {one, two}) {
             EXPECT_EQ(line->font.bold, k.on);
             EXPECT_EQ(line->font.italic, k.on);
-            EXPECT_EQ(line->font.underline, k.on);
         }
         EXPECT_EQ(exact(c, QStringLiteral("Projekt :  Halle")) != nullptr, k.on);
         EXPECT_EQ(boxes(c, Kind::Box, {20, 274}, {195, 280}), k.on ? 1 : 0);
+    }
+}
+
+// Underlining line 2 and the program line are truth values: the 1 that a
+// settings file may hold there reads as True, as -1 does, so the program
+// line is printed, the header lines move down and line 2 is underlined;
+// the same 1 in line 1's underline, a value kept as it stood, stays off.
+// An empty item reads as False: no program line, no underline.
+TEST(PageFrame, TheTruthValuesOfTheFileSwitchTheProgramLineAndLineTwosUnderline)
+{
+    for (const char* flag : {"1", "-1", "#TRUE#", "", "0"}) {
+        SCOPED_TRACE(flag);
+        const bool on = QByteArray(flag) != "" && QByteArray(flag) != "0";
+        const QByteArray bytes = "1,\"Kopf eins\",\"Kopf zwei\"\r\n\"/p/\",\"Arial\",\"Arial\",1," + QByteArray(flag)
+            + "\r\n,,,,,,,\r\n,,," + QByteArray(flag) + "\r\n";
+        common::SuiteSettings s = settings(1);
+        ASSERT_TRUE(common::readHeaderSettingsBytes(bytes, common::SettingsForm::Short, s.header));
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::PrintPageFrame(c, s, QImage(), style());
+        EXPECT_EQ(exact(c, QStringLiteral("Programm 1.0")) != nullptr, on);
+        const RecordedPrimitive* one = exact(c, QStringLiteral("Kopf eins"));
+        const RecordedPrimitive* two = exact(c, QStringLiteral("Kopf zwei"));
+        ASSERT_TRUE(one && two);
+        EXPECT_EQ(one->p1.y(), on ? 12 : 6);
+        EXPECT_EQ(two->p1.y(), on ? 17 : 11);
+        EXPECT_FALSE(one->font.underline);
+        EXPECT_EQ(two->font.underline, on);
     }
 }
 
@@ -164,7 +187,7 @@ TEST(PageFrame, AHeaderLineWithoutAFaceKeepsTheFaceInForce)
         for (const auto& k : cases) {
             SCOPED_TRACE(QStringLiteral("%1 | %2 | %3").arg(k.face1, k.face2).arg(withProgram).toStdString());
             common::SuiteSettings s = settings(1);
-            s.header.PrintProgramName = Cell(withProgram);
+            s.header.PrintProgramName = withProgram;
             s.header.HeaderLine1FontName = Cell(QString::fromLatin1(k.face1));
             s.header.HeaderLine2FontName = QString::fromLatin1(k.face2);
             RecordingCanvas c = RecordingCanvas::printerPage();

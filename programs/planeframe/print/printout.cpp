@@ -60,7 +60,7 @@ void Printout::PrintPageFrame()
         x = 40;
     }
     c_.setFontUnderline(false);
-    const bool programLine = common::isTrueFlag(h.PrintProgramName) && t != common::kNoHeaderTemplate;
+    const bool programLine = h.PrintProgramName && t != common::kNoHeaderTemplate;
     if (programLine)
         printAt(c_, x, 6, QStringLiteral("Framora 4.1"));
     if (t == common::kPredefinedHeaderTemplate) {
@@ -71,14 +71,14 @@ void Printout::PrintPageFrame()
         printAt(c_, x, 17, common::predefinedHeaderLine2());
     } else {
         // The lines move up without the program line, also under template 5.
-        const bool high = !common::isTrueFlag(h.PrintProgramName);
+        const bool high = !h.PrintProgramName;
         c_.setFontName(h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str());
         c_.setFontUnderline(common::isTrueFlag(h.HeaderLine1Underline));
         c_.setFontBold(common::isTrueFlag(h.HeaderLine1Bold));
         c_.setFontItalic(common::isTrueFlag(h.HeaderLine1Italic));
         printAt(c_, x, high ? 6 : 12, h.HeaderLine1.str());
         c_.setFontName(h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName);
-        c_.setFontUnderline(common::isTrueFlag(h.HeaderLine2Underline));
+        c_.setFontUnderline(h.HeaderLine2Underline);
         c_.setFontBold(common::isTrueFlag(h.HeaderLine2Bold));
         c_.setFontItalic(common::isTrueFlag(h.HeaderLine2Italic));
         printAt(c_, x, high ? 11 : 17, h.HeaderLine2.str());
