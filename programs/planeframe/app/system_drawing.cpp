@@ -278,8 +278,10 @@ QImage Drawings::PrintPicture()
     const platform::ColorValue back = c.BackColor();
     const double W = platform::pixelsToTwips(w_.client()->width());
     const double H = platform::pixelsToTwips(w_.client()->height());
-    c.setWidth(std::abs(W - 255));
-    c.setHeight(std::abs(H - 1125));
+    // A window too small for the margins leaves that side of the canvas as
+    // it is: the canvas takes no negative size.
+    c.setWidth(W - 255);
+    c.setHeight(H - 1125);
     c.setBackColor(platform::QBColor(15));
     c.Cls();
     w_.redrawCurrentView(false);
