@@ -325,7 +325,8 @@ namespace {
 // such a load through all of its fields: the line loads over the bar's
 // projections, and the force at a bar end as (Px, Pz), inside the bar along
 // the axis as P (c, -s) or else as (Px, Pz). The sums take what it takes.
-template <class Add> void addAppliedFields(const Model& m, Int16 slot, int i, int b, Add&& add)
+template <class Add>
+void addAppliedFields(const Model& m, Int16 slot, int i, int b, Add&& add)
 {
     add(1, m.BarAbsDz(b).num() * (m.BarLoadQxStart(slot, i).num() + m.BarLoadQxEnd(slot, i).num()) / 2);
     add(2, m.BarAbsDx(b).num() * (m.BarLoadQzStart(slot, i).num() + m.BarLoadQzEnd(slot, i).num()) / 2);

@@ -504,7 +504,8 @@ TEST(SystemPicture, ATypeThatIsNoWholeNumberIsDrawnByTheFieldsThatAct)
         // 5 kN/m down: base line 8 above the bar, ordinate 50 (k = 50 / 5)
         {"line near 2", 1.6, 2, 0, 5, 0, {{{120, 338}, {666, 338}}, {{120, 388}, {666, 388}}}},
         // -5 kN up at 2 m: the vertical arrow with its head at the far end
-        {"force at a half", 2.5, 2, 2, 0, -5, {{{302, 330}, {302, 370}}, {{302, 370}, {295, 363}}, {{302, 370}, {309, 363}}}},
+        {"force at a half", 2.5, 2, 2, 0, -5,
+         {{{302, 330}, {302, 370}}, {{302, 370}, {295, 363}}, {{302, 370}, {309, 363}}}},
         {"force before the start", 2.4, 2, -1, 0, 5, {}},
         // nothing acts: no mark for a temperature
         {"empty near 4", 3.6, 1, 0, 0, 0, {}},
