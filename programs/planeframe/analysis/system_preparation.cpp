@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/system_preparation.h"
 
+#include "programs/planeframe/analysis/bar_loads.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 
 #include <algorithm>
@@ -318,6 +319,35 @@ void PrepareBarLoadComponents(Model& m, int lc)
     }
 }
 
+namespace {
+
+// A type that is no whole number names no load type, yet the analysis takes
+// such a load through all of its fields: the line loads over the bar's
+// projections, and the force at a bar end as (Px, Pz), inside the bar along
+// the axis as P (c, -s) or else as (Px, Pz). The sums take what it takes.
+template <class Add>
+void addAppliedFields(const Model& m, Int16 slot, int i, int b, Add&& add)
+{
+    add(1, m.BarAbsDz(b).num() * (m.BarLoadQxStart(slot, i).num() + m.BarLoadQxEnd(slot, i).num()) / 2);
+    add(2, m.BarAbsDx(b).num() * (m.BarLoadQzStart(slot, i).num() + m.BarLoadQzEnd(slot, i).num()) / 2);
+    const double x = m.BarLoadX(slot, i).num();
+    const double L = cellNum(m.BarLength, b);
+    const bool along = m.BarLoadDirection(slot, i) == 4;
+    const bool atEnd = x == 0 || std::fabs(x - L) < kBarEndTolerance;
+    const bool inside = !atEnd && x > 0 && L != 0;
+    if (inside && along) {
+        const double p = m.BarLoadPEntered(slot, i).num();
+        add(1, cellNum(m.BarCos, b) * p);
+        add(2, -cellNum(m.BarSin, b) * p);
+    } else if (atEnd || inside) {
+        const double pz = m.BarLoadPz(slot, i).num();
+        add(1, m.BarLoadPx(slot, i).num());
+        add(2, along ? -pz : pz);
+    }
+}
+
+} // namespace
+
 void ComputeLoadSums(Analysis& a, Int16 slot)
 {
     const Model& m = a.model;
@@ -338,8 +368,12 @@ void ComputeLoadSums(Analysis& a, Int16 slot)
         const int b = exactIndex(m.BarLoadBar(slot, i));
         if (!m.BarAbsDx.inRange(b) || !m.BarAbsDz.inRange(b))
             continue;
-        const int type = m.BarLoadType(slot, i).toInt();
+        const double type = m.BarLoadType(slot, i).num();
         const int dir = m.BarLoadDirection(slot, i);
+        if (type != std::floor(type)) {
+            addAppliedFields(m, slot, i, b, add);
+            continue;
+        }
         if (type == 1) {
             const double qx = m.BarAbsDz(b).num() * (m.BarLoadQxStart(slot, i).num() + m.BarLoadQxEnd(slot, i).num()) / 2;
             const double qz = m.BarAbsDx(b).num() * (m.BarLoadQzStart(slot, i).num() + m.BarLoadQzEnd(slot, i).num()) / 2;

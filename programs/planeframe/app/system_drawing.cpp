@@ -148,16 +148,13 @@ void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 print
             if (!marker)
                 continue;
             const DiagramMarker& mk = r.markers[std::size_t(index - 1)];
-            const QRect before = marker->geometry();
-            const QString shownText = marker->toolTip();
-            c.placeChild(marker, mk.at.x(), mk.at.y());
-            // Without values a marker keeps its place and text while they
-            // still tell this drawing's maximum. One left by another set,
-            // scale or bar list would name a wrong moment: it is parked with
-            // the template, out of sight, with an empty text, as a new one.
-            const bool stillTrue =
-                existed && !mk.text.isEmpty() && marker->geometry() == before && shownText == mk.text;
+            // Without values a marker keeps its place and text while the text
+            // still tells this drawing's maximum. One left by another set or
+            // bar list would name a wrong moment: it is parked with the
+            // template, out of sight, with an empty text, as a new one.
+            const bool stillTrue = existed && !mk.text.isEmpty() && marker->toolTip() == mk.text;
             if (mk.placed && !mk.text.isEmpty()) {
+                c.placeChild(marker, mk.at.x(), mk.at.y());
                 marker->setToolTipText(mk.text);
             } else if (!stillTrue) {
                 if (templ)
@@ -278,8 +275,10 @@ QImage Drawings::PrintPicture()
     const platform::ColorValue back = c.BackColor();
     const double W = platform::pixelsToTwips(w_.client()->width());
     const double H = platform::pixelsToTwips(w_.client()->height());
-    c.setWidth(std::abs(W - 255));
-    c.setHeight(std::abs(H - 1125));
+    // A window too small for the margins leaves that side of the canvas as
+    // it is: the canvas takes no negative size.
+    c.setWidth(W - 255);
+    c.setHeight(H - 1125);
     c.setBackColor(platform::QBColor(15));
     c.Cls();
     w_.redrawCurrentView(false);

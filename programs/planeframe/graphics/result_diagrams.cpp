@@ -234,11 +234,12 @@ DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double 
 
 bool SlotHasDeflection(const Model& m, int slot)
 {
-    // The extremization's envelopes follow the load cases directly; in every
-    // other mode the combinations on file come first, also when a single
-    // load-case run left a combination run's result sets standing.
-    const int last = m.LoadCaseCount + (m.CalculationMode == 2 ? 0 : m.LfkCount);
-    return slot >= 1 && slot <= last;
+    // The extremization's two envelopes follow the load cases directly;
+    // every other slot up to the combinations on file has a shape, also when
+    // a run left another mode's result sets standing.
+    if (m.CalculationMode == 2 && (slot == m.LoadCaseCount + 1 || slot == m.LoadCaseCount + 2))
+        return false;
+    return slot >= 1 && slot <= m.LoadCaseCount + m.LfkCount;
 }
 
 QString DiagramTitle(const Model& m, DiagramQuantity q, int slot)

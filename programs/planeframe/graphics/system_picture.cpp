@@ -99,7 +99,9 @@ private:
     void moment(QPointF centre, double value, double e, bool smallCircle);
     void globalLoad(int lc, int j, const Bar& b, bool horizontal, double k);
     void acrossLoad(int lc, int j, const Bar& b, double k);
-    void pointLoad(int lc, int j, const Bar& b);
+    void pointLoad(int lc, int j, const Bar& b, int dir);
+    void pointMoment(int lc, int j, const Bar& b);
+    void appliedFields(int lc, int j, const Bar& b, double k);
 
     Canvas& c;
     const Model& m;
@@ -450,13 +452,12 @@ void Picture::acrossLoad(int lc, int j, const Bar& b, double k)
     }
 }
 
-void Picture::pointLoad(int lc, int j, const Bar& b)
+void Picture::pointLoad(int lc, int j, const Bar& b, int dir)
 {
     c.setDrawWidth(2);
     const QPointF t(b.c, b.s);
     const QPointF n(-b.s, b.c);
     const QPointF P = b.A + f.DrawScale * val(m.BarLoadX, lc, j) * t;
-    const int dir = int(val(m.BarLoadDirection, lc, j));
     double p = 0;
     QPointF label;
     switch (dir) {
@@ -517,6 +518,41 @@ void Picture::pointLoad(int lc, int j, const Bar& b)
         text(label, fmt(p, "0.00"));
 }
 
+void Picture::pointMoment(int lc, int j, const Bar& b)
+{
+    c.setDrawWidth(2);
+    const QPointF C = b.A + f.DrawScale * val(m.BarLoadX, lc, j) * QPointF(b.c, b.s);
+    const double M = val(m.BarLoadMoment, lc, j);
+    moment(C, M, 17 / std::sqrt(2.0) - 1.5, true);
+    if (o.loadValues)
+        text(C + QPointF(18, 11), fmt(M, "0.00"));
+}
+
+// A type that is no whole number names no load type, yet the analysis
+// applies every field of such a load: each field that carries a value is
+// drawn as the load it makes, the line loads on the projections, and from
+// x = 0 on the force in x and z or along the axis, and the moment.
+void Picture::appliedFields(int lc, int j, const Bar& b, double k)
+{
+    if (val(m.BarLoadQxStart, lc, j) != 0 || val(m.BarLoadQxEnd, lc, j) != 0)
+        globalLoad(lc, j, b, true, k);
+    if (val(m.BarLoadQzStart, lc, j) != 0 || val(m.BarLoadQzEnd, lc, j) != 0)
+        globalLoad(lc, j, b, false, k);
+    if (val(m.BarLoadX, lc, j) >= 0) {
+        if (int(val(m.BarLoadDirection, lc, j)) == 4) {
+            if (val(m.BarLoadPEntered, lc, j) != 0)
+                pointLoad(lc, j, b, 4);
+        } else {
+            if (val(m.BarLoadPx, lc, j) != 0)
+                pointLoad(lc, j, b, 1);
+            if (val(m.BarLoadPz, lc, j) != 0)
+                pointLoad(lc, j, b, 2);
+        }
+        if (val(m.BarLoadMoment, lc, j) != 0)
+            pointMoment(lc, j, b);
+    }
+}
+
 void Picture::barLoads(int lc)
 {
     const int count = m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0;
@@ -534,22 +570,19 @@ void Picture::barLoads(int lc)
         Bar b;
         if (!bar(ival(m.BarLoadBar(lc, j)), b))
             continue;
-        const int type = ival(m.BarLoadType(lc, j));
+        const double type = val(m.BarLoadType, lc, j);
         const int dir = int(val(m.BarLoadDirection, lc, j));
-        if (type == 1) {
+        if (type != std::floor(type)) {
+            appliedFields(lc, j, b, k);
+        } else if (type == 1) {
             if (dir == 1 || dir == 2)
                 globalLoad(lc, j, b, dir == 1, k);
             else if (dir == 3)
                 acrossLoad(lc, j, b, k);
         } else if (type == 2) {
-            pointLoad(lc, j, b);
+            pointLoad(lc, j, b, dir);
         } else if (type == 3) {
-            c.setDrawWidth(2);
-            const QPointF C = b.A + f.DrawScale * val(m.BarLoadX, lc, j) * QPointF(b.c, b.s);
-            const double M = val(m.BarLoadMoment, lc, j);
-            moment(C, M, 17 / std::sqrt(2.0) - 1.5, true);
-            if (o.loadValues)
-                text(C + QPointF(18, 11), fmt(M, "0.00"));
+            pointMoment(lc, j, b);
         } else if (type == 4) {
             c.setFontSize(8);
             c.setForeColor(QBColor(4));

@@ -108,6 +108,32 @@ TEST(SupportReactions, LoadsRightOnHeldDirections)
     EXPECT_NEAR(s(2, 2, 1), s(1, 2, 1), 1e-4);
 }
 
+// Loads whose type is no whole number, as a file may hold them: the analysis
+// applies their fields, and the load sums balance the reactions. A 4 m
+// simple beam: 10 kN/m give 40 kN, a point force 10 kN more.
+TEST(SupportReactions, LoadsOfATypeThatIsNoWholeNumberBalanceTheirSums)
+{
+    for (double type : {1.4, 1.6, 2.4}) {
+        SCOPED_TRACE(type);
+        Frame f;
+        Analysis a{f.m};
+        f.section();
+        f.node(0, 0, 0, 0, 1);
+        f.node(4, 0, 1, 0, 1);
+        f.bar(1, 2);
+        f.lineLoadZ(1, 1, 10, 10);
+        f.pointLoadZ(1, 1, 1, 10);
+        f.m.BarLoadType(1, 1) = Cell(type);
+        f.m.BarLoadType(1, 2) = Cell(type);
+        startRun(f, a);
+        // 40 * 2 / 4 + 10 * 3 / 4 at the start, 20 + 2.5 at the end
+        EXPECT_NEAR(f.m.SupportReactions(1, 2, 1), 27.5, 1e-4);
+        EXPECT_NEAR(f.m.SupportReactions(1, 2, 2), 22.5, 1e-4);
+        EXPECT_NEAR(a.run.LoadReactionSums(1, 2, 1), 50.0, 1e-4);
+        EXPECT_NEAR(a.run.LoadReactionSums(2, 2, 1), 50.0, 1e-4);
+    }
+}
+
 // A point load at the start of a bar whose end is released there acts on
 // the bar alone: the held node takes none of it, and the sums balance.
 TEST(SupportReactions, PointLoadAtAReleasedStartStaysOffTheNode)

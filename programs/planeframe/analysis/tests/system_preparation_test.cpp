@@ -313,6 +313,54 @@ TEST(LoadSums, ForcesAlongTheAxisCountWithTheirDirection)
     EXPECT_NEAR(s.sum(2), 9.0, 1e-5);
 }
 
+// A type that is no whole number (a file may hold one) names no load type,
+// but the analysis applies every field of such a load; the sums take the
+// same. Bar 1 runs dx 4, dz 3 (L 5, c 0.8, s 0.6).
+TEST(LoadSums, ATypeThatIsNoWholeNumberCountsWhatTheAnalysisApplies)
+{
+    struct Case {
+        const char* what;
+        double type;
+        int dir;
+        double qxa, qxe, qza, qze, px, pz, entered, x;
+        double sx, sz; // by hand
+    };
+    const Case cases[] = {
+        // 10 kN/m over the 4 m horizontal projection
+        {"line near 1", 1.4, 2, 0, 0, 10, 10, 0, 0, 0, 0, 0, 40},
+        {"line near 2", 1.6, 2, 0, 0, 10, 10, 0, 0, 0, 0, 0, 40},
+        // (2 + 4) / 2 over the 3 m vertical projection, whatever the direction
+        {"both lines", 2.4, 1, 2, 4, 10, 10, 0, 0, 0, 0, 9, 40},
+        {"force inside", 2.6, 3, 0, 0, 0, 0, 6, 8, 10, 2.5, 6, 8},
+        {"force at the start", 2.4, 2, 0, 0, 0, 0, 0, 10, 0, 0, 0, 10},
+        {"force before the start", 2.4, 2, 0, 0, 0, 0, 0, 10, 0, -1, 0, 0},
+        // P (c, -s) with P 10
+        {"along inside", 2.4, 4, 0, 0, 0, 0, 0, 0, 10, 2.5, 8, -6},
+        {"along at the end", 2.4, 4, 0, 0, 0, 0, 8, 6, 0, 5, 8, -6},
+        // a whole type keeps its own fields only
+        {"whole line type", 1, 1, 2, 4, 10, 10, 0, 0, 0, 0, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SumFrame s;
+        const int j = s.f.barLoad(1, 1, 1, c.dir);
+        Model& m = s.f.m;
+        m.BarLoadType(1, j) = Cell(c.type);
+        m.BarLoadQxStart(1, j) = Cell(c.qxa);
+        m.BarLoadQxEnd(1, j) = Cell(c.qxe);
+        m.BarLoadQzStart(1, j) = Cell(c.qza);
+        m.BarLoadQzEnd(1, j) = Cell(c.qze);
+        m.BarLoadPx(1, j) = Cell(c.px);
+        m.BarLoadPz(1, j) = Cell(c.pz);
+        m.BarLoadPEntered(1, j) = Cell(c.entered);
+        m.BarLoadX(1, j) = Cell(c.x);
+        PrepareBarLoadComponents(m, 1);
+        ComputeLoadSums(s.a, 1);
+        EXPECT_NEAR(s.sum(1), c.sx, 1e-5);
+        EXPECT_NEAR(s.sum(2), c.sz, 1e-5);
+    }
+}
+
 // ---- Self weight
 
 TEST(SelfWeight, RecordsForHorizontalInclinedAndVerticalBars)

@@ -93,15 +93,15 @@ TEST_F(ResultViews, MomentMarkerOfTheSimpleBeam)
     window->WerteButton_Click();
     EXPECT_EQ(statusAt(place.topLeft()), QString::fromUtf8("maxM = 9,00  bei 1,500 m vom Stabanfang"));
 
-    // Values off and half the scaling: the maximum now lies 30 units below
-    // the axis, so the marker left 60 units below names no place of it.
+    // Values off and half the scaling: the maximum is the same, and the
+    // marker keeps its place 60 units below the axis and its text.
     window->WerteButton_Click();
     values->DiagramScale = 0.5f;
     window->redrawCurrentView();
     ASSERT_EQ(values->ValueMarkerCount, 1);
-    EXPECT_TRUE(d().Picture7()(1)->toolTip().isEmpty());
-    for (QPointF p : {place.topLeft(), QPointF(place.left(), 330 - 30)})
-        EXPECT_EQ(statusAt(p), QString());
+    EXPECT_EQ(window->Picture1->childPlace(d().Picture7()(1)), place);
+    EXPECT_EQ(statusAt(place.topLeft()), QString::fromUtf8("maxM = 9,00  bei 1,500 m vom Stabanfang"));
+    EXPECT_EQ(statusAt(QPointF(place.left(), 330 - 30)), QString());
 }
 
 // A moment diagram that sets no markers (scaling 0 flattens every ordinate)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -256,6 +257,21 @@ TEST_F(SystemView, PrintPictureIsWhiteAtThePrintSize)
     EXPECT_EQ(canvas.BackColor(), screenBack);
     EXPECT_EQ(canvas.Image().size(), picture.size());
     EXPECT_EQ(window->CurrentView, 1);
+}
+
+TEST_F(SystemView, PrintPictureOfAWindowTooLowForTheMarginsKeepsTheCanvasHeight)
+{
+    // Under 75 pixels (1125 twips) inside, the height for the print would be
+    // negative: the canvas keeps the height the window's layout gave it.
+    window->resize(1000, 60 + window->menuBar()->height());
+    QApplication::processEvents();
+    ASSERT_LT(window->client()->height(), 75);
+    platform::PictureBox& canvas = *window->Picture1;
+    const int height = canvas.height();
+    const QImage picture = d().PrintPicture();
+    EXPECT_EQ(picture.height(), height);
+    EXPECT_EQ(canvas.height(), height);
+    EXPECT_NEAR(picture.width(), window->client()->width() - 17, 1);
 }
 
 // A cancelled set-up keeps the printer as it was and prints the page all

@@ -29,11 +29,12 @@ struct ResultFrame {
         m.ResultsPresent = true;
         m.LoadCaseCount = 2;
         m.ResultSetCount = 4;
-        m.ResultSetNames.redim(Bounds{1, 4});
+        m.ResultSetNames.redim(Bounds{1, 5});
         m.ResultSetNames(1) = QStringLiteral("LF 1");
         m.ResultSetNames(2) = QStringLiteral("LF 2");
         m.ResultSetNames(3) = QStringLiteral("Set 3");
         m.ResultSetNames(4) = QStringLiteral("Set 4");
+        m.ResultSetNames(5) = QStringLiteral("Set 5");
         for (int b = 1; b <= m.barCount(); ++b)
             for (int k = 0; k <= 300; ++k)
                 m.BarPointX(k, b) = float(k / 300.0 * m.BarLength(b).num());
@@ -109,6 +110,10 @@ TEST(ResultDiagrams, Titles)
         {Q::Deflection, 2, 1, 0, false, "Verformungen für LF 2 [cm]", true},
         // Extremization: the envelopes follow the load cases, whatever LfkCount holds.
         {Q::Deflection, 3, 2, 1, false, "Verformungen für min/max nicht vorhanden!"},
+        {Q::Deflection, 4, 2, 3, false, "Verformungen für min/max nicht vorhanden!"},
+        // Above them, up to the combinations on file, a shape as in every mode.
+        {Q::Deflection, 5, 2, 3, false, "Verformungen für Set 5 [cm]", true},
+        {Q::Deflection, 5, 2, 2, false, "Verformungen für min/max nicht vorhanden!"},
         // Combinations: slot 3 is combination 1, slot 4 its minimum.
         {Q::Deflection, 3, 3, 1, false, "Verformungen für Set 3 [cm]", true},
         {Q::Deflection, 4, 3, 1, false, "Verformungen für min/max nicht vorhanden!"},
@@ -153,6 +158,7 @@ TEST(ResultDiagrams, CombinedViewTitles)
         const char* title;
         int colour;
         bool bent = false; // the deflection's bent bar line drawn
+        int lfk = 1;
     };
     const Case cases[] = {
         {Q::Moment, 1, 3, "M - Linien für LF 1", 4},
@@ -164,12 +170,14 @@ TEST(ResultDiagrams, CombinedViewTitles)
         {Q::Deflection, 3, 1, "v - Figur für Set 3", 13, true},
         {Q::Deflection, 4, 1, "Verformungen für min/max nicht vorhanden!", 13},
         {Q::Deflection, 3, 2, "Verformungen für min/max nicht vorhanden!", 13},
+        // extremization with three combinations on file: slot 5 is none of the envelopes
+        {Q::Deflection, 5, 2, "v - Figur für Set 5", 13, true, 3},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode * 10 + k.slot);
         ResultFrame f;
         f.m.CalculationMode = Int16(k.mode);
-        f.m.LfkCount = 1;
+        f.m.LfkCount = Int16(k.lfk);
         RecordingCanvas c(QSizeF(500, 300));
         DrawQuarterDiagram(c, f.m, k.q, options(k.slot));
         if (k.q == Q::Deflection)

@@ -487,6 +487,57 @@ TEST(SystemPicture, PointMomentAndTemperatureMark)
     }
 }
 
+// --- a type that is no whole number (a file may hold one): the analysis
+// applies the load's fields, and the picture draws those that carry a value.
+// On the 6 m beam: A = (120, 330), 91 units per metre.
+
+TEST(SystemPicture, ATypeThatIsNoWholeNumberIsDrawnByTheFieldsThatAct)
+{
+    struct Case {
+        const char* what;
+        double type;
+        int direction;
+        double x, qz, pz;
+        std::vector<std::pair<QPointF, QPointF>> lines;
+    };
+    const Case cases[] = {
+        // 5 kN/m down: base line 8 above the bar, ordinate 50 (k = 50 / 5)
+        {"line near 2", 1.6, 2, 0, 5, 0, {{{120, 338}, {666, 338}}, {{120, 388}, {666, 388}}}},
+        // -5 kN up at 2 m: the vertical arrow with its head at the far end
+        {"force at a half", 2.5, 2, 2, 0, -5,
+         {{{302, 330}, {302, 370}}, {{302, 370}, {295, 363}}, {{302, 370}, {309, 363}}}},
+        {"force before the start", 2.4, 2, -1, 0, 5, {}},
+        // nothing acts: no mark for a temperature
+        {"empty near 4", 3.6, 1, 0, 0, 0, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureModel pm;
+        pm.node(0, 0);
+        pm.node(6, 0);
+        pm.bar(1, 2);
+        pm.geometry();
+        const int j = pm.barLoad(2, 1, 1, k.direction);
+        pm.m.BarLoadType(2, j) = Cell(k.type);
+        pm.m.BarLoadX(2, j) = Cell(k.x);
+        pm.m.BarLoadQzStart(2, j) = Cell(k.qz);
+        pm.m.BarLoadQzEnd(2, j) = Cell(k.qz);
+        pm.m.BarLoadPz(2, j) = Cell(k.pz);
+        const RecordingCanvas c = draw(pm.m, 2, false);
+        for (const auto& [a, b] : k.lines)
+            EXPECT_TRUE(hasLine(c, a, b, 1e-9)) << a.x() << "," << a.y() << " - " << b.x() << "," << b.y();
+        // A force is drawn 2 wide, a line load 1 wide.
+        std::size_t forceLines = 0, lineLoadLines = 0;
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == Kind::Line && p.color == QBColor(4))
+                ++(p.drawWidth == 2 ? forceLines : lineLoadLines);
+        EXPECT_EQ(forceLines, k.pz != 0 && k.x >= 0 ? k.lines.size() : 0u);
+        EXPECT_EQ(lineLoadLines > 0, k.qz != 0);
+        EXPECT_TRUE(primitivesOf(c, Kind::Arc).empty());
+        EXPECT_EQ(textAt(c, QStringLiteral("dT")), nullptr);
+    }
+}
+
 // --- a damaged file: loads and bars that name missing nodes or bars
 
 TEST(SystemPicture, ReferencesOutsideTheTablesDrawNothing)
