@@ -537,7 +537,6 @@ void Form6::Command1_Click()
         if (!printer.available()) {
             platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
                              platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            setWindowTitle(QStringLiteral("  Druck / Export"));
             return;
         }
         out = &printer;
@@ -568,7 +567,6 @@ void Form6::Command1_Click()
         if (!error.isEmpty())
             text += QStringLiteral("\n") + error;
         platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        setWindowTitle(QStringLiteral("  Druck / Export"));
         return;
     }
     closeAnimated();

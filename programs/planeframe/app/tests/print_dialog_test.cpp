@@ -294,11 +294,35 @@ TEST_F(PrintDialog, FailureDiscardsTheDocumentAndSaysSo)
     EXPECT_EQ(page.documentsKilled(), 1);
     EXPECT_EQ(page.documentsEnded(), 0);
     EXPECT_TRUE(f->Command1->isEnabled());
+    // The caption stays as the job set it before printing.
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
     // The frame enabled "Stop" and nothing disables it again; with no
     // document open its cancel does nothing.
     EXPECT_TRUE(f->Command3->isEnabled());
     f->Command3->click();
     EXPECT_EQ(page.documentsKilled(), 1);
+}
+
+// With no printer to take it the job says so and prints nothing; the dialog
+// stays open with the caption the job gave it.
+TEST_F(PrintDialog, NoPrinterSaysSoAndKeepsTheCaption)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                               QStringLiteral("Drucken"));
+        f->Command1_Click();
+    }
+    EXPECT_FALSE(closed());
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
+    platform::Printer::instance().reset();
 }
 
 // The closing animation lets pending clicks through, and each is handled: a
