@@ -140,9 +140,6 @@ bool edgeValuesUsableFor(const DesignState& d, int point, int bar, double N, dou
             || (usableFactor(sectionValue(d, DsWo, point, bar)) && usableFactor(sectionValue(d, DsWu, point, bar))));
 }
 
-// Whatever the load (the b/t check needs the edges of every point).
-bool edgeValuesUsable(const DesignState& d, int point, int bar) { return edgeValuesUsableFor(d, point, bar, 1, 1); }
-
 bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point, int k)
 {
     const int slot = m.LoadCaseCount + k;
@@ -319,10 +316,12 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
             strengthMissing = true;
         }
     }
-    // Which plates are compressed comes from the edge stresses.
-    for (int j = 0; j <= ResultPoints; ++j)
-        if (!edgeValuesUsable(d, j, bar))
-            return;
+    // Which plates are compressed comes from the edge stresses: a point whose
+    // load needs a section value the bar lacks leaves the check unmade.
+    for (int k = 1; k <= m.LfkCount; ++k)
+        for (int j = 0; j <= ResultPoints; ++j)
+            if (!edgeValuesUsableAt(m, d, bar, j, k))
+                return;
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));
