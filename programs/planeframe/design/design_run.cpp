@@ -41,8 +41,7 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
             continue;
         Int16& method = m.SteelDesignMethod(i);
         const int section = startSectionOf(m, i);
-        if (hasSteelMarker(m, section)
-            || (isSteelCode(materialCodeOf(m, section)) && method != 1 && method != 2))
+        if (hasSteelMarker(m, section) || (hasSteelDesignCode(m, section) && method != 1 && method != 2))
             method = 1;
     }
     CountSteelMethods(m, d);

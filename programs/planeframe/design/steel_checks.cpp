@@ -151,7 +151,11 @@ Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
     const double gammaM = double(m.SteelGammaM);
-    if (materialCodeOf(m, s) == FreeSectionCode) {
+    const int code = materialCodeOf(m, s);
+    // A code 0 names no grade, and its marker is a free section's alone.
+    if (!isSteelCode(code) && code != FreeSectionCode)
+        return Strength{0.0, gammaM};
+    if (code == FreeSectionCode) {
         const bool s355 = steelDesignYield(m, s) == kS355DesignYield;
         const double fk = s355 ? 36.0 : 24.0;
         return acc ? Strength{fk, 1.0} : Strength{s355 ? 32.7 : 21.8, gammaM};
@@ -608,7 +612,7 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
 {
     for (int i = 1; i <= m.barCount(); ++i) {
         const int s = startSectionOf(m, i);
-        if (s == 0 || !isSteelCode(materialCodeOf(m, s)) || hasSteelMarker(m, s) || !methodIsPlastic(m, i))
+        if (!hasSteelDesignCode(m, s) || hasSteelMarker(m, s) || !methodIsPlastic(m, i))
             continue;
         const bool turned = row(m, s, CsOrientation) != 2.0;
         for (int k = 1; k <= m.LfkCount; ++k) {
