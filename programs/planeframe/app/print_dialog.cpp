@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -494,8 +495,6 @@ void Form6::defaultProcedures()
 
 void Form6::Command1_Click()
 {
-    if (closing_ || running_)
-        return;
     Model& m = main_.model();
     const double scale = leadingNumber(Text1->text());
     if (scale < -50 || scale > 50) {
@@ -538,7 +537,6 @@ void Form6::Command1_Click()
         if (!printer.available()) {
             platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
                              platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            setWindowTitle(QStringLiteral("  Druck / Export"));
             return;
         }
         out = &printer;
@@ -569,7 +567,6 @@ void Form6::Command1_Click()
         if (!error.isEmpty())
             text += QStringLiteral("\n") + error;
         platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        setWindowTitle(QStringLiteral("  Druck / Export"));
         return;
     }
     closeAnimated();
@@ -577,8 +574,6 @@ void Form6::Command1_Click()
 
 void Form6::Command2_Click()
 {
-    if (closing_ || running_)
-        return;
     closeAnimated();
 }
 
@@ -591,12 +586,17 @@ void Form6::Command3_Click()
     c.EndDoc();
 }
 
+// A click let through here runs its handler: "Drucken" prints again,
+// "Abbruch" shrinks the dialog again from the size reached. Either ends by
+// unloading, which deletes the form; this run then stops touching it.
 void Form6::closeAnimated()
 {
-    closing_ = true;
+    const QPointer<Form6> alive(this);
     const double h0 = platform::twipsHeight(this);
     for (double h = h0; h >= 0; h -= 800) {
         QApplication::processEvents();
+        if (!alive || !isLoaded())
+            return;
         const double w = platform::twipsWidth(this) - 1000;
         platform::setTwipsSize(this, w < 0 ? 0 : w, h);
     }

@@ -92,7 +92,6 @@ private:
 
     Form1& main_;
     Printout* running_ = nullptr; // the job running now
-    bool closing_ = false;
 };
 
 // The leading number of a text as the scale field holds it; 0 when none.

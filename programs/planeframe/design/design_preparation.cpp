@@ -79,9 +79,9 @@ void CountBucklingBars(const Model& m, DesignState& d)
         const int s = startSectionOf(m, i);
         const int code = materialCodeOf(m, s);
         ++d.BucklingBarCount;
-        // A marked profile of codes 1 to 4 counts once for its code and once
-        // for its marker.
-        if (s != 0 && isSteelCode(code))
+        // A marked profile of a code below 5 counts once for its code and
+        // once for its marker.
+        if (hasSteelDesignCode(m, s))
             ++d.SteelBucklingBarCount;
         if (s != 0 && hasSteelMarker(m, s))
             ++d.SteelBucklingBarCount;
@@ -125,7 +125,10 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const float alphaZ = float(imperfectionFactor(int(row(m, s, 28))));
         const double fy = steelYieldStrength(m, s);
         const double e = row(m, s, CsE);
-        d.ReferenceSlenderness(i) = kPi * std::sqrt(10.0 * std::max(e, 0.0) / fy);
+        // No E above 0, or no yield strength (a code 0 without the marker),
+        // leaves no lambda,a: kappa 1 would pass the bar, so it is marked.
+        if (fy > 0.0)
+            d.ReferenceSlenderness(i) = kPi * std::sqrt(10.0 * std::max(e, 0.0) / fy);
         if (d.ReferenceSlenderness(i) != 0.0) {
             d.RelativeSlendernessY(i) = d.BucklingSlendernessY(i) / d.ReferenceSlenderness(i);
             d.RelativeSlendernessZ(i) = double(d.BucklingSlendernessZ(i)) / d.ReferenceSlenderness(i);
@@ -225,7 +228,7 @@ void CopySectionProperties(const Model& m, DesignState& d)
         copy(s, 21, CsShearArea);
         copy(s, 22, 19);
         copy(s, 23, 20);
-        if (isSteelOrMarked(m, s)) {
+        if (isSteelCode(code) || hasSteelMarker(m, s)) {
             copy(s, 2, 24);
             copy(s, 3, 29);
             d.SectionCharacteristicValues(s, 4) = Cell(row(m, s, 25) / 100.0);

@@ -41,8 +41,7 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
             continue;
         Int16& method = m.SteelDesignMethod(i);
         const int section = startSectionOf(m, i);
-        if (hasSteelMarker(m, section)
-            || (isSteelCode(materialCodeOf(m, section)) && method != 1 && method != 2))
+        if (hasSteelMarker(m, section) || (hasSteelDesignCode(m, section) && method != 1 && method != 2))
             method = 1;
     }
     CountSteelMethods(m, d);
@@ -127,9 +126,11 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
     for (int b = 1; b <= bars; ++b) {
         const int s = startSectionOf(m, b);
         const int code = materialCodeOf(m, s);
-        const bool steel = countsAsSteel(m, s);
+        // The steel checks run only beside a bar counted as steel: a code 0
+        // is counted nowhere, and alone it is checked by nothing.
+        const bool steel = countsAsSteel(m, s) && m.SteelBarCount != 0;
         const bool timber = isTimberCode(code);
-        const bool free = code == FreeSectionCode && !steel && m.FreeSectionDesignActive;
+        const bool free = code == FreeSectionCode && !countsAsSteel(m, s) && m.FreeSectionDesignActive;
         const bool plastic = steel && m.SteelDesignMethod.inRange(b) && m.SteelDesignMethod(b) == 2;
         // A check writes its point values only when it loops over some
         // combination, and a bar maximum only when a point strictly raises it.

@@ -58,7 +58,8 @@ void copyConstantBar(const Model& m, DesignState& d, int bar, int s)
     const bool turned = row(m, s, CsOrientation) == 1.0;
     double npl = row(m, s, 24);
     // Sections whose table gives no N,pl (T, half-I, Z, sloped U): A * fy,d,
-    // so that the steel checks have a resistance to divide by.
+    // so that the steel checks have a resistance to divide by; a code 0
+    // without the marker has no fy,d and keeps none.
     if (npl == 0.0 && countsAsSteel(m, s))
         npl = double(float(row(m, s, CsArea))) * double(steelDesignYield(m, s));
     struct SlotValue {
@@ -105,10 +106,14 @@ void PrepareDesignSectionValues(const Model& m, DesignState& d)
         const double step = (row(m, e, r) - start) / 300.0;
         const int code = materialCodeOf(m, a);
         // Haunched steel is a typical section of S235 or S355, or a free
-        // section carrying its design yield strength.
-        const float fyd = (code == 3 || (code == FreeSectionCode && countsAsSteel(m, a) && steelDesignYield(m, a) == 21.8f))
+        // section carrying its design yield strength. A code 0 names no grade:
+        // it takes its marker's strength or none, so that its plastic
+        // resistances never stand on an S355 it may not be.
+        float fyd = (code == 3 || (code == FreeSectionCode && countsAsSteel(m, a) && steelDesignYield(m, a) == 21.8f))
             ? 21.8f
             : 32.7f;
+        if (hasSteelDesignCode(m, a) && !isSteelCode(code))
+            fyd = steelDesignYield(m, a);
         ShapeDims dims{};
         for (int n = 0; n < dimensionCount(shape); ++n)
             dims[std::size_t(n)] = row(m, a, 13 + n);

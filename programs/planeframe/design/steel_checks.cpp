@@ -140,9 +140,6 @@ bool edgeValuesUsableFor(const DesignState& d, int point, int bar, double N, dou
             || (usableFactor(sectionValue(d, DsWo, point, bar)) && usableFactor(sectionValue(d, DsWu, point, bar))));
 }
 
-// Whatever the load (the b/t check needs the edges of every point).
-bool edgeValuesUsable(const DesignState& d, int point, int bar) { return edgeValuesUsableFor(d, point, bar, 1, 1); }
-
 bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point, int k)
 {
     const int slot = m.LoadCaseCount + k;
@@ -154,7 +151,11 @@ Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
     const double gammaM = double(m.SteelGammaM);
-    if (materialCodeOf(m, s) == FreeSectionCode) {
+    const int code = materialCodeOf(m, s);
+    // A code 0 names no grade, and its marker is a free section's alone.
+    if (!isSteelCode(code) && code != FreeSectionCode)
+        return Strength{0.0, gammaM};
+    if (code == FreeSectionCode) {
         const bool s355 = steelDesignYield(m, s) == kS355DesignYield;
         const double fk = s355 ? 36.0 : 24.0;
         return acc ? Strength{fk, 1.0} : Strength{s355 ? 32.7 : 21.8, gammaM};
@@ -319,10 +320,12 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
             strengthMissing = true;
         }
     }
-    // Which plates are compressed comes from the edge stresses.
-    for (int j = 0; j <= ResultPoints; ++j)
-        if (!edgeValuesUsable(d, j, bar))
-            return;
+    // Which plates are compressed comes from the edge stresses: a point whose
+    // load needs a section value the bar lacks leaves the check unmade.
+    for (int k = 1; k <= m.LfkCount; ++k)
+        for (int j = 0; j <= ResultPoints; ++j)
+            if (!edgeValuesUsableAt(m, d, bar, j, k))
+                return;
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));
@@ -609,7 +612,7 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
 {
     for (int i = 1; i <= m.barCount(); ++i) {
         const int s = startSectionOf(m, i);
-        if (s == 0 || !isSteelCode(materialCodeOf(m, s)) || hasSteelMarker(m, s) || !methodIsPlastic(m, i))
+        if (!hasSteelDesignCode(m, s) || hasSteelMarker(m, s) || !methodIsPlastic(m, i))
             continue;
         const bool turned = row(m, s, CsOrientation) != 2.0;
         for (int k = 1; k <= m.LfkCount; ++k) {

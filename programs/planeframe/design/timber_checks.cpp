@@ -440,7 +440,7 @@ void ComputeMaxUtilization(const Model& m, DesignState& d)
         // Every other method value is elastic-plastic; marked free sections always run e-e.
         for (int i = 1; i <= bars; ++i) {
             const int s = startSectionOf(m, i);
-            if (isSteelCode(materialCodeOf(m, s)) && method(i) != 1)
+            if (hasSteelDesignCode(m, s) && method(i) != 1)
                 runBar(i, 2);
         }
     }

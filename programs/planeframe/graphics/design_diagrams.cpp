@@ -89,14 +89,16 @@ bool passes(const Model& m, int bar, Filter f)
     case Filter::NotConcrete: return !isConcreteCode(c);
     case Filter::Steel: return countsAsSteel(m, s);
     case Filter::StressChecked:
-        return (isSteelCode(c) && designMethod(m, bar) == 1) || isTimberCode(c) || c == FreeSectionCode
+        return (isSteelDesignCode(c) && designMethod(m, bar) == 1) || isTimberCode(c) || c == FreeSectionCode
             || hasSteelMarker(m, s);
-    case Filter::ElasticSteel: return (isSteelCode(c) && designMethod(m, bar) == 1) || steelFree;
+    case Filter::ElasticSteel: return (isSteelDesignCode(c) && designMethod(m, bar) == 1) || steelFree;
     // The steel marker admits a bar whatever its code.
-    case Filter::Designed: return isSteelCode(c) || isTimberCode(c) || c == FreeSectionCode || hasSteelMarker(m, s);
-    case Filter::Buckling: return !haunched(m, bar) && (isSteelCode(c) || isTimberCode(c) || hasSteelMarker(m, s));
-    case Filter::PlasticSteel: return isSteelCode(c) && designMethod(m, bar) == 2;
-    case Filter::RolledSteel: return !haunched(m, bar) && isSteelCode(c);
+    case Filter::Designed:
+        return isSteelDesignCode(c) || isTimberCode(c) || c == FreeSectionCode || hasSteelMarker(m, s);
+    case Filter::Buckling:
+        return !haunched(m, bar) && (isSteelDesignCode(c) || isTimberCode(c) || hasSteelMarker(m, s));
+    case Filter::PlasticSteel: return isSteelDesignCode(c) && designMethod(m, bar) == 2;
+    case Filter::RolledSteel: return !haunched(m, bar) && isSteelDesignCode(c);
     case Filter::Concrete: return isConcreteCode(c);
     }
     return false;

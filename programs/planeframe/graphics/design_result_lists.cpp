@@ -291,7 +291,7 @@ void Form36::ShowDesignResultLists()
                {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.StressNotCheckable), true},
                {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
                {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, nullptr)}})},
-        {[&](int b) { return isSteelCode(code(b)) && method(b) == 2; },
+        {[&](int b) { return hasSteelDesignCode(m, startSectionOf(m, b)) && method(b) == 2; },
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
               {{"eta N,pl [-]", eta(d.MaxUtilizationNpl, d.PlasticNotCheckable), true},
                {"eta M,pl [-]", eta(d.MaxUtilizationMpl, d.PlasticNotCheckable), true},

@@ -238,7 +238,8 @@ void CountBarsByMaterial(Model& m)
         if (section == 0)
             continue;
         const int code = materialCodeOf(m, section);
-        if (countsAsSteel(m, section))
+        // A code 0 counts nowhere, though the design takes it as steel.
+        if (isSteelCode(code) || (code == FreeSectionCode && hasSteelMarker(m, section)))
             ++steel;
         else if (isTimberCode(code))
             ++timber;

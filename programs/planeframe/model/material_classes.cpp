@@ -26,12 +26,17 @@ int materialCodeOf(const Model& m, int section)
     return m.CrossSectionTable.inRange(section, CsMaterial) ? m.CrossSectionTable(section, CsMaterial).toInt() : 0;
 }
 
+bool hasSteelDesignCode(const Model& m, int section)
+{
+    return section >= 1 && m.CrossSectionTable.inRange(section, CsMaterial)
+        && isSteelDesignCode(materialCodeOf(m, section));
+}
+
 bool countsAsSteel(const Model& m, int section)
 {
-    const int code = materialCodeOf(m, section);
-    if (isSteelCode(code))
+    if (hasSteelDesignCode(m, section))
         return true;
-    return code == FreeSectionCode && hasSteelMarker(m, section);
+    return materialCodeOf(m, section) == FreeSectionCode && hasSteelMarker(m, section);
 }
 
 bool hasSteelMarker(const Model& m, int section)
@@ -42,7 +47,7 @@ bool hasSteelMarker(const Model& m, int section)
 
 bool isSteelOrMarked(const Model& m, int section)
 {
-    return isSteelCode(materialCodeOf(m, section)) || hasSteelMarker(m, section);
+    return hasSteelDesignCode(m, section) || hasSteelMarker(m, section);
 }
 
 float steelDesignYield(const Model& m, int section)
@@ -52,12 +57,19 @@ float steelDesignYield(const Model& m, int section)
         return 21.8f;
     if (code == 2 || code == 4)
         return 32.7f;
-    return cellOf(m, section, 30) == 21.8 ? 21.8f : 32.7f;
+    const double marker = cellOf(m, section, 30);
+    if (marker == 21.8)
+        return 21.8f;
+    // A code 0 names no grade: without the marker it has no strength at all.
+    return marker == 32.7 ? 32.7f : 0.0f;
 }
 
 double steelYieldStrength(const Model& m, int section)
 {
-    return steelDesignYield(m, section) == 21.8f ? 240.0 : 360.0;
+    const float fyd = steelDesignYield(m, section);
+    if (fyd == 21.8f)
+        return 240.0;
+    return fyd == 32.7f ? 360.0 : 0.0;
 }
 
 } // namespace planeframe

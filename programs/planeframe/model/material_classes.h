@@ -5,7 +5,11 @@
 namespace planeframe {
 
 // Material codes of the cross-section input's material list (1-based).
+// The steel grades S235 and S355.
 inline bool isSteelCode(int code) { return code >= 1 && code <= 4; }
+// The codes the member design takes as steel: below 5, so the grades and a
+// 0 that a file may hold, which names no grade.
+inline bool isSteelDesignCode(int code) { return code < 5; }
 inline bool isTimberCode(int code) { return (code >= 6 && code <= 32) || code == 43 || code == 44; }
 inline bool isConcreteCode(int code) { return code >= 33 && code <= 41; }
 inline constexpr int FreeSectionCode = 42;
@@ -14,18 +18,22 @@ inline constexpr int FreeSectionCode = 42;
 int startSectionOf(const Model& m, int bar);
 // Row 10 of a section; 0 for a section number outside the table.
 int materialCodeOf(const Model& m, int section);
-// A steel section: codes 1 to 4, or a free section whose row 30 holds the
-// design yield strength of S235 or S355 (21.8 or 32.7). Codes 1 to 4 count
-// whatever their row 30, their V,pl,y, holds.
+// A section of the table whose code is below 5.
+bool hasSteelDesignCode(const Model& m, int section);
+// A steel section of the member design: a code below 5, or a free section
+// whose row 30 holds the design yield strength of S235 or S355 (21.8 or
+// 32.7). Codes 1 to 4 count whatever their row 30, their V,pl,y, holds.
 bool countsAsSteel(const Model& m, int section);
 // Row 30 holds exactly 21.8 or 32.7, whatever the material code.
 bool hasSteelMarker(const Model& m, int section);
-// Codes 1 to 4 or the marker of row 30: the sections that get buckling data
-// and steel characteristic values.
+// A code below 5 or the marker of row 30: the sections that get buckling
+// data.
 bool isSteelOrMarked(const Model& m, int section);
-// The design yield strength [kN/cm²] of a section that counts as steel.
+// The design yield strength [kN/cm²] of a steel section: 21.8 or 32.7 by
+// its grade, else by its marker; 0 for a section with neither.
 float steelDesignYield(const Model& m, int section);
-// Characteristic yield strength [N/mm²] of a steel section: 240 or 360.
+// Characteristic yield strength [N/mm²] of a steel section: 240 or 360, 0
+// for a section with neither grade nor marker.
 double steelYieldStrength(const Model& m, int section);
 
 } // namespace planeframe

@@ -273,14 +273,15 @@ public:
         t.head(p_.SectionY);
         // A row for every bar whose code lies below the concrete ones, whatever
         // its factors: steel, aluminium, timber up to code 32 and a section
-        // without a material. Only steel has buckling curves; aluminium and a
-        // section without a material have no remark of their own.
+        // without a material. Codes below 5 are steel rows, a section without
+        // a material among them, with the curves the prepared table holds;
+        // aluminium has no remark of its own.
         barRows(t, [this](int b) -> std::optional<TableCells> {
             const int s = startSectionOf(m_, b);
             const int code = materialCodeOf(m_, s);
             if (code >= 33)
                 return std::nullopt;
-            const bool steel = isSteelCode(code);
+            const bool steel = s != 0 && isSteelDesignCode(code);
             const auto curve = [&](int column) {
                 if (!steel)
                     return QStringLiteral("---");

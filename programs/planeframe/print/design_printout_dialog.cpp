@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -260,14 +261,11 @@ DesignPrintChoices Form39::choices() const
 
 void Form39::Command1_Click()
 {
-    if (closing_ || running_)
-        return;
     // Nothing escapes the click: a run that fails ends it without a word and
     // leaves the dialog open; the run itself discards a begun document.
     try {
         print();
     } catch (const std::exception&) {
-        running_ = false;
     }
 }
 
@@ -304,9 +302,7 @@ void Form39::print()
         out = &printer;
     }
     Printout job(*out, s, links_.logo);
-    running_ = true;
     const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture);
-    running_ = false;
     if (end != PrintoutEnd::Done)
         return;
     closeAnimated();
@@ -314,20 +310,23 @@ void Form39::print()
 
 void Form39::Command2_Click()
 {
-    if (closing_ || running_)
-        return;
     closeAnimated();
 }
 
+// A click let through here runs its handler: "Drucken" prints again,
+// "Abbruch" shrinks the dialog again from the size reached. Either ends by
+// unloading, which deletes the form; this run then stops touching it.
 void Form39::closeAnimated()
 {
-    closing_ = true;
+    const QPointer<Form39> alive(this);
     closingSteps_.clear();
     // The fixed border would hold the size.
     setFixedBorder(false);
     const double h0 = platform::twipsHeight(this);
     for (double h = h0; h >= 0; h -= 800) {
         QApplication::processEvents();
+        if (!alive || !isLoaded())
+            return;
         closingSteps_.push_back(h);
         const double w = platform::twipsWidth(this) - 1000;
         platform::setTwipsSize(this, w < 0 ? 0 : w, h);

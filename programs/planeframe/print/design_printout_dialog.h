@@ -92,8 +92,6 @@ private:
     Model& model_;
     const DesignState& design_;
     Links links_;
-    bool closing_ = false;
-    bool running_ = false;
     std::vector<double> closingSteps_;
 };
 

@@ -121,7 +121,7 @@ std::vector<int> MethodDialogBars(const Model& m)
 {
     std::vector<int> bars;
     for (int i = 1; i <= m.barCount(); ++i)
-        if (isSteelCode(materialCodeOf(m, startSectionOf(m, i))))
+        if (hasSteelDesignCode(m, startSectionOf(m, i)))
             bars.push_back(i);
     return bars;
 }

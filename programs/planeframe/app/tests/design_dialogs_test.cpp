@@ -170,6 +170,16 @@ TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
     f->ComAbbruch_Click();
 }
 
+// The method dialog lists every bar whose start section has a code below 5,
+// a section without a material (code 0) among them; aluminium and a free
+// section that counts as steel are not listed.
+TEST_F(DesignDialogs, MethodDialogListsEveryCodeBelowFive)
+{
+    system({{0, 1}, {1, 1}, {5, 1}, {42, 1}, {4, 6}}, {1, 2, 3, 4, 5}, 3);
+    model->CrossSectionTable(4, 30) = Cell(21.8);
+    EXPECT_EQ(MethodDialogBars(*model), (std::vector<int>{1, 2, 5}));
+}
+
 // A second click on "Zurück" while the method dialog shrinks (each step
 // lets the events through) runs the button again: the dialog closes once,
 // with its thumbnail, and the dialog that opened it is usable again.

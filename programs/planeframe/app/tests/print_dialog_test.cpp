@@ -294,6 +294,8 @@ TEST_F(PrintDialog, FailureDiscardsTheDocumentAndSaysSo)
     EXPECT_EQ(page.documentsKilled(), 1);
     EXPECT_EQ(page.documentsEnded(), 0);
     EXPECT_TRUE(f->Command1->isEnabled());
+    // The caption stays as the job set it before printing.
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
     // The frame enabled "Stop" and nothing disables it again; with no
     // document open its cancel does nothing.
     EXPECT_TRUE(f->Command3->isEnabled());
@@ -301,15 +303,79 @@ TEST_F(PrintDialog, FailureDiscardsTheDocumentAndSaysSo)
     EXPECT_EQ(page.documentsKilled(), 1);
 }
 
-TEST_F(PrintDialog, ClickDuringTheClosingAnimationDoesNothing)
+// With no printer to take it the job says so and prints nothing; the dialog
+// stays open with the caption the job gave it.
+TEST_F(PrintDialog, NoPrinterSaysSoAndKeepsTheCaption)
 {
     Form6* f = open();
     ASSERT_TRUE(f);
-    answerSetup(true);
-    QMetaObject::invokeMethod(f, [f] { f->Command1_Click(); }, Qt::QueuedConnection);
-    f->Command2_Click();
-    EXPECT_EQ(setups, 0);
-    EXPECT_TRUE(closed());
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                               QStringLiteral("Drucken"));
+        f->Command1_Click();
+    }
+    EXPECT_FALSE(closed());
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
+    platform::Printer::instance().reset();
+}
+
+// The closing animation lets pending clicks through, and each is handled: a
+// "Drucken" queued while the job prints (the second click of a double click)
+// or while "Abbruch" shrinks the dialog asks for the printer again and prints
+// again; a second "Abbruch" shrinks the dialog again. The dialog ends unloaded
+// either way, once.
+TEST_F(PrintDialog, ClickDuringTheClosingAnimationIsHandled)
+{
+    struct Case {
+        const char* name;
+        bool printFirst; // "Drucken" first, else "Abbruch"
+        bool queuePrint; // the queued click is "Drucken", else "Abbruch"
+        int setups, printouts;
+    };
+    const Case cases[] = {
+        {"Drucken twice", true, true, 2, 2},
+        {"Drucken during Abbruch", false, true, 1, 1},
+        {"Abbruch twice", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        setups = 0;
+        Form6* f = open();
+        ASSERT_TRUE(f) << c.name;
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        f->Check1->setChecked(false);
+        int unloads = 0;
+        QObject::connect(f, &platform::Form::unloadedForm, [&unloads] { ++unloads; });
+        const auto queue = [f, &c] {
+            QMetaObject::invokeMethod(
+                f, [f, &c] { c.queuePrint ? f->Command1_Click() : f->Command2_Click(); }, Qt::QueuedConnection);
+        };
+        answerSetup(true);
+        if (c.printFirst) {
+            f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
+                p.PrintPageFrame();
+                if (setups == 1)
+                    queue();
+            };
+            f->Check1->setChecked(true);
+            f->Command1_Click();
+        } else {
+            queue();
+            f->Command2_Click();
+        }
+        EXPECT_EQ(setups, c.setups) << c.name;
+        EXPECT_EQ(page.documentsEnded(), c.printouts) << c.name;
+        EXPECT_EQ(page.documentsKilled(), 0) << c.name;
+        EXPECT_TRUE(closed()) << c.name;
+        EXPECT_EQ(unloads, 1) << c.name;
+    }
 }
 
 // "Stop", "Abbruch" and "Drucken" are graphical buttons: each shows a

@@ -213,7 +213,8 @@ TEST(DesignRun, DesignDataFileOfOneBar)
 
 // Lines that no step wrote are empty, not 0: the reinforcement of a concrete
 // T-beam (no design of its shape), the bar maxima of a timber bar without
-// forces, and every stress of a run without combinations.
+// forces, every stress of a run without combinations, and those of a bar
+// without a material (code 0) that no bar counted as steel stands beside.
 TEST(DesignRun, DesignDataFileLeavesUnwrittenValuesEmpty)
 {
     struct Case {
@@ -229,6 +230,8 @@ TEST(DesignRun, DesignDataFileLeavesUnwrittenValuesEmpty)
         {"timber without forces", 3, Timber, ShapeRectangle, 1, 0, {4223, 4225, 4229, 4241, 4244}, {}},
         {"no combinations", 3, Timber, ShapeRectangle, 0, 5, {4, 18, 4225, 4241}, {5}},
         {"timber after mode 4", 4, Timber, ShapeRectangle, 1, 5, {4, 18, 4223, 4225, 4241}, {5}},
+        // Steel to the design, but counted nowhere: no steel check runs.
+        {"no material alone", 3, 0, ShapeRectangle, 1, 5, {4, 18, 4223, 4225, 4241}, {5}},
     };
     for (const Case& c : cases) {
         DesignFixture x;

@@ -990,8 +990,8 @@ TEST(SteelBuckling, UnmadeAxisLeavesTheOtherChecked)
 // b/t check (which plates are compressed) are not made; the shear, on Aq
 // alone, and the plastic check, on N,pl, M,pl and V,pl, still are. Where the
 // load does not use the bad value (no moment for Wo or Wu, no normal force for
-// A) sigma is the other share alone and the stress checks are made; the b/t
-// check stays dropped for the whole bar.
+// A) sigma is the other share alone and the stress checks are made, the b/t
+// check too.
 TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
 {
     struct Case {
@@ -1027,11 +1027,18 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         const std::string name = std::to_string(c.A) + " " + std::to_string(c.Wo) + " " + std::to_string(c.Wu) + " M "
             + std::to_string(c.M) + " N " + std::to_string(c.N);
         const bool made = c.sigma >= 0;
-        const bool allAbove0 = c.A > 0 && c.Wo > 0 && c.Wu > 0;
         EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !made) << name;
         EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !made) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(1)), allAbove0) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(2)), allAbove0) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), made) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), made) << name;
+        if (made && c.M == 0) {
+            // Uniform compression N/A = -70.22 N/mm² (sigma,u in single
+            // precision, so psi lies just below 1): web 28.393 against
+            // 586.0 / sqrt(1.1 * 70.22) = 66.67, flange 4.4706 against
+            // 305 sqrt(0.578 / (1.34 * 1.1 * 70.22)) = 22.79.
+            EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), 0.4258, 5e-4) << name;
+            EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(1), 0.1962, 5e-4) << name;
+        }
         EXPECT_FALSE(bool(x.d.ShearNotCheckable(1))) << name;
         EXPECT_FALSE(bool(x.d.PlasticNotCheckable(2))) << name;
         // tau = 30 / 10.72 = 2.7985 against fy,d / sqrt(3) = 12.597 kN/cm².

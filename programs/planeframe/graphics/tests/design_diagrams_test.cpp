@@ -312,6 +312,14 @@ TEST(DesignDiagrams, BarsThatAKindLeavesOut)
         {"free 21.8 in b/t", 16, 42, 21.8, 1, false, false},
         {"haunched steel in b/t", 17, 1, 0, 1, true, false},
         {"steel in As", 1, 1, 0, 1, false, false},
+        // A section without a material (code 0) lies below 5: steel to every kind.
+        {"no material in sigma,v", 4, 0, 0, 1, false, true},
+        {"no material e-e in eta sigma", 6, 0, 0, 1, false, true},
+        {"no material e-e in eta sigma,v", 7, 0, 0, 1, false, true},
+        {"no material in max", 11, 0, 0, 2, false, true},
+        {"no material in buckling", 13, 0, 0, 1, false, true},
+        {"no material e-p in N,pl", 15, 0, 0, 2, false, true},
+        {"no material in b/t", 16, 0, 0, 1, false, true},
     };
     for (const auto& k : cases) {
         DesignPicture p(k.code, k.row30, k.method);

@@ -101,6 +101,8 @@ TEST_F(Lists, RowsByClassAndMethod)
         {44, 0, 1, 0, 0},    // 7 timber without
         {35, 0, 1, 0, 0},    // 8 rectangular concrete
         {35, 0, 2, 0, 0},    // 9 concrete of another shape
+        {0, 0, 1, 1, 1},     // 10 no material, steel to the design: e-e with a buckling factor
+        {0, 0, 1, 2, 0},     // 11 no material, e-p
     });
     m.SteelBarCount = 3;
     m.TimberBarCount = 2;
@@ -108,7 +110,7 @@ TEST_F(Lists, RowsByClassAndMethod)
     m.FreeSectionBarCount = 1;
     m.FreeSectionDesignActive = true;
     open();
-    const std::vector<std::vector<int>> expected = {{}, {1, 3}, {2}, {1, 3}, {6, 7}, {6}, {8}, {8}, {4}};
+    const std::vector<std::vector<int>> expected = {{}, {1, 3, 10}, {2, 11}, {1, 3, 10}, {6, 7}, {6}, {8}, {8}, {4}};
     for (int l = 1; l <= 8; ++l)
         EXPECT_EQ(rows(l), expected[std::size_t(l)]) << "ListView" << l;
     EXPECT_EQ(f->SSTab1->Tab(), 0);

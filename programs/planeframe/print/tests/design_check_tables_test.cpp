@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -777,6 +778,70 @@ TEST_F(CheckTables, UnchosenMethodPrintsAnElasticRow)
               (QStringList{"1", "-1,500", "1,500", "0,000", "1,500", "0,07", "0,00", "0,00"}));
 }
 
+// A section without a material (code 0, as a file may hold it) is steel to
+// the design, of no grade, so without a yield strength. Beside an S235 bar on
+// the same values (rectangle 10/20, E 21000, L 4 m, M 10 kNm, N -50 kN) it
+// gets the same edge stresses, sigma,o = -50 / 200 - 1000 / 666.67 = -1.750
+// and sigma,u = 1.250 kN/cm², and with beta,y 1 it is a steel buckling bar.
+// The checks that need fy are unmade: eta Sigma, Tau and Sigma,V and the
+// buckling about y (lambda,y = 400 / 5.7735 = 69.282, no lambda,a, kappa 1)
+// read "nicht nachweisbar". Designed elastic-plastic it is checked on its own
+// resistances: 50 / 4360 = 0.011 and 1000 / 21800 = 0.046, its largest
+// utilization. A method never chosen (0) is elastic-elastic, as for any steel
+// bar. The S235 bar's eta Sigma is 1.75 / (24 / 1.1) = 0.080.
+TEST_F(CheckTables, SectionWithoutMaterialIsSteelOfNoGrade)
+{
+    const QString unmade = QStringLiteral("nicht nachweisbar");
+    for (const Int16 method : {Int16(1), Int16(2), Int16(0)}) {
+        DesignFixture x;
+        x.m.LoadCaseCount = 1;
+        x.m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        const int graded = x.rectangle(1, 10, 20, 21000);
+        const int bare = x.rectangle(0, 10, 20, 21000);
+        for (const int section : {graded, bare}) {
+            x.m.CrossSectionTable(section, 24) = Cell(200 * 21.8);
+            x.m.CrossSectionTable(section, 25) = Cell(1000 * 21.8);
+            x.m.CrossSectionTable(section, 29) = Cell(200 * 21.8 / std::sqrt(3.0));
+        }
+        x.beam(4, graded);
+        x.beam(4, bare);
+        x.m.SteelDesignMethod(1) = 1;
+        x.m.SteelDesignMethod(2) = method;
+        x.m.BarBucklingBetaY(2) = Cell(1.0);
+        x.prepare();
+        for (const int b : {1, 2})
+            x.forces(x.m.LoadCaseCount + 1, b, 10, -50, 0);
+        ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d));
+        const bool plastic = method == 2;
+        EXPECT_EQ(x.m.SteelDesignMethod(2), plastic ? 2 : 1) << method;
+        EXPECT_NEAR(x.d.MaxUtilizationBar(2), plastic ? 1000 / 21800.0 : 0.0, 1e-6) << method;
+        EXPECT_EQ(x.d.SteelBucklingBarCount, 1) << method;
+        EXPECT_TRUE(x.d.BucklingNotCheckableY(2)) << method;
+        EXPECT_FALSE(x.d.BucklingNotCheckableZ(2)) << method;
+        EXPECT_NEAR(x.d.MaxStressTop(2), -1.75, 1e-6) << method;
+        EXPECT_NEAR(x.d.MaxStressBottom(2), 1.25, 1e-6) << method;
+        bool sameEdges = true;
+        for (int j = 0; j <= ResultPoints; ++j)
+            sameEdges = sameEdges && x.d.StressTop(2, j) == x.d.StressTop(1, j)
+                && x.d.StressBottom(2, j) == x.d.StressBottom(1, j);
+        EXPECT_TRUE(sameEdges) << method;
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout out{rc, s};
+        PrintSteelChecks(out, x.m, x.d);
+        const QStringList stresses{"-1,750", "1,250", "0,000", "1,750"};
+        EXPECT_EQ(textsOf(rowOf(rc, 1)), (QStringList{"1"} + stresses + QStringList{"0,08", "0,00", "0,00"}));
+        const QStringList etas
+            = plastic ? QStringList{"0,01", "0,05", "0,00", "0,05"} : QStringList{unmade, unmade, unmade};
+        EXPECT_EQ(textsOf(rowOf(rc, 2)), (QStringList{"2"} + stresses + etas)) << method;
+        // Its method row, its b/t row, then its stability row.
+        EXPECT_EQ(textsOf(rowOf(rc, 2, 1)), (QStringList{"2", "kein Nachweis", "kein Nachweis"})) << method;
+        const QStringList buckling{"2",    "4,000", "0,000", "69,282", "0,000", "1,00",
+                                   "1,00", "0,00",  "0,00",  unmade,   "0,00"};
+        EXPECT_EQ(textsOf(rowOf(rc, 2, 2)), buckling) << method;
+    }
+}
+
 // A buckling check unmade about one axis leaves the other axis' value. C24
 // 10/20, sk 3 m about both axes, M 5 kNm, N -50 kN in 1.35 G + 1.5 S (kmod
 // 0.9): lambda 51.962 / 103.923, kc 0.7717 / 0.2822, eta 0.6742 / 0.9253 by
@@ -869,8 +934,8 @@ TEST_F(CheckTables, SteelStabilityRowMarksEachAxisOnItsOwn)
 }
 
 // The elastic-elastic table lists method 1 and the elastic-plastic table
-// method 2; a bar on a section without a material (code 0), which the design
-// run leaves as it is, has a row in neither with any other method.
+// method 2; a bar on a section without a material (code 0) with any other
+// method, as a file may hold it before a design run, has a row in neither.
 TEST_F(CheckTables, MethodTablesListTheirOwnMethodOnly)
 {
     const int steel = section(1);

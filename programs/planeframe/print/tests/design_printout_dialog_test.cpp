@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -222,6 +223,51 @@ TEST_F(DesignPrintDialog, PrintRunsOnceAndCloses)
     // The dialog did shrink: its fixed border does not hold it.
     EXPECT_EQ(h0, 10725);
     EXPECT_LT(platform::twipsHeight(dialog), 800);
+}
+
+// The closing animation lets pending clicks through, and each is handled: a
+// "Drucken" clicked while "Abbruch" shrinks the dialog prints, and a second
+// "Abbruch" after three steps shrinks it again from the height reached.
+TEST_F(DesignPrintDialog, ClickDuringTheClosingAnimationIsHandled)
+{
+    for (const bool print : {true, false}) {
+        page = RecordingCanvas::printerPage();
+        setups = 0;
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        answerSetup(true);
+        int unloads = 0;
+        std::vector<double> steps; // of the run that unloaded the dialog
+        QObject::connect(f, &platform::Form::unloadedForm, [&, f] {
+            ++unloads;
+            steps = f->closingSteps();
+        });
+        const double h0 = platform::twipsHeight(f);
+        // Each pass of the animation delivers the posted call once.
+        std::function<void()> click = [&, f] {
+            if (print) {
+                f->Command1_Click();
+            } else if (f->closingSteps().size() < 3) {
+                QMetaObject::invokeMethod(f, click, Qt::QueuedConnection);
+            } else {
+                f->Command2_Click();
+            }
+        };
+        QMetaObject::invokeMethod(f, click, Qt::QueuedConnection);
+        f->Command2_Click();
+        EXPECT_TRUE(closed()) << print;
+        EXPECT_EQ(unloads, 1) << print;
+        EXPECT_EQ(setups, print ? 1 : 0);
+        EXPECT_EQ(page.documentsEnded(), print ? 1 : 0);
+        if (!print) {
+            // The second run starts at the third step's height, 1600 twips
+            // down (a pixel is 15 twips), and goes on in steps of 800.
+            ASSERT_FALSE(steps.empty());
+            EXPECT_NEAR(steps.front(), h0 - 1600, 15);
+            EXPECT_EQ(steps.size(), std::size_t(steps.front() / 800) + 1);
+            for (std::size_t i = 1; i < steps.size(); ++i)
+                EXPECT_EQ(steps[i - 1] - steps[i], 800);
+        }
+    }
 }
 
 TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsAllTheSame)

@@ -584,9 +584,9 @@ TEST_F(DesignPages, BucklingRowsForCodesBelowConcrete)
     EXPECT_NEAR(p->PageCursorY, rowY(2) + 10, 1e-4);
 }
 
-// A section without a material (code 0, as a file may hold it) lies below the
-// concrete codes too: its bar is listed with its factors, neither as steel
-// nor as timber.
+// A section without a material (code 0, as a file may hold it) lies below 5:
+// its bar gets a steel row with its factors, and with the buckling curves the
+// prepared table holds for it, none here.
 TEST_F(DesignPages, BucklingRowForASectionWithoutMaterial)
 {
     bar(section(0, QStringLiteral("ohne")));
@@ -596,15 +596,12 @@ TEST_F(DesignPages, BucklingRowForASectionWithoutMaterial)
     p->PageCursorY = 30;
     PrintBucklingFactors(*p, m, d);
     const double y = 49 + lineHeight(8);
-    expectPlaced({{"1", 21, y}, {"1,500", 45, y}, {"0,500", 75, y}});
-    QList<double> dashes;
+    expectPlaced({{"1", 21, y}, {"1,500", 45, y}, {"0,500", 75, y}, {"Stahlquerschnitt", 161, y}});
     for (const RecordedPrimitive& q : c.primitives())
-        if (q.kind == Kind::Text && q.text == QStringLiteral("---")) {
-            dashes << q.p1.x();
-            EXPECT_NEAR(q.p1.y(), y, 1e-4);
+        if (q.kind == Kind::Text && (q.p1.x() == 105 || q.p1.x() == 135)) {
+            EXPECT_TRUE(q.text.isEmpty()) << q.text.toStdString();
         }
-    EXPECT_EQ(dashes, QList<double>({105, 135, 161}));
-    EXPECT_FALSE(text(QStringLiteral("Stahlquerschnitt")));
+    EXPECT_FALSE(text(QStringLiteral("---")));
     EXPECT_FALSE(text(QStringLiteral("Holzquerschnitt")));
     EXPECT_NEAR(p->PageCursorY, y + 10, 1e-4);
 }
