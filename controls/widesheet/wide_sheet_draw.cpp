@@ -610,10 +610,9 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
     picGrid_->update();
 }
 
+// A current cell past the grid fails with its index error, to the caller.
 void WideSheet::redrawCurrentCell()
 {
-    if (row_ < 0 || row_ > rows_ || col_ < 0 || col_ > cols_)
-        return;
     std::int32_t x, y;
     GetCellOrigin(row_, col_, x, y);
     DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));
