@@ -516,7 +516,8 @@ void WideSheet::DrawGridLines()
         }
     }
     DrawGridOutline();
-    if ((scrHorizontal_->isVisible() && scrVertical_->isVisible()) || (vScrollNeeded_ && hScrollNeeded_))
+    // Each control's own Visible setting counts, also while the grid's window is hidden.
+    if ((!scrHorizontal_->isHidden() && !scrVertical_->isHidden()) || (vScrollNeeded_ && hScrollNeeded_))
         FillCellRect(sw() - 20, sh() - 20, 20, 20, 0xC0C0C0);
 }
 
@@ -600,7 +601,7 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
             if (selectText_)
                 txtEdit_->selectAll();
         } else {
-            if (txtEdit_->isVisible()) {
+            if (!txtEdit_->isHidden()) {
                 txtEdit_->hide();
                 raiseAfterEdit();
             }

@@ -789,6 +789,31 @@ TEST_F(TwoGridHost, AnErrorInTheListsRedrawIsToldInAMessageBox)
     EXPECT_EQ(errorOf([&] { a->Refresh(); }), 0);
 }
 
+// A redraw during a list edit lays the editor over the cell; the choice then
+// hides it and raises AfterEdit for it, whether or not the grid is shown.
+TEST_F(TwoGridHost, AChoiceClosesTheEditorARedrawLaidOverTheCellAlsoWhileTheGridIsHidden)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    QListWidget* list1 = ListForm::instance()->List1();
+    for (bool shown : {true, false}) {
+        a->show();
+        a->setTextMatrix(1, 2, QStringLiteral("0"));
+        press(a, 1, 2);
+        typeChar(surface(a), u'l');
+        ASSERT_TRUE(list1->isVisible()) << shown;
+        a->Refresh();
+        ASSERT_FALSE(a->txtEdit()->isHidden()) << shown;
+        if (!shown)
+            a->hide();
+        hostA.log.clear();
+        sendKey(list1, Qt::Key_Return);
+        EXPECT_TRUE(a->txtEdit()->isHidden()) << shown;
+        EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(1,2,Lager)", "A:AfterEdit(1,2,Lager)"}))
+            << shown << ": " << hostA.log.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(a->Editing()) << shown;
+    }
+}
+
 // A right or middle click over an entry neither takes it nor moves the
 // list's selection onto it; Enter then takes the entry chosen before.
 TEST_F(TwoGridHost, RightButtonReleaseInTheListTakesNothing)
