@@ -351,13 +351,12 @@ void WideSheet::setScrollMaximum(QScrollBar* bar, std::int32_t n)
     bar->setRange(1, std::max(1, n));
 }
 
+// The bar's maximum takes the count first, as a 16-bit value: a count that
+// is none fails there, before anything changes; a negative one fails in the
+// resize that follows.
 void WideSheet::setRows(std::int32_t n)
 {
-    if (n > MaxCount)
-        throw WsError(WsError::Overflow);
-    if (n < 0)
-        throw WsError(WsError::InvalidPropertyValue);
-    setScrollMaximum(scrVertical_, n);
+    setScrollMaximum(scrVertical_, checkedInt16(n));
     ResizeRowStore(n);
     rows_ = n;
     if (autoRedraw_)
@@ -366,11 +365,7 @@ void WideSheet::setRows(std::int32_t n)
 
 void WideSheet::setCols(std::int32_t n)
 {
-    if (n > MaxCount)
-        throw WsError(WsError::Overflow);
-    if (n < 0)
-        throw WsError(WsError::InvalidPropertyValue);
-    setScrollMaximum(scrHorizontal_, n);
+    setScrollMaximum(scrHorizontal_, checkedInt16(n));
     ResizeColumnStore(n);
     cols_ = n;
     if (autoRedraw_)
@@ -396,8 +391,11 @@ void initCellLook(clsCellArray& cells, std::int32_t c, std::int32_t r)
 }
 } // namespace
 
+// A negative count leaves no column to keep: the resize fails with the
+// index error, and the stores stay as they are.
 void WideSheet::ResizeColumnStore(std::int32_t n)
 {
+    checkIndex(n >= 0);
     const std::int32_t old = cols_;
     columns_.resize(std::size_t(n) + 1);
     if (rows_ == 0)
@@ -421,6 +419,8 @@ void WideSheet::ResizeRowStore(std::int32_t n)
     const std::int32_t old = rows_;
     if (cols_ == 0)
         columns_.resize(2);
+    // As for the columns, a negative count fails before the row stores change.
+    checkIndex(n >= 0);
     rowsData_.resize(std::size_t(n) + 1);
     cells_.setRows(n);
     for (std::int32_t r = (old == 0 ? 0 : old + 1); r <= n; ++r) {

@@ -516,7 +516,8 @@ void WideSheet::DrawGridLines()
         }
     }
     DrawGridOutline();
-    if ((scrHorizontal_->isVisible() && scrVertical_->isVisible()) || (vScrollNeeded_ && hScrollNeeded_))
+    // Each control's own Visible setting counts, also while the grid's window is hidden.
+    if ((!scrHorizontal_->isHidden() && !scrVertical_->isHidden()) || (vScrollNeeded_ && hScrollNeeded_))
         FillCellRect(sw() - 20, sh() - 20, 20, 20, 0xC0C0C0);
 }
 
@@ -600,7 +601,7 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
             if (selectText_)
                 txtEdit_->selectAll();
         } else {
-            if (txtEdit_->isVisible()) {
+            if (!txtEdit_->isHidden()) {
                 txtEdit_->hide();
                 raiseAfterEdit();
             }
@@ -610,10 +611,9 @@ void WideSheet::drawCurrentCellAt(std::int32_t row, std::int32_t col)
     picGrid_->update();
 }
 
+// A current cell past the grid fails with its index error, to the caller.
 void WideSheet::redrawCurrentCell()
 {
-    if (row_ < 0 || row_ > rows_ || col_ < 0 || col_ > cols_)
-        return;
     std::int32_t x, y;
     GetCellOrigin(row_, col_, x, y);
     DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));

@@ -703,7 +703,8 @@ void WideSheet::storeEditorText()
         recordset_->Update();
     } else if (ColHasLookup(std::int16_t(col_))) {
         // The list stores its choice itself.
-    } else if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) {
+    } else {
+        // A cell the host cut off the grid fails here, and the edit stays open.
         cells_.setText(col_, row_, txtEdit_->text());
     }
 }
@@ -737,8 +738,7 @@ void WideSheet::EditKeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
     if (!editing_)
         return;
     if (KeyCode == 13 || (KeyCode >= 37 && KeyCode <= 40)) {
-        if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_)
-            cells_.setText(col_, row_, txtEdit_->text());
+        cells_.setText(col_, row_, txtEdit_->text());
         editing_ = false;
         hideEditor();
         picGrid_->setFocus();

@@ -253,6 +253,29 @@ TEST_F(Drawing, ScrollBarsAppearWhenTheTableRunsPastTheEdges)
     EXPECT_EQ(sheet.HitTestCol(40), 2);
 }
 
+// The corner between the bars is filled while both bars are set visible,
+// also when they are no longer both needed, and whether or not the grid's
+// window is shown.
+TEST(ScrollBarCorner, IsFilledWhileBothBarsAreSetVisible)
+{
+    for (bool shown : {false, true}) {
+        WideSheet s;
+        s.resize(320, 200);
+        if (shown)
+            s.show();
+        s.setCols(12);
+        s.setRows(30);
+        ASSERT_FALSE(s.scrVertical()->isHidden());
+        ASSERT_FALSE(s.scrHorizontal()->isHidden());
+        s.setAutoRedraw(false);
+        s.setRows(3); // now the rows fit, and the bars stay until the next Refresh
+        s.setLeftCol(1);
+        // The corner is x 295..314, y 175..194 of the 315 x 195 surface.
+        EXPECT_EQ(s.surfaceImage().pixel(305, 185), qRgb(0xC0, 0xC0, 0xC0)) << shown;
+        EXPECT_EQ(s.surfaceImage().pixel(280, 185), rgbOf(0x808080)) << shown;
+    }
+}
+
 TEST_F(Drawing, ClearingAScrolledGridShowsItsNewRowsFromTheTop)
 {
     sheet.setRows(40);

@@ -581,6 +581,65 @@ TEST_F(TwoGridHost, ScrollingCommitsAnOpenEdit)
     EXPECT_FALSE(a->Editing());
 }
 
+// An edit whose cell the host cut off the grid cannot be stored: a scroll,
+// Enter or the host's own scroll call fails at the store, and the edit stays
+// open without AfterEdit until the grid holds its cell again. Esc closes it,
+// and its redraw of the cell fails.
+TEST_F(TwoGridHost, AnEditWhoseCellTheHostCutOffFailsAtItsStoreAndStaysOpen)
+{
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x\ty\tz"));
+    const QString indexError = QStringLiteral("Index außerhalb des gültigen Bereichs");
+    const auto cutOffWhileEditing = [&](int row) {
+        a->setTopRow(1);
+        ASSERT_EQ(errorOf([&] { a->setRows(23); }), 0);
+        a->setRow(row);
+        a->setCol(2);
+        a->DblClick();
+        typeChar(a->txtEdit(), u'6');
+        ASSERT_TRUE(a->Editing());
+        // Row 11's height is looked up on the way to the current cell.
+        ASSERT_EQ(errorOf([&] { a->setRows(10); }), 9);
+        hostA.log.clear();
+    };
+    cutOffWhileEditing(20);
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"scroll bar", [&] { a->scrVertical()->setValue(2); }},
+        {"Enter", [&] { sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r")); }},
+    };
+    for (const auto& e : ends) {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(indexError, QStringLiteral("Fehler"));
+        e.end();
+        EXPECT_TRUE(a->Editing()) << e.name;
+        EXPECT_FALSE(a->txtEdit()->isHidden()) << e.name;
+        EXPECT_TRUE(hostA.log.isEmpty()) << e.name << ": " << hostA.log.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_EQ(errorOf([&] { a->VChange(); }), 9);
+    EXPECT_EQ(errorOf([&] { a->HChange(); }), 9);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(hostA.log.isEmpty());
+
+    a->setTopRow(1);
+    ASSERT_EQ(errorOf([&] { a->setRows(23); }), 0);
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(a->TextMatrix(20, 2), QStringLiteral("6"));
+    EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(20,2,6)"}));
+    EXPECT_FALSE(a->Editing());
+
+    cutOffWhileEditing(21);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(indexError, QStringLiteral("Fehler"));
+        sendKey(a->txtEdit(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    }
+    EXPECT_FALSE(a->Editing());
+    EXPECT_TRUE(hostA.log.isEmpty());
+}
+
 TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
 {
     a->AddButton(3);
@@ -728,6 +787,31 @@ TEST_F(TwoGridHost, AnErrorInTheListsRedrawIsToldInAMessageBox)
     EXPECT_FALSE(a->Editing());
     a->setTopRow(1);
     EXPECT_EQ(errorOf([&] { a->Refresh(); }), 0);
+}
+
+// A redraw during a list edit lays the editor over the cell; the choice then
+// hides it and raises AfterEdit for it, whether or not the grid is shown.
+TEST_F(TwoGridHost, AChoiceClosesTheEditorARedrawLaidOverTheCellAlsoWhileTheGridIsHidden)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    QListWidget* list1 = ListForm::instance()->List1();
+    for (bool shown : {true, false}) {
+        a->show();
+        a->setTextMatrix(1, 2, QStringLiteral("0"));
+        press(a, 1, 2);
+        typeChar(surface(a), u'l');
+        ASSERT_TRUE(list1->isVisible()) << shown;
+        a->Refresh();
+        ASSERT_FALSE(a->txtEdit()->isHidden()) << shown;
+        if (!shown)
+            a->hide();
+        hostA.log.clear();
+        sendKey(list1, Qt::Key_Return);
+        EXPECT_TRUE(a->txtEdit()->isHidden()) << shown;
+        EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(1,2,Lager)", "A:AfterEdit(1,2,Lager)"}))
+            << shown << ": " << hostA.log.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(a->Editing()) << shown;
+    }
 }
 
 // A right or middle click over an entry neither takes it nor moves the

@@ -320,6 +320,47 @@ TEST_F(SheetRows, CountsAboveTheSixteenBitLimitAreRefused)
     EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
 }
 
+// The bar's maximum takes the count first, as a 16-bit value: a count that
+// is none fails there with the overflow, before anything changes. A
+// negative count gives the bar its lowest maximum, and the view follows the
+// bar as after any scroll; then the store's resize fails with the index
+// error, and the store and the count stay.
+TEST_F(SheetRows, ANegativeCountSetsTheBarThenFailsTheResize)
+{
+    sheet.resize(320, 200);
+    const struct {
+        const char* name;
+        std::function<void()> let;
+        int error;
+        int verticalMaximum, horizontalMaximum, topRow, leftCol;
+    } cases[] = {
+        {"Rows -1", [&] { sheet.setRows(-1); }, 9, 1, 12, 1, 3},
+        {"Cols -1", [&] { sheet.setCols(-1); }, 9, 30, 1, 5, 1},
+        {"Rows -32768", [&] { sheet.setRows(-32768); }, 9, 1, 12, 1, 3},
+        {"Rows -32769", [&] { sheet.setRows(-32769); }, 6, 30, 12, 5, 3},
+        {"Cols -40000", [&] { sheet.setCols(-40000); }, 6, 30, 12, 5, 3},
+    };
+    for (const auto& c : cases) {
+        sheet.setRows(30);
+        sheet.setCols(12);
+        sheet.setTextMatrix(30, 12, QStringLiteral("letzte"));
+        sheet.scrVertical()->setValue(5);
+        sheet.scrHorizontal()->setValue(3);
+        ASSERT_EQ(sheet.TopRow(), 5);
+        ASSERT_EQ(sheet.LeftCol(), 3);
+        EXPECT_EQ(errorOf(c.let), c.error) << c.name;
+        EXPECT_EQ(sheet.Rows(), 30) << c.name;
+        EXPECT_EQ(sheet.Cols(), 12) << c.name;
+        EXPECT_EQ(sheet.TextMatrix(30, 12), QStringLiteral("letzte")) << c.name;
+        EXPECT_EQ(sheet.RowHeight(30), 15) << c.name;
+        EXPECT_EQ(sheet.ColWidth(12), 64) << c.name;
+        EXPECT_EQ(sheet.scrVertical()->maximum(), c.verticalMaximum) << c.name;
+        EXPECT_EQ(sheet.scrHorizontal()->maximum(), c.horizontalMaximum) << c.name;
+        EXPECT_EQ(sheet.TopRow(), c.topRow) << c.name;
+        EXPECT_EQ(sheet.LeftCol(), c.leftCol) << c.name;
+    }
+}
+
 TEST_F(SheetRows, InvalidAlignAndMaskValuesAreIgnored)
 {
     sheet.setColAlign(2, 3);

@@ -19,8 +19,8 @@ namespace planeframe {
 // in double precision, load case after load case.
 class CategorySuperposition {
 public:
-    // Factors of load cases 1..LoadCaseCount; a category outside 1..4 adds
-    // nothing (the run refuses such load cases beforehand).
+    // Factors of load cases 1..LoadCaseCount; a load case whose category is
+    // outside 1..4 adds to no sum.
     explicit CategorySuperposition(const Model& m);
 
     // The six sums of one value from value(i) of load cases 1..count.

@@ -93,8 +93,9 @@ Form49::Form49(Form1& main)
     ComStartCal->setIcon(common::toolPicture(common::ToolPicture::Calculator));
     for (QPushButton* b : {Com2, ComAbbruch, ComStartCal})
         b->setCursor(Qt::PointingHandCursor);
-    // The window has no control menu: only its buttons lead out.
-    setNoCloseAction();
+    // The window has no control box: a close request of the window system
+    // (Alt+F4, a close box drawn all the same) leaves as "Abbruch" does.
+    setCloseAction(ComAbbruch);
 }
 
 Form49::~Form49()
@@ -135,11 +136,11 @@ void Form49::ComStartCal_Click()
         showRunState();
 }
 
-void Form49::Form_QueryUnload(bool& cancel, int unloadMode)
+void Form49::Form_QueryUnload(bool& cancel, int /*unloadMode*/)
 {
     // A run in progress lets window messages through; nothing may close the
-    // dialog then. The window system's close request is refused as well.
-    if ((run_.running() && !closingFromRun_) || unloadMode == platform::vbFormControlMenu)
+    // dialog then, or the run would go on in a dialog that is gone.
+    if (run_.running() && !closingFromRun_)
         cancel = true;
 }
 

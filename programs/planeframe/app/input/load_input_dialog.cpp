@@ -310,7 +310,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
                               "M in [kNm]          :"};
     for (int i = 0; i < NodeLoadFieldCount; ++i) {
-        label(page, QString::fromUtf8(captions[i]), 720, tops[i], 2055, 255);
+        label(page, QString::fromUtf8(captions[i]), 720, tops[i], 2055, 255)->setObjectName(QStringLiteral("Label3"));
         auto* t = place(new QLineEdit(page), 2880, tops[i], i == 0 ? 615 : 1215, 285);
         t->setObjectName(QStringLiteral("Text1"));
         t->setFont(arialBold(9));

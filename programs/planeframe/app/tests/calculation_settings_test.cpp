@@ -14,7 +14,11 @@
 #include "platform/ui/progress_bar.h"
 
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -23,6 +27,13 @@ using namespace planeframe::test;
 using platform::test::ScriptedMessages;
 
 namespace {
+
+// As the window manager's close box or Alt+F4.
+void requestClose(QWidget& w)
+{
+    ASSERT_NE(w.windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w.windowHandle());
+}
 
 template <class W>
 W* openWindowOf()
@@ -140,6 +151,58 @@ TEST_F(CalculationSettings, AbbruchAndStartCarryPictures)
     common::test::expectOwnPictures({common::test::PictureButton(QStringLiteral("Abbruch"), s->ComAbbruch),
                                      common::test::PictureButton(QStringLiteral("Berechnung starten"), s->ComStartCal)});
     s->ComAbbruch_Click();
+}
+
+// The dialog has no control box: a close request of the window system does
+// what "Abbruch" does, and so does a close by way of the control menu. While
+// a run lets window messages through, neither closes it, and the run goes on
+// to its end.
+TEST_F(CalculationSettings, ACloseRequestLeavesAsAbbruchDoesExceptDuringARun)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    const int mode = model->CalculationMode;
+    const struct {
+        const char* name;
+        std::function<void(Form49*)> close;
+    } requests[] = {
+        {"window system", [](Form49* f) { requestClose(*f); }},
+        {"control menu", [](Form49* f) { f->unload(platform::vbFormControlMenu); }},
+    };
+    for (const auto& r : requests) {
+        if (!s) {
+            window->ComRechnen_Click();
+            s = openWindowOf<Form49>();
+            ASSERT_NE(s, nullptr) << r.name;
+        }
+        s->Option1_Click(mode == 1 ? 2 : 0); // a choice that only a start takes over
+        r.close(s);
+        EXPECT_EQ(openWindowOf<Form49>(), nullptr) << r.name;
+        EXPECT_TRUE(window->isEnabled()) << r.name;
+        EXPECT_EQ(model->CalculationMode, mode) << r.name;
+        s = nullptr;
+    }
+
+    window->ComRechnen_Click();
+    QPointer<Form49> running = openWindowOf<Form49>();
+    ASSERT_NE(running, nullptr);
+    bool duringTheRun = false;
+    QTimer::singleShot(0, running, [&] {
+        duringTheRun = openWindowOf<Form29>() != nullptr;
+        requestClose(*running);
+        EXPECT_TRUE(running && running->isLoaded());
+        EXPECT_FALSE(running->unload(platform::vbFormControlMenu));
+    });
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+        running->ComStartCal_Click();
+    }
+    platform::doEvents();
+    EXPECT_TRUE(duringTheRun);
+    EXPECT_TRUE(model->ResultsPresent);
+    EXPECT_EQ(openWindowOf<Form49>(), nullptr);
+    EXPECT_NE(window->outputChoice(), nullptr);
 }
 
 TEST_F(CalculationSettings, CombinationListKeepsTheSettingsDisabledAndDeclares)

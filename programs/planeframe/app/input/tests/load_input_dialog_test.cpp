@@ -699,6 +699,24 @@ TEST_F(LoadInputDialog, NodeLoadSignSketch)
     EXPECT_FALSE(redNear(561, 5921)); // its lower right is left out
 }
 
+// The node-load fields' labels go by their array's name, in field order,
+// each left of its field.
+TEST_F(LoadInputDialog, NodeLoadLabelsAreNamedLabel3)
+{
+    open();
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_EQ(labels.size(), NodeLoadFieldCount);
+    const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
+                              "M in [kNm]          :"};
+    const double tops[] = {4320, 4800, 5160, 5520};
+    for (int i = 0; i < NodeLoadFieldCount; ++i) {
+        QLabel* l = labels[i];
+        EXPECT_EQ(l->text(), QString::fromUtf8(captions[i])) << i;
+        EXPECT_EQ(l->pos(), QPoint(platform::twipsToPixels(720), platform::twipsToPixels(tops[i]))) << i;
+        EXPECT_EQ(l->parentWidget(), dialog->Text1[std::size_t(i)]->parentWidget()) << i;
+    }
+}
+
 // The tool tips of both tabs' buttons; the bar-load tab's "Einfügen" has none.
 TEST_F(LoadInputDialog, ButtonToolTipsOfBothTabs)
 {
