@@ -98,6 +98,10 @@ Form51::Form51(Model& m)
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 5760, 7575, 735);
     connect(ComEnde, &QPushButton::clicked, this, &Form51::ComEnde_Click);
+    ComLFNew->setIcon(common::toolPicture(common::ToolPicture::RowAdd));
+    ComBearb->setIcon(common::toolPicture(common::ToolPicture::Options));
+    ComDelLFaktiv->setIcon(common::toolPicture(common::ToolPicture::RowDelete));
+    ComDelAll->setIcon(common::toolPicture(common::ToolPicture::RowsClear));
     ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
     ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
     for (QPushButton* b : {ComLFNew, ComBearb, ComDelLFaktiv, ComDelAll, ComAbbruch, ComEnde})
