@@ -294,12 +294,13 @@ void Form51::ComEnde_Click()
     // A changed combination is a change of the position: closing or opening
     // another file asks to save it. The results of a combination run belong
     // to the combinations it had; offered under the new names they would be
-    // those of other sets. A run of single load cases read none of them.
+    // those of other sets. Results of any other run read none of them, also
+    // where the mode has been switched since.
     // What free slots hold is neither saved nor read by a run.
     const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
     if (!same)
         m_.DataSaved = common::Cell(0);
-    if (combinationMode(m_) && !same)
+    if (m_.ResultsPresent && m_.CombinationResults && !same)
         DropResults(m_);
     unload();
 }

@@ -574,7 +574,9 @@ TEST_F(CalculationSettings, EditedCombinationsMarkThePositionUnsaved)
         SCOPED_TRACE(c.what);
         original.restoreInto(*model);
         model->DataSaved = Cell(1);
+        // Results of a run of these combinations.
         model->ResultsPresent = true;
+        model->CombinationResults = true;
         model->DesignResultsPresent = -1;
         Form51* list = openCombinations(s);
         ASSERT_NE(list, nullptr);
