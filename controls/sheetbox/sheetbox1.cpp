@@ -1018,9 +1018,11 @@ void SheetBox1::setListItems(const Cell& v)
 
 // ---------------------------------------------------------------- row marking and about box
 
+// A row whose elements exist is marked and unmarked, also one that a failed
+// rebuild left above the count.
 void SheetBox1::RowLabel_Click(int index)
 {
-    if (index < 1 || index > rows_)
+    if (index < 1 || !elementExists(index))
         return;
     for (int c = 1; c <= 5; ++c)
         setEditorColor(c, index, kRowMarkGreen);
@@ -1031,7 +1033,7 @@ void SheetBox1::RowLabel_Click(int index)
 
 void SheetBox1::RowLabel_LostFocus(int index)
 {
-    if (index < 1 || index > rows_)
+    if (index < 1 || !elementExists(index))
         return;
     for (int c = 1; c <= 5; ++c)
         setEditorColor(c, index, std::uint32_t(CellColor(Cell::int16(std::int16_t(c)))));
@@ -1296,7 +1298,10 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const int r = rowOf(watched);
-    if (r < 1 || r > rows_ || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
+    // Above the count only a row button's leave is handled: a row left there
+    // by a failed rebuild is still marked and unmarked.
+    const bool aboveCount = r > rows_ && !(elementExists(r) && watched == rowLabel(r));
+    if (r < 1 || aboveCount || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         // Switching windows, opening a list's popup or a dialog over the

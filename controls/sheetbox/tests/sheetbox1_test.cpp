@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QWheelEvent>
 #include <QLineEdit>
 
@@ -987,6 +988,24 @@ TEST_F(SheetBox1Test, ACountKeptFromAStoppedLoadNamesRowsThatWereNeverMade)
     EXPECT_NE(box().rowLabel(6), nullptr);
     EXPECT_EQ(box().rowLabel(1), nullptr);
     EXPECT_EQ(box().Rows(), 3);
+
+    // Row 6 still stands above the count: its row button marks it as any
+    // row's does, and leaving the button unmarks it.
+    host.changed.clear();
+    box().rowLabel(6)->setFocus(Qt::MouseFocusReason);
+    box().rowLabel(6)->click();
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(colour(c, 6), 0xC0FFC0u) << c;
+    EXPECT_EQ(box().SelRow(), 6);
+    EXPECT_EQ(host.changed, QStringList({"SelRow"}));
+    EXPECT_EQ(host.count(QStringLiteral("ClickRow")), 1);
+    QPushButton elsewhere(host.window.get());
+    elsewhere.show();
+    elsewhere.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_FALSE(box().rowLabel(6)->hasFocus());
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(colour(c, 6), colour(c, 0)) << c;
 }
 
 struct StopCase {

@@ -277,6 +277,7 @@ void CalculationRun::ComStartCal_Click()
 
         // End.
         m.ResultsPresent = true;
+        m.CombinationResults = combinationMode(m);
         if (view) {
             view->resultSetsChanged();
             view->closeBusyWindow();

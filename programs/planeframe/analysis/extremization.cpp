@@ -78,7 +78,13 @@ void CategorySuperposition::reset()
 void CategorySuperposition::add(int loadCase, double v, double permanentTotal)
 {
     const Factors& f = cases_[std::size_t(loadCase - 1)];
-    auto addTo = [&](int side, int a, double fv) { sums_[side][a] = float(double(sums_[side][a]) + v * fv); };
+    // A sum that single precision cannot hold is not formed: the sum keeps
+    // its value.
+    auto addTo = [&](int side, int a, double fv) {
+        const float sum = float(double(sums_[side][a]) + v * fv);
+        if (!std::isinf(sum))
+            sums_[side][a] = sum;
+    };
     if (f.category == 1) {
         const double onMinimum = permanentTotal < 0 ? f.unfavourable : f.favourable;
         const double onMaximum = permanentTotal > 0 ? f.unfavourable : f.favourable;

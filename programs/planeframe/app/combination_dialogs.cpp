@@ -98,6 +98,10 @@ Form51::Form51(Model& m)
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 5760, 7575, 735);
     connect(ComEnde, &QPushButton::clicked, this, &Form51::ComEnde_Click);
+    ComLFNew->setIcon(common::toolPicture(common::ToolPicture::RowAdd));
+    ComBearb->setIcon(common::toolPicture(common::ToolPicture::Options));
+    ComDelLFaktiv->setIcon(common::toolPicture(common::ToolPicture::RowDelete));
+    ComDelAll->setIcon(common::toolPicture(common::ToolPicture::RowsClear));
     ComAbbruch->setIcon(common::toolPicture(common::ToolPicture::Cancel));
     ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
     for (QPushButton* b : {ComLFNew, ComBearb, ComDelLFaktiv, ComDelAll, ComAbbruch, ComEnde})
@@ -290,12 +294,13 @@ void Form51::ComEnde_Click()
     // A changed combination is a change of the position: closing or opening
     // another file asks to save it. The results of a combination run belong
     // to the combinations it had; offered under the new names they would be
-    // those of other sets. A run of single load cases read none of them.
+    // those of other sets. Results of any other run read none of them, also
+    // where the mode has been switched since.
     // What free slots hold is neither saved nor read by a run.
     const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
     if (!same)
         m_.DataSaved = common::Cell(0);
-    if (combinationMode(m_) && !same)
+    if (m_.ResultsPresent && m_.CombinationResults && !same)
         DropResults(m_);
     unload();
 }

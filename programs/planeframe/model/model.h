@@ -254,6 +254,9 @@ struct Model {
 
     // --- Calculation and result state
     bool ResultsPresent = false;
+    // The results present come from a run in the combinations mode; the mode
+    // itself is taken by the start button before its question.
+    bool CombinationResults = false;
     Int16 DesignResultsPresent = 0;        // -1 = design results current
     Cell ResultsFlagFileName;
     ResultsDroppedWatcher ResultsDropped;

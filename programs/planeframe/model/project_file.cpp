@@ -1063,6 +1063,8 @@ bool ReadResultsFlagFile(Model& m)
     readDeformationsAndTables(in, m, slotCount, bars, nodes);
     readSoilPressure(in, m, slotCount, bars);
     m.ResultsPresent = !in.failed();
+    // The results were saved with the position's mode.
+    m.CombinationResults = combinationMode(m);
     return m.ResultsPresent;
 }
 

@@ -45,6 +45,11 @@ const RuleCase kRuleCases[] = {
     {"PermanentTotalUplifting", {{1, -10}, {1, 4}}, -8.1f, 0.0f},
     // total 5 favourable on the minimum side: 5 - 1.5 x 20; max 1.35 x 5.
     {"OppositePermanentCasesUnderUpliftingImposed", {{1, 10}, {1, -5}, {4, -20}}, -25.0f, 6.75f},
+    // An addition beyond single precision leaves the sum: max 1.35 x 1.5e38,
+    // as 4.05e38 does not fit; min 3e38 > 0.
+    {"PermanentSumBeyondSinglePrecision", {{1, 1.5e38}, {1, 1.5e38}}, 0.0f, float(1.35 * 1.5e38)},
+    // snow leading 1.5 x 2e38 = 3e38, the second 3e38 does not fit.
+    {"SnowSumBeyondSinglePrecision", {{2, 2e38}, {2, 2e38}}, 0.0f, 3e38f},
 };
 
 class Rule : public testing::TestWithParam<RuleCase> {};
@@ -186,6 +191,32 @@ TEST(ExtremizationRun, PermanentCasesTakeTheFactorOfTheirTotal)
         EXPECT_NEAR(std::fabs(r1), 20.0, 1e-3);
         EXPECT_NEAR(m.SupportReactions(sign > 0 ? 4 : 3, 2, node), sign * 13.5, 1e-3) << node;
         EXPECT_NEAR(m.SupportReactions(sign > 0 ? 3 : 4, 2, node), 0.0, 1e-3) << node;
+    }
+}
+
+// An addition that single precision cannot hold leaves its sum as it was.
+// Two permanent loads of 0,75e38 kN/m on 4 m give 1,5e38 kN at each support
+// and 1,5e38 kNm at midspan each; their total 3e38 is unfavourable on its
+// own side, so that side takes 1,35 x 1,5e38 = 2,025e38, and the second
+// addition, 4,05e38, does not fit. The other side, 1,0 x 3e38, is
+// favourable there and keeps the slot's 0.
+TEST(ExtremizationRun, AnAdditionBeyondSinglePrecisionLeavesTheSum)
+{
+    const double q = 0.75e38;
+    ExtremizedBeam b({{1, q}, {1, q}});
+    b.start();
+    Model& m = b.m;
+    ASSERT_TRUE(m.ResultsPresent);
+    const double kept = double(float(1.35 * 1.5e38));
+    EXPECT_NEAR(m.MomentRight(2, 150, 1), 1.5e38, 1e32);
+    EXPECT_EQ(m.MomentRight(3, 150, 1), 0.0);
+    EXPECT_EQ(m.MomentRight(4, 150, 1), kept);
+    for (int node = 1; node <= 2; ++node) {
+        const double r1 = m.SupportReactions(1, 2, node);
+        const double sign = r1 > 0 ? 1.0 : -1.0;
+        EXPECT_NEAR(std::fabs(r1), 1.5e38, 1e32) << node;
+        EXPECT_EQ(m.SupportReactions(sign > 0 ? 4 : 3, 2, node), float(sign * kept)) << node;
+        EXPECT_EQ(m.SupportReactions(sign > 0 ? 3 : 4, 2, node), 0.0f) << node;
     }
 }
 

@@ -343,6 +343,7 @@ void Form4::buildLoadCaseControls()
     Option1[0]->setValue(true);
     Command1 = greyButton(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
     Command1->setCursor(Qt::PointingHandCursor);
+    Command1->setIcon(common::toolPicture(common::ToolPicture::SystemLoads));
     connect(Command1, &QPushButton::clicked, this, [this] { edge([this] { Command1_Click(); }); });
 
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
@@ -369,29 +370,38 @@ void Form4::buildLoadCaseControls()
 
     auto* frame5 = place(new QFrame(this), 9600, 360, 2295, 9970);
     frame5->setFrameShape(QFrame::Box);
+    using common::ToolPicture;
     struct ButtonRow {
         QPushButton** target;
         const char* caption;
         const char* tip;
         double top;
+        ToolPicture picture;
         void (Form4::*handler)();
     };
     const ButtonRow rows[] = {
-        {&ComLArten, "Lastarten", "Zeigt eine Grafik zu den verfügbaren Lastarten", 240, &Form4::ComLArten_Click},
-        {&ComLastBild, "Lastgrafik", "Grafische Darstellung der Belastung", 1440, &Form4::ComLastBild_Click},
-        {&ComKopie, "Lasten kopieren", "Lasten aus aktuellem Lastfall kopieren in anderen Lastfall", 2640, &Form4::ComKopie_Click},
-        {&ComLastDel, "Lasten löschen", "alle Lasten in aktuellem Lastfall löschen", 3840, &Form4::ComLastDel_Click},
-        {&ComLastInputGraf, "Grafische Eingabe", "Grafische Eingabe der Belastungen", 5040, &Form4::ComLastInputGraf_Click},
-        {&ComLFNew, "neuer Lastfall", "neuen Lastfall erzeugen", 6360, &Form4::ComLFNew_Click},
-        {&ComDelLFaktiv, "Lastfall löschen", "aktuellen Lastfall löschen", 7560, &Form4::ComDelLFaktiv_Click},
-        {&ComDelAll, "alle Lastfälle löschen", "Alle vorhandenen Lastfälle löschen", 8760, &Form4::ComDelAll_Click},
+        {&ComLArten, "Lastarten", "Zeigt eine Grafik zu den verfügbaren Lastarten", 240,
+         ToolPicture::InsertSystemPicture, &Form4::ComLArten_Click},
+        {&ComLastBild, "Lastgrafik", "Grafische Darstellung der Belastung", 1440, ToolPicture::LoadGraphic,
+         &Form4::ComLastBild_Click},
+        {&ComKopie, "Lasten kopieren", "Lasten aus aktuellem Lastfall kopieren in anderen Lastfall", 2640,
+         ToolPicture::CopyText, &Form4::ComKopie_Click},
+        {&ComLastDel, "Lasten löschen", "alle Lasten in aktuellem Lastfall löschen", 3840, ToolPicture::ValuesOff,
+         &Form4::ComLastDel_Click},
+        {&ComLastInputGraf, "Grafische Eingabe", "Grafische Eingabe der Belastungen", 5040,
+         ToolPicture::SystemExtraLoads, &Form4::ComLastInputGraf_Click},
+        {&ComLFNew, "neuer Lastfall", "neuen Lastfall erzeugen", 6360, ToolPicture::RowAdd, &Form4::ComLFNew_Click},
+        {&ComDelLFaktiv, "Lastfall löschen", "aktuellen Lastfall löschen", 7560, ToolPicture::RowDelete,
+         &Form4::ComDelLFaktiv_Click},
+        {&ComDelAll, "alle Lastfälle löschen", "Alle vorhandenen Lastfälle löschen", 8760, ToolPicture::RowsClear,
+         &Form4::ComDelAll_Click},
     };
     for (const ButtonRow& s : rows) {
         *s.target = greyButton(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
+        (*s.target)->setIcon(common::toolPicture(s.picture));
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
-    ComLastBild->setIcon(common::toolPicture(common::ToolPicture::LoadGraphic));
     auto* separator = place(new ButtonSeparator(frame5), 120, 6200, 2040, 90);
     separator->setObjectName(QStringLiteral("ButtonSeparator"));
 

@@ -364,9 +364,9 @@ TEST_F(CalculationSettings, TheAccidentalMarkIsStoredWhenItsBoxIsLeft)
     s->ComAbbruch_Click();
 }
 
-// The six buttons of the list show the program's pointer, and the two that
-// lead out the suite's pictures for cancel and finish; the declaration's
-// one button keeps the default pointer.
+// The six buttons of the list show the program's pointer and the suite's
+// picture for their command; the declaration's one button keeps the default
+// pointer.
 TEST_F(CalculationSettings, CombinationButtonsShowThePointerAndTheirPictures)
 {
     Form49* s = openSettings();
@@ -381,9 +381,17 @@ TEST_F(CalculationSettings, CombinationButtonsShowThePointerAndTheirPictures)
         EXPECT_TRUE(b->testAttribute(Qt::WA_SetCursor));
         EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
     }
+    using common::ToolPicture;
     using common::test::buttonImage;
-    EXPECT_EQ(buttonImage(list->ComAbbruch->icon()), buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
-    EXPECT_EQ(buttonImage(list->ComEnde->icon()), buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    const std::pair<QPushButton*, ToolPicture> pictures[] = {
+        {list->ComLFNew, ToolPicture::RowAdd},         {list->ComBearb, ToolPicture::Options},
+        {list->ComDelLFaktiv, ToolPicture::RowDelete}, {list->ComDelAll, ToolPicture::RowsClear},
+        {list->ComAbbruch, ToolPicture::Cancel},       {list->ComEnde, ToolPicture::Finish},
+    };
+    for (const auto& [b, picture] : pictures) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(buttonImage(b->icon()), buttonImage(common::toolPicture(picture)));
+    }
     list->ComLFNew_Click();
     Form52* d = list->declaration();
     ASSERT_NE(d, nullptr);
@@ -629,7 +637,9 @@ TEST_F(CalculationSettings, EditedCombinationsMarkThePositionUnsaved)
         SCOPED_TRACE(c.what);
         original.restoreInto(*model);
         model->DataSaved = Cell(1);
+        // Results of a run of these combinations.
         model->ResultsPresent = true;
+        model->CombinationResults = true;
         model->DesignResultsPresent = -1;
         Form51* list = openCombinations(s);
         ASSERT_NE(list, nullptr);

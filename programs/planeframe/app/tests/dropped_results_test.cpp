@@ -73,8 +73,9 @@ protected:
     }
 
     // "Berechnung", "Nein", the combination option, "LFK eingeben", the
-    // change, "Übernehmen und Zurück", "Abbruch".
-    void changeCombinations(const std::function<void(Form51&)>& change)
+    // change, "Übernehmen und Zurück", "Abbruch". With startRefused the
+    // start button is pressed and answered "Nein" before "LFK eingeben".
+    void changeCombinations(const std::function<void(Form51&)>& change, bool startRefused = false)
     {
         {
             ScriptedMessages messages;
@@ -84,6 +85,12 @@ protected:
         Form49* s = openForm<Form49>();
         ASSERT_NE(s, nullptr);
         s->Option1_Click(2);
+        if (startRefused) {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbNo);
+            s->ComStartCal_Click();
+            ASSERT_EQ(model->CalculationMode, 3);
+        }
         s->Com2_Click();
         Form51* list = openForm<Form51>();
         ASSERT_NE(list, nullptr);
@@ -248,14 +255,17 @@ TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
         int option;
         std::function<void(Form51&)> change;
         int saved;
+        bool startRefused = false;
+    };
+    const auto deleteSecond = [](Form51& list) {
+        list.List1->setListIndex(1);
+        deleteShownCombination(list);
     };
     const Case cases[] = {
-        {"single load cases, LFK 2 deleted", 0,
-         [](Form51& list) {
-             list.List1->setListIndex(1);
-             deleteShownCombination(list);
-         },
-         0},
+        {"single load cases, LFK 2 deleted", 0, deleteSecond, 0},
+        // The start button takes the combination mode before it asks; the
+        // results are still those of the single load cases.
+        {"single load cases, a combination run refused, LFK 2 deleted", 0, deleteSecond, 0, true},
         {"combinations, a new LFK declared and deleted", 2,
          [](Form51& list) {
              list.ComLFNew_Click();
@@ -273,7 +283,7 @@ TEST_F(DroppedResults, CombinationsARunDidNotReadKeepTheResults)
         SCOPED_TRACE(c.name);
         calculate(c.option);
         model->DataSaved = Cell(1);
-        changeCombinations(c.change);
+        changeCombinations(c.change, c.startRefused);
         EXPECT_TRUE(model->ResultsPresent);
         EXPECT_EQ(model->DataSaved.toInt(), c.saved);
         EXPECT_TRUE(window->ComAusgabe->isEnabled());

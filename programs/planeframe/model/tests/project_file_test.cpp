@@ -1316,6 +1316,15 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
     EXPECT_EQ(back.MomentLeft.ubound(3), 51);
     EXPECT_EQ(back.MomentLeft.ubound(1), 100);
     EXPECT_EQ(back.MomentLeft(100, 300, 51), 0.0);
+    // The results read were saved with the position's mode: only those of
+    // the combinations mode come from its combinations.
+    for (const int mode : {1, 2, 3}) {
+        m.CalculationMode = Int16(mode);
+        ASSERT_TRUE(writeAll(folder() + "res.fr4", projectFileBytes(m)));
+        ASSERT_TRUE(OpenProjectFile(back, window, folder() + "res.fr4"));
+        ASSERT_TRUE(back.ResultsPresent);
+        EXPECT_EQ(back.CombinationResults, mode == 3) << mode;
+    }
 }
 
 // The force lines but the right normal force, the displacement lines and

@@ -201,6 +201,26 @@ TEST(LoadCaseOperations, NewLoadCaseRefusalsAndAnEmptySlot)
 
     m.LoadCaseCount = 10;
     EXPECT_EQ(NewLoadCaseRefusal(m), 81);
+    // A project file may hold more load cases than the input makes; the
+    // limit of ten is met only by counting up to it.
+    addNodeLoad(m, 11, "1", "7");
+    m.LoadCaseCount = 11;
+    EXPECT_EQ(NewLoadCaseRefusal(m), 0);
+    AppendLoadCase(m);
+    EXPECT_EQ(m.LoadCaseCount, 12);
+    EXPECT_EQ(m.CurrentLoadCase, 12);
+    addNodeLoad(m, 12, "1", "7");
+    EXPECT_EQ(NewLoadCaseRefusal(m), 0);
+    // Load cases, combinations and the two extreme sets share 100 result
+    // slots, and a file with more is not read back: 48 load cases and 50
+    // combinations fill them.
+    for (int k = 13; k <= 48; ++k)
+        addNodeLoad(m, k, "1", "7");
+    m.LoadCaseCount = 48;
+    m.LfkCount = 50;
+    EXPECT_EQ(NewLoadCaseRefusal(m), 81);
+    m.LfkCount = 49;
+    EXPECT_EQ(NewLoadCaseRefusal(m), 0);
     QString text, title;
     ASSERT_TRUE(messageText(81, 0, text, title));
     EXPECT_EQ(text, QStringLiteral("Maximale Anzahl an Lastfällen ist erreicht !"));

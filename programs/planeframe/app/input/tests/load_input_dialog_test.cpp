@@ -605,9 +605,8 @@ TEST_F(LoadInputDialog, SeparatorBetweenTheButtonGroups)
 }
 
 // "Eigengewichte", "Abbruch" and "Übernehmen und zurück" show the program's
-// pointer; "Abbruch", "Übernehmen und zurück" and "Lastgrafik" the pictures
-// the suite has for these commands. The other load-case buttons keep the
-// default pointer.
+// pointer; every button of the dialog shows the suite's picture for its
+// command. The load-case buttons keep the default pointer.
 TEST_F(LoadInputDialog, ButtonPicturesAndPointer)
 {
     open();
@@ -620,9 +619,18 @@ TEST_F(LoadInputDialog, ButtonPicturesAndPointer)
     EXPECT_FALSE(dialog->ComLFNew->testAttribute(Qt::WA_SetCursor));
     using common::test::buttonImage;
     using common::ToolPicture;
-    EXPECT_EQ(buttonImage(dialog->ComAbbruch->icon()), buttonImage(common::toolPicture(ToolPicture::Cancel)));
-    EXPECT_EQ(buttonImage(dialog->ComEnde->icon()), buttonImage(common::toolPicture(ToolPicture::Finish)));
-    EXPECT_EQ(buttonImage(dialog->ComLastBild->icon()), buttonImage(common::toolPicture(ToolPicture::LoadGraphic)));
+    const std::pair<QAbstractButton*, ToolPicture> pictures[] = {
+        {dialog->Command1, ToolPicture::SystemLoads},    {dialog->ComLArten, ToolPicture::InsertSystemPicture},
+        {dialog->ComLastBild, ToolPicture::LoadGraphic}, {dialog->ComKopie, ToolPicture::CopyText},
+        {dialog->ComLastDel, ToolPicture::ValuesOff},    {dialog->ComLastInputGraf, ToolPicture::SystemExtraLoads},
+        {dialog->ComLFNew, ToolPicture::RowAdd},         {dialog->ComDelLFaktiv, ToolPicture::RowDelete},
+        {dialog->ComDelAll, ToolPicture::RowsClear},     {dialog->ComAbbruch, ToolPicture::Cancel},
+        {dialog->ComEnde, ToolPicture::Finish},
+    };
+    for (const auto& [b, picture] : pictures) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_EQ(buttonImage(b->icon()), buttonImage(common::toolPicture(picture)));
+    }
 }
 
 // "neuer Lastfall" and "alle Lastfälle löschen" empty the lists and leave
