@@ -699,7 +699,7 @@ TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
     }
     EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
     EXPECT_FALSE(d->ComDruck1->isEnabled());
-    EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
+    EXPECT_FALSE(d->ComScreenshot1->isEnabled());
     d->ComAbbruch_Click();
 }
 
