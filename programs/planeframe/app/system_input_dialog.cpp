@@ -645,16 +645,25 @@ void Form2::tabLeft(int tab)
 }
 
 // The tab that holds a fault. The tab shown until now is left as any other,
-// but its table was just read and is not read once more.
+// its table read included; a refusal of that table is reported but sends
+// the user nowhere else, so two faulty tables cannot hand the dialog back
+// and forth.
 void Form2::showFaultTab(int tab)
 {
     const int left = Register->Tab();
     if (left != tab) {
         Comm1[1]->setEnabled(false);
         Comm1[3]->setEnabled(false);
-        if (left == TabNodes || left == TabBars)
+        bool read = true;
+        if (left == TabNodes) {
             ResetInputPictures();
-        tabLeft(left);
+            read = ReadNodeGrid();
+        } else if (left == TabBars) {
+            ResetInputPictures();
+            read = ReadBarGrid();
+        }
+        if (read)
+            tabLeft(left);
     }
     returningToTab_ = true;
     Register->setTab(tab);
