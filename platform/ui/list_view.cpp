@@ -54,10 +54,11 @@ bool ListView::eventFilter(QObject* watched, QEvent* event)
 void ListView::paintEvent(QPaintEvent* event)
 {
     // Striped rows as a tiled background picture two rows high gives them:
-    // the bands also run on right of the columns and below the last row.
-    const int rows = topLevelItemCount();
-    if (alternatingRowColors() && rows > 0) {
-        const QRect first = visualItemRect(topLevelItem(0));
+    // the bands also run on right of the columns and below the last row, and
+    // over a list emptied since, in the row height of the striping.
+    if (alternatingRowColors()) {
+        const int rows = topLevelItemCount();
+        const QRect first = rows > 0 ? visualItemRect(topLevelItem(0)) : QRect(0, 0, 0, stripeHeight_);
         const int h = first.height();
         if (h > 0) {
             QPainter p(viewport());
@@ -145,7 +146,10 @@ void ListView::setStripes(platform::ColorValue first, platform::ColorValue secon
     p.setColor(QPalette::Base, toQColor(first));
     p.setColor(QPalette::AlternateBase, toQColor(second));
     setPalette(p);
+    // An empty list gives no row height: it shows no bands.
+    stripeHeight_ = topLevelItemCount() > 0 ? visualItemRect(topLevelItem(0)).height() : 0;
     setAlternatingRowColors(true);
+    viewport()->update();
 }
 
 } // namespace platform

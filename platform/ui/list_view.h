@@ -38,7 +38,9 @@ public:
     double itemHeight() const;
 
     // Rows painted alternately in two colours, the bands running over the
-    // whole list as a tiled background picture does; an empty list shows none.
+    // whole list as a tiled background picture does. The bands keep the row
+    // height of this call and stay when the rows are removed later; a list
+    // empty at this call shows none.
     void setStripes(platform::ColorValue first, platform::ColorValue second);
 
 signals:
@@ -54,6 +56,7 @@ protected:
 
 private:
     bool emptyPress_ = false; // the left button went down on the empty space
+    int stripeHeight_ = 0;    // row height in pixels at the last setStripes
     QTreeWidgetItem* row(int r) const { return (r >= 1 && r <= topLevelItemCount()) ? topLevelItem(r - 1) : nullptr; }
 };
 

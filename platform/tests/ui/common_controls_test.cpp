@@ -168,8 +168,8 @@ TEST(ListView, ReportRowsWithSubItems)
 }
 
 // Striped rows are a picture two rows high tiled over the whole list: the
-// bands run on right of the columns and below the last row; an empty list
-// shows none.
+// bands run on right of the columns and below the last row. They stay over
+// a list emptied later; a striping of an empty list shows none.
 TEST(ListView, StripesRunOverTheWholeList)
 {
     ListView lv;
@@ -177,34 +177,40 @@ TEST(ListView, StripesRunOverTheWholeList)
     lv.resize(200, 160);
     lv.show();
     const std::string white = "#ffffff", grey = "#e0e0e0";
-    lv.setStripes(platform::RGB(255, 255, 255), platform::RGB(224, 224, 224));
+    auto stripe = [&lv] { lv.setStripes(platform::RGB(255, 255, 255), platform::RGB(224, 224, 224)); };
+    int h = 0;
     // The colour in the middle of band i (from 0) at the left and the right.
-    auto bands = [&lv](int count) {
+    auto bands = [&lv, &h](int count) {
         const QImage image = lv.viewport()->grab().toImage();
-        const int h = lv.topLevelItemCount() > 0 ? lv.visualItemRect(lv.topLevelItem(0)).height() : 15;
         std::vector<std::pair<std::string, std::string>> colours;
         for (int i = 0; i < count && (i + 1) * h <= image.height(); ++i)
             colours.push_back({image.pixelColor(2, i * h + h / 2).name().toStdString(),
                                image.pixelColor(image.width() - 3, i * h + h / 2).name().toStdString()});
         return colours;
     };
+    auto expectBands = [&](const char* state, bool striped) {
+        const auto colours = bands(6);
+        ASSERT_EQ(colours.size(), 6u) << state;
+        for (int i = 0; i < 6; ++i) {
+            const std::string& want = striped && i % 2 == 1 ? grey : white;
+            EXPECT_EQ(colours[std::size_t(i)].first, want) << state << ", band " << i;
+            EXPECT_EQ(colours[std::size_t(i)].second, want) << state << ", band " << i;
+        }
+    };
     for (int rows : {1, 2, 3}) {
+        SCOPED_TRACE(rows);
         lv.clearItems();
         for (int r = 1; r <= rows; ++r)
             lv.addItem(QString::number(r));
-        const auto colours = bands(6);
-        ASSERT_EQ(colours.size(), 6u) << rows;
-        for (int i = 0; i < 6; ++i) {
-            const std::string& want = i % 2 == 1 ? grey : white;
-            EXPECT_EQ(colours[std::size_t(i)].first, want) << rows << " rows, band " << i;
-            EXPECT_EQ(colours[std::size_t(i)].second, want) << rows << " rows, band " << i;
-        }
+        stripe();
+        h = lv.visualItemRect(lv.topLevelItem(0)).height();
+        ASSERT_GT(h, 0);
+        expectBands("rows", true);
     }
     lv.clearItems();
-    for (const auto& [left, right] : bands(6)) {
-        EXPECT_EQ(left, white);
-        EXPECT_EQ(right, white);
-    }
+    expectBands("emptied", true);
+    stripe();
+    expectBands("striped empty", false);
 }
 
 TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)

@@ -257,7 +257,7 @@ void Form2::buildNodesTab(QWidget* page)
     Picture1 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture1, 8340, 240, 4920, 6360);
     Picture2 = new platform::PictureBox(Picture1);
-    ComScreenshot[0] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 8340, 6660);
+    ComScreenshot1 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 8340, 6660);
     ComDruck1 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 8820, 6660);
 
     connect(Comm1[0], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(0); }); });
@@ -314,7 +314,7 @@ void Form2::buildBarsTab(QWidget* page)
     Picture3 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
     Picture4 = new platform::PictureBox(Picture3);
-    ComScreenshot[1] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 9240, 6660);
+    ComScreenShot2 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 9240, 6660);
     ComDruck2 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 9720, 6660);
 
     connect(Comm1[2], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(2); }); });
@@ -400,7 +400,7 @@ void Form2::buildSupportsTab(QWidget* page)
     Picture5 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
     Picture6 = new platform::PictureBox(Picture5);
-    ComScreenshot[2] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 7200, 6660);
+    ComScreenShot3 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 7200, 6660);
     ComDruck3 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 7680, 6660);
 }
 
@@ -645,16 +645,25 @@ void Form2::tabLeft(int tab)
 }
 
 // The tab that holds a fault. The tab shown until now is left as any other,
-// but its table was just read and is not read once more.
+// its table read included; a refusal of that table is reported but sends
+// the user nowhere else, so two faulty tables cannot hand the dialog back
+// and forth.
 void Form2::showFaultTab(int tab)
 {
     const int left = Register->Tab();
     if (left != tab) {
         Comm1[1]->setEnabled(false);
         Comm1[3]->setEnabled(false);
-        if (left == TabNodes || left == TabBars)
+        bool read = true;
+        if (left == TabNodes) {
             ResetInputPictures();
-        tabLeft(left);
+            read = ReadNodeGrid();
+        } else if (left == TabBars) {
+            ResetInputPictures();
+            read = ReadBarGrid();
+        }
+        if (read)
+            tabLeft(left);
     }
     returningToTab_ = true;
     Register->setTab(tab);
@@ -1238,11 +1247,11 @@ void Form2::buildInputPictures()
     QWidget* nodes = Picture1->parentWidget();
     QWidget* bars = Picture3->parentWidget();
     QWidget* supports = Picture5->parentWidget();
-    InputPictures[0] = std::make_unique<InputPicturePanel>(nodes, InputPicturePanel::Parts{Picture1, Picture2, ComDruck1, ComScreenshot[0]},
+    InputPictures[0] = std::make_unique<InputPicturePanel>(nodes, InputPicturePanel::Parts{Picture1, Picture2, ComDruck1, ComScreenshot1},
                                                            NodesPictureLayout, NodePictureZoom, NodePictureZoomSteps);
-    InputPictures[1] = std::make_unique<InputPicturePanel>(bars, InputPicturePanel::Parts{Picture3, Picture4, ComDruck2, ComScreenshot[1]},
+    InputPictures[1] = std::make_unique<InputPicturePanel>(bars, InputPicturePanel::Parts{Picture3, Picture4, ComDruck2, ComScreenShot2},
                                                            BarsPictureLayout, BarPictureZoom, BarPictureZoomSteps);
-    InputPictures[2] = std::make_unique<InputPicturePanel>(supports, InputPicturePanel::Parts{Picture5, Picture6, ComDruck3, ComScreenshot[2]},
+    InputPictures[2] = std::make_unique<InputPicturePanel>(supports, InputPicturePanel::Parts{Picture5, Picture6, ComDruck3, ComScreenShot3},
                                                            SupportsPictureLayout, SupportPictureZoom, SupportPictureZoomSteps);
     InputPictures[0]->place(QRectF(7920, 240, 5895, 5775), QPointF(11040, 6360), false);
     InputPictures[1]->place(QRectF(120, 5280, 12975, 3615), QPointF(13440, 5280), true);

@@ -109,7 +109,9 @@ public:
     platform::PictureBox* Picture4;
     platform::PictureBox* Picture5;
     platform::PictureBox* Picture6;
-    std::array<QToolButton*, 3> ComScreenshot{};
+    QToolButton* ComScreenshot1 = nullptr;
+    QToolButton* ComScreenShot2 = nullptr;
+    QToolButton* ComScreenShot3 = nullptr;
     QToolButton* ComDruck1 = nullptr;
     QToolButton* ComDruck2 = nullptr;
     QToolButton* ComDruck3 = nullptr;

@@ -900,6 +900,58 @@ TEST_F(ShapeInput, EditingKeepsTheSectionsOwnShape)
     d->ComAbbruch_Click();
 }
 
+// The kept shape lasts only while the shown values come from it: a shaped
+// section made a free one and given a typed area, or moment of inertia, is
+// no longer that shape; a typed E or alpha,T, which no shape gives, and the
+// change of material alone leave it the shape.
+TEST_F(ShapeInput, TypedSectionValuesEndTheKeptShape)
+{
+    constexpr int FreeSection = 41;
+    struct Case {
+        int box;
+        const char* typed;
+        bool keepsShape;
+    };
+    for (const Case& c : {Case{-1, "", true}, Case{0, "3000", true}, Case{1, "500", false},
+                          Case{2, "90000", false}, Case{7, "600", false}}) {
+        SCOPED_TRACE(c.box);
+        model->resetToEmptyPosition();
+        model->applyStartupPresets();
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        Form48* f = openShapes(d, Concrete, 1, {20, 40});
+        ASSERT_NE(f, nullptr);
+        f->Command2->click();
+        d->Command1[0]->click();
+        f = openShapes(d, Concrete, 2, {100, 30, 20, 60});
+        ASSERT_NE(f, nullptr);
+        f->Command2->click();
+        d->Command1[0]->click();
+        ASSERT_EQ(model->CrossSectionCount, 2);
+
+        select(d, 1);
+        d->Command1[1]->click();
+        d->ComboMaterial->setListIndex(FreeSection);
+        if (c.box >= 0) {
+            ASSERT_TRUE(d->WerteBox[std::size_t(c.box)]->isEnabled());
+            ASSERT_TRUE(platform::test::typeEntry(d->WerteBox[std::size_t(c.box)], QString::fromUtf8(c.typed)));
+        }
+        d->Command1[2]->click();
+        EXPECT_EQ(row(1, CsMaterial), FreeSection + 1);
+        if (c.keepsShape) {
+            EXPECT_EQ(row(1, CsSeries), 1);
+            EXPECT_EQ(row(1, 13), 20);
+            EXPECT_EQ(row(1, 14), 40);
+        } else {
+            // Row 11 names no shape; rows 13 to 18 are the last shape's.
+            EXPECT_EQ(row(1, CsSeries), 0);
+            EXPECT_EQ(row(1, 13), 100);
+            EXPECT_EQ(row(1, 14), 30);
+        }
+        d->ComAbbruch_Click();
+    }
+}
+
 // "Abbruch" puts back the sections the dialog opened with; a slot above
 // them keeps what the dialog wrote there, and the shapes dialog of the next
 // new section opens with it.

@@ -656,10 +656,13 @@ TEST_F(SystemInput, BarWithLoadsStaysAndOthersRenumber)
     EXPECT_EQ(m.BarLoadBar(1, 1).toInt(), 2);
 }
 
-// Both tables faulty: leaving the node tab is refused once, and the return to
-// it starts no check of the bar table.
+// Both tables faulty: leaving the node tab is refused, the bar tab shown on
+// the way counts as left and reports its own fault once, and the dialog
+// settles on the node tab.
 TEST_F(SystemInput, RefusedTableKeepsItsTab)
 {
+    const QString nodeFault = QStringLiteral("Mindestens ein Knotenpunkt ist mehrfach vorhanden !");
+    const QString barFault = QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !");
     setSystem(1, {{0, 0}, {3, 0}, {6, 0}}, {{1, 2}, {2, 1}});
     Form2* d = open();
     ASSERT_NE(d, nullptr);
@@ -667,14 +670,31 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     d->Tabelle1->setTextMatrix(3, 2, QStringLiteral("3"));
     {
         ScriptedMessages box;
-        box.expectExactly(QStringLiteral("Mindestens ein Knotenpunkt ist mehrfach vorhanden !"), applicationTitle());
+        box.expectExactly(nodeFault, applicationTitle());
+        box.expectExactly(barFault, applicationTitle());
         d->Register->setTab(Form2::TabBars);
     }
     EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
     EXPECT_EQ(d->NodeInputError, 1);
+    EXPECT_EQ(d->BarInputError, 1);
     {
         ScriptedMessages box;
-        box.expectExactly(QStringLiteral("Mindestens ein Knotenpunkt ist mehrfach vorhanden !"), applicationTitle());
+        box.expectExactly(nodeFault, applicationTitle());
+        d->ComEnde_Click();
+    }
+    EXPECT_TRUE(d->isLoaded());
+    EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
+
+    // The commit pressed on the bar tab: the bar table is read as its tab
+    // is left for the node tab.
+    d->Tabelle1->setTextMatrix(3, 2, QStringLiteral("6"));
+    d->Register->setTab(Form2::TabBars);
+    ASSERT_EQ(d->Register->Tab(), Form2::TabBars);
+    d->Tabelle1->setTextMatrix(3, 2, QStringLiteral("3"));
+    {
+        ScriptedMessages box;
+        box.expectExactly(nodeFault, applicationTitle());
+        box.expectExactly(barFault, applicationTitle());
         d->ComEnde_Click();
     }
     EXPECT_TRUE(d->isLoaded());
@@ -683,7 +703,7 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
 }
 
 // A refused commit that shows the bar tab leaves the node tab as a change of
-// tab does: its picture is cleared, without a second read of the tables.
+// tab does: its picture is cleared and its buttons disabled.
 TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
 {
     setSystem(1, {{0, 0}, {3, 0}}, {{1, 2}, {2, 1}});
@@ -699,7 +719,7 @@ TEST_F(SystemInput, ARefusalLeavesTheTabShownAsAChangeOfTabDoes)
     }
     EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
     EXPECT_FALSE(d->ComDruck1->isEnabled());
-    EXPECT_FALSE(d->ComScreenshot[0]->isEnabled());
+    EXPECT_FALSE(d->ComScreenshot1->isEnabled());
     d->ComAbbruch_Click();
 }
 
