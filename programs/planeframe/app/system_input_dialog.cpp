@@ -647,8 +647,9 @@ void Form2::tabLeft(int tab)
 // The tab that holds a fault. The tab shown until now is left as any other,
 // its table read included; a refusal of that table is reported but sends
 // the user nowhere else, so two faulty tables cannot hand the dialog back
-// and forth.
-void Form2::showFaultTab(int tab)
+// and forth. The commit reports only the first fault it finds, so its
+// return leaves the shown table unread.
+void Form2::showFaultTab(int tab, bool readShownTable)
 {
     const int left = Register->Tab();
     if (left != tab) {
@@ -657,10 +658,12 @@ void Form2::showFaultTab(int tab)
         bool read = true;
         if (left == TabNodes) {
             ResetInputPictures();
-            read = ReadNodeGrid();
+            if (readShownTable)
+                read = ReadNodeGrid();
         } else if (left == TabBars) {
             ResetInputPictures();
-            read = ReadBarGrid();
+            if (readShownTable)
+                read = ReadBarGrid();
         }
         if (read)
             tabLeft(left);
@@ -1090,18 +1093,18 @@ void Form2::ComEnde_Click()
     m.NodeCount = Cell(int(Tabelle1->Rows()));
     m.BarCount = Cell(int(Tabelle2->Rows()));
     if (!ReadNodeGrid()) {
-        showFaultTab(TabNodes);
+        showFaultTab(TabNodes, false);
         return;
     }
     if (!ReadBarGrid()) {
-        showFaultTab(TabBars);
+        showFaultTab(TabBars, false);
         return;
     }
     int refusal = 0;
     step([&] { refusal = CheckCommittedSystem(m); });
     if (refusal != 0) {
         ShowMessage(refusal);
-        showFaultTab(TabBars);
+        showFaultTab(TabBars, false);
         return;
     }
     step([&] { AdaptBarLoads(m); });

@@ -222,7 +222,7 @@ private:
     void refreshSupportInputs(int node);
     void setRotationInput(double value, bool enabled);
     void showMainWindowSystem();
-    void showFaultTab(int tab);
+    void showFaultTab(int tab, bool readShownTable = true);
     void focusChanged(QWidget* old, QWidget* now);
     int nodeOfList() const;
 

@@ -685,8 +685,8 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     EXPECT_TRUE(d->isLoaded());
     EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
 
-    // The commit pressed on the bar tab: the bar table is read as its tab
-    // is left for the node tab.
+    // The commit pressed on the bar tab reports only the first fault it
+    // finds: the bar table is not read as its tab is left for the node tab.
     d->Tabelle1->setTextMatrix(3, 2, QStringLiteral("6"));
     d->Register->setTab(Form2::TabBars);
     ASSERT_EQ(d->Register->Tab(), Form2::TabBars);
@@ -694,7 +694,6 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     {
         ScriptedMessages box;
         box.expectExactly(nodeFault, applicationTitle());
-        box.expectExactly(barFault, applicationTitle());
         d->ComEnde_Click();
     }
     EXPECT_TRUE(d->isLoaded());
