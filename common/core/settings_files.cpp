@@ -246,6 +246,7 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
     // stands.
     TextReader r(bytes);
     r.readAsATableKeptByHand();
+    r.passOverWhatFollowsAText();
     QString path;
     if (!r.readTextOrWord(path)) {
         if (problem)

@@ -361,6 +361,12 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
         {"\"\"", nullptr},
         {nullptr, nullptr}, // no file
         {"12\r\n", "12"}, // a bare item is still a text
+        // Only the first item is read; what follows it is not looked at.
+        {"\"/daten/pos1.fr4\"x\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\" alt.fr4,\"b\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\",\"/daten/pos2.fr4\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\"x", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4,x\r\n", "/daten/pos1.fr4"},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsFiles::path(common::kHandOverFile));
