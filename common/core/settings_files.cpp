@@ -152,18 +152,21 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
     // changes no line.
     rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16), F::value(s.HeaderLine1),
               F::value(s.HeaderLine2)});
+    // The switches kept as values take any item as it stands (a 5, a
+    // text); line 2's underline, the program line and the sheet mark are
+    // truth values.
     rec.read({F::text(s.DefaultPath), F::value(s.HeaderLine1FontName), F::text(s.HeaderLine2FontName),
-              F::checkBox(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});
-    rec.read({F::value(s.SettingsReserved1), F::value(s.SettingsReserved2), F::checkBox(s.HeaderLine1Bold),
-              F::checkBox(s.HeaderLine2Bold), F::checkBox(s.HeaderLine1Italic), F::checkBox(s.HeaderLine2Italic),
-              F::checkBox(s.PrintLogo), F::checkBox(s.PrintFooter)});
+              F::value(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});
+    rec.read({F::value(s.SettingsReserved1), F::value(s.SettingsReserved2), F::value(s.HeaderLine1Bold),
+              F::value(s.HeaderLine2Bold), F::value(s.HeaderLine1Italic), F::value(s.HeaderLine2Italic),
+              F::value(s.PrintLogo), F::value(s.PrintFooter)});
     if (form == SettingsForm::Long)
-        rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
-                  F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName),
+        rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
+                  F::value(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName),
                   F::checkBox(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox)});
     else
-        rec.read({F::checkBox(s.PrintPageNumbersByDefault), F::checkBox(s.PrintSystemPicturesByDefault),
-                  F::checkBox(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName)});
+        rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
+                  F::value(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName)});
     return rec.finish();
 }
 
@@ -243,6 +246,7 @@ bool readHandOverBytes(const QByteArray& bytes, QString& named, QString* problem
     // stands.
     TextReader r(bytes);
     r.readAsATableKeptByHand();
+    r.passOverWhatFollowsAText();
     QString path;
     if (!r.readTextOrWord(path)) {
         if (problem)

@@ -388,7 +388,7 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
         // A text over several lines whose quote is followed by more
         // characters lost its own closing quote: the quote found opens the
         // next text.
-        if (f.ranOn)
+        if (f.ranOn && !passOverRunOn_)
             f.fault = std::memchr(t + f.start, '\n', std::size_t(f.size)) || std::memchr(t + f.start, '\r', std::size_t(f.size))
                 ? Fault::QuoteLost
                 : Fault::TextRunsOn;

@@ -102,6 +102,11 @@ public:
     // of it, and the end of the text ends the last value as a line end
     // would. Set before the first read.
     void readAsATableKeptByHand(bool on = true) { keptByHand_ = on; }
+    // A file another program writes, of which only the first item is read
+    // (the hand-off file): a text is what stands between its quotes, and
+    // what follows its closing quote up to the comma or line end is passed
+    // over. Set before the first read.
+    void passOverWhatFollowsAText(bool on = true) { passOverRunOn_ = on; }
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // Characters not read yet: every field left takes at least one.
@@ -281,6 +286,7 @@ private:
     RawField last_;
     bool openQuoteAtEnd_ = false;
     bool keptByHand_ = false;
+    bool passOverRunOn_ = false;
     // The line ends before lineCountedTo_, for lineAt.
     mutable qsizetype lineCountedTo_ = 0;
     mutable int linesBefore_ = 0;

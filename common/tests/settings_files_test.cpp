@@ -170,6 +170,41 @@ TEST(SettingsFiles, TheTwoTruthValuesReadAndWriteAsTruthValues)
     }
 }
 
+// The switches kept as values (line 1's underline, the bold and italic
+// flags, logo, footer and the three print defaults) take whatever the file
+// holds, as it stands: a number other than 0, -1 and 1, a point number or a
+// text. None of them is the Boolean true, so the dialog shows each one
+// unchecked, and the next save writes each back as it was read.
+TEST(SettingsFiles, ValueCellSwitchesTakeAnyItemAsItStands)
+{
+    for (const SettingsForm form : {SettingsForm::Short, SettingsForm::Long}) {
+        for (const char* item : {"5", "-7", "2.5", "\"ja\""}) {
+            SCOPED_TRACE(std::string(item) + (form == SettingsForm::Long ? " long" : " short"));
+            const QByteArray x(item);
+            const QByteArray file = "1,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\"," + x + ",#FALSE#\r\n,," + x + "," + x
+                + "," + x + "," + x + "," + x + "," + x + "\r\n" + x + "," + x + "," + x + ",#TRUE#"
+                + (form == SettingsForm::Long ? ",#FALSE#,0" : "") + "\r\n";
+            common::PageHeaderSettings h;
+            QString problem;
+            ASSERT_TRUE(common::readHeaderSettingsBytes(file, form, h, &problem)) << problem.toStdString();
+            for (const Cell* c : {&h.HeaderLine1Underline, &h.HeaderLine1Bold, &h.HeaderLine2Bold, &h.HeaderLine1Italic,
+                                  &h.HeaderLine2Italic, &h.PrintLogo, &h.PrintFooter, &h.PrintPageNumbersByDefault,
+                                  &h.PrintSystemPicturesByDefault, &h.PrintForceDiagramsByDefault}) {
+                if (x.startsWith('"')) {
+                    EXPECT_TRUE(c->isText());
+                    EXPECT_EQ(c->str(), QStringLiteral("ja"));
+                } else {
+                    EXPECT_TRUE(c->isNumber());
+                    EXPECT_DOUBLE_EQ(c->num(), x.toDouble());
+                }
+                EXPECT_FALSE(common::isTrue(*c));
+            }
+            EXPECT_TRUE(h.PrintProgramName);
+            EXPECT_EQ(SettingsFiles(form).headerSettingsBytes(h), file);
+        }
+    }
+}
+
 // The sub-number box has no lower limit, so the long form takes back a
 // negative start it saved, down to the 16-bit end.
 TEST(SettingsFiles, ANegativeSubNumberStartReadsBack)
@@ -225,7 +260,7 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
     } cases[] = {
         {"2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
         {"2,\"a\",\"b\"\r\n", QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte.")},
-        {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,5,#TRUE#"),
+        {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,#TRUE#,5"),
          QStringLiteral("Zeile 4: „5“ ist kein Wahrheitswert.")},
         {factoryBytes(false).replace("0,\"", "32768,\""),
          QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
@@ -326,6 +361,12 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
         {"\"\"", nullptr},
         {nullptr, nullptr}, // no file
         {"12\r\n", "12"}, // a bare item is still a text
+        // Only the first item is read; what follows it is not looked at.
+        {"\"/daten/pos1.fr4\"x\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\" alt.fr4,\"b\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\",\"/daten/pos2.fr4\"\r\n", "/daten/pos1.fr4"},
+        {"\"/daten/pos1.fr4\"x", "/daten/pos1.fr4"},
+        {"/daten/pos1.fr4,x\r\n", "/daten/pos1.fr4"},
     };
     for (const Case& c : cases) {
         QFile::remove(SettingsFiles::path(common::kHandOverFile));
@@ -705,7 +746,9 @@ using common::testing::DamagedCopy;
 using common::testing::ReadResult;
 
 // Every kind of damage of damaged_copies.h: each copy is refused, or its
-// value is kept where it stood.
+// value is kept where it stood. A number in place of a truth value is
+// refused where the field is one; a switch kept as a value takes it as it
+// stands and writes it back so.
 void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadResult(const QByteArray&)>& read)
 {
     using namespace common::testing;
@@ -720,7 +763,14 @@ void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadRe
     expectNoDamageTakenSilently(withCountDigitChanged(good), read, none);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), read, none);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), read, none);
-    expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), read, none);
+    expectNoDamageTakenSilently(withEachByteReplaced(good), read, none);
+    expectNoDamageTakenSilently(withEachNumberZeroOrEmpty(good), read, none);
+    for (const DamagedCopy& c : withEachCheckBoxReplaced(good)) {
+        const ReadResult r = read(c.bytes);
+        if (r.taken) {
+            EXPECT_EQ(r.saved, c.bytes) << c.what.toStdString();
+        }
+    }
     // A file of one line whose CR is turned into a digit is a whole file
     // with an LF line end: when taken, it is read as it stands and saves in
     // CR LF.

@@ -96,7 +96,9 @@ int keyAsciiOf(const QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Enter:
+        // Ctrl+Enter types a line feed, which no Enter rule takes.
+        return e->modifiers().testFlag(Qt::ControlModifier) ? 10 : vbKeyReturn;
     case Qt::Key_Backspace: return vbKeyBack;
     case Qt::Key_Escape: return vbKeyEscape;
     case Qt::Key_Tab:

@@ -53,8 +53,9 @@ enum KeyCode : int {
 // character, whatever Shift or AltGr add ("!" is the key 1); 0 for keys
 // without one.
 int keyCodeOf(const QKeyEvent* e);
-// The character code of a key-press event (Enter 13, Backspace 8, Escape 27,
-// Ctrl+A to Ctrl+Z 1 to 26); 0 when the key types no character.
+// The character code of a key-press event (Enter 13, Ctrl+Enter 10,
+// Backspace 8, Escape 27, Ctrl+A to Ctrl+Z 1 to 26); 0 when the key types
+// no character.
 int keyAsciiOf(const QKeyEvent* e);
 // The shift state: 1 Shift, 2 Ctrl, 4 Alt (the masks vbShiftMask, vbCtrlMask
 // and vbAltMask are declared with the mouse events in picture_box.h).

@@ -281,18 +281,13 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress:
             return handleKey(static_cast<QKeyEvent*>(event));
-        case QEvent::ShortcutOverride: {
-            // Copy, cut, paste and select all belong to the field, whatever
-            // the menus bind to them (planeframe's "Schließen" is Ctrl+C).
-            // The window's menu shortcuts come before the field's other key
-            // bindings (Ctrl+U, Ctrl+E...); a key that no shortcut takes
+        case QEvent::ShortcutOverride:
+            // The window's menu shortcuts come before the field's own key
+            // bindings, its copy and paste keys too (a "Schließen" on
+            // Ctrl+C closes from the box); a key that no shortcut takes
             // still reaches the field as a key press.
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool editKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll)
-                || (!edit_->isReadOnly() && (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)));
-            event->setAccepted(editKey);
+            event->ignore();
             return true;
-        }
         case QEvent::FocusIn:
             // Coming back from another window or a menu is no new entry.
             if (focusMoves_.of(edit_, event) != FocusMoves::Entered)

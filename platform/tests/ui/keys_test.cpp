@@ -98,8 +98,9 @@ TEST(Keys, EveryKeyThatTypesACharacterHasACode)
 }
 
 // The character a key types, as the KeyPress handlers see it: Ctrl with a
-// letter types its control character, whatever text the window system sends
-// with it (the X server sends "\x16" with Ctrl+V, a synthesised key none).
+// letter types its control character and Ctrl+Enter a line feed, whatever
+// text the window system sends with it (the X server sends "\x16" with
+// Ctrl+V, a synthesised key none).
 TEST(Keys, CharacterCodesOfTypedKeysAndOfCtrlWithALetter)
 {
     const struct {
@@ -111,6 +112,10 @@ TEST(Keys, CharacterCodesOfTypedKeysAndOfCtrlWithALetter)
         {Qt::Key_A, "a", Qt::NoModifier, 'a'},
         {Qt::Key_A, "A", Qt::ShiftModifier, 'A'},
         {Qt::Key_Return, "\r", Qt::NoModifier, 13},
+        {Qt::Key_Enter, "\r", Qt::KeypadModifier, 13},
+        // Ctrl+Enter types a line feed, no Enter.
+        {Qt::Key_Return, "\r", Qt::ControlModifier, 10},
+        {Qt::Key_Enter, "\r", Qt::ControlModifier | Qt::KeypadModifier, 10},
         {Qt::Key_Backspace, "\b", Qt::NoModifier, 8},
         {Qt::Key_Escape, "\x1b", Qt::NoModifier, 27},
         {Qt::Key_Tab, "\t", Qt::NoModifier, 0},

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cctype>
+#include <iterator>
 #include <limits>
 
 #include <memory>
@@ -917,7 +918,9 @@ TEST(ValueBox4, HostReadingOnAKeySeesTheTypedValue)
 }
 
 // A main window's menu shortcut wins over the field's own key binding
-// (Ctrl+U deletes to the line start, Ctrl+E goes to its end).
+// (Ctrl+U deletes to the line start, Ctrl+E goes to its end, Ctrl+C copies,
+// Ctrl+X cuts, Ctrl+V pastes, Ctrl+A selects all): the command runs, the
+// field is left as it was and raises no key press.
 struct ShortcutCase {
     bool cellEditor; // ValueBox4, else ValueBox2
     Qt::Key key;
@@ -932,38 +935,42 @@ TEST_P(ValueBoxMenuShortcut, MenuCommandFiresAndTheFieldKeepsItsText)
     platform::MainForm main;
     main.resize(400, 200);
     QMenu* file = platform::addMenu(main.menuBar(), QStringLiteral("&Datei"));
-    int fired[2] = {0, 0};
-    const char* keys[2] = {"Ctrl+U", "Ctrl+E"};
-    for (int i = 0; i < 2; ++i)
-        platform::addMenuCommand(file, QString::fromLatin1(keys[i]), QKeySequence(QString::fromLatin1(keys[i])), [&fired, i] { ++fired[i]; });
+    const char* keys[] = {"Ctrl+U", "Ctrl+E", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+A"};
+    int fired[std::size(keys)] = {};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        platform::addMenuCommand(file, QString::fromLatin1(keys[i]), QKeySequence(QString::fromLatin1(keys[i])),
+                                 [&fired, i] { ++fired[i]; });
     std::unique_ptr<platform::ValueBoxBase> box;
     if (c.cellEditor)
         box = std::make_unique<ValueBox4>(main.client());
     else
         box = std::make_unique<ValueBox2>(main.client());
     box->setValue(250);
+    int keyPresses = 0;
+    QObject::connect(box.get(), &platform::ValueBoxBase::keyPress, box.get(), [&keyPresses](int&) { ++keyPresses; });
     ASSERT_TRUE(platform::test::showActive(&main));
     box->field()->setFocus();
-    box->field()->setCursorPosition(3);
+    box->field()->setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("7,5"));
 
     platform::test::pressKey(box->field(), c.key, QString(QChar(c.key - Qt::Key_A + 1)), Qt::ControlModifier);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(fired[i], i == c.command ? 1 : 0) << keys[i];
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(fired[i], int(i) == c.command ? 1 : 0) << keys[i];
     EXPECT_EQ(box->text(), QStringLiteral("250"));
-    EXPECT_EQ(box->field()->cursorPosition(), 3);
-
-    // A key that no menu takes still reaches the field.
-    platform::test::pressKey(box->field(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-    EXPECT_EQ(box->field()->selectedText(), QStringLiteral("250"));
+    EXPECT_EQ(box->field()->selectedText(), QStringLiteral("50"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(keyPresses, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoxes, ValueBoxMenuShortcut,
     ::testing::Values(ShortcutCase{false, Qt::Key_U, 0}, ShortcutCase{false, Qt::Key_E, 1},
-        ShortcutCase{true, Qt::Key_U, 0}, ShortcutCase{true, Qt::Key_E, 1}));
+        ShortcutCase{false, Qt::Key_C, 2}, ShortcutCase{false, Qt::Key_X, 3}, ShortcutCase{false, Qt::Key_V, 4},
+        ShortcutCase{false, Qt::Key_A, 5}, ShortcutCase{true, Qt::Key_U, 0}, ShortcutCase{true, Qt::Key_E, 1},
+        ShortcutCase{true, Qt::Key_C, 2}, ShortcutCase{true, Qt::Key_X, 3}, ShortcutCase{true, Qt::Key_V, 4},
+        ShortcutCase{true, Qt::Key_A, 5}));
 
-// Copy, cut, paste and select all belong to the box with the focus, even
-// where a menu command has the same shortcut (planeframe closes on Ctrl+C):
-// in the value boxes and in a plain text box alike.
+// Copy, cut, paste and select all that no menu command takes are the box's
+// own: in the value boxes and in a plain text box alike.
 struct EditKeyCase {
     Qt::Key key;
     const char* clipboardBefore;
@@ -975,7 +982,7 @@ struct EditKeyCase {
 
 class BoxEditKeys : public ::testing::TestWithParam<EditKeyCase> {};
 
-TEST_P(BoxEditKeys, FieldHandlesTheKeyAndNoMenuCommandFires)
+TEST_P(BoxEditKeys, FieldHandlesTheKeyThatNoMenuCommandTakes)
 {
     const EditKeyCase c = GetParam();
     for (int kind = 0; kind < 3; ++kind) {
@@ -983,7 +990,7 @@ TEST_P(BoxEditKeys, FieldHandlesTheKeyAndNoMenuCommandFires)
         main.resize(400, 200);
         QMenu* file = platform::addMenu(main.menuBar(), QStringLiteral("&Datei"));
         int fired = 0;
-        for (const char* key : {"Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+A"})
+        for (const char* key : {"Ctrl+N", "Ctrl+U"})
             platform::addMenuCommand(file, QString::fromLatin1(key), QKeySequence(QString::fromLatin1(key)), [&fired] { ++fired; });
         std::unique_ptr<QWidget> box;
         QLineEdit* field = nullptr;

@@ -223,6 +223,38 @@ TEST_F(StartUp, KeysMakeTheDataUnsavedAndEnterLeavesTheScaleBox)
     EXPECT_EQ(field->text(), QStringLiteral("2"));
 }
 
+// Ctrl+C is the key of "S&chließen": it closes from the scale box too, and
+// the box neither copies nor sees a key. Ctrl+Enter types a line feed,
+// which is no Enter: the focus stays in the box, and the key makes the data
+// unsaved like any other.
+TEST_F(StartUp, CtrlCClosesFromTheScaleBoxAndCtrlEnterStaysInIt)
+{
+    closeProjectDialog();
+    QLineEdit* field = window->Textbox1->field();
+    window->Textbox1->setInputenabled(true);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    model->DataSaved = Cell(1);
+    platform::test::pressShortcutKey(field, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+    EXPECT_FALSE(window->programEnded());
+
+    model->DataSaved = Cell(1);
+    QApplication::clipboard()->setText(QStringLiteral("alt"));
+    const QString shown = field->text();
+    field->selectAll();
+    {
+        platform::test::ScriptedMessages noQuestion; // saved data, and the close confirmed
+        platform::test::pressShortcutKey(field, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    }
+    EXPECT_TRUE(window->programEnded());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("alt"));
+    EXPECT_EQ(field->text(), shown);
+}
+
 TEST_F(StartUp, LayoutUsesAbsoluteDifferences)
 {
     struct Case {
