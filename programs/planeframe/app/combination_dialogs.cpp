@@ -221,6 +221,15 @@ void Form51::ComLFNew_Click()
                          platform::vbInformation, kHint);
         return;
     }
+    // Load cases, combinations and the two extreme sets share the result
+    // slots; a position needing more would not open again.
+    if (m_.LoadCaseCount + m_.LfkCount + 1 + 2 > ResultSlots) {
+        platform::MsgBox(QStringLiteral("Lastfälle und Kombinationen dürfen mit den zwei Extremwertsätzen nicht mehr als "
+                                        "%1 Ergebnissätze brauchen; es kann keine weitere Kombination angelegt werden.")
+                             .arg(ResultSlots),
+                         platform::vbInformation, kHint);
+        return;
+    }
     storeShownRows(CurrentLfk);
     if (m_.LfkAccidental.inRange(CurrentLfk))
         m_.LfkAccidental(CurrentLfk) = Check1->Value() == 1;

@@ -416,6 +416,36 @@ TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
     EXPECT_EQ(list->declaration(), nullptr);
 }
 
+// Load cases, combinations and the two extreme sets share 100 result slots:
+// 49 load cases leave room for 49 combinations only, 48 for 50.
+TEST_F(CalculationSettings, CombinationsStopWhereTheResultSlotsEnd)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LoadCaseCount = 49;
+    model->LfkCount = 49;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Lastfälle und Kombinationen dürfen mit den zwei Extremwertsätzen nicht "
+                                              "mehr als 100 Ergebnissätze brauchen; es kann keine weitere Kombination "
+                                              "angelegt werden."),
+                               QStringLiteral(" Hinweis"));
+        list->ComLFNew_Click();
+    }
+    EXPECT_EQ(model->LfkCount, 49);
+    EXPECT_EQ(list->declaration(), nullptr);
+    model->LoadCaseCount = 48;
+    list->ComLFNew_Click();
+    EXPECT_EQ(model->LfkCount, 50);
+    Form52* d = list->declaration();
+    ASSERT_NE(d, nullptr);
+    declare(list, {1});
+    list->ComAbbruch_Click();
+    s->ComAbbruch_Click();
+}
+
 TEST_F(CalculationSettings, ARunOfCombinationsEndsInTheOutputChoice)
 {
     Form49* s = openSettings();
