@@ -151,10 +151,11 @@ void AdaptBarLoads(Model& m)
             const double length = m.BarLength(b).num();
             if (m.BarLoadX(lc, i).num() > length)
                 m.BarLoadX(lc, i) = Cell(length);
-            const int type = m.BarLoadType(lc, i).toInt();
+            // The type as it stands: one read from a file need not be whole.
+            const bool pointMoment = m.BarLoadType(lc, i).num() == 3;
             const int dir = m.BarLoadDirection(lc, i);
             const bool alongBar = (dir == 1 && m.BarAbsDz(b).num() < 0.00001) || (dir == 2 && m.BarAbsDx(b).num() < 0.00001);
-            if (type != 3 && alongBar) {
+            if (!pointMoment && alongBar) {
                 RemoveBarLoad(m, lc, i);
                 continue; // the load moved into place i comes next
             }

@@ -155,6 +155,20 @@ TEST(BarLoadAdaptation, PositionsAndParallelLoads)
     EXPECT_EQ(m.BarLoadBar(2, 1).toInt(), 2);
 }
 
+// Only type 3 counts as a point moment: a type 3.4 from a file is a load
+// along the horizontal bar like any other and goes.
+TEST(BarLoadAdaptation, OnlyAWholeTypeThreeIsAPointMoment)
+{
+    Model m = threeBars();
+    place(m, 1, {{3, 3, 1, 0, 0, 1.0, 12.0}, {3, 3, 1, 0, 0, 1.0, 5.0}});
+    m.BarLoadType(1, 2) = Cell(3.4);
+    ScriptedMessages box;
+    box.expect(QStringLiteral("Stablasten"));
+    AdaptBarLoads(m);
+    ASSERT_EQ(m.BarLoadCount(1), 1);
+    EXPECT_FLOAT_EQ(m.BarLoadMoment(1, 1), 12.0f);
+}
+
 TEST(BarLoadAdaptation, NoBarLoadsNoNotice)
 {
     Model m = threeBars();
