@@ -1318,7 +1318,6 @@ void Form4::ComLFNew_Click()
 {
     storeLoadCaseFields();
     if (const int code = NewLoadCaseRefusal(m_); code != 0) {
-        ResetLoadArraySizes(m_);
         ShowMessage(code, 0);
         return;
     }
