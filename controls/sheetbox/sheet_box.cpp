@@ -637,8 +637,9 @@ void SheetBox::settleFocusedEditor(int newRow)
     int& entered = kind == 2 ? listEditRow_[k] : kind == 3 ? text1EditRow_[k] : textEditRow_[k];
     if (entered >= 1) {
         if (kind == 1) {
-            // A refused entry leaves the cell as it was.
-            if (text_[k]->field()->isModified() && takeNumericEntry(k)) {
+            // Only an entry the box takes: a refused one leaves the cell as
+            // it was and gives way to the reloaded value without a word.
+            if (text_[k]->field()->isModified() && text_[k]->refusal().isEmpty() && takeNumericEntry(k)) {
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
                 paintCell(entered, k + 1);
             }
