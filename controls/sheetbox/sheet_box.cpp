@@ -850,7 +850,8 @@ int SheetBox::listIndexOf(int k, int row, bool* ok) const
     *ok = false;
     if (!v)
         return -1;
-    const int idx = int(platform::roundHalfEven(std::clamp(*v, -1e9, 1e9))) - 1;
+    // The position less one, made whole: 2,5 gives index 2, 1,5 index 0.
+    const int idx = int(platform::roundHalfEven(std::clamp(*v - 1, -1e9, 1e9)));
     *ok = idx >= -1 && idx < liste_[k]->count();
     return idx;
 }

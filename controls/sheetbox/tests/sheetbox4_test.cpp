@@ -792,6 +792,14 @@ TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
     EXPECT_EQ(b.listEditor(1)->currentIndex(), 1);
     b.setValue(1, 2, 5); // no such entry: the cell stays without text
     EXPECT_TRUE(b.drawOps().back().text.isEmpty());
+    // The position less one is rounded, halves to even: 1,5 gives entry 1,
+    // 2,5 entry 3, which the list does not hold.
+    b.setValue(1, 2, 1.5);
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral(" ständige Lasten"));
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), 0);
+    b.setValue(1, 2, 2.5);
+    EXPECT_TRUE(b.drawOps().back().text.isEmpty());
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), 0);
 }
 
 // ---- interface data
