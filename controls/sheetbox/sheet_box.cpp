@@ -982,13 +982,16 @@ void SheetBox::setColWidth(const Cell& col, float v)
     if (const auto c = columnOf(col)) {
         const int k = *c - 1;
         columnWidths_[k] = v;
-        // A negative width is refused by the parts of the fourth build.
-        const bool taken = v >= 0 || !kGen4;
+        // Buttons, text boxes and lists refuse a negative width and keep
+        // theirs; so does the numeric box of the fourth build, while that of
+        // the earlier builds takes any width as its width member.
+        const bool taken = v >= 0;
         if (taken) {
             headGeo_[k].width = v;
             placeWidget(headLabel_[k], headGeo_[k]);
-            text_[k]->setBoxWidth(v);
         }
+        if (taken || !kGen4)
+            text_[k]->setBoxWidth(v);
         textGeo_[k].width = text_[k]->boxWidth();
         if (text1_[k] && taken) {
             text1Geo_[k].width = v;

@@ -387,6 +387,24 @@ TYPED_TEST(SheetBoxRows, AHalfPositionIsRoundedAfterTheOneIsTakenOff)
     }
 }
 
+// A negative width is refused by the head button and the list editor, which
+// keep their widths, so the later ones keep their places; the numeric
+// editor takes it as its width member, and the column keeps it.
+TYPED_TEST(SheetBoxRows, ANegativeWidthIsRefusedByTheHeadAndTheList)
+{
+    this->host.numericTable(3, 1);
+    auto& b = this->box();
+    b.setColWidth(2, -100);
+    b.setRows(1);
+    EXPECT_FLOAT_EQ(b.ColWidth(2), -100);
+    EXPECT_EQ(b.headGeometry(1).width, 1575);
+    EXPECT_EQ(b.listGeometry(1).width, 1575);
+    EXPECT_EQ(b.headGeometry(2).left, 565 + 1575 + 1575);
+    EXPECT_EQ(b.listGeometry(2).left, 565 + 1575 + 1575);
+    EXPECT_EQ(b.textGeometry(2).left, 565 + 1575 - 100);
+    EXPECT_EQ(b.canvasGeometry().width, 520 + 1575 - 100 + 1575 - 17);
+}
+
 TYPED_TEST(SheetBoxRows, RowButtonMarksTheRow)
 {
     this->host.numericTable(3, 3, {1, 2, 3});
