@@ -434,7 +434,6 @@ SheetBox::SheetBox(QWidget* parent)
             placeWidget(e, text1Geo_[k]);
             e->hide();
             e->installEventFilter(this);
-            CellEntryClicks::install(e);
             text1_[k] = e;
             text1Tab_[k] = k + 1;
         }
