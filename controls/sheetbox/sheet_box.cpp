@@ -2094,7 +2094,10 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             // One key: its key-down, then the character it types; the box
             // still gets the key.
             auto* ke = static_cast<QKeyEvent*>(event);
-            int code = platform::keyCodeOf(ke);
+            // Tab and Shift+Tab move the focus on; the box never sees them.
+            const bool focusKey = (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+                && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            int code = focusKey ? 0 : platform::keyCodeOf(ke);
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
             if (platform::keyAsciiOf(ke) != 0)
