@@ -434,7 +434,6 @@ SheetBox::SheetBox(QWidget* parent)
             placeWidget(e, text1Geo_[k]);
             e->hide();
             e->installEventFilter(this);
-            CellEntryClicks::install(e);
             text1_[k] = e;
             text1Tab_[k] = k + 1;
         }
@@ -637,8 +636,9 @@ void SheetBox::settleFocusedEditor(int newRow)
     int& entered = kind == 2 ? listEditRow_[k] : kind == 3 ? text1EditRow_[k] : textEditRow_[k];
     if (entered >= 1) {
         if (kind == 1) {
-            // A refused entry leaves the cell as it was.
-            if (text_[k]->field()->isModified() && takeNumericEntry(k)) {
+            // Only an entry the box takes: a refused one leaves the cell as
+            // it was and gives way to the reloaded value without a word.
+            if (text_[k]->field()->isModified() && text_[k]->refusal().isEmpty() && takeNumericEntry(k)) {
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
                 paintCell(entered, k + 1);
             }
@@ -849,7 +849,8 @@ int SheetBox::listIndexOf(int k, int row, bool* ok) const
     *ok = false;
     if (!v)
         return -1;
-    const int idx = int(platform::roundHalfEven(std::clamp(*v, -1e9, 1e9))) - 1;
+    // The position less one, made whole: 2,5 gives index 2, 1,5 index 0.
+    const int idx = int(platform::roundHalfEven(std::clamp(*v - 1, -1e9, 1e9)));
     *ok = idx >= -1 && idx < liste_[k]->count();
     return idx;
 }
@@ -980,13 +981,16 @@ void SheetBox::setColWidth(const Cell& col, float v)
     if (const auto c = columnOf(col)) {
         const int k = *c - 1;
         columnWidths_[k] = v;
-        // A negative width is refused by the parts of the fourth build.
-        const bool taken = v >= 0 || !kGen4;
+        // Buttons, text boxes and lists refuse a negative width and keep
+        // theirs; so does the numeric box of the fourth build, while that of
+        // the earlier builds takes any width as its width member.
+        const bool taken = v >= 0;
         if (taken) {
             headGeo_[k].width = v;
             placeWidget(headLabel_[k], headGeo_[k]);
-            text_[k]->setBoxWidth(v);
         }
+        if (taken || !kGen4)
+            text_[k]->setBoxWidth(v);
         textGeo_[k].width = text_[k]->boxWidth();
         if (text1_[k] && taken) {
             text1Geo_[k].width = v;
@@ -2090,7 +2094,10 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
             // One key: its key-down, then the character it types; the box
             // still gets the key.
             auto* ke = static_cast<QKeyEvent*>(event);
-            int code = platform::keyCodeOf(ke);
+            // Tab and Shift+Tab move the focus on; the box never sees them.
+            const bool focusKey = (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+                && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            int code = focusKey ? 0 : platform::keyCodeOf(ke);
             if (code != 0)
                 Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
             if (platform::keyAsciiOf(ke) != 0)

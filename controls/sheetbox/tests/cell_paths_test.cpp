@@ -317,25 +317,37 @@ TYPED_TEST(CellInside, DoubleClickEditsInsideTheValue)
     }
 }
 
-// The text cells of the fourth build take a new entry the same way; Escape
-// there is the box's own key and keeps what was typed.
-TEST(TextCellPaths, AClickStartsANewText)
+// The text cells of the fourth build are plain text boxes: taking the focus
+// selects the whole text; a click into the box that has the focus puts the
+// caret at the pointer and a double click selects the word there. Escape is
+// the box's own key and keeps what was typed.
+TEST(TextCellPaths, AClickPlacesTheCaretAndADoubleClickTakesTheWord)
 {
     RowEditorTable<sheetbox::SheetBox4> t(3);
-    t.box->setValue(1, 2, Cell(QStringLiteral("Stütze")));
+    t.box->setValue(1, 2, Cell(QStringLiteral("Stütze Wand")));
     ASSERT_TRUE(platform::test::showActive(&t.p.window));
     clickAt(&t.p.window, t.cellPoint(1, 2));
     QLineEdit* field = t.box->textBoxEditor(1);
     ASSERT_EQ(focused(), field);
-    clickAt(&t.p.window, t.cellPoint(1, 2));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Stütze Wand"));
+    // A point inside "Stütze", where the caret goes after its second letter.
+    QPoint inField(0, field->height() / 2);
+    while (inField.x() < field->width() && field->cursorPositionAt(inField) != 2)
+        inField.rx()++;
+    ASSERT_LT(inField.x(), field->width());
+    const QPoint at = field->mapTo(&t.p.window, inField);
+    clickAt(&t.p.window, at);
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(field->cursorPosition(), field->cursorPositionAt(inField));
+    clickAt(&t.p.window, at, true);
     EXPECT_EQ(field->selectedText(), QStringLiteral("Stütze"));
-    typeKeys(QStringLiteral("Wand"));
+    typeKeys(QStringLiteral("Pfeiler"));
     platform::test::pressKey(field, Qt::Key_Escape, QStringLiteral("\x1b"));
     settle();
-    EXPECT_EQ(field->text(), QStringLiteral("Wand"));
+    EXPECT_EQ(field->text(), QStringLiteral("Pfeiler Wand"));
     t.p.outside->setFocus(Qt::OtherFocusReason);
     settle();
-    EXPECT_EQ(t.box->Value(1, 2).str(), QStringLiteral("Wand"));
+    EXPECT_EQ(t.box->Value(1, 2).str(), QStringLiteral("Pfeiler Wand"));
 }
 
 } // namespace

@@ -204,7 +204,8 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
 
 // A host rebuild under a focused editor keeps only what was entered there: a
 // refused entry or a list in which nothing was chosen leaves the cell of its
-// row as it was (empty, or a position the list does not hold).
+// row as it was (empty, or a position the list does not hold). A refused
+// entry gives way to row 1's value without a word.
 TYPED_TEST(SheetBoxEditing, AHostRebuildStoresOnlyAnEntryOrAChoice)
 {
     auto& b = this->box();
@@ -245,19 +246,30 @@ TYPED_TEST(SheetBoxEditing, AHostRebuildStoresOnlyAnEntryOrAChoice)
         }
     }
 
-    // A refused entry into the empty cell of row 3, column 1: told, and the
-    // cell stays empty.
+    // A refused entry into the empty cell of row 3, column 1: the cell stays
+    // empty and the editor shows row 1's value, with no message.
     b.setValue(3, 1, Cell());
     b.RowLabel_Click(3);
     this->host.focusText(1);
     this->host.type(1, QStringLiteral("12"));
     {
         platform::test::ScriptedMessages messages;
-        messages.expect(QString());
         b.setRows(3);
+        EXPECT_TRUE(messages.shown().isEmpty());
     }
     EXPECT_TRUE(b.cell(3, 1).isEmpty());
     EXPECT_EQ(b.cell(1, 1).num(), 1.0);
+    EXPECT_EQ(b.textEditor(0)->value(), 1.0);
+    EXPECT_FALSE(b.textEditor(0)->field()->isModified());
+    // Its leave then stores row 1's own value, again without a word.
+    {
+        platform::test::ScriptedMessages messages;
+        b.rowLabel(2)->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
+    EXPECT_EQ(b.cell(1, 1).num(), 1.0);
+    EXPECT_TRUE(b.cell(3, 1).isEmpty());
 }
 
 // Switching windows, opening a popup or a dialog over the window is no leave

@@ -358,6 +358,53 @@ TYPED_TEST(SheetBoxRows, ListCellsShowTheirEntry)
     EXPECT_EQ(b.listEditor(0)->currentIndex(), 1);
 }
 
+// The stored position less one is made a whole list position, halves to the
+// even neighbour: 2,5 selects entry 3 (1,5 -> 2) and 1,5 entry 1 (0,5 -> 0).
+TYPED_TEST(SheetBoxRows, AHalfPositionIsRoundedAfterTheOneIsTakenOff)
+{
+    auto& b = this->box();
+    b.setCols(1);
+    b.setColWidth(1, 1575);
+    b.setElement(1, 2);
+    for (const char* t : {"A", "B", "C"})
+        b.setListItem(1, 1, Cell(t));
+    b.setRows(1);
+    struct Case {
+        double stored;
+        int index;
+        const char* shown;
+    };
+    const Case cases[] = {{2.5, 2, "C"}, {1.5, 0, "A"}, {3.5, 2, "C"}, {0.5, 0, "A"}, {2, 1, "B"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        this->mark();
+        b.setValue(1, 1, c.stored);
+        EXPECT_EQ(this->textsIn(1), QStringList({QString::fromLatin1(c.shown)}));
+        EXPECT_EQ(b.listEditor(0)->currentIndex(), c.index);
+        b.listEditor(0)->setCurrentIndex(-1);
+        b.setRows(1); // the layout loads row 1 again
+        EXPECT_EQ(b.listEditor(0)->currentIndex(), c.index);
+    }
+}
+
+// A negative width is refused by the head button and the list editor, which
+// keep their widths, so the later ones keep their places; the numeric
+// editor takes it as its width member, and the column keeps it.
+TYPED_TEST(SheetBoxRows, ANegativeWidthIsRefusedByTheHeadAndTheList)
+{
+    this->host.numericTable(3, 1);
+    auto& b = this->box();
+    b.setColWidth(2, -100);
+    b.setRows(1);
+    EXPECT_FLOAT_EQ(b.ColWidth(2), -100);
+    EXPECT_EQ(b.headGeometry(1).width, 1575);
+    EXPECT_EQ(b.listGeometry(1).width, 1575);
+    EXPECT_EQ(b.headGeometry(2).left, 565 + 1575 + 1575);
+    EXPECT_EQ(b.listGeometry(2).left, 565 + 1575 + 1575);
+    EXPECT_EQ(b.textGeometry(2).left, 565 + 1575 - 100);
+    EXPECT_EQ(b.canvasGeometry().width, 520 + 1575 - 100 + 1575 - 17);
+}
+
 TYPED_TEST(SheetBoxRows, RowButtonMarksTheRow)
 {
     this->host.numericTable(3, 3, {1, 2, 3});

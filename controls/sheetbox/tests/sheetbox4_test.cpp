@@ -379,6 +379,29 @@ TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
     }
 }
 
+// Tab and Shift+Tab in a text box are the focus move's, not keys of the box:
+// they start no edit.
+TEST(SheetBox4Events, TabInATextBoxStartsNoEditing)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 3, 3);
+    b.setRows(1);
+    QLineEdit* e = b.textBoxEditor(1);
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                          {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& [key, mods] : keys) {
+        SCOPED_TRACE(key);
+        e->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        h.log.clear();
+        platform::test::pressKey(e, key, QString(), mods);
+        QApplication::processEvents();
+        EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 0);
+        EXPECT_NE(QApplication::focusWidget(), e);
+    }
+}
+
 TEST(SheetBox4Events, UpThatChangesTheRowEndsEditingTwiceWithTheValueStored)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
@@ -792,6 +815,14 @@ TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
     EXPECT_EQ(b.listEditor(1)->currentIndex(), 1);
     b.setValue(1, 2, 5); // no such entry: the cell stays without text
     EXPECT_TRUE(b.drawOps().back().text.isEmpty());
+    // The position less one is rounded, halves to even: 1,5 gives entry 1,
+    // 2,5 entry 3, which the list does not hold.
+    b.setValue(1, 2, 1.5);
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral(" ständige Lasten"));
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), 0);
+    b.setValue(1, 2, 2.5);
+    EXPECT_TRUE(b.drawOps().back().text.isEmpty());
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), 0);
 }
 
 // ---- interface data

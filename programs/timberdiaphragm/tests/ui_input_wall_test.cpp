@@ -150,9 +150,9 @@ TEST_F(WallDialog, WallOnTheShownEdgeAndThePlusKeyAfterAnAddedRow)
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(d->Tabelle1->isAncestorOf(cell));
 
-    // The key also reaches the open cell, which refuses the "+" when it is
-    // left and keeps its 0.
-    messages.expect(QStringLiteral("ist keine Zahl. Der bisherige Wert 0 bleibt."));
+    // The key also reaches the open cell; emptying the table then gives the
+    // "+" way to the table's values without a word, and the cell keeps its 0.
+    const auto told = messages.shown().size();
     platform::test::typeText(cell, QStringLiteral("+"));
     settle();
     EXPECT_EQ(d->Tabelle1->Rowcount(), 2);
@@ -160,7 +160,8 @@ TEST_F(WallDialog, WallOnTheShownEdgeAndThePlusKeyAfterAnAddedRow)
 
     d->Tabelle1->Refresh();
     settle();
-    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(messages.shown().size(), told);
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), 0);
     d->Com1[0]->click();
     settle();
     cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
