@@ -1063,8 +1063,9 @@ bool ReadResultsFlagFile(Model& m)
     readDeformationsAndTables(in, m, slotCount, bars, nodes);
     readSoilPressure(in, m, slotCount, bars);
     m.ResultsPresent = !in.failed();
-    // The results were saved with the position's mode.
-    m.CombinationResults = combinationMode(m);
+    // The file does not say which run made the results: with combinations
+    // declared they may be a combination run's.
+    m.CombinationResults = m.LfkCount > 0;
     return m.ResultsPresent;
 }
 

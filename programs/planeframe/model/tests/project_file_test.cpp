@@ -1316,14 +1316,17 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
     EXPECT_EQ(back.MomentLeft.ubound(3), 51);
     EXPECT_EQ(back.MomentLeft.ubound(1), 100);
     EXPECT_EQ(back.MomentLeft(100, 300, 51), 0.0);
-    // The results read were saved with the position's mode: only those of
-    // the combinations mode come from its combinations.
+    // The file does not tell which run made its results, and the mode saved
+    // may have been changed after the run: results count as a combination
+    // run's where combinations are declared, so without any they never do,
+    // whatever the mode.
+    ASSERT_EQ(m.LfkCount, 0);
     for (const int mode : {1, 2, 3}) {
         m.CalculationMode = Int16(mode);
         ASSERT_TRUE(writeAll(folder() + "res.fr4", projectFileBytes(m)));
         ASSERT_TRUE(OpenProjectFile(back, window, folder() + "res.fr4"));
         ASSERT_TRUE(back.ResultsPresent);
-        EXPECT_EQ(back.CombinationResults, mode == 3) << mode;
+        EXPECT_FALSE(back.CombinationResults) << mode;
     }
 }
 
