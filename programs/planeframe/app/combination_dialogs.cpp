@@ -153,9 +153,11 @@ void Form51::Form_Load()
 
 void Form51::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // Left only through its two buttons.
+    // A close past the two buttons would keep changed combinations unsaved
+    // and a combination run's results under them; with nothing changed it
+    // loses nothing.
     if (unloadMode == platform::vbFormControlMenu)
-        cancel = true;
+        cancel = !LfkTable::of(m_).sameCombinations(entryCopy_);
 }
 
 void Form51::fillList(bool selectLast)

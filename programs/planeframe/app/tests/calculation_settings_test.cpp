@@ -416,6 +416,28 @@ TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
     EXPECT_EQ(list->declaration(), nullptr);
 }
 
+// A close past the list's two buttons loses nothing while the combinations
+// are as the list found them, and is refused once one was changed.
+TEST_F(CalculationSettings, TheCombinationListClosesPastItsButtonsOnlyUnchanged)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LfkCount = 1;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    list->ComLFNew_Click();
+    declare(list, {1});
+    EXPECT_FALSE(list->unload(platform::vbFormControlMenu));
+    EXPECT_TRUE(list->isLoaded());
+    list->ComAbbruch_Click();
+    list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->unload(platform::vbFormControlMenu));
+    s->ComAbbruch_Click();
+}
+
 // Load cases, combinations and the two extreme sets share 100 result slots:
 // 49 load cases leave room for 49 combinations only, 48 for 50.
 TEST_F(CalculationSettings, CombinationsStopWhereTheResultSlotsEnd)
