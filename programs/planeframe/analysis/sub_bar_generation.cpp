@@ -388,7 +388,10 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
                 st[k] = at;
                 at += ls[k];
             }
-            const int type = m.BarLoadType(lc, j).toInt();
+            // A type that is no whole number is none of the load types: the
+            // load gets no record and goes with its cleared source.
+            const double entered = m.BarLoadType(lc, j).num();
+            const int type = entered >= 1 && entered <= 4 && entered == std::floor(entered) ? int(entered) : 0;
             const int dir = m.BarLoadDirection(lc, j);
 
             if (type == 1 && dir >= 1 && dir <= 3) {

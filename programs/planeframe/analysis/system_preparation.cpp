@@ -321,20 +321,37 @@ void PrepareBarLoadComponents(Model& m, int lc)
 
 namespace {
 
+// Where the analysis puts a point force of load i: at a bar end, inside the
+// bar, or nowhere (before the start).
+struct ForcePlace {
+    bool atEnd = false, inside = false;
+};
+
+ForcePlace forcePlace(const Model& m, Int16 slot, int i, int b)
+{
+    const double x = m.BarLoadX(slot, i).num();
+    const double L = cellNum(m.BarLength, b);
+    ForcePlace p;
+    p.atEnd = x == 0 || std::fabs(x - L) < kBarEndTolerance;
+    p.inside = !p.atEnd && x > 0 && L != 0;
+    return p;
+}
+
 // A type that is no whole number names no load type, yet the analysis takes
 // such a load through all of its fields: the line loads over the bar's
 // projections, and the force at a bar end as (Px, Pz), inside the bar along
 // the axis as P (c, -s) or else as (Px, Pz). The sums take what it takes.
+// A bedded bar is replaced by sub-bars that get no record of such a load, so
+// there it acts nowhere.
 template <class Add>
 void addAppliedFields(const Model& m, Int16 slot, int i, int b, Add&& add)
 {
+    if (m.BarBeddingModulus.inRange(b) && m.BarBeddingModulus(b) != 0.0f)
+        return;
     add(1, m.BarAbsDz(b).num() * (m.BarLoadQxStart(slot, i).num() + m.BarLoadQxEnd(slot, i).num()) / 2);
     add(2, m.BarAbsDx(b).num() * (m.BarLoadQzStart(slot, i).num() + m.BarLoadQzEnd(slot, i).num()) / 2);
-    const double x = m.BarLoadX(slot, i).num();
-    const double L = cellNum(m.BarLength, b);
     const bool along = m.BarLoadDirection(slot, i) == 4;
-    const bool atEnd = x == 0 || std::fabs(x - L) < kBarEndTolerance;
-    const bool inside = !atEnd && x > 0 && L != 0;
+    const auto [atEnd, inside] = forcePlace(m, slot, i, b);
     if (inside && along) {
         const double p = m.BarLoadPEntered(slot, i).num();
         add(1, cellNum(m.BarCos, b) * p);
@@ -388,8 +405,10 @@ void ComputeLoadSums(Analysis& a, Int16 slot)
                 add(1, px);
             if (dir == 2 || dir == 3)
                 add(2, pz);
-            if (dir == 4) {
-                // Along the axis the force is P (c, -s): Px in x, -Pz in z.
+            const ForcePlace at = forcePlace(m, slot, i, b);
+            if (dir == 4 && (at.atEnd || at.inside)) {
+                // Along the axis the force is P (c, -s): Px in x, -Pz in z;
+                // before the bar's start it acts nowhere.
                 add(1, px);
                 add(2, -pz);
             }

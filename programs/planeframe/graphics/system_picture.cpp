@@ -1,6 +1,7 @@
 #include "programs/planeframe/graphics/system_picture.h"
 
 #include "platform/core/number_format.h"
+#include "programs/planeframe/analysis/bar_loads.h"
 
 #include <cmath>
 
@@ -100,8 +101,9 @@ private:
     void globalLoad(int lc, int j, const Bar& b, bool horizontal, double k);
     void acrossLoad(int lc, int j, const Bar& b, double k);
     void pointLoad(int lc, int j, const Bar& b, int dir);
+    void pointLoad(int lc, int j, const Bar& b, int dir, double p);
     void pointMoment(int lc, int j, const Bar& b);
-    void appliedFields(int lc, int j, const Bar& b, double k);
+    void appliedFields(int lc, int j, const Bar& b, int bar, double k);
 
     Canvas& c;
     const Model& m;
@@ -454,15 +456,22 @@ void Picture::acrossLoad(int lc, int j, const Bar& b, double k)
 
 void Picture::pointLoad(int lc, int j, const Bar& b, int dir)
 {
+    const double p = dir == 1   ? val(m.BarLoadPx, lc, j)
+                     : dir == 2 ? val(m.BarLoadPz, lc, j)
+                                : val(m.BarLoadPEntered, lc, j);
+    pointLoad(lc, j, b, dir, p);
+}
+
+// The arrow of direction dir for the value p at the load's position.
+void Picture::pointLoad(int lc, int j, const Bar& b, int dir, double p)
+{
     c.setDrawWidth(2);
     const QPointF t(b.c, b.s);
     const QPointF n(-b.s, b.c);
     const QPointF P = b.A + f.DrawScale * val(m.BarLoadX, lc, j) * t;
-    double p = 0;
     QPointF label;
     switch (dir) {
     case 1:
-        p = val(m.BarLoadPx, lc, j);
         line(P, P + QPointF(-40, 0), 4);
         if (p > 0) {
             line(P, P + QPointF(-7, 7), 4);
@@ -474,7 +483,6 @@ void Picture::pointLoad(int lc, int j, const Bar& b, int dir)
         label = P + QPointF(-25, 8);
         break;
     case 2:
-        p = val(m.BarLoadPz, lc, j);
         line(P, P + QPointF(0, 40), 4);
         if (p > 0) {
             line(P, P + QPointF(-7, 7), 4);
@@ -486,7 +494,6 @@ void Picture::pointLoad(int lc, int j, const Bar& b, int dir)
         label = P + QPointF(4, 35);
         break;
     case 3:
-        p = val(m.BarLoadPEntered, lc, j);
         if (p > 0) {
             line(P, P + 40 * n, 4);
             line(P, P + 7 * t + 7 * n, 4);
@@ -499,7 +506,6 @@ void Picture::pointLoad(int lc, int j, const Bar& b, int dir)
         label = P + 40 * n + QPointF(-10, 8);
         break;
     case 4:
-        p = val(m.BarLoadPEntered, lc, j);
         if (p > 0) {
             line(P, P - 40 * t, 4);
             line(P, P - 7 * t + 7 * n, 4);
@@ -531,26 +537,38 @@ void Picture::pointMoment(int lc, int j, const Bar& b)
 // A type that is no whole number names no load type, yet the analysis
 // applies every field of such a load: each field that carries a value is
 // drawn as the load it makes, the line loads on the projections, and from
-// x = 0 on the force in x and z or along the axis, and the moment.
-void Picture::appliedFields(int lc, int j, const Bar& b, double k)
+// x = 0 on the force and the moment. A force along the axis acts inside the
+// bar without its moment, at a bar end as the node load (Px, -Pz). A
+// haunched or bedded bar is replaced by sub-bars that get no record of such
+// a load: there nothing acts.
+void Picture::appliedFields(int lc, int j, const Bar& b, int bar, double k)
 {
+    const bool haunched = val(m.BarTable, BarEndSection, bar) != val(m.BarTable, BarStartSection, bar);
+    if (haunched || val(m.BarBeddingModulus, bar) != 0)
+        return;
     if (val(m.BarLoadQxStart, lc, j) != 0 || val(m.BarLoadQxEnd, lc, j) != 0)
         globalLoad(lc, j, b, true, k);
     if (val(m.BarLoadQzStart, lc, j) != 0 || val(m.BarLoadQzEnd, lc, j) != 0)
         globalLoad(lc, j, b, false, k);
-    if (val(m.BarLoadX, lc, j) >= 0) {
-        if (int(val(m.BarLoadDirection, lc, j)) == 4) {
-            if (val(m.BarLoadPEntered, lc, j) != 0)
-                pointLoad(lc, j, b, 4);
-        } else {
-            if (val(m.BarLoadPx, lc, j) != 0)
-                pointLoad(lc, j, b, 1);
-            if (val(m.BarLoadPz, lc, j) != 0)
-                pointLoad(lc, j, b, 2);
-        }
-        if (val(m.BarLoadMoment, lc, j) != 0)
-            pointMoment(lc, j, b);
+    const double x = val(m.BarLoadX, lc, j);
+    if (x < 0)
+        return;
+    const bool atEnd = x == 0 || std::fabs(x - b.length) < kBarEndTolerance;
+    if (!atEnd && b.length == 0)
+        return; // no terms inside a bar of length 0
+    const bool along = int(val(m.BarLoadDirection, lc, j)) == 4;
+    const double px = val(m.BarLoadPx, lc, j), pz = val(m.BarLoadPz, lc, j);
+    if (along && !atEnd) {
+        if (val(m.BarLoadPEntered, lc, j) != 0)
+            pointLoad(lc, j, b, 4);
+        return;
     }
+    if (px != 0)
+        pointLoad(lc, j, b, 1, px);
+    if (pz != 0)
+        pointLoad(lc, j, b, 2, along ? -pz : pz);
+    if (val(m.BarLoadMoment, lc, j) != 0)
+        pointMoment(lc, j, b);
 }
 
 void Picture::barLoads(int lc)
@@ -568,12 +586,13 @@ void Picture::barLoads(int lc)
         if (!m.BarLoadBar.inRange(lc, j))
             continue;
         Bar b;
-        if (!bar(ival(m.BarLoadBar(lc, j)), b))
+        const int number = ival(m.BarLoadBar(lc, j));
+        if (!bar(number, b))
             continue;
         const double type = val(m.BarLoadType, lc, j);
         const int dir = int(val(m.BarLoadDirection, lc, j));
         if (type != std::floor(type)) {
-            appliedFields(lc, j, b, k);
+            appliedFields(lc, j, b, number, k);
         } else if (type == 1) {
             if (dir == 1 || dir == 2)
                 globalLoad(lc, j, b, dir == 1, k);

@@ -134,6 +134,40 @@ TEST(SupportReactions, LoadsOfATypeThatIsNoWholeNumberBalanceTheirSums)
     }
 }
 
+// Loads that the analysis applies nowhere stay out of the sums as well: on a
+// bedded bar a type that is no whole number gets no record on the sub-bars,
+// and a force before the bar's start acts on neither the bar nor a node. A
+// 4 m simple beam: every sum and every reaction is 0.
+TEST(SupportReactions, LoadsThatActNowhereAreNotSummed)
+{
+    for (const bool bedded : {true, false}) {
+        SCOPED_TRACE(bedded);
+        Frame f;
+        Analysis a{f.m};
+        f.section();
+        f.node(0, 0, 0, 0, 1);
+        f.node(4, 0, 1, 0, 1);
+        f.bar(1, 2);
+        if (bedded) {
+            f.m.BarBeddingModulus(1) = 10000.0f;
+            f.m.BarBeddingWidth(1) = 1.0f;
+            f.lineLoadZ(1, 1, 10, 10);
+            f.m.BarLoadType(1, 1) = Cell(1.6);
+        } else {
+            const int j = f.barLoad(1, 1, 2, 4);
+            f.m.BarLoadPEntered(1, j) = Cell(10.0);
+            f.m.BarLoadX(1, j) = Cell(-1.0);
+        }
+        startRun(f, a);
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_NEAR(a.run.LoadReactionSums(1, d, 1), 0.0, 1e-6) << d;
+            EXPECT_NEAR(a.run.LoadReactionSums(2, d, 1), 0.0, 1e-6) << d;
+            EXPECT_NEAR(f.m.SupportReactions(1, d, 1), 0.0, 1e-6) << d;
+            EXPECT_NEAR(f.m.SupportReactions(1, d, 2), 0.0, 1e-6) << d;
+        }
+    }
+}
+
 // A point load at the start of a bar whose end is released there acts on
 // the bar alone: the held node takes none of it, and the sums balance.
 TEST(SupportReactions, PointLoadAtAReleasedStartStaysOffTheNode)

@@ -364,7 +364,8 @@ TEST(LoadTransfer, ALoadAtTheEndOfAnInclinedBarGoesToTheLastSubBar)
 
 // A record that no rule carries over, and a point load or moment beyond the
 // bar, are cleared and act nowhere: not on the first sub-bar, which now
-// bears the parent's number.
+// bears the parent's number. A type that is no whole number is none of the
+// four load types, whatever number it lies near.
 TEST(LoadTransfer, LoadsWithoutASubBarAreClearedAll)
 {
     for (const bool bedded : {false, true}) {
@@ -377,16 +378,28 @@ TEST(LoadTransfer, LoadsWithoutASubBarAreClearedAll)
         const int moment = t.f.barLoad(1, 1, 3, 0);
         t.m.BarLoadMoment(1, moment) = 3.0f;
         t.m.BarLoadX(1, moment) = Cell(-0.5);
+        t.f.lineLoadZ(1, 1, 10, 10);
+        t.m.BarLoadType(1, 4) = Cell(1.6);
+        t.f.pointLoadZ(1, 1, 5, 7);
+        t.m.BarLoadType(1, 5) = Cell(2.4);
+        const int warm = t.f.barLoad(1, 1, 4, 3);
+        t.m.BarLoadType(1, warm) = Cell(3.6);
+        t.m.BarLoadPEntered(1, warm) = Cell(30.0);
         t.split();
         Model& m = t.m;
-        ASSERT_EQ(m.BarLoadCount(1), 3);
-        for (int j = 1; j <= 3; ++j) {
+        ASSERT_EQ(m.BarLoadCount(1), 6);
+        for (int j = 1; j <= 6; ++j) {
             EXPECT_EQ(m.BarLoadQnStart(1, j).num(), 0.0) << j;
             EXPECT_EQ(m.BarLoadQnEnd(1, j), 0.0f) << j;
+            EXPECT_EQ(m.BarLoadQzStart(1, j).num(), 0.0) << j;
+            EXPECT_EQ(m.BarLoadQzEnd(1, j).num(), 0.0) << j;
             EXPECT_EQ(m.BarLoadPz(1, j).num(), 0.0) << j;
+            EXPECT_EQ(m.BarLoadPEntered(1, j).num(), 0.0) << j;
             EXPECT_EQ(m.BarLoadMoment(1, j), 0.0f) << j;
             EXPECT_EQ(m.BarLoadX(1, j).num(), 0.0) << j;
         }
+        EXPECT_EQ(m.BarLoadType(1, 4).num(), 1.6); // bar, type and direction stay
+        EXPECT_EQ(m.BarLoadBar(1, 4).toInt(), 1);
     }
 }
 

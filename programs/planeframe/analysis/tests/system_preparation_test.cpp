@@ -324,6 +324,7 @@ TEST(LoadSums, ATypeThatIsNoWholeNumberCountsWhatTheAnalysisApplies)
         int dir;
         double qxa, qxe, qza, qze, px, pz, entered, x;
         double sx, sz; // by hand
+        bool bedded = false;
     };
     const Case cases[] = {
         // 10 kN/m over the 4 m horizontal projection
@@ -339,6 +340,12 @@ TEST(LoadSums, ATypeThatIsNoWholeNumberCountsWhatTheAnalysisApplies)
         {"along at the end", 2.4, 4, 0, 0, 0, 0, 8, 6, 0, 5, 8, -6},
         // a whole type keeps its own fields only
         {"whole line type", 1, 1, 2, 4, 10, 10, 0, 0, 0, 0, 9, 0},
+        // the sub-bars of a bedded bar get no record of it: it acts nowhere
+        {"line on a bedded bar", 1.6, 2, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, true},
+        {"force on a bedded bar", 2.4, 2, 0, 0, 0, 0, 0, 10, 0, 2.5, 0, 0, true},
+        // a force along the axis counts where the analysis applies it
+        {"whole along inside", 2, 4, 0, 0, 0, 0, 0, 0, 10, 2.5, 8, -6},
+        {"whole along before the start", 2, 4, 0, 0, 0, 0, 0, 0, 10, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,6 +361,8 @@ TEST(LoadSums, ATypeThatIsNoWholeNumberCountsWhatTheAnalysisApplies)
         m.BarLoadPz(1, j) = Cell(c.pz);
         m.BarLoadPEntered(1, j) = Cell(c.entered);
         m.BarLoadX(1, j) = Cell(c.x);
+        if (c.bedded)
+            m.BarBeddingModulus(1) = 10000.0f;
         PrepareBarLoadComponents(m, 1);
         ComputeLoadSums(s.a, 1);
         EXPECT_NEAR(s.sum(1), c.sx, 1e-5);

@@ -538,6 +538,90 @@ TEST(SystemPicture, ATypeThatIsNoWholeNumberIsDrawnByTheFieldsThatAct)
     }
 }
 
+// Only what the analysis applies is drawn: a force along the axis inside the
+// bar without its moment, at a bar end as the node load (Px, -Pz), and on a
+// haunched or bedded bar nothing, for the sub-bars get no record of it. A
+// whole type on such a bar is drawn as ever. On the 6 m beam: A = (120, 330),
+// 91 units per metre; values on.
+TEST(SystemPicture, ATypeThatIsNoWholeNumberIsDrawnOnlyWhereItActs)
+{
+    struct Label {
+        const char* text;
+        QPointF at;
+    };
+    struct Case {
+        const char* what;
+        double type;
+        int direction;
+        double x, qz, px, pz, entered, moment;
+        int kind; // 0 plain, 1 haunched, 2 bedded
+        std::vector<std::pair<QPointF, QPointF>> lines;
+        int arcs;
+        std::vector<Label> labels;
+    };
+    const double d = 17 / std::sqrt(2.0), e = d - 1.5;
+    const QPointF A(120, 330);
+    const Case cases[] = {
+        // P = (302, 330): the arrow along t, no arc for the unused 4 kNm
+        {"along inside", 2.4, 4, 2, 0, 0, 0, 5, 4, 0,
+         {{{302, 330}, {262, 330}}, {{302, 330}, {295, 337}}, {{302, 330}, {295, 323}}}, 0, {{"5,00", {251, 338}}}},
+        // at the end (666, 330): Px = 3 to the right, -Pz = -4 upward
+        {"along at the end", 2.4, 4, 6, 0, 3, 4, 5, 0, 0,
+         {{{666, 330}, {626, 330}}, {{666, 330}, {659, 337}}, {{666, 330}, {659, 323}},
+          {{666, 330}, {666, 370}}, {{666, 370}, {659, 363}}, {{666, 370}, {673, 363}}},
+         0, {{"3,00", {641, 338}}, {"-4,00", {670, 365}}}},
+        // at the start a node moment acts, the along force (no Px, Pz) not
+        {"along at the start", 2.4, 4, 0, 0, 0, 0, 5, 2, 0,
+         {{A + QPointF(-d - 0.5, -e - 0.5), A + QPointF(-d + 6.5, -e - 0.5)}, {A + QPointF(-d, -e), A + QPointF(-d, -e - 7)}},
+         1, {{"2,00", A + QPointF(18, 11)}}},
+        {"line on a haunched bar", 1.6, 2, 0, 5, 0, 0, 0, 0, 1, {}, 0, {}},
+        {"force on a bedded bar", 2.4, 2, 2, 0, 0, 5, 0, 0, 2, {}, 0, {}},
+        {"whole force on a bedded bar", 2, 2, 2, 0, 0, 5, 0, 0, 2,
+         {{{302, 330}, {302, 370}}, {{302, 330}, {295, 337}}, {{302, 330}, {309, 337}}}, 0, {{"5,00", {306, 365}}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PictureModel pm;
+        pm.node(0, 0);
+        pm.node(6, 0);
+        pm.bar(1, 2);
+        if (k.kind == 1)
+            pm.m.BarTable(BarEndSection, 1) = Cell(2);
+        if (k.kind == 2) {
+            pm.m.BarBeddingModulus.redim(Bounds{1, BarSlots});
+            pm.m.BarBeddingModulus(1) = 10000.0f;
+        }
+        pm.geometry();
+        const int j = pm.barLoad(2, 1, 1, k.direction);
+        pm.m.BarLoadType(2, j) = Cell(k.type);
+        pm.m.BarLoadX(2, j) = Cell(k.x);
+        pm.m.BarLoadQzStart(2, j) = Cell(k.qz);
+        pm.m.BarLoadQzEnd(2, j) = Cell(k.qz);
+        pm.m.BarLoadPx(2, j) = Cell(k.px);
+        pm.m.BarLoadPz(2, j) = Cell(k.pz);
+        pm.m.BarLoadPEntered(2, j) = Cell(k.entered);
+        pm.m.BarLoadMoment(2, j) = float(k.moment);
+        const RecordingCanvas c = draw(pm.m, 2);
+        std::size_t lines = 0, texts = 0;
+        for (const RecordedPrimitive& p : c.primitives()) {
+            if (p.color != QBColor(4))
+                continue;
+            lines += p.kind == Kind::Line;
+            texts += p.kind == Kind::Text;
+        }
+        EXPECT_EQ(lines, k.lines.size());
+        for (const auto& [a, b] : k.lines)
+            EXPECT_TRUE(hasLine(c, a, b, 1e-9)) << a.x() << "," << a.y() << " - " << b.x() << "," << b.y();
+        EXPECT_EQ(primitivesOf(c, Kind::Arc).size(), std::size_t(k.arcs));
+        ASSERT_EQ(texts, k.labels.size());
+        for (const Label& l : k.labels) {
+            const RecordedPrimitive* v = textAt(c, QString::fromUtf8(l.text));
+            ASSERT_NE(v, nullptr) << l.text;
+            EXPECT_TRUE(near(v->p1, l.at, 1e-9)) << l.text;
+        }
+    }
+}
+
 // --- a damaged file: loads and bars that name missing nodes or bars
 
 TEST(SystemPicture, ReferencesOutsideTheTablesDrawNothing)
