@@ -151,13 +151,22 @@ void Form51::Form_Load()
     Anzeige();
 }
 
-void Form51::Form_QueryUnload(bool& cancel, int unloadMode)
+void Form51::Form_QueryUnload(bool& /*cancel*/, int unloadMode)
 {
-    // A close past the two buttons would keep changed combinations unsaved
-    // and a combination run's results under them; with nothing changed it
-    // loses nothing.
+    // A close past the two buttons keeps what was stored, as an unload does;
+    // a changed combination still marks the position unsaved and drops a
+    // combination run's results, as the commit does.
     if (unloadMode == platform::vbFormControlMenu)
-        cancel = !LfkTable::of(m_).sameCombinations(entryCopy_);
+        noteChangedCombinations();
+}
+
+void Form51::noteChangedCombinations()
+{
+    const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
+    if (!same)
+        m_.DataSaved = common::Cell(0);
+    if (m_.ResultsPresent && m_.CombinationResults && !same)
+        DropResults(m_);
 }
 
 void Form51::fillList(bool selectLast)
@@ -308,11 +317,7 @@ void Form51::ComEnde_Click()
     // those of other sets. Results of any other run read none of them, also
     // where the mode has been switched since.
     // What free slots hold is neither saved nor read by a run.
-    const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
-    if (!same)
-        m_.DataSaved = common::Cell(0);
-    if (m_.ResultsPresent && m_.CombinationResults && !same)
-        DropResults(m_);
+    noteChangedCombinations();
     unload();
 }
 

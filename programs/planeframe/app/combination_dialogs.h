@@ -70,6 +70,9 @@ private:
     void storeShownRows(int k);
     void fillList(bool selectLast);
     void showDeclaration();
+    // A changed combination marks the position unsaved and drops a
+    // combination run's results.
+    void noteChangedCombinations();
 
     Model& m_;
     LfkTable entryCopy_;

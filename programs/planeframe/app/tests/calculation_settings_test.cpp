@@ -416,9 +416,9 @@ TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
     EXPECT_EQ(list->declaration(), nullptr);
 }
 
-// A close past the list's two buttons loses nothing while the combinations
-// are as the list found them, and is refused once one was changed.
-TEST_F(CalculationSettings, TheCombinationListClosesPastItsButtonsOnlyUnchanged)
+// A close past the list's two buttons unloads it with what was stored; a
+// changed combination still marks the position unsaved.
+TEST_F(CalculationSettings, TheCombinationListClosedPastItsButtonsKeepsWhatWasStored)
 {
     Form49* s = openSettings();
     ASSERT_NE(s, nullptr);
@@ -427,14 +427,13 @@ TEST_F(CalculationSettings, TheCombinationListClosesPastItsButtonsOnlyUnchanged)
     model->LfkTerms(1, 1, 1) = 1;
     Form51* list = openCombinations(s);
     ASSERT_NE(list, nullptr);
+    model->DataSaved = 1;
     list->ComLFNew_Click();
     declare(list, {1});
-    EXPECT_FALSE(list->unload(platform::vbFormControlMenu));
-    EXPECT_TRUE(list->isLoaded());
-    list->ComAbbruch_Click();
-    list = openCombinations(s);
-    ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(model->LfkCount, 2);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+    EXPECT_TRUE(s->isEnabled());
     s->ComAbbruch_Click();
 }
 
