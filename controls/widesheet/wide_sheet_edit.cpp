@@ -311,12 +311,13 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
 {
     std::int32_t row = HitTestRow(Y), col = HitTestCol(X);
     const int w = sw(), h = sh();
+    // The bars lie in the control's pixels, the surface 2 pixels into it.
     if (colResizing_) {
-        const int limit = scrVertical_->isVisible() ? scrVertical_->x() - 1 : w;
+        const int limit = scrVertical_->isVisible() ? scrVertical_->x() - 2 - 1 : w;
         if (X <= limit)
             picSizer_->move(int(X), 0);
     } else if (rowResizing_) {
-        const int limit = scrHorizontal_->isVisible() ? scrHorizontal_->y() - 1 : h;
+        const int limit = scrHorizontal_->isVisible() ? scrHorizontal_->y() - 2 - 1 : h;
         if (Y <= limit)
             picSizer_->move(0, int(Y));
     } else if (mouseButtonDown_ && allowSelection_ && selectionMode_ == SelectionFree) {

@@ -855,6 +855,59 @@ TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
     EXPECT_FALSE(a->Editing());
 }
 
+// The drag line follows the pointer up to one pixel before the scroll bar's
+// edge on the surface (the surface lies 2 pixels into the control), and up
+// to the surface's edge while that bar is hidden.
+TEST_F(TwoGridHost, TheDragLineStopsOnePixelBeforeTheScrollBar)
+{
+    a->setCols(12);
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x"));
+    ASSERT_TRUE(a->scrVertical()->isVisible());
+    ASSERT_TRUE(a->scrHorizontal()->isVisible());
+    ASSERT_FALSE(b->scrVertical()->isVisible());
+    ASSERT_FALSE(b->scrHorizontal()->isVisible());
+    const int border = a->ColumnBorders().at(1);
+    const int barLeft = a->scrVertical()->x() - surface(a)->x();
+    const int barTop = a->scrHorizontal()->y() - surface(a)->y();
+    const struct {
+        WideSheet* s;
+        bool columns;
+        int limit;
+    } cases[] = {
+        {a, false, barTop - 1},
+        {a, true, barLeft - 1},
+        // The row drag first: the wide column would bring the bar.
+        {b, false, surface(b)->height()},
+        {b, true, surface(b)->width()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.s == a ? "bars shown, " : "bars hidden, ") << (c.columns ? "column" : "row"));
+        QWidget* sizer = nullptr;
+        if (c.columns) {
+            c.s->surfaceMouseMove(0, 0, float(border), 5);
+            ASSERT_EQ(c.s->MousePointer(), 9);
+        } else {
+            c.s->setMousePointer(7);
+        }
+        c.s->surfaceMouseDown(1, 0, 20, 20);
+        for (QWidget* w : c.s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && (c.columns ? w->width() == 2 : w->height() == 2))
+                sizer = w;
+        ASSERT_NE(sizer, nullptr);
+        const auto at = [&] { return c.columns ? sizer->x() : sizer->y(); };
+        const auto moveTo = [&](int p) {
+            c.s->surfaceMouseMove(1, 0, c.columns ? float(p) : 20.f, c.columns ? 20.f : float(p));
+        };
+        moveTo(c.limit);
+        EXPECT_EQ(at(), c.limit);
+        moveTo(c.limit + 1);
+        EXPECT_EQ(at(), c.limit);
+        c.s->surfaceMouseUp(1, 0, 20, 20);
+        c.s->setMousePointer(0);
+    }
+}
+
 // A drag that the host starts by setting the sizing pointer itself takes the
 // border last found on the header row; with none found the width is the drag
 // line's place, for the column the border index -1 names: with no header
