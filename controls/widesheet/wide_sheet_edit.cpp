@@ -545,7 +545,8 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
 void WideSheet::raiseAfterEdit()
 {
     std::int16_t r = std::int16_t(row_), c = std::int16_t(col_);
-    QString v = (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) ? cells_.text(col_, row_) : QString();
+    // A cell the host cut off the grid fails here with the index error.
+    QString v = cells_.text(col_, row_);
     if (events_)
         events_->AfterEdit(r, c, v);
 }
@@ -716,12 +717,10 @@ void WideSheet::CommitEdit()
     raiseAfterEdit();
     hideEditor();
     editing_ = false;
-    if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) {
-        std::int32_t x, y;
-        GetCellOrigin(row_, col_, x, y);
-        DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));
-        DrawGridOutline();
-    }
+    std::int32_t x, y;
+    GetCellOrigin(row_, col_, x, y);
+    DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));
+    DrawGridOutline();
     picGrid_->update();
 }
 

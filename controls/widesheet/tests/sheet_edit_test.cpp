@@ -640,6 +640,59 @@ TEST_F(TwoGridHost, AnEditWhoseCellTheHostCutOffFailsAtItsStoreAndStaysOpen)
     EXPECT_TRUE(hostA.log.isEmpty());
 }
 
+// An arrow key or a header press on an edit whose cell the host cut off
+// fails with the index error: the arrow key's close hides the editor and
+// ends the edit, then fails at AfterEdit; the header press fails sooner, at
+// the selection it shows again, and leaves the edit open. The host's call
+// gets the error, the grid's own press tells the user.
+TEST_F(TwoGridHost, AnArrowKeyOrHeaderPressOnAnEditOfACutOffCellFails)
+{
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x\ty\tz"));
+    const QPoint header(cellCentre(*a, 1, 3).x(), 5);
+    const struct {
+        const char* name;
+        bool staysOpen;
+        std::function<int()> end;
+    } ends[] = {
+        {"Down", false, [&] { return errorOf([&] { a->KeyDown(40, 0); }); }},
+        {"header press", true, [&] {
+             const int e = errorOf([&] { a->MouseDown(1, 0, float(header.x()), float(header.y())); });
+             a->MouseUp(1, 0, float(header.x()), float(header.y()));
+             return e;
+         }},
+        {"header click", true, [&] {
+             platform::test::ScriptedMessages messages;
+             messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+             click(surface(a), header);
+             return 9;
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(errorOf([&] { a->setRows(23); }), 0);
+        press(a, 1, 1);
+        // Row 20 lies below the surface: the current-cell mark is not drawn.
+        a->setRow(20);
+        a->setCol(2);
+        a->setRow1(20);
+        a->setCol1(2);
+        a->setRow2(20);
+        a->setCol2(2);
+        a->DblClick();
+        typeChar(a->txtEdit(), u'6');
+        ASSERT_TRUE(a->txtEdit()->isVisible());
+        // The Rows let's redraw of the selection fails at row 20's height.
+        ASSERT_EQ(errorOf([&] { a->setRows(19); }), 9);
+        ASSERT_EQ(a->Rows(), 19);
+        hostA.log.clear();
+        EXPECT_EQ(e.end(), 9);
+        EXPECT_EQ(a->Editing(), e.staysOpen);
+        EXPECT_EQ(a->txtEdit()->isVisible(), e.staysOpen);
+        EXPECT_TRUE(hostA.log.filter(QStringLiteral("AfterEdit")).isEmpty()) << hostA.log.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
 {
     a->AddButton(3);
@@ -1204,6 +1257,62 @@ TEST_F(TwoGridHost, BoundRecordsetShowsAndTakesTheFields)
     EXPECT_EQ(rs.records[1][0].toString(), QStringLiteral("Beto"));
     EXPECT_GE(rs.updates, 1);
     EXPECT_EQ(a->cellStore().text(1, 2), QStringLiteral("2")); // the store is not written
+}
+
+// A lookup or recordset edit whose cell the host cut off the grid has no
+// stored text to give AfterEdit: a press on another cell fails at the event
+// with the index error and the edit stays open, until the grid holds its
+// cell again. The grid's own press tells the user.
+TEST_F(TwoGridHost, ALookupOrRecordsetEditWhoseCellTheHostCutOffFailsAtAfterEditAndStaysOpen)
+{
+    const QString indexError = QStringLiteral("Index außerhalb des gültigen Bereichs");
+    FakeRecordset rs;
+    for (bool recordset : {false, true}) {
+        SCOPED_TRACE(recordset);
+        WideSheet* s = recordset ? b : a;
+        QStringList& log = recordset ? hostB.log : hostA.log;
+        int row = 20, col = 2;
+        if (recordset) {
+            s->setRecordset(&rs);
+            row = 3;
+            col = 1;
+        } else {
+            for (int i = 0; i < 20; ++i)
+                s->AddItem(QStringLiteral("x\ty\tz"));
+            s->AddLookup(2, QStringLiteral("Lager"));
+        }
+        s->setRow(row);
+        s->setCol(col);
+        s->cmdLookup()->hide();
+        s->DblClick();
+        ASSERT_TRUE(s->Editing());
+        if (recordset)
+            s->txtEdit()->setText(QStringLiteral("Kies"));
+        errorOf([&] { s->setRows(row - 1); });
+        ASSERT_EQ(s->Rows(), row - 1);
+        log.clear();
+        const QPoint other = cellCentre(*s, 1, recordset ? 2 : 3);
+        EXPECT_EQ(errorOf([&] { s->MouseDown(1, 0, float(other.x()), float(other.y())); }), 9);
+        s->MouseUp(1, 0, float(other.x()), float(other.y()));
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expectExactly(indexError, QStringLiteral("Fehler"));
+            click(surface(s), other);
+        }
+        EXPECT_TRUE(s->Editing());
+        EXPECT_EQ(s->txtEdit()->isVisible(), recordset);
+        EXPECT_EQ(s->Row(), row);
+        EXPECT_TRUE(log.filter(QStringLiteral("AfterEdit")).isEmpty()) << log.join(QLatin1Char(' ')).toStdString();
+
+        errorOf([&] { s->setRows(row); });
+        log.clear();
+        s->MouseDown(1, 0, float(other.x()), float(other.y()));
+        s->MouseUp(1, 0, float(other.x()), float(other.y()));
+        EXPECT_FALSE(s->Editing());
+        EXPECT_EQ(log.filter(QStringLiteral("AfterEdit")),
+                  QStringList({QStringLiteral("%1:AfterEdit(%2,%3,%4)").arg(recordset ? "B" : "A").arg(row).arg(col).arg(s->TextMatrix(row, col))}));
+    }
+    EXPECT_EQ(rs.records[2][0].toString(), QStringLiteral("Kies"));
 }
 
 } // namespace
