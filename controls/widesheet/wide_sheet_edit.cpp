@@ -412,7 +412,7 @@ void WideSheet::MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /
 
 void WideSheet::DblClick()
 {
-    if (row_ > 0 && col_ > 0 && col_ <= cols_ && ColMask(col_) != 4 && !headerClicked_)
+    if (row_ > 0 && col_ > 0 && ColMask(col_) != 4 && !headerClicked_)
         BeginEdit(32);
 }
 
@@ -592,14 +592,17 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     if (cancel)
         return;
     // Only a data cell opens an editor: a header cell (the current row is 0
-    // after Clear) would take the entry as its caption, and a cell past the
-    // last row or column has no place. A lookup column's header stores
-    // nothing: it opens no list and only waits for its commit.
+    // after Clear) would take the entry as its caption. A lookup column's
+    // header stores nothing: it opens no list and only waits for its commit.
     const bool lookupHeader = row_ == 0 && col_ >= 1 && col_ <= cols_ && ColHasLookup(std::int16_t(col_));
-    if ((row_ < 1 && !lookupHeader) || row_ > rows_ || col_ < 1 || col_ > cols_)
+    if ((row_ < 1 && !lookupHeader) || col_ < 1)
         return;
+    // A cell past the last column or row fails with the index error before
+    // anything changes.
+    checkIndex(col_ <= cols_);
     if (!ColAllowEdit(col_) || editing_)
         return;
+    checkIndex(row_ <= rows_);
     DrawCurrentCell();
     if (autoNewRow_ && row_ == rows_ && RowEmpty(row_)) {
         bool cancelRow = false;

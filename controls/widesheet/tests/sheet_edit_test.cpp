@@ -433,9 +433,10 @@ TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
 
 // A current row past the last one, after the host lowered Rows: the redraw
 // of the Rows let fails to the host with the index error. A typed key asks
-// the host as always, but no editor opens on a cell that is not there, and
-// the grid's own scroll and resize handlers go on.
-TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
+// the host as always, then its opening fails on the cell that is not there
+// and the grid's key handler tells the user; the grid's own scroll and
+// resize handlers go on.
+TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForThenFailsToOpen)
 {
     press(a, 3, 2);
     EXPECT_EQ(errorOf([&] { a->setRows(2); }), 9);
@@ -449,7 +450,11 @@ TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
     }
     EXPECT_EQ(a->TopRow(), 2);
     hostA.log.clear();
-    typeChar(surface(a), u'1');
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+        typeChar(surface(a), u'1');
+    }
     EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
     EXPECT_FALSE(a->Editing());
 }
@@ -691,6 +696,36 @@ TEST_F(TwoGridHost, AnArrowKeyOrHeaderPressOnAnEditOfACutOffCellFails)
         EXPECT_EQ(a->txtEdit()->isVisible(), e.staysOpen);
         EXPECT_TRUE(hostA.log.filter(QStringLiteral("AfterEdit")).isEmpty()) << hostA.log.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A host's double click on a current cell past the grid fails with the index
+// error: past the last column at the column's filter, before BeforeEdit;
+// past the last row after it. The grid's own double click tells the user.
+TEST_F(TwoGridHost, AHostsDoubleClickOnACurrentCellPastTheGridFails)
+{
+    const QString indexError = QStringLiteral("Index außerhalb des gültigen Bereichs");
+    press(a, 3, 2);
+    errorOf([&] { a->setRows(2); });
+    ASSERT_EQ(a->Row(), 3);
+    hostA.log.clear();
+    EXPECT_EQ(errorOf([&] { a->DblClick(); }), 9);
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
+    EXPECT_FALSE(a->Editing());
+
+    press(b, 1, 3);
+    errorOf([&] { b->setCols(2); });
+    ASSERT_EQ(b->Col(), 3);
+    hostB.log.clear();
+    EXPECT_EQ(errorOf([&] { b->DblClick(); }), 9);
+    EXPECT_TRUE(hostB.log.isEmpty());
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(indexError, QStringLiteral("Fehler"));
+        const QPointF pos(cellCentre(*b, 1, 1));
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, pos, surface(b)->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface(b), &dbl);
+    }
+    EXPECT_FALSE(b->Editing());
 }
 
 TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
