@@ -311,12 +311,13 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
 {
     std::int32_t row = HitTestRow(Y), col = HitTestCol(X);
     const int w = sw(), h = sh();
+    // The bars lie in the control's pixels, the surface 2 pixels into it.
     if (colResizing_) {
-        const int limit = scrVertical_->isVisible() ? scrVertical_->x() - 1 : w;
+        const int limit = scrVertical_->isVisible() ? scrVertical_->x() - 2 - 1 : w;
         if (X <= limit)
             picSizer_->move(int(X), 0);
     } else if (rowResizing_) {
-        const int limit = scrHorizontal_->isVisible() ? scrHorizontal_->y() - 1 : h;
+        const int limit = scrHorizontal_->isVisible() ? scrHorizontal_->y() - 2 - 1 : h;
         if (Y <= limit)
             picSizer_->move(0, int(Y));
     } else if (mouseButtonDown_ && allowSelection_ && selectionMode_ == SelectionFree) {
@@ -411,7 +412,7 @@ void WideSheet::MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /
 
 void WideSheet::DblClick()
 {
-    if (row_ > 0 && col_ > 0 && col_ <= cols_ && ColMask(col_) != 4 && !headerClicked_)
+    if (row_ > 0 && col_ > 0 && ColMask(col_) != 4 && !headerClicked_)
         BeginEdit(32);
 }
 
@@ -544,7 +545,8 @@ bool WideSheet::eventFilter(QObject* watched, QEvent* event)
 void WideSheet::raiseAfterEdit()
 {
     std::int16_t r = std::int16_t(row_), c = std::int16_t(col_);
-    QString v = (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) ? cells_.text(col_, row_) : QString();
+    // A cell the host cut off the grid fails here with the index error.
+    QString v = cells_.text(col_, row_);
     if (events_)
         events_->AfterEdit(r, c, v);
 }
@@ -590,14 +592,17 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     if (cancel)
         return;
     // Only a data cell opens an editor: a header cell (the current row is 0
-    // after Clear) would take the entry as its caption, and a cell past the
-    // last row or column has no place. A lookup column's header stores
-    // nothing: it opens no list and only waits for its commit.
+    // after Clear) would take the entry as its caption. A lookup column's
+    // header stores nothing: it opens no list and only waits for its commit.
     const bool lookupHeader = row_ == 0 && col_ >= 1 && col_ <= cols_ && ColHasLookup(std::int16_t(col_));
-    if ((row_ < 1 && !lookupHeader) || row_ > rows_ || col_ < 1 || col_ > cols_)
+    if ((row_ < 1 && !lookupHeader) || col_ < 1)
         return;
+    // A cell past the last column or row fails with the index error before
+    // anything changes.
+    checkIndex(col_ <= cols_);
     if (!ColAllowEdit(col_) || editing_)
         return;
+    checkIndex(row_ <= rows_);
     DrawCurrentCell();
     if (autoNewRow_ && row_ == rows_ && RowEmpty(row_)) {
         bool cancelRow = false;
@@ -715,12 +720,10 @@ void WideSheet::CommitEdit()
     raiseAfterEdit();
     hideEditor();
     editing_ = false;
-    if (row_ >= 0 && row_ <= rows_ && col_ >= 0 && col_ <= cols_) {
-        std::int32_t x, y;
-        GetCellOrigin(row_, col_, x, y);
-        DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));
-        DrawGridOutline();
-    }
+    std::int32_t x, y;
+    GetCellOrigin(row_, col_, x, y);
+    DrawCell(row_, col_, x, y, ColWidth(col_), RowHeight(row_));
+    DrawGridOutline();
     picGrid_->update();
 }
 

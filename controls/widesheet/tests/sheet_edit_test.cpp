@@ -433,9 +433,10 @@ TEST_F(TwoGridHost, AutoNewRowPastTheLastRowAsksThenFailsWithItsOverflow)
 
 // A current row past the last one, after the host lowered Rows: the redraw
 // of the Rows let fails to the host with the index error. A typed key asks
-// the host as always, but no editor opens on a cell that is not there, and
-// the grid's own scroll and resize handlers go on.
-TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
+// the host as always, then its opening fails on the cell that is not there
+// and the grid's key handler tells the user; the grid's own scroll and
+// resize handlers go on.
+TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForThenFailsToOpen)
 {
     press(a, 3, 2);
     EXPECT_EQ(errorOf([&] { a->setRows(2); }), 9);
@@ -449,7 +450,11 @@ TEST_F(TwoGridHost, ACurrentRowPastTheGridIsAskedForButOpensNothing)
     }
     EXPECT_EQ(a->TopRow(), 2);
     hostA.log.clear();
-    typeChar(surface(a), u'1');
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+        typeChar(surface(a), u'1');
+    }
     EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
     EXPECT_FALSE(a->Editing());
 }
@@ -638,6 +643,89 @@ TEST_F(TwoGridHost, AnEditWhoseCellTheHostCutOffFailsAtItsStoreAndStaysOpen)
     }
     EXPECT_FALSE(a->Editing());
     EXPECT_TRUE(hostA.log.isEmpty());
+}
+
+// An arrow key or a header press on an edit whose cell the host cut off
+// fails with the index error: the arrow key's close hides the editor and
+// ends the edit, then fails at AfterEdit; the header press fails sooner, at
+// the selection it shows again, and leaves the edit open. The host's call
+// gets the error, the grid's own press tells the user.
+TEST_F(TwoGridHost, AnArrowKeyOrHeaderPressOnAnEditOfACutOffCellFails)
+{
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x\ty\tz"));
+    const QPoint header(cellCentre(*a, 1, 3).x(), 5);
+    const struct {
+        const char* name;
+        bool staysOpen;
+        std::function<int()> end;
+    } ends[] = {
+        {"Down", false, [&] { return errorOf([&] { a->KeyDown(40, 0); }); }},
+        {"header press", true, [&] {
+             const int e = errorOf([&] { a->MouseDown(1, 0, float(header.x()), float(header.y())); });
+             a->MouseUp(1, 0, float(header.x()), float(header.y()));
+             return e;
+         }},
+        {"header click", true, [&] {
+             platform::test::ScriptedMessages messages;
+             messages.expectExactly(QStringLiteral("Index außerhalb des gültigen Bereichs"), QStringLiteral("Fehler"));
+             click(surface(a), header);
+             return 9;
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(errorOf([&] { a->setRows(23); }), 0);
+        press(a, 1, 1);
+        // Row 20 lies below the surface: the current-cell mark is not drawn.
+        a->setRow(20);
+        a->setCol(2);
+        a->setRow1(20);
+        a->setCol1(2);
+        a->setRow2(20);
+        a->setCol2(2);
+        a->DblClick();
+        typeChar(a->txtEdit(), u'6');
+        ASSERT_TRUE(a->txtEdit()->isVisible());
+        // The Rows let's redraw of the selection fails at row 20's height.
+        ASSERT_EQ(errorOf([&] { a->setRows(19); }), 9);
+        ASSERT_EQ(a->Rows(), 19);
+        hostA.log.clear();
+        EXPECT_EQ(e.end(), 9);
+        EXPECT_EQ(a->Editing(), e.staysOpen);
+        EXPECT_EQ(a->txtEdit()->isVisible(), e.staysOpen);
+        EXPECT_TRUE(hostA.log.filter(QStringLiteral("AfterEdit")).isEmpty()) << hostA.log.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// A host's double click on a current cell past the grid fails with the index
+// error: past the last column at the column's filter, before BeforeEdit;
+// past the last row after it. The grid's own double click tells the user.
+TEST_F(TwoGridHost, AHostsDoubleClickOnACurrentCellPastTheGridFails)
+{
+    const QString indexError = QStringLiteral("Index außerhalb des gültigen Bereichs");
+    press(a, 3, 2);
+    errorOf([&] { a->setRows(2); });
+    ASSERT_EQ(a->Row(), 3);
+    hostA.log.clear();
+    EXPECT_EQ(errorOf([&] { a->DblClick(); }), 9);
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(3,2)"}));
+    EXPECT_FALSE(a->Editing());
+
+    press(b, 1, 3);
+    errorOf([&] { b->setCols(2); });
+    ASSERT_EQ(b->Col(), 3);
+    hostB.log.clear();
+    EXPECT_EQ(errorOf([&] { b->DblClick(); }), 9);
+    EXPECT_TRUE(hostB.log.isEmpty());
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(indexError, QStringLiteral("Fehler"));
+        const QPointF pos(cellCentre(*b, 1, 1));
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, pos, surface(b)->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface(b), &dbl);
+    }
+    EXPECT_FALSE(b->Editing());
 }
 
 TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
@@ -853,6 +941,59 @@ TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
     // The new width runs from the header column's border to the drag line.
     EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
     EXPECT_FALSE(a->Editing());
+}
+
+// The drag line follows the pointer up to one pixel before the scroll bar's
+// edge on the surface (the surface lies 2 pixels into the control), and up
+// to the surface's edge while that bar is hidden.
+TEST_F(TwoGridHost, TheDragLineStopsOnePixelBeforeTheScrollBar)
+{
+    a->setCols(12);
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x"));
+    ASSERT_TRUE(a->scrVertical()->isVisible());
+    ASSERT_TRUE(a->scrHorizontal()->isVisible());
+    ASSERT_FALSE(b->scrVertical()->isVisible());
+    ASSERT_FALSE(b->scrHorizontal()->isVisible());
+    const int border = a->ColumnBorders().at(1);
+    const int barLeft = a->scrVertical()->x() - surface(a)->x();
+    const int barTop = a->scrHorizontal()->y() - surface(a)->y();
+    const struct {
+        WideSheet* s;
+        bool columns;
+        int limit;
+    } cases[] = {
+        {a, false, barTop - 1},
+        {a, true, barLeft - 1},
+        // The row drag first: the wide column would bring the bar.
+        {b, false, surface(b)->height()},
+        {b, true, surface(b)->width()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.s == a ? "bars shown, " : "bars hidden, ") << (c.columns ? "column" : "row"));
+        QWidget* sizer = nullptr;
+        if (c.columns) {
+            c.s->surfaceMouseMove(0, 0, float(border), 5);
+            ASSERT_EQ(c.s->MousePointer(), 9);
+        } else {
+            c.s->setMousePointer(7);
+        }
+        c.s->surfaceMouseDown(1, 0, 20, 20);
+        for (QWidget* w : c.s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && (c.columns ? w->width() == 2 : w->height() == 2))
+                sizer = w;
+        ASSERT_NE(sizer, nullptr);
+        const auto at = [&] { return c.columns ? sizer->x() : sizer->y(); };
+        const auto moveTo = [&](int p) {
+            c.s->surfaceMouseMove(1, 0, c.columns ? float(p) : 20.f, c.columns ? 20.f : float(p));
+        };
+        moveTo(c.limit);
+        EXPECT_EQ(at(), c.limit);
+        moveTo(c.limit + 1);
+        EXPECT_EQ(at(), c.limit);
+        c.s->surfaceMouseUp(1, 0, 20, 20);
+        c.s->setMousePointer(0);
+    }
 }
 
 // A drag that the host starts by setting the sizing pointer itself takes the
@@ -1151,6 +1292,62 @@ TEST_F(TwoGridHost, BoundRecordsetShowsAndTakesTheFields)
     EXPECT_EQ(rs.records[1][0].toString(), QStringLiteral("Beto"));
     EXPECT_GE(rs.updates, 1);
     EXPECT_EQ(a->cellStore().text(1, 2), QStringLiteral("2")); // the store is not written
+}
+
+// A lookup or recordset edit whose cell the host cut off the grid has no
+// stored text to give AfterEdit: a press on another cell fails at the event
+// with the index error and the edit stays open, until the grid holds its
+// cell again. The grid's own press tells the user.
+TEST_F(TwoGridHost, ALookupOrRecordsetEditWhoseCellTheHostCutOffFailsAtAfterEditAndStaysOpen)
+{
+    const QString indexError = QStringLiteral("Index außerhalb des gültigen Bereichs");
+    FakeRecordset rs;
+    for (bool recordset : {false, true}) {
+        SCOPED_TRACE(recordset);
+        WideSheet* s = recordset ? b : a;
+        QStringList& log = recordset ? hostB.log : hostA.log;
+        int row = 20, col = 2;
+        if (recordset) {
+            s->setRecordset(&rs);
+            row = 3;
+            col = 1;
+        } else {
+            for (int i = 0; i < 20; ++i)
+                s->AddItem(QStringLiteral("x\ty\tz"));
+            s->AddLookup(2, QStringLiteral("Lager"));
+        }
+        s->setRow(row);
+        s->setCol(col);
+        s->cmdLookup()->hide();
+        s->DblClick();
+        ASSERT_TRUE(s->Editing());
+        if (recordset)
+            s->txtEdit()->setText(QStringLiteral("Kies"));
+        errorOf([&] { s->setRows(row - 1); });
+        ASSERT_EQ(s->Rows(), row - 1);
+        log.clear();
+        const QPoint other = cellCentre(*s, 1, recordset ? 2 : 3);
+        EXPECT_EQ(errorOf([&] { s->MouseDown(1, 0, float(other.x()), float(other.y())); }), 9);
+        s->MouseUp(1, 0, float(other.x()), float(other.y()));
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expectExactly(indexError, QStringLiteral("Fehler"));
+            click(surface(s), other);
+        }
+        EXPECT_TRUE(s->Editing());
+        EXPECT_EQ(s->txtEdit()->isVisible(), recordset);
+        EXPECT_EQ(s->Row(), row);
+        EXPECT_TRUE(log.filter(QStringLiteral("AfterEdit")).isEmpty()) << log.join(QLatin1Char(' ')).toStdString();
+
+        errorOf([&] { s->setRows(row); });
+        log.clear();
+        s->MouseDown(1, 0, float(other.x()), float(other.y()));
+        s->MouseUp(1, 0, float(other.x()), float(other.y()));
+        EXPECT_FALSE(s->Editing());
+        EXPECT_EQ(log.filter(QStringLiteral("AfterEdit")),
+                  QStringList({QStringLiteral("%1:AfterEdit(%2,%3,%4)").arg(recordset ? "B" : "A").arg(row).arg(col).arg(s->TextMatrix(row, col))}));
+    }
+    EXPECT_EQ(rs.records[2][0].toString(), QStringLiteral("Kies"));
 }
 
 } // namespace
