@@ -1102,7 +1102,11 @@ void SheetBox::setListItem(const Cell& col, const Cell& index, const Cell& v)
 {
     lastListItem_ = v;
     if (const auto c = columnOf(col)) {
-        liste_[*c - 1]->addItem(v.str());
+        // Adding to an empty list chooses no entry.
+        QComboBox* list = liste_[*c - 1];
+        const int chosen = list->currentIndex();
+        list->addItem(v.str());
+        list->setCurrentIndex(chosen);
         const auto i = intOf(index);
         if (!kGen4 && i && *i >= 1 && *i <= kColumns)
             listStore_[*c - 1][*i - 1] = Cell(v.str());

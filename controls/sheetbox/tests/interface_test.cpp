@@ -247,8 +247,11 @@ TYPED_TEST(SheetBoxInterface, PerColumnMembers)
 {
     auto& b = this->box();
     b.setListItem(2, 1, Cell("erste"));
+    // Filling an empty list chooses no entry.
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), -1);
     b.setListItem(2, 1, Cell("zweite"));
     EXPECT_EQ(b.listEditor(1)->count(), 2);
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), -1);
     EXPECT_EQ(b.listEditor(1)->itemText(0), QStringLiteral("erste"));
     EXPECT_EQ(b.ListItem(2, 1).str(), QStringLiteral("zweite"));
     EXPECT_EQ(b.ListCount(2), 2);
