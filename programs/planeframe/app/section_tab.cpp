@@ -229,9 +229,11 @@ void SectionTab::build(QWidget* page)
     connect(d.Command3, &QPushButton::clicked, this, [this] { d_.guard([this] { Command3_Click(); }); });
     connect(d.Command4, &QPushButton::clicked, this, [this] { d_.guard([this] { Command4_Click(); }); });
     connect(d.Command5, &QPushButton::clicked, this, [this] { d_.guard([this] { Command5_Click(); }); });
-    // A value typed over one a shape gave means the inputs no longer show
-    // that shape; E and alpha,T come from no shape.
-    for (int i : {1, 2, 4, 5, 6, 7, 8})
+    // A value typed over one a shape gave, which a haunch's stations read
+    // from the shape's dimensions (A, I, Wo, Wu, Aq), means the inputs no
+    // longer show that shape; E, alpha,T and the radii of gyration (read
+    // from the bar's own section only) leave it.
+    for (int i : {1, 2, 5, 6, 7})
         connect(d.WerteBox[std::size_t(i)]->field(), &QLineEdit::textEdited, this, [this] { shownShape_.reset(); });
 }
 

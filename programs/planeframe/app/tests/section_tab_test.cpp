@@ -913,7 +913,8 @@ TEST_F(ShapeInput, TypedSectionValuesEndTheKeptShape)
         bool keepsShape;
     };
     for (const Case& c : {Case{-1, "", true}, Case{0, "3000", true}, Case{1, "500", false},
-                          Case{2, "90000", false}, Case{7, "600", false}}) {
+                          Case{2, "90000", false}, Case{4, "12", true}, Case{5, "12000", false},
+                          Case{7, "600", false}}) {
         SCOPED_TRACE(c.box);
         model->resetToEmptyPosition();
         model->applyStartupPresets();
