@@ -154,19 +154,19 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
               F::value(s.HeaderLine2)});
     // The switches kept as values take any item as it stands (a 5, a
     // text); line 2's underline, the program line and the sheet mark are
-    // truth values.
+    // truth values, any number other than 0 being True.
     rec.read({F::text(s.DefaultPath), F::value(s.HeaderLine1FontName), F::text(s.HeaderLine2FontName),
-              F::value(s.HeaderLine1Underline), F::checkBox(s.HeaderLine2Underline)});
+              F::value(s.HeaderLine1Underline), F::truth(s.HeaderLine2Underline)});
     rec.read({F::value(s.SettingsReserved1), F::value(s.SettingsReserved2), F::value(s.HeaderLine1Bold),
               F::value(s.HeaderLine2Bold), F::value(s.HeaderLine1Italic), F::value(s.HeaderLine2Italic),
               F::value(s.PrintLogo), F::value(s.PrintFooter)});
     if (form == SettingsForm::Long)
         rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
-                  F::value(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName),
-                  F::checkBox(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox)});
+                  F::value(s.PrintForceDiagramsByDefault), F::truth(s.PrintProgramName),
+                  F::truth(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox)});
     else
         rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
-                  F::value(s.PrintForceDiagramsByDefault), F::checkBox(s.PrintProgramName)});
+                  F::value(s.PrintForceDiagramsByDefault), F::truth(s.PrintProgramName)});
     return rec.finish();
 }
 

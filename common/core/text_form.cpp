@@ -643,6 +643,18 @@ bool TextReader::readBool(bool& out, bool* asNumber)
     return true;
 }
 
+bool TextReader::readTruth(bool& out)
+{
+    RawField f;
+    if (!take(f))
+        return false;
+    double v = 0.0;
+    if (f.quoted || !parseNumber(bytes_.constData() + f.start, f.size, v))
+        return fail("kein Wahrheitswert");
+    out = v != 0.0;
+    return true;
+}
+
 bool TextReader::readBool(Cell& out)
 {
     RawField f;

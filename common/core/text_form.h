@@ -208,6 +208,9 @@ public:
     // and #FALSE# as truth values, a number as readAny reads it, empty as
     // empty), for a writer that writes the cell back as it stood.
     bool readBool(Cell& out);
+    // A truth value as a Boolean variable takes it: #TRUE#, #FALSE#, empty
+    // (False) or any number, True when it is not 0; a quoted text is none.
+    bool readTruth(bool& out);
     bool readAny(Cell& out);
     // As readAny, but an unquoted field that is no number is a text, its
     // blanks behind left out (a word written without quotes: the profile

@@ -115,6 +115,14 @@ public:
         f.asNumber_ = asNumber;
         return f;
     }
+    // A truth value as a Boolean variable takes it (TextReader::readTruth):
+    // any number reads, True when it is not 0.
+    static RecordField truth(bool& v)
+    {
+        RecordField f{&v, kAnyNumber};
+        f.truth_ = true;
+        return f;
+    }
     // A check box by the same rule, kept as the cell it reads as (#TRUE#,
     // -1, 1, 0 or empty as it stood), for a writer that writes the cell back.
     static RecordField checkBox(Cell& v) { return {CheckBoxCell{&v}, kAnyNumber}; }
@@ -250,6 +258,7 @@ private:
     Target target_;
     BoxRange range_;
     bool* asNumber_ = nullptr;
+    bool truth_ = false;
     bool plain_ = false;
     bool quotedToo_ = false;
     bool emptyToo_ = false;

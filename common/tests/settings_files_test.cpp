@@ -144,21 +144,25 @@ TEST(SettingsFiles, HeaderSettingsRoundTripKeepsReservedValuesAndKinds)
     EXPECT_EQ(back.header.PageSubNumberStart, 4);
 }
 
-// Underlining header line 2 and printing the program line are the file's
-// two truth values: 1 or -1 reads as True, an empty item or 0 as False, and
-// each is written back as #TRUE# or #FALSE#. The switch kept as a value
-// beside them (line 1's underline) is written back as it stood.
-TEST(SettingsFiles, TheTwoTruthValuesReadAndWriteAsTruthValues)
+// Underlining header line 2, printing the program line and the sheet mark
+// are the file's truth values: any number other than 0 (1, -1, 5, 2.5)
+// reads as True, an empty item or 0 as False, and each is written back as
+// #TRUE# or #FALSE#. The switch kept as a value beside them (line 1's
+// underline) is written back as it stood.
+TEST(SettingsFiles, TheTruthValuesReadAndWriteAsTruthValues)
 {
     const struct {
         const char* item;
         const char* written;
-    } cases[] = {{"1", "#TRUE#"}, {"-1", "#TRUE#"}, {"#TRUE#", "#TRUE#"},
-                 {"", "#FALSE#"}, {"0", "#FALSE#"}, {"#FALSE#", "#FALSE#"}};
+    } cases[] = {{"1", "#TRUE#"},  {"-1", "#TRUE#"},  {"5", "#TRUE#"},  {"-7", "#TRUE#"},
+                 {"2.5", "#TRUE#"}, {"#TRUE#", "#TRUE#"}, {"", "#FALSE#"}, {"0", "#FALSE#"},
+                 {"#FALSE#", "#FALSE#"}};
     for (const SettingsForm form : {SettingsForm::Short, SettingsForm::Long}) {
-        const QByteArray longTail = form == SettingsForm::Long ? ",#FALSE#,0" : "";
+        const auto longTail = [&](const QByteArray& flag) {
+            return form == SettingsForm::Long ? "," + flag + ",0" : QByteArray();
+        };
         const auto file = [&](const QByteArray& flag) {
-            return "1,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\",1," + flag + "\r\n,,,,,,,\r\n,,," + flag + longTail
+            return "1,\"a\",\"b\"\r\n\"/p/\",\"Arial\",\"Arial\",1," + flag + "\r\n,,,,,,,\r\n,,," + flag + longTail(flag)
                 + "\r\n";
         };
         for (const auto& k : cases) {
@@ -260,8 +264,8 @@ TEST(SettingsFiles, ADamagedHeaderFileIsNamedOnceAndChangesNothing)
     } cases[] = {
         {"2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 2.")},
         {"2,\"a\",\"b\"\r\n", QStringLiteral("Die Datei endet nach Zeile 1, es fehlen weitere Werte.")},
-        {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,#TRUE#,5"),
-         QStringLiteral("Zeile 4: „5“ ist kein Wahrheitswert.")},
+        {factoryBytes(false).replace("#TRUE#,#TRUE#,#TRUE#,#TRUE#", "#TRUE#,#TRUE#,#TRUE#,\"ja\""),
+         QStringLiteral("Zeile 4: „ja“ ist kein Wahrheitswert.")},
         {factoryBytes(false).replace("0,\"", "32768,\""),
          QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
     };
@@ -746,9 +750,9 @@ using common::testing::DamagedCopy;
 using common::testing::ReadResult;
 
 // Every kind of damage of damaged_copies.h: each copy is refused, or its
-// value is kept where it stood. A number in place of a truth value is
-// refused where the field is one; a switch kept as a value takes it as it
-// stands and writes it back so.
+// value is kept where it stood. A number other than 0 in place of a truth
+// value reads as True and is written back as #TRUE#; a switch kept as a
+// value takes it as it stands and writes it back so.
 void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadResult(const QByteArray&)>& read)
 {
     using namespace common::testing;
@@ -767,8 +771,26 @@ void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadRe
     expectNoDamageTakenSilently(withEachNumberZeroOrEmpty(good), read, none);
     for (const DamagedCopy& c : withEachCheckBoxReplaced(good)) {
         const ReadResult r = read(c.bytes);
-        if (r.taken) {
-            EXPECT_EQ(r.saved, c.bytes) << c.what.toStdString();
+        if (r.taken && r.saved != c.bytes) {
+            // Only the replaced field may differ, written back as True.
+            const QList<QByteArray> in = c.bytes.split('\n'), out = r.saved.split('\n');
+            ASSERT_EQ(in.size(), out.size()) << c.what.toStdString();
+            for (int i = 0; i < in.size(); ++i) {
+                if (i + 1 != c.at) {
+                    EXPECT_EQ(out[i], in[i]) << c.what.toStdString();
+                    continue;
+                }
+                const QList<QByteArray> a = in[i].split(','), b = out[i].split(',');
+                ASSERT_EQ(a.size(), b.size()) << c.what.toStdString();
+                int changed = 0;
+                for (int f = 0; f < a.size(); ++f) {
+                    if (a[f] == b[f])
+                        continue;
+                    ++changed;
+                    EXPECT_EQ(b[f].chopped(b[f].endsWith('\r') ? 1 : 0), "#TRUE#") << c.what.toStdString();
+                }
+                EXPECT_EQ(changed, 1) << c.what.toStdString();
+            }
         }
     }
     // A file of one line whose CR is turned into a digit is a whole file

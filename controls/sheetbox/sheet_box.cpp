@@ -1823,12 +1823,9 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
-                notify(QStringLiteral("Value"));
-                nextRow();
-            } else if (kGen4) {
-                notify(QStringLiteral("Value"));
-                nextRow();
             }
+            notify(QStringLiteral("Value"));
+            nextRow();
 #else
             focusColumnEditor(1);
 #endif

@@ -210,7 +210,7 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
     } else {
         clearPressedHeaders();
         // The square between the ends of the two bars belongs to no cell.
-        if (scrHorizontal_->isVisible() && scrVertical_->isVisible() && X > scrVertical_->x() - 2
+        if (!scrHorizontal_->isHidden() && !scrVertical_->isHidden() && X > scrVertical_->x() - 2
             && Y > scrHorizontal_->y() - 2)
             return;
         row = HitTestRow(Y);
@@ -313,11 +313,11 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
     const int w = sw(), h = sh();
     // The bars lie in the control's pixels, the surface 2 pixels into it.
     if (colResizing_) {
-        const int limit = scrVertical_->isVisible() ? scrVertical_->x() - 2 - 1 : w;
+        const int limit = !scrVertical_->isHidden() ? scrVertical_->x() - 2 - 1 : w;
         if (X <= limit)
             picSizer_->move(int(X), 0);
     } else if (rowResizing_) {
-        const int limit = scrHorizontal_->isVisible() ? scrHorizontal_->y() - 2 - 1 : h;
+        const int limit = !scrHorizontal_->isHidden() ? scrHorizontal_->y() - 2 - 1 : h;
         if (Y <= limit)
             picSizer_->move(0, int(Y));
     } else if (mouseButtonDown_ && allowSelection_ && selectionMode_ == SelectionFree) {
@@ -450,7 +450,7 @@ void WideSheet::KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
             ++col_;
             DrawCurrentCell();
             GetCellOrigin(row_, col_, x, y);
-            const int limit = sw() - (scrVertical_->isVisible() ? scrVertical_->width() : 0);
+            const int limit = sw() - (!scrVertical_->isHidden() ? scrVertical_->width() : 0);
             if (x + ColWidth(col_) > limit)
                 stepScroll(scrHorizontal_, 1);
         }
@@ -461,7 +461,7 @@ void WideSheet::KeyDown(std::int16_t KeyCode, std::int16_t /*Shift*/)
             ++row_;
             DrawCurrentCell();
             GetCellOrigin(row_, col_, x, y);
-            const int limit = sh() - (scrHorizontal_->isVisible() ? scrHorizontal_->height() : 0);
+            const int limit = sh() - (!scrHorizontal_->isHidden() ? scrHorizontal_->height() : 0);
             if (y + RowHeight(row_) > limit)
                 stepScroll(scrVertical_, 1);
         }
@@ -559,7 +559,7 @@ void WideSheet::hideEditor()
 
 void WideSheet::closeVisibleEditor()
 {
-    if (!txtEdit_->isVisible())
+    if (txtEdit_->isHidden())
         return;
     hideEditor();
     editing_ = false;
@@ -620,7 +620,7 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
     editing_ = true;
     picGrid_->update();
     if (ColHasLookup(std::int16_t(col_))) {
-        if (!cmdLookup_->isVisible())
+        if (cmdLookup_->isHidden())
             return;
         FillLookupList(col_);
         ListForm* form = ListForm::instance();

@@ -490,6 +490,40 @@ TYPED_TEST(SheetBoxEditing, ListEditorKeys)
     }
 }
 
+// Right in a list of the last column whose column is no longer a list (its
+// kind changed while the list was shown) still tells the host "Value" and
+// selects the next row, in sheetbox3 as in sheetbox4.
+template <class Box>
+void rightInAListLeftFromAnotherKindSelectsTheNextRow()
+{
+    Host<Box> h;
+    auto& b = *h.box;
+    b.setCols(2);
+    b.setElement(1, 1);
+    b.setElement(2, 2);
+    for (const char* t : {"A", "B", "C"})
+        b.setListItem(2, 1, Cell(t));
+    b.setRows(3);
+    b.RowLabel_Click(2);
+    b.listEditor(1)->setFocus();
+    QApplication::processEvents();
+    b.listEditor(1)->setCurrentIndex(0);
+    b.setElement(2, 1);
+    h.changed.clear();
+    int code = kKeyRight;
+    b.Liste_KeyDown(1, code, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(h.changed.count(QStringLiteral("Value")), 1) << h.changed.join(' ').toStdString();
+    EXPECT_EQ(b.CurrentRow(), 3);
+    EXPECT_EQ(h.focusedRowButton(), 3);
+}
+
+TEST(SheetBoxListKeys, RightInALastListLeftFromAnotherKindSelectsTheNextRow)
+{
+    rightInAListLeftFromAnotherKindSelectsTheNextRow<SheetBox3>();
+    rightInAListLeftFromAnotherKindSelectsTheNextRow<sheetbox::SheetBox4>();
+}
+
 TEST(SheetBoxAutoRow, EnterInTheLastCell)
 {
     struct Case {

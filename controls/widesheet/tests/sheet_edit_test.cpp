@@ -1209,6 +1209,35 @@ TEST_F(TwoGridHost, PressBetweenTheScrollBarsChangesNothing)
     EXPECT_TRUE(hostA.log[0].startsWith(QStringLiteral("A:MouseDown")));
 }
 
+// While the grid's window is hidden, the press and the keys go by each
+// control's own visible setting: a press between the bars set visible
+// changes nothing, and an arrow key closes an open editor with AfterEdit.
+TEST_F(TwoGridHost, PressesAndKeysGoByTheControlsOwnVisibleSettingWhileTheGridIsHidden)
+{
+    a->setCols(12);
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x"));
+    ASSERT_FALSE(a->scrVertical()->isHidden());
+    ASSERT_FALSE(a->scrHorizontal()->isHidden());
+    press(a, 2, 2);
+    typeChar(surface(a), u'9');
+    ASSERT_FALSE(a->txtEdit()->isHidden());
+    window.hide();
+    hostA.log.clear();
+    const QSize s = surface(a)->size();
+    a->MouseDown(1, 0, float(s.width() - 5), float(s.height() - 5));
+    EXPECT_EQ(a->Row(), 2);
+    EXPECT_EQ(a->Col(), 2);
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(hostA.log.isEmpty()) << hostA.log.join(QLatin1Char(' ')).toStdString();
+    a->MouseUp(1, 0, 0, 0);
+    a->KeyDown(39, 0);
+    EXPECT_EQ(a->Col(), 3);
+    EXPECT_TRUE(a->txtEdit()->isHidden());
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(2,3,0)"})) << hostA.log.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(TwoGridHost, DragSelectsABlockAndPastTheEdgeGivesZero)
 {
     const QPoint from = cellCentre(*a, 1, 1), to = cellCentre(*a, 3, 2);
