@@ -681,12 +681,6 @@ void SheetBox1::removeRow(int r)
     }
 }
 
-void SheetBox1::buildRows()
-{
-    layoutColumns();
-    replaceRows();
-}
-
 // The rows the last count named go, then rows 1 to the count are made; none
 // keeps its values. A row among them that was never made ends the removal,
 // one that is still there ends the making.
@@ -1300,7 +1294,7 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
     const int r = rowOf(watched);
     // Above the count only a row button's leave is handled: a row left there
     // by a failed rebuild is still marked and unmarked.
-    const bool aboveCount = r > rows_ && !(elementExists(r) && watched == rowLabel(r));
+    const bool aboveCount = r > rows_ && watched != rowLabel(r);
     if (r < 1 || aboveCount || (removingRows_ && (type == QEvent::FocusIn || type == QEvent::FocusOut)))
         return QWidget::eventFilter(watched, event);
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
@@ -1480,7 +1474,7 @@ void SheetBox1::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("ListItems")) listItems_ = v;
     }
     layoutColumns();
-    buildRows();
+    replaceRows();
 }
 
 void SheetBox1::WriteProperties(PropertyBag& bag)

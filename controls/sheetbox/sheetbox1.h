@@ -173,7 +173,6 @@ private:
                       void (platform::ValueBox4::*set)(double), const QString& name);
     void notify(const QString& name);
     void layoutColumns();
-    void buildRows();
     void replaceRows();
     void appendRow();
     void dropRow(const common::Cell& row);
@@ -212,8 +211,8 @@ private:
     bool removingRows_ = false; // the focus leaves rows that are going
     QPointer<QWidget> focusShown_; // the part whose entry ran and whose leave has not
 
-    // The rows a rebuild takes as made: the count before the last change of
-    // it by a let, an append or a removal; none until the first of these.
+    // The rows a rebuild takes as made: the count before a let or an append
+    // changed it, the count after a removal; none until the first of these.
     std::optional<int> loadedRows_;
 
     // Stored values

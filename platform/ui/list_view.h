@@ -38,8 +38,8 @@ public:
     double itemHeight() const;
 
     // Rows painted alternately in two colours, the bands running over the
-    // whole list as a tiled background picture does. The bands keep the row
-    // height of this call and stay when the rows are removed later; a list
+    // whole list as a tiled background picture does, in the first row's
+    // height; a list emptied since keeps the row height of this call, one
     // empty at this call shows none.
     void setStripes(platform::ColorValue first, platform::ColorValue second);
 
@@ -56,7 +56,7 @@ protected:
 
 private:
     bool emptyPress_ = false; // the left button went down on the empty space
-    int stripeHeight_ = 0;    // row height in pixels at the last setStripes
+    int stripeHeight_ = 0;    // row height at the last setStripes, for a list emptied since
     QTreeWidgetItem* row(int r) const { return (r >= 1 && r <= topLevelItemCount()) ? topLevelItem(r - 1) : nullptr; }
 };
 

@@ -160,12 +160,18 @@ void Form51::Form_QueryUnload(bool& /*cancel*/, int unloadMode)
         noteChangedCombinations();
 }
 
+// A changed combination is a change of the position: closing or opening
+// another file asks to save it. The results of a combination run belong to
+// the combinations it had; offered under the new names they would be those
+// of other sets. Results of any other run read none of them, also where the
+// mode has been switched since. What free slots hold is neither saved nor
+// read by a run, so only the combinations in use are compared.
 void Form51::noteChangedCombinations()
 {
-    const bool same = LfkTable::of(m_).sameCombinations(entryCopy_);
-    if (!same)
-        m_.DataSaved = common::Cell(0);
-    if (m_.ResultsPresent && m_.CombinationResults && !same)
+    if (LfkTable::of(m_).sameCombinations(entryCopy_))
+        return;
+    m_.DataSaved = common::Cell(0);
+    if (m_.ResultsPresent && m_.CombinationResults)
         DropResults(m_);
 }
 
@@ -232,9 +238,7 @@ void Form51::ComLFNew_Click()
                          platform::vbInformation, kHint);
         return;
     }
-    // Load cases, combinations and the two extreme sets share the result
-    // slots; a position needing more would not open again.
-    if (m_.LoadCaseCount + m_.LfkCount + 1 + 2 > ResultSlots) {
+    if (!fitsResultSlots(m_.LoadCaseCount, m_.LfkCount + 1)) {
         platform::MsgBox(QStringLiteral("Lastfälle und Kombinationen dürfen mit den zwei Extremwertsätzen nicht mehr als "
                                         "%1 Ergebnissätze brauchen; es kann keine weitere Kombination angelegt werden.")
                              .arg(ResultSlots),
@@ -311,12 +315,6 @@ void Form51::ComEnde_Click()
         m_.LfkAccidental(CurrentLfk) = Check1->Value() == 1;
         storeShownRows(CurrentLfk);
     }
-    // A changed combination is a change of the position: closing or opening
-    // another file asks to save it. The results of a combination run belong
-    // to the combinations it had; offered under the new names they would be
-    // those of other sets. Results of any other run read none of them, also
-    // where the mode has been switched since.
-    // What free slots hold is neither saved nor read by a run.
     noteChangedCombinations();
     unload();
 }

@@ -118,7 +118,7 @@ void DeleteAllLfk(Model& m)
         for (int t = 1; t <= LfkTermSlots; ++t) {
             m.LfkTerms(1, t, k) = 1;
             m.LfkTerms(2, t, k) = 1.35;
-            m.LfkTerms(3, t, k) = 1.0;
+            m.LfkTerms(3, t, k) = DefaultPsi0;
         }
     m.LfkCount = 0;
     if (m.LfkAccidental.inRange(1))

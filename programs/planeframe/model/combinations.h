@@ -16,7 +16,6 @@ struct LfkTable {
 
     static LfkTable of(const Model& m);
     void restoreInto(Model& m) const;
-    bool operator==(const LfkTable&) const = default;
     // The combinations a run reads and a file holds: the count and, of
     // combinations 1 to count, the term count, the terms up to it and the
     // accidental mark. A free slot's leftovers are no combination.

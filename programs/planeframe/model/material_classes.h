@@ -22,7 +22,7 @@ int materialCodeOf(const Model& m, int section);
 bool hasSteelDesignCode(const Model& m, int section);
 // A steel section of the member design: a code below 5, or a free section
 // whose row 30 holds the design yield strength of S235 or S355 (21.8 or
-// 32.7). Codes 1 to 4 count whatever their row 30, their V,pl,y, holds.
+// 32.7). A code below 5 counts whatever its row 30, its V,pl,y, holds.
 bool countsAsSteel(const Model& m, int section);
 // Row 30 holds exactly 21.8 or 32.7, whatever the material code.
 bool hasSteelMarker(const Model& m, int section);

@@ -53,6 +53,12 @@ inline constexpr int RemarkLineSlots = 200;
 inline constexpr int ResetLoadCaseNames = 10;   // names after start-up and reset
 inline constexpr int FileLoadCaseNames = 100;   // names after reading a file
 inline constexpr int ResultSlots = 100;
+// Load cases, combinations and the two extreme sets share the result slots;
+// a position needing more is not read back.
+inline constexpr bool fitsResultSlots(int loadCases, int combinations)
+{
+    return loadCases + combinations + 2 <= ResultSlots;
+}
 inline constexpr int ResultReserveBars = 50;    // result bars beyond BarCount
 inline constexpr int ResultPoints = 300;        // points 0..300 along each bar
 inline constexpr int NodeComponents = 3;        // vx, vz, phi

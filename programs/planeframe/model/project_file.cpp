@@ -464,9 +464,8 @@ void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
             rec.read({F::number(m.ActionPsi(k, a), common::kAnyNumber)});
     for (int a = 1; a <= ActionCount; ++a)
         rec.read({F::number(m.ActionGammaF(a), common::kAnyNumber)});
-    // Load cases, combinations and the two extreme sets share the result slots.
     const auto slotsLeft = [&m, cases] {
-        return cases + m.LfkCount + 2 > ResultSlots
+        return !fitsResultSlots(cases, m.LfkCount)
                    ? QStringLiteral("Lastfälle und Kombinationen brauchen mit den zwei Extremwertsätzen mehr als "
                                     "%1 Ergebnissätze.")
                          .arg(ResultSlots)

@@ -210,9 +210,8 @@ bool LoadCaseEmpty(const Model& m, int k) { return barLoads(m, k) == 0 && nodeLo
 int NewLoadCaseRefusal(const Model& m)
 {
     // A file may bring more load cases than the input makes; one more must
-    // still leave room for the combinations and the two extreme sets, or the
-    // project would be saved to a file that is not read back.
-    if (m.LoadCaseCount == MaxLoadCases || m.LoadCaseCount + 1 + m.LfkCount + 2 > ResultSlots)
+    // still fit the result slots.
+    if (m.LoadCaseCount == MaxLoadCases || !fitsResultSlots(m.LoadCaseCount + 1, m.LfkCount))
         return 81;
     if (m.LoadCaseCount != 1 && LoadCaseEmpty(m, m.LoadCaseCount))
         return 82;

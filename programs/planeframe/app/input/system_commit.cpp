@@ -222,11 +222,8 @@ void RestoreSystemBackup(Model& m, const SystemBackup& b)
     // and beddings go back in every slot: one cancelled behind the bars
     // would otherwise pass to a bar appended there later.
     if (m.barCount() > 0) {
-        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, m.barCount()});
-        for (int i = 1; i <= m.barCount(); ++i)
-            for (int c = 1; c <= BarTableColumns; ++c)
-                if (b.barTable.inRange(c, i))
-                    m.BarTable(c, i) = b.barTable(c, i);
+        m.BarTable = b.barTable;
+        m.BarTable.redimPreserve(Bounds{1, BarTableColumns}, Bounds{1, m.barCount()});
     }
     m.BarCompressionFailure = b.barCompressionFailure;
     m.BarBeddingModulus = b.barBeddingModulus;
