@@ -66,7 +66,8 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         column = 40;
     }
     c.setFontUnderline(false);
-    // The style flags and the footer count only at True.
+    // The style flags and the footer count only at True; the program line
+    // is a truth value of its own.
     const bool withProgram = h.PrintProgramName;
     if (withProgram && t != 5) {
         font(c, QStringLiteral("Arial"), 10, !style.programLineItalic, style.programLineItalic);

@@ -38,8 +38,9 @@ struct PageFrameStyle {
 
 // The page header: frames of the chosen template (one outside the templates
 // draws like template 2), logo, program line, the two header lines and the
-// page mark. The style flags, the program line and the footer count only at
-// True (-1), the logo at any value but False unless the style asks for True.
+// page mark. The style flags and the footer count only at True (-1), the
+// program line and line 2's underline are truth values, the logo shows at any
+// value but False unless the style asks for True.
 // A header line without a face prints in the one in force: Arial for line 1,
 // line 1's for line 2. Leaves the canvas in millimetres, Arial 10 pt
 // regular, line width 1, black.

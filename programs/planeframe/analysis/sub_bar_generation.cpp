@@ -390,8 +390,7 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
             }
             // A type that is no whole number is none of the load types: the
             // load gets no record and goes with its cleared source.
-            const double entered = m.BarLoadType(lc, j).num();
-            const int type = entered >= 1 && entered <= 4 && entered == std::floor(entered) ? int(entered) : 0;
+            const double type = m.BarLoadType(lc, j).num();
             const int dir = m.BarLoadDirection(lc, j);
 
             if (type == 1 && dir >= 1 && dir <= 3) {
@@ -456,7 +455,7 @@ void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
                 }
                 const double dist = std::clamp(x - st[k], 0.0, ls[k]);
                 const int b = sub[k];
-                appendRecord(m, lc, b, type, type == 2 ? dir : 0);
+                appendRecord(m, lc, b, int(type), type == 2 ? dir : 0);
                 const int n = lastRecord(m, lc);
                 m.BarLoadX(lc, n) = Cell(dist);
                 if (type == 2) {

@@ -339,8 +339,8 @@ ForcePlace forcePlace(const Model& m, Int16 slot, int i, int b)
 
 // A type that is no whole number names no load type, yet the analysis takes
 // such a load through all of its fields: the line loads over the bar's
-// projections, and the force at a bar end as (Px, Pz), inside the bar along
-// the axis as P (c, -s) or else as (Px, Pz). The sums take what it takes.
+// projections, the force at a bar end as (Px, Pz), along the axis as
+// (Px, -Pz), and inside the bar along the axis as P (c, -s), else as (Px, Pz). The sums take what it takes.
 // A bedded bar is replaced by sub-bars that get no record of such a load, so
 // there it acts nowhere.
 template <class Add>

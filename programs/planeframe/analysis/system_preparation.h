@@ -10,7 +10,7 @@ inline constexpr int LastGeneratedSection = 898;
 inline constexpr int BufferCrossSection = 899;
 // Highest section number of a haunch or bedding sub-bar: those are written
 // after the buffer section, and nothing reads the buffer afterwards.
-inline constexpr int LastSubBarSection = 899;
+inline constexpr int LastSubBarSection = BufferCrossSection;
 
 // Number of spring bars the system values would generate.
 int countSupportSprings(const Model& m);

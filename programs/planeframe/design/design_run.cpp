@@ -128,9 +128,10 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
         const int code = materialCodeOf(m, s);
         // The steel checks run only beside a bar counted as steel: a code 0
         // is counted nowhere, and alone it is checked by nothing.
-        const bool steel = countsAsSteel(m, s) && m.SteelBarCount != 0;
+        const bool counted = countsAsSteel(m, s);
+        const bool steel = counted && m.SteelBarCount != 0;
         const bool timber = isTimberCode(code);
-        const bool free = code == FreeSectionCode && !countsAsSteel(m, s) && m.FreeSectionDesignActive;
+        const bool free = code == FreeSectionCode && !counted && m.FreeSectionDesignActive;
         const bool plastic = steel && m.SteelDesignMethod.inRange(b) && m.SteelDesignMethod(b) == 2;
         // A check writes its point values only when it loops over some
         // combination, and a bar maximum only when a point strictly raises it.

@@ -281,7 +281,7 @@ public:
             const int code = materialCodeOf(m_, s);
             if (code >= 33)
                 return std::nullopt;
-            const bool steel = s != 0 && isSteelDesignCode(code);
+            const bool steel = hasSteelDesignCode(m_, s);
             const auto curve = [&](int column) {
                 if (!steel)
                     return QStringLiteral("---");
