@@ -140,10 +140,8 @@ bool ProfileTable::readSeries(int series, const QString& path, int valuesPerRow,
 std::optional<bool> ProfileTable::readSeriesBytes(int series, const QByteArray& bytes, bool cut, int columns,
                                                   QString* problem, DamagedProfileFile damaged)
 {
-    if (problem)
-        problem->clear();
-    // A series always offers at least one (perhaps blank) profile: a file
-    // that is missing or refused gives that one.
+    // A series always offers at least one (perhaps blank) profile: a
+    // refused file gives that one.
     auto blank = [&]() {
         series_[std::size_t(series - 1)] = Series();
         setCount(series, 1);

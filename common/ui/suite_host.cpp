@@ -133,10 +133,12 @@ SystemFacts SuiteHost::systemFacts()
     return f;
 }
 
-PageHeaderSettingsDialog* SuiteHost::pageHeaderDialog()
+PageHeaderSettingsDialog* SuiteHost::pageHeaderDialog() { return pageHeaderDialog(true); }
+
+PageHeaderSettingsDialog* SuiteHost::pageHeaderDialog(bool disablesMainWindow)
 {
     if (pageHeader_.isNull()) {
-        pageHeader_ = new PageHeaderSettingsDialog(*this);
+        pageHeader_ = new PageHeaderSettingsDialog(*this, disablesMainWindow);
         pageHeader_->load();
     }
     return pageHeader_.data();
@@ -148,10 +150,8 @@ QImage SuiteHost::logoImage()
     // created hidden again when it was closed. Its load leaves the main
     // window enabled here: a printout run from the main window itself would
     // leave it disabled with nothing to enable it again.
-    if (pageHeader_.isNull() && isNotFalse(suite().header.PrintLogo)) {
-        pageHeader_ = new PageHeaderSettingsDialog(*this, false);
-        pageHeader_->load();
-    }
+    if (pageHeader_.isNull() && isNotFalse(suite().header.PrintLogo))
+        pageHeaderDialog(false);
     if (!pageHeader_.isNull())
         return pageHeader_->logo();
     return QImage(SettingsFiles::path(kLogoFile));

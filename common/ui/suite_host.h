@@ -108,6 +108,11 @@ public:
     // The page-header dialog, created hidden (with its load) when it does
     // not exist; it holds the logo.
     PageHeaderSettingsDialog* pageHeaderDialog();
+private:
+    // Created hidden with its load; the printout's logo leaves the main
+    // window enabled.
+    PageHeaderSettingsDialog* pageHeaderDialog(bool disablesMainWindow);
+public:
     bool hasPageHeaderDialog() const { return !pageHeader_.isNull(); }
 
     // The templates of the two template files, kept between openings.
