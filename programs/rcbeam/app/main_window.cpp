@@ -126,8 +126,8 @@ void Form1::buildSpansPage(QWidget* page)
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
         Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 900 * i, 2880, 850, 400);
-    Command2 = button(spans, QStringLiteral("Info"), QString(), 3800, 2880, 700, 400);
-    Command4 = button(spans, QStringLiteral("Info"), QString(), 4550, 2880, 700, 400);
+    Command2 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 3800, 2880, 400, 400);
+    Command4 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 4550, 2880, 400, 400);
     auto* sectionGroup = new QButtonGroup(this);
     Option3[0] = new platform::OptionButton(QStringLiteral("Balken (b <= 5h)"), spans);
     Option3[1] = new platform::OptionButton(QStringLiteral("Platte (b > 5h)"), spans);
@@ -235,7 +235,7 @@ void Form1::buildLoadsPage(QWidget* page)
     platform::setTwipsGeometry(Label4, 870, 3320, 100, 200);
     Label3 = new ClickLabel(QStringLiteral("  - Werte nicht ansetzen"), Frame5);
     platform::setTwipsGeometry(Label3, 915, 3250, 2050, 255);
-    Command3 = button(Frame5, QStringLiteral("i"), QString(), 3000, 3250, 270, 270);
+    Command3 = button(Frame5, QStringLiteral("i"), QStringLiteral("Info"), 3000, 3250, 270, 270);
     Command6 = button(Frame5, QStringLiteral("Streichlasten"), QString(), 12500, 1850, 2100, 400);
     ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 12500, 2300, 2100, 400);
     ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 12500, 2750, 2100, 400);

@@ -13,12 +13,17 @@ TEST_F(MainWindowTest, HintButtons)
     const struct {
         QPushButton* Form1::*button;
         const char* part; // a text of the window, empty for the sketches
-    } cases[] = {{&Form1::Command1, "wehrung am Auflager mit l          oder"},
-                 {&Form1::Command2, "Das Programm prüft nicht die Bedingung b>5*h !"},
-                 {&Form1::Command4, ""},
-                 {&Form1::ComInfo, ""}};
+        const char* tip;
+    } cases[] = {{&Form1::Command1, "wehrung am Auflager mit l          oder", "Info zur Staffelung"},
+                 {&Form1::Command2, "Das Programm prüft nicht die Bedingung b>5*h !", "Info"},
+                 {&Form1::Command4, "", "Info"},
+                 {&Form1::ComInfo, "", "Info zur Geometrie"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.part);
+        SCOPED_TRACE(c.tip);
+        // Each is a small "i" button with its tool tip.
+        EXPECT_EQ((form.get()->*c.button)->text(), QStringLiteral("i"));
+        EXPECT_EQ((form.get()->*c.button)->toolTip(), QString::fromUtf8(c.tip));
+        EXPECT_LE((form.get()->*c.button)->width(), (form.get()->*c.button)->height());
         (form.get()->*c.button)->click();
         auto* f = openWindow<InfoForm>();
         ASSERT_NE(f, nullptr);
@@ -35,6 +40,7 @@ TEST_F(MainWindowTest, HintButtons)
                            QStringLiteral(" Hinweis zu außergew. Schneelasten"));
     form->Command10->click();
     messages.expect(QStringLiteral("(Empfehlung)!\nDadurch"));
+    EXPECT_EQ(form->Command3->toolTip(), QStringLiteral("Info"));
     form->Command3->click();
     EXPECT_EQ(messages.shown().last().icon(), platform::vbQuestion);
 }
