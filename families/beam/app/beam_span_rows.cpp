@@ -22,6 +22,9 @@ void BeamSpanCommands::Com1_Click(int index)
     spansOutOfDate();
     const int rows = spans.Rowcount();
     bool done = true;
+    // An insert without a chosen span changes nothing, yet still brings the input
+    // across and redraws, as every span button does.
+    bool transferAnyway = false;
     switch (index) {
     case 0:
         if (rows >= maxSpans) {
@@ -36,6 +39,7 @@ void BeamSpanCommands::Com1_Click(int index)
         const int at = selected;
         if (at < 1 || rows >= maxSpans) {
             done = false;
+            transferAnyway = at < 1;
             break;
         }
         spans.AddInRow(Cell(at));
@@ -88,8 +92,13 @@ void BeamSpanCommands::Com1_Click(int index)
     const bool full = spans.Rowcount() >= maxSpans;
     spanButton(0)->setEnabled(!full);
     spanButton(3)->setEnabled(!full && (!insertNeedsChosenSpan() || selected >= 1));
-    if (!done)
+    if (!done) {
+        if (transferAnyway && !fillingSpanControls()) {
+            transferSpans();
+            redrawSpans();
+        }
         return;
+    }
     spansChanged();
     if (fillingSpanControls())
         return;

@@ -53,6 +53,50 @@ TEST_F(MainWindowTest, InsertingBeforeSpanTwoRenumbersLaterLoads)
     EXPECT_EQ(model.SpanCount, 4);
 }
 
+// Without a chosen span the insert adds nothing, but like every span button it
+// brings the input across and redraws; the file stays unchanged.
+TEST_F(MainWindowTest, InsertWithoutAChosenSpanStillTransfersAndRedraws)
+{
+    editSpans({4, 5, 6});
+    form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+    model.DataSaved = 1;
+    model.AnalysisCurrent = model.DesignCurrent = true;
+    model.RedrawAlways = true;
+    model.CurrentGraphic = 4;
+    form->SelectedSpanRow = 0;
+    form->Com1_Click(3);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 3);
+    EXPECT_EQ(model.SpanCount, 3);
+    EXPECT_EQ(model.RemarkBoxLines(1), QStringLiteral("Neue Bemerkung"));
+    EXPECT_FALSE(model.AnalysisCurrent);
+    EXPECT_FALSE(model.DesignCurrent);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(model.DataSaved, 1);
+}
+
+// The material name box brings the input across when the focus leaves it,
+// edited or not, and not on Enter, which the box keeps to itself.
+TEST_F(MainWindowTest, LeavingTheMaterialNameTransfersAndEnterDoesNot)
+{
+    form->Option2[5]->setValue(true); // "anderes Material:"
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    form->Textbox4->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->Textbox4);
+    form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+    model.RedrawAlways = true;
+    model.CurrentGraphic = 4;
+    platform::test::pressEnter(form->Textbox4);
+    QApplication::processEvents();
+    EXPECT_NE(model.RemarkBoxLines(1), QStringLiteral("Neue Bemerkung"));
+    EXPECT_EQ(model.CurrentGraphic, 4);
+    ASSERT_EQ(QApplication::focusWidget(), form->Textbox4);
+    form->Textbox7->field()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(model.RemarkBoxLines(1), QStringLiteral("Neue Bemerkung"));
+    EXPECT_EQ(model.CurrentGraphic, 1);
+}
+
 TEST_F(MainWindowTest, SortingBySpanKeepsOrderAndRemarks)
 {
     editSpans({4, 5, 6});
