@@ -1,6 +1,7 @@
 #include "families/beam/analysis/load_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace beams {
 
@@ -110,13 +111,20 @@ void sortLoadsBySpan(std::vector<LoadRow>& rows)
     std::stable_sort(rows.begin(), rows.end(), [](const LoadRow& a, const LoadRow& b) { return a.v[1] < b.v[1]; });
 }
 
-int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan)
+int nearestSpan(double v)
+{
+    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
+}
+
+int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan, int (*spanOf)(double))
 {
     const auto before = rows.size();
-    std::erase_if(rows, [&](const LoadRow& r) { return int(r.v[1]) == removedSpan; });
+    std::erase_if(rows, [&](const LoadRow& r) { return spanOf(r.v[1]) == removedSpan; });
+    // A later row takes the whole number of the span it moves to: a fraction
+    // less one could round to another span (3,5 is span 4, 2,5 span 2).
     for (LoadRow& r : rows)
-        if (r.v[1] > removedSpan)
-            r.v[1] -= 1;
+        if (const int s = spanOf(r.v[1]); s > removedSpan)
+            r.v[1] = s - 1;
     return int(before - rows.size());
 }
 

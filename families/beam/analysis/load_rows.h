@@ -49,10 +49,15 @@ void copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::f
 // Stable sort by span number (rows of one span keep their order).
 void sortLoadsBySpan(std::vector<LoadRow>& rows);
 
+// The span a row's span number puts it on, rounded half to even as the
+// steel and timber beam analyses take it; 0 for a value that is no number.
+int nearestSpan(double v);
+
 // A span removed from the beam takes its loads with it; loads on later
 // spans move down one number so they stay on their spans. Returns the
-// number of load rows removed.
-int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan);
+// number of load rows removed. spanOf gives the span a row's span number puts it on, rounded as the
+// program's analysis rounds it (a file may hold a fraction).
+int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan, int (*spanOf)(double) = nearestSpan);
 // A span inserted at position span: loads from that span on move up one.
 void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan);
 

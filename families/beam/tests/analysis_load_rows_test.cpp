@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace beams;
 
 namespace {
@@ -77,6 +79,25 @@ TEST(LoadList, SortBySpanKeepsTheOrderWithinASpan)
         EXPECT_EQ(rows[i].remark, QLatin1String(remarks[i]));
         EXPECT_EQ(rows[i].v[3], g[i]);
     }
+}
+
+// A span number a file holds as a fraction is the span the analysis rounds it
+// to: 1,6 and 2,4 are span 2 and go with it; 2,7 (span 3) becomes 2 and 3,5
+// (span 4, half to even) becomes 3; rcbeam rounds half away from zero.
+TEST(LoadList, RemovingASpanTakesTheRowsTheAnalysisPutsOnIt)
+{
+    std::vector<LoadRow> rows = {row(1.6, 2, 1, 0, 0, 0, 0, 0, "a"), row(2.4, 2, 2, 0, 0, 0, 0, 0, "b"),
+                                 row(2.7, 2, 3, 0, 0, 0, 0, 0, "c"), row(3.5, 2, 4, 0, 0, 0, 0, 0, "d"),
+                                 row(1.4, 2, 5, 0, 0, 0, 0, 0, "e")};
+    std::vector<LoadRow> awayFromZero = rows;
+    EXPECT_EQ(removeSpanLoads(rows, 2), 2);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].v[1], 2);
+    EXPECT_EQ(rows[1].v[1], 3);
+    EXPECT_EQ(rows[2].v[1], 1.4);
+    EXPECT_EQ(removeSpanLoads(awayFromZero, 4, [](double v) { return int(std::lround(v)); }), 1);
+    ASSERT_EQ(awayFromZero.size(), 4u);
+    EXPECT_EQ(awayFromZero[3].remark, QStringLiteral("e"));
 }
 
 TEST(LoadList, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)

@@ -19,6 +19,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/value_box.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -294,7 +296,8 @@ void Form1::Com1_Click(int index)
         Tabelle1->RemoveRow(Cell(removed));
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = loadRows();
-        const int gone = removeSpanLoads(loads, removed);
+        // The analysis takes a row's span rounded half away from zero.
+        const int gone = removeSpanLoads(loads, removed, [](double v) { return std::isfinite(v) ? int(std::lround(v)) : 0; });
         writeLoadRows(loads);
         if (gone > 0)
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "

@@ -112,14 +112,16 @@ beams::LoadCaseTable BuildLoadCases(const Model& m)
             nameCantilevers(a);
             if (rounded(cant(r, 9)) != a)
                 continue;
-            const int side = rounded(cant(r, 1));
-            const CaseLoad l{
-                side,       rounded(cant(r, 2)),      side == 1 ? cant(r, 7) : m.RightCantileverLength - cant(r, 7),
-                cant(r, 8), cant(r, 4) * cant(r, 10), cant(r, 6) * cant(r, 10)};
-            if (side == 1)
-                t.at(4 * n + a).cantileverLoads.push_back(l);
-            else if (side == 2)
-                t.at(4 * (n + 1) + a).cantileverLoads.push_back(l);
+            // Side 1 as it stands is the left cantilever; any other side is
+            // the right one, where the permanent share of the row goes too.
+            const bool left = cant(r, 1) == 1;
+            const CaseLoad l{left ? 1 : 2,
+                             rounded(cant(r, 2)),
+                             left ? cant(r, 7) : m.RightCantileverLength - cant(r, 7),
+                             cant(r, 8),
+                             cant(r, 4) * cant(r, 10),
+                             cant(r, 6) * cant(r, 10)};
+            t.at(4 * (left ? n : n + 1) + a).cantileverLoads.push_back(l);
         }
     if (q != 0)
         for (int a = 1; a <= ActionTypeCount; ++a) {
@@ -136,7 +138,7 @@ beams::LoadCaseTable BuildLoadCases(const Model& m)
                 perm.spanLoads.push_back(spanLoad(j, rounded(load(r, 2)), load(r, 7), load(r, 8),
                                                   load(r, 3) * load(r, 10), load(r, 5) * load(r, 10)));
     for (int r = 1; r <= crows; ++r) {
-        const bool left = rounded(cant(r, 1)) == 1;
+        const bool left = cant(r, 1) == 1;
         perm.cantileverLoads.push_back(CaseLoad{left ? 1 : 2, rounded(cant(r, 2)),
                                                 left ? cant(r, 7) : m.RightCantileverLength - cant(r, 7), cant(r, 8),
                                                 cant(r, 3) * cant(r, 10), cant(r, 5) * cant(r, 10)});

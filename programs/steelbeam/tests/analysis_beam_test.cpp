@@ -141,6 +141,35 @@ TEST(SteelbeamLoadCases, RowsSelfWeightAndRightCantilever)
     EXPECT_EQ(perm.cantileverLoads.back().left, perm.spanLoads.back().left);
 }
 
+// Side 1 is the left cantilever; any other side a file holds is the right
+// one, for the imposed share as for the permanent one, x then taken from the
+// right cantilever's free end (3 - 0,5 = 2,5 m).
+TEST(SteelbeamLoadCases, ACantileverSideOtherThanOneIsTheRightCantilever)
+{
+    Model m = beam({5}, 2, 2, 2, 3);
+    setCantileverLoads(m, {{1, 1, 1, 2, 0, 0, 0.5, 0, 1, 1},
+                           {1.2, 1, 1, 2, 0, 0, 0.5, 0, 1, 1},
+                           {0.3, 1, 1, 2, 0, 0, 0.5, 0, 1, 1},
+                           {2, 1, 1, 2, 0, 0, 0.5, 0, 1, 1}});
+    const beams::LoadCaseTable t = BuildLoadCases(m);
+    const LoadCase& left = t.at(4 * 1 + 1);
+    const LoadCase& right = t.at(4 * 2 + 1);
+    const LoadCase& perm = t.at(t.count());
+    ASSERT_EQ(left.cantileverLoads.size(), 1u);
+    EXPECT_EQ(left.cantileverLoads[0].member, 1);
+    EXPECT_DOUBLE_EQ(left.cantileverLoads[0].x, 0.5);
+    ASSERT_EQ(right.cantileverLoads.size(), 3u);
+    ASSERT_EQ(perm.cantileverLoads.size(), 4u);
+    for (const auto* loads : {&right.cantileverLoads, &perm.cantileverLoads})
+        for (std::size_t i = loads->size() - 3; i < loads->size(); ++i) {
+            EXPECT_EQ((*loads)[i].member, 2) << i;
+            EXPECT_DOUBLE_EQ((*loads)[i].x, 2.5) << i;
+        }
+    EXPECT_EQ(right.cantileverLoads[0].left, 2);
+    EXPECT_EQ(perm.cantileverLoads[0].member, 1);
+    EXPECT_EQ(perm.cantileverLoads[1].left, 1);
+}
+
 // --- solver ------------------------------------------------------------------
 
 TEST(SteelbeamSolver, TextbookBeams)
