@@ -2,6 +2,7 @@
 
 #include "families/beam/app/data_file_messages.h"
 #include "families/beam/app/dialog_parts.h"
+#include "families/beam/graphics/drawing_area.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/print_dialog_frame.h"
@@ -10,6 +11,7 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QApplication>
@@ -45,6 +47,23 @@ public:
     void mnuoptiondruck_Click() { common::showPrinterSetup(window().CmDialog3); }
     void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
     void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
+
+    // The drawing commands of a window that draws through its Drawing area
+    // into Picture1 (rcbeam draws its own way and keeps its own ClearGraphic
+    // and Zeichnen, which hide these).
+    void saveScreenshot() { beams::saveScreenshot(window().CmDialog2, *window().Picture1); }
+    void ClearGraphic(int mode)
+    {
+        if (mode != 1)
+            return;
+        Window& w = window();
+        if (w.statusBar()->panelCount() >= 2)
+            w.statusBar()->setPanelText(2, QString());
+        w.model().CurrentGraphic = 0;
+        if (w.Picture1)
+            w.Picture1->Cls();
+    }
+    void Zeichnen(int graphic) { window().Drawing->draw(graphic); }
 
     // Whether a file handed over (at start or later) was opened.
     bool HandedOverFileOpened = false;

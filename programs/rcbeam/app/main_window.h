@@ -206,7 +206,6 @@ private:
     bool designFor(DesignCommand command);
     void resetDrawingArea();
     void redrawCurrentGraphic();
-    void saveScreenshot();
     void buildWindow();
     void buildDrawingArea(QWidget* area);
     void buildSpansPage(QWidget* page);

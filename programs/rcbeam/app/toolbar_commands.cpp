@@ -153,11 +153,6 @@ void Form1::redrawCurrentGraphic()
     drawingArea->RedrawCurrentGraphic();
 }
 
-void Form1::saveScreenshot()
-{
-    beams::saveScreenshot(CmDialog2, *Picture1);
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
     const ToolbarCommandScope scope(Picture1);

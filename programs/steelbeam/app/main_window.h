@@ -123,8 +123,6 @@ public:
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();
-    void ClearGraphic(int mode);
-    void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
     void Zeichnen9() { Zeichnen(9); }
 
@@ -206,7 +204,6 @@ private:
     bool beamLoaded();
     void resetDrawingArea();
     void redrawCurrentGraphic();
-    void saveScreenshot();
     void markOutOfDate() { m_.AnalysisCurrent = m_.DesignCurrent = false; }
     void markChanged() { m_.DataSaved = 0; }
     void redrawIfSet()

@@ -95,27 +95,6 @@ void Form1::redrawCurrentGraphic()
     Drawing->RedrawCurrentGraphic();
 }
 
-void Form1::saveScreenshot()
-{
-    beams::saveScreenshot(CmDialog2, *Picture1);
-}
-
-void Form1::ClearGraphic(int mode)
-{
-    if (mode != 1)
-        return;
-    if (statusBar()->panelCount() >= 2)
-        statusBar()->setPanelText(2, QString());
-    m_.CurrentGraphic = 0;
-    if (Picture1)
-        Picture1->Cls();
-}
-
-void Form1::Zeichnen(int graphic)
-{
-    Drawing->draw(graphic);
-}
-
 bool Form1::RunBeamAnalysis()
 {
     TransferInput();

@@ -117,8 +117,6 @@ public:
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();
-    void ClearGraphic(int mode);
-    void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
     // "Ausdruck": the print dialog over the window.
     using PrintDialog = Form6;
@@ -221,7 +219,6 @@ private:
     bool beamLoaded();
     void resetDrawingArea(bool clear);
     void redrawCurrentGraphic();
-    void saveScreenshot();
     void showDialog(platform::Form* f);
     void markOutOfDate() { m_.AnalysisCurrent = m_.DesignCurrent = false; }
     void markChanged() { m_.DataSaved = 0; }
