@@ -22,6 +22,11 @@ class TwoGridHost : public ::testing::Test {
 protected:
     TwoGridHost() : hostA(QStringLiteral("A")), hostB(QStringLiteral("B"))
     {
+        // The pop-up list is one for the whole program and keeps what the
+        // last test left in it: each test starts without one, as a program
+        // does, and the first opening makes it afresh.
+        if (ListForm::exists())
+            delete ListForm::instance();
         window.resize(700, 300);
         a = new WideSheet(&window);
         b = new WideSheet(&window);
