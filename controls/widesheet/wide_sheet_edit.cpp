@@ -625,7 +625,8 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         FillLookupList(col_);
         ListForm* form = ListForm::instance();
         QListWidget* list1 = form->List1();
-        if (list1->isVisible()) {
+        // The list's own setting: the timer may have hidden only the form.
+        if (!list1->isHidden()) {
             list1->hide();
             picGrid_->setFocus();
             return;

@@ -16,6 +16,10 @@ namespace platform {
 namespace {
 
 constexpr const char* StepsProperty = "_bramil_shrink_steps";
+// The width in twips the window was last given by a shrink step: a step
+// takes its width off it, so a shrink that a click let through meanwhile
+// leaves the width it reached to the one still running.
+constexpr const char* WidthProperty = "_bramil_shrink_width";
 
 } // namespace
 
@@ -28,13 +32,14 @@ bool shrinkWindow(Form& form, int heightStep, int widthStep, ShrinkSize counted)
         = [&] { return counted == ShrinkSize::Outer ? form.frameGeometry().size() - form.size() : QSize(0, 0); };
     QVariantList steps;
     QSize extra = frame();
-    int width = int(std::lround(pixelsToTwips(form.width() + extra.width())));
+    form.setProperty(WidthProperty, int(std::lround(pixelsToTwips(form.width() + extra.width()))));
     const QPointer<Form> alive(&form);
     for (int h = int(std::lround(pixelsToTwips(form.height() + extra.height()))); h >= 0; h -= heightStep) {
         doEvents();
         if (!alive)
             return false;
-        width = std::max(0, width - widthStep);
+        const int width = std::max(0, form.property(WidthProperty).toInt() - widthStep);
+        form.setProperty(WidthProperty, width);
         steps << QVariant(QPoint(h, width));
         // A window of no size at all is not drawn; one pixel stands for 0.
         extra = frame();

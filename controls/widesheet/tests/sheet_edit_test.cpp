@@ -22,6 +22,11 @@ class TwoGridHost : public ::testing::Test {
 protected:
     TwoGridHost() : hostA(QStringLiteral("A")), hostB(QStringLiteral("B"))
     {
+        // The pop-up list is one for the whole program and keeps what the
+        // last test left in it: each test starts without one, as a program
+        // does, and the first opening makes it afresh.
+        if (ListForm::exists())
+            delete ListForm::instance();
         window.resize(700, 300);
         a = new WideSheet(&window);
         b = new WideSheet(&window);
@@ -1091,6 +1096,49 @@ TEST_F(TwoGridHost, SwitchingAwayFromTheListHidesItWithoutTellingTheGrid)
     EXPECT_FALSE(form->Timer1()->isActive());
     EXPECT_TRUE(a->Editing());
     EXPECT_TRUE(hostA.log.isEmpty());
+}
+
+// The pop-up list is one for all grids. After a switch away, the tick hides
+// only its form and the list stays set visible: the next opening on a
+// lookup column, here in the other grid, hides the list and opens nothing,
+// leaving the edit open; once that edit is ended the list opens again.
+TEST_F(TwoGridHost, AListLeftSetVisibleByTheTickIsOnlyHiddenByTheNextOpening)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    b->AddLookup(2, QStringLiteral("Lager"));
+    QApplication::setActiveWindow(&window);
+    press(a, 1, 2);
+    typeChar(surface(a), u'l');
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->List1(), &away);
+    QApplication::setActiveWindow(nullptr);
+    form->Timer1_Timer();
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_FALSE(form->List1()->isHidden());
+    ASSERT_TRUE(a->Editing());
+    // Back in the window, the focus goes to the other grid: the first one's
+    // edit ends, its list is left as it was.
+    QApplication::setActiveWindow(&window);
+    surface(b)->setFocus();
+    ASSERT_FALSE(a->Editing());
+    press(b, 1, 2);
+    ASSERT_FALSE(b->cmdLookup()->isHidden());
+    hostB.log.clear();
+    typeChar(surface(b), u'l');
+    EXPECT_TRUE(b->Editing());
+    EXPECT_TRUE(form->List1()->isHidden());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), surface(b));
+    EXPECT_EQ(hostB.log, QStringList({"B:BeforeEdit(1,2)"})) << hostB.log.join(QLatin1Char(' ')).toStdString();
+    // A press on another cell ends that edit; the next letter opens the list.
+    press(b, 2, 2);
+    EXPECT_FALSE(b->Editing());
+    typeChar(surface(b), u'l');
+    EXPECT_TRUE(b->Editing());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->List1()->isHidden());
 }
 
 TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)

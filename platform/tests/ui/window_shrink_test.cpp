@@ -42,15 +42,21 @@ TEST(WindowShrink, StepsDownToZeroAndRunsAgainOnASecondClick)
         EXPECT_TRUE(platform::shrinkWindow(form, c.heightStep, c.widthStep));
         EXPECT_TRUE(second);
         EXPECT_EQ(secondSteps, c.steps);
-        EXPECT_EQ(platform::lastShrinkSteps(form), c.steps);
+        // The first shrink goes on with its own heights, each step taking
+        // the width off the one the second left: 0.
+        Steps outer = c.steps;
+        for (auto& step : outer)
+            step.second = 0;
+        EXPECT_EQ(platform::lastShrinkSteps(form), outer);
     }
 }
 
 TEST(WindowShrink, ASecondClickStartsFromTheSizeReached)
 {
-    // 6000 x 6000 twips in steps of 1500 and 900: whole pixels all the way.
+    // 9000 wide and 6000 high in steps of 1500 and 900 twips: whole pixels
+    // all the way.
     platform::Form form;
-    platform::setTwipsSize(&form, 6000, 6000);
+    platform::setTwipsSize(&form, 9000, 6000);
     form.show();
     const auto twips = [&] {
         return std::pair{int(std::lround(platform::twipsHeight(&form))), int(std::lround(platform::twipsWidth(&form)))};
@@ -71,10 +77,12 @@ TEST(WindowShrink, ASecondClickStartsFromTheSizeReached)
     QTimer::singleShot(0, &form, second);
     EXPECT_TRUE(platform::shrinkWindow(form, 1500, 900));
     EXPECT_TRUE(innerRan);
-    EXPECT_EQ(start, (std::pair{4500, 4200}));
-    EXPECT_EQ(inner, (Steps{{4500, 3300}, {3000, 2400}, {1500, 1500}, {0, 600}}));
-    // The outer shrink goes on with its own steps.
-    EXPECT_EQ(platform::lastShrinkSteps(form), (Steps{{6000, 5100}, {4500, 4200}, {3000, 3300}, {1500, 2400}, {0, 1500}}));
+    EXPECT_EQ(start, (std::pair{4500, 7200}));
+    EXPECT_EQ(inner, (Steps{{4500, 6300}, {3000, 5400}, {1500, 4500}, {0, 3600}}));
+    // The outer shrink goes on with its own heights; each width is the
+    // window's current one less 900, so from the 3600 the second left.
+    EXPECT_EQ(platform::lastShrinkSteps(form), (Steps{{6000, 8100}, {4500, 7200}, {3000, 2700}, {1500, 1800}, {0, 900}}));
+    EXPECT_EQ(twips().second, 900);
 }
 
 // A window deleted by a click that its shrink let through ends the shrink:
