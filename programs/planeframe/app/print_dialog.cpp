@@ -552,14 +552,12 @@ void Form6::Command1_Click()
         }
     };
     running_ = &job;
-    main_.setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
     // Nothing redraws the main window: it shows the last picture's state.
-    main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     if (end == PrintoutEnd::Failed) {

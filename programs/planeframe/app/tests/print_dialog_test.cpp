@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
+#include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/model/result_sets.h"
 
@@ -47,6 +48,23 @@ protected:
     {
         closeProjectDialog();
         window->mnuDruckExport_Click();
+        return loadedDialog();
+    }
+
+    // As "Druck / Export" of the output choice opens it.
+    Form6* openFromOutputChoice()
+    {
+        closeProjectDialog();
+        window->ComAusgabe_Click();
+        Form12* choice = window->outputChoice();
+        if (!choice)
+            return nullptr;
+        choice->ComAuswahl_Click(6);
+        return loadedDialog();
+    }
+
+    Form6* loadedDialog()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<Form6*>(w); f && f->isLoaded())
                 dialog = f;
@@ -208,7 +226,6 @@ TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
         EXPECT_FALSE(f->Command1->isEnabled());
         EXPECT_FALSE(f->Command2->isEnabled());
         EXPECT_TRUE(f->Command3->isEnabled());
-        EXPECT_FALSE(window->isEnabled());
     };
     answerSetup(true);
     f->Command1_Click();
@@ -323,6 +340,63 @@ TEST_F(PrintDialog, NoPrinterSaysSoAndKeepsTheCaption)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
     platform::Printer::instance().reset();
+}
+
+// The job leaves the main window's enabled state alone, whoever opened the
+// dialog: opened from the output choice, which disabled the main window, it
+// stays disabled through the job, after a failed job and in the closing
+// animation; the unload enables it.
+TEST_F(PrintDialog, OnlyTheUnloadEnablesTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        bool fromChoice; // from the output choice, else from the menu
+        bool fails;
+    };
+    const Case cases[] = {
+        {"menu, printed", false, false},
+        {"output choice, printed", true, false},
+        {"output choice, failed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form6* f = c.fromChoice ? openFromOutputChoice() : open();
+        ASSERT_TRUE(f);
+        const bool before = window->isEnabled();
+        ASSERT_EQ(before, !c.fromChoice);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        bool duringJob = !before;
+        bool duringAnimation = !before;
+        const auto checkInTheAnimation = [&] {
+            QMetaObject::invokeMethod(f, [&] { duringAnimation = window->isEnabled(); }, Qt::QueuedConnection);
+        };
+        f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
+            p.PrintPageFrame();
+            duringJob = window->isEnabled();
+            if (c.fails)
+                throw std::runtime_error("Papierstau");
+            checkInTheAnimation();
+        };
+        answerSetup(true);
+        platform::test::ScriptedMessages messages;
+        if (c.fails)
+            messages.expect(QStringLiteral("Papierstau"));
+        f->Command1_Click();
+        EXPECT_EQ(duringJob, before);
+        if (c.fails) {
+            ASSERT_FALSE(closed());
+            EXPECT_EQ(window->isEnabled(), before);
+            checkInTheAnimation();
+            f->Command2_Click();
+        }
+        EXPECT_EQ(duringAnimation, before);
+        ASSERT_TRUE(closed());
+        EXPECT_TRUE(window->isEnabled());
+        if (Form12* choice = window->outputChoice())
+            choice->ComAuswahl_Click(7);
+    }
 }
 
 // The closing animation lets pending clicks through, and each is handled: a
