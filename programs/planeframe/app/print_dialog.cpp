@@ -543,6 +543,7 @@ void Form6::Command1_Click()
     }
     Printout job(*out, s, main_.logoImage());
     job.logoOnlyAtTrue = true;
+    job.headerLinesOnlyInTheirTemplates = true;
     job.onFrame = [this] {
         Command3->setEnabled(true);
         if (running_ && running_->SectionCounter <= 1) {

@@ -399,6 +399,46 @@ TEST_F(PrintDialog, OnlyTheUnloadEnablesTheMainWindow)
     }
 }
 
+// The analysis printout prints the header lines under templates 1 to 5
+// only and the fixed lines under 0: an index beyond them, which a settings
+// file may hold, prints neither. The box and the program line stand under
+// every index but 5.
+TEST_F(PrintDialog, HeaderLinesOnlyUnderTheirTemplates)
+{
+    struct Case {
+        int index;
+        bool fixedLines, headerLines;
+    };
+    for (const Case k : {Case{0, true, false}, Case{1, false, true}, Case{5, false, true}, Case{6, false, false},
+                         Case{-1, false, false}}) {
+        SCOPED_TRACE(k.index);
+        common::PageHeaderSettings& h = model->Suite.header;
+        h.HeaderTemplateIndex = std::int16_t(k.index);
+        h.PrintProgramName = true;
+        h.HeaderLine1 = common::Cell(QStringLiteral("Kopf eins"));
+        h.HeaderLine2 = common::Cell(QStringLiteral("Kopf zwei"));
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        f->Check1->setChecked(false);
+        answerSetup(true);
+        f->Command1_Click();
+        ASSERT_TRUE(closed());
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf eins")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf zwei")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine1()) != nullptr, k.fixedLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine2()) != nullptr, k.fixedLines);
+        EXPECT_EQ(page.findText(QStringLiteral("Framora 4.1")) != nullptr, k.index != 5);
+        int outer = 0;
+        for (const platform::RecordedPrimitive& q : page.primitives())
+            outer += q.kind == platform::RecordedPrimitive::Kind::Box && q.p1 == QPointF(20, 5)
+                && q.p2 == QPointF(195, 23);
+        EXPECT_EQ(outer, k.index != 5 ? 1 : 0);
+    }
+}
+
 // The closing animation lets pending clicks through, and each is handled: a
 // "Drucken" queued while the job prints (the second click of a double click)
 // or while "Abbruch" shrinks the dialog asks for the printer again and prints
