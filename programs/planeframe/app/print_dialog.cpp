@@ -215,13 +215,15 @@ void Form6::Form_Load()
     const bool numbers = s.print.PrintPageNumbers == -1;
     Check12->setChecked(numbers);
     Textbox1->setInputenabled(numbers);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    // Only False unchecks: the Boolean, 0 or an empty cell; the -1 a file
+    // may hold for True leaves the boxes as they are.
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         for (int i : {0, 7, 8})
             Check6[std::size_t(i)]->setChecked(false);
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+    if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
         for (int i = 1; i <= 5; ++i)
             Check6[std::size_t(i)]->setChecked(false);
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setChecked(false);
         Textbox1->setInputenabled(false);
     }

@@ -439,6 +439,35 @@ TEST_F(PrintDialog, HeaderLinesOnlyUnderTheirTemplates)
     }
 }
 
+// The three print defaults uncheck their boxes only at False: the Boolean,
+// the number 0 or an empty cell. Any other value, as the -1 or 1 a settings
+// file may hold, leaves the boxes as the form defines them.
+TEST_F(PrintDialog, DefaultsUncheckOnlyAtFalse)
+{
+    struct Case {
+        common::Cell value;
+        bool kept;
+    };
+    const Case cases[] = {{common::Cell(true), true},   {common::Cell::int16(-1), true}, {common::Cell::int16(1), true},
+                          {common::Cell(false), false}, {common::Cell::int16(0), false}, {common::Cell(), false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value.str().toStdString());
+        common::PageHeaderSettings& h = model->Suite.header;
+        h.PrintSystemPicturesByDefault = k.value;
+        h.PrintForceDiagramsByDefault = k.value;
+        h.PrintPageNumbersByDefault = k.value;
+        model->Suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        for (int i : {0, 7, 8, 1, 2, 3, 4, 5})
+            EXPECT_EQ(f->Check6[std::size_t(i)]->isChecked(), k.kept) << i;
+        EXPECT_TRUE(f->Check6[6]->isChecked());
+        EXPECT_EQ(f->Check12->isChecked(), k.kept);
+        EXPECT_EQ(f->Textbox1->inputenabled(), k.kept);
+        f->unload();
+    }
+}
+
 // The closing animation lets pending clicks through, and each is handled: a
 // "Drucken" queued while the job prints (the second click of a double click)
 // or while "Abbruch" shrinks the dialog asks for the printer again and prints
