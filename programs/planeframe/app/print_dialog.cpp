@@ -215,13 +215,15 @@ void Form6::Form_Load()
     const bool numbers = s.print.PrintPageNumbers == -1;
     Check12->setChecked(numbers);
     Textbox1->setInputenabled(numbers);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    // Only False unchecks: the Boolean, 0 or an empty cell; the -1 a file
+    // may hold for True leaves the boxes as they are.
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         for (int i : {0, 7, 8})
             Check6[std::size_t(i)]->setChecked(false);
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+    if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
         for (int i = 1; i <= 5; ++i)
             Check6[std::size_t(i)]->setChecked(false);
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setChecked(false);
         Textbox1->setInputenabled(false);
     }
@@ -543,6 +545,7 @@ void Form6::Command1_Click()
     }
     Printout job(*out, s, main_.logoImage());
     job.logoOnlyAtTrue = true;
+    job.headerLinesOnlyInTheirTemplates = true;
     job.onFrame = [this] {
         Command3->setEnabled(true);
         if (running_ && running_->SectionCounter <= 1) {
@@ -552,14 +555,12 @@ void Form6::Command1_Click()
         }
     };
     running_ = &job;
-    main_.setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
     // Nothing redraws the main window: it shows the last picture's state.
-    main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     if (end == PrintoutEnd::Failed) {

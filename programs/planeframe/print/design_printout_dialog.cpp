@@ -200,10 +200,11 @@ void Form39::Form_Load()
         Check12->setChecked(false);
         Textbox1->setInputenabled(false);
     }
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+    // Only a False default unchecks; a -1 or 1 a settings file holds is no False.
+    if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
         for (platform::CheckBox* b : Check6)
             b->setChecked(false);
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setChecked(false);
         Textbox1->setInputenabled(false);
     }
@@ -302,6 +303,7 @@ void Form39::print()
         out = &printer;
     }
     Printout job(*out, s, links_.logo);
+    job.headerLinesOnlyInTheirTemplates = true;
     const PrintoutEnd end = runDesignPrintout(job, model_, design_, choices(), links_.diagramPicture);
     if (end != PrintoutEnd::Done)
         return;

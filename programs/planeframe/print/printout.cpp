@@ -69,7 +69,7 @@ void Printout::PrintPageFrame()
         c_.setFontItalic(false);
         printAt(c_, x, 12, common::predefinedHeaderLine1());
         printAt(c_, x, 17, common::predefinedHeaderLine2());
-    } else {
+    } else if (!headerLinesOnlyInTheirTemplates || (t >= 1 && t < common::kHeaderTemplateCount)) {
         // The lines move up without the program line, also under template 5.
         const bool high = !h.PrintProgramName;
         c_.setFontName(h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str());

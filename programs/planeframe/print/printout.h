@@ -38,6 +38,10 @@ public:
     // The analysis printout prints the logo only at True (the Boolean or
     // -1); the other printouts at any value but False.
     bool logoOnlyAtTrue = false;
+    // The analysis and design printouts print the header lines under
+    // templates 1 to 5 only, so an index beyond them prints none; the result
+    // printouts print them under every template but 0.
+    bool headerLinesOnlyInTheirTemplates = false;
 
     float PageCursorY = 0;
     double SectionY = 0;

@@ -311,8 +311,10 @@ void printStandardisedSections(Printout& p, const Model& m)
         resetText(c, p.SectionY);
         c.setFontSize(8);
         const double y0 = p.SectionY;
-        const int code = int(cell(m.CrossSectionTable, i, CsSeries));
-        if (code >= 1 && code <= 8) {
+        // The code as stored: a fraction selects no block.
+        const double stored = cell(m.CrossSectionTable, i, CsSeries);
+        const int code = stored >= 1 && stored <= 8 && stored == std::floor(stored) ? int(stored) : 0;
+        if (code != 0) {
             const ShapeBlock& b = shapeBlock(code);
             c.PaintPicture(shapeSketch(code), b.sketchX, y0, b.sketchSize, b.sketchSize);
             // The ring's lines start at the block top.

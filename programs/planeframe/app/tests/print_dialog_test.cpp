@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
+#include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/model/result_sets.h"
 
@@ -47,6 +48,23 @@ protected:
     {
         closeProjectDialog();
         window->mnuDruckExport_Click();
+        return loadedDialog();
+    }
+
+    // As "Druck / Export" of the output choice opens it.
+    Form6* openFromOutputChoice()
+    {
+        closeProjectDialog();
+        window->ComAusgabe_Click();
+        Form12* choice = window->outputChoice();
+        if (!choice)
+            return nullptr;
+        choice->ComAuswahl_Click(6);
+        return loadedDialog();
+    }
+
+    Form6* loadedDialog()
+    {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<Form6*>(w); f && f->isLoaded())
                 dialog = f;
@@ -208,7 +226,6 @@ TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
         EXPECT_FALSE(f->Command1->isEnabled());
         EXPECT_FALSE(f->Command2->isEnabled());
         EXPECT_TRUE(f->Command3->isEnabled());
-        EXPECT_FALSE(window->isEnabled());
     };
     answerSetup(true);
     f->Command1_Click();
@@ -323,6 +340,132 @@ TEST_F(PrintDialog, NoPrinterSaysSoAndKeepsTheCaption)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("  Ausdruck / Export erfolgt...."));
     platform::Printer::instance().reset();
+}
+
+// The job leaves the main window's enabled state alone, whoever opened the
+// dialog: opened from the output choice, which disabled the main window, it
+// stays disabled through the job, after a failed job and in the closing
+// animation; the unload enables it.
+TEST_F(PrintDialog, OnlyTheUnloadEnablesTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        bool fromChoice; // from the output choice, else from the menu
+        bool fails;
+    };
+    const Case cases[] = {
+        {"menu, printed", false, false},
+        {"output choice, printed", true, false},
+        {"output choice, failed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form6* f = c.fromChoice ? openFromOutputChoice() : open();
+        ASSERT_TRUE(f);
+        const bool before = window->isEnabled();
+        ASSERT_EQ(before, !c.fromChoice);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        bool duringJob = !before;
+        bool duringAnimation = !before;
+        const auto checkInTheAnimation = [&] {
+            QMetaObject::invokeMethod(f, [&] { duringAnimation = window->isEnabled(); }, Qt::QueuedConnection);
+        };
+        f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
+            p.PrintPageFrame();
+            duringJob = window->isEnabled();
+            if (c.fails)
+                throw std::runtime_error("Papierstau");
+            checkInTheAnimation();
+        };
+        answerSetup(true);
+        platform::test::ScriptedMessages messages;
+        if (c.fails)
+            messages.expect(QStringLiteral("Papierstau"));
+        f->Command1_Click();
+        EXPECT_EQ(duringJob, before);
+        if (c.fails) {
+            ASSERT_FALSE(closed());
+            EXPECT_EQ(window->isEnabled(), before);
+            checkInTheAnimation();
+            f->Command2_Click();
+        }
+        EXPECT_EQ(duringAnimation, before);
+        ASSERT_TRUE(closed());
+        EXPECT_TRUE(window->isEnabled());
+        if (Form12* choice = window->outputChoice())
+            choice->ComAuswahl_Click(7);
+    }
+}
+
+// The analysis printout prints the header lines under templates 1 to 5
+// only and the fixed lines under 0: an index beyond them, which a settings
+// file may hold, prints neither. The box and the program line stand under
+// every index but 5.
+TEST_F(PrintDialog, HeaderLinesOnlyUnderTheirTemplates)
+{
+    struct Case {
+        int index;
+        bool fixedLines, headerLines;
+    };
+    for (const Case k : {Case{0, true, false}, Case{1, false, true}, Case{5, false, true}, Case{6, false, false},
+                         Case{-1, false, false}}) {
+        SCOPED_TRACE(k.index);
+        common::PageHeaderSettings& h = model->Suite.header;
+        h.HeaderTemplateIndex = std::int16_t(k.index);
+        h.PrintProgramName = true;
+        h.HeaderLine1 = common::Cell(QStringLiteral("Kopf eins"));
+        h.HeaderLine2 = common::Cell(QStringLiteral("Kopf zwei"));
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        f->target = &page;
+        f->procedures = {};
+        f->Check1->setChecked(false);
+        answerSetup(true);
+        f->Command1_Click();
+        ASSERT_TRUE(closed());
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf eins")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf zwei")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine1()) != nullptr, k.fixedLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine2()) != nullptr, k.fixedLines);
+        EXPECT_EQ(page.findText(QStringLiteral("Framora 4.1")) != nullptr, k.index != 5);
+        int outer = 0;
+        for (const platform::RecordedPrimitive& q : page.primitives())
+            outer += q.kind == platform::RecordedPrimitive::Kind::Box && q.p1 == QPointF(20, 5)
+                && q.p2 == QPointF(195, 23);
+        EXPECT_EQ(outer, k.index != 5 ? 1 : 0);
+    }
+}
+
+// The three print defaults uncheck their boxes only at False: the Boolean,
+// the number 0 or an empty cell. Any other value, as the -1 or 1 a settings
+// file may hold, leaves the boxes as the form defines them.
+TEST_F(PrintDialog, DefaultsUncheckOnlyAtFalse)
+{
+    struct Case {
+        common::Cell value;
+        bool kept;
+    };
+    const Case cases[] = {{common::Cell(true), true},   {common::Cell::int16(-1), true}, {common::Cell::int16(1), true},
+                          {common::Cell(false), false}, {common::Cell::int16(0), false}, {common::Cell(), false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value.str().toStdString());
+        common::PageHeaderSettings& h = model->Suite.header;
+        h.PrintSystemPicturesByDefault = k.value;
+        h.PrintForceDiagramsByDefault = k.value;
+        h.PrintPageNumbersByDefault = k.value;
+        model->Suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        for (int i : {0, 7, 8, 1, 2, 3, 4, 5})
+            EXPECT_EQ(f->Check6[std::size_t(i)]->isChecked(), k.kept) << i;
+        EXPECT_TRUE(f->Check6[6]->isChecked());
+        EXPECT_EQ(f->Check12->isChecked(), k.kept);
+        EXPECT_EQ(f->Textbox1->inputenabled(), k.kept);
+        f->unload();
+    }
 }
 
 // The closing animation lets pending clicks through, and each is handled: a

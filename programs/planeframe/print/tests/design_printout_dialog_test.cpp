@@ -2,6 +2,7 @@
 
 #include "common/testing/button_pictures.h"
 #include "common/ui/tool_pictures.h"
+#include "common/core/settings_files.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
@@ -189,6 +190,59 @@ TEST_F(DesignPrintDialog, LoadFollowsTheDefaultsAndUnloadGivesBack)
     EXPECT_FALSE(dialogOpen);
     EXPECT_TRUE(designWindow.isEnabled());
     EXPECT_EQ(resets, 1);
+}
+
+// Only a False default unchecks the diagrams and the page numbers; a -1 or 1
+// that a settings file holds leaves them as they are.
+TEST_F(DesignPrintDialog, DefaultsUncheckOnlyAtFalse)
+{
+    struct Case {
+        Cell value;
+        bool kept;
+    };
+    const Case cases[] = {{Cell(true), true},   {Cell::int16(-1), true}, {Cell::int16(1), true},
+                          {Cell(false), false}, {Cell::int16(0), false}, {Cell(), false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.value.str().toStdString());
+        m->Suite.print.PrintPageNumbers = -1;
+        m->Suite.header.PrintPageNumbersByDefault = k.value;
+        m->Suite.header.PrintForceDiagramsByDefault = k.value;
+        Form39* f = open({1, 1, 1, 1, 1, 1});
+        for (platform::CheckBox* b : f->Check6)
+            EXPECT_EQ(b->isChecked(), k.kept);
+        EXPECT_EQ(f->Check12->isChecked(), k.kept);
+        EXPECT_EQ(f->Textbox1->inputenabled(), k.kept);
+        f->unload();
+    }
+}
+
+// The header lines stand under templates 1 to 5 only: an index beyond them
+// prints neither they nor the fixed lines of template 0.
+TEST_F(DesignPrintDialog, HeaderLinesOnlyUnderTheirTemplates)
+{
+    struct Case {
+        int index;
+        bool fixedLines, headerLines;
+    };
+    for (const Case k : {Case{0, true, false}, Case{1, false, true}, Case{5, false, true}, Case{6, false, false},
+                         Case{-1, false, false}}) {
+        SCOPED_TRACE(k.index);
+        common::PageHeaderSettings& h = m->Suite.header;
+        h.HeaderTemplateIndex = std::int16_t(k.index);
+        h.HeaderLine1 = Cell(QStringLiteral("Kopf eins"));
+        h.HeaderLine2 = Cell(QStringLiteral("Kopf zwei"));
+        page = RecordingCanvas::printerPage();
+        Form39* f = open({0, 1, 0, 0, 0, 0});
+        f->Check1->setChecked(false);
+        f->Check4->setChecked(false);
+        answerSetup(true);
+        f->Command1_Click();
+        ASSERT_TRUE(closed());
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf eins")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(QStringLiteral("Kopf zwei")) != nullptr, k.headerLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine1()) != nullptr, k.fixedLines);
+        EXPECT_EQ(page.findText(common::predefinedHeaderLine2()) != nullptr, k.fixedLines);
+    }
 }
 
 TEST_F(DesignPrintDialog, PrintRunsOnceAndCloses)

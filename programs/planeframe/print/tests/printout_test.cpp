@@ -99,6 +99,33 @@ INSTANTIATE_TEST_SUITE_P(Templates, PageFrame,
                                            FrameCase{4, false, true, false, true, 6, 11},
                                            FrameCase{5, true, false, false, false, 12, 17}));
 
+// An index beyond the templates, which a settings file may hold, prints the
+// header lines where the frame takes them under every template but 0, and
+// none where it keeps them to templates 1 to 5.
+TEST(PageFrame, HeaderLinesUnderAnIndexBeyondTheTemplates)
+{
+    struct Case {
+        int index;
+        bool onlyTheirTemplates, lines;
+    };
+    for (const Case k : {Case{6, false, true}, Case{-1, false, true}, Case{6, true, false}, Case{-1, true, false},
+                         Case{1, true, true}, Case{5, true, true}}) {
+        SCOPED_TRACE(testing::Message() << k.index << (k.onlyTheirTemplates ? " only 1 to 5" : ""));
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        const common::SuiteSettings s = settings(k.index, true);
+        Printout p(c, s);
+        p.headerLinesOnlyInTheirTemplates = k.onlyTheirTemplates;
+        p.PrintPageFrame();
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf eins")) != nullptr, k.lines);
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf zwei")) != nullptr, k.lines);
+        EXPECT_FALSE(exact(c, common::predefinedHeaderLine1()));
+        EXPECT_EQ(boxes(c, Kind::Box, {20, 5}, {195, 23}), k.index != 5 ? 1 : 0);
+        // The page procedures start from the same state whatever was printed.
+        EXPECT_FALSE(c.FontBold());
+        EXPECT_FALSE(c.FontUnderline());
+    }
+}
+
 // Any value of the logo switch but False prints the logo, a number from a
 // hand-made settings file too; an empty one counts as False.
 TEST(PageFrame, LogoAtAnyValueButFalse)

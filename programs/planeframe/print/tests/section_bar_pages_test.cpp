@@ -188,8 +188,9 @@ TEST_F(SectionBarPages, ContinuationPages)
 
 TEST_F(SectionBarPages, StandardisedBlocks)
 {
-    // 1 rectangle, 2 a rolled profile, 3 a turned T, 4 a ring.
-    sections(4, 3);
+    // 1 rectangle, 2 a rolled profile, 3 a turned T, 4 a ring, 5 a code
+    // between rectangle and T, which is no shape.
+    sections(5, 3);
     bars(0);
     Array<Cell, 2>& cs = m.CrossSectionTable;
     cs(2, CsMaterial) = Cell(1);
@@ -203,6 +204,9 @@ TEST_F(SectionBarPages, StandardisedBlocks)
     cs(4, CsSeries) = Cell(8);
     cs(4, 13) = Cell(10.0);
     cs(4, 14) = Cell(8.0);
+    cs(5, CsSeries) = Cell(1.5);
+    cs(5, 13) = Cell(30.0);
+    cs(5, 14) = Cell(12.5);
     RecordingCanvas c = print();
     const double y0 = exact(c, QStringLiteral("standardisierte Querschnitte:"))->p1.y() + 5;
     struct Line {
@@ -221,9 +225,15 @@ TEST_F(SectionBarPages, StandardisedBlocks)
         EXPECT_DOUBLE_EQ(t->p1.y(), y0 + k.dy) << k.text;
     }
     EXPECT_FALSE(exact(c, QStringLiteral("Querschnitt Nr.: 2")));
+    EXPECT_FALSE(exact(c, QStringLiteral("Querschnitt Nr.: 5")));
     EXPECT_FALSE(exact(c, QStringLiteral("Es sind keine standardisierten Querschnitte vorhanden!")));
-    // The bar table follows 6 mm below where the next block would start.
-    EXPECT_DOUBLE_EQ(exact(c, QStringLiteral("Stabwerte:"))->p1.y(), y0 + 44 + 18 + 6);
+    int sketches = 0;
+    for (const RecordedPrimitive& q : c.primitives())
+        sketches += q.kind == Kind::Picture;
+    EXPECT_EQ(sketches, 3);
+    // Section 5 only moves the cursor 6 mm; the bar table follows 6 mm
+    // below where the next block would start.
+    EXPECT_DOUBLE_EQ(exact(c, QStringLiteral("Stabwerte:"))->p1.y(), y0 + 44 + 18 + 6 + 6);
 }
 
 TEST_F(SectionBarPages, HaunchedAndBeddedBars)
