@@ -285,6 +285,57 @@ TEST(DesignSectionValues, HaunchedUSectionKeepsItsBase)
     EXPECT_NEAR(v(DsNpl, 150, 1), 2000.0 * 21.8, 0.5);
 }
 
+// A haunched rectangle 10 x 20 -> 10 x 40: at point 150, 10 x 30, A = 300
+// cm², N,pl = A fy,d. fy,d is 21.8 kN/cm² for code 3 alone; every other
+// material, marked by row 30 or not, gets 32.7: 6540 or 9810 kN.
+TEST(DesignSectionValues, HaunchedYieldStrengthByCodeThreeAlone)
+{
+    struct Case {
+        int code;
+        double row30;
+        double npl;
+    };
+    const Case cases[] = {{3, 0, 6540},      {4, 0, 9810},  {1, 0, 9810},  {0, 0, 9810},
+                          {0, 21.8, 9810},   {42, 21.8, 9810}, {42, 0, 9810}, {11, 0, 9810}};
+    for (const Case& c : cases) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int start = x.rectangle(c.code, 10, 20, 21000);
+        const int end = x.rectangle(c.code, 10, 40, 21000);
+        m.CrossSectionTable(start, 30) = Cell(c.row30);
+        x.beam(4, start, end);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareDesignSectionValues(m, x.d);
+        EXPECT_NEAR(x.d.DesignSectionValues(DsArea, 150, 1), 300.0, 1e-3) << c.code << " " << c.row30;
+        EXPECT_NEAR(x.d.DesignSectionValues(DsNpl, 150, 1), c.npl, 0.05) << c.code << " " << c.row30;
+    }
+}
+
+// A haunched bar's shape is read as stored: 1.5 or 1.2 in row 11 is no
+// rectangle, and every slot stays 0.
+TEST(DesignSectionValues, HaunchedShapeAsStored)
+{
+    for (const auto& [shape, computed] : {std::pair{1.0, true}, {1.5, false}, {1.2, false}}) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int start = x.rectangle(36, 30, 40, 3000);
+        const int end = x.rectangle(36, 30, 60, 3000);
+        m.CrossSectionTable(start, CsSeries) = Cell(shape);
+        x.beam(4, start, end);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareDesignSectionValues(m, x.d);
+        EXPECT_NEAR(x.d.DesignSectionValues(DsArea, 150, 1), computed ? 1500.0 : 0.0, 1e-2) << shape;
+        EXPECT_EQ(x.d.DesignSectionValues(DsDepth, 150, 1), computed ? 50.0f : 0.0f) << shape;
+        bool allZero = true;
+        for (int j : {0, 150, 300})
+            for (int slot = 1; slot <= DesignSectionSlots; ++slot)
+                allZero = allZero && x.d.DesignSectionValues(slot, j, 1) == 0.0f;
+        EXPECT_EQ(allZero, !computed) << shape;
+    }
+}
+
 TEST(BucklingData, SteelReductionFactorsByCurve)
 {
     // DIN 18800-2 Tab. 4 at lambda-bar 1.0: 0.666, 0.597, 0.540, 0.467.
