@@ -44,18 +44,16 @@ const double kConcrete[9][2] = {{12, 1.6}, {16, 1.9}, {20, 2.2}, {25, 2.6}, {30,
 
 } // namespace
 
-double imperfectionFactor(int curve)
+double imperfectionFactor(double curve)
 {
-    switch (curve) {
-    case 2:
+    // Compared as stored, so a value between two curve numbers is curve a.
+    if (curve == 2)
         return 0.34;
-    case 3:
+    if (curve == 3)
         return 0.49;
-    case 4:
+    if (curve == 4)
         return 0.76;
-    default:
-        return 0.21;
-    }
+    return 0.21;
 }
 
 double steelBucklingReduction(double lambdaBar, double alpha)
@@ -113,16 +111,19 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const double iy = row(m, s, 19);
         const double iz = row(m, s, 20);
         // A buckling length without a radius of gyration leaves no slenderness:
-        // that is no check, not a stocky bar.
-        MarkBucklingNotCheckable(d, i, d.BucklingLengthY(i) != 0.0 && iy == 0.0, d.BucklingLengthZ(i) != 0.0 && iz == 0.0);
+        // for a bar that a buckling check reads, timber or steel, that is no
+        // check, not a stocky bar.
+        if (isTimberCode(materialCodeOf(m, s)) || countsAsSteel(m, s))
+            MarkBucklingNotCheckable(d, i, d.BucklingLengthY(i) != 0.0 && iy == 0.0,
+                                     d.BucklingLengthZ(i) != 0.0 && iz == 0.0);
         if (iy != 0.0)
             d.BucklingSlendernessY(i) = 100.0 * d.BucklingLengthY(i) / iy;
         if (iz != 0.0)
             d.BucklingSlendernessZ(i) = float(100.0 * d.BucklingLengthZ(i) / iz);
         if (!steel)
             continue;
-        const double alphaY = imperfectionFactor(int(row(m, s, 27)));
-        const float alphaZ = float(imperfectionFactor(int(row(m, s, 28))));
+        const double alphaY = imperfectionFactor(row(m, s, 27));
+        const float alphaZ = float(imperfectionFactor(row(m, s, 28)));
         const double fy = steelYieldStrength(m, s);
         const double e = row(m, s, CsE);
         // No E above 0, or no yield strength (a code 0 without the marker),

@@ -17,7 +17,7 @@ void CountBucklingBars(const Model& m, DesignState& d);
 // DIN 18800-2 reduction factor at relative slenderness lambdaBar.
 double steelBucklingReduction(double lambdaBar, double alpha);
 // Imperfection factor of buckling curve 1..4 (a..d); curve a otherwise.
-double imperfectionFactor(int curve);
+double imperfectionFactor(double curve);
 
 // Characteristic strengths [N/mm²] of a timber strength class.
 struct TimberStrengths {

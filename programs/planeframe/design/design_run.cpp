@@ -16,9 +16,10 @@ void CountSteelMethods(const Model& m, DesignState& d)
     if (m.SteelBarCount == 0)
         return;
     for (int i = 1; i <= m.barCount(); ++i) {
-        if (!countsAsSteel(m, startSectionOf(m, i)))
+        if (!hasSteelDesignCode(m, startSectionOf(m, i)))
             continue;
-        const bool plastic = m.SteelDesignMethod.inRange(i) && m.SteelDesignMethod(i) == 2;
+        // Any method other than 1 counts elastic-plastic.
+        const bool plastic = m.SteelDesignMethod.inRange(i) && m.SteelDesignMethod(i) != 1;
         ++(plastic ? d.SteelPlasticBarCount : d.SteelElasticBarCount);
     }
 }
@@ -31,23 +32,27 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
     };
     step("LoadTimberStrengths");
     LoadTimberStrengths(m, d);
+    // Timber, steel and the maximum utilization run after a calculation of
+    // load-case combinations alone.
+    const bool combinations = m.CalculationMode == 3;
+    const bool steelChecks = combinations && m.SteelBarCount != 0;
     // A start section whose row 30 holds 21.8 or 32.7 is checked
-    // elastic-elastic, whatever its material code. A steel bar's method never
-    // chosen (a 0 from a file) would be counted elastic-plastic yet checked
-    // by neither method, its utilization reading 0: it takes the
-    // elastic-elastic start value. Other bars keep what they hold.
+    // elastic-elastic, whatever its material code. In a run that checks
+    // steel, a steel bar's method never chosen (a 0 from a file) would be
+    // counted elastic-plastic yet checked by neither method, its utilization
+    // reading 0: it takes the elastic-elastic start value. Other bars keep
+    // what they hold.
+    bool markedFreeSteel = false;
     for (int i = 1; i <= m.barCount(); ++i) {
         if (!m.SteelDesignMethod.inRange(i))
             continue;
         Int16& method = m.SteelDesignMethod(i);
         const int section = startSectionOf(m, i);
-        if (hasSteelMarker(m, section) || (hasSteelDesignCode(m, section) && method != 1 && method != 2))
+        if (hasSteelMarker(m, section) || (steelChecks && hasSteelDesignCode(m, section) && method != 1 && method != 2))
             method = 1;
+        markedFreeSteel = markedFreeSteel || (countsAsSteel(m, section) && !hasSteelDesignCode(m, section));
     }
     CountSteelMethods(m, d);
-    // Timber, steel and the maximum utilization run after a calculation of
-    // load-case combinations alone.
-    const bool combinations = m.CalculationMode == 3;
     if (m.TimberBarCount > 0 && combinations) {
         step("PrepareLfkDesignData");
         PrepareLfkDesignData(m, d);
@@ -77,10 +82,13 @@ bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const Des
         step("CheckTimberBuckling");
         CheckTimberBuckling(m, d);
     }
-    if (combinations && m.SteelBarCount != 0) {
+    if (steelChecks) {
         step("ComputeSteelStresses");
         ComputeSteelStresses(m, d);
-        if (d.SteelElasticBarCount > 0) {
+        // The count takes codes below 5 alone; a free section marked as steel
+        // has no other check, and without this one its utilization would
+        // read 0.
+        if (d.SteelElasticBarCount > 0 || markedFreeSteel) {
             step("CheckSteelElasticElastic");
             CheckSteelElasticElastic(m, profiles, d);
         }

@@ -98,22 +98,17 @@ void PrepareDesignSectionValues(const Model& m, DesignState& d)
             copyConstantBar(m, d, i, a);
             continue;
         }
-        const int shape = int(row(m, a, CsSeries));
+        // The shape as stored: a value between two shape numbers is none.
+        const double shapeRow = row(m, a, CsSeries);
+        const int shape = shapeRow == std::trunc(shapeRow) && std::fabs(shapeRow) <= 100 ? int(shapeRow) : 0;
         const int r = varyingRow(shape);
         if (r == 0 || e == 0)
             continue;
         const double start = row(m, a, r);
         const double step = (row(m, e, r) - start) / 300.0;
-        const int code = materialCodeOf(m, a);
-        // Haunched steel is a typical section of S235 or S355, or a free
-        // section carrying its design yield strength. A code 0 names no grade:
-        // it takes its marker's strength or none, so that its plastic
-        // resistances never stand on an S355 it may not be.
-        float fyd = (code == 3 || (code == FreeSectionCode && countsAsSteel(m, a) && steelDesignYield(m, a) == 21.8f))
-            ? 21.8f
-            : 32.7f;
-        if (hasSteelDesignCode(m, a) && !isSteelCode(code))
-            fyd = steelDesignYield(m, a);
+        // Haunched steel is a typical section of S235 (code 3) or S355; every
+        // other material is computed with S355's strength too.
+        const float fyd = materialCodeOf(m, a) == 3 ? 21.8f : 32.7f;
         ShapeDims dims{};
         for (int n = 0; n < dimensionCount(shape); ++n)
             dims[std::size_t(n)] = row(m, a, 13 + n);

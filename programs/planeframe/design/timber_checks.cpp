@@ -269,8 +269,8 @@ namespace {
 // Permanent share gammaG NG / Nd of combination k in bar i: NG and Nd the
 // larger end magnitudes of the normal force of the permanent loads and of the
 // combination. NG takes load case 1 and every other permanent load case that
-// the combination names, so that permanent load split over several load
-// cases is not left out.
+// the combination carries, so that permanent load split over several load
+// cases is not left out; a term whose factors give 0 carries no load.
 double permanentShare(const Model& m, int k, int i)
 {
     const int slot = m.LoadCaseCount + k;
@@ -280,7 +280,9 @@ double permanentShare(const Model& m, int k, int i)
         return 0.0;
     std::vector<int> cases{1};
     const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
-    for (int t = 1; t <= terms && m.LfkTerms.inRange(1, t, k); ++t) {
+    for (int t = 1; t <= terms && m.LfkTerms.inRange(3, t, k); ++t) {
+        if (m.LfkTerms(2, t, k) * m.LfkTerms(3, t, k) == 0.0)
+            continue;
         const int lc = int(std::nearbyint(m.LfkTerms(1, t, k)));
         if (m.LoadCaseCategory.inRange(lc) && m.LoadCaseCategory(lc) == 1
             && std::find(cases.begin(), cases.end(), lc) == cases.end())

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                  join({{"LoadTimberStrengths"}, kPreparation,
                        {"ComputeSteelStresses", "CheckSteelElasticPlastic", "CheckSteelBuckling",
                         "ComputeMaxUtilization"}})},
-        // A free section of steel is forced to e-e and counted there.
+        // A free section of steel is forced to e-e and checked so, though
+        // neither method count takes it.
         GateCase{"mode3_steel_free_section", 3, {SteelFree}, false,
                  join({{"LoadTimberStrengths"}, kPreparation,
                        {"ComputeSteelStresses", "CheckSteelElasticElastic", "CheckSteelBuckling",
@@ -100,37 +101,93 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"mode0_steel_timber", 0, {Steel, Timber}, false, join({{"LoadTimberStrengths"}, kPreparation})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The method counts take codes below 5 alone: a free section that row 30
+// marks as steel is set to e-e but counted nowhere. A method never chosen
+// becomes e-e only in a run that checks steel (mode 3 with steel bars);
+// elsewhere it stays and counts e-p.
 TEST(DesignRun, SteelMethodCounts)
 {
+    struct Case {
+        int mode;
+        int unchosenAfter;
+        int elastic, plastic;
+    };
+    for (const Case& c : {Case{1, 0, 2, 2}, Case{2, 0, 2, 2}, Case{3, 1, 3, 1}}) {
+        DesignFixture x;
+        x.m.CalculationMode = Int16(c.mode);
+        const int rolled = x.rectangle(Steel, 10, 20, 21000);
+        const int free = x.rectangle(Free, 10, 20, 21000);
+        x.m.CrossSectionTable(free, 30) = Cell(32.7);
+        // A rolled profile whose row 30 (its V,pl,y) is exactly 21.8 takes e-e too.
+        const int marked = x.rectangle(Steel, 10, 20, 21000);
+        x.m.CrossSectionTable(marked, 30) = Cell(21.8);
+        const int b1 = x.beam(3, rolled), b2 = x.beam(3, rolled), b3 = x.beam(3, rolled), b4 = x.beam(3, free);
+        const int b5 = x.beam(3, marked);
+        x.m.SteelDesignMethod(b1) = 1;
+        x.m.SteelDesignMethod(b2) = 2;
+        x.m.SteelDesignMethod(b3) = 0; // never chosen
+        x.m.SteelDesignMethod(b4) = 2;
+        x.m.SteelDesignMethod(b5) = 2;
+        // Bars that are not steel keep the method they hold.
+        const int b6 = x.beam(3, x.rectangle(Timber, 10, 20));
+        const int b7 = x.beam(3, x.rectangle(Free, 10, 20, 21000));
+        x.m.SteelDesignMethod(b6) = 0;
+        x.m.SteelDesignMethod(b7) = 0;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        RunDesign(x.m, x.profiles, x.d);
+        EXPECT_EQ(x.m.SteelDesignMethod(b6), 0) << c.mode;
+        EXPECT_EQ(x.m.SteelDesignMethod(b7), 0) << c.mode;
+        EXPECT_EQ(x.m.SteelDesignMethod(b4), 1) << c.mode;
+        EXPECT_EQ(x.m.SteelDesignMethod(b5), 1) << c.mode;
+        EXPECT_EQ(x.m.SteelDesignMethod(b2), 2) << c.mode;
+        EXPECT_EQ(x.m.SteelDesignMethod(b3), c.unchosenAfter) << c.mode;
+        EXPECT_EQ(x.d.SteelElasticBarCount, c.elastic) << c.mode;
+        EXPECT_EQ(x.d.SteelPlasticBarCount, c.plastic) << c.mode;
+    }
+}
+
+// Without a bar of codes 1 to 4 no steel check runs, in mode 3 too: a code-0
+// bar keeps its unchosen method.
+TEST(DesignRun, NoSteelCheckLeavesAnUnchosenMethod)
+{
     DesignFixture x;
-    const int rolled = x.rectangle(Steel, 10, 20, 21000);
-    const int free = x.rectangle(Free, 10, 20, 21000);
-    x.m.CrossSectionTable(free, 30) = Cell(32.7);
-    // A rolled profile whose row 30 (its V,pl,y) is exactly 21.8 takes e-e too.
-    const int marked = x.rectangle(Steel, 10, 20, 21000);
-    x.m.CrossSectionTable(marked, 30) = Cell(21.8);
-    const int b1 = x.beam(3, rolled), b2 = x.beam(3, rolled), b3 = x.beam(3, rolled), b4 = x.beam(3, free);
-    const int b5 = x.beam(3, marked);
-    x.m.SteelDesignMethod(b1) = 1;
-    x.m.SteelDesignMethod(b2) = 2;
-    x.m.SteelDesignMethod(b3) = 0; // never chosen: e-e
-    x.m.SteelDesignMethod(b4) = 2;
-    x.m.SteelDesignMethod(b5) = 2;
-    // Bars that are not steel keep the method they hold.
-    const int b6 = x.beam(3, x.rectangle(Timber, 10, 20));
-    const int b7 = x.beam(3, x.rectangle(Free, 10, 20, 21000));
-    x.m.SteelDesignMethod(b6) = 0;
-    x.m.SteelDesignMethod(b7) = 0;
+    x.m.CalculationMode = 3;
+    x.m.LoadCaseCount = 1;
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    const int b = x.beam(4, x.rectangle(0, 10, 20, 21000));
+    x.m.SteelDesignMethod(b) = 0;
     x.prepare();
+    ASSERT_EQ(x.m.SteelBarCount, 0);
     RunDesign(x.m, x.profiles, x.d);
-    EXPECT_EQ(x.m.SteelDesignMethod(b6), 0);
-    EXPECT_EQ(x.m.SteelDesignMethod(b7), 0);
-    EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
-    EXPECT_EQ(x.m.SteelDesignMethod(b5), 1);
-    EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);
-    EXPECT_EQ(x.m.SteelDesignMethod(b3), 1);
-    EXPECT_EQ(x.d.SteelElasticBarCount, 4);
-    EXPECT_EQ(x.d.SteelPlasticBarCount, 1);
+    EXPECT_EQ(x.m.SteelDesignMethod(b), 0);
+}
+
+// A free section marked S235 by row 30 is the only steel bar: it is counted
+// in neither method count, yet its elastic check is made. 10/20, L = 4 m,
+// M = 10 kNm: sigma = 1000 / 666.67 = 1.5 kN/cm², against its own
+// fy,d = 21.8 kN/cm²: eta = 1.5 / 21.8 = 0.068807.
+TEST(DesignRun, AMarkedFreeSectionAloneIsCheckedElastically)
+{
+    DesignFixture x;
+    x.m.LoadCaseCount = 1;
+    x.m.CalculationMode = 3;
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    const int s = x.rectangle(Free, 10, 20, 21000);
+    x.m.CrossSectionTable(s, 30) = Cell(21.8);
+    const int b = x.beam(4, s);
+    x.m.SteelDesignMethod(b) = 2;
+    x.prepare();
+    x.forces(x.m.LoadCaseCount + 1, b, 10, 0, 0);
+    std::vector<std::string> steps;
+    ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d, {[&](const char* s) { steps.emplace_back(s); }, {}}));
+    EXPECT_EQ(x.m.SteelDesignMethod(b), 1);
+    EXPECT_EQ(x.d.SteelElasticBarCount, 0);
+    EXPECT_EQ(x.d.SteelPlasticBarCount, 0);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "CheckSteelElasticElastic"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "CheckSteelElasticPlastic"), 0);
+    EXPECT_NEAR(x.d.MaxUtilizationStress(b), 1.5 / 21.8, 1e-6);
+    EXPECT_NEAR(x.d.MaxUtilizationBar(b), 1.5 / 21.8, 1e-6);
 }
 
 // A single-span S235 beam 10/20, L = 4 m, under end moments of 10 kNm whose

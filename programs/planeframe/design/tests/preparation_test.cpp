@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace planeframe;
@@ -284,13 +285,69 @@ TEST(DesignSectionValues, HaunchedUSectionKeepsItsBase)
     EXPECT_NEAR(v(DsNpl, 150, 1), 2000.0 * 21.8, 0.5);
 }
 
+// A haunched rectangle 10 x 20 -> 10 x 40: at point 150, 10 x 30, A = 300
+// cm², N,pl = A fy,d. fy,d is 21.8 kN/cm² for code 3 alone; every other
+// material, marked by row 30 or not, gets 32.7: 6540 or 9810 kN.
+TEST(DesignSectionValues, HaunchedYieldStrengthByCodeThreeAlone)
+{
+    struct Case {
+        int code;
+        double row30;
+        double npl;
+    };
+    const Case cases[] = {{3, 0, 6540},      {4, 0, 9810},  {1, 0, 9810},  {0, 0, 9810},
+                          {0, 21.8, 9810},   {42, 21.8, 9810}, {42, 0, 9810}, {11, 0, 9810}};
+    for (const Case& c : cases) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int start = x.rectangle(c.code, 10, 20, 21000);
+        const int end = x.rectangle(c.code, 10, 40, 21000);
+        m.CrossSectionTable(start, 30) = Cell(c.row30);
+        x.beam(4, start, end);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareDesignSectionValues(m, x.d);
+        EXPECT_NEAR(x.d.DesignSectionValues(DsArea, 150, 1), 300.0, 1e-3) << c.code << " " << c.row30;
+        EXPECT_NEAR(x.d.DesignSectionValues(DsNpl, 150, 1), c.npl, 0.05) << c.code << " " << c.row30;
+    }
+}
+
+// A haunched bar's shape is read as stored: 1.5 or 1.2 in row 11 is no
+// rectangle, and every slot stays 0.
+TEST(DesignSectionValues, HaunchedShapeAsStored)
+{
+    for (const auto& [shape, computed] : {std::pair{1.0, true}, {1.5, false}, {1.2, false}}) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int start = x.rectangle(36, 30, 40, 3000);
+        const int end = x.rectangle(36, 30, 60, 3000);
+        m.CrossSectionTable(start, CsSeries) = Cell(shape);
+        x.beam(4, start, end);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareDesignSectionValues(m, x.d);
+        EXPECT_NEAR(x.d.DesignSectionValues(DsArea, 150, 1), computed ? 1500.0 : 0.0, 1e-2) << shape;
+        EXPECT_EQ(x.d.DesignSectionValues(DsDepth, 150, 1), computed ? 50.0f : 0.0f) << shape;
+        bool allZero = true;
+        for (int j : {0, 150, 300})
+            for (int slot = 1; slot <= DesignSectionSlots; ++slot)
+                allZero = allZero && x.d.DesignSectionValues(slot, j, 1) == 0.0f;
+        EXPECT_EQ(allZero, !computed) << shape;
+    }
+}
+
 TEST(BucklingData, SteelReductionFactorsByCurve)
 {
     // DIN 18800-2 Tab. 4 at lambda-bar 1.0: 0.666, 0.597, 0.540, 0.467.
     const double kappa[] = {0.6656, 0.5970, 0.5399, 0.4671};
     for (int curve = 1; curve <= 4; ++curve)
         EXPECT_NEAR(steelBucklingReduction(1.0, imperfectionFactor(curve)), kappa[curve - 1], 5e-5) << curve;
-    EXPECT_EQ(imperfectionFactor(7), 0.21);
+    // The curve is read as stored: only the whole numbers 1 to 4 name one,
+    // any other value is curve a.
+    const double alpha[][2] = {{1, 0.21}, {2, 0.34}, {3, 0.49}, {4, 0.76}, {0, 0.21},
+                               {2.5, 0.21}, {3.5, 0.21}, {4.9, 0.21}, {7, 0.21}};
+    for (const auto& [curve, expected] : alpha)
+        EXPECT_EQ(imperfectionFactor(curve), expected) << curve;
     EXPECT_EQ(steelBucklingReduction(0.2, 0.34), 1.0);
     // Above 3: 1 / (3.5 (3.5 + 0.34)).
     EXPECT_NEAR(steelBucklingReduction(3.5, 0.34), 0.074404, 1e-6);
@@ -340,6 +397,57 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     // Only the axis whose buckling length meets no radius of gyration.
     EXPECT_TRUE(d.BucklingNotCheckableY(4));
     EXPECT_FALSE(d.BucklingNotCheckableZ(4));
+}
+
+// S235 with lambda-bar,k,y = 1: sk,y 4 m, iy = 400 / 92.93 = 4.3043 cm. Row
+// 27 as stored: 3 is curve c (kappa 0.5399), 3.5 names no curve and is
+// curve a (0.6656, DIN 18800-2 Tab. 4).
+TEST(BucklingData, CurveOfAFractionalRowIsCurveA)
+{
+    for (const auto& [curve, kappa] : {std::pair{3.0, 0.5399}, {3.5, 0.6656}}) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int s = x.rectangle(1, 10, 20, 21000);
+        m.CrossSectionTable(s, 19) = Cell(400.0 / (3.141592654 * std::sqrt(210000.0 / 240.0)));
+        m.CrossSectionTable(s, 27) = Cell(curve);
+        x.beam(4, s);
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareBucklingData(m, x.d);
+        EXPECT_NEAR(x.d.RelativeSlendernessY(1), 1.0, 1e-9) << curve;
+        EXPECT_NEAR(x.d.BucklingReductionY(1), kappa, 5e-5) << curve;
+    }
+}
+
+// A buckling length without a radius of gyration leaves a bar not
+// checkable only where a buckling check reads its slenderness: timber and
+// the steel of the member design (codes below 5, a free section marked by
+// row 30). A free section, concrete or aluminium has no buckling check.
+TEST(BucklingData, NoRadiusOfGyrationMarksOnlyBarsWithABucklingCheck)
+{
+    struct Case {
+        int code;
+        double row30;
+        bool marked;
+    };
+    const Case cases[] = {{11, 0, true},  {1, 0, true},  {0, 0, true}, {42, 21.8, true},
+                          {42, 0, false}, {37, 0, false}, {5, 0, false}};
+    for (const Case& c : cases) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int s = x.rectangle(c.code, 10, 20, c.code == 11 ? 1100 : 21000);
+        m.CrossSectionTable(s, 30) = Cell(c.row30);
+        m.CrossSectionTable(s, 19) = Cell(0.0);
+        x.beam(4, s);
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        x.prepare();
+        AllocateDesignArrays(m, x.d);
+        PrepareBucklingData(m, x.d);
+        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), c.marked) << "code " << c.code << " row 30 " << c.row30;
+        EXPECT_EQ(bool(x.d.BucklingNotCheckableY(1)), c.marked) << "code " << c.code << " row 30 " << c.row30;
+        EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << "code " << c.code;
+    }
 }
 
 // Row 30 = 21.8 or 32.7 marks steel for the buckling data and the

@@ -314,6 +314,41 @@ TEST(TimberBuckling, PermanentShareDecidesTheCreep)
     }
 }
 
+// NG takes a second permanent load case only where the combination carries
+// it. Load case 1 (G, N -10 kN), 2 (snow, -6) and 3 (permanent, -10), the
+// combination 1.35 G1 + 1.5 S + f G3:
+// - f = 1.35: Nd = 13.5 + 9 + 13.5 = 36, share 1.35 * 20 / 36 = 0.75: creep;
+// - partial or combination factor 0: Nd = 13.5 + 9 = 22.5, share 1.35 * 10 /
+//   22.5 = 0.6: no creep (with G3 counted it would be 1.2).
+// Same bar as above in service class 2.
+TEST(TimberBuckling, PermanentShareSkipsATermWithoutLoad)
+{
+    const struct {
+        double gamma, psi; // of the load-case-3 term
+        double nd;
+        bool creep;
+    } cases[] = {{1.35, 1, -36, true}, {1.35, 0, -22.5, false}, {0, 1, -22.5, false}};
+    for (const auto& c : cases) {
+        CheckSetup x;
+        Model& m = x.m;
+        m.ServiceClass = 2;
+        m.LoadCaseCount = 3;
+        m.LoadCaseCategory(3) = 1;
+        x.setTerm(1, 3, 3, c.gamma, c.psi);
+        x.beam(3, x.rectangle(11, 10, 20, 1100));
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.BarBucklingBetaZ(1) = 1.0f;
+        x.prepare();
+        x.forces(1, 1, 0, -10, 0);
+        x.forces(2, 1, 0, -6, 0);
+        x.forces(3, 1, 0, -10, 0);
+        x.forces(x.lfkSlot(1), 1, 0, c.nd, 0);
+        x.run();
+        EXPECT_NEAR(x.d.TimberBucklingFactorY(1), c.creep ? 0.5533 : 0.7717, 5e-5) << c.gamma << " " << c.psi;
+        EXPECT_NEAR(x.d.TimberBucklingFactorZ(1), c.creep ? 0.1630 : 0.2822, 5e-5) << c.gamma << " " << c.psi;
+    }
+}
+
 // KERTO-S 10/60, sk,y 3 m, M 30 kNm, N -100 kN: lambda 17.32, E0,05 11500,
 // lambda,rel 0.31692, kc 0.99812; fm,d 3.32308 without k,h (the stress check
 // alone takes k,h 0.92019), fc,0,d 2.63077.

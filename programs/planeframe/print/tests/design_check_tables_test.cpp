@@ -753,8 +753,9 @@ TEST_F(CheckTables, FreeSectionsHaveNoSteelRows)
     EXPECT_TRUE(listed(1).isEmpty());
     EXPECT_TRUE(listed(2).isEmpty());
     EXPECT_EQ(listed(3), (QStringList{"9", "3", "11"}));
-    // The e-e table's count includes the free steel section: heads, no row.
-    EXPECT_TRUE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
+    // The e-e table's count takes codes below 5 alone: beside the e-p bar
+    // there is no e-e table, not a head without rows.
+    EXPECT_FALSE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
 }
 
 // A steel bar whose method was never chosen leaves the design run in the
@@ -776,6 +777,27 @@ TEST_F(CheckTables, UnchosenMethodPrintsAnElasticRow)
     EXPECT_FALSE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):")));
     EXPECT_EQ(textsOf(rowOf(c, 1)),
               (QStringList{"1", "-1,500", "1,500", "0,000", "1,500", "0,07", "0,00", "0,00"}));
+}
+
+// A free section marked S235 by row 30, the only steel bar: its elastic
+// check is made (eta 1.5 / 21.8 = 0.069), but the e-e table lists codes
+// below 5 alone and is not printed, heads and all.
+TEST_F(CheckTables, MarkedFreeSectionAlonePrintsNoElasticTable)
+{
+    DesignFixture x;
+    x.m.LoadCaseCount = 1;
+    x.m.CalculationMode = 3;
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    const int s = x.rectangle(FreeSectionCode, 10, 20, 21000);
+    x.m.CrossSectionTable(s, 30) = Cell(21.8);
+    x.beam(4, s);
+    x.prepare();
+    x.forces(x.m.LoadCaseCount + 1, 1, 10, 0, 0);
+    ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d));
+    EXPECT_NEAR(x.d.MaxUtilizationStress(1), 0.068807, 1e-6);
+    PrintSteelChecks(p, x.m, x.d);
+    EXPECT_FALSE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):")));
+    EXPECT_FALSE(text(c, QStringLiteral("Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):")));
 }
 
 // A section without a material (code 0, as a file may hold it) is steel to
