@@ -227,8 +227,8 @@ public:
         line(4, QStringLiteral("Bemessung erfolgt nur für Stäbe mit Rechteckquerschnitt"));
         line(4, QStringLiteral("Grenze x/d <= 0,45 bei Biegung wird eingehalten"));
         line(4,
-             m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1054-1 wird angesetzt")
-                                             : QStringLiteral("Mindestbewehrung nach DIN 1054-1 wird nicht angesetzt"));
+             m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird angesetzt")
+                                             : QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt"));
         line(4,
              QStringLiteral("Betondeckung der Längsbewehrung oben = ")
                  + platform::formatNumber(m_.ConcreteCoverTop.num(), "0.0") + QStringLiteral(" cm"));

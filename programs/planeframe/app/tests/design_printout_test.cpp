@@ -88,7 +88,7 @@ TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
     EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
     for (const char* heading :
          {"Parameter Holzbemessung DIN 1052(2008):", "Parameter Stahlbemessung DIN 18800:",
-          "Parameter Stahlbetonbemessung DIN 1045-1 (2008):", "Mindestbewehrung nach DIN 1054-1 wird angesetzt",
+          "Parameter Stahlbetonbemessung DIN 1045-1 (2008):", "Mindestbewehrung nach DIN 1045-1 wird angesetzt",
           "Bemessungskennwerte für Holzquerschnitte:", "Bemessungskennwerte für Stahlquerschnitte:",
           "Bemessungskennwerte für Betonquerschnitte:", "elastisch - elastisch", "Halle Nord"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;

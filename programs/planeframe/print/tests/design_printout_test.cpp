@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    true,
                                    true,
                                    false,
-                                   {"Mindestbewehrung nach DIN 1054-1 wird angesetzt",
+                                   {"Mindestbewehrung nach DIN 1045-1 wird angesetzt",
                                     "Druckstrebenwinkel Theta wird fest mit 18,4° angesetzt",
                                     "Längsbewehrung wird zur Ermittlung von VRd,ct als nicht gestaffelt angesetzt"}},
                       ConcreteCase{225.9f,
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false,
                                    false,
                                    true,
-                                   {"Mindestbewehrung nach DIN 1054-1 wird nicht angesetzt",
+                                   {"Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt",
                                     "Druckstrebenwinkel Theta wird vom Programm minimiert angesetzt",
                                     "Längsbewehrung wird zur Ermittlung von VRd,ct als gestaffelt angesetzt"}}));
 
