@@ -91,7 +91,7 @@ bool concreteTablesUsable(const Model& m)
 
 // --------------------------------------------------------------- kd method
 
-// kd is held as a single, so the table's bounds are compared as singles.
+// kd is held as a single; the bounds are compared as the tables hold them.
 KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h)
 {
     const int n = tableRows(m.KdTableRows);
@@ -100,15 +100,15 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h
         return {1, 0};
     if (n < limit)
         return {10000, 10000};
-    if (kd < float(kdAt(m, limit, c)))
+    if (kd < kdAt(m, limit, c))
         return LookUpKdTable2(m, c, kd, d, h);
     // The limit row is found by number, its ks1 taken from the table's end.
-    if (kd == float(kdAt(m, limit, c)))
+    if (kd == kdAt(m, limit, c))
         return {kdAt(m, n, 10), 0};
-    if (kd > float(kdAt(m, 1, c)))
+    if (kd > kdAt(m, 1, c))
         return {2.2, 0};
     for (int r = 1; r < n; ++r) {
-        const float upper = float(kdAt(m, r, c)), lower = float(kdAt(m, r + 1, c));
+        const double upper = kdAt(m, r, c), lower = kdAt(m, r + 1, c);
         if (lower < kd && kd <= upper) {
             return {std::max(0.0, interpolate(kd, upper, lower, kdAt(m, r, 10), kdAt(m, r + 1, 10))), 0};
         }
@@ -123,16 +123,16 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
         return {1, 0};
     // Below the table the section cannot be designed; the ratio far above
     // its limit marks the point.
-    if (n < 1 || kd < float(kd2At(m, n, c)))
+    if (n < 1 || kd < kd2At(m, n, c))
         return {10000, 10000};
     KdCoefficients k;
-    if (kd == float(kd2At(m, n, c)))
+    if (kd == kd2At(m, n, c))
         k = {2.6, 1.5};
-    else if (kd > float(kd2At(m, 1, c)))
+    else if (kd > kd2At(m, 1, c))
         k = {2.82, 0};
     else {
         for (int r = 1; r < n; ++r) {
-            const float upper = float(kd2At(m, r, c)), lower = float(kd2At(m, r + 1, c));
+            const double upper = kd2At(m, r, c), lower = kd2At(m, r + 1, c);
             if (lower < kd && kd <= upper) {
                 k.ks1 = std::max(0.0, interpolate(kd, upper, lower, kd2At(m, r, 10), kd2At(m, r + 1, 10)));
                 k.ks2 = std::max(0.0, interpolate(kd, upper, lower, kd2At(m, r, 11), kd2At(m, r + 1, 11)));

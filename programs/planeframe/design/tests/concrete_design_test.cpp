@@ -123,8 +123,10 @@ TEST(ConcreteBending, TableEdges)
 {
     Model m;
     loadDesignTables(m);
-    // Row 34 (x/d 0.45) of C20/25: kd 1.726, ks 2.817, no compression steel.
-    const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
+    // Row 34 (x/d 0.45) of C20/25: ks 2.817, no compression steel. kd is a
+    // single, so the row's kd is set to one a single holds (1.726 is not).
+    m.KdTable(C20, 34) = Cell(1.7265625);
+    const KdCoefficients limit = LookUpKdTable(m, C20, 1.7265625f, 55, 60);
     EXPECT_NEAR(limit.ks1, 2.817, 1e-9);
     EXPECT_EQ(limit.ks2, 0.0);
     // Just below it the compression steel starts at zero.
@@ -155,9 +157,50 @@ TEST(ConcreteBending, TheLimitRowTakesKs1FromTheLastRow)
     m.KdTable(10, 35) = Cell(3.1);
     m.KdTable(10, 36) = Cell(3.3);
     m.KdTableRows = Cell(36LL);
-    const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
+    // A kd a single holds (1.7265625) between rows 33 (1.741) and 35.
+    m.KdTable(C20, 34) = Cell(1.7265625);
+    const KdCoefficients limit = LookUpKdTable(m, C20, 1.7265625f, 55, 60);
     EXPECT_DOUBLE_EQ(limit.ks1, 3.3);
     EXPECT_EQ(limit.ks2, 0.0);
+}
+
+// kd is a single, the bounds are the tables' numbers as read: a kd that
+// rounds to a bound is still above or below it. The effective depth as the
+// second depth leaves the factors at 1.
+TEST(ConcreteBending, BoundsCompareTheSingleKdWithTheTableAsRead)
+{
+    Model m;
+    loadDesignTables(m);
+    struct Case {
+        const char* name;
+        int classIndex;
+        float kd;
+        double ks1, ks2, tolerance;
+    };
+    const Case cases[] = {
+        // float(1.081) = 1.08099997 lies below the last row of the second
+        // table (C20/25): the section cannot be designed.
+        {"below the second table's end", C20, 1.081f, 10000, 10000, 0},
+        // float(0.967) = 0.96700001 lies above its last row (C25/30): between
+        // rows 30 (0.992; 2.608, 1.450) and 31 (0.967; 2.601, 1.500), not the
+        // fixed 2.6 and 1.5 of the end itself.
+        {"above the second table's end", C25, 0.967f, 2.601, 1.500, 1e-5},
+        // float(1.726) = 1.72599995 lies below row 34 of C20/25: the second
+        // table from its first row (1.726; 2.817, 0) on, the compression steel
+        // just above 0.
+        {"below the limit row", C20, 1.726f, 2.817, 0.0, 1e-5},
+    };
+    for (const Case& c : cases) {
+        const KdCoefficients k = LookUpKdTable(m, c.classIndex, c.kd, 55, 55);
+        EXPECT_NEAR(k.ks1, c.ks1, c.tolerance) << c.name;
+        EXPECT_NEAR(k.ks2, c.ks2, c.tolerance) << c.name;
+    }
+    EXPECT_GT(LookUpKdTable(m, C20, 1.726f, 55, 55).ks2, 0.0);
+    // A last row a single holds, met exactly: 2.6 and 1.5.
+    m.KdTable2(C20, 31) = Cell(1.078125);
+    const KdCoefficients end = LookUpKdTable(m, C20, 1.078125f, 55, 55);
+    EXPECT_EQ(end.ks1, 2.6);
+    EXPECT_EQ(end.ks2, 1.5);
 }
 
 TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
