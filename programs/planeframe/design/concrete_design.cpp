@@ -92,7 +92,7 @@ bool concreteTablesUsable(const Model& m)
 // --------------------------------------------------------------- kd method
 
 // kd is held as a single; the bounds are compared as the tables hold them.
-KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h)
+KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double dPrime)
 {
     const int n = tableRows(m.KdTableRows);
     const int limit = common::KdTableLimitRow;
@@ -101,7 +101,7 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h
     if (n < limit)
         return {10000, 10000};
     if (kd < kdAt(m, limit, c))
-        return LookUpKdTable2(m, c, kd, d, h);
+        return LookUpKdTable2(m, c, kd, d, dPrime);
     // The limit row is found by number, its ks1 taken from the table's end.
     if (kd == kdAt(m, limit, c))
         return {kdAt(m, n, 10), 0};
@@ -116,7 +116,7 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h
     return {kdAt(m, limit, 10), 0};
 }
 
-KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double h)
+KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double dPrime)
 {
     const int n = tableRows(m.KdTable2Rows);
     if (kd <= 0)
@@ -140,18 +140,18 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
             }
         }
     }
-    const RhoFactors f = LookUpRhoTable(m, k.ks1, d, h);
+    const RhoFactors f = LookUpRhoTable(m, k.ks1, d, dPrime);
     k.ks1 *= f.rho1;
     k.ks2 *= f.rho2;
     return k;
 }
 
-RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double h)
+RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double dPrime)
 {
     const int n = m.RhoTableRows;
-    if (n < 2 || h == 0)
+    if (n < 2 || dPrime == 0)
         return {};
-    const double q = std::fabs((h - d) / h);
+    const double q = std::fabs((dPrime - d) / dPrime);
     if (q <= rhoAt(m, 2, 1))
         return {};
     std::array<double, common::RhoLastColumn - common::RhoFirstColumn + 1> heads{};
@@ -310,20 +310,24 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
         return p;
     double d = h - d1;
     const auto bending = [&] {
-        double z = 0;
+        double z = 0, compressed = 0; // compressed: the compression steel's axis distance
         if (M > 0) {
             d = h - d1;
             z = h / 2 - d1;
+            compressed = d2;
         } else {
             d = h - d2;
             z = h / 2 - d2;
+            compressed = d1;
         }
         double MEds = std::fabs(M) - N * z / 100.0;
         // Tension beyond the steel can give no positive moment; the root below needs one.
         if (MEds <= 0)
             MEds = 0.01;
         p.kd = float(d / std::sqrt(MEds / (b / 100.0)));
-        const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, h);
+        // The rho table is laid out by d2/d of the compression steel, held as
+        // d2 / (d + d2): the second depth is d + d2.
+        const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, d + compressed);
         const double tension = N / kFyd + k.ks1 * MEds / d;
         const double compression = k.ks2 != 0 ? k.ks2 * MEds / d : 0.0;
         if (M > 0) {

@@ -18,12 +18,14 @@ struct RhoFactors {
 // The three tables are present: the reader refused none of them.
 bool concreteTablesUsable(const Model& m);
 
-// kd of concrete class c (1..9) to ks1 and ks2; d the effective depth, h the
-// section depth [cm], whose ratio (h - d)/h picks the correction factors of
-// the compression-steel table.
-KdCoefficients LookUpKdTable(const Model& m, int classIndex, float kd, double d, double h);
-KdCoefficients LookUpKdTable2(const Model& m, int classIndex, float kd, double d, double h);
-RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double h);
+// kd of concrete class c (1..9) to ks1 and ks2; d the effective depth and
+// dPrime the second depth [cm], whose ratio |(dPrime - d)/dPrime| picks the
+// correction factors of the compression-steel table. The bending design hands
+// over d plus the compression steel's axis distance d2, so the ratio is
+// d2 / (d + d2), the one the table is laid out by.
+KdCoefficients LookUpKdTable(const Model& m, int classIndex, float kd, double d, double dPrime);
+KdCoefficients LookUpKdTable2(const Model& m, int classIndex, float kd, double d, double dPrime);
+RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double dPrime);
 
 // One point of the bending design: b, h, d1, d2 [cm], M [kNm], N [kN,
 // tension positive].

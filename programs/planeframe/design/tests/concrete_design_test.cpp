@@ -207,7 +207,7 @@ TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
 {
     Model m;
     loadDesignTables(m);
-    // d2/d = 0.15 is (h - d)/h = 0.15/1.15: rho2 1.096 of the table's row.
+    // d2/d = 0.15 is d2/(d + d2) = 0.15/1.15: rho2 1.096 of the table's row.
     const RhoFactors f = LookUpRhoTable(m, 2.70, 100, 115);
     EXPECT_NEAR(f.rho2, 1.096, 0.001);
     EXPECT_GT(f.rho1, 1.0);
@@ -215,6 +215,31 @@ TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
     const RhoFactors none = LookUpRhoTable(m, 2.70, 95, 100);
     EXPECT_EQ(none.rho1, 1.0);
     EXPECT_EQ(none.rho2, 1.0);
+}
+
+// The factors follow the axis distance of the compression layer, whichever
+// side it is. 30/60 of C20/25, d1 4, d2 8, M 400 kNm, N 0, by hand from the
+// shipped tables:
+// M +400: d 56, kd = 56 / sqrt(400 / 0.30) = 1.5336, second table rows 11
+// (1.542; 2.745, 0.500) and 12 (1.522; 2.738, 0.550): ks1 2.7421, ks2 0.5209.
+// The top layer is compressed: d2/d = 8/56, ratio 8/64 = 0.125 between rho
+// rows 9 (0.12281) and 10 (0.13043), head 2.74: rho1 1.0166, rho2 1.0867.
+// As1 = 2.7421 * 1.0166 * 400/56 = 19.911, As2 = 0.5209 * 1.0867 * 400/56 = 4.044.
+// M -400: d 52, kd 1.4241, rows 16 (1.440; 2.709, 0.750) and 17 (1.419;
+// 2.702, 0.800): ks1 2.7037, ks2 0.7879. The bottom layer is compressed:
+// 4/56 = 0.07143 between rows 2 (0.06542, all 1) and 3 (0.07407), head
+// 2.70: rho1 1.0021, rho2 1.0076. As2 = 20.841, As1 = 6.107.
+// (The tension layer's ratio, 4/60 and 8/60, would give As2 3.727 and As1 6.673.)
+TEST(ConcreteBending, CompressionSteelFollowsTheCompressedLayersAxisDistance)
+{
+    Model m;
+    loadDesignTables(m);
+    const BendingPoint sagging = designBendingPoint(m, C20, 30, 60, 4, 8, 400, 0, false);
+    EXPECT_NEAR(sagging.as1, 19.911, 0.002);
+    EXPECT_NEAR(sagging.as2, 4.044, 0.002);
+    const BendingPoint hogging = designBendingPoint(m, C20, 30, 60, 4, 8, -400, 0, false);
+    EXPECT_NEAR(hogging.as2, 20.841, 0.002);
+    EXPECT_NEAR(hogging.as1, 6.107, 0.002);
 }
 
 // --------------------------------------------------------------- shear
