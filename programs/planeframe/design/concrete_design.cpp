@@ -321,7 +321,7 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
             compressed = d1;
         }
         double MEds = std::fabs(M) - N * z / 100.0;
-        // Tension beyond the steel can give no positive moment; the root below needs one.
+        // A layer beyond the mid-depth can leave no positive moment; the root below needs one.
         if (MEds <= 0)
             MEds = 0.01;
         p.kd = float(d / std::sqrt(MEds / (b / 100.0)));
@@ -351,8 +351,11 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     } else if (N > 0) {
         const double e = M / N;
         const double zs1 = (h / 2 - d1) / 100.0, zs2 = (h / 2 - d2) / 100.0;
-        // Small eccentricity: both layers take the tension.
-        if (std::fabs(e) <= zs1) {
+        // Small eccentricity: both layers take the tension. So they do
+        // wherever the force lies between them: beyond zs1 towards a top
+        // layer nearer the edge (d2 < d1) the bending case would be left
+        // with a negative moment and put the whole force in the top layer.
+        if (std::fabs(e) <= zs1 || (-zs2 < e && e <= zs1)) {
             p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
             p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
         } else {

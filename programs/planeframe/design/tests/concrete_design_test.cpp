@@ -102,21 +102,42 @@ TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
     EXPECT_EQ(none.as2, 0.0);
 }
 
-TEST(ConcreteBending, TensionSmallEccentricityOnlyWithinZs1)
+// A tension force between the two layers is shared by the lever rule,
+// As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2);
+// beyond a layer the bending case takes it.
+TEST(ConcreteBending, TensionBetweenTheLayersIsSharedByTheLeverRule)
 {
     Model m;
     loadDesignTables(m);
-    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m. N 100, e = -0.18 m: |e| <= zs1,
-    // As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
-    const BendingPoint inside = designBendingPoint(m, C25, 30, 60, 10, 3, -18, 100, false);
-    EXPECT_NEAR(inside.as1, 100 / 43.5 * 0.09 / 0.47, 1e-9);
-    EXPECT_NEAR(inside.as2, 100 / 43.5 * 0.38 / 0.47, 1e-9);
-    EXPECT_EQ(inside.kd, 0.0f);
-    // e = -0.22 m: |e| > zs1, so the bending case: MEds = 22 - 100 * 0.27 < 0
-    // is taken as 0.01 kNm, and the tension layer 2 gets N / 43.5 = 2.299.
-    const BendingPoint outside = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
-    EXPECT_GT(outside.kd, 0.0f);
-    EXPECT_NEAR(outside.as2, 100 / 43.5, 1e-3);
+    struct Case {
+        const char* name;
+        double d1, d2, M;
+        double as1, as2; // by hand, N 100 kN: N/fyd = 2.29885
+        bool bending;
+    };
+    const Case cases[] = {
+        // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m.
+        // e = -0.18 m, within zs1: 2.29885 * 0.09/0.47 = 0.4402, * 0.38/0.47 = 1.8586.
+        {"within zs1", 10, 3, -18, 0.4402, 1.8586, false},
+        // e = -0.22 m, beyond zs1 but below the top layer: 2.29885 * 0.05/0.47
+        // = 0.2446, * 0.42/0.47 = 2.0543 (the bending case would leave
+        // MEds = 22 - 100 * 0.27 < 0 and As1 0).
+        {"between zs1 and zs2", 10, 3, -22, 0.2446, 2.0543, false},
+        // d1 8, d2 3: zs1 0.22, zs2 0.27. e = -0.25: 2.29885 * 0.02/0.49 = 0.0938,
+        // * 0.47/0.49 = 2.2050.
+        {"near the top layer", 8, 3, -25, 0.0938, 2.2050, false},
+        // e = -0.30, beyond the top layer: the bending case. d 57, MEds = 30 -
+        // 100 * 0.27 = 3 kNm, kd = 57 / sqrt(3 / 0.30) = 18.025 between rows 1
+        // (18.721; 2.200) and 2 (12.339; 2.206) of C25/30: ks 2.20065.
+        // As2 = 2.29885 + 2.20065 * 3/57 = 2.4147, no compression steel.
+        {"beyond the top layer", 10, 3, -30, 0.0, 2.4147, true},
+    };
+    for (const Case& c : cases) {
+        const BendingPoint p = designBendingPoint(m, C25, 30, 60, c.d1, c.d2, c.M, 100, false);
+        EXPECT_EQ(p.kd > 0.0f, c.bending) << c.name;
+        EXPECT_NEAR(p.as1, c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(p.as2, c.as2, 5e-5) << c.name;
+    }
 }
 
 TEST(ConcreteBending, TableEdges)
