@@ -306,9 +306,14 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     BendingPoint p;
     const ClassValues& cv = classValues(c);
     const double fcd = 0.85 * cv.fck / 1.5;
-    if (b <= 0 || h <= 0)
-        return p;
     double d = h - d1;
+    // A case that needs the concrete (its width, depth or effective depth)
+    // cannot be designed where a file holds none above 0; the cases of the
+    // steel alone need none of them.
+    const auto unusable = [&](bool missing) {
+        p.notCheckable = p.notCheckable || missing;
+        return missing;
+    };
     const auto bending = [&] {
         double z = 0, compressed = 0; // compressed: the compression steel's axis distance
         if (M > 0) {
@@ -320,6 +325,8 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
             z = h / 2 - d2;
             compressed = d1;
         }
+        if (unusable(b <= 0 || d <= 0))
+            return;
         double MEds = std::fabs(M) - N * z / 100.0;
         // A layer beyond the mid-depth can leave no positive moment; the root below needs one.
         if (MEds <= 0)
@@ -344,10 +351,12 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     if (N > 0 && M == 0) {
         p.as1 = p.as2 = 0.5 * N / kFyd;
     } else if (N < 0 && M == 0) {
-        const double NRdc = 1000.0 * fcd * (b / 100.0) * (h / 100.0);
-        // At the concrete's -2 per mille the steel carries 400 N/mm².
-        const double total = std::max(0.0, (std::fabs(N) - NRdc) / kFydCompressed);
-        p.as1 = p.as2 = total / 2;
+        if (!unusable(b <= 0 || h <= 0)) {
+            const double NRdc = 1000.0 * fcd * (b / 100.0) * (h / 100.0);
+            // At the concrete's -2 per mille the steel carries 400 N/mm².
+            const double total = std::max(0.0, (std::fabs(N) - NRdc) / kFydCompressed);
+            p.as1 = p.as2 = total / 2;
+        }
     } else if (N > 0) {
         const double e = M / N;
         const double zs1 = (h / 2 - d1) / 100.0, zs2 = (h / 2 - d2) / 100.0;
@@ -356,28 +365,38 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
         // layer nearer the edge (d2 < d1) the bending case would be left
         // with a negative moment and put the whole force in the top layer.
         if (std::fabs(e) <= zs1 || (-zs2 < e && e <= zs1)) {
-            p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
-            p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
+            // The lever needs the layers apart.
+            if (!unusable(zs1 + zs2 <= 0)) {
+                p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
+                p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
+            }
         } else {
             bending();
         }
     } else if (N < 0) {
         const double e = std::fabs(M / N);
         if (e <= 0.35 * h / 100.0) {
-            p.as1 = p.as2 = symmetricCompressionReinforcement(fcd, b, h, d1, d2, M, N);
             d = h - d1;
+            if (!unusable(b <= 0 || h <= 0 || d <= 0))
+                p.as1 = p.as2 = symmetricCompressionReinforcement(fcd, b, h, d1, d2, M, N);
         } else {
             bending();
         }
     } else {
         bending();
     }
-    if (minimum && d > 0) {
+    if (minimum && !p.notCheckable && !unusable(b <= 0 || d <= 0)) {
         const double asMin = 0.185 * cv.fctm * b * h * h / (500.0 * d);
         p.as1 = std::max(p.as1, asMin);
         p.as2 = std::max(p.as2, asMin);
     }
-    p.ratio = float(100.0 * (p.as1 + p.as2) / (b * h));
+    if (p.notCheckable) {
+        p.as1 = p.as2 = 0;
+        return p;
+    }
+    // Without an area the ratio is not formed and stays 0.
+    if (b * h != 0)
+        p.ratio = float(100.0 * (p.as1 + p.as2) / (b * h));
     return p;
 }
 
@@ -444,6 +463,8 @@ void DesignConcreteBending(const Model& m, DesignState& d)
                         p = designBendingPoint(m, c, b, h, d1, d2, f.M, f.N, m.ConsiderMinimumReinforcement);
                         lastM = f.M, lastN = f.N, lastB = b, lastH = h;
                     }
+                    if (p.notCheckable)
+                        d.ConcreteNotCheckable(i) = true;
                     double as1 = p.as1, as2 = p.as2;
                     const float ratio = p.ratio;
                     if (d.MaxReinforcementRatio(i) < ratio) {

@@ -34,6 +34,7 @@ struct BendingPoint {
     float ratio = 0;         // 100 (As1 + As2) / (b h) [%]
     float kd = 0;            // of the bending case, 0 otherwise
     bool designed = false;   // one of the cases applied
+    bool notCheckable = false; // its case needs a section value not above 0: no steel
 };
 BendingPoint designBendingPoint(const Model& m, int classIndex, double b, double h, double d1, double d2, double M,
                                 double N, bool minimum);

@@ -491,6 +491,51 @@ TEST(ConcreteDesign, WithoutCombinationsNoBarIsDesigned)
     }
 }
 
+// A case that needs the concrete's width, depth or effective depth cannot be
+// designed where the section holds none above 0: the bar says so. The cases
+// of the steel alone are designed: 87 kN of centric tension give 87 / 43.5 / 2
+// = 1.00 cm² a layer; N 200, M 10 on h 60 with d1 = d2 = 5 give e 0.05 m,
+// zs 0.25 m: 4.5977 * 0.30 / 0.50 = 2.7586 and * 0.20 / 0.50 = 1.8391.
+TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
+{
+    struct Case {
+        const char* name;
+        double b, h, d1, M, N;
+        bool minimum, notCheckable;
+        double as1, as2;
+    };
+    const Case cases[] = {
+        {"centric tension without a width", 0, 60, 5, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension of a negative width", -30, 60, 5, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension without a width, with the minimum", 0, 60, 5, 0, 87, true, true, 0, 0},
+        {"centric tension with d1 at the edge", 30, 60, 60, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension with d1 at the edge, with the minimum", 30, 60, 60, 0, 87, true, true, 0, 0},
+        {"eccentric tension without a width", 0, 60, 5, 10, 200, false, false, 2.7586, 1.8391},
+        {"centric compression without a width", 0, 60, 5, 0, -1500, false, true, 0, 0},
+        {"centric compression without a depth", 30, 0, 5, 0, -1500, false, true, 0, 0},
+        {"compression with a small moment without a width", 0, 60, 5, 60, -1000, false, true, 0, 0},
+        {"bending without a width", 0, 60, 5, 150, 0, false, true, 0, 0},
+        {"bending without a depth", 30, 0, 5, 150, 0, false, true, 0, 0},
+        {"no forces without a width", 0, 60, 5, 0, 0, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ConcreteFixture x;
+        const int b = x.beam(6, x.concrete(35, c.b, c.h, c.d1, 5));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = c.minimum;
+        x.forces(2, b, c.M, c.N, 0);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
+        EXPECT_TRUE(x.d.ConcreteBendingDesigned(b)) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;
+        EXPECT_FALSE(x.d.ReinforcementRatioExceeded(b)) << c.name;
+    }
+}
+
 // Without the design tables the bending cannot be designed, the shear can:
 // from As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
 // 0.49 m, theta 21.97° (VRd,c 0.1032 MN of VEd 0.2 MN), VRd,max 541.98 kN,
