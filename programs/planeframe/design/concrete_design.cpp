@@ -84,11 +84,6 @@ bool designedAsConcrete(const Model& m, int bar, int& section)
 
 } // namespace
 
-bool concreteTablesUsable(const Model& m)
-{
-    return tableRows(m.KdTableRows) >= common::KdTableLimitRow && tableRows(m.KdTable2Rows) >= 1 && m.RhoTableRows >= 2;
-}
-
 // --------------------------------------------------------------- kd method
 
 // kd is held as a single; the bounds are compared as the tables hold them.
@@ -98,8 +93,9 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double d
     const int limit = common::KdTableLimitRow;
     if (kd <= 0)
         return {1, 0};
+    // The reader refuses a table too short for the look-up: it is empty.
     if (n < limit)
-        return {10000, 10000};
+        return {0, 0, true};
     if (kd < kdAt(m, limit, c))
         return LookUpKdTable2(m, c, kd, d, dPrime);
     // The limit row is found by number, its ks1 taken from the table's end.
@@ -121,9 +117,11 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
     const int n = tableRows(m.KdTable2Rows);
     if (kd <= 0)
         return {1, 0};
+    if (n < 1)
+        return {0, 0, true};
     // Below the table the section cannot be designed; the ratio far above
     // its limit marks the point.
-    if (n < 1 || kd < kd2At(m, n, c))
+    if (kd < kd2At(m, n, c))
         return {10000, 10000};
     KdCoefficients k;
     if (kd == kd2At(m, n, c))
@@ -143,13 +141,17 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
     const RhoFactors f = LookUpRhoTable(m, k.ks1, d, dPrime);
     k.ks1 *= f.rho1;
     k.ks2 *= f.rho2;
+    k.tableMissing = f.tableMissing;
     return k;
 }
 
 RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double dPrime)
 {
     const int n = m.RhoTableRows;
-    if (n < 2 || dPrime == 0)
+    // Without the table no factor is known, 1 or not.
+    if (n < 2)
+        return {1, 1, true};
+    if (dPrime == 0)
         return {};
     const double q = std::fabs((dPrime - d) / dPrime);
     if (q <= rhoAt(m, 2, 1))
@@ -335,6 +337,8 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
         // The rho table is laid out by d2/d of the compression steel, held as
         // d2 / (d + d2): the second depth is d + d2.
         const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, d + compressed);
+        if (unusable(k.tableMissing))
+            return;
         const double tension = N / kFyd + k.ks1 * MEds / d;
         const double compression = k.ks2 != 0 ? k.ks2 * MEds / d : 0.0;
         if (M > 0) {
@@ -433,24 +437,19 @@ DesignForces designForcesAt(const Model& m, int k, int bar, int point)
 
 void DesignConcreteBending(const Model& m, DesignState& d)
 {
-    const bool tables = concreteTablesUsable(m);
     const int combinations = concreteCombinationCount(m);
     for (int i = 1; i <= m.barCount(); ++i) {
         int s = 0;
-        if (designedAsConcrete(m, i, s)) {
-            // Without a combination no bar is designed.
-            if (!tables)
-                d.ConcreteNotCheckable(i) = true;
-            else if (combinations > 0)
-                d.ConcreteBendingDesigned(i) = true;
-        }
+        // Without a combination no bar is designed.
+        if (designedAsConcrete(m, i, s) && combinations > 0)
+            d.ConcreteBendingDesigned(i) = true;
     }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
             int s = 0;
             if (!isConcreteCode(materialCodeOf(m, startSectionOf(m, i))))
                 continue;
-            if (designedAsConcrete(m, i, s) && tables) {
+            if (designedAsConcrete(m, i, s)) {
                 const int c = materialCodeOf(m, s) - 32;
                 const double d2 = row(m, s, 21), d1 = row(m, s, 22);
                 // Points of a uniform bar often repeat their forces.

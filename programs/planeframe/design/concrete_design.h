@@ -7,16 +7,16 @@
 
 namespace planeframe {
 
-// ks1 (tension) and ks2 (compression reinforcement) of the kd method.
+// ks1 (tension) and ks2 (compression reinforcement) of the kd method;
+// tableMissing where the look-up needs a table the reader refused.
 struct KdCoefficients {
     double ks1 = 0, ks2 = 0;
+    bool tableMissing = false;
 };
 struct RhoFactors {
     double rho1 = 1, rho2 = 1;
+    bool tableMissing = false;
 };
-
-// The three tables are present: the reader refused none of them.
-bool concreteTablesUsable(const Model& m);
 
 // kd of concrete class c (1..9) to ks1 and ks2; d the effective depth and
 // dPrime the second depth [cm], whose ratio |(dPrime - d)/dPrime| picks the
@@ -34,7 +34,8 @@ struct BendingPoint {
     float ratio = 0;         // 100 (As1 + As2) / (b h) [%]
     float kd = 0;            // of the bending case, 0 otherwise
     bool designed = false;   // one of the cases applied
-    bool notCheckable = false; // its case needs a section value not above 0: no steel
+    bool notCheckable = false; // its case needs a section value not above 0 or a
+                               // refused design table: no steel
 };
 BendingPoint designBendingPoint(const Model& m, int classIndex, double b, double h, double d1, double d2, double M,
                                 double N, bool minimum);

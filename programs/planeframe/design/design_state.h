@@ -144,8 +144,8 @@ struct DesignState {
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
     // Steel bars whose section has no plastic resistances for the e-p check.
     Array<Flag, 1> PlasticNotCheckable; // bar
-    // Concrete bars whose bending could not be designed at some point: a
-    // design table was refused, or its case needs a section value not above 0.
+    // Concrete bars whose bending could not be designed at some point: it
+    // needs a design table that was refused, or a section value not above 0.
     Array<Flag, 1> ConcreteNotCheckable; // bar
 
     // --- Design section values: slot 1..20, point 0..300, bar

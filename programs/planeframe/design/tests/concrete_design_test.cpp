@@ -536,8 +536,57 @@ TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
     }
 }
 
-// Without the design tables the bending cannot be designed, the shear can:
-// from As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
+// A refused design table leaves only the points that need it undesigned.
+// 30/60 of C25/30, d1 = d2 = 5, no minimum:
+// M 150, N 0: kd = 55 / sqrt(150 / 0.30) = 2.4597, the first table alone,
+// rows 15 (2.490; 2.362) and 16 (2.416; 2.380): t 0.4098, ks 2.36938, As1 =
+// 2.36938 * 150 / 55 = 6.4619.
+// M 300, N -1000: e 0.30 m beyond 0.35 h, MEds = 300 + 1000 * 0.25 = 550 kNm,
+// kd = 55 / sqrt(550 / 0.30) = 1.2845 below row 34 (1.544): the second
+// table, then the rho table (ratio 5/60 above its first row).
+// N 87, M 0: centric tension needs no table, 1.00 cm² a layer.
+TEST(ConcreteDesign, ARefusedTableLeavesThePointsThatNeedIt)
+{
+    enum class Table { Kd, Kd2, Rho };
+    struct Case {
+        const char* name;
+        Table refused;
+        double M, N;
+        bool notCheckable;
+        double as1, as2;
+    };
+    const Case cases[] = {
+        {"kdTab, bending", Table::Kd, 150, 0, true, 0, 0},
+        {"kdTab, centric tension", Table::Kd, 0, 87, false, 1.0, 1.0},
+        {"kdTab2, no compression steel", Table::Kd2, 150, 0, false, 6.4619, 0},
+        {"kdTab2, compression steel", Table::Kd2, 300, -1000, true, 0, 0},
+        {"RhoTab, no compression steel", Table::Rho, 150, 0, false, 6.4619, 0},
+        {"RhoTab, compression steel", Table::Rho, 300, -1000, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ConcreteFixture x;
+        const int b = x.beam(6, x.concrete(36, 30, 60));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = false;
+        x.forces(2, b, c.M, c.N, 0);
+        if (c.refused == Table::Kd)
+            x.m.KdTableRows = Cell();
+        else if (c.refused == Table::Kd2)
+            x.m.KdTable2Rows = Cell();
+        else
+            x.m.RhoTableRows = 0;
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;
+    }
+}
+
+// Bending that needs a refused table is not designed, the shear is: from
+// As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
 // 0.49 m, theta 21.97° (VRd,c 0.1032 MN of VEd 0.2 MN), VRd,max 541.98 kN,
 // a_sw = 0.2 tan theta / (0.49 · 434.78) · 10^4 = 3.79 cm²/m. N -1000 kN
 // (sigma,cd -5.556 N/mm²): VRd,ct = (0.1 · 1.603 · (100 · 0.1 / 1650 · 25)^(1/3)
@@ -552,14 +601,14 @@ TEST(ConcreteDesign, RefusedTableLeavesBendingNotCheckableButDesignsTheShear)
     x.m.BarDesignAsPlate(b) = 1;
     x.m.ConcreteCoverTop = Cell(3.0);
     x.m.ConcreteCoverBottom = 3.0f;
-    x.forces(2, b, 150, -1000, 200);
+    // M 300 with N -1000 needs the second table (see above).
+    x.forces(2, b, 300, -1000, 200);
     x.m.KdTable2Rows = Cell();
     AllocateDesignArrays(x.m, x.d);
     PrepareDesignSectionValues(x.m, x.d);
     DesignConcreteBending(x.m, x.d);
     DesignConcreteShear(x.m, x.d);
     EXPECT_TRUE(x.d.ConcreteNotCheckable(b));
-    EXPECT_FALSE(x.d.ConcreteBendingDesigned(b));
     EXPECT_EQ(x.d.ReinforcementBottom(b, 150), 0.0);
     EXPECT_NEAR(x.d.ShearReinforcement(b, 150), 3.788, 0.001);
     EXPECT_NEAR(x.d.MaxShearReinforcementAll, 3.788, 0.001);
