@@ -406,13 +406,22 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
 
 // --------------------------------------------------------------- forces
 
-int concreteCombinationCount(const Model& m)
+int freeSectionCombinationCount(const Model& m)
 {
     if (combinationMode(m))
         return m.LfkCount;
     if (m.CalculationMode == 2)
         return 4;
     return 0;
+}
+
+int concreteCombinationCount(const Model& m)
+{
+    // With extremization the envelope slots stand in for the combinations
+    // there are; without one nothing is designed.
+    if (m.CalculationMode == 2 && m.LfkCount <= 0)
+        return 0;
+    return freeSectionCombinationCount(m);
 }
 
 DesignForces designForcesAt(const Model& m, int k, int bar, int point)
@@ -440,9 +449,14 @@ void DesignConcreteBending(const Model& m, DesignState& d)
     const int combinations = concreteCombinationCount(m);
     for (int i = 1; i <= m.barCount(); ++i) {
         int s = 0;
-        // Without a combination no bar is designed.
-        if (designedAsConcrete(m, i, s) && combinations > 0)
-            d.ConcreteBendingDesigned(i) = true;
+        // Without a combination no bar is designed, and its zeros would read
+        // as no steel needed.
+        if (designedAsConcrete(m, i, s)) {
+            if (combinations > 0)
+                d.ConcreteBendingDesigned(i) = true;
+            else
+                d.ConcreteNotCheckable(i) = true;
+        }
     }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
@@ -522,8 +536,10 @@ ShearPoint designShearPoint(const ShearInput& in)
     const double fyd = in.accidental ? 500.0 : 500.0 / 1.15;
     const double b = in.b, h = in.h;
     const double d = h - in.d1;
-    if (b <= 0 || d <= 0)
+    if (b <= 0 || d <= 0) {
+        r.notCheckable = true;
         return r;
+    }
     const double dmin = std::min(h - in.d2, h - in.d1);
     const double z0 = 0.9 * dmin / 100.0;
     const double VEd = in.VEd;
@@ -591,6 +607,13 @@ void DesignConcreteShear(const Model& m, DesignState& d)
     // The shear design reads no design table: a bar whose bending could not
     // be designed still gets its stirrups, from no longitudinal steel.
     const int combinations = concreteCombinationCount(m);
+    if (combinations <= 0) {
+        for (int i = 1; i <= m.barCount(); ++i) {
+            int s = 0;
+            if (designedAsConcrete(m, i, s))
+                d.ConcreteShearNotCheckable(i) = true;
+        }
+    }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
             int s = 0;
@@ -646,6 +669,8 @@ void DesignConcreteShear(const Model& m, DesignState& d)
                     As = std::max(As, d.ReinforcementTop(i, j));
                     in.As = As;
                     const ShearPoint r = designShearPoint(in);
+                    if (r.notCheckable)
+                        d.ConcreteShearNotCheckable(i) = true;
                     if (r.exceeded) {
                         d.ShearCapacityExceeded(i, j) = true;
                         if (j == 0)

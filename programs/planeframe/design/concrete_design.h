@@ -61,14 +61,18 @@ struct ShearPoint {
     double z = 0, VRdCtMin = 0, VRdC = 0, VRdCt = 0, VRdMax = 0, asw = 0; // asw [cm²/m]
     float theta = 0, cotTheta = 0;
     bool exceeded = false;
+    bool notCheckable = false; // no width or effective depth: nothing formed
 };
 ShearPoint designShearPoint(const ShearInput& in);
 // kappa1 of the minimum shear resistance at effective depth d [cm].
 double shearKappa1(double d);
 
-// Combinations the concrete and free-section designs go through: LfkCount
-// with combinations, the four pairings of the envelope slots with
-// extremization, none otherwise.
+// Combinations the free-section check goes through: LfkCount with
+// combinations, the four pairings of the envelope slots with extremization,
+// none otherwise.
+int freeSectionCombinationCount(const Model& m);
+// Those the concrete design goes through: the same, but none with
+// extremization when there is no combination to design.
 int concreteCombinationCount(const Model& m);
 struct DesignForces {
     double M = 0, N = 0, V = 0; // V as a magnitude

@@ -435,26 +435,37 @@ TEST(ConcreteDesign, HaunchedBarTakesTheInclinedChord)
     EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.70 * 30 / 10, 1e-6);
 }
 
+// With extremization the four pairings of the envelope slots stand in for
+// the combinations; without a combination nothing is designed, and the bar
+// says so.
 TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
 {
-    ConcreteFixture x;
-    const int s = x.concrete(35, 30, 60);
-    const int b = x.beam(6, s);
-    x.m.CalculationMode = 2;
-    x.m.LfkCount = 0;
-    x.prepare();
-    x.m.ConsiderMinimumReinforcement = false;
-    // min slot: M -150, max slot M +150; the top and bottom both get 6.65.
-    x.forces(2, b, -150, 0, -40);
-    x.forces(3, b, 150, 0, 30);
-    AllocateDesignArrays(x.m, x.d);
-    PrepareDesignSectionValues(x.m, x.d);
-    DesignConcreteBending(x.m, x.d);
-    EXPECT_NEAR(x.d.ReinforcementBottom(b, 10), 6.65, 0.0665);
-    EXPECT_NEAR(x.d.ReinforcementTop(b, 10), 6.65, 0.0665);
-    const DesignForces f = designForcesAt(x.m, 2, b, 10);
-    EXPECT_EQ(f.M, -150.0);
-    EXPECT_EQ(f.V, 40.0);
+    for (const int combinations : {1, 0}) {
+        ConcreteFixture x;
+        const int s = x.concrete(35, 30, 60);
+        const int b = x.beam(6, s);
+        x.m.CalculationMode = 2;
+        x.m.LfkCount = Int16(combinations);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = false;
+        // min slot: M -150, max slot M +150; the top and bottom both get 6.65.
+        x.forces(2, b, -150, 0, -40);
+        x.forces(3, b, 150, 0, 30);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
+        const bool designed = combinations > 0;
+        EXPECT_EQ(bool(x.d.ConcreteBendingDesigned(b)), designed) << combinations;
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), !designed) << combinations;
+        EXPECT_EQ(bool(x.d.ConcreteShearNotCheckable(b)), !designed) << combinations;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 10), designed ? 6.65 : 0.0, 0.0665) << combinations;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 10), designed ? 6.65 : 0.0, 0.0665) << combinations;
+        EXPECT_EQ(x.d.ShearReinforcementEnds(b, 1) > 0.0f, designed) << combinations;
+        const DesignForces f = designForcesAt(x.m, 2, b, 10);
+        EXPECT_EQ(f.M, -150.0);
+        EXPECT_EQ(f.V, 40.0);
+    }
 }
 
 TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
@@ -476,18 +487,29 @@ TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
     EXPECT_NEAR(x.d.UtilizationShear(b, 100), 12.0 / 200 / 10, 1e-6);
 }
 
+// Without a combination no bar is designed: its zeros would read as no
+// steel needed, so both designs say they were not made. A concrete bar of
+// another shape is listed nowhere and is left alone.
 TEST(ConcreteDesign, WithoutCombinationsNoBarIsDesigned)
 {
-    for (const int mode : {1, 3}) {
+    for (const int mode : {1, 2, 3}) {
         ConcreteFixture x;
         x.m.CalculationMode = Int16(mode);
         const int b = x.beam(6, x.concrete(35, 30, 60));
+        const int other = x.beam(6, x.concrete(35, 30, 60));
+        x.m.CrossSectionTable(startSectionOf(x.m, other), CsSeries) = Cell(3);
         x.prepare();
+        x.forces(2, b, 150, 0, 100);
         AllocateDesignArrays(x.m, x.d);
         PrepareDesignSectionValues(x.m, x.d);
         DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
         EXPECT_FALSE(x.d.ConcreteBendingDesigned(b)) << mode;
         EXPECT_EQ(x.d.ReinforcementBottomSummary(b, 3), 0.0) << mode;
+        EXPECT_TRUE(x.d.ConcreteNotCheckable(b)) << mode;
+        EXPECT_TRUE(x.d.ConcreteShearNotCheckable(b)) << mode;
+        EXPECT_FALSE(x.d.ConcreteNotCheckable(other)) << mode;
+        EXPECT_FALSE(x.d.ConcreteShearNotCheckable(other)) << mode;
     }
 }
 
@@ -504,6 +526,7 @@ TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
         bool minimum, notCheckable;
         double as1, as2;
     };
+    // The shear needs width and effective depth whatever the forces.
     const Case cases[] = {
         {"centric tension without a width", 0, 60, 5, 0, 87, false, false, 1.0, 1.0},
         {"centric tension of a negative width", -30, 60, 5, 0, 87, false, false, 1.0, 1.0},
@@ -517,10 +540,11 @@ TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
         {"bending without a width", 0, 60, 5, 150, 0, false, true, 0, 0},
         {"bending without a depth", 30, 0, 5, 150, 0, false, true, 0, 0},
         {"no forces without a width", 0, 60, 5, 0, 0, true, false, 0, 0},
+        {"bending of a sound section", 30, 60, 5, 150, 0, false, false, 6.4619, 0},
     };
     for (const Case& c : cases) {
         ConcreteFixture x;
-        const int b = x.beam(6, x.concrete(35, c.b, c.h, c.d1, 5));
+        const int b = x.beam(6, x.concrete(36, c.b, c.h, c.d1, 5));
         x.setTerm(1, 1, 1, 1.0, 1.0);
         x.prepare();
         x.m.ConsiderMinimumReinforcement = c.minimum;
@@ -528,7 +552,9 @@ TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
         AllocateDesignArrays(x.m, x.d);
         PrepareDesignSectionValues(x.m, x.d);
         DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
         EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
+        EXPECT_EQ(bool(x.d.ConcreteShearNotCheckable(b)), c.b <= 0 || c.h - c.d1 <= 0) << c.name;
         EXPECT_TRUE(x.d.ConcreteBendingDesigned(b)) << c.name;
         EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
         EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;
