@@ -137,7 +137,14 @@ TEST(ConcreteBending, TensionBetweenTheLayersIsSharedByTheLeverRule)
         EXPECT_EQ(p.kd > 0.0f, c.bending) << c.name;
         EXPECT_NEAR(p.as1, c.as1, 5e-5) << c.name;
         EXPECT_NEAR(p.as2, c.as2, 5e-5) << c.name;
+        EXPECT_FALSE(p.notCheckable) << c.name;
     }
+    // Layers a file puts at one height (d1 20, d2 40 on h 60: zs1 0.10,
+    // zs2 -0.10 m) leave the lever no length: nothing is divided by it.
+    const BendingPoint none = designBendingPoint(m, C25, 30, 60, 20, 40, 5, 100, false);
+    EXPECT_TRUE(none.notCheckable);
+    EXPECT_EQ(none.as1, 0.0);
+    EXPECT_EQ(none.as2, 0.0);
 }
 
 TEST(ConcreteBending, TableEdges)
