@@ -84,31 +84,27 @@ bool designedAsConcrete(const Model& m, int bar, int& section)
 
 } // namespace
 
-bool concreteTablesUsable(const Model& m)
-{
-    return tableRows(m.KdTableRows) >= common::KdTableLimitRow && tableRows(m.KdTable2Rows) >= 1 && m.RhoTableRows >= 2;
-}
-
 // --------------------------------------------------------------- kd method
 
-// kd is held as a single, so the table's bounds are compared as singles.
-KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h)
+// kd is held as a single; the bounds are compared as the tables hold them.
+KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double dPrime)
 {
     const int n = tableRows(m.KdTableRows);
     const int limit = common::KdTableLimitRow;
     if (kd <= 0)
         return {1, 0};
+    // The reader refuses a table too short for the look-up: it is empty.
     if (n < limit)
-        return {10000, 10000};
-    if (kd < float(kdAt(m, limit, c)))
-        return LookUpKdTable2(m, c, kd, d, h);
+        return {0, 0, true};
+    if (kd < kdAt(m, limit, c))
+        return LookUpKdTable2(m, c, kd, d, dPrime);
     // The limit row is found by number, its ks1 taken from the table's end.
-    if (kd == float(kdAt(m, limit, c)))
+    if (kd == kdAt(m, limit, c))
         return {kdAt(m, n, 10), 0};
-    if (kd > float(kdAt(m, 1, c)))
+    if (kd > kdAt(m, 1, c))
         return {2.2, 0};
     for (int r = 1; r < n; ++r) {
-        const float upper = float(kdAt(m, r, c)), lower = float(kdAt(m, r + 1, c));
+        const double upper = kdAt(m, r, c), lower = kdAt(m, r + 1, c);
         if (lower < kd && kd <= upper) {
             return {std::max(0.0, interpolate(kd, upper, lower, kdAt(m, r, 10), kdAt(m, r + 1, 10))), 0};
         }
@@ -116,23 +112,25 @@ KdCoefficients LookUpKdTable(const Model& m, int c, float kd, double d, double h
     return {kdAt(m, limit, 10), 0};
 }
 
-KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double h)
+KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double dPrime)
 {
     const int n = tableRows(m.KdTable2Rows);
     if (kd <= 0)
         return {1, 0};
+    if (n < 1)
+        return {0, 0, true};
     // Below the table the section cannot be designed; the ratio far above
     // its limit marks the point.
-    if (n < 1 || kd < float(kd2At(m, n, c)))
+    if (kd < kd2At(m, n, c))
         return {10000, 10000};
     KdCoefficients k;
-    if (kd == float(kd2At(m, n, c)))
+    if (kd == kd2At(m, n, c))
         k = {2.6, 1.5};
-    else if (kd > float(kd2At(m, 1, c)))
+    else if (kd > kd2At(m, 1, c))
         k = {2.82, 0};
     else {
         for (int r = 1; r < n; ++r) {
-            const float upper = float(kd2At(m, r, c)), lower = float(kd2At(m, r + 1, c));
+            const double upper = kd2At(m, r, c), lower = kd2At(m, r + 1, c);
             if (lower < kd && kd <= upper) {
                 k.ks1 = std::max(0.0, interpolate(kd, upper, lower, kd2At(m, r, 10), kd2At(m, r + 1, 10)));
                 k.ks2 = std::max(0.0, interpolate(kd, upper, lower, kd2At(m, r, 11), kd2At(m, r + 1, 11)));
@@ -140,18 +138,22 @@ KdCoefficients LookUpKdTable2(const Model& m, int c, float kd, double d, double 
             }
         }
     }
-    const RhoFactors f = LookUpRhoTable(m, k.ks1, d, h);
+    const RhoFactors f = LookUpRhoTable(m, k.ks1, d, dPrime);
     k.ks1 *= f.rho1;
     k.ks2 *= f.rho2;
+    k.tableMissing = f.tableMissing;
     return k;
 }
 
-RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double h)
+RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double dPrime)
 {
     const int n = m.RhoTableRows;
-    if (n < 2 || h == 0)
+    // Without the table no factor is known, 1 or not.
+    if (n < 2)
+        return {1, 1, true};
+    if (dPrime == 0)
         return {};
-    const double q = std::fabs((h - d) / h);
+    const double q = std::fabs((dPrime - d) / dPrime);
     if (q <= rhoAt(m, 2, 1))
         return {};
     std::array<double, common::RhoLastColumn - common::RhoFirstColumn + 1> heads{};
@@ -306,24 +308,37 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     BendingPoint p;
     const ClassValues& cv = classValues(c);
     const double fcd = 0.85 * cv.fck / 1.5;
-    if (b <= 0 || h <= 0)
-        return p;
     double d = h - d1;
+    // A case that needs the concrete (its width, depth or effective depth)
+    // cannot be designed where a file holds none above 0; the cases of the
+    // steel alone need none of them.
+    const auto unusable = [&](bool missing) {
+        p.notCheckable = p.notCheckable || missing;
+        return missing;
+    };
     const auto bending = [&] {
-        double z = 0;
+        double z = 0, compressed = 0; // compressed: the compression steel's axis distance
         if (M > 0) {
             d = h - d1;
             z = h / 2 - d1;
+            compressed = d2;
         } else {
             d = h - d2;
             z = h / 2 - d2;
+            compressed = d1;
         }
+        if (unusable(b <= 0 || d <= 0))
+            return;
         double MEds = std::fabs(M) - N * z / 100.0;
-        // Tension beyond the steel can give no positive moment; the root below needs one.
+        // A layer beyond the mid-depth can leave no positive moment; the root below needs one.
         if (MEds <= 0)
             MEds = 0.01;
         p.kd = float(d / std::sqrt(MEds / (b / 100.0)));
-        const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, h);
+        // The rho table is laid out by d2/d of the compression steel, held as
+        // d2 / (d + d2): the second depth is d + d2.
+        const KdCoefficients k = LookUpKdTable(m, c, p.kd, d, d + compressed);
+        if (unusable(k.tableMissing))
+            return;
         const double tension = N / kFyd + k.ks1 * MEds / d;
         const double compression = k.ks2 != 0 ? k.ks2 * MEds / d : 0.0;
         if (M > 0) {
@@ -340,49 +355,73 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
     if (N > 0 && M == 0) {
         p.as1 = p.as2 = 0.5 * N / kFyd;
     } else if (N < 0 && M == 0) {
-        const double NRdc = 1000.0 * fcd * (b / 100.0) * (h / 100.0);
-        // At the concrete's -2 per mille the steel carries 400 N/mm².
-        const double total = std::max(0.0, (std::fabs(N) - NRdc) / kFydCompressed);
-        p.as1 = p.as2 = total / 2;
+        if (!unusable(b <= 0 || h <= 0)) {
+            const double NRdc = 1000.0 * fcd * (b / 100.0) * (h / 100.0);
+            // At the concrete's -2 per mille the steel carries 400 N/mm².
+            const double total = std::max(0.0, (std::fabs(N) - NRdc) / kFydCompressed);
+            p.as1 = p.as2 = total / 2;
+        }
     } else if (N > 0) {
         const double e = M / N;
         const double zs1 = (h / 2 - d1) / 100.0, zs2 = (h / 2 - d2) / 100.0;
-        // Small eccentricity: both layers take the tension.
-        if (std::fabs(e) <= zs1) {
-            p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
-            p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
+        // Small eccentricity: both layers take the tension. So they do
+        // wherever the force lies between them: beyond zs1 towards a top
+        // layer nearer the edge (d2 < d1) the bending case would be left
+        // with a negative moment and put the whole force in the top layer.
+        if (std::fabs(e) <= zs1 || (-zs2 < e && e <= zs1)) {
+            // The lever needs the layers apart.
+            if (!unusable(zs1 + zs2 <= 0)) {
+                p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
+                p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
+            }
         } else {
             bending();
         }
     } else if (N < 0) {
         const double e = std::fabs(M / N);
         if (e <= 0.35 * h / 100.0) {
-            p.as1 = p.as2 = symmetricCompressionReinforcement(fcd, b, h, d1, d2, M, N);
             d = h - d1;
+            if (!unusable(b <= 0 || h <= 0 || d <= 0))
+                p.as1 = p.as2 = symmetricCompressionReinforcement(fcd, b, h, d1, d2, M, N);
         } else {
             bending();
         }
     } else {
         bending();
     }
-    if (minimum && d > 0) {
+    if (minimum && !p.notCheckable && !unusable(b <= 0 || d <= 0)) {
         const double asMin = 0.185 * cv.fctm * b * h * h / (500.0 * d);
         p.as1 = std::max(p.as1, asMin);
         p.as2 = std::max(p.as2, asMin);
     }
-    p.ratio = float(100.0 * (p.as1 + p.as2) / (b * h));
+    if (p.notCheckable) {
+        p.as1 = p.as2 = 0;
+        return p;
+    }
+    // Without an area the ratio is not formed and stays 0.
+    if (b * h != 0)
+        p.ratio = float(100.0 * (p.as1 + p.as2) / (b * h));
     return p;
 }
 
 // --------------------------------------------------------------- forces
 
-int concreteCombinationCount(const Model& m)
+int freeSectionCombinationCount(const Model& m)
 {
     if (combinationMode(m))
         return m.LfkCount;
     if (m.CalculationMode == 2)
         return 4;
     return 0;
+}
+
+int concreteCombinationCount(const Model& m)
+{
+    // With extremization the envelope slots stand in for the combinations
+    // there are; without one nothing is designed.
+    if (m.CalculationMode == 2 && m.LfkCount <= 0)
+        return 0;
+    return freeSectionCombinationCount(m);
 }
 
 DesignForces designForcesAt(const Model& m, int k, int bar, int point)
@@ -407,16 +446,16 @@ DesignForces designForcesAt(const Model& m, int k, int bar, int point)
 
 void DesignConcreteBending(const Model& m, DesignState& d)
 {
-    const bool tables = concreteTablesUsable(m);
     const int combinations = concreteCombinationCount(m);
     for (int i = 1; i <= m.barCount(); ++i) {
         int s = 0;
+        // Without a combination no bar is designed, and its zeros would read
+        // as no steel needed.
         if (designedAsConcrete(m, i, s)) {
-            // Without a combination no bar is designed.
-            if (!tables)
-                d.ConcreteNotCheckable(i) = true;
-            else if (combinations > 0)
+            if (combinations > 0)
                 d.ConcreteBendingDesigned(i) = true;
+            else
+                d.ConcreteNotCheckable(i) = true;
         }
     }
     for (int k = 1; k <= combinations; ++k) {
@@ -424,7 +463,7 @@ void DesignConcreteBending(const Model& m, DesignState& d)
             int s = 0;
             if (!isConcreteCode(materialCodeOf(m, startSectionOf(m, i))))
                 continue;
-            if (designedAsConcrete(m, i, s) && tables) {
+            if (designedAsConcrete(m, i, s)) {
                 const int c = materialCodeOf(m, s) - 32;
                 const double d2 = row(m, s, 21), d1 = row(m, s, 22);
                 // Points of a uniform bar often repeat their forces.
@@ -437,6 +476,8 @@ void DesignConcreteBending(const Model& m, DesignState& d)
                         p = designBendingPoint(m, c, b, h, d1, d2, f.M, f.N, m.ConsiderMinimumReinforcement);
                         lastM = f.M, lastN = f.N, lastB = b, lastH = h;
                     }
+                    if (p.notCheckable)
+                        d.ConcreteNotCheckable(i) = true;
                     double as1 = p.as1, as2 = p.as2;
                     const float ratio = p.ratio;
                     if (d.MaxReinforcementRatio(i) < ratio) {
@@ -495,8 +536,10 @@ ShearPoint designShearPoint(const ShearInput& in)
     const double fyd = in.accidental ? 500.0 : 500.0 / 1.15;
     const double b = in.b, h = in.h;
     const double d = h - in.d1;
-    if (b <= 0 || d <= 0)
+    if (b <= 0 || d <= 0) {
+        r.notCheckable = true;
         return r;
+    }
     const double dmin = std::min(h - in.d2, h - in.d1);
     const double z0 = 0.9 * dmin / 100.0;
     const double VEd = in.VEd;
@@ -564,6 +607,13 @@ void DesignConcreteShear(const Model& m, DesignState& d)
     // The shear design reads no design table: a bar whose bending could not
     // be designed still gets its stirrups, from no longitudinal steel.
     const int combinations = concreteCombinationCount(m);
+    if (combinations <= 0) {
+        for (int i = 1; i <= m.barCount(); ++i) {
+            int s = 0;
+            if (designedAsConcrete(m, i, s))
+                d.ConcreteShearNotCheckable(i) = true;
+        }
+    }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
             int s = 0;
@@ -619,6 +669,8 @@ void DesignConcreteShear(const Model& m, DesignState& d)
                     As = std::max(As, d.ReinforcementTop(i, j));
                     in.As = As;
                     const ShearPoint r = designShearPoint(in);
+                    if (r.notCheckable)
+                        d.ConcreteShearNotCheckable(i) = true;
                     if (r.exceeded) {
                         d.ShearCapacityExceeded(i, j) = true;
                         if (j == 0)

@@ -7,23 +7,25 @@
 
 namespace planeframe {
 
-// ks1 (tension) and ks2 (compression reinforcement) of the kd method.
+// ks1 (tension) and ks2 (compression reinforcement) of the kd method;
+// tableMissing where the look-up needs a table the reader refused.
 struct KdCoefficients {
     double ks1 = 0, ks2 = 0;
+    bool tableMissing = false;
 };
 struct RhoFactors {
     double rho1 = 1, rho2 = 1;
+    bool tableMissing = false;
 };
 
-// The three tables are present: the reader refused none of them.
-bool concreteTablesUsable(const Model& m);
-
-// kd of concrete class c (1..9) to ks1 and ks2; d the effective depth, h the
-// section depth [cm], whose ratio (h - d)/h picks the correction factors of
-// the compression-steel table.
-KdCoefficients LookUpKdTable(const Model& m, int classIndex, float kd, double d, double h);
-KdCoefficients LookUpKdTable2(const Model& m, int classIndex, float kd, double d, double h);
-RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double h);
+// kd of concrete class c (1..9) to ks1 and ks2; d the effective depth and
+// dPrime the second depth [cm], whose ratio |(dPrime - d)/dPrime| picks the
+// correction factors of the compression-steel table. The bending design hands
+// over d plus the compression steel's axis distance d2, so the ratio is
+// d2 / (d + d2), the one the table is laid out by.
+KdCoefficients LookUpKdTable(const Model& m, int classIndex, float kd, double d, double dPrime);
+KdCoefficients LookUpKdTable2(const Model& m, int classIndex, float kd, double d, double dPrime);
+RhoFactors LookUpRhoTable(const Model& m, double ks1, double d, double dPrime);
 
 // One point of the bending design: b, h, d1, d2 [cm], M [kNm], N [kN,
 // tension positive].
@@ -32,6 +34,8 @@ struct BendingPoint {
     float ratio = 0;         // 100 (As1 + As2) / (b h) [%]
     float kd = 0;            // of the bending case, 0 otherwise
     bool designed = false;   // one of the cases applied
+    bool notCheckable = false; // its case needs a section value not above 0 or a
+                               // refused design table: no steel
 };
 BendingPoint designBendingPoint(const Model& m, int classIndex, double b, double h, double d1, double d2, double M,
                                 double N, bool minimum);
@@ -57,14 +61,18 @@ struct ShearPoint {
     double z = 0, VRdCtMin = 0, VRdC = 0, VRdCt = 0, VRdMax = 0, asw = 0; // asw [cm²/m]
     float theta = 0, cotTheta = 0;
     bool exceeded = false;
+    bool notCheckable = false; // no width or effective depth: nothing formed
 };
 ShearPoint designShearPoint(const ShearInput& in);
 // kappa1 of the minimum shear resistance at effective depth d [cm].
 double shearKappa1(double d);
 
-// Combinations the concrete and free-section designs go through: LfkCount
-// with combinations, the four pairings of the envelope slots with
-// extremization, none otherwise.
+// Combinations the free-section check goes through: LfkCount with
+// combinations, the four pairings of the envelope slots with extremization,
+// none otherwise.
+int freeSectionCombinationCount(const Model& m);
+// Those the concrete design goes through: the same, but none with
+// extremization when there is no combination to design.
 int concreteCombinationCount(const Model& m);
 struct DesignForces {
     double M = 0, N = 0, V = 0; // V as a magnitude

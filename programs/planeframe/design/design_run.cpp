@@ -129,7 +129,7 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
     w.record({Field::boolean(m.DesignResultsPresent != 0)});
     const bool mode3 = m.CalculationMode == 3;
     // Every check, the concrete design too, loops over the combinations of the mode.
-    const bool anyCombination = concreteCombinationCount(m) > 0;
+    const bool anyCombination = freeSectionCombinationCount(m) > 0;
     const int bars = m.barCount();
     for (int b = 1; b <= bars; ++b) {
         const int s = startSectionOf(m, b);

@@ -144,8 +144,13 @@ struct DesignState {
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
     // Steel bars whose section has no plastic resistances for the e-p check.
     Array<Flag, 1> PlasticNotCheckable; // bar
-    // Concrete bars left undesigned because a design table was refused.
+    // Rectangular concrete bars whose bending could not be designed: no
+    // combination to design, or a point that needs a refused design table
+    // or a section value not above 0.
     Array<Flag, 1> ConcreteNotCheckable; // bar
+    // Rectangular concrete bars whose shear could not be designed: no
+    // combination, or a point without width or effective depth.
+    Array<Flag, 1> ConcreteShearNotCheckable; // bar
 
     // --- Design section values: slot 1..20, point 0..300, bar
     DesignSectionTable DesignSectionValues;

@@ -780,7 +780,7 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // Whether every combination's load at the point can be divided out.
         std::vector<char> sigmaUsable(ResultPoints + 1, 1);
         // With extremization the envelope slots stand in for the combinations.
-        const int combinations = concreteCombinationCount(m);
+        const int combinations = freeSectionCombinationCount(m);
         for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);

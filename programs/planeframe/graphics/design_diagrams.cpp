@@ -454,8 +454,8 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramVie
         if (values) {
             const QPainterPath band = bandOf(f, reinforcementPoint(f, p, exceeded));
             if (p.notCheckable && p.notCheckable(bar)) {
-                // Without usable design tables the bar keeps As 0, which
-                // would read as no steel needed.
+                // A design not made keeps its zeros, which would read as
+                // no steel needed.
                 const double vMax = p.barMax(bar);
                 const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
                 label(c, band, toward * f.side, f.ordinate(p.barMaxX(bar), vMax), 5.0, p.labelOffset * toward,
@@ -526,7 +526,8 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     2,
                                     [&](int b, int i) { return at(d.ShearReinforcement, b, i); },
                                     [&](int b) { return at(d.MaxShearReinforcement, b); },
-                                    [&](int b) { return at(d.MaxShearReinforcementX, b); }};
+                                    [&](int b) { return at(d.MaxShearReinforcementX, b); },
+                                    [&](int b) { return flagAt(d.ConcreteShearNotCheckable, b); }};
         drawReinforcementPass(c, m, v, asv, exceeded);
     }
 }

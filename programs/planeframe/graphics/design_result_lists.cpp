@@ -271,11 +271,19 @@ void Form36::ShowDesignResultLists()
     };
     const QString dash = QStringLiteral("---");
     const QString ratio = QStringLiteral("Mü > 9% unzul.");
+    // So does a concrete bar whose shear could not be designed, in place of
+    // its stirrups.
     auto endValue = [&](const auto& arr, int end, const char* pattern) {
-        return [&arr, end, pattern](int bar) { return fmt(val(arr, bar, end), pattern); };
+        return [&arr, &d, end, pattern](int bar) {
+            if (flag(d.ConcreteShearNotCheckable, bar))
+                return QStringLiteral("---");
+            return fmt(val(arr, bar, end), pattern);
+        };
     };
     auto asvEnd = [&](int end) {
         return [&d, end](int bar) {
+            if (flag(d.ConcreteShearNotCheckable, bar))
+                return kNotCheckable;
             if (d.ShearCapacityExceededEnds.inRange(bar, end) && bool(d.ShearCapacityExceededEnds(bar, end)))
                 return QStringLiteral("VEd > VRd,max !!!");
             return fmt(val(d.ShearReinforcementEnds, bar, end), "0.00");

@@ -429,9 +429,13 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
     const bool concrete = m.ConcreteBarCount > 0;
     printCheckTable(p, m, bending, concrete);
 
-    const auto end = [](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
+    // A bar whose shear could not be designed says so in place of asq; its
+    // other shear values read "---".
+    const auto end = [&d](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
         const double cellX = headX + 1;
-        return CheckColumn{headX, head, cellX, [&a, e, pattern, cellX](int bar) {
+        return CheckColumn{headX, head, cellX, [&d, &a, e, pattern, cellX](int bar) {
+                               if (isSet(d.ConcreteShearNotCheckable, bar))
+                                   return RuledCell{cellX, QStringLiteral("---"), false};
                                return RuledCell{cellX, fmt(at(a, bar, e), pattern), false};
                            }};
     };
@@ -439,6 +443,8 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
     const auto asq = [&d](double headX, const char* head, int e) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, e, cellX](int bar) {
+                               if (isSet(d.ConcreteShearNotCheckable, bar))
+                                   return RuledCell{cellX, kNotCheckable, false};
                                if (isSet(d.ShearCapacityExceededEnds, bar, e))
                                    return RuledCell{cellX, QStringLiteral("VEd > VRd,max !!!"), false};
                                return RuledCell{cellX, fmt(at(d.ShearReinforcementEnds, bar, e), "0.00"), false};

@@ -102,29 +102,59 @@ TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
     EXPECT_EQ(none.as2, 0.0);
 }
 
-TEST(ConcreteBending, TensionSmallEccentricityOnlyWithinZs1)
+// A tension force between the two layers is shared by the lever rule,
+// As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2);
+// beyond a layer the bending case takes it.
+TEST(ConcreteBending, TensionBetweenTheLayersIsSharedByTheLeverRule)
 {
     Model m;
     loadDesignTables(m);
-    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m. N 100, e = -0.18 m: |e| <= zs1,
-    // As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
-    const BendingPoint inside = designBendingPoint(m, C25, 30, 60, 10, 3, -18, 100, false);
-    EXPECT_NEAR(inside.as1, 100 / 43.5 * 0.09 / 0.47, 1e-9);
-    EXPECT_NEAR(inside.as2, 100 / 43.5 * 0.38 / 0.47, 1e-9);
-    EXPECT_EQ(inside.kd, 0.0f);
-    // e = -0.22 m: |e| > zs1, so the bending case: MEds = 22 - 100 * 0.27 < 0
-    // is taken as 0.01 kNm, and the tension layer 2 gets N / 43.5 = 2.299.
-    const BendingPoint outside = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
-    EXPECT_GT(outside.kd, 0.0f);
-    EXPECT_NEAR(outside.as2, 100 / 43.5, 1e-3);
+    struct Case {
+        const char* name;
+        double d1, d2, M;
+        double as1, as2; // by hand, N 100 kN: N/fyd = 2.29885
+        bool bending;
+    };
+    const Case cases[] = {
+        // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m.
+        // e = -0.18 m, within zs1: 2.29885 * 0.09/0.47 = 0.4402, * 0.38/0.47 = 1.8586.
+        {"within zs1", 10, 3, -18, 0.4402, 1.8586, false},
+        // e = -0.22 m, beyond zs1 but below the top layer: 2.29885 * 0.05/0.47
+        // = 0.2446, * 0.42/0.47 = 2.0543 (the bending case would leave
+        // MEds = 22 - 100 * 0.27 < 0 and As1 0).
+        {"between zs1 and zs2", 10, 3, -22, 0.2446, 2.0543, false},
+        // d1 8, d2 3: zs1 0.22, zs2 0.27. e = -0.25: 2.29885 * 0.02/0.49 = 0.0938,
+        // * 0.47/0.49 = 2.2050.
+        {"near the top layer", 8, 3, -25, 0.0938, 2.2050, false},
+        // e = -0.30, beyond the top layer: the bending case. d 57, MEds = 30 -
+        // 100 * 0.27 = 3 kNm, kd = 57 / sqrt(3 / 0.30) = 18.025 between rows 1
+        // (18.721; 2.200) and 2 (12.339; 2.206) of C25/30: ks 2.20065.
+        // As2 = 2.29885 + 2.20065 * 3/57 = 2.4147, no compression steel.
+        {"beyond the top layer", 10, 3, -30, 0.0, 2.4147, true},
+    };
+    for (const Case& c : cases) {
+        const BendingPoint p = designBendingPoint(m, C25, 30, 60, c.d1, c.d2, c.M, 100, false);
+        EXPECT_EQ(p.kd > 0.0f, c.bending) << c.name;
+        EXPECT_NEAR(p.as1, c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(p.as2, c.as2, 5e-5) << c.name;
+        EXPECT_FALSE(p.notCheckable) << c.name;
+    }
+    // Layers a file puts at one height (d1 20, d2 40 on h 60: zs1 0.10,
+    // zs2 -0.10 m) leave the lever no length: nothing is divided by it.
+    const BendingPoint none = designBendingPoint(m, C25, 30, 60, 20, 40, 5, 100, false);
+    EXPECT_TRUE(none.notCheckable);
+    EXPECT_EQ(none.as1, 0.0);
+    EXPECT_EQ(none.as2, 0.0);
 }
 
 TEST(ConcreteBending, TableEdges)
 {
     Model m;
     loadDesignTables(m);
-    // Row 34 (x/d 0.45) of C20/25: kd 1.726, ks 2.817, no compression steel.
-    const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
+    // Row 34 (x/d 0.45) of C20/25: ks 2.817, no compression steel. kd is a
+    // single, so the row's kd is set to one a single holds (1.726 is not).
+    m.KdTable(C20, 34) = Cell(1.7265625);
+    const KdCoefficients limit = LookUpKdTable(m, C20, 1.7265625f, 55, 60);
     EXPECT_NEAR(limit.ks1, 2.817, 1e-9);
     EXPECT_EQ(limit.ks2, 0.0);
     // Just below it the compression steel starts at zero.
@@ -155,16 +185,57 @@ TEST(ConcreteBending, TheLimitRowTakesKs1FromTheLastRow)
     m.KdTable(10, 35) = Cell(3.1);
     m.KdTable(10, 36) = Cell(3.3);
     m.KdTableRows = Cell(36LL);
-    const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
+    // A kd a single holds (1.7265625) between rows 33 (1.741) and 35.
+    m.KdTable(C20, 34) = Cell(1.7265625);
+    const KdCoefficients limit = LookUpKdTable(m, C20, 1.7265625f, 55, 60);
     EXPECT_DOUBLE_EQ(limit.ks1, 3.3);
     EXPECT_EQ(limit.ks2, 0.0);
+}
+
+// kd is a single, the bounds are the tables' numbers as read: a kd that
+// rounds to a bound is still above or below it. The effective depth as the
+// second depth leaves the factors at 1.
+TEST(ConcreteBending, BoundsCompareTheSingleKdWithTheTableAsRead)
+{
+    Model m;
+    loadDesignTables(m);
+    struct Case {
+        const char* name;
+        int classIndex;
+        float kd;
+        double ks1, ks2, tolerance;
+    };
+    const Case cases[] = {
+        // float(1.081) = 1.08099997 lies below the last row of the second
+        // table (C20/25): the section cannot be designed.
+        {"below the second table's end", C20, 1.081f, 10000, 10000, 0},
+        // float(0.967) = 0.96700001 lies above its last row (C25/30): between
+        // rows 30 (0.992; 2.608, 1.450) and 31 (0.967; 2.601, 1.500), not the
+        // fixed 2.6 and 1.5 of the end itself.
+        {"above the second table's end", C25, 0.967f, 2.601, 1.500, 1e-5},
+        // float(1.726) = 1.72599995 lies below row 34 of C20/25: the second
+        // table from its first row (1.726; 2.817, 0) on, the compression steel
+        // just above 0.
+        {"below the limit row", C20, 1.726f, 2.817, 0.0, 1e-5},
+    };
+    for (const Case& c : cases) {
+        const KdCoefficients k = LookUpKdTable(m, c.classIndex, c.kd, 55, 55);
+        EXPECT_NEAR(k.ks1, c.ks1, c.tolerance) << c.name;
+        EXPECT_NEAR(k.ks2, c.ks2, c.tolerance) << c.name;
+    }
+    EXPECT_GT(LookUpKdTable(m, C20, 1.726f, 55, 55).ks2, 0.0);
+    // A last row a single holds, met exactly: 2.6 and 1.5.
+    m.KdTable2(C20, 31) = Cell(1.078125);
+    const KdCoefficients end = LookUpKdTable(m, C20, 1.078125f, 55, 55);
+    EXPECT_EQ(end.ks1, 2.6);
+    EXPECT_EQ(end.ks2, 1.5);
 }
 
 TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
 {
     Model m;
     loadDesignTables(m);
-    // d2/d = 0.15 is (h - d)/h = 0.15/1.15: rho2 1.096 of the table's row.
+    // d2/d = 0.15 is d2/(d + d2) = 0.15/1.15: rho2 1.096 of the table's row.
     const RhoFactors f = LookUpRhoTable(m, 2.70, 100, 115);
     EXPECT_NEAR(f.rho2, 1.096, 0.001);
     EXPECT_GT(f.rho1, 1.0);
@@ -172,6 +243,31 @@ TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
     const RhoFactors none = LookUpRhoTable(m, 2.70, 95, 100);
     EXPECT_EQ(none.rho1, 1.0);
     EXPECT_EQ(none.rho2, 1.0);
+}
+
+// The factors follow the axis distance of the compression layer, whichever
+// side it is. 30/60 of C20/25, d1 4, d2 8, M 400 kNm, N 0, by hand from the
+// shipped tables:
+// M +400: d 56, kd = 56 / sqrt(400 / 0.30) = 1.5336, second table rows 11
+// (1.542; 2.745, 0.500) and 12 (1.522; 2.738, 0.550): ks1 2.7421, ks2 0.5209.
+// The top layer is compressed: d2/d = 8/56, ratio 8/64 = 0.125 between rho
+// rows 9 (0.12281) and 10 (0.13043), head 2.74: rho1 1.0166, rho2 1.0867.
+// As1 = 2.7421 * 1.0166 * 400/56 = 19.911, As2 = 0.5209 * 1.0867 * 400/56 = 4.044.
+// M -400: d 52, kd 1.4241, rows 16 (1.440; 2.709, 0.750) and 17 (1.419;
+// 2.702, 0.800): ks1 2.7037, ks2 0.7879. The bottom layer is compressed:
+// 4/56 = 0.07143 between rows 2 (0.06542, all 1) and 3 (0.07407), head
+// 2.70: rho1 1.0021, rho2 1.0076. As2 = 20.841, As1 = 6.107.
+// (The tension layer's ratio, 4/60 and 8/60, would give As2 3.727 and As1 6.673.)
+TEST(ConcreteBending, CompressionSteelFollowsTheCompressedLayersAxisDistance)
+{
+    Model m;
+    loadDesignTables(m);
+    const BendingPoint sagging = designBendingPoint(m, C20, 30, 60, 4, 8, 400, 0, false);
+    EXPECT_NEAR(sagging.as1, 19.911, 0.002);
+    EXPECT_NEAR(sagging.as2, 4.044, 0.002);
+    const BendingPoint hogging = designBendingPoint(m, C20, 30, 60, 4, 8, -400, 0, false);
+    EXPECT_NEAR(hogging.as2, 20.841, 0.002);
+    EXPECT_NEAR(hogging.as1, 6.107, 0.002);
 }
 
 // --------------------------------------------------------------- shear
@@ -346,26 +442,37 @@ TEST(ConcreteDesign, HaunchedBarTakesTheInclinedChord)
     EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.70 * 30 / 10, 1e-6);
 }
 
+// With extremization the four pairings of the envelope slots stand in for
+// the combinations; without a combination nothing is designed, and the bar
+// says so.
 TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
 {
-    ConcreteFixture x;
-    const int s = x.concrete(35, 30, 60);
-    const int b = x.beam(6, s);
-    x.m.CalculationMode = 2;
-    x.m.LfkCount = 0;
-    x.prepare();
-    x.m.ConsiderMinimumReinforcement = false;
-    // min slot: M -150, max slot M +150; the top and bottom both get 6.65.
-    x.forces(2, b, -150, 0, -40);
-    x.forces(3, b, 150, 0, 30);
-    AllocateDesignArrays(x.m, x.d);
-    PrepareDesignSectionValues(x.m, x.d);
-    DesignConcreteBending(x.m, x.d);
-    EXPECT_NEAR(x.d.ReinforcementBottom(b, 10), 6.65, 0.0665);
-    EXPECT_NEAR(x.d.ReinforcementTop(b, 10), 6.65, 0.0665);
-    const DesignForces f = designForcesAt(x.m, 2, b, 10);
-    EXPECT_EQ(f.M, -150.0);
-    EXPECT_EQ(f.V, 40.0);
+    for (const int combinations : {1, 0}) {
+        ConcreteFixture x;
+        const int s = x.concrete(35, 30, 60);
+        const int b = x.beam(6, s);
+        x.m.CalculationMode = 2;
+        x.m.LfkCount = Int16(combinations);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = false;
+        // min slot: M -150, max slot M +150; the top and bottom both get 6.65.
+        x.forces(2, b, -150, 0, -40);
+        x.forces(3, b, 150, 0, 30);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
+        const bool designed = combinations > 0;
+        EXPECT_EQ(bool(x.d.ConcreteBendingDesigned(b)), designed) << combinations;
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), !designed) << combinations;
+        EXPECT_EQ(bool(x.d.ConcreteShearNotCheckable(b)), !designed) << combinations;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 10), designed ? 6.65 : 0.0, 0.0665) << combinations;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 10), designed ? 6.65 : 0.0, 0.0665) << combinations;
+        EXPECT_EQ(x.d.ShearReinforcementEnds(b, 1) > 0.0f, designed) << combinations;
+        const DesignForces f = designForcesAt(x.m, 2, b, 10);
+        EXPECT_EQ(f.M, -150.0);
+        EXPECT_EQ(f.V, 40.0);
+    }
 }
 
 TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
@@ -387,23 +494,132 @@ TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
     EXPECT_NEAR(x.d.UtilizationShear(b, 100), 12.0 / 200 / 10, 1e-6);
 }
 
+// Without a combination no bar is designed: its zeros would read as no
+// steel needed, so both designs say they were not made. A concrete bar of
+// another shape is listed nowhere and is left alone.
 TEST(ConcreteDesign, WithoutCombinationsNoBarIsDesigned)
 {
-    for (const int mode : {1, 3}) {
+    for (const int mode : {1, 2, 3}) {
         ConcreteFixture x;
         x.m.CalculationMode = Int16(mode);
         const int b = x.beam(6, x.concrete(35, 30, 60));
+        const int other = x.beam(6, x.concrete(35, 30, 60));
+        x.m.CrossSectionTable(startSectionOf(x.m, other), CsSeries) = Cell(3);
         x.prepare();
+        x.forces(2, b, 150, 0, 100);
         AllocateDesignArrays(x.m, x.d);
         PrepareDesignSectionValues(x.m, x.d);
         DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
         EXPECT_FALSE(x.d.ConcreteBendingDesigned(b)) << mode;
         EXPECT_EQ(x.d.ReinforcementBottomSummary(b, 3), 0.0) << mode;
+        EXPECT_TRUE(x.d.ConcreteNotCheckable(b)) << mode;
+        EXPECT_TRUE(x.d.ConcreteShearNotCheckable(b)) << mode;
+        EXPECT_FALSE(x.d.ConcreteNotCheckable(other)) << mode;
+        EXPECT_FALSE(x.d.ConcreteShearNotCheckable(other)) << mode;
     }
 }
 
-// Without the design tables the bending cannot be designed, the shear can:
-// from As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
+// A case that needs the concrete's width, depth or effective depth cannot be
+// designed where the section holds none above 0: the bar says so. The cases
+// of the steel alone are designed: 87 kN of centric tension give 87 / 43.5 / 2
+// = 1.00 cm² a layer; N 200, M 10 on h 60 with d1 = d2 = 5 give e 0.05 m,
+// zs 0.25 m: 4.5977 * 0.30 / 0.50 = 2.7586 and * 0.20 / 0.50 = 1.8391.
+TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
+{
+    struct Case {
+        const char* name;
+        double b, h, d1, M, N;
+        bool minimum, notCheckable;
+        double as1, as2;
+    };
+    // The shear needs width and effective depth whatever the forces.
+    const Case cases[] = {
+        {"centric tension without a width", 0, 60, 5, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension of a negative width", -30, 60, 5, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension without a width, with the minimum", 0, 60, 5, 0, 87, true, true, 0, 0},
+        {"centric tension with d1 at the edge", 30, 60, 60, 0, 87, false, false, 1.0, 1.0},
+        {"centric tension with d1 at the edge, with the minimum", 30, 60, 60, 0, 87, true, true, 0, 0},
+        {"eccentric tension without a width", 0, 60, 5, 10, 200, false, false, 2.7586, 1.8391},
+        {"centric compression without a width", 0, 60, 5, 0, -1500, false, true, 0, 0},
+        {"centric compression without a depth", 30, 0, 5, 0, -1500, false, true, 0, 0},
+        {"compression with a small moment without a width", 0, 60, 5, 60, -1000, false, true, 0, 0},
+        {"bending without a width", 0, 60, 5, 150, 0, false, true, 0, 0},
+        {"bending without a depth", 30, 0, 5, 150, 0, false, true, 0, 0},
+        {"no forces without a width", 0, 60, 5, 0, 0, true, false, 0, 0},
+        {"bending of a sound section", 30, 60, 5, 150, 0, false, false, 6.4619, 0},
+    };
+    for (const Case& c : cases) {
+        ConcreteFixture x;
+        const int b = x.beam(6, x.concrete(36, c.b, c.h, c.d1, 5));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = c.minimum;
+        x.forces(2, b, c.M, c.N, 0);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        DesignConcreteShear(x.m, x.d);
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
+        EXPECT_EQ(bool(x.d.ConcreteShearNotCheckable(b)), c.b <= 0 || c.h - c.d1 <= 0) << c.name;
+        EXPECT_TRUE(x.d.ConcreteBendingDesigned(b)) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;
+        EXPECT_FALSE(x.d.ReinforcementRatioExceeded(b)) << c.name;
+    }
+}
+
+// A refused design table leaves only the points that need it undesigned.
+// 30/60 of C25/30, d1 = d2 = 5, no minimum:
+// M 150, N 0: kd = 55 / sqrt(150 / 0.30) = 2.4597, the first table alone,
+// rows 15 (2.490; 2.362) and 16 (2.416; 2.380): t 0.4098, ks 2.36938, As1 =
+// 2.36938 * 150 / 55 = 6.4619.
+// M 300, N -1000: e 0.30 m beyond 0.35 h, MEds = 300 + 1000 * 0.25 = 550 kNm,
+// kd = 55 / sqrt(550 / 0.30) = 1.2845 below row 34 (1.544): the second
+// table, then the rho table (ratio 5/60 above its first row).
+// N 87, M 0: centric tension needs no table, 1.00 cm² a layer.
+TEST(ConcreteDesign, ARefusedTableLeavesThePointsThatNeedIt)
+{
+    enum class Table { Kd, Kd2, Rho };
+    struct Case {
+        const char* name;
+        Table refused;
+        double M, N;
+        bool notCheckable;
+        double as1, as2;
+    };
+    const Case cases[] = {
+        {"kdTab, bending", Table::Kd, 150, 0, true, 0, 0},
+        {"kdTab, centric tension", Table::Kd, 0, 87, false, 1.0, 1.0},
+        {"kdTab2, no compression steel", Table::Kd2, 150, 0, false, 6.4619, 0},
+        {"kdTab2, compression steel", Table::Kd2, 300, -1000, true, 0, 0},
+        {"RhoTab, no compression steel", Table::Rho, 150, 0, false, 6.4619, 0},
+        {"RhoTab, compression steel", Table::Rho, 300, -1000, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ConcreteFixture x;
+        const int b = x.beam(6, x.concrete(36, 30, 60));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.ConsiderMinimumReinforcement = false;
+        x.forces(2, b, c.M, c.N, 0);
+        if (c.refused == Table::Kd)
+            x.m.KdTableRows = Cell();
+        else if (c.refused == Table::Kd2)
+            x.m.KdTable2Rows = Cell();
+        else
+            x.m.RhoTableRows = 0;
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignConcreteBending(x.m, x.d);
+        EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
+        EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;
+    }
+}
+
+// Bending that needs a refused table is not designed, the shear is: from
+// As = 0, taken as 0.1 cm². Beam 30/60 of C25/30, d 55, covers 3: z =
 // 0.49 m, theta 21.97° (VRd,c 0.1032 MN of VEd 0.2 MN), VRd,max 541.98 kN,
 // a_sw = 0.2 tan theta / (0.49 · 434.78) · 10^4 = 3.79 cm²/m. N -1000 kN
 // (sigma,cd -5.556 N/mm²): VRd,ct = (0.1 · 1.603 · (100 · 0.1 / 1650 · 25)^(1/3)
@@ -418,14 +634,14 @@ TEST(ConcreteDesign, RefusedTableLeavesBendingNotCheckableButDesignsTheShear)
     x.m.BarDesignAsPlate(b) = 1;
     x.m.ConcreteCoverTop = Cell(3.0);
     x.m.ConcreteCoverBottom = 3.0f;
-    x.forces(2, b, 150, -1000, 200);
+    // M 300 with N -1000 needs the second table (see above).
+    x.forces(2, b, 300, -1000, 200);
     x.m.KdTable2Rows = Cell();
     AllocateDesignArrays(x.m, x.d);
     PrepareDesignSectionValues(x.m, x.d);
     DesignConcreteBending(x.m, x.d);
     DesignConcreteShear(x.m, x.d);
     EXPECT_TRUE(x.d.ConcreteNotCheckable(b));
-    EXPECT_FALSE(x.d.ConcreteBendingDesigned(b));
     EXPECT_EQ(x.d.ReinforcementBottom(b, 150), 0.0);
     EXPECT_NEAR(x.d.ShearReinforcement(b, 150), 3.788, 0.001);
     EXPECT_NEAR(x.d.MaxShearReinforcementAll, 3.788, 0.001);

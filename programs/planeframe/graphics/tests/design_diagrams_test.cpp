@@ -668,6 +668,45 @@ TEST(DesignDiagrams, BendingNotCheckableShowsTheNoteForAs1)
     }
 }
 
+// A concrete bar whose shear could not be designed keeps as,v 0: with values
+// on, one note stands at the label place of its bar maximum in place of the
+// labels, here the bar start (120, 280) + (5, 15) = (125, 295), clear of the
+// outline on the axis; with values off nothing is written.
+TEST(DesignDiagrams, ShearNotCheckableShowsTheNote)
+{
+    for (const bool flagged : {true, false}) {
+        for (const Int16 show : {Int16(1), Int16(0)}) {
+            SCOPED_TRACE(std::to_string(flagged) + " " + std::to_string(show));
+            DesignPicture p(35, 0, 1);
+            p.v.ShowValues = show;
+            p.d.ConcreteShearNotCheckable(1) = Flag(flagged);
+            if (!flagged) {
+                fillPoints(p.d.ShearReinforcement, 1, [](int) { return 2.0; });
+                p.d.MaxShearReinforcement(1) = 2;
+                p.d.MaxShearReinforcementAll = 2;
+            }
+            p.draw(2);
+            auto t = p.texts();
+            t.erase(t.begin()); // the title
+            if (!show) {
+                EXPECT_TRUE(t.empty());
+                continue;
+            }
+            if (!flagged) {
+                // Start, end and maximum labels of 2,00.
+                ASSERT_EQ(t.size(), 3u);
+                for (const auto& l : t)
+                    EXPECT_EQ(l.text, QStringLiteral("2,00"));
+                continue;
+            }
+            ASSERT_EQ(t.size(), 1u);
+            EXPECT_EQ(t[0].text, QStringLiteral("nicht nachweisbar"));
+            EXPECT_NEAR(t[0].p1.x(), 125, 1e-3);
+            EXPECT_NEAR(t[0].p1.y(), 295, 1e-3);
+        }
+    }
+}
+
 // A constant utilisation 0.36 on a beam and on columns standing either way:
 // the band is the rectangle of the kind's lines, and no label may reach into
 // it (a hatch line ending at "0,36" reads as "-0,36"). The text hangs from

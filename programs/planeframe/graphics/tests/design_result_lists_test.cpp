@@ -2,6 +2,8 @@
 
 #include "programs/planeframe/graphics/tests/picture_model.h"
 
+#include "programs/planeframe/design/concrete_design.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/ui/list_view.h"
@@ -263,6 +265,26 @@ TEST_F(Lists, ConcreteBarWhoseBendingIsNotCheckable)
     EXPECT_EQ(colour(6, 1, 5), QColor(0, 0, 128));
     const char* shear[] = {"Balken", "124,100", "541,980", "22,0", "2,48", "124,100", "541,980", "22,0", "2,48",
                            "3,79",   "3,79"};
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f->ListView[7]->subItem(1, k), QString::fromUtf8(shear[k - 1])) << k;
+    for (int k : {10, 11})
+        EXPECT_EQ(colour(7, 1, k), QColor(0, 0, 128)) << k;
+}
+
+// A run of single load cases designs no concrete bar: in place of steel and
+// stirrups of 0, which would read as none needed, both rows say so.
+TEST_F(Lists, ConcreteBarLeftUndesignedWithoutCombinations)
+{
+    build({{35, 0, 1, 0, 0}});
+    m.CalculationMode = 1;
+    DesignConcreteBending(m, d);
+    DesignConcreteShear(m, d);
+    open();
+    const char* bending[] = {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
+    const char* shear[] = {"Balken", "---", "---", "---", "---", "---", "---", "---", "---",
+                           "nicht nachweisbar", "nicht nachweisbar"};
     for (int k = 1; k <= 11; ++k)
         EXPECT_EQ(f->ListView[7]->subItem(1, k), QString::fromUtf8(shear[k - 1])) << k;
     for (int k : {10, 11})

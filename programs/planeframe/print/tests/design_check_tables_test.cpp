@@ -716,6 +716,22 @@ TEST_F(CheckTables, ShearRowOfABarWhoseBendingIsNotCheckable)
                                                            "541,979", "22,0", "2,48", "3,79", "3,79"}));
 }
 
+// A bar whose shear could not be designed (a run without combinations
+// designs neither) says so in place of asq; its other values read "---",
+// its kind of design stands.
+TEST_F(CheckTables, ShearRowOfABarWhoseShearIsNotCheckable)
+{
+    bars({section(35)});
+    workedShear(m, d);
+    d.ConcreteNotCheckable(1) = true;
+    d.ConcreteShearNotCheckable(1) = true;
+    PrintConcreteChecks(p, m, d);
+    EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
+              (QStringList{"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"2", "---", "---", "---", "---", "---", "---", "---",
+                                                           "---", "nicht nachweisbar", "nicht nachweisbar"}));
+}
+
 TEST_F(CheckTables, ShearRowWithDecimalPoint)
 {
     platform::Context::instance().setDecimalSeparator(QChar('.'));
