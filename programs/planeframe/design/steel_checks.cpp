@@ -465,7 +465,8 @@ double plasticInteraction(double n, double m, double v, bool turned)
 double momentFactor(double psi, double etaKi)
 {
     double b = 0.66 + 0.44 * psi;
-    if (etaKi > 0.0 && b < 1.0 - 1.0 / etaKi)
+    // An eta,Ki of 0 gives no bound; any other one does.
+    if (etaKi != 0.0 && b < 1.0 - 1.0 / etaKi)
         b = 1.0 - 1.0 / etaKi;
     return std::max(b, 0.44);
 }
@@ -710,7 +711,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     psi = float(std::fabs(Ma) > std::fabs(Me) ? Me / Ma : Ma / Me);
                 const double nMin = m.MinNormal.inRange(slot, i) ? std::fabs(double(m.MinNormal(slot, i))) : 0.0;
                 double etaKi = 0.0;
-                if (nMin > 0.0 && skY > 0.0) {
+                if (nMin > 0.0 && skY != 0.0) {
                     if (gamma > 0.0)
                         etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
                             / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);

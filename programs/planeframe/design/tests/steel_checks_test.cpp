@@ -301,6 +301,8 @@ TEST(SteelHandCase, ReductionFactorsAndMomentFactor)
     EXPECT_NEAR(momentFactor(1.0, 11.44), 1.10, 1e-9);
     EXPECT_NEAR(momentFactor(0.0, 11.44), 0.9126, 1e-4);
     EXPECT_NEAR(momentFactor(-1.0, 0.0), 0.44, 1e-9);
+    // A negative eta,Ki (a negative I) bounds beta,psi as well: 1 + 1/11.44.
+    EXPECT_NEAR(momentFactor(0.0, -11.44), 1.0874, 1e-4);
     // Curve a: r = 200/(0.918 * 620.86) = 0.3509, Delta n 0.0487.
     const double phi = 0.5 * (1 + 0.21 * (0.521 - 0.2) + 0.521 * 0.521); // curve a
     const double kappaA = 1 / (phi + std::sqrt(phi * phi - 0.521 * 0.521));
@@ -982,6 +984,32 @@ TEST(SteelBuckling, UnmadeAxisLeavesTheOtherChecked)
         EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 250 / (0.622 * 620.864), 5e-4) << unmadeBefore;
         EXPECT_NEAR(x.d.MaxUtilizationBuckling(1), 250 / (0.622 * 620.864), 5e-4) << unmadeBefore;
     }
+}
+
+// eta,Ki squares the buckling length, so a negative one (a negative beta,y
+// from a file) bounds beta,M as its magnitude does: the IPE 200 column with
+// psi 0 and sk,y -4 m gets eta,Ki = pi² 21000 1943 / (400² 1.1 200) = 11.44,
+// beta,M = 1 - 1/11.44 = 0.9126 and eta,y = 0.3682 + 0.9126 * 0.4159 + 0.0483
+// = 0.7960 (beta,psi 0.66 alone would give 0.6910).
+TEST(SteelBuckling, NegativeBucklingLengthIsSquared)
+{
+    SteelSetup x;
+    x.beam(4, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 20, -200, 0);
+    x.m.MomentLeft(x.slot(1), ResultPoints, 1) = 0;
+    x.m.MinNormal(x.slot(1), 1) = -200;
+    x.m.MaxMoment(x.slot(1), 1) = 20;
+    x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+    x.d.BucklingLengthY(1) = -4;
+    x.d.RelativeSlendernessY(1) = 0.521;
+    x.d.BucklingReductionY(1) = 0.875;
+    CheckSteelBuckling(x.m, x.d);
+    EXPECT_NEAR(x.d.BucklingMomentFactor(1), 0.9126, 5e-5);
+    EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.7960, 5e-4);
+    EXPECT_FALSE(x.d.BucklingNotCheckable(1));
 }
 
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
