@@ -271,31 +271,35 @@ bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU,
     return (sigmaO < 0 || sigmaU < 0) && (box || !p.turned) && M != 0.0 && N != 0.0;
 }
 
-// Point b/t utilizations of one combination into the bar's envelope.
-void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, int k, const BtLimits& lim)
+// A point's b/t utilizations of one combination into its envelope.
+void btAtPoint(DesignState& d, int bar, int j, double uw, double uf)
 {
-    const double uw = btUtilization(p.web, lim.web);
-    const double uf = double(float(btUtilization(p.flange, lim.flange)));
     if (uw > d.UtilizationWebSlenderness(bar, j))
         d.UtilizationWebSlenderness(bar, j) = uw;
     if (uf > double(d.UtilizationFlangeSlenderness(bar, j)))
         d.UtilizationFlangeSlenderness(bar, j) = float(uf);
-    if (uw > d.MaxUtilizationWebSlenderness(bar)) {
-        d.MaxUtilizationWebSlenderness(bar) = uw;
+}
+
+// A plate's utilization at point j into the bar's maxima, with the limit and
+// the combination that gave it.
+void raiseBtWeb(const Model& m, DesignState& d, int bar, int j, double u, double limit, int k)
+{
+    if (u > d.MaxUtilizationWebSlenderness(bar)) {
+        d.MaxUtilizationWebSlenderness(bar) = u;
         d.MaxUtilizationWebSlendernessX(bar) = float(pointX(m, j, bar));
-        d.WebSlendernessLimit(bar) = float(lim.web);
+        d.WebSlendernessLimit(bar) = float(limit);
         d.GoverningLfkWebSlenderness(bar) = k;
     }
-    if (uf > d.MaxUtilizationFlangeSlenderness(bar)) {
-        d.MaxUtilizationFlangeSlenderness(bar) = uf;
+}
+
+void raiseBtFlange(const Model& m, DesignState& d, int bar, int j, double u, double limit, int k)
+{
+    if (u > d.MaxUtilizationFlangeSlenderness(bar)) {
+        d.MaxUtilizationFlangeSlenderness(bar) = u;
         d.MaxUtilizationFlangeSlendernessX(bar) = float(pointX(m, j, bar));
-        d.FlangeSlendernessLimit(bar) = float(lim.flange);
+        d.FlangeSlendernessLimit(bar) = float(limit);
         d.GoverningLfkFlangeSlenderness(bar) = k;
     }
-    d.MaxUtilizationWebSlendernessAll
-        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
-    d.MaxUtilizationFlangeSlendernessAll
-        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
 }
 
 // The b/t check of a bar in every combination, each with its own stresses
@@ -348,6 +352,11 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
         }
     }
     d.BtWebNotCheckable(bar) = webUnmade;
+    // The elastic check is one run over the points: of points that tie the
+    // lower one keeps the bar's maximum. The elastic-plastic one runs per
+    // combination, so the first combination keeps it.
+    std::vector<BtLimits> limitAt(ResultPoints + 1);
+    std::vector<int> webLfk(ResultPoints + 1, 1), flangeLfk(ResultPoints + 1, 1);
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         const int slot = m.LoadCaseCount + k;
@@ -362,9 +371,34 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
                                 : rolledBtLimits(p.hollow, p.turned, so, su, f.gamma);
             if (webUnmade)
                 lim.web = NoBtLimit;
-            btAtPoint(m, d, p, bar, j, k, lim);
+            const double uw = btUtilization(p.web, lim.web);
+            const double uf = double(float(btUtilization(p.flange, lim.flange)));
+            const std::size_t at = std::size_t(j);
+            if (uw > d.UtilizationWebSlenderness(bar, j)) {
+                limitAt[at].web = lim.web;
+                webLfk[at] = k;
+            }
+            if (uf > double(d.UtilizationFlangeSlenderness(bar, j))) {
+                limitAt[at].flange = lim.flange;
+                flangeLfk[at] = k;
+            }
+            btAtPoint(d, bar, j, uw, uf);
+            if (plastic) {
+                raiseBtWeb(m, d, bar, j, uw, lim.web, k);
+                raiseBtFlange(m, d, bar, j, uf, lim.flange, k);
+            }
         }
     }
+    for (int j = 0; j <= ResultPoints && !plastic; ++j) {
+        const std::size_t at = std::size_t(j);
+        raiseBtWeb(m, d, bar, j, d.UtilizationWebSlenderness(bar, j), limitAt[at].web, webLfk[at]);
+        raiseBtFlange(m, d, bar, j, double(d.UtilizationFlangeSlenderness(bar, j)), limitAt[at].flange,
+                      flangeLfk[at]);
+    }
+    d.MaxUtilizationWebSlendernessAll
+        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
+    d.MaxUtilizationFlangeSlendernessAll
+        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
 }
 
 bool methodIsPlastic(const Model& m, int bar)
@@ -538,6 +572,11 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             continue;
         const bool angle = isAngle(m, s);
         const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
+        // Each point keeps its largest values over the combinations, with the
+        // combination that gave them; then the bar's maxima over the points,
+        // of points that tie the lower one.
+        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1),
+            lfkEquivalent(ResultPoints + 1, 1);
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
             if (!usableFactor(f.fyd)) {
@@ -554,18 +593,13 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 const float etaSigma
                     = sigmaUsable ? float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd) : 0.0f;
                 const float etaTau = float(st.tau / tauRd);
-                d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
-                d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
-                const double x = pointX(m, j, i);
-                if (double(etaSigma) > d.MaxUtilizationStress(i)) {
-                    d.MaxUtilizationStress(i) = double(etaSigma);
-                    d.MaxUtilizationStressX(i) = x;
-                    d.GoverningLfkStress(i) = k;
+                if (etaSigma > d.UtilizationStress(i, j)) {
+                    d.UtilizationStress(i, j) = etaSigma;
+                    lfkSigma[std::size_t(j)] = k;
                 }
-                if (double(etaTau) > d.MaxUtilizationShear(i)) {
-                    d.MaxUtilizationShear(i) = double(etaTau);
-                    d.MaxUtilizationShearX(i) = x;
-                    d.GoverningLfkShear(i) = k;
+                if (etaTau > d.UtilizationShear(i, j)) {
+                    d.UtilizationShear(i, j) = etaTau;
+                    lfkTau[std::size_t(j)] = k;
                 }
             }
         }
@@ -584,12 +618,29 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                     continue;
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaV = float(st.equivalent / (plasticity * f.fyd));
-                d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
-                if (etaV > d.MaxUtilizationEquivalent(i)) {
-                    d.MaxUtilizationEquivalent(i) = etaV;
-                    d.MaxUtilizationEquivalentX(i) = float(pointX(m, j, i));
-                    d.GoverningLfkEquivalent(i) = k;
+                if (etaV > d.UtilizationEquivalent(i, j)) {
+                    d.UtilizationEquivalent(i, j) = etaV;
+                    lfkEquivalent[std::size_t(j)] = k;
                 }
+            }
+        }
+        for (int j = 0; j <= ResultPoints; ++j) {
+            const double x = pointX(m, j, i);
+            const std::size_t at = std::size_t(j);
+            if (double(d.UtilizationStress(i, j)) > d.MaxUtilizationStress(i)) {
+                d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
+                d.MaxUtilizationStressX(i) = x;
+                d.GoverningLfkStress(i) = lfkSigma[at];
+            }
+            if (double(d.UtilizationShear(i, j)) > d.MaxUtilizationShear(i)) {
+                d.MaxUtilizationShear(i) = double(d.UtilizationShear(i, j));
+                d.MaxUtilizationShearX(i) = x;
+                d.GoverningLfkShear(i) = lfkTau[at];
+            }
+            if (d.UtilizationEquivalent(i, j) > d.MaxUtilizationEquivalent(i)) {
+                d.MaxUtilizationEquivalent(i) = d.UtilizationEquivalent(i, j);
+                d.MaxUtilizationEquivalentX(i) = float(x);
+                d.GoverningLfkEquivalent(i) = lfkEquivalent[at];
             }
         }
         d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));

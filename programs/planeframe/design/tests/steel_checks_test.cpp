@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 using namespace planeframe;
 using namespace planeframe::test;
@@ -411,6 +412,58 @@ TEST(SteelElastic, EquivalentStressWaivedOnThePointRatios)
     EXPECT_NEAR(x.d.UtilizationEquivalent(1, 50), std::sqrt(327.0) / fyd, 1e-5);
     EXPECT_NEAR(x.d.MaxUtilizationEquivalent(1), 0.82881, 5e-5);
     EXPECT_EQ(x.d.GoverningLfkEquivalent(1), 1.0);
+}
+
+// Two points tie at a bar's largest value when combination 1 puts N -15 kN
+// and V 8 kN at point 20 and N -5, V 3 at point 10, and combination 2 the
+// mirror (section values of 1: sigma = N, tau = V). Of the elastic checks
+// the lower point keeps the maximum, its x and its combination: eta Sigma
+// 15 / 21.818 = 0.6875, eta Tau 8 sqrt 3 / 21.818 = 0.6351, eta Sigma,V
+// sqrt(225 + 192) / 21.818 = 0.9359, IPE 200 web 28.393 against
+// 37.8 sqrt(240 / (1.1 150)) = 45.589, 0.6228, flange 4.4706 against
+// 305 sqrt(0.578 / (1.34 1.1 150)) = 15.594, 0.2867. The elastic-plastic
+// check keeps the first in combination order: point 20 of combination 1.
+TEST(SteelElastic, TieOfTwoPointsKeepsTheLowerPoint)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 1, kIpe200);
+    x.beam(2, s);
+    x.beam(2, s);
+    x.prepare();
+    x.method(1, 1);
+    x.method(2, 2);
+    x.combinations(2);
+    x.m.SteelLocalPlasticity = false;
+    for (int b : {1, 2})
+        for (const auto& [k, j, N, V] : {std::tuple{1, 20, -15.0, 8.0}, {1, 10, -5.0, 3.0}, {2, 10, -15.0, 8.0},
+                                         {2, 20, -5.0, 3.0}}) {
+            x.m.NormalLeft(x.slot(k), j, b) = x.m.NormalRight(x.slot(k), j, b) = float(N);
+            x.m.ShearLeft(x.slot(k), j, b) = x.m.ShearRight(x.slot(k), j, b) = float(V);
+        }
+    x.run({1, 100, 100, 1, 0, 100, 100, 1000});
+    const DesignState& d = x.d;
+    const double x10 = 2.0 * 10 / 300, x20 = 2.0 * 20 / 300;
+    const double fyd = 24 / 1.1;
+    EXPECT_NEAR(d.MaxUtilizationStress(1), 15 / fyd, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationStressX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkStress(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationShear(1), 8 * std::sqrt(3.0) / fyd, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationShearX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkShear(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationEquivalent(1), 0.93594, 5e-5);
+    EXPECT_NEAR(d.MaxUtilizationEquivalentX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkEquivalent(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.6228, 5e-5);
+    EXPECT_NEAR(d.WebSlendernessLimit(1), 45.589, 5e-3);
+    EXPECT_NEAR(d.MaxUtilizationWebSlendernessX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkWebSlenderness(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), 0.2867, 5e-5);
+    EXPECT_NEAR(d.FlangeSlendernessLimit(1), 15.594, 5e-3);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlendernessX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkFlangeSlenderness(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationNpl(2), 15.0 / 100, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationNplX(2), x20, 1e-6);
+    EXPECT_EQ(d.GoverningLfkNpl(2), 1.0);
 }
 
 // IPE 600 web (b/t 42.83): combination 1 -200/-200 N/mm² gives 42.83/39.48;
