@@ -61,7 +61,7 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
     }
     for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
                     &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone,
-                    &d.BtWebNotCheckable})
+                    &d.BtWebNotCheckable, &d.BtFlangeNotCheckable})
         a->redim(bars);
 
     d.MaxStressTopAll = d.MaxStressBottomAll = d.MaxTauAll = 0;

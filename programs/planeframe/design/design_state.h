@@ -99,7 +99,9 @@ struct DesignState {
     Array<float, 1> MaxUtilizationWebSlendernessX, MaxUtilizationFlangeSlendernessX; // bar
     Array<double, 1> GoverningLfkWebSlenderness, GoverningLfkFlangeSlenderness;     // bar
     Array<Flag, 1> BtCheckDone; // bar: the b/t check covers its shape
-    Array<Flag, 1> BtWebNotCheckable; // bar: of a covered shape, the web's limit has no value
+    // bar: of a covered shape, the web's b/t or its limit has no value
+    Array<Flag, 1> BtWebNotCheckable;
+    Array<Flag, 1> BtFlangeNotCheckable; // bar: the same for the flange
     double MaxUtilizationWebSlendernessAll = 0;
     float MaxUtilizationFlangeSlendernessAll = 0;
 

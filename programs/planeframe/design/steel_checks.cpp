@@ -170,13 +170,16 @@ bool haunched(const Model& m, int bar)
         || m.BarTable(BarEndSection, bar).num() != m.BarTable(BarStartSection, bar).num();
 }
 
-// b/t of the web and flange plates of a bar, nothing for a shape without a check.
+// b/t of the web and flange plates of a bar, nothing for a shape without a
+// check. A plate whose b/t cannot be formed (a value it needs is missing or
+// 0 where it divides, a dimension of a typical section 0) has none.
 struct Plates {
     bool checked = false;
     bool typical = false;
     bool hollow = false;
     bool turned = false;
     int shape = 0;
+    bool webFormed = false, flangeFormed = false;
     double web = 0, flange = 0;
     double webArea = 0; // [cm²] of the plate(s) that the web's b/t stands for
 };
@@ -190,36 +193,56 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
     if (code == 1 || code == 2) {
         const int index = int(row(m, s, CsProfileIndex));
         const auto col = [&](int c) { return profiles.number(series, c, index); };
+        // Every value read, the thickness it divides by not 0.
+        const auto formed = [&](std::initializer_list<int> cols, int thickness) {
+            for (int c : cols)
+                if (profiles.value(series, c, index).isEmpty() || !std::isfinite(col(c)))
+                    return false;
+            return col(thickness) != 0.0;
+        };
         if ((series >= 1 && series <= 11) || series == 29) {
-            p.web = col(4) != 0 ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
+            p.webFormed = formed({2, 4, 5, 6}, 4);
+            p.flangeFormed = formed({3, 5, 6}, 5);
+            p.web = p.webFormed ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
             // The outstand b/2 - r, without taking off half the web.
-            p.flange = col(5) != 0 ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
+            p.flange = p.flangeFormed ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
             p.webArea = (col(2) - 2.0 * (col(5) + col(6))) * col(4) / 100.0;
             p.checked = true;
         } else if (series >= 17 && series <= 20) {
-            const double hSide = quot(col(2) - 2.0 * col(5), col(4));
-            const double bSide = quot(col(3) - 2.0 * col(6), col(4));
+            const bool hFormed = formed({2, 4, 5}, 4), bFormed = formed({3, 4, 6}, 4);
+            const double hSide = hFormed ? (col(2) - 2.0 * col(5)) / col(4) : 0.0;
+            const double bSide = bFormed ? (col(3) - 2.0 * col(6)) / col(4) : 0.0;
             p.web = p.turned ? bSide : hSide;
             p.flange = p.turned ? hSide : bSide;
+            p.webFormed = p.turned ? bFormed : hFormed;
+            p.flangeFormed = p.turned ? hFormed : bFormed;
             p.webArea = 2.0 * (p.turned ? col(3) - 2.0 * col(6) : col(2) - 2.0 * col(5)) * col(4) / 100.0;
             p.hollow = p.checked = true;
         }
     } else if ((code == 3 || code == 4) && (series == ShapeBox || series == ShapeI)) {
         const double b1 = row(m, s, 13), b2 = row(m, s, 14), b3 = row(m, s, 15);
         const double h1 = row(m, s, 16), h2 = row(m, s, 17), h3 = row(m, s, 18);
+        const auto given = [](std::initializer_list<double> dims) {
+            return std::all_of(dims.begin(), dims.end(), [](double v) { return v != 0.0 && std::isfinite(v); });
+        };
         p.shape = series;
         p.typical = p.checked = true;
         if (series == ShapeBox) {
             // Walls b1, b3 thick and h2 high; plates h1, h3 thick and b2 wide.
-            const double walls = quot(h2, std::min(b1, b3));
-            const double plates = quot(b2, std::min(h1, h3));
+            const bool wallsFormed = given({h2, b1, b3}), platesFormed = given({b2, h1, h3});
+            const double walls = wallsFormed ? h2 / std::min(b1, b3) : 0.0;
+            const double plates = platesFormed ? b2 / std::min(h1, h3) : 0.0;
             p.web = p.turned ? plates : walls;
             p.flange = p.turned ? walls : plates;
+            p.webFormed = p.turned ? platesFormed : wallsFormed;
+            p.flangeFormed = p.turned ? wallsFormed : platesFormed;
             p.webArea = p.turned ? b2 * (h1 + h3) : h2 * (b1 + b3);
         } else {
             // Flanges b1 x h1 and b3 x h3, web b2 thick and h2 high.
-            p.web = quot(h2, b2);
-            p.flange = quot((std::max(b1, b3) - b2) / 2.0, std::min(h1, h3));
+            p.webFormed = given({h2, b2});
+            p.flangeFormed = given({b1, b2, b3, h1, h3});
+            p.web = p.webFormed ? h2 / b2 : 0.0;
+            p.flange = p.flangeFormed ? (std::max(b1, b3) - b2) / 2.0 / std::min(h1, h3) : 0.0;
             p.webArea = h2 * b2;
         }
     }
@@ -337,9 +360,10 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const double eps = std::sqrt(240.0 / steelYieldStrength(m, s));
     const auto normal = [&](int slot, int j) { return atPoint(m.NormalLeft, m.NormalRight, slot, j, bar); };
     const auto moment = [&](int slot, int j) { return atPoint(m.MomentLeft, m.MomentRight, slot, j, bar); };
-    // A web whose limit has no value at one point is left unmade on the
-    // whole bar, so that its largest value cannot read as passed.
-    bool webUnmade = false;
+    // A plate without a b/t, or a web whose limit has no value at one point,
+    // is left unmade on the whole bar, so that its 0 or its largest value
+    // cannot read as passed.
+    bool webUnmade = !p.webFormed;
     for (int k = 1; strengthMissing && k <= m.LfkCount && !webUnmade; ++k) {
         const Strength f = strengthOf(m, s, k);
         if (usableFactor(f.gamma) && usableFactor(f.fyd))
@@ -352,6 +376,7 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
         }
     }
     d.BtWebNotCheckable(bar) = webUnmade;
+    d.BtFlangeNotCheckable(bar) = !p.flangeFormed;
     // The elastic check is one run over the points: of points that tie the
     // lower one keeps the bar's maximum. The elastic-plastic one runs per
     // combination, so the first combination keeps it.

@@ -337,7 +337,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
     printCheckTable(p, m, plastic, d.SteelPlasticBarCount > 0);
 
     // The b/t marks are plain; a bar the b/t check does not cover, or a plate
-    // whose limit has no value, says so.
+    // whose b/t or limit has no value, says so.
     const auto bt = [&d](double headX, const char* head, const auto& a, const Array<Flag, 1>* unmade) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, &a, unmade, cellX](int bar) {
@@ -355,7 +355,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         [k](int bar) { return k.steel(bar); },
         {
             bt(41, "eta b/t-Steg [-]", d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable),
-            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness, nullptr),
+            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness, &d.BtFlangeNotCheckable),
         },
         {},
     };

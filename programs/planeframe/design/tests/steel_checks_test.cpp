@@ -610,6 +610,65 @@ TEST(SteelWidthToThickness, SmallUtilizationsStoredAsZeroAndHaunchesSkipped)
     EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(3), 0.0);
 }
 
+// A plate whose b/t cannot be formed (a thickness of 0, a profile row that
+// is missing, a dimension of 0) is not checked; the other plate is. Uniform
+// compression of -200 N/mm² at gamma,M 1.1: limits 37.8 sqrt(240/220) = 39.48
+// (web, box flange) and 305 sqrt(0.578/1.34/220) = 13.51 (I flange). IPE 200
+// web 28.39, with tf 0 (200 - 24) / 5.6 = 31.43; flange (50 - 12) / 8.5 =
+// 4.4706; box 1/20/1 x 1.2/30/1.2: flange 20 / 1.2 = 16.667; I 20/1/16 x
+// 1.5/40/1.2: web 40, flange (20 - 1) / 2 / 1.2 = 7.917.
+TEST(SteelWidthToThickness, PlateWithoutItsValuesIsNotChecked)
+{
+    enum Kind { RolledI, RolledMissingRow, Hollow, Typical };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int shape;
+        std::array<double, 6> values;
+        bool webFormed, flangeFormed;
+        double webEta, flangeEta;
+    };
+    const Case cases[] = {
+        {"tw 0", RolledI, 0, {200, 100, 0, 8.5, 12}, false, true, 0, 4.4706 / 13.51},
+        {"tf 0", RolledI, 0, {200, 100, 5.6, 0, 12}, true, false, 31.4286 / 39.479, 0},
+        {"row missing", RolledMissingRow, 0, {200, 100, 5.6, 8.5, 12}, false, false, 0, 0},
+        {"hollow t 0", Hollow, 0, {100, 100, 0, 10, 5}, false, false, 0, 0},
+        {"box b1 0", Typical, ShapeBox, {0, 20, 1, 1.2, 30, 1.2}, false, true, 0, 16.667 / 39.479},
+        {"I h2 0", Typical, ShapeI, {20, 1, 16, 1.5, 0, 1.2}, false, true, 0, 7.9167 / 13.51},
+        {"I h1 0", Typical, ShapeI, {20, 1, 16, 0, 40, 1.2}, true, false, 40 / 39.479, 0},
+        {"I whole", Typical, ShapeI, {20, 1, 16, 1.5, 40, 1.2}, true, true, 40 / 39.479, 7.9167 / 13.51},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        const auto& v = c.values;
+        int s = 0;
+        if (c.kind == Typical) {
+            s = x.typical(3, c.shape, v);
+        } else {
+            s = x.rolled(1, c.kind == Hollow ? 17 : 1, {v[0], v[1], v[2], v[3], v[4]});
+            if (c.kind == RolledMissingRow)
+                x.m.CrossSectionTable(s, CsProfileIndex) = Cell(5);
+        }
+        x.beam(2, s);
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 0, -20, 0);
+        x.run(kUnit);
+        EXPECT_TRUE(x.d.BtCheckDone(1)) << c.what;
+        EXPECT_EQ(bool(x.d.BtWebNotCheckable(1)), !c.webFormed) << c.what;
+        EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(1)), !c.flangeFormed) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), c.webEta, 5e-4) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(1), c.flangeEta, 5e-4) << c.what;
+        if (!c.webFormed) {
+            EXPECT_EQ(x.d.WebSlenderness(1), 0.0) << c.what;
+        }
+        if (!c.flangeFormed) {
+            EXPECT_EQ(x.d.FlangeSlenderness(1), 0.0) << c.what;
+        }
+    }
+}
+
 namespace {
 
 struct InteractionCase {

@@ -150,7 +150,12 @@ TEST_F(Lists, FirstTabByClass)
 
 TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
 {
-    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}});
+    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}, {1, 0, 1, 1, 0}});
+    // Bar 4: a flange whose b/t could not be formed (tf 0) beside a web of
+    // (200 - 24) / 5.6 = 31.43 against 39.48.
+    d.BtCheckDone(4) = Flag(true);
+    d.BtFlangeNotCheckable(4) = Flag(true);
+    d.MaxUtilizationWebSlenderness(4) = 0.7961;
     d.BtCheckDone(3) = Flag(true);
     d.BtWebNotCheckable(3) = Flag(true);
     d.MaxUtilizationFlangeSlenderness(3) = 0.4064f;
@@ -163,7 +168,7 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     d.MaxUtilizationWebSlenderness(2) = 0.5;
     open();
     platform::ListView& l = *f->ListView[1];
-    ASSERT_EQ(l.itemCount(), 2);
+    ASSERT_EQ(l.itemCount(), 3);
     EXPECT_EQ(l.subItem(1, 1), QStringLiteral("-12,346"));
     EXPECT_EQ(l.subItem(1, 5), QStringLiteral("1,00"));
     EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,00 !!!"));
@@ -175,6 +180,8 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     EXPECT_EQ(l.subItem(2, 8), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(l.subItem(2, 9), QStringLiteral("kein Nachweis"));
     EXPECT_NE(colour(1, 2, 8), darkBlue);
+    EXPECT_EQ(l.subItem(3, 8), QStringLiteral("0,80"));
+    EXPECT_EQ(l.subItem(3, 9), QStringLiteral("kein Nachweis"));
     // An e-p bar whose web has no limit (IPE 200 at gamma,M 0): the flange
     // 4.4706 / 11 stands beside it.
     const platform::ListView& plastic = *f->ListView[2];

@@ -656,13 +656,18 @@ TEST_F(CheckTables, WidthToThicknessRows)
 {
     const int checked = section(1);
     const int rolled = section(2);
-    bars({checked, rolled, checked});
+    bars({checked, rolled, checked, checked});
     btMarks(m, d);
     // Bar 3: a web without a limit beside a checked flange, IPE 200 e-p at
     // gamma,M 0: 4.4706 / 11 = 0.41.
     d.BtCheckDone(3) = true;
     d.BtWebNotCheckable(3) = true;
     d.MaxUtilizationFlangeSlenderness(3) = 0.4064;
+    // Bar 4: a flange whose b/t could not be formed (tf 0) beside a web of
+    // (200 - 24) / 5.6 = 31.43 against 39.48.
+    d.BtCheckDone(4) = true;
+    d.BtFlangeNotCheckable(4) = true;
+    d.MaxUtilizationWebSlenderness(4) = 0.7961;
     count();
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
@@ -674,6 +679,7 @@ TEST_F(CheckTables, WidthToThicknessRows)
     EXPECT_EQ(bt1[2]->p1.x(), 82);
     EXPECT_EQ(textsOf(rowOf(c, 2, 1)).mid(1), (QStringList{"kein Nachweis", "kein Nachweis"}));
     EXPECT_EQ(textsOf(rowOf(c, 3, 1)).mid(1), (QStringList{"kein Nachweis", "0,41"}));
+    EXPECT_EQ(textsOf(rowOf(c, 4, 1)).mid(1), (QStringList{"0,80", "kein Nachweis"}));
 }
 
 // The shear table's worked point: VRd,ct 65.45, VRd,max 541.98, theta
