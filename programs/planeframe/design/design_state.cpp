@@ -59,7 +59,7 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
         a->redim(bars);
         a->fill(1.0);
     }
-    for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
+    for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.EquivalentNotCheckable, &d.BucklingNotCheckable,
                     &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone,
                     &d.BtWebNotCheckable, &d.BtFlangeNotCheckable})
         a->redim(bars);

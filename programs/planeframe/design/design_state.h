@@ -142,6 +142,9 @@ struct DesignState {
 
     // --- Checks that could not be made, per bar (shown as kNotCheckable)
     Array<Flag, 1> StressNotCheckable, ShearNotCheckable, BucklingNotCheckable; // bar
+    // eta Sigma,V of a steel bar: with StressNotCheckable, and where a shear
+    // stress without a value could decide whether the check is waived.
+    Array<Flag, 1> EquivalentNotCheckable; // bar
     // The buckling check about y or about z alone; either sets the bar's flag.
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
     // Steel bars whose section has no plastic resistances for the e-p check.

@@ -294,6 +294,15 @@ bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU,
     return (sigmaO < 0 || sigmaU < 0) && (box || !p.turned) && M != 0.0 && N != 0.0;
 }
 
+// Whether the web's elastic limit at a point takes gamma,M: under its root,
+// where the web is compressed; the web of a turned I section only where both
+// edges are. Every flange limit takes it where an edge is compressed.
+bool elasticWebLimitNeedsGamma(const Plates& p, double sigmaO, double sigmaU)
+{
+    const bool box = p.hollow || (p.typical && p.shape == ShapeBox);
+    return box || !p.turned ? sigmaO < 0 || sigmaU < 0 : sigmaO < 0 && sigmaU < 0;
+}
+
 // A point's b/t utilizations of one combination into its envelope.
 void btAtPoint(DesignState& d, int bar, int j, double uw, double uf)
 {
@@ -336,17 +345,6 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
-    // The elastic limits take gamma,M: without a usable one the check is not
-    // made. The plastic ones take it only through fy,d in the web's limit.
-    bool strengthMissing = false;
-    for (int k = 1; k <= m.LfkCount; ++k) {
-        const Strength f = strengthOf(m, s, k);
-        if (!usableFactor(f.gamma) || !usableFactor(f.fyd)) {
-            if (!plastic)
-                return;
-            strengthMissing = true;
-        }
-    }
     // Which plates are compressed comes from the edge stresses: a point whose
     // load needs a section value the bar lacks leaves the check unmade.
     for (int k = 1; k <= m.LfkCount; ++k)
@@ -360,23 +358,30 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const double eps = std::sqrt(240.0 / steelYieldStrength(m, s));
     const auto normal = [&](int slot, int j) { return atPoint(m.NormalLeft, m.NormalRight, slot, j, bar); };
     const auto moment = [&](int slot, int j) { return atPoint(m.MomentLeft, m.MomentRight, slot, j, bar); };
-    // A plate without a b/t, or a web whose limit has no value at one point,
-    // is left unmade on the whole bar, so that its 0 or its largest value
-    // cannot read as passed.
-    bool webUnmade = !p.webFormed;
-    for (int k = 1; strengthMissing && k <= m.LfkCount && !webUnmade; ++k) {
+    // A plate without a b/t, or one whose limit at some point takes a strength
+    // the combination lacks, is left unmade on the whole bar, so that its 0
+    // or its largest value cannot read as passed. The elastic limits take
+    // gamma,M under their roots where the plate is compressed; the
+    // elastic-plastic ones take fy,d only in the web's alpha.
+    bool webUnmade = !p.webFormed, flangeUnmade = !p.flangeFormed;
+    for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         if (usableFactor(f.gamma) && usableFactor(f.fyd))
             continue;
         const int slot = m.LoadCaseCount + k;
-        for (int j = 0; j <= ResultPoints && !webUnmade; ++j) {
+        for (int j = 0; j <= ResultPoints; ++j) {
             const SteelStresses st = stressesOf(m, d, bar, j, k, angle);
-            webUnmade
-                = plasticWebLimitNeedsStrength(p, 10.0 * st.top, 10.0 * st.bottom, normal(slot, j), moment(slot, j));
+            const double so = 10.0 * st.top, su = 10.0 * st.bottom;
+            if (plastic) {
+                webUnmade = webUnmade || plasticWebLimitNeedsStrength(p, so, su, normal(slot, j), moment(slot, j));
+            } else {
+                webUnmade = webUnmade || elasticWebLimitNeedsGamma(p, so, su);
+                flangeUnmade = flangeUnmade || so < 0 || su < 0;
+            }
         }
     }
     d.BtWebNotCheckable(bar) = webUnmade;
-    d.BtFlangeNotCheckable(bar) = !p.flangeFormed;
+    d.BtFlangeNotCheckable(bar) = flangeUnmade;
     // The elastic check is one run over the points: of points that tie the
     // lower one keeps the bar's maximum. The elastic-plastic one runs per
     // combination, so the first combination keeps it.
@@ -396,6 +401,8 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
                                 : rolledBtLimits(p.hollow, p.turned, so, su, f.gamma);
             if (webUnmade)
                 lim.web = NoBtLimit;
+            if (flangeUnmade)
+                lim.flange = NoBtLimit;
             const double uw = btUtilization(p.web, lim.web);
             const double uf = double(float(btUtilization(p.flange, lim.flange)));
             const std::size_t at = std::size_t(j);
@@ -602,21 +609,27 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         // of points that tie the lower one.
         std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1),
             lfkEquivalent(ResultPoints + 1, 1);
+        // Points where some combination's shear stress has no eta.
+        std::vector<char> tauUnmade(ResultPoints + 1, 0);
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (!usableFactor(f.fyd)) {
-                d.StressNotCheckable(i) = true;
-                d.ShearNotCheckable(i) = true;
-                continue;
-            }
+            // Without a design strength (gamma,M not above 0, no grade) a
+            // stress of 0 still has eta 0; any other one has none.
+            const bool strength = usableFactor(f.fyd);
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const bool sigmaUsable = edgeValuesUsableAt(m, d, i, j, k);
-                if (!sigmaUsable)
+                const double sigma = std::max(std::fabs(st.top), std::fabs(st.bottom));
+                if (!sigmaUsable || (!strength && sigma != 0.0))
                     d.StressNotCheckable(i) = true;
-                const float etaSigma
-                    = sigmaUsable ? float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd) : 0.0f;
+                if (!strength && st.tau != 0.0) {
+                    d.ShearNotCheckable(i) = true;
+                    tauUnmade[std::size_t(j)] = 1;
+                }
+                if (!strength)
+                    continue;
+                const float etaSigma = sigmaUsable ? float(sigma / f.fyd) : 0.0f;
                 const float etaTau = float(st.tau / tauRd);
                 if (etaSigma > d.UtilizationStress(i, j)) {
                     d.UtilizationStress(i, j) = etaSigma;
@@ -667,7 +680,13 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 d.MaxUtilizationEquivalentX(i) = float(x);
                 d.GoverningLfkEquivalent(i) = lfkEquivalent[at];
             }
+            // A shear stress without an eta leaves eta Sigma,V open wherever
+            // eta Sigma alone does not waive it.
+            if (tauUnmade[at] && d.UtilizationStress(i, j) > 0.5f)
+                d.EquivalentNotCheckable(i) = true;
         }
+        if (d.StressNotCheckable(i))
+            d.EquivalentNotCheckable(i) = true;
         d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
         d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
         d.MaxUtilizationEquivalentAll = std::max(d.MaxUtilizationEquivalentAll, d.MaxUtilizationEquivalent(i));

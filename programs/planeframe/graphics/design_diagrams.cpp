@@ -153,7 +153,7 @@ const BranchKind* branchKind(int kind)
          FLAG(ShearNotCheckable)},
         {7, Filter::ElasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationEquivalent),
          PERBAR(MaxUtilizationEquivalent), PERBAR(MaxUtilizationEquivalentX), ALL(MaxUtilizationEquivalentAll),
-         FLAG(StressNotCheckable)},
+         FLAG(EquivalentNotCheckable)},
         {11, Filter::Designed, -1, 4, true, +1, Labels::Three, POINTS(MaxUtilizationPerPoint),
          PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll),
          [](const DesignState& d, int b) {

@@ -288,7 +288,7 @@ void Form36::ShowDesignResultLists()
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
               {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
                {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true},
-               {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.StressNotCheckable), true},
+               {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.EquivalentNotCheckable), true},
                {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
                {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, &d.BtFlangeNotCheckable)}})},
         {[&](int b) { return hasSteelDesignCode(m, startSectionOf(m, b)) && method(b) == 2; },

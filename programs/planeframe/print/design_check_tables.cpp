@@ -309,7 +309,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(111, "max.Sigma,V [kN/cm²]", d.MaxEquivalentStress, "0.000"),
             utilization(136, "eta Sigma [-]", d.MaxUtilizationStress, &d.StressNotCheckable),
             utilization(156, "eta Tau [-]", d.MaxUtilizationShear, &d.ShearNotCheckable),
-            utilization(176, "eta Sigma,V [-]", d.MaxUtilizationEquivalent, &d.StressNotCheckable),
+            utilization(176, "eta Sigma,V [-]", d.MaxUtilizationEquivalent, &d.EquivalentNotCheckable),
         },
         {},
     };

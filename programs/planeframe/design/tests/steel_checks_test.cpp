@@ -1039,8 +1039,17 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             const bool usable = gammaM > 0.0f;
             EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << name;
-            EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
+            EXPECT_EQ(bool(x.d.EquivalentNotCheckable(1)), !usable) << name;
+            // Both plates are compressed throughout: their limits take gamma,M.
+            EXPECT_TRUE(x.d.BtCheckDone(1)) << name;
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(1)), !usable) << name;
+            EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(1)), !usable) << name;
+            if (!usable) {
+                EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(1), 0.0) << name;
+                EXPECT_EQ(x.d.MaxUtilizationFlangeSlenderness(1), 0.0) << name;
+            }
             EXPECT_TRUE(x.d.BtCheckDone(2)) << name;
+            EXPECT_FALSE(x.d.BtFlangeNotCheckable(2)) << name;
             const bool webUnmade = !usable && M != 0.0;
             EXPECT_EQ(bool(x.d.BtWebNotCheckable(2)), webUnmade) << name;
             EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(2), webUnmade ? 0.0 : 28.393 / 37, 5e-4) << name;
@@ -1058,6 +1067,67 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << name;
             EXPECT_NEAR(x.d.UtilizationBucklingY(1), yUnmade ? 0.0 : shape.etaY, 5e-4) << name;
             EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 620.864), 5e-4) << name;
+        }
+}
+
+// gamma,M not above 0 leaves the elastic checks without a strength only for
+// the ordinary combinations, and a check needs it only where its stress is
+// not 0: eta is 0 for a stress of 0 whatever fy,d is. The b/t limits take
+// gamma,M only for a compressed plate. IPE 200 as above; combination 2 is
+// accidental (fy,d 24, gamma 1.0). There N -200 kN, M 20 kNm, V 30 kN give
+// sigma 17.316 / 24 = 0.7215, tau 2.7985 / (24 / sqrt 3) = 0.2020; the web
+// (psi = 32.709 / -173.158 = -0.1889, k 9.347) 28.393 against
+// 420.4 sqrt(9.347 / 173.158) = 97.67, 0.2907, the flange 4.4706 against
+// 305 sqrt(0.578 / (1.34 173.158)) = 15.22, 0.2937. N -400 kN there gives
+// sigma 14.045 / 24 = 0.5852: above 0.5, so a shear stress of the ordinary
+// combination could decide the equivalent stress, which is then not made.
+TEST(SteelHandCase, GammaMNotAboveZeroMattersOnlyUnderLoad)
+{
+    struct Forces {
+        double M, N, V;
+    };
+    struct Case {
+        const char* what;
+        Forces ordinary, accidental;
+        bool stress, shear, equivalent, web, flange;
+        double etaSigma, etaTau, webEta, flangeEta;
+    };
+    const Case cases[] = {
+        {"no load", {0, 0, 0}, {0, 0, 0}, false, false, false, false, false, 0, 0, 0, 0},
+        {"accidental load only", {0, 0, 0}, {20, -200, 30}, false, false, false, false, false, 0.7215, 0.2020,
+         0.2907, 0.2937},
+        {"tension", {0, 200, 0}, {0, 0, 0}, true, false, true, false, false, 0, 0, 0, 0},
+        {"shear", {0, 0, 30}, {0, 0, 0}, false, true, false, false, false, 0, 0, 0, 0},
+        {"shear beside sigma above 0.5", {0, 0, 80}, {0, -400, 0}, false, true, true, false, false, 0.5852, 0,
+         -1, -1},
+        {"compression", {0, -200, 0}, {0, 0, 0}, true, false, true, true, true, 0, 0, 0, 0},
+    };
+    for (const float gammaM : {0.0f, -1.1f})
+        for (const Case& c : cases) {
+            SteelSetup x;
+            x.m.SteelGammaM = gammaM;
+            x.beam(4, x.rolled(1, 1, kIpe200));
+            x.prepare();
+            x.method(1, 1);
+            x.combinations(2);
+            x.m.LfkAccidental(2) = true;
+            x.forces(x.slot(1), 1, c.ordinary.M, c.ordinary.N, c.ordinary.V);
+            x.forces(x.slot(2), 1, c.accidental.M, c.accidental.N, c.accidental.V);
+            x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+            const std::string name = std::string(c.what) + " " + std::to_string(gammaM);
+            const DesignState& d = x.d;
+            EXPECT_EQ(bool(d.StressNotCheckable(1)), c.stress) << name;
+            EXPECT_EQ(bool(d.ShearNotCheckable(1)), c.shear) << name;
+            EXPECT_EQ(bool(d.EquivalentNotCheckable(1)), c.equivalent) << name;
+            EXPECT_TRUE(d.BtCheckDone(1)) << name;
+            EXPECT_EQ(bool(d.BtWebNotCheckable(1)), c.web) << name;
+            EXPECT_EQ(bool(d.BtFlangeNotCheckable(1)), c.flange) << name;
+            EXPECT_NEAR(d.MaxUtilizationStress(1), c.etaSigma, 5e-5) << name;
+            EXPECT_NEAR(d.MaxUtilizationShear(1), c.etaTau, 5e-5) << name;
+            if (c.webEta >= 0) {
+                EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), c.webEta, 5e-5) << name;
+                EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), c.flangeEta, 5e-5) << name;
+            }
         }
 }
 

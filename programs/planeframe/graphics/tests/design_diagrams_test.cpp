@@ -492,6 +492,22 @@ TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
     }
 }
 
+// The equivalent stress of an e-e steel bar shows the note on its own flag,
+// which a shear stress without a value can set beside a checked eta Sigma.
+TEST(DesignDiagrams, EquivalentStressNoteOnItsOwnFlag)
+{
+    for (const bool flagged : {false, true}) {
+        DesignPicture p(1, 0, 1);
+        fillPoints(p.d.UtilizationEquivalent, 1, [](int) { return 0.5; });
+        p.d.MaxUtilizationEquivalent(1) = 0.5f;
+        p.d.MaxUtilizationEquivalentAll = 0.5f;
+        p.d.EquivalentNotCheckable(1) = Flag(flagged);
+        p.draw(7);
+        EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged) << flagged;
+        EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged) << flagged;
+    }
+}
+
 // An e-p steel bar whose plastic resistances are missing, and the maximum
 // diagram of a bar with any check not made: the note in place of the
 // figures of the points checked.

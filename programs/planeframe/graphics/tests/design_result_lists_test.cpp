@@ -166,12 +166,17 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     d.MaxUtilizationFlangeSlenderness(1) = 1.2f;
     d.BtCheckDone(1) = Flag(true);
     d.MaxUtilizationWebSlenderness(2) = 0.5;
+    // Bar 2: eta Sigma,V open for a shear stress without a value.
+    d.MaxUtilizationEquivalent(2) = 0.3f;
+    d.EquivalentNotCheckable(2) = Flag(true);
     open();
     platform::ListView& l = *f->ListView[1];
     ASSERT_EQ(l.itemCount(), 3);
     EXPECT_EQ(l.subItem(1, 1), QStringLiteral("-12,346"));
     EXPECT_EQ(l.subItem(1, 5), QStringLiteral("1,00"));
     EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,00 !!!"));
+    EXPECT_EQ(l.subItem(2, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(l.subItem(1, 7), QStringLiteral("0,00"));
     const QColor darkBlue(0, 0, 128);
     EXPECT_EQ(colour(1, 1, 5), darkBlue);
     EXPECT_EQ(colour(1, 2, 5), darkBlue);

@@ -597,6 +597,16 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, CheckTableRow,
     ::testing::Values(RowCase{"S1 elastic", comma, Chapter::Steel, 1, s1, kS1Comma, {}},
                       RowCase{"S1 elastic, point", point, Chapter::Steel, 1, s1, kS1Point, {}},
+                      RowCase{"S1 elastic, equivalent stress open",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              [](Model& m, DesignState& d) {
+                                  s1(m, d);
+                                  d.EquivalentNotCheckable(1) = true;
+                              },
+                              {"-17,316", "3,271", "2,799", "17,981", "0,79", "0,22", "nicht nachweisbar"},
+                              {}},
                       RowCase{"marks",
                               comma,
                               Chapter::Steel,
@@ -859,8 +869,9 @@ TEST_F(CheckTables, SectionWithoutMaterialIsSteelOfNoGrade)
         PrintSteelChecks(out, x.m, x.d);
         const QStringList stresses{"-1,750", "1,250", "0,000", "1,750"};
         EXPECT_EQ(textsOf(rowOf(rc, 1)), (QStringList{"1"} + stresses + QStringList{"0,08", "0,00", "0,00"}));
+        // No shear stress needs no strength: eta Tau is 0 all the same.
         const QStringList etas
-            = plastic ? QStringList{"0,01", "0,05", "0,00", "0,05"} : QStringList{unmade, unmade, unmade};
+            = plastic ? QStringList{"0,01", "0,05", "0,00", "0,05"} : QStringList{unmade, "0,00", unmade};
         EXPECT_EQ(textsOf(rowOf(rc, 2)), (QStringList{"2"} + stresses + etas)) << method;
         // Its method row, its b/t row, then its stability row.
         EXPECT_EQ(textsOf(rowOf(rc, 2, 1)), (QStringList{"2", "kein Nachweis", "kein Nachweis"})) << method;
