@@ -147,6 +147,13 @@ bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point
                                atPoint(m.MomentLeft, m.MomentRight, slot, point, bar));
 }
 
+// tau = |Q| / Aq needs an Aq above 0 where a shear force acts: a 0 leaves
+// tau at 0 and a negative one makes it negative, either way passed.
+bool shearAreaUsableFor(const DesignState& d, int point, int bar, double V)
+{
+    return V == 0.0 || usableFactor(sectionValue(d, DsShearArea, point, bar));
+}
+
 Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
@@ -623,14 +630,16 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 const double sigma = std::max(std::fabs(st.top), std::fabs(st.bottom));
                 if (!sigmaUsable || (!strength && sigma != 0.0))
                     d.StressNotCheckable(i) = true;
-                if (!strength && st.tau != 0.0) {
+                const bool tauUsable
+                    = shearAreaUsableFor(d, j, i, atPoint(m.ShearLeft, m.ShearRight, m.LoadCaseCount + k, j, i));
+                if (!tauUsable || (!strength && st.tau != 0.0)) {
                     d.ShearNotCheckable(i) = true;
                     tauUnmade[std::size_t(j)] = 1;
                 }
                 if (!strength)
                     continue;
                 const float etaSigma = sigmaUsable ? float(sigma / f.fyd) : 0.0f;
-                const float etaTau = float(st.tau / tauRd);
+                const float etaTau = tauUsable ? float(st.tau / tauRd) : 0.0f;
                 if (etaSigma > d.UtilizationStress(i, j)) {
                     d.UtilizationStress(i, j) = etaSigma;
                     lfkSigma[std::size_t(j)] = k;
@@ -650,9 +659,10 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             for (int j = 0; j <= ResultPoints; ++j) {
                 if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
                     continue;
-                // A combination whose edge stresses are unmade here gives no
-                // equivalent stress either.
-                if (!edgeValuesUsableAt(m, d, i, j, k))
+                // A combination whose edge stresses or shear stress are unmade
+                // here gives no equivalent stress either.
+                if (!edgeValuesUsableAt(m, d, i, j, k)
+                    || !shearAreaUsableFor(d, j, i, atPoint(m.ShearLeft, m.ShearRight, m.LoadCaseCount + k, j, i)))
                     continue;
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaV = float(st.equivalent / (plasticity * f.fyd));
@@ -882,6 +892,8 @@ void DesignFreeSections(const Model& m, DesignState& d)
                 const DesignForces f = designForcesAt(m, k, i, j);
                 if (!edgeValuesUsableFor(d, j, i, f.N, f.M))
                     sigmaUsable[std::size_t(j)] = 0;
+                if (!shearAreaUsableFor(d, j, i, f.V))
+                    d.ShearNotCheckable(i) = true;
                 const double A = sectionValue(d, DsArea, j, i);
                 SteelStresses st;
                 st.top = edgeTop(f.N, f.M, A, sectionValue(d, DsWo, j, i));

@@ -1194,6 +1194,45 @@ TEST(SteelBuckling, NegativeBucklingLengthIsSquared)
     EXPECT_FALSE(x.d.BucklingNotCheckable(1));
 }
 
+// A shear area not above 0 under a shear force leaves tau without a value:
+// the shear check is not made, for steel and free sections alike, and where
+// eta Sigma is above 0.5 the equivalent stress is open too. IPE 200, S235,
+// gamma,M 1.1: N -200 kN, M 20 kNm give eta Sigma 17.316 / 21.818 = 0.7937,
+// N -50 kN alone 1.756 / 21.818 = 0.0805; with Aq 10.72 cm² and V 30 kN
+// eta Tau 2.7985 / 12.597 = 0.2222.
+TEST(SteelHandCase, ShearAreaNotAboveZeroUnderShear)
+{
+    struct Case {
+        double Aq, V, M, N;
+        bool unmade, equivalentOpen;
+    };
+    const Case cases[] = {
+        {10.72, 30, 20, -200, false, false}, {0, 30, 20, -200, true, true}, {-10.72, 30, 20, -200, true, true},
+        {0, 0, 20, -200, false, false},      {0, 30, 0, -50, true, false},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        x.beam(4, x.rolled(1, 1, kIpe200));
+        x.beam(4, x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.m.FreeSectionAllowedSigma = 160;
+        x.m.FreeSectionAllowedTau = 92;
+        for (int b : {1, 2})
+            x.forces(x.slot(1), b, c.M, c.N, c.V);
+        x.run({28.48, 194.3, 194.3, c.Aq, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+        DesignFreeSections(x.m, x.d);
+        const std::string name = std::to_string(c.Aq) + " V " + std::to_string(c.V) + " N " + std::to_string(c.N);
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), c.unmade) << name;
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(2)), c.unmade) << name;
+        EXPECT_EQ(bool(x.d.EquivalentNotCheckable(1)), c.equivalentOpen) << name;
+        EXPECT_FALSE(x.d.StressNotCheckable(1)) << name;
+        EXPECT_FALSE(x.d.StressNotCheckable(2)) << name;
+        EXPECT_NEAR(x.d.MaxUtilizationShear(1), c.Aq > 0 ? 0.22216 : 0.0, 5e-5) << name;
+    }
+}
+
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
 // bar 2 plastic, bar 3 a free section (zul.Sigma 160 N/mm²). A negative A, Wo
 // or Wu flips a share of sigma = N/A -/+ 100 M/W: the stress checks and the
