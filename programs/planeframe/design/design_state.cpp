@@ -60,7 +60,8 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
         a->fill(1.0);
     }
     for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.EquivalentNotCheckable, &d.BucklingNotCheckable,
-                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone,
+                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.NplNotCheckable,
+                    &d.MplNotCheckable, &d.VplNotCheckable, &d.BtCheckDone,
                     &d.BtWebNotCheckable, &d.BtFlangeNotCheckable})
         a->redim(bars);
 

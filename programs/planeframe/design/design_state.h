@@ -147,8 +147,10 @@ struct DesignState {
     Array<Flag, 1> EquivalentNotCheckable; // bar
     // The buckling check about y or about z alone; either sets the bar's flag.
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
-    // Steel bars whose section has no plastic resistances for the e-p check.
-    Array<Flag, 1> PlasticNotCheckable; // bar
+    // Steel bars whose section lacks a plastic resistance the e-p check needs:
+    // the interaction, and the one ratio whose resistance is missing.
+    Array<Flag, 1> PlasticNotCheckable;                                   // bar
+    Array<Flag, 1> NplNotCheckable, MplNotCheckable, VplNotCheckable;     // bar
     // Concrete bars left undesigned because a design table was refused.
     Array<Flag, 1> ConcreteNotCheckable; // bar
 

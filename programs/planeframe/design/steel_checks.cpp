@@ -729,41 +729,45 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
                 const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
                 const double V = atPoint(m.ShearLeft, m.ShearRight, slot, j, i);
                 // Without the plastic resistance a load needs, its quotient
-                // would read 0, a passed check: the bar is marked instead. A
-                // load of 0 uses none of them.
+                // would read 0, a passed check: that ratio and the interaction
+                // are marked instead, the other ratios stand. A load of 0
+                // uses none of them.
                 const auto missing = [&](double load, int r) { return load != 0.0 && !(sectionValue(d, r, j, i) > 0); };
-                if (missing(N, DsNpl) || missing(M, DsMpl) || missing(V, DsVpl)) {
+                const bool noNpl = missing(N, DsNpl), noMpl = missing(M, DsMpl), noVpl = missing(V, DsVpl);
+                if (noNpl)
+                    d.NplNotCheckable(i) = true;
+                if (noMpl)
+                    d.MplNotCheckable(i) = true;
+                if (noVpl)
+                    d.VplNotCheckable(i) = true;
+                const double x = pointX(m, j, i);
+                const auto ratio = [&](bool unmade, double load, int r, Array<double, 2>& point, Array<double, 1>& max,
+                                       Array<double, 1>& maxX, Array<double, 1>& lfk) {
+                    if (unmade)
+                        return 0.0;
+                    const double u = share(std::fabs(load), f * sectionValue(d, r, j, i));
+                    if (point(i, j) <= u)
+                        point(i, j) = u;
+                    if (u > max(i)) {
+                        max(i) = u;
+                        maxX(i) = x;
+                        lfk(i) = k;
+                    }
+                    return u;
+                };
+                const double n = ratio(noNpl, N, DsNpl, d.UtilizationNpl, d.MaxUtilizationNpl, d.MaxUtilizationNplX,
+                                       d.GoverningLfkNpl);
+                const double mm = ratio(noMpl, M * 100.0, DsMpl, d.UtilizationMpl, d.MaxUtilizationMpl,
+                                        d.MaxUtilizationMplX, d.GoverningLfkMpl);
+                const double v = ratio(noVpl, V, DsVpl, d.UtilizationVpl, d.MaxUtilizationVpl, d.MaxUtilizationVplX,
+                                       d.GoverningLfkVpl);
+                if (noNpl || noMpl || noVpl) {
                     d.PlasticNotCheckable(i) = true;
                     continue;
                 }
-                const double n = share(std::fabs(N), f * sectionValue(d, DsNpl, j, i));
-                const double mm = share(std::fabs(M * 100.0), f * sectionValue(d, DsMpl, j, i));
-                const double v = share(std::fabs(V), f * sectionValue(d, DsVpl, j, i));
                 const float eta = float(plasticInteraction(n, mm, v, turned));
-                if (d.UtilizationNpl(i, j) <= n)
-                    d.UtilizationNpl(i, j) = n;
-                if (d.UtilizationMpl(i, j) <= mm)
-                    d.UtilizationMpl(i, j) = mm;
-                if (d.UtilizationVpl(i, j) <= v)
-                    d.UtilizationVpl(i, j) = v;
                 if (d.UtilizationInteraction(i, j) <= eta)
                     d.UtilizationInteraction(i, j) = eta;
-                const double x = pointX(m, j, i);
-                if (n > d.MaxUtilizationNpl(i)) {
-                    d.MaxUtilizationNpl(i) = n;
-                    d.MaxUtilizationNplX(i) = x;
-                    d.GoverningLfkNpl(i) = k;
-                }
-                if (mm > d.MaxUtilizationMpl(i)) {
-                    d.MaxUtilizationMpl(i) = mm;
-                    d.MaxUtilizationMplX(i) = x;
-                    d.GoverningLfkMpl(i) = k;
-                }
-                if (v > d.MaxUtilizationVpl(i)) {
-                    d.MaxUtilizationVpl(i) = v;
-                    d.MaxUtilizationVplX(i) = x;
-                    d.GoverningLfkVpl(i) = k;
-                }
                 if (eta > d.MaxUtilizationInteraction(i)) {
                     d.MaxUtilizationInteraction(i) = eta;
                     d.MaxUtilizationInteractionX(i) = float(x);

@@ -245,9 +245,14 @@ TEST(SteelHandCase, PlasticCheckWithoutPlasticValuesIsNotPassed)
     EXPECT_FALSE(x.d.PlasticNotCheckable(1));
     EXPECT_NEAR(x.d.MaxUtilizationNpl(1), 0.322, 5e-4);
     EXPECT_TRUE(x.d.PlasticNotCheckable(2));
+    EXPECT_TRUE(x.d.MplNotCheckable(2));
+    // Its N,pl stands, and so does n at every point.
+    EXPECT_FALSE(x.d.NplNotCheckable(2));
+    EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 0.322, 5e-4);
 }
 
-// A missing plastic resistance matters only where the point's load needs it:
+// A missing plastic resistance matters only where the point's load needs it,
+// and only for its own ratio and the interaction; the other ratios stand.
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm; Npl 620.86, Mpl 4809.08.
 // n = 0.3221, m = 0.4159, and without shear n + 0.9 m = 0.6964.
 TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
@@ -256,15 +261,15 @@ TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
         const char* name;
         double N, M, V;
         bool dropNpl, dropMpl, dropVpl;
-        bool notCheckable;
+        bool nUnmade, mUnmade, vUnmade;
     };
     const Case cases[] = {
-        {"no shear, no V,pl", -200, 20, 0, false, false, true, false},
-        {"no normal force, no N,pl", 0, 20, 0, true, false, false, false},
-        {"no moment, no M,pl", -200, 0, 0, false, true, false, false},
-        {"shear without V,pl", -200, 20, 30, false, false, true, true},
-        {"normal force without N,pl", -200, 20, 0, true, false, false, true},
-        {"moment without M,pl", -200, 20, 0, false, true, false, true},
+        {"no shear, no V,pl", -200, 20, 0, false, false, true, false, false, false},
+        {"no normal force, no N,pl", 0, 20, 0, true, false, false, false, false, false},
+        {"no moment, no M,pl", -200, 0, 0, false, true, false, false, false, false},
+        {"shear without V,pl", -200, 20, 30, false, false, true, false, false, true},
+        {"normal force without N,pl", -200, 20, 0, true, false, false, true, false, false},
+        {"moment without M,pl", -200, 20, 0, false, true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SteelSetup x;
@@ -281,14 +286,19 @@ TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
                     x.d.DesignSectionValues(slot, j, 1) = 0;
         AllocateDesignArrays(x.m, x.d);
         x.checks();
-        EXPECT_EQ(bool(x.d.PlasticNotCheckable(1)), c.notCheckable) << c.name;
-        if (c.notCheckable)
-            continue;
+        const bool anyUnmade = c.nUnmade || c.mUnmade || c.vUnmade;
+        EXPECT_EQ(bool(x.d.PlasticNotCheckable(1)), anyUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.NplNotCheckable(1)), c.nUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.MplNotCheckable(1)), c.mUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.VplNotCheckable(1)), c.vUnmade) << c.name;
         const double n = -c.N / (28.48 * 21.8), mm = 100.0 * c.M / (220.6 * 21.8);
-        EXPECT_NEAR(x.d.MaxUtilizationNpl(1), n, 5e-4) << c.name;
-        EXPECT_NEAR(x.d.MaxUtilizationMpl(1), mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationNpl(1), c.nUnmade ? 0.0 : n, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationMpl(1), c.mUnmade ? 0.0 : mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.UtilizationNpl(1, 150), c.nUnmade ? 0.0 : n, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.UtilizationMpl(1, 150), c.mUnmade ? 0.0 : mm, 5e-4) << c.name;
         EXPECT_NEAR(x.d.MaxUtilizationVpl(1), 0.0, 1e-12) << c.name;
-        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), n > 0.1 ? n + 0.9 * mm : mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), anyUnmade ? 0.0 : n > 0.1 ? n + 0.9 * mm : mm, 5e-4)
+            << c.name;
     }
 }
 

@@ -193,6 +193,20 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     ASSERT_EQ(plastic.itemCount(), 1);
     EXPECT_EQ(plastic.subItem(1, 9), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(plastic.subItem(1, 10), QStringLiteral("0,41"));
+    // The same bar without V,pl under shear: n and m stand, v and the
+    // interaction are not made.
+    f->unload();
+    f = nullptr;
+    d.MaxUtilizationNpl(3) = 0.3221;
+    d.MaxUtilizationMpl(3) = 0.4159;
+    d.VplNotCheckable(3) = Flag(true);
+    d.PlasticNotCheckable(3) = Flag(true);
+    open();
+    const platform::ListView& unmade = *f->ListView[2];
+    EXPECT_EQ(unmade.subItem(1, 5), QStringLiteral("0,32"));
+    EXPECT_EQ(unmade.subItem(1, 6), QStringLiteral("0,42"));
+    EXPECT_EQ(unmade.subItem(1, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(unmade.subItem(1, 8), QStringLiteral("nicht nachweisbar"));
 }
 
 // Each buckling axis reads its own flag: an unmade one says so, the checked

@@ -607,6 +607,21 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               {"-17,316", "3,271", "2,799", "17,981", "0,79", "0,22", "nicht nachweisbar"},
                               {}},
+                      RowCase{"e-p without V,pl under shear",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              [](Model& m, DesignState& d) {
+                                  // IPE 200, N -200 kN, M 20 kNm: n 200 / 620.86, m 2000 / 4809.08.
+                                  m.SteelDesignMethod(1) = 2;
+                                  d.MaxUtilizationNpl(1) = 0.3221;
+                                  d.MaxUtilizationMpl(1) = 0.4159;
+                                  d.VplNotCheckable(1) = true;
+                                  d.PlasticNotCheckable(1) = true;
+                              },
+                              {"0,000", "0,000", "0,000", "0,000", "0,32", "0,42", "nicht nachweisbar",
+                               "nicht nachweisbar"},
+                              {}},
                       RowCase{"marks",
                               comma,
                               Chapter::Steel,
