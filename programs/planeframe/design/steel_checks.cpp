@@ -887,21 +887,29 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // The combination that set each point's largest sigma and tau, for
         // the bar maxima's combination number.
         std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
-        // Whether every combination's load at the point can be divided out.
-        std::vector<char> sigmaUsable(ResultPoints + 1, 1);
+        // Points where some combination's edge stress lacks a value its load
+        // needs (the edge is left at 0, the rest stays right), and points
+        // where a negative value flips one of an edge's two shares, so that
+        // the size the check takes is wrong.
+        std::vector<char> sigmaMissing(ResultPoints + 1, 0), sigmaWrong(ResultPoints + 1, 0);
         // With extremization the envelope slots stand in for the combinations.
         const int combinations = concreteCombinationCount(m);
         for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);
-                if (!edgeValuesUsableFor(d, j, i, f.N, f.M))
-                    sigmaUsable[std::size_t(j)] = 0;
                 if (!shearAreaUsableFor(d, j, i, f.V))
                     d.ShearNotCheckable(i) = true;
                 const double A = sectionValue(d, DsArea, j, i);
+                const double Wo = sectionValue(d, DsWo, j, i), Wu = sectionValue(d, DsWu, j, i);
+                for (const double W : {Wo, Wu}) {
+                    if ((f.N != 0.0 && !divisible(A)) || (f.M != 0.0 && !divisible(W)))
+                        sigmaMissing[std::size_t(j)] = 1;
+                    else if (f.N != 0.0 && f.M != 0.0 && (A < 0.0) != (W < 0.0))
+                        sigmaWrong[std::size_t(j)] = 1;
+                }
                 SteelStresses st;
-                st.top = edgeTop(f.N, f.M, A, sectionValue(d, DsWo, j, i));
-                st.bottom = edgeBottom(f.N, f.M, A, sectionValue(d, DsWu, j, i));
+                st.top = edgeTop(f.N, f.M, A, Wo);
+                st.bottom = edgeBottom(f.N, f.M, A, Wu);
                 st.tau = double(float(quot(f.V, sectionValue(d, DsShearArea, j, i))));
                 const double before = std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j))));
                 if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
@@ -936,10 +944,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
             const double x = pointX(m, j, i);
             const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
             const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
-            const bool usable = sigmaUsable[std::size_t(j)] != 0;
-            if (!usable)
+            const std::size_t at = std::size_t(j);
+            if (sigmaMissing[at] || sigmaWrong[at])
                 d.StressNotCheckable(i) = true;
-            d.UtilizationStress(i, j) = usable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
+            d.UtilizationStress(i, j) = sigmaWrong[at] ? 0.0f : float(etaO > etaU ? etaO : etaU);
             if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
                 d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
                 d.MaxUtilizationStressX(i) = x;

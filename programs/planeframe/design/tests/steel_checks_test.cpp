@@ -1245,27 +1245,36 @@ TEST(SteelHandCase, ShearAreaNotAboveZeroUnderShear)
 
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
 // bar 2 plastic, bar 3 a free section (zul.Sigma 160 N/mm²). A negative A, Wo
-// or Wu flips a share of sigma = N/A -/+ 100 M/W: the stress checks and the
-// b/t check (which plates are compressed) are not made; the shear, on Aq
+// or Wu flips a share of sigma = N/A -/+ 100 M/W: the steel stress checks and
+// the b/t check (which plates are compressed) are not made; the shear, on Aq
 // alone, and the plastic check, on N,pl, M,pl and V,pl, still are. Where the
 // load does not use the bad value (no moment for Wo or Wu, no normal force for
 // A) sigma is the other share alone and the stress checks are made, the b/t
-// check too.
+// check too. The free section's check takes the size of sigma alone: a
+// flipped sign with one share (N alone, 200 / 28.48; M alone, 2000 / 194.3)
+// leaves it right, so it is made. Where the moment meets a Wo of 0 its top
+// edge stays 0 and the bottom edge -7.0225 + 10.2934 = 3.2709 is right: the
+// bar is marked, its points keep 3.2709 / 16 = 0.2044.
 TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
 {
     struct Case {
         double A, Wo, Wu, M, N;
-        double sigma; // by hand [kN/cm²]; -1 where the check is unmade
+        double sigma;     // steel, by hand [kN/cm²]; -1 where the check is unmade
+        bool freeMade;    // the free section's stress check
+        double freeSigma; // its point and bar value [kN/cm²]
     };
     const Case cases[] = {
-        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3},
-        {-28.48, 194.3, 194.3, 20, -200, -1},
-        {28.48, -194.3, 194.3, 20, -200, -1},
-        {28.48, 194.3, -194.3, 20, -200, -1},
-        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48},
-        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48},
-        {28.48, 0, 0, 0, -200, 200 / 28.48},
-        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3},
+        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3, true, 200 / 28.48 + 2000 / 194.3},
+        {-28.48, 194.3, 194.3, 20, -200, -1, false, 0},
+        {28.48, -194.3, 194.3, 20, -200, -1, false, 0},
+        {28.48, 194.3, -194.3, 20, -200, -1, false, 0},
+        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {28.48, 0, 0, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3, true, 2000 / 194.3},
+        {-28.48, 194.3, 194.3, 0, -200, -1, true, 200 / 28.48},
+        {28.48, -194.3, 194.3, 20, 0, -1, true, 2000 / 194.3},
+        {28.48, 0, 194.3, 20, -200, -1, false, 2000 / 194.3 - 200 / 28.48},
     };
     for (const Case& c : cases) {
         SteelSetup x;
@@ -1287,7 +1296,10 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
             + std::to_string(c.M) + " N " + std::to_string(c.N);
         const bool made = c.sigma >= 0;
         EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !made) << name;
-        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !made) << name;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !c.freeMade) << name;
+        // sigma against 16 kN/cm², at the point and for the bar.
+        EXPECT_NEAR(x.d.UtilizationStress(3, 150), c.freeSigma / 16, 5e-5) << name;
+        EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.freeSigma / 16, 5e-5) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(1)), made) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(2)), made) << name;
         if (made && c.M == 0) {
@@ -1305,13 +1317,11 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         // N / N,pl = 200 / (28.48 * 21.8) = 0.32212 with f = 1.1 / 1.1.
         EXPECT_NEAR(x.d.MaxUtilizationNpl(2), std::fabs(c.N) / (28.48 * 21.8), 5e-5) << name;
         if (made) {
-            // sigma against fy,d = 24 / 1.1 and against 16 kN/cm²; for the
-            // full load 17.316 gives 0.79364 and 1.08224.
+            // sigma against fy,d = 24 / 1.1; for the full load 17.316 gives
+            // 0.79364 (and 1.08224 against 16 kN/cm²).
             EXPECT_NEAR(x.d.MaxUtilizationStress(1), c.sigma / (24 / 1.1), 5e-5) << name;
-            EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.sigma / 16, 5e-5) << name;
         } else {
             EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << name;
-            EXPECT_EQ(x.d.MaxUtilizationStress(3), 0.0) << name;
             EXPECT_EQ(x.d.MaxUtilizationEquivalent(1), 0.0f) << name;
         }
     }
