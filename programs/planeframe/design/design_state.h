@@ -149,8 +149,8 @@ struct DesignState {
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
     // Steel bars whose section lacks a plastic resistance the e-p check needs:
     // the interaction, and the one ratio whose resistance is missing.
-    Array<Flag, 1> PlasticNotCheckable;                                   // bar
-    Array<Flag, 1> NplNotCheckable, MplNotCheckable, VplNotCheckable;     // bar
+    Array<Flag, 1> PlasticNotCheckable;                               // bar
+    Array<Flag, 1> NplNotCheckable, MplNotCheckable, VplNotCheckable; // bar
     // Concrete bars left undesigned because a design table was refused.
     Array<Flag, 1> ConcreteNotCheckable; // bar
 

@@ -431,8 +431,7 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     for (int j = 0; j <= ResultPoints && !plastic; ++j) {
         const std::size_t at = std::size_t(j);
         raiseBtWeb(m, d, bar, j, d.UtilizationWebSlenderness(bar, j), limitAt[at].web, webLfk[at]);
-        raiseBtFlange(m, d, bar, j, double(d.UtilizationFlangeSlenderness(bar, j)), limitAt[at].flange,
-                      flangeLfk[at]);
+        raiseBtFlange(m, d, bar, j, double(d.UtilizationFlangeSlenderness(bar, j)), limitAt[at].flange, flangeLfk[at]);
     }
     d.MaxUtilizationWebSlendernessAll
         = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
@@ -614,8 +613,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
         // Each point keeps its largest values over the combinations, with the
         // combination that gave them; then the bar's maxima over the points,
         // of points that tie the lower one.
-        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1),
-            lfkEquivalent(ResultPoints + 1, 1);
+        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1), lfkEquivalent(ResultPoints + 1, 1);
         // Points where some combination's shear stress has no eta.
         std::vector<char> tauUnmade(ResultPoints + 1, 0);
         for (int k = 1; k <= m.LfkCount; ++k) {

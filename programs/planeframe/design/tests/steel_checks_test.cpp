@@ -297,8 +297,7 @@ TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
         EXPECT_NEAR(x.d.UtilizationNpl(1, 150), c.nUnmade ? 0.0 : n, 5e-4) << c.name;
         EXPECT_NEAR(x.d.UtilizationMpl(1, 150), c.mUnmade ? 0.0 : mm, 5e-4) << c.name;
         EXPECT_NEAR(x.d.MaxUtilizationVpl(1), 0.0, 1e-12) << c.name;
-        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), anyUnmade ? 0.0 : n > 0.1 ? n + 0.9 * mm : mm, 5e-4)
-            << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), anyUnmade ? 0.0 : n > 0.1 ? n + 0.9 * mm : mm, 5e-4) << c.name;
     }
 }
 
@@ -445,8 +444,8 @@ TEST(SteelElastic, TieOfTwoPointsKeepsTheLowerPoint)
     x.combinations(2);
     x.m.SteelLocalPlasticity = false;
     for (int b : {1, 2})
-        for (const auto& [k, j, N, V] : {std::tuple{1, 20, -15.0, 8.0}, {1, 10, -5.0, 3.0}, {2, 10, -15.0, 8.0},
-                                         {2, 20, -5.0, 3.0}}) {
+        for (const auto& [k, j, N, V] :
+             {std::tuple{1, 20, -15.0, 8.0}, {1, 10, -5.0, 3.0}, {2, 10, -15.0, 8.0}, {2, 20, -5.0, 3.0}}) {
             x.m.NormalLeft(x.slot(k), j, b) = x.m.NormalRight(x.slot(k), j, b) = float(N);
             x.m.ShearLeft(x.slot(k), j, b) = x.m.ShearRight(x.slot(k), j, b) = float(V);
         }
@@ -1104,12 +1103,10 @@ TEST(SteelHandCase, GammaMNotAboveZeroMattersOnlyUnderLoad)
     };
     const Case cases[] = {
         {"no load", {0, 0, 0}, {0, 0, 0}, false, false, false, false, false, 0, 0, 0, 0},
-        {"accidental load only", {0, 0, 0}, {20, -200, 30}, false, false, false, false, false, 0.7215, 0.2020,
-         0.2907, 0.2937},
+        {"accidental", {0, 0, 0}, {20, -200, 30}, false, false, false, false, false, 0.7215, 0.2020, 0.2907, 0.2937},
         {"tension", {0, 200, 0}, {0, 0, 0}, true, false, true, false, false, 0, 0, 0, 0},
         {"shear", {0, 0, 30}, {0, 0, 0}, false, true, false, false, false, 0, 0, 0, 0},
-        {"shear beside sigma above 0.5", {0, 0, 80}, {0, -400, 0}, false, true, true, false, false, 0.5852, 0,
-         -1, -1},
+        {"shear beside sigma above 0.5", {0, 0, 80}, {0, -400, 0}, false, true, true, false, false, 0.5852, 0, -1, -1},
         {"compression", {0, -200, 0}, {0, 0, 0}, true, false, true, true, true, 0, 0, 0, 0},
     };
     for (const float gammaM : {0.0f, -1.1f})
