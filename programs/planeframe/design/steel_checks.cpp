@@ -307,7 +307,7 @@ bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU,
 bool elasticWebLimitNeedsGamma(const Plates& p, double sigmaO, double sigmaU)
 {
     const bool box = p.hollow || (p.typical && p.shape == ShapeBox);
-    return box || !p.turned ? sigmaO < 0 || sigmaU < 0 : sigmaO < 0 && sigmaU < 0;
+    return (box || !p.turned) ? (sigmaO < 0 || sigmaU < 0) : (sigmaO < 0 && sigmaU < 0);
 }
 
 // A point's b/t utilizations of one combination into its envelope.
