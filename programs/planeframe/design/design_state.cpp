@@ -59,9 +59,12 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
         a->redim(bars);
         a->fill(1.0);
     }
-    for (auto* a : {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.ConcreteShearNotCheckable, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
-                    &d.BucklingNotCheckableY, &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.BtCheckDone,
-                    &d.BtWebNotCheckable})
+    for (auto* a :
+         {&d.ReinforcementRatioExceeded, &d.ConcreteBendingDesigned, &d.ConcreteNotCheckable, &d.ConcreteShearNotCheckable,
+          &d.StressNotCheckable,
+          &d.ShearNotCheckable, &d.EquivalentNotCheckable, &d.BucklingNotCheckable, &d.BucklingNotCheckableY,
+          &d.BucklingNotCheckableZ, &d.PlasticNotCheckable, &d.NplNotCheckable, &d.MplNotCheckable, &d.VplNotCheckable,
+          &d.BtCheckDone, &d.BtWebNotCheckable, &d.BtFlangeNotCheckable})
         a->redim(bars);
 
     d.MaxStressTopAll = d.MaxStressBottomAll = d.MaxTauAll = 0;

@@ -99,7 +99,9 @@ struct DesignState {
     Array<float, 1> MaxUtilizationWebSlendernessX, MaxUtilizationFlangeSlendernessX; // bar
     Array<double, 1> GoverningLfkWebSlenderness, GoverningLfkFlangeSlenderness;     // bar
     Array<Flag, 1> BtCheckDone; // bar: the b/t check covers its shape
-    Array<Flag, 1> BtWebNotCheckable; // bar: of a covered shape, the web's limit has no value
+    // bar: of a covered shape, the web's b/t or its limit has no value
+    Array<Flag, 1> BtWebNotCheckable;
+    Array<Flag, 1> BtFlangeNotCheckable; // bar: the same for the flange
     double MaxUtilizationWebSlendernessAll = 0;
     float MaxUtilizationFlangeSlendernessAll = 0;
 
@@ -140,10 +142,15 @@ struct DesignState {
 
     // --- Checks that could not be made, per bar (shown as kNotCheckable)
     Array<Flag, 1> StressNotCheckable, ShearNotCheckable, BucklingNotCheckable; // bar
+    // eta Sigma,V of a steel bar: with StressNotCheckable, and where a shear
+    // stress without a value could decide whether the check is waived.
+    Array<Flag, 1> EquivalentNotCheckable; // bar
     // The buckling check about y or about z alone; either sets the bar's flag.
     Array<Flag, 1> BucklingNotCheckableY, BucklingNotCheckableZ; // bar
-    // Steel bars whose section has no plastic resistances for the e-p check.
-    Array<Flag, 1> PlasticNotCheckable; // bar
+    // Steel bars whose section lacks a plastic resistance the e-p check needs:
+    // the interaction, and the one ratio whose resistance is missing.
+    Array<Flag, 1> PlasticNotCheckable;                               // bar
+    Array<Flag, 1> NplNotCheckable, MplNotCheckable, VplNotCheckable; // bar
     // Rectangular concrete bars whose bending could not be designed: no
     // combination to design, or a point that needs a refused design table
     // or a section value not above 0.

@@ -147,6 +147,13 @@ bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point
                                atPoint(m.MomentLeft, m.MomentRight, slot, point, bar));
 }
 
+// tau = |Q| / Aq needs an Aq above 0 where a shear force acts: a 0 leaves
+// tau at 0 and a negative one makes it negative, either way passed.
+bool shearAreaUsableFor(const DesignState& d, int point, int bar, double V)
+{
+    return V == 0.0 || usableFactor(sectionValue(d, DsShearArea, point, bar));
+}
+
 Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
@@ -170,13 +177,16 @@ bool haunched(const Model& m, int bar)
         || m.BarTable(BarEndSection, bar).num() != m.BarTable(BarStartSection, bar).num();
 }
 
-// b/t of the web and flange plates of a bar, nothing for a shape without a check.
+// b/t of the web and flange plates of a bar, nothing for a shape without a
+// check. A plate whose b/t cannot be formed (a value it needs is missing or
+// 0 where it divides, a dimension of a typical section 0) has none.
 struct Plates {
     bool checked = false;
     bool typical = false;
     bool hollow = false;
     bool turned = false;
     int shape = 0;
+    bool webFormed = false, flangeFormed = false;
     double web = 0, flange = 0;
     double webArea = 0; // [cm²] of the plate(s) that the web's b/t stands for
 };
@@ -190,36 +200,56 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
     if (code == 1 || code == 2) {
         const int index = int(row(m, s, CsProfileIndex));
         const auto col = [&](int c) { return profiles.number(series, c, index); };
+        // Every value read, the thickness it divides by not 0.
+        const auto formed = [&](std::initializer_list<int> cols, int thickness) {
+            for (int c : cols)
+                if (profiles.value(series, c, index).isEmpty() || !std::isfinite(col(c)))
+                    return false;
+            return col(thickness) != 0.0;
+        };
         if ((series >= 1 && series <= 11) || series == 29) {
-            p.web = col(4) != 0 ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
+            p.webFormed = formed({2, 4, 5, 6}, 4);
+            p.flangeFormed = formed({3, 5, 6}, 5);
+            p.web = p.webFormed ? common::rolledWebSlenderness(col(2), col(4), col(5), col(6)) : 0.0;
             // The outstand b/2 - r, without taking off half the web.
-            p.flange = col(5) != 0 ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
+            p.flange = p.flangeFormed ? (col(3) / 2.0 - col(6)) / col(5) : 0.0;
             p.webArea = (col(2) - 2.0 * (col(5) + col(6))) * col(4) / 100.0;
             p.checked = true;
         } else if (series >= 17 && series <= 20) {
-            const double hSide = quot(col(2) - 2.0 * col(5), col(4));
-            const double bSide = quot(col(3) - 2.0 * col(6), col(4));
+            const bool hFormed = formed({2, 4, 5}, 4), bFormed = formed({3, 4, 6}, 4);
+            const double hSide = hFormed ? (col(2) - 2.0 * col(5)) / col(4) : 0.0;
+            const double bSide = bFormed ? (col(3) - 2.0 * col(6)) / col(4) : 0.0;
             p.web = p.turned ? bSide : hSide;
             p.flange = p.turned ? hSide : bSide;
+            p.webFormed = p.turned ? bFormed : hFormed;
+            p.flangeFormed = p.turned ? hFormed : bFormed;
             p.webArea = 2.0 * (p.turned ? col(3) - 2.0 * col(6) : col(2) - 2.0 * col(5)) * col(4) / 100.0;
             p.hollow = p.checked = true;
         }
     } else if ((code == 3 || code == 4) && (series == ShapeBox || series == ShapeI)) {
         const double b1 = row(m, s, 13), b2 = row(m, s, 14), b3 = row(m, s, 15);
         const double h1 = row(m, s, 16), h2 = row(m, s, 17), h3 = row(m, s, 18);
+        const auto given = [](std::initializer_list<double> dims) {
+            return std::all_of(dims.begin(), dims.end(), [](double v) { return v != 0.0 && std::isfinite(v); });
+        };
         p.shape = series;
         p.typical = p.checked = true;
         if (series == ShapeBox) {
             // Walls b1, b3 thick and h2 high; plates h1, h3 thick and b2 wide.
-            const double walls = quot(h2, std::min(b1, b3));
-            const double plates = quot(b2, std::min(h1, h3));
+            const bool wallsFormed = given({h2, b1, b3}), platesFormed = given({b2, h1, h3});
+            const double walls = wallsFormed ? h2 / std::min(b1, b3) : 0.0;
+            const double plates = platesFormed ? b2 / std::min(h1, h3) : 0.0;
             p.web = p.turned ? plates : walls;
             p.flange = p.turned ? walls : plates;
+            p.webFormed = p.turned ? platesFormed : wallsFormed;
+            p.flangeFormed = p.turned ? wallsFormed : platesFormed;
             p.webArea = p.turned ? b2 * (h1 + h3) : h2 * (b1 + b3);
         } else {
             // Flanges b1 x h1 and b3 x h3, web b2 thick and h2 high.
-            p.web = quot(h2, b2);
-            p.flange = quot((std::max(b1, b3) - b2) / 2.0, std::min(h1, h3));
+            p.webFormed = given({h2, b2});
+            p.flangeFormed = given({b1, b2, b3, h1, h3});
+            p.web = p.webFormed ? h2 / b2 : 0.0;
+            p.flange = p.flangeFormed ? (std::max(b1, b3) - b2) / 2.0 / std::min(h1, h3) : 0.0;
             p.webArea = h2 * b2;
         }
     }
@@ -271,31 +301,44 @@ bool plasticWebLimitNeedsStrength(const Plates& p, double sigmaO, double sigmaU,
     return (sigmaO < 0 || sigmaU < 0) && (box || !p.turned) && M != 0.0 && N != 0.0;
 }
 
-// Point b/t utilizations of one combination into the bar's envelope.
-void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, int k, const BtLimits& lim)
+// Whether the web's elastic limit at a point takes gamma,M: under its root,
+// where the web is compressed; the web of a turned I section only where both
+// edges are. Every flange limit takes it where an edge is compressed.
+bool elasticWebLimitNeedsGamma(const Plates& p, double sigmaO, double sigmaU)
 {
-    const double uw = btUtilization(p.web, lim.web);
-    const double uf = double(float(btUtilization(p.flange, lim.flange)));
+    const bool box = p.hollow || (p.typical && p.shape == ShapeBox);
+    return (box || !p.turned) ? (sigmaO < 0 || sigmaU < 0) : (sigmaO < 0 && sigmaU < 0);
+}
+
+// A point's b/t utilizations of one combination into its envelope.
+void btAtPoint(DesignState& d, int bar, int j, double uw, double uf)
+{
     if (uw > d.UtilizationWebSlenderness(bar, j))
         d.UtilizationWebSlenderness(bar, j) = uw;
     if (uf > double(d.UtilizationFlangeSlenderness(bar, j)))
         d.UtilizationFlangeSlenderness(bar, j) = float(uf);
-    if (uw > d.MaxUtilizationWebSlenderness(bar)) {
-        d.MaxUtilizationWebSlenderness(bar) = uw;
+}
+
+// A plate's utilization at point j into the bar's maxima, with the limit and
+// the combination that gave it.
+void raiseBtWeb(const Model& m, DesignState& d, int bar, int j, double u, double limit, int k)
+{
+    if (u > d.MaxUtilizationWebSlenderness(bar)) {
+        d.MaxUtilizationWebSlenderness(bar) = u;
         d.MaxUtilizationWebSlendernessX(bar) = float(pointX(m, j, bar));
-        d.WebSlendernessLimit(bar) = float(lim.web);
+        d.WebSlendernessLimit(bar) = float(limit);
         d.GoverningLfkWebSlenderness(bar) = k;
     }
-    if (uf > d.MaxUtilizationFlangeSlenderness(bar)) {
-        d.MaxUtilizationFlangeSlenderness(bar) = uf;
+}
+
+void raiseBtFlange(const Model& m, DesignState& d, int bar, int j, double u, double limit, int k)
+{
+    if (u > d.MaxUtilizationFlangeSlenderness(bar)) {
+        d.MaxUtilizationFlangeSlenderness(bar) = u;
         d.MaxUtilizationFlangeSlendernessX(bar) = float(pointX(m, j, bar));
-        d.FlangeSlendernessLimit(bar) = float(lim.flange);
+        d.FlangeSlendernessLimit(bar) = float(limit);
         d.GoverningLfkFlangeSlenderness(bar) = k;
     }
-    d.MaxUtilizationWebSlendernessAll
-        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
-    d.MaxUtilizationFlangeSlendernessAll
-        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
 }
 
 // The b/t check of a bar in every combination, each with its own stresses
@@ -309,17 +352,6 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const Plates p = platesOf(m, profiles, s);
     if (!p.checked)
         return;
-    // The elastic limits take gamma,M: without a usable one the check is not
-    // made. The plastic ones take it only through fy,d in the web's limit.
-    bool strengthMissing = false;
-    for (int k = 1; k <= m.LfkCount; ++k) {
-        const Strength f = strengthOf(m, s, k);
-        if (!usableFactor(f.gamma) || !usableFactor(f.fyd)) {
-            if (!plastic)
-                return;
-            strengthMissing = true;
-        }
-    }
     // Which plates are compressed comes from the edge stresses: a point whose
     // load needs a section value the bar lacks leaves the check unmade.
     for (int k = 1; k <= m.LfkCount; ++k)
@@ -333,21 +365,35 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     const double eps = std::sqrt(240.0 / steelYieldStrength(m, s));
     const auto normal = [&](int slot, int j) { return atPoint(m.NormalLeft, m.NormalRight, slot, j, bar); };
     const auto moment = [&](int slot, int j) { return atPoint(m.MomentLeft, m.MomentRight, slot, j, bar); };
-    // A web whose limit has no value at one point is left unmade on the
-    // whole bar, so that its largest value cannot read as passed.
-    bool webUnmade = false;
-    for (int k = 1; strengthMissing && k <= m.LfkCount && !webUnmade; ++k) {
+    // A plate without a b/t, or one whose limit at some point takes a strength
+    // the combination lacks, is left unmade on the whole bar, so that its 0
+    // or its largest value cannot read as passed. The elastic limits take
+    // gamma,M under their roots where the plate is compressed; the
+    // elastic-plastic ones take fy,d only in the web's alpha.
+    bool webUnmade = !p.webFormed, flangeUnmade = !p.flangeFormed;
+    for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         if (usableFactor(f.gamma) && usableFactor(f.fyd))
             continue;
         const int slot = m.LoadCaseCount + k;
-        for (int j = 0; j <= ResultPoints && !webUnmade; ++j) {
+        for (int j = 0; j <= ResultPoints; ++j) {
             const SteelStresses st = stressesOf(m, d, bar, j, k, angle);
-            webUnmade
-                = plasticWebLimitNeedsStrength(p, 10.0 * st.top, 10.0 * st.bottom, normal(slot, j), moment(slot, j));
+            const double so = 10.0 * st.top, su = 10.0 * st.bottom;
+            if (plastic) {
+                webUnmade = webUnmade || plasticWebLimitNeedsStrength(p, so, su, normal(slot, j), moment(slot, j));
+            } else {
+                webUnmade = webUnmade || elasticWebLimitNeedsGamma(p, so, su);
+                flangeUnmade = flangeUnmade || so < 0 || su < 0;
+            }
         }
     }
     d.BtWebNotCheckable(bar) = webUnmade;
+    d.BtFlangeNotCheckable(bar) = flangeUnmade;
+    // The elastic check is one run over the points: of points that tie the
+    // lower one keeps the bar's maximum. The elastic-plastic one runs per
+    // combination, so the first combination keeps it.
+    std::vector<BtLimits> limitAt(ResultPoints + 1);
+    std::vector<int> webLfk(ResultPoints + 1, 1), flangeLfk(ResultPoints + 1, 1);
     for (int k = 1; k <= m.LfkCount; ++k) {
         const Strength f = strengthOf(m, s, k);
         const int slot = m.LoadCaseCount + k;
@@ -362,9 +408,35 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
                                 : rolledBtLimits(p.hollow, p.turned, so, su, f.gamma);
             if (webUnmade)
                 lim.web = NoBtLimit;
-            btAtPoint(m, d, p, bar, j, k, lim);
+            if (flangeUnmade)
+                lim.flange = NoBtLimit;
+            const double uw = btUtilization(p.web, lim.web);
+            const double uf = double(float(btUtilization(p.flange, lim.flange)));
+            const std::size_t at = std::size_t(j);
+            if (uw > d.UtilizationWebSlenderness(bar, j)) {
+                limitAt[at].web = lim.web;
+                webLfk[at] = k;
+            }
+            if (uf > double(d.UtilizationFlangeSlenderness(bar, j))) {
+                limitAt[at].flange = lim.flange;
+                flangeLfk[at] = k;
+            }
+            btAtPoint(d, bar, j, uw, uf);
+            if (plastic) {
+                raiseBtWeb(m, d, bar, j, uw, lim.web, k);
+                raiseBtFlange(m, d, bar, j, uf, lim.flange, k);
+            }
         }
     }
+    for (int j = 0; j <= ResultPoints && !plastic; ++j) {
+        const std::size_t at = std::size_t(j);
+        raiseBtWeb(m, d, bar, j, d.UtilizationWebSlenderness(bar, j), limitAt[at].web, webLfk[at]);
+        raiseBtFlange(m, d, bar, j, double(d.UtilizationFlangeSlenderness(bar, j)), limitAt[at].flange, flangeLfk[at]);
+    }
+    d.MaxUtilizationWebSlendernessAll
+        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
+    d.MaxUtilizationFlangeSlendernessAll
+        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
 }
 
 bool methodIsPlastic(const Model& m, int bar)
@@ -465,7 +537,8 @@ double plasticInteraction(double n, double m, double v, bool turned)
 double momentFactor(double psi, double etaKi)
 {
     double b = 0.66 + 0.44 * psi;
-    if (etaKi > 0.0 && b < 1.0 - 1.0 / etaKi)
+    // An eta,Ki of 0 gives no bound; any other one does.
+    if (etaKi != 0.0 && b < 1.0 - 1.0 / etaKi)
         b = 1.0 - 1.0 / etaKi;
     return std::max(b, 0.44);
 }
@@ -537,34 +610,41 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             continue;
         const bool angle = isAngle(m, s);
         const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
+        // Each point keeps its largest values over the combinations, with the
+        // combination that gave them; then the bar's maxima over the points,
+        // of points that tie the lower one.
+        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1), lfkEquivalent(ResultPoints + 1, 1);
+        // Points where some combination's shear stress has no eta.
+        std::vector<char> tauUnmade(ResultPoints + 1, 0);
         for (int k = 1; k <= m.LfkCount; ++k) {
             const Strength f = strengthOf(m, s, k);
-            if (!usableFactor(f.fyd)) {
-                d.StressNotCheckable(i) = true;
-                d.ShearNotCheckable(i) = true;
-                continue;
-            }
+            // Without a design strength (gamma,M not above 0, no grade) a
+            // stress of 0 still has eta 0; any other one has none.
+            const bool strength = usableFactor(f.fyd);
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const bool sigmaUsable = edgeValuesUsableAt(m, d, i, j, k);
-                if (!sigmaUsable)
+                const double sigma = std::max(std::fabs(st.top), std::fabs(st.bottom));
+                if (!sigmaUsable || (!strength && sigma != 0.0))
                     d.StressNotCheckable(i) = true;
-                const float etaSigma
-                    = sigmaUsable ? float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd) : 0.0f;
-                const float etaTau = float(st.tau / tauRd);
-                d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
-                d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
-                const double x = pointX(m, j, i);
-                if (double(etaSigma) > d.MaxUtilizationStress(i)) {
-                    d.MaxUtilizationStress(i) = double(etaSigma);
-                    d.MaxUtilizationStressX(i) = x;
-                    d.GoverningLfkStress(i) = k;
+                const bool tauUsable
+                    = shearAreaUsableFor(d, j, i, atPoint(m.ShearLeft, m.ShearRight, m.LoadCaseCount + k, j, i));
+                if (!tauUsable || (!strength && st.tau != 0.0)) {
+                    d.ShearNotCheckable(i) = true;
+                    tauUnmade[std::size_t(j)] = 1;
                 }
-                if (double(etaTau) > d.MaxUtilizationShear(i)) {
-                    d.MaxUtilizationShear(i) = double(etaTau);
-                    d.MaxUtilizationShearX(i) = x;
-                    d.GoverningLfkShear(i) = k;
+                if (!strength)
+                    continue;
+                const float etaSigma = sigmaUsable ? float(sigma / f.fyd) : 0.0f;
+                const float etaTau = tauUsable ? float(st.tau / tauRd) : 0.0f;
+                if (etaSigma > d.UtilizationStress(i, j)) {
+                    d.UtilizationStress(i, j) = etaSigma;
+                    lfkSigma[std::size_t(j)] = k;
+                }
+                if (etaTau > d.UtilizationShear(i, j)) {
+                    d.UtilizationShear(i, j) = etaTau;
+                    lfkTau[std::size_t(j)] = k;
                 }
             }
         }
@@ -577,20 +657,44 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             for (int j = 0; j <= ResultPoints; ++j) {
                 if (!(d.UtilizationStress(i, j) > 0.5f && d.UtilizationShear(i, j) > 0.5f))
                     continue;
-                // A combination whose edge stresses are unmade here gives no
-                // equivalent stress either.
-                if (!edgeValuesUsableAt(m, d, i, j, k))
+                // A combination whose edge stresses or shear stress are unmade
+                // here gives no equivalent stress either.
+                if (!edgeValuesUsableAt(m, d, i, j, k)
+                    || !shearAreaUsableFor(d, j, i, atPoint(m.ShearLeft, m.ShearRight, m.LoadCaseCount + k, j, i)))
                     continue;
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaV = float(st.equivalent / (plasticity * f.fyd));
-                d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
-                if (etaV > d.MaxUtilizationEquivalent(i)) {
-                    d.MaxUtilizationEquivalent(i) = etaV;
-                    d.MaxUtilizationEquivalentX(i) = float(pointX(m, j, i));
-                    d.GoverningLfkEquivalent(i) = k;
+                if (etaV > d.UtilizationEquivalent(i, j)) {
+                    d.UtilizationEquivalent(i, j) = etaV;
+                    lfkEquivalent[std::size_t(j)] = k;
                 }
             }
         }
+        for (int j = 0; j <= ResultPoints; ++j) {
+            const double x = pointX(m, j, i);
+            const std::size_t at = std::size_t(j);
+            if (double(d.UtilizationStress(i, j)) > d.MaxUtilizationStress(i)) {
+                d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
+                d.MaxUtilizationStressX(i) = x;
+                d.GoverningLfkStress(i) = lfkSigma[at];
+            }
+            if (double(d.UtilizationShear(i, j)) > d.MaxUtilizationShear(i)) {
+                d.MaxUtilizationShear(i) = double(d.UtilizationShear(i, j));
+                d.MaxUtilizationShearX(i) = x;
+                d.GoverningLfkShear(i) = lfkTau[at];
+            }
+            if (d.UtilizationEquivalent(i, j) > d.MaxUtilizationEquivalent(i)) {
+                d.MaxUtilizationEquivalent(i) = d.UtilizationEquivalent(i, j);
+                d.MaxUtilizationEquivalentX(i) = float(x);
+                d.GoverningLfkEquivalent(i) = lfkEquivalent[at];
+            }
+            // A shear stress without an eta leaves eta Sigma,V open wherever
+            // eta Sigma alone does not waive it.
+            if (tauUnmade[at] && d.UtilizationStress(i, j) > 0.5f)
+                d.EquivalentNotCheckable(i) = true;
+        }
+        if (d.StressNotCheckable(i))
+            d.EquivalentNotCheckable(i) = true;
         d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
         d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
         d.MaxUtilizationEquivalentAll = std::max(d.MaxUtilizationEquivalentAll, d.MaxUtilizationEquivalent(i));
@@ -623,41 +727,45 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
                 const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
                 const double V = atPoint(m.ShearLeft, m.ShearRight, slot, j, i);
                 // Without the plastic resistance a load needs, its quotient
-                // would read 0, a passed check: the bar is marked instead. A
-                // load of 0 uses none of them.
+                // would read 0, a passed check: that ratio and the interaction
+                // are marked instead, the other ratios stand. A load of 0
+                // uses none of them.
                 const auto missing = [&](double load, int r) { return load != 0.0 && !(sectionValue(d, r, j, i) > 0); };
-                if (missing(N, DsNpl) || missing(M, DsMpl) || missing(V, DsVpl)) {
+                const bool noNpl = missing(N, DsNpl), noMpl = missing(M, DsMpl), noVpl = missing(V, DsVpl);
+                if (noNpl)
+                    d.NplNotCheckable(i) = true;
+                if (noMpl)
+                    d.MplNotCheckable(i) = true;
+                if (noVpl)
+                    d.VplNotCheckable(i) = true;
+                const double x = pointX(m, j, i);
+                const auto ratio = [&](bool unmade, double load, int r, Array<double, 2>& point, Array<double, 1>& max,
+                                       Array<double, 1>& maxX, Array<double, 1>& lfk) {
+                    if (unmade)
+                        return 0.0;
+                    const double u = share(std::fabs(load), f * sectionValue(d, r, j, i));
+                    if (point(i, j) <= u)
+                        point(i, j) = u;
+                    if (u > max(i)) {
+                        max(i) = u;
+                        maxX(i) = x;
+                        lfk(i) = k;
+                    }
+                    return u;
+                };
+                const double n = ratio(noNpl, N, DsNpl, d.UtilizationNpl, d.MaxUtilizationNpl, d.MaxUtilizationNplX,
+                                       d.GoverningLfkNpl);
+                const double mm = ratio(noMpl, M * 100.0, DsMpl, d.UtilizationMpl, d.MaxUtilizationMpl,
+                                        d.MaxUtilizationMplX, d.GoverningLfkMpl);
+                const double v = ratio(noVpl, V, DsVpl, d.UtilizationVpl, d.MaxUtilizationVpl, d.MaxUtilizationVplX,
+                                       d.GoverningLfkVpl);
+                if (noNpl || noMpl || noVpl) {
                     d.PlasticNotCheckable(i) = true;
                     continue;
                 }
-                const double n = share(std::fabs(N), f * sectionValue(d, DsNpl, j, i));
-                const double mm = share(std::fabs(M * 100.0), f * sectionValue(d, DsMpl, j, i));
-                const double v = share(std::fabs(V), f * sectionValue(d, DsVpl, j, i));
                 const float eta = float(plasticInteraction(n, mm, v, turned));
-                if (d.UtilizationNpl(i, j) <= n)
-                    d.UtilizationNpl(i, j) = n;
-                if (d.UtilizationMpl(i, j) <= mm)
-                    d.UtilizationMpl(i, j) = mm;
-                if (d.UtilizationVpl(i, j) <= v)
-                    d.UtilizationVpl(i, j) = v;
                 if (d.UtilizationInteraction(i, j) <= eta)
                     d.UtilizationInteraction(i, j) = eta;
-                const double x = pointX(m, j, i);
-                if (n > d.MaxUtilizationNpl(i)) {
-                    d.MaxUtilizationNpl(i) = n;
-                    d.MaxUtilizationNplX(i) = x;
-                    d.GoverningLfkNpl(i) = k;
-                }
-                if (mm > d.MaxUtilizationMpl(i)) {
-                    d.MaxUtilizationMpl(i) = mm;
-                    d.MaxUtilizationMplX(i) = x;
-                    d.GoverningLfkMpl(i) = k;
-                }
-                if (v > d.MaxUtilizationVpl(i)) {
-                    d.MaxUtilizationVpl(i) = v;
-                    d.MaxUtilizationVplX(i) = x;
-                    d.GoverningLfkVpl(i) = k;
-                }
                 if (eta > d.MaxUtilizationInteraction(i)) {
                     d.MaxUtilizationInteraction(i) = eta;
                     d.MaxUtilizationInteractionX(i) = float(x);
@@ -710,7 +818,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                     psi = float(std::fabs(Ma) > std::fabs(Me) ? Me / Ma : Ma / Me);
                 const double nMin = m.MinNormal.inRange(slot, i) ? std::fabs(double(m.MinNormal(slot, i))) : 0.0;
                 double etaKi = 0.0;
-                if (nMin > 0.0 && skY > 0.0) {
+                if (nMin > 0.0 && skY != 0.0) {
                     if (gamma > 0.0)
                         etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
                             / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
@@ -777,19 +885,29 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // The combination that set each point's largest sigma and tau, for
         // the bar maxima's combination number.
         std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
-        // Whether every combination's load at the point can be divided out.
-        std::vector<char> sigmaUsable(ResultPoints + 1, 1);
+        // Points where some combination's edge stress lacks a value its load
+        // needs (the edge is left at 0, the rest stays right), and points
+        // where a negative value flips one of an edge's two shares, so that
+        // the size the check takes is wrong.
+        std::vector<char> sigmaMissing(ResultPoints + 1, 0), sigmaWrong(ResultPoints + 1, 0);
         // With extremization the envelope slots stand in for the combinations.
         const int combinations = freeSectionCombinationCount(m);
         for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);
-                if (!edgeValuesUsableFor(d, j, i, f.N, f.M))
-                    sigmaUsable[std::size_t(j)] = 0;
+                if (!shearAreaUsableFor(d, j, i, f.V))
+                    d.ShearNotCheckable(i) = true;
                 const double A = sectionValue(d, DsArea, j, i);
+                const double Wo = sectionValue(d, DsWo, j, i), Wu = sectionValue(d, DsWu, j, i);
+                for (const double W : {Wo, Wu}) {
+                    if ((f.N != 0.0 && !divisible(A)) || (f.M != 0.0 && !divisible(W)))
+                        sigmaMissing[std::size_t(j)] = 1;
+                    else if (f.N != 0.0 && f.M != 0.0 && (A < 0.0) != (W < 0.0))
+                        sigmaWrong[std::size_t(j)] = 1;
+                }
                 SteelStresses st;
-                st.top = edgeTop(f.N, f.M, A, sectionValue(d, DsWo, j, i));
-                st.bottom = edgeBottom(f.N, f.M, A, sectionValue(d, DsWu, j, i));
+                st.top = edgeTop(f.N, f.M, A, Wo);
+                st.bottom = edgeBottom(f.N, f.M, A, Wu);
                 st.tau = double(float(quot(f.V, sectionValue(d, DsShearArea, j, i))));
                 const double before = std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j))));
                 if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
@@ -824,10 +942,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
             const double x = pointX(m, j, i);
             const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
             const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
-            const bool usable = sigmaUsable[std::size_t(j)] != 0;
-            if (!usable)
+            const std::size_t at = std::size_t(j);
+            if (sigmaMissing[at] || sigmaWrong[at])
                 d.StressNotCheckable(i) = true;
-            d.UtilizationStress(i, j) = usable ? float(etaO > etaU ? etaO : etaU) : 0.0f;
+            d.UtilizationStress(i, j) = sigmaWrong[at] ? 0.0f : float(etaO > etaU ? etaO : etaU);
             if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
                 d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
                 d.MaxUtilizationStressX(i) = x;

@@ -62,7 +62,8 @@ struct BucklingY {
     double r = 0, betaM = 0, deltaN = 0, eta = 0;
 };
 BucklingY bucklingAboutY(double n, double kappa, double lambdaBar, double mRatio, double betaM);
-// beta,M of a member with end moment ratio psi and the ratio eta,Ki = Nki/N.
+// beta,M of a member with end moment ratio psi and the ratio eta,Ki = Nki/N
+// (0: no bound from it).
 double momentFactor(double psi, double etaKi);
 
 } // namespace planeframe

@@ -153,7 +153,7 @@ const BranchKind* branchKind(int kind)
          FLAG(ShearNotCheckable)},
         {7, Filter::ElasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationEquivalent),
          PERBAR(MaxUtilizationEquivalent), PERBAR(MaxUtilizationEquivalentX), ALL(MaxUtilizationEquivalentAll),
-         FLAG(StressNotCheckable)},
+         FLAG(EquivalentNotCheckable)},
         {11, Filter::Designed, -1, 4, true, +1, Labels::Three, POINTS(MaxUtilizationPerPoint),
          PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll),
          [](const DesignState& d, int b) {
@@ -161,11 +161,11 @@ const BranchKind* branchKind(int kind)
                  || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b);
          }},
         {15, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationNpl), PERBAR(MaxUtilizationNpl),
-         PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(PlasticNotCheckable)},
+         PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(NplNotCheckable)},
         {9, Filter::PlasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationMpl), PERBAR(MaxUtilizationMpl),
-         PERBAR(MaxUtilizationMplX), ALL(MaxUtilizationMplAll), FLAG(PlasticNotCheckable)},
+         PERBAR(MaxUtilizationMplX), ALL(MaxUtilizationMplAll), FLAG(MplNotCheckable)},
         {8, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationVpl), PERBAR(MaxUtilizationVpl),
-         PERBAR(MaxUtilizationVplX), ALL(MaxUtilizationVplAll), FLAG(PlasticNotCheckable)},
+         PERBAR(MaxUtilizationVplX), ALL(MaxUtilizationVplAll), FLAG(VplNotCheckable)},
         {10, Filter::PlasticSteel, -1, 4, true, +1, Labels::Three, POINTS(UtilizationInteraction),
          PERBAR(MaxUtilizationInteraction), PERBAR(MaxUtilizationInteractionX), ALL(MaxUtilizationInteractionAll),
          FLAG(PlasticNotCheckable)},

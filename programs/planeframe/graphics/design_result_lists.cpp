@@ -240,8 +240,8 @@ void Form36::ShowDesignResultLists()
     auto num = [](const auto& arr, const char* pattern) {
         return [&arr, pattern](int bar) { return fmt(val(arr, bar), pattern); };
     };
-    // A bar the b/t check does not cover, or a plate whose limit has no value,
-    // says so.
+    // A bar the b/t check does not cover, or a plate whose b/t or limit has no
+    // value, says so.
     auto bt = [&](const auto& arr, const Array<Flag, 1>* unmade) {
         return [&arr, &d, unmade](int bar) {
             return flag(d.BtCheckDone, bar) && !(unmade && flag(*unmade, bar)) ? marked(val(arr, bar))
@@ -296,17 +296,17 @@ void Form36::ShowDesignResultLists()
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
               {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
                {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true},
-               {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.StressNotCheckable), true},
+               {"eta Sigma,V [-]", eta(d.MaxUtilizationEquivalent, d.EquivalentNotCheckable), true},
                {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
-               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, nullptr)}})},
+               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, &d.BtFlangeNotCheckable)}})},
         {[&](int b) { return hasSteelDesignCode(m, startSectionOf(m, b)) && method(b) == 2; },
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
-              {{"eta N,pl [-]", eta(d.MaxUtilizationNpl, d.PlasticNotCheckable), true},
-               {"eta M,pl [-]", eta(d.MaxUtilizationMpl, d.PlasticNotCheckable), true},
-               {"eta Q,pl [-]", eta(d.MaxUtilizationVpl, d.PlasticNotCheckable), true},
+              {{"eta N,pl [-]", eta(d.MaxUtilizationNpl, d.NplNotCheckable), true},
+               {"eta M,pl [-]", eta(d.MaxUtilizationMpl, d.MplNotCheckable), true},
+               {"eta Q,pl [-]", eta(d.MaxUtilizationVpl, d.VplNotCheckable), true},
                {"eta Interakt.,pl [-]", eta(d.MaxUtilizationInteraction, d.PlasticNotCheckable), true},
                {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable)},
-               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, nullptr)}})},
+               {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness, &d.BtFlangeNotCheckable)}})},
         {[&](int b) { return steel(b) && buckling(b); },
          {{"sk,y [m]", num(d.BucklingLengthY, "0.000")},
           {"sk,z [m]", num(d.BucklingLengthZ, "0.000")},

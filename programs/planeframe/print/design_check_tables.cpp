@@ -309,7 +309,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(111, "max.Sigma,V [kN/cm²]", d.MaxEquivalentStress, "0.000"),
             utilization(136, "eta Sigma [-]", d.MaxUtilizationStress, &d.StressNotCheckable),
             utilization(156, "eta Tau [-]", d.MaxUtilizationShear, &d.ShearNotCheckable),
-            utilization(176, "eta Sigma,V [-]", d.MaxUtilizationEquivalent, &d.StressNotCheckable),
+            utilization(176, "eta Sigma,V [-]", d.MaxUtilizationEquivalent, &d.EquivalentNotCheckable),
         },
         {},
     };
@@ -327,9 +327,9 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(61, "max.Sigma,u [kN/cm²]", d.MaxStressBottom, "0.000"),
             number(86, "max.Tau [kN/cm²]", d.MaxTau, "0.000"),
             number(111, "max.Sigma,V [kN/cm²]", d.MaxEquivalentStress, "0.000"),
-            utilization(136, "eta N,pl [-]", d.MaxUtilizationNpl, &d.PlasticNotCheckable),
-            utilization(151, "eta M,pl [-]", d.MaxUtilizationMpl, &d.PlasticNotCheckable),
-            utilization(166, "eta V,pl [-]", d.MaxUtilizationVpl, &d.PlasticNotCheckable),
+            utilization(136, "eta N,pl [-]", d.MaxUtilizationNpl, &d.NplNotCheckable),
+            utilization(151, "eta M,pl [-]", d.MaxUtilizationMpl, &d.MplNotCheckable),
+            utilization(166, "eta V,pl [-]", d.MaxUtilizationVpl, &d.VplNotCheckable),
             utilization(181, "eta Int,pl [-]", d.MaxUtilizationInteraction, &d.PlasticNotCheckable),
         },
         {},
@@ -337,7 +337,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
     printCheckTable(p, m, plastic, d.SteelPlasticBarCount > 0);
 
     // The b/t marks are plain; a bar the b/t check does not cover, or a plate
-    // whose limit has no value, says so.
+    // whose b/t or limit has no value, says so.
     const auto bt = [&d](double headX, const char* head, const auto& a, const Array<Flag, 1>* unmade) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, &a, unmade, cellX](int bar) {
@@ -355,7 +355,7 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
         [k](int bar) { return k.steel(bar); },
         {
             bt(41, "eta b/t-Steg [-]", d.MaxUtilizationWebSlenderness, &d.BtWebNotCheckable),
-            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness, nullptr),
+            bt(81, "eta b/t-Flansch [-]", d.MaxUtilizationFlangeSlenderness, &d.BtFlangeNotCheckable),
         },
         {},
     };

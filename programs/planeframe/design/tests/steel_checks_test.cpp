@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 using namespace planeframe;
 using namespace planeframe::test;
@@ -244,9 +245,14 @@ TEST(SteelHandCase, PlasticCheckWithoutPlasticValuesIsNotPassed)
     EXPECT_FALSE(x.d.PlasticNotCheckable(1));
     EXPECT_NEAR(x.d.MaxUtilizationNpl(1), 0.322, 5e-4);
     EXPECT_TRUE(x.d.PlasticNotCheckable(2));
+    EXPECT_TRUE(x.d.MplNotCheckable(2));
+    // Its N,pl stands, and so does n at every point.
+    EXPECT_FALSE(x.d.NplNotCheckable(2));
+    EXPECT_NEAR(x.d.MaxUtilizationNpl(2), 0.322, 5e-4);
 }
 
-// A missing plastic resistance matters only where the point's load needs it:
+// A missing plastic resistance matters only where the point's load needs it,
+// and only for its own ratio and the interaction; the other ratios stand.
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm; Npl 620.86, Mpl 4809.08.
 // n = 0.3221, m = 0.4159, and without shear n + 0.9 m = 0.6964.
 TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
@@ -255,15 +261,15 @@ TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
         const char* name;
         double N, M, V;
         bool dropNpl, dropMpl, dropVpl;
-        bool notCheckable;
+        bool nUnmade, mUnmade, vUnmade;
     };
     const Case cases[] = {
-        {"no shear, no V,pl", -200, 20, 0, false, false, true, false},
-        {"no normal force, no N,pl", 0, 20, 0, true, false, false, false},
-        {"no moment, no M,pl", -200, 0, 0, false, true, false, false},
-        {"shear without V,pl", -200, 20, 30, false, false, true, true},
-        {"normal force without N,pl", -200, 20, 0, true, false, false, true},
-        {"moment without M,pl", -200, 20, 0, false, true, false, true},
+        {"no shear, no V,pl", -200, 20, 0, false, false, true, false, false, false},
+        {"no normal force, no N,pl", 0, 20, 0, true, false, false, false, false, false},
+        {"no moment, no M,pl", -200, 0, 0, false, true, false, false, false, false},
+        {"shear without V,pl", -200, 20, 30, false, false, true, false, false, true},
+        {"normal force without N,pl", -200, 20, 0, true, false, false, true, false, false},
+        {"moment without M,pl", -200, 20, 0, false, true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SteelSetup x;
@@ -280,14 +286,18 @@ TEST(SteelHandCase, PlasticCheckNeedsOnlyTheResistancesTheLoadUses)
                     x.d.DesignSectionValues(slot, j, 1) = 0;
         AllocateDesignArrays(x.m, x.d);
         x.checks();
-        EXPECT_EQ(bool(x.d.PlasticNotCheckable(1)), c.notCheckable) << c.name;
-        if (c.notCheckable)
-            continue;
+        const bool anyUnmade = c.nUnmade || c.mUnmade || c.vUnmade;
+        EXPECT_EQ(bool(x.d.PlasticNotCheckable(1)), anyUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.NplNotCheckable(1)), c.nUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.MplNotCheckable(1)), c.mUnmade) << c.name;
+        EXPECT_EQ(bool(x.d.VplNotCheckable(1)), c.vUnmade) << c.name;
         const double n = -c.N / (28.48 * 21.8), mm = 100.0 * c.M / (220.6 * 21.8);
-        EXPECT_NEAR(x.d.MaxUtilizationNpl(1), n, 5e-4) << c.name;
-        EXPECT_NEAR(x.d.MaxUtilizationMpl(1), mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationNpl(1), c.nUnmade ? 0.0 : n, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationMpl(1), c.mUnmade ? 0.0 : mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.UtilizationNpl(1, 150), c.nUnmade ? 0.0 : n, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.UtilizationMpl(1, 150), c.mUnmade ? 0.0 : mm, 5e-4) << c.name;
         EXPECT_NEAR(x.d.MaxUtilizationVpl(1), 0.0, 1e-12) << c.name;
-        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), n > 0.1 ? n + 0.9 * mm : mm, 5e-4) << c.name;
+        EXPECT_NEAR(x.d.MaxUtilizationInteraction(1), anyUnmade ? 0.0 : n > 0.1 ? n + 0.9 * mm : mm, 5e-4) << c.name;
     }
 }
 
@@ -301,6 +311,8 @@ TEST(SteelHandCase, ReductionFactorsAndMomentFactor)
     EXPECT_NEAR(momentFactor(1.0, 11.44), 1.10, 1e-9);
     EXPECT_NEAR(momentFactor(0.0, 11.44), 0.9126, 1e-4);
     EXPECT_NEAR(momentFactor(-1.0, 0.0), 0.44, 1e-9);
+    // A negative eta,Ki (a negative I) bounds beta,psi as well: 1 + 1/11.44.
+    EXPECT_NEAR(momentFactor(0.0, -11.44), 1.0874, 1e-4);
     // Curve a: r = 200/(0.918 * 620.86) = 0.3509, Delta n 0.0487.
     const double phi = 0.5 * (1 + 0.21 * (0.521 - 0.2) + 0.521 * 0.521); // curve a
     const double kappaA = 1 / (phi + std::sqrt(phi * phi - 0.521 * 0.521));
@@ -409,6 +421,58 @@ TEST(SteelElastic, EquivalentStressWaivedOnThePointRatios)
     EXPECT_NEAR(x.d.UtilizationEquivalent(1, 50), std::sqrt(327.0) / fyd, 1e-5);
     EXPECT_NEAR(x.d.MaxUtilizationEquivalent(1), 0.82881, 5e-5);
     EXPECT_EQ(x.d.GoverningLfkEquivalent(1), 1.0);
+}
+
+// Two points tie at a bar's largest value when combination 1 puts N -15 kN
+// and V 8 kN at point 20 and N -5, V 3 at point 10, and combination 2 the
+// mirror (section values of 1: sigma = N, tau = V). Of the elastic checks
+// the lower point keeps the maximum, its x and its combination: eta Sigma
+// 15 / 21.818 = 0.6875, eta Tau 8 sqrt 3 / 21.818 = 0.6351, eta Sigma,V
+// sqrt(225 + 192) / 21.818 = 0.9359, IPE 200 web 28.393 against
+// 37.8 sqrt(240 / (1.1 150)) = 45.589, 0.6228, flange 4.4706 against
+// 305 sqrt(0.578 / (1.34 1.1 150)) = 15.594, 0.2867. The elastic-plastic
+// check keeps the first in combination order: point 20 of combination 1.
+TEST(SteelElastic, TieOfTwoPointsKeepsTheLowerPoint)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 1, kIpe200);
+    x.beam(2, s);
+    x.beam(2, s);
+    x.prepare();
+    x.method(1, 1);
+    x.method(2, 2);
+    x.combinations(2);
+    x.m.SteelLocalPlasticity = false;
+    for (int b : {1, 2})
+        for (const auto& [k, j, N, V] :
+             {std::tuple{1, 20, -15.0, 8.0}, {1, 10, -5.0, 3.0}, {2, 10, -15.0, 8.0}, {2, 20, -5.0, 3.0}}) {
+            x.m.NormalLeft(x.slot(k), j, b) = x.m.NormalRight(x.slot(k), j, b) = float(N);
+            x.m.ShearLeft(x.slot(k), j, b) = x.m.ShearRight(x.slot(k), j, b) = float(V);
+        }
+    x.run({1, 100, 100, 1, 0, 100, 100, 1000});
+    const DesignState& d = x.d;
+    const double x10 = 2.0 * 10 / 300, x20 = 2.0 * 20 / 300;
+    const double fyd = 24 / 1.1;
+    EXPECT_NEAR(d.MaxUtilizationStress(1), 15 / fyd, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationStressX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkStress(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationShear(1), 8 * std::sqrt(3.0) / fyd, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationShearX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkShear(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationEquivalent(1), 0.93594, 5e-5);
+    EXPECT_NEAR(d.MaxUtilizationEquivalentX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkEquivalent(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.6228, 5e-5);
+    EXPECT_NEAR(d.WebSlendernessLimit(1), 45.589, 5e-3);
+    EXPECT_NEAR(d.MaxUtilizationWebSlendernessX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkWebSlenderness(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), 0.2867, 5e-5);
+    EXPECT_NEAR(d.FlangeSlendernessLimit(1), 15.594, 5e-3);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlendernessX(1), x10, 1e-6);
+    EXPECT_EQ(d.GoverningLfkFlangeSlenderness(1), 2.0);
+    EXPECT_NEAR(d.MaxUtilizationNpl(2), 15.0 / 100, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationNplX(2), x20, 1e-6);
+    EXPECT_EQ(d.GoverningLfkNpl(2), 1.0);
 }
 
 // IPE 600 web (b/t 42.83): combination 1 -200/-200 N/mm² gives 42.83/39.48;
@@ -553,6 +617,65 @@ TEST(SteelWidthToThickness, SmallUtilizationsStoredAsZeroAndHaunchesSkipped)
     EXPECT_NEAR(x.d.UtilizationWebSlenderness(2, 5), 0.01, 1e-6);
     EXPECT_FALSE(x.d.BtCheckDone(3));
     EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(3), 0.0);
+}
+
+// A plate whose b/t cannot be formed (a thickness of 0, a profile row that
+// is missing, a dimension of 0) is not checked; the other plate is. Uniform
+// compression of -200 N/mm² at gamma,M 1.1: limits 37.8 sqrt(240/220) = 39.48
+// (web, box flange) and 305 sqrt(0.578/1.34/220) = 13.51 (I flange). IPE 200
+// web 28.39, with tf 0 (200 - 24) / 5.6 = 31.43; flange (50 - 12) / 8.5 =
+// 4.4706; box 1/20/1 x 1.2/30/1.2: flange 20 / 1.2 = 16.667; I 20/1/16 x
+// 1.5/40/1.2: web 40, flange (20 - 1) / 2 / 1.2 = 7.917.
+TEST(SteelWidthToThickness, PlateWithoutItsValuesIsNotChecked)
+{
+    enum Kind { RolledI, RolledMissingRow, Hollow, Typical };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int shape;
+        std::array<double, 6> values;
+        bool webFormed, flangeFormed;
+        double webEta, flangeEta;
+    };
+    const Case cases[] = {
+        {"tw 0", RolledI, 0, {200, 100, 0, 8.5, 12}, false, true, 0, 4.4706 / 13.51},
+        {"tf 0", RolledI, 0, {200, 100, 5.6, 0, 12}, true, false, 31.4286 / 39.479, 0},
+        {"row missing", RolledMissingRow, 0, {200, 100, 5.6, 8.5, 12}, false, false, 0, 0},
+        {"hollow t 0", Hollow, 0, {100, 100, 0, 10, 5}, false, false, 0, 0},
+        {"box b1 0", Typical, ShapeBox, {0, 20, 1, 1.2, 30, 1.2}, false, true, 0, 16.667 / 39.479},
+        {"I h2 0", Typical, ShapeI, {20, 1, 16, 1.5, 0, 1.2}, false, true, 0, 7.9167 / 13.51},
+        {"I h1 0", Typical, ShapeI, {20, 1, 16, 0, 40, 1.2}, true, false, 40 / 39.479, 0},
+        {"I whole", Typical, ShapeI, {20, 1, 16, 1.5, 40, 1.2}, true, true, 40 / 39.479, 7.9167 / 13.51},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        const auto& v = c.values;
+        int s = 0;
+        if (c.kind == Typical) {
+            s = x.typical(3, c.shape, v);
+        } else {
+            s = x.rolled(1, c.kind == Hollow ? 17 : 1, {v[0], v[1], v[2], v[3], v[4]});
+            if (c.kind == RolledMissingRow)
+                x.m.CrossSectionTable(s, CsProfileIndex) = Cell(5);
+        }
+        x.beam(2, s);
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 0, -20, 0);
+        x.run(kUnit);
+        EXPECT_TRUE(x.d.BtCheckDone(1)) << c.what;
+        EXPECT_EQ(bool(x.d.BtWebNotCheckable(1)), !c.webFormed) << c.what;
+        EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(1)), !c.flangeFormed) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), c.webEta, 5e-4) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(1), c.flangeEta, 5e-4) << c.what;
+        if (!c.webFormed) {
+            EXPECT_EQ(x.d.WebSlenderness(1), 0.0) << c.what;
+        }
+        if (!c.flangeFormed) {
+            EXPECT_EQ(x.d.FlangeSlenderness(1), 0.0) << c.what;
+        }
+    }
 }
 
 namespace {
@@ -925,8 +1048,17 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             const bool usable = gammaM > 0.0f;
             EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !usable) << name;
             EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), !usable) << name;
-            EXPECT_EQ(bool(x.d.BtCheckDone(1)), usable) << name;
+            EXPECT_EQ(bool(x.d.EquivalentNotCheckable(1)), !usable) << name;
+            // Both plates are compressed throughout: their limits take gamma,M.
+            EXPECT_TRUE(x.d.BtCheckDone(1)) << name;
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(1)), !usable) << name;
+            EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(1)), !usable) << name;
+            if (!usable) {
+                EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(1), 0.0) << name;
+                EXPECT_EQ(x.d.MaxUtilizationFlangeSlenderness(1), 0.0) << name;
+            }
             EXPECT_TRUE(x.d.BtCheckDone(2)) << name;
+            EXPECT_FALSE(x.d.BtFlangeNotCheckable(2)) << name;
             const bool webUnmade = !usable && M != 0.0;
             EXPECT_EQ(bool(x.d.BtWebNotCheckable(2)), webUnmade) << name;
             EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(2), webUnmade ? 0.0 : 28.393 / 37, 5e-4) << name;
@@ -944,6 +1076,65 @@ TEST(SteelHandCase, GammaMNotAboveZero)
             EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << name;
             EXPECT_NEAR(x.d.UtilizationBucklingY(1), yUnmade ? 0.0 : shape.etaY, 5e-4) << name;
             EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 200 / (0.622 * 620.864), 5e-4) << name;
+        }
+}
+
+// gamma,M not above 0 leaves the elastic checks without a strength only for
+// the ordinary combinations, and a check needs it only where its stress is
+// not 0: eta is 0 for a stress of 0 whatever fy,d is. The b/t limits take
+// gamma,M only for a compressed plate. IPE 200 as above; combination 2 is
+// accidental (fy,d 24, gamma 1.0). There N -200 kN, M 20 kNm, V 30 kN give
+// sigma 17.316 / 24 = 0.7215, tau 2.7985 / (24 / sqrt 3) = 0.2020; the web
+// (psi = 32.709 / -173.158 = -0.1889, k 9.347) 28.393 against
+// 420.4 sqrt(9.347 / 173.158) = 97.67, 0.2907, the flange 4.4706 against
+// 305 sqrt(0.578 / (1.34 173.158)) = 15.22, 0.2937. N -400 kN there gives
+// sigma 14.045 / 24 = 0.5852: above 0.5, so a shear stress of the ordinary
+// combination could decide the equivalent stress, which is then not made.
+TEST(SteelHandCase, GammaMNotAboveZeroMattersOnlyUnderLoad)
+{
+    struct Forces {
+        double M, N, V;
+    };
+    struct Case {
+        const char* what;
+        Forces ordinary, accidental;
+        bool stress, shear, equivalent, web, flange;
+        double etaSigma, etaTau, webEta, flangeEta;
+    };
+    const Case cases[] = {
+        {"no load", {0, 0, 0}, {0, 0, 0}, false, false, false, false, false, 0, 0, 0, 0},
+        {"accidental", {0, 0, 0}, {20, -200, 30}, false, false, false, false, false, 0.7215, 0.2020, 0.2907, 0.2937},
+        {"tension", {0, 200, 0}, {0, 0, 0}, true, false, true, false, false, 0, 0, 0, 0},
+        {"shear", {0, 0, 30}, {0, 0, 0}, false, true, false, false, false, 0, 0, 0, 0},
+        {"shear beside sigma above 0.5", {0, 0, 80}, {0, -400, 0}, false, true, true, false, false, 0.5852, 0, -1, -1},
+        {"compression", {0, -200, 0}, {0, 0, 0}, true, false, true, true, true, 0, 0, 0, 0},
+    };
+    for (const float gammaM : {0.0f, -1.1f})
+        for (const Case& c : cases) {
+            SteelSetup x;
+            x.m.SteelGammaM = gammaM;
+            x.beam(4, x.rolled(1, 1, kIpe200));
+            x.prepare();
+            x.method(1, 1);
+            x.combinations(2);
+            x.m.LfkAccidental(2) = true;
+            x.forces(x.slot(1), 1, c.ordinary.M, c.ordinary.N, c.ordinary.V);
+            x.forces(x.slot(2), 1, c.accidental.M, c.accidental.N, c.accidental.V);
+            x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+            const std::string name = std::string(c.what) + " " + std::to_string(gammaM);
+            const DesignState& d = x.d;
+            EXPECT_EQ(bool(d.StressNotCheckable(1)), c.stress) << name;
+            EXPECT_EQ(bool(d.ShearNotCheckable(1)), c.shear) << name;
+            EXPECT_EQ(bool(d.EquivalentNotCheckable(1)), c.equivalent) << name;
+            EXPECT_TRUE(d.BtCheckDone(1)) << name;
+            EXPECT_EQ(bool(d.BtWebNotCheckable(1)), c.web) << name;
+            EXPECT_EQ(bool(d.BtFlangeNotCheckable(1)), c.flange) << name;
+            EXPECT_NEAR(d.MaxUtilizationStress(1), c.etaSigma, 5e-5) << name;
+            EXPECT_NEAR(d.MaxUtilizationShear(1), c.etaTau, 5e-5) << name;
+            if (c.webEta >= 0) {
+                EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), c.webEta, 5e-5) << name;
+                EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), c.flangeEta, 5e-5) << name;
+            }
         }
 }
 
@@ -984,29 +1175,103 @@ TEST(SteelBuckling, UnmadeAxisLeavesTheOtherChecked)
     }
 }
 
+// eta,Ki squares the buckling length, so a negative one (a negative beta,y
+// from a file) bounds beta,M as its magnitude does: the IPE 200 column with
+// psi 0 and sk,y -4 m gets eta,Ki = pi² 21000 1943 / (400² 1.1 200) = 11.44,
+// beta,M = 1 - 1/11.44 = 0.9126 and eta,y = 0.3682 + 0.9126 * 0.4159 + 0.0483
+// = 0.7960 (beta,psi 0.66 alone would give 0.6910).
+TEST(SteelBuckling, NegativeBucklingLengthIsSquared)
+{
+    SteelSetup x;
+    x.beam(4, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 20, -200, 0);
+    x.m.MomentLeft(x.slot(1), ResultPoints, 1) = 0;
+    x.m.MinNormal(x.slot(1), 1) = -200;
+    x.m.MaxMoment(x.slot(1), 1) = 20;
+    x.run({28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+    x.d.BucklingLengthY(1) = -4;
+    x.d.RelativeSlendernessY(1) = 0.521;
+    x.d.BucklingReductionY(1) = 0.875;
+    CheckSteelBuckling(x.m, x.d);
+    EXPECT_NEAR(x.d.BucklingMomentFactor(1), 0.9126, 5e-5);
+    EXPECT_NEAR(x.d.UtilizationBucklingY(1), 0.7960, 5e-4);
+    EXPECT_FALSE(x.d.BucklingNotCheckable(1));
+}
+
+// A shear area not above 0 under a shear force leaves tau without a value:
+// the shear check is not made, for steel and free sections alike, and where
+// eta Sigma is above 0.5 the equivalent stress is open too. IPE 200, S235,
+// gamma,M 1.1: N -200 kN, M 20 kNm give eta Sigma 17.316 / 21.818 = 0.7937,
+// N -50 kN alone 1.756 / 21.818 = 0.0805; with Aq 10.72 cm² and V 30 kN
+// eta Tau 2.7985 / 12.597 = 0.2222.
+TEST(SteelHandCase, ShearAreaNotAboveZeroUnderShear)
+{
+    struct Case {
+        double Aq, V, M, N;
+        bool unmade, equivalentOpen;
+    };
+    const Case cases[] = {
+        {10.72, 30, 20, -200, false, false}, {0, 30, 20, -200, true, true}, {-10.72, 30, 20, -200, true, true},
+        {0, 0, 20, -200, false, false},      {0, 30, 0, -50, true, false},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        x.beam(4, x.rolled(1, 1, kIpe200));
+        x.beam(4, x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0}));
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.m.FreeSectionAllowedSigma = 160;
+        x.m.FreeSectionAllowedTau = 92;
+        for (int b : {1, 2})
+            x.forces(x.slot(1), b, c.M, c.N, c.V);
+        x.run({28.48, 194.3, 194.3, c.Aq, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8});
+        DesignFreeSections(x.m, x.d);
+        const std::string name = std::to_string(c.Aq) + " V " + std::to_string(c.V) + " N " + std::to_string(c.N);
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(1)), c.unmade) << name;
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(2)), c.unmade) << name;
+        EXPECT_EQ(bool(x.d.EquivalentNotCheckable(1)), c.equivalentOpen) << name;
+        EXPECT_FALSE(x.d.StressNotCheckable(1)) << name;
+        EXPECT_FALSE(x.d.StressNotCheckable(2)) << name;
+        EXPECT_NEAR(x.d.MaxUtilizationShear(1), c.Aq > 0 ? 0.22216 : 0.0, 5e-5) << name;
+    }
+}
+
 // IPE 200, S235, gamma,M 1.1, N -200 kN, M 20 kNm, V 30 kN; bar 1 elastic,
 // bar 2 plastic, bar 3 a free section (zul.Sigma 160 N/mm²). A negative A, Wo
-// or Wu flips a share of sigma = N/A -/+ 100 M/W: the stress checks and the
-// b/t check (which plates are compressed) are not made; the shear, on Aq
+// or Wu flips a share of sigma = N/A -/+ 100 M/W: the steel stress checks and
+// the b/t check (which plates are compressed) are not made; the shear, on Aq
 // alone, and the plastic check, on N,pl, M,pl and V,pl, still are. Where the
 // load does not use the bad value (no moment for Wo or Wu, no normal force for
 // A) sigma is the other share alone and the stress checks are made, the b/t
-// check too.
+// check too. The free section's check takes the size of sigma alone: a
+// flipped sign with one share (N alone, 200 / 28.48; M alone, 2000 / 194.3)
+// leaves it right, so it is made. Where the moment meets a Wo of 0 its top
+// edge stays 0 and the bottom edge -7.0225 + 10.2934 = 3.2709 is right: the
+// bar is marked, its points keep 3.2709 / 16 = 0.2044.
 TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
 {
     struct Case {
         double A, Wo, Wu, M, N;
-        double sigma; // by hand [kN/cm²]; -1 where the check is unmade
+        double sigma;     // steel, by hand [kN/cm²]; -1 where the check is unmade
+        bool freeMade;    // the free section's stress check
+        double freeSigma; // its point and bar value [kN/cm²]
     };
     const Case cases[] = {
-        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3},
-        {-28.48, 194.3, 194.3, 20, -200, -1},
-        {28.48, -194.3, 194.3, 20, -200, -1},
-        {28.48, 194.3, -194.3, 20, -200, -1},
-        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48},
-        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48},
-        {28.48, 0, 0, 0, -200, 200 / 28.48},
-        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3},
+        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3, true, 200 / 28.48 + 2000 / 194.3},
+        {-28.48, 194.3, 194.3, 20, -200, -1, false, 0},
+        {28.48, -194.3, 194.3, 20, -200, -1, false, 0},
+        {28.48, 194.3, -194.3, 20, -200, -1, false, 0},
+        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {28.48, 0, 0, 0, -200, 200 / 28.48, true, 200 / 28.48},
+        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3, true, 2000 / 194.3},
+        {-28.48, 194.3, 194.3, 0, -200, -1, true, 200 / 28.48},
+        {28.48, -194.3, 194.3, 20, 0, -1, true, 2000 / 194.3},
+        {28.48, 0, 194.3, 20, -200, -1, false, 2000 / 194.3 - 200 / 28.48},
     };
     for (const Case& c : cases) {
         SteelSetup x;
@@ -1028,7 +1293,10 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
             + std::to_string(c.M) + " N " + std::to_string(c.N);
         const bool made = c.sigma >= 0;
         EXPECT_EQ(bool(x.d.StressNotCheckable(1)), !made) << name;
-        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !made) << name;
+        EXPECT_EQ(bool(x.d.StressNotCheckable(3)), !c.freeMade) << name;
+        // sigma against 16 kN/cm², at the point and for the bar.
+        EXPECT_NEAR(x.d.UtilizationStress(3, 150), c.freeSigma / 16, 5e-5) << name;
+        EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.freeSigma / 16, 5e-5) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(1)), made) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(2)), made) << name;
         if (made && c.M == 0) {
@@ -1046,13 +1314,11 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         // N / N,pl = 200 / (28.48 * 21.8) = 0.32212 with f = 1.1 / 1.1.
         EXPECT_NEAR(x.d.MaxUtilizationNpl(2), std::fabs(c.N) / (28.48 * 21.8), 5e-5) << name;
         if (made) {
-            // sigma against fy,d = 24 / 1.1 and against 16 kN/cm²; for the
-            // full load 17.316 gives 0.79364 and 1.08224.
+            // sigma against fy,d = 24 / 1.1; for the full load 17.316 gives
+            // 0.79364 (and 1.08224 against 16 kN/cm²).
             EXPECT_NEAR(x.d.MaxUtilizationStress(1), c.sigma / (24 / 1.1), 5e-5) << name;
-            EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.sigma / 16, 5e-5) << name;
         } else {
             EXPECT_EQ(x.d.MaxUtilizationStress(1), 0.0) << name;
-            EXPECT_EQ(x.d.MaxUtilizationStress(3), 0.0) << name;
             EXPECT_EQ(x.d.MaxUtilizationEquivalent(1), 0.0f) << name;
         }
     }

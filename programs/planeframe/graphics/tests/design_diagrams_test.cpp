@@ -492,38 +492,60 @@ TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
     }
 }
 
+// The equivalent stress of an e-e steel bar shows the note on its own flag,
+// which a shear stress without a value can set beside a checked eta Sigma.
+TEST(DesignDiagrams, EquivalentStressNoteOnItsOwnFlag)
+{
+    for (const bool flagged : {false, true}) {
+        DesignPicture p(1, 0, 1);
+        fillPoints(p.d.UtilizationEquivalent, 1, [](int) { return 0.5; });
+        p.d.MaxUtilizationEquivalent(1) = 0.5f;
+        p.d.MaxUtilizationEquivalentAll = 0.5f;
+        p.d.EquivalentNotCheckable(1) = Flag(flagged);
+        p.draw(7);
+        EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged) << flagged;
+        EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged) << flagged;
+    }
+}
+
 // An e-p steel bar whose plastic resistances are missing, and the maximum
 // diagram of a bar with any check not made: the note in place of the
-// figures of the points checked.
+// figures of the points checked. A ratio has its own mark, the interaction
+// and the maximum take any: a bar without V,pl shows n and m.
 TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
 {
     using Fill = std::function<void(DesignState&)>;
+    using Flagged = Array<Flag, 1> DesignState::*;
     const struct {
         int kind, method;
         Fill fill;
+        Flagged own;
     } cases[] = {
-        {15, 2, [](DesignState& d) { fillPoints(d.UtilizationNpl, 1, [](int) { return 0.5; }); d.MaxUtilizationNpl(1) = 0.5; d.MaxUtilizationNplAll = 0.5; }},
-        {9, 2, [](DesignState& d) { fillPoints(d.UtilizationMpl, 1, [](int) { return 0.5; }); d.MaxUtilizationMpl(1) = 0.5; d.MaxUtilizationMplAll = 0.5; }},
-        {8, 2, [](DesignState& d) { fillPoints(d.UtilizationVpl, 1, [](int) { return 0.5; }); d.MaxUtilizationVpl(1) = 0.5; d.MaxUtilizationVplAll = 0.5; }},
-        {10, 2, [](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, [](int) { return 0.5; }); d.MaxUtilizationInteraction(1) = 0.5f; d.MaxUtilizationInteractionAll = 0.5; }},
-        {11, 2, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
-        {11, 1, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
+        {15, 2, [](DesignState& d) { fillPoints(d.UtilizationNpl, 1, [](int) { return 0.5; }); d.MaxUtilizationNpl(1) = 0.5; d.MaxUtilizationNplAll = 0.5; }, &DesignState::NplNotCheckable},
+        {9, 2, [](DesignState& d) { fillPoints(d.UtilizationMpl, 1, [](int) { return 0.5; }); d.MaxUtilizationMpl(1) = 0.5; d.MaxUtilizationMplAll = 0.5; }, &DesignState::MplNotCheckable},
+        {8, 2, [](DesignState& d) { fillPoints(d.UtilizationVpl, 1, [](int) { return 0.5; }); d.MaxUtilizationVpl(1) = 0.5; d.MaxUtilizationVplAll = 0.5; }, &DesignState::VplNotCheckable},
+        {10, 2, [](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, [](int) { return 0.5; }); d.MaxUtilizationInteraction(1) = 0.5f; d.MaxUtilizationInteractionAll = 0.5; }, &DesignState::PlasticNotCheckable},
+        {11, 2, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }, &DesignState::PlasticNotCheckable},
+        {11, 1, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }, &DesignState::BucklingNotCheckable},
     };
+    // none; another ratio missing (the interaction marked); the kind's own.
     for (const auto& k : cases) {
-        for (const bool flagged : {false, true}) {
+        for (const int flagged : {0, 1, 2}) {
             SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " flagged " << flagged);
             DesignPicture p(1, 0, k.method);
             k.fill(p.d);
-            if (flagged) {
+            if (flagged == 1 && k.method == 2)
+                p.d.PlasticNotCheckable(1) = Flag(true);
+            if (flagged == 2) {
+                (p.d.*k.own)(1) = Flag(true);
                 if (k.method == 2)
                     p.d.PlasticNotCheckable(1) = Flag(true);
-                else
-                    p.d.BucklingNotCheckable(1) = Flag(true);
             }
+            const bool note = flagged == 2 || (flagged == 1 && k.method == 2 && (k.kind == 10 || k.kind == 11));
             p.draw(k.kind);
-            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged);
-            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged);
-            EXPECT_EQ(int(p.texts().size()) - 1, flagged ? 1 : 3);
+            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), note);
+            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !note);
+            EXPECT_EQ(int(p.texts().size()) - 1, note ? 1 : 3);
         }
     }
 }

@@ -152,7 +152,12 @@ TEST_F(Lists, FirstTabByClass)
 
 TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
 {
-    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}});
+    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {1, 0, 1, 2, 0}, {1, 0, 1, 1, 0}});
+    // Bar 4: a flange whose b/t could not be formed (tf 0) beside a web of
+    // (200 - 24) / 5.6 = 31.43 against 39.48.
+    d.BtCheckDone(4) = Flag(true);
+    d.BtFlangeNotCheckable(4) = Flag(true);
+    d.MaxUtilizationWebSlenderness(4) = 0.7961;
     d.BtCheckDone(3) = Flag(true);
     d.BtWebNotCheckable(3) = Flag(true);
     d.MaxUtilizationFlangeSlenderness(3) = 0.4064f;
@@ -163,12 +168,17 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     d.MaxUtilizationFlangeSlenderness(1) = 1.2f;
     d.BtCheckDone(1) = Flag(true);
     d.MaxUtilizationWebSlenderness(2) = 0.5;
+    // Bar 2: eta Sigma,V open for a shear stress without a value.
+    d.MaxUtilizationEquivalent(2) = 0.3f;
+    d.EquivalentNotCheckable(2) = Flag(true);
     open();
     platform::ListView& l = *f->ListView[1];
-    ASSERT_EQ(l.itemCount(), 2);
+    ASSERT_EQ(l.itemCount(), 3);
     EXPECT_EQ(l.subItem(1, 1), QStringLiteral("-12,346"));
     EXPECT_EQ(l.subItem(1, 5), QStringLiteral("1,00"));
     EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,00 !!!"));
+    EXPECT_EQ(l.subItem(2, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(l.subItem(1, 7), QStringLiteral("0,00"));
     const QColor darkBlue(0, 0, 128);
     EXPECT_EQ(colour(1, 1, 5), darkBlue);
     EXPECT_EQ(colour(1, 2, 5), darkBlue);
@@ -177,12 +187,28 @@ TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
     EXPECT_EQ(l.subItem(2, 8), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(l.subItem(2, 9), QStringLiteral("kein Nachweis"));
     EXPECT_NE(colour(1, 2, 8), darkBlue);
+    EXPECT_EQ(l.subItem(3, 8), QStringLiteral("0,80"));
+    EXPECT_EQ(l.subItem(3, 9), QStringLiteral("kein Nachweis"));
     // An e-p bar whose web has no limit (IPE 200 at gamma,M 0): the flange
     // 4.4706 / 11 stands beside it.
     const platform::ListView& plastic = *f->ListView[2];
     ASSERT_EQ(plastic.itemCount(), 1);
     EXPECT_EQ(plastic.subItem(1, 9), QStringLiteral("kein Nachweis"));
     EXPECT_EQ(plastic.subItem(1, 10), QStringLiteral("0,41"));
+    // The same bar without V,pl under shear: n and m stand, v and the
+    // interaction are not made.
+    f->unload();
+    f = nullptr;
+    d.MaxUtilizationNpl(3) = 0.3221;
+    d.MaxUtilizationMpl(3) = 0.4159;
+    d.VplNotCheckable(3) = Flag(true);
+    d.PlasticNotCheckable(3) = Flag(true);
+    open();
+    const platform::ListView& unmade = *f->ListView[2];
+    EXPECT_EQ(unmade.subItem(1, 5), QStringLiteral("0,32"));
+    EXPECT_EQ(unmade.subItem(1, 6), QStringLiteral("0,42"));
+    EXPECT_EQ(unmade.subItem(1, 7), QStringLiteral("nicht nachweisbar"));
+    EXPECT_EQ(unmade.subItem(1, 8), QStringLiteral("nicht nachweisbar"));
 }
 
 // Each buckling axis reads its own flag: an unmade one says so, the checked

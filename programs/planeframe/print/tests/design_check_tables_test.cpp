@@ -597,6 +597,31 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, CheckTableRow,
     ::testing::Values(RowCase{"S1 elastic", comma, Chapter::Steel, 1, s1, kS1Comma, {}},
                       RowCase{"S1 elastic, point", point, Chapter::Steel, 1, s1, kS1Point, {}},
+                      RowCase{"S1 elastic, equivalent stress open",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              [](Model& m, DesignState& d) {
+                                  s1(m, d);
+                                  d.EquivalentNotCheckable(1) = true;
+                              },
+                              {"-17,316", "3,271", "2,799", "17,981", "0,79", "0,22", "nicht nachweisbar"},
+                              {}},
+                      RowCase{"e-p without V,pl under shear",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              [](Model& m, DesignState& d) {
+                                  // IPE 200, N -200 kN, M 20 kNm: n 200 / 620.86, m 2000 / 4809.08.
+                                  m.SteelDesignMethod(1) = 2;
+                                  d.MaxUtilizationNpl(1) = 0.3221;
+                                  d.MaxUtilizationMpl(1) = 0.4159;
+                                  d.VplNotCheckable(1) = true;
+                                  d.PlasticNotCheckable(1) = true;
+                              },
+                              {"0,000", "0,000", "0,000", "0,000", "0,32", "0,42", "nicht nachweisbar",
+                               "nicht nachweisbar"},
+                              {}},
                       RowCase{"marks",
                               comma,
                               Chapter::Steel,
@@ -656,13 +681,18 @@ TEST_F(CheckTables, WidthToThicknessRows)
 {
     const int checked = section(1);
     const int rolled = section(2);
-    bars({checked, rolled, checked});
+    bars({checked, rolled, checked, checked});
     btMarks(m, d);
     // Bar 3: a web without a limit beside a checked flange, IPE 200 e-p at
     // gamma,M 0: 4.4706 / 11 = 0.41.
     d.BtCheckDone(3) = true;
     d.BtWebNotCheckable(3) = true;
     d.MaxUtilizationFlangeSlenderness(3) = 0.4064;
+    // Bar 4: a flange whose b/t could not be formed (tf 0) beside a web of
+    // (200 - 24) / 5.6 = 31.43 against 39.48.
+    d.BtCheckDone(4) = true;
+    d.BtFlangeNotCheckable(4) = true;
+    d.MaxUtilizationWebSlenderness(4) = 0.7961;
     count();
     PrintSteelChecks(p, m, d);
     // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
@@ -674,6 +704,7 @@ TEST_F(CheckTables, WidthToThicknessRows)
     EXPECT_EQ(bt1[2]->p1.x(), 82);
     EXPECT_EQ(textsOf(rowOf(c, 2, 1)).mid(1), (QStringList{"kein Nachweis", "kein Nachweis"}));
     EXPECT_EQ(textsOf(rowOf(c, 3, 1)).mid(1), (QStringList{"kein Nachweis", "0,41"}));
+    EXPECT_EQ(textsOf(rowOf(c, 4, 1)).mid(1), (QStringList{"0,80", "kein Nachweis"}));
 }
 
 // The shear table's worked point: VRd,ct 65.45, VRd,max 541.98, theta
@@ -869,8 +900,9 @@ TEST_F(CheckTables, SectionWithoutMaterialIsSteelOfNoGrade)
         PrintSteelChecks(out, x.m, x.d);
         const QStringList stresses{"-1,750", "1,250", "0,000", "1,750"};
         EXPECT_EQ(textsOf(rowOf(rc, 1)), (QStringList{"1"} + stresses + QStringList{"0,08", "0,00", "0,00"}));
+        // No shear stress needs no strength: eta Tau is 0 all the same.
         const QStringList etas
-            = plastic ? QStringList{"0,01", "0,05", "0,00", "0,05"} : QStringList{unmade, unmade, unmade};
+            = plastic ? QStringList{"0,01", "0,05", "0,00", "0,05"} : QStringList{unmade, "0,00", unmade};
         EXPECT_EQ(textsOf(rowOf(rc, 2)), (QStringList{"2"} + stresses + etas)) << method;
         // Its method row, its b/t row, then its stability row.
         EXPECT_EQ(textsOf(rowOf(rc, 2, 1)), (QStringList{"2", "kein Nachweis", "kein Nachweis"})) << method;
