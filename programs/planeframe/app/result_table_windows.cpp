@@ -86,6 +86,7 @@ public:
     explicit DirectionLegend(QWidget* parent)
         : QWidget(parent)
     {
+        setObjectName(QStringLiteral("DirectionLegend"));
         platform::setTwipsGeometry(this, 0, 4500, 6135, 2600);
     }
 
@@ -93,14 +94,15 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         // Twips of the frame; the widget starts at y 4500.
         auto at = [](double x, double y) { return QPointF(x / 15.0, (y - 4500) / 15.0); };
         const QColor red(255, 0, 0), blue(0, 0, 255), grey(128, 128, 128);
-        p.setPen(QPen(grey, 1));
-        p.drawLine(at(120, 4550), at(5880, 4550));
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(at(120, 4565), at(5880, 4565));
+        // The etched separator on whole pixel rows: grey one pixel at y 4550,
+        // white two pixels from y 4560 below it.
+        const int x0 = 120 / 15, x1 = 5880 / 15;
+        p.fillRect(QRect(x0, (4550 - 4500) / 15, x1 - x0 + 1, 1), grey);
+        p.fillRect(QRect(x0, (4560 - 4500) / 15, x1 - x0 + 1, 2), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
 
         QFont f = arialFont(9, true);
         auto text = [&](double x, double y, const QString& t, const QColor& c, bool underline = false) {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,23 @@ TEST_F(ResultWindows, SupportColumnsKeepTheirWidths)
     const int widths[] = {1300, 1500, 1500, 1500};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(v.columnWidth(c), platform::twipsToPixels(widths[c])) << c;
+    f->unload();
+}
+
+// The separator above the direction legend: grey on the pixel row of y 4550,
+// white on the two rows from y 4560 (15 twips a pixel, the legend at 4500).
+TEST_F(ResultWindows, SeparatorIsGreyAboveTwoWhiteRows)
+{
+    auto* f = open<Form16>();
+    auto* legend = f->findChild<QWidget*>(QStringLiteral("DirectionLegend"));
+    ASSERT_TRUE(legend);
+    const QImage img = legend->grab().toImage();
+    const int x = 100;
+    EXPECT_EQ(QColor(img.pixel(x, 3)), QColor(128, 128, 128));
+    EXPECT_EQ(QColor(img.pixel(x, 4)), QColor(Qt::white));
+    EXPECT_EQ(QColor(img.pixel(x, 5)), QColor(Qt::white));
+    EXPECT_NE(QColor(img.pixel(x, 2)), QColor(128, 128, 128));
+    EXPECT_NE(QColor(img.pixel(x, 6)), QColor(Qt::white));
     f->unload();
 }
 
