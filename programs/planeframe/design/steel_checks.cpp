@@ -4,6 +4,7 @@
 #include "programs/planeframe/model/material_classes.h"
 
 #include "common/core/steel_plates.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -707,8 +708,9 @@ double steelResistanceFactor(const Model& m, bool accidentalCombination)
     if (accidentalCombination)
         return 1.1;
     // A gamma,M not above 0 (only from a file) scales nothing: the stored
-    // resistances stand.
-    const double gammaM = double(m.SteelGammaM);
+    // resistances stand. The single is taken at its decimal value, so the
+    // default 1,1 scales by exactly 1.
+    const double gammaM = platform::singleDecimal(m.SteelGammaM);
     return gammaM > 0.0 ? 1.1 / gammaM : 1.0;
 }
 

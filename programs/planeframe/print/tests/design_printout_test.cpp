@@ -729,6 +729,9 @@ TEST_P(SteelResistances, AreThoseOfTheStatedGammaM)
 
 INSTANTIATE_TEST_SUITE_P(GammaM, SteelResistances,
                          ::testing::Values(ResistanceCase{1.2f, "1560,70", "128,39", "192,10"},
+                                           // The default 1,1 prints the stored values to the last
+                                           // digit: 642,5 * 21,8 / 100 = 140,065.
+                                           ResistanceCase{1.1f, "1702,58", "140,07", "209,56"},
                                            ResistanceCase{1.0f, "1872,84", "154,07", "230,52"},
                                            // A gamma,M of 0 or below from a file checks nothing:
                                            // 78,1 * 21,8; 642,5 * 21,8 / 100; 16,65 * 21,8 / sqrt 3.
