@@ -440,9 +440,15 @@ QImage Form9::diagramPicture(int kind, int bar)
     resetZoom();
     planeframe::DrawBarDiagrams(*Pic1, model_, kind, bar, CurrentResultSet, BarZoomFactor);
     const QImage picture = Pic1->Image();
+    blankPicture();
+    return picture;
+}
+
+void Form9::blankPicture()
+{
+    resetZoom();
     Pic1->setPicture(QImage());
     Pic1->Cls();
-    return picture;
 }
 
 void Form9::ComExport_Click()
@@ -474,6 +480,9 @@ void Form9::Druck(Int16& bar)
             return diagramPicture(kind, pictureBar);
         });
     });
+    // The pictures are the window's own steps: without a printer to take
+    // the pages the window ends unzoomed and blank all the same.
+    blankPicture();
 }
 
 void Form9::druck2()
@@ -484,6 +493,7 @@ void Form9::druck2()
         PrintAllSingleBarPages(p, model_, slot,
                                [this](int kind, int bar) { return diagramPicture(kind, bar); });
     });
+    blankPicture();
 }
 
 // ---------------------------------------------------------------- Form32

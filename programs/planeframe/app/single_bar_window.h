@@ -100,6 +100,8 @@ private:
     // A diagram as the printouts and the export take it: the zoom reset,
     // the diagram drawn into Pic1 and its image taken; Pic1 is left empty.
     QImage diagramPicture(int kind, int bar);
+    // Unzoomed and empty, as every printed or exported picture leaves it.
+    void blankPicture();
 
     SingleBarLinks single_;
     std::unique_ptr<platform::ZoomFrame> zoom_;

@@ -472,6 +472,44 @@ TEST_F(SingleBarWindow, LinesPrintoutWithoutPrinterStillDrawsThePictureAgain)
     f->Comm2_Click(1);
 }
 
+// Without a printer the message says nothing was printed, and the window
+// still ends as its pictures leave it: unzoomed and blank.
+TEST_F(SingleBarWindow, NoPrinterStillLeavesThePictureUnzoomedAndBlank)
+{
+    results(1, 2, 1, 0);
+    Form9* f = open();
+    ASSERT_TRUE(f);
+    f->target = nullptr;
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    for (int answer : {platform::vbNo, platform::vbYes}) {
+        for (int i = 0; i < 3; ++i)
+            f->Pic1_Click();
+        ASSERT_EQ(f->BarZoomCount, 3);
+        {
+            ScriptedMessages msgs;
+            msgs.expect(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"), answer);
+            f->Comm2_Click(0);
+        }
+        {
+            ScriptedMessages msgs;
+            msgs.expect(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."));
+            pressWeiter();
+        }
+        EXPECT_EQ(f->BarZoomCount, 0) << answer;
+        EXPECT_EQ(f->Pic1->Width(), f->Pic2->Width()) << answer;
+        const QImage img = f->Pic1->Image();
+        bool blank = true;
+        for (int y = 0; blank && y < img.height(); ++y)
+            for (int x = 0; blank && x < img.width(); ++x)
+                blank = img.pixel(x, y) == img.pixel(0, 0);
+        EXPECT_TRUE(blank) << answer;
+    }
+    f->Comm2_Click(1);
+}
+
 TEST_F(SingleBarWindow, BeddedBarAndTheShortOverview)
 {
     results(1, 2, 1, 0);
