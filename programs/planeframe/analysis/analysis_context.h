@@ -59,6 +59,16 @@ struct Analysis {
     SolverState solver;
 
     ProgressSink* progress() const { return view; }
+
+    // The load and reaction sums (kind, direction, slot) filled last: those
+    // of a results file read since the last run, else the run's; null when
+    // neither is there. A run drops the file's table.
+    const Array<float, 3>* loadReactionSums() const
+    {
+        if (model.SlotQuarterTable.inRange(1, 1, 1))
+            return &model.SlotQuarterTable;
+        return run.LoadReactionSums.inRange(1, 1, 1) ? &run.LoadReactionSums : nullptr;
+    }
 };
 
 } // namespace planeframe

@@ -224,6 +224,8 @@ void CalculationRun::ComStartCal_Click()
             scaleLoadCase(lc);
         }
         r.LoadReactionSums.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
+        // These sums replace those a results file brought.
+        m.SlotQuarterTable = Array<float, 3>();
         for (int lc = 1; lc <= m.LoadCaseCount; ++lc)
             ComputeLoadSums(a_, Int16(lc));
 

@@ -400,14 +400,7 @@ void Form6::defaultProcedures()
 {
     using S = PrintoutSection;
     auto set = [this](S s, std::function<void(Printout&)> f) { procedures[std::size_t(s)] = std::move(f); };
-    // The run's sums; after a read of a results file, the table it carried.
-    const auto sums = [this]() -> const common::Array<float, 3>* {
-        const common::Array<float, 3>& run = main_.analysis().run.LoadReactionSums;
-        if (run.inRange(1, 1, 1))
-            return &run;
-        const common::Array<float, 3>& read = main_.model().SlotQuarterTable;
-        return read.inRange(1, 1, 1) ? &read : nullptr;
-    };
+    const auto sums = [this] { return main_.analysis().loadReactionSums(); };
     const auto options = [this]() {
         return PictureChapterOptions{AllResultSets == -1, TwoGraphicsPerPage == -1, Check8->isChecked()};
     };

@@ -41,14 +41,7 @@ ResultWindowLinks linksFor(Form1& main, QWidget* opener)
             (*thumb)->unload();
     };
     l.showPrintSettings = [&main] { common::showPrintSettingsDialog(main); };
-    // The run's sums; after a read of a results file, the table it carried.
-    l.sums = [&main]() -> const Array<float, 3>* {
-        const Array<float, 3>& run = main.analysis().run.LoadReactionSums;
-        if (run.inRange(1, 1, 1))
-            return &run;
-        const Array<float, 3>& read = main.model().SlotQuarterTable;
-        return read.inRange(1, 1, 1) ? &read : nullptr;
-    };
+    l.sums = [&main] { return main.analysis().loadReactionSums(); };
     l.logo = [&main] { return main.logoImage(); };
     return l;
 }

@@ -39,9 +39,12 @@ double lowestDrawnY(Printout& p)
     return printsFooter(p.settings()) ? FooterTop : p.printer().ScaleHeight();
 }
 
-// Title and picture at the cursor. The next title and picture go over the
-// lower part of this one, and the footer over the lower part of a page:
-// a drawing that reaches that far moves them below it or starts a new page.
+// Title and picture at the cursor. The next picture, an opaque copy 5 mm
+// below its title, goes over the lower part of this one, and the footer
+// over the lower part of a page: a drawing that reaches under the next
+// picture moves that picture down to its end, and one that reaches the
+// footer or the paper's end starts a new page. A title over a drawing
+// hides nothing and stays.
 void titledPicture(Printout& p, const QString& title, const QImage& image, double height, double advance,
                    double limit)
 {
@@ -54,8 +57,8 @@ void titledPicture(Printout& p, const QString& title, const QImage& image, doubl
     pasteAtHeight(p.printer(), image, 5, p.PageCursorY + 5, height);
     const double drawingEnd = p.PageCursorY + 5 + drawn;
     p.PageCursorY += float(advance);
-    if (p.PageCursorY < drawingEnd)
-        p.PageCursorY = float(drawingEnd);
+    if (p.PageCursorY + 5 < drawingEnd)
+        p.PageCursorY = float(drawingEnd - 5);
 }
 
 QString diagramTitle(SlotDiagram d)

@@ -75,13 +75,23 @@ void PrintLoadCaseGraphic(Printout& p, int n, const LoadCasePicture& picture)
     p.PageCursorY = float(p.startY() + 150);
 }
 
+// The load type 1 to 4, compared as stored: a type between two codes, as
+// a file may hold one, is none of them (0).
+int barLoadType(const Model& m, int lc, int i)
+{
+    const auto type = stored(m.BarLoadType, lc, i);
+    for (int t = 1; t <= 4; ++t)
+        if (type && *type == t)
+            return t;
+    return 0;
+}
+
 } // namespace
 
 std::pair<QString, QString> barLoadValues(const Model& m, int lc, int i)
 {
-    const auto type = stored(m.BarLoadType, lc, i);
     const auto dir = stored(m.BarLoadDirection, lc, i);
-    const int t = type ? int(*type) : 0;
+    const int t = barLoadType(m, lc, i);
     const int d = dir ? int(*dir) : 0;
     auto with = [](std::optional<double> v, const char* unit) {
         return v ? formatNumber(*v, 3) + QString::fromUtf8(unit) : QString();
@@ -138,9 +148,8 @@ void PrintBarLoadTable(Printout& p, const Model& m, int lc)
     static const char* const types[] = {"Gleich-/Trapezlast", "Einzellast", "Einzelmoment", "Delta-Temperatur"};
     static const char* const dirs[] = {"horizontal", "vertikal", "quer zum Stab", "parallel zum Stab"};
     for (int i = 1; i <= count; ++i) {
-        const auto type = stored(m.BarLoadType, lc, i);
         const auto dir = stored(m.BarLoadDirection, lc, i);
-        const int ti = type ? int(*type) : 0;
+        const int ti = barLoadType(m, lc, i);
         const int di = dir ? int(*dir) : 0;
         const auto [start, end] = barLoadValues(m, lc, i);
         table.row({{23, QString::number(i)},

@@ -187,7 +187,9 @@ void loadSheets(Workbook& wb, const Model& m, const ExportPicture& picture, Draw
                     stored(wb, r, 3, m.BarLoadType(lf, i));
                 if (m.BarLoadDirection.inRange(lf, i))
                     wb.setNumber(r, 4, m.BarLoadDirection(lf, i));
-                const int t = m.BarLoadType.inRange(lf, i) ? m.BarLoadType(lf, i).toInt() : 0;
+                // The type as stored: one between two codes is none of them.
+                const double type = m.BarLoadType.inRange(lf, i) ? m.BarLoadType(lf, i).num() : 0;
+                const int t = type == 1 || type == 2 || type == 3 || type == 4 ? int(type) : 0;
                 const int d = m.BarLoadDirection.inRange(lf, i) ? m.BarLoadDirection(lf, i) : 0;
                 // Columns 5 and 6 carry the format in every row, empty or not.
                 wb.setText(r, 5, QString(), F4);

@@ -2,9 +2,12 @@
 
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/app/print_dialog.h"
+#include "programs/planeframe/model/project_file.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -71,6 +74,11 @@ protected:
         m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
         m.RemarkLines(1) = QStringLiteral("Rahmen ohne Aussteifung");
         *model = *f.model;
+        runCalculation();
+    }
+    // A run with combinations on the position as it stands.
+    void runCalculation()
+    {
         CalculationRun calc{window->analysis()};
         ScriptedMessages msgs;
         msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
@@ -163,6 +171,98 @@ TEST_F(AnalysisPrintout, EveryChapterToPdf)
         }
     }
     EXPECT_GT(words, 100);
+}
+
+// A results-flag file for a position of these counts: every value 0 but
+// the per-slot sums table, which holds 10 i + j + s / 10 at (i, j, s).
+QByteArray resultsWithSums(int loadCases, int combinations, int bars, int nodes)
+{
+    const qint64 slotCount = loadCases + combinations + 2;
+    const qint64 points = 301;
+    const qint64 zeros = slotCount * 6 * bars + slotCount * points * bars * 11 + slotCount * bars * 14
+        + slotCount * 3 * nodes + slotCount * bars * 2 + slotCount * 3 * nodes + 6 * 5 * bars + 4 * slotCount
+        + slotCount * bars * 8 + bars * points + slotCount * (1 + bars * (points + 2));
+    QByteArray out("#TRUE#\r\n");
+    for (qint64 i = 0; i < zeros; ++i)
+        out += "0\r\n";
+    for (int s = 1; s <= slotCount; ++s)
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j)
+                out += QByteArray::number(10 * i + j + s / 10.0) + "\r\n";
+    return out;
+}
+
+// The chapters chosen, printed through the dialog onto a recording page.
+QStringList printedTexts(Form1& window, std::initializer_list<QCheckBox * Form6::*> chosen)
+{
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
+    window.mnuDruckExport_Click();
+    Form6* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = dynamic_cast<Form6*>(w); x && x->isLoaded())
+            d = x;
+    if (!d)
+        return {};
+    for (QCheckBox* b : {d->Check1, d->Check2, d->Check4, d->Check5, d->Check7, d->Check9, d->Check11})
+        b->setChecked(false);
+    for (QCheckBox* b : d->Check6)
+        b->setChecked(false);
+    for (QCheckBox* Form6::*c : chosen)
+        (d->*c)->setChecked(true);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    d->Command1_Click();
+    return page.texts();
+}
+
+// After a run, a position opened with its results prints the sums its
+// results file carried, not the run's; a run on it then prints its own.
+TEST_F(AnalysisPrintout, SumsOfTheResultsReadLast)
+{
+    calculate();
+    const Array<float, 3>& run = window->analysis().run.LoadReactionSums;
+    // 10 kN/m on the 6 m beam.
+    ASSERT_NEAR(run(1, 2, 1), 60.0, 1e-3);
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("sums.fr4");
+    const QString flags = platform::test::testProgramFolder() + QStringLiteral("sums.fq4");
+    struct Remove {
+        QStringList paths;
+        ~Remove()
+        {
+            for (const QString& p : paths)
+                QFile::remove(p);
+        }
+    } remove{{path, flags}};
+    model->project().CurrentFileName = Cell(path);
+    ASSERT_TRUE(saveFile(*model, *window));
+    QFile f(flags);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(resultsWithSums(model->LoadCaseCount, model->LfkCount, model->barCount(), model->nodeCount()));
+    f.close();
+    {
+        model->DataSaved = Cell(1);
+        platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+        dialogs.answerFile(path);
+        window->mnuFOpen_Click();
+    }
+    ASSERT_TRUE(model->ResultsPresent);
+    QStringList texts = printedTexts(*window, {&Form6::Check4, &Form6::Check5});
+    const QString fileLoads = QStringLiteral("Summe Lasten: x-Richtung = 11,100 kN / z-Richtung = 12,100 kN");
+    EXPECT_TRUE(texts.contains(fileLoads))
+        << texts.filter(QStringLiteral("Summe")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Summe Lasten: x-Richtung = 11,200 kN / z-Richtung = 12,200 kN")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Summe Lagerreaktionen: x-Richtung = 21,100 kN / z-Richtung = 22,100 kN (global)")));
+    // The combination's sums too.
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Summe Lagerreaktionen: x-Richtung = 21,300 kN / z-Richtung = 22,300 kN (global)")));
+
+    closeAllWindows();
+    runCalculation();
+    texts = printedTexts(*window, {&Form6::Check4});
+    EXPECT_FALSE(texts.contains(fileLoads));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Summe Lasten: x-Richtung = 0,000 kN / z-Richtung = 60,000 kN")))
+        << texts.filter(QStringLiteral("Summe")).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -186,19 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
         // With the footer 276.1 lies under it: a new page, 30 + 125.
         DrawingCase{true, 30, 0.86, true, false, {{1, 30}, {2, 30}}, 155},
         // 135 x 0.96 = 129.6: the drawing ends at 164.6, under the second
-        // title and picture; the cursor stops there, past 160.
-        DrawingCase{true, 30, 0.96, false, false, {{1, 30}, {2, 30}}, 164.6},
-        DrawingCase{true, 30, 0.96, false, true, {{1, 30}, {2, 30}}, 164.6},
-        // 135 x 0.9 = 121.5: ends at 156.5, the second title goes there,
-        // its drawing from 161.5 to 283 on the paper and 156.5 + 125 = 281.5.
-        DrawingCase{true, 30, 0.9, false, false, {{1, 30}, {1, 156.5}}, 283},
-        DrawingCase{true, 30, 0.9, true, false, {{1, 30}, {2, 30}}, 156.5},
+        // picture's top at 160; the second title moves to 159.6, its picture
+        // starts where the drawing ends and would reach 294.2, past the
+        // paper: a new page, after which the cursor stops at 159.6 again.
+        DrawingCase{true, 30, 0.96, false, false, {{1, 30}, {2, 30}}, 159.6},
+        DrawingCase{true, 30, 0.96, false, true, {{1, 30}, {2, 30}}, 159.6},
+        // 135 x 0.93 = 125.55: ends at 160.55, 0.55 below the second
+        // picture's top; title at 155.55, picture from 160.55, its drawing
+        // ending at 286.1 on the paper; the cursor at 286.1 - 5.
+        DrawingCase{true, 30, 0.93, false, false, {{1, 30}, {1, 155.55}}, 281.1},
+        // 135 x 0.9 = 121.5: ends at 156.5, under the second title only,
+        // which stands at 155 over it; its drawing from 160 to 281.5.
+        DrawingCase{true, 30, 0.9, false, false, {{1, 30}, {1, 155}}, 280},
+        DrawingCase{true, 30, 0.9, true, false, {{1, 30}, {2, 30}}, 155},
         // Below 160 the page goes on: 164.9 + 116.1 = 281 on the paper.
         DrawingCase{true, 159.9f, 0.86, false, false, {{1, 159.9}, {2, 30}}, 155},
         // 164.9 + 135 x 0.92 = 289.1 past the paper: a new page, where the
-        // drawing ends at 35 + 124.2 = 159.2; the second from 164.2 would end
-        // at 288.4 past the paper again.
-        DrawingCase{true, 159.9f, 0.92, false, false, {{2, 30}, {3, 30}}, 159.2},
+        // drawing ends at 35 + 124.2 = 159.2, above the second picture; that
+        // one from 160 ends at 284.2 on the paper.
+        DrawingCase{true, 159.9f, 0.92, false, false, {{2, 30}, {2, 155}}, 280},
         DrawingCase{true, 160, 0, false, false, {{2, 30}, {2, 155}}, 280},
         // One a page: 129.9 + 160 x 0.86 = 267.5 above the footer; then
         // 200 = 30 + 170.

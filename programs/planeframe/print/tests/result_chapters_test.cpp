@@ -232,7 +232,8 @@ TEST_F(Chapters, NodeLoadsContinueOnlyWhileRowsFollow)
 TEST_F(Chapters, BarLoadCells)
 {
     struct Case {
-        int type, dir;
+        double type;
+        int dir;
         double start, end;
         const char* type_text;
         const char* dir_text;
@@ -248,6 +249,10 @@ TEST_F(Chapters, BarLoadCells)
         {2, 2, -5, 0, "Einzellast", "vertikal", "-5,000 kN", "--"},
         {3, 1, 2.5, 0, "Einzelmoment", "horizontal", "2,500 kNm", "--"},
         {4, 3, 20, 0, "Delta-Temperatur", "quer zum Stab", "20,000 K", "--"},
+        // A file may hold a type between the codes: it is none of them.
+        {1.5, 2, -1.5, -3, "", "vertikal", "", ""},
+        {2.5, 2, -5, 0, "", "vertikal", "", ""},
+        {4.5, 3, 20, 0, "", "quer zum Stab", "", ""},
     };
     const int n = int(std::size(cases));
     m.BarLoadCount(1) = Int16(n);

@@ -98,8 +98,8 @@ TEST_F(WorkbookExport, SupportsSpringsAndSinglePrecision)
 TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
 {
     mode(1, 0);
-    m.BarLoadCount(1) = 3;
-    auto load = [&](int i, int type, int dir) {
+    m.BarLoadCount(1) = 6;
+    auto load = [&](int i, double type, int dir) {
         m.BarLoadBar(1, i) = common::Cell(1);
         m.BarLoadType(1, i) = common::Cell(type);
         m.BarLoadDirection(1, i) = Int16(dir);
@@ -110,6 +110,17 @@ TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
     m.BarLoadX(1, 2) = common::Cell(0.1f);
     load(3, 4, 1);
     m.BarLoadPEntered(1, 3) = common::Cell(20.0f);
+    // Types a file may hold between the codes, each with the values of the
+    // code next to it: none of them is a load type.
+    load(4, 1.4, 2);
+    load(5, 1.5, 2);
+    load(6, 2.5, 2);
+    for (int i = 4; i <= 6; ++i) {
+        m.BarLoadQzStart(1, i) = common::Cell(3.0);
+        m.BarLoadQzEnd(1, i) = common::Cell(3.0);
+        m.BarLoadPz(1, i) = common::Cell(5.0);
+        m.BarLoadX(1, i) = common::Cell(2.0);
+    }
     m.LoadCaseFactor(1) = 1.5f;
     const XlsxFile x = written([&](platform::Workbook& wb) { ExportAnalysis(wb, m, {}); });
     // Sheets 1-3 hold the system; the bar loads of load case 1 come next.
@@ -117,7 +128,7 @@ TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
     EXPECT_EQ(x.cell(s, 1, 1).value, QStringLiteral("Stablasten für LF 1"));
     EXPECT_EQ(x.cell(s, 1, 5).value, QStringLiteral("LF - Faktor = 1,50"));
     EXPECT_EQ(x.cell(s, 8, 7).value, QStringLiteral("Abstand x [m]"));
-    EXPECT_EQ(x.rows(s), (std::vector<int>{1, 3, 4, 5, 6, 8, 9, 10, 11}));
+    EXPECT_EQ(x.rows(s), (std::vector<int>{1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14}));
     // Uniform load along the bar axis: no values, "---" at the distance;
     // columns 5 and 6 carry "0.0000" in every row, empty or "---".
     EXPECT_EQ(x.cell(s, 9, 5).value, QString());
@@ -135,6 +146,18 @@ TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
     EXPECT_EQ(x.cell(s, 10, 7).format, QStringLiteral("0.0000"));
     EXPECT_EQ(x.cell(s, 11, 5).value, QStringLiteral("20"));
     EXPECT_EQ(x.cell(s, 11, 7).value, QStringLiteral("---"));
+    // The type as stored in column 3; columns 5 and 6 formatted and empty,
+    // column 7 not written.
+    const char* const between[] = {"1.4", "1.5", "2.5"};
+    for (int r = 12; r <= 14; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(x.cell(s, r, 3).value, QString::fromUtf8(between[r - 12]));
+        for (int col : {5, 6}) {
+            EXPECT_EQ(x.cell(s, r, col).value, QString()) << col;
+            EXPECT_EQ(x.cell(s, r, col).format, QStringLiteral("0.0000")) << col;
+        }
+        EXPECT_FALSE(x.has(s, r, 7));
+    }
     // Then one picture sheet per load case.
     EXPECT_EQ(x.cell(s + 1, 1, 1).value, QStringLiteral("System und Belastung für Lastfall Nr. 1 :"));
 }
