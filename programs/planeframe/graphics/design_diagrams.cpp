@@ -124,14 +124,14 @@ struct BranchKind {
     std::function<double(const DesignState&, int bar)> barMax;
     std::function<double(const DesignState&, int bar)> barMaxX;
     std::function<double(const DesignState&)> maxAll;
-    std::function<bool(const DesignState&, int bar)> notCheckable;
+    std::function<bool(const Model&, const DesignState&, int bar)> notCheckable;
 };
 
 #define POINTS(arr) [](const DesignState& d, int b, int i) { return at(d.arr, b, i); }
 #define PERBAR(arr) [](const DesignState& d, int b) { return at(d.arr, b); }
 #define ALL(name) [](const DesignState& d) { return double(d.name); }
-#define FLAG(arr) [](const DesignState& d, int b) { return flagAt(d.arr, b); }
-#define NOFLAG [](const DesignState&, int) { return false; }
+#define FLAG(arr) [](const Model&, const DesignState& d, int b) { return flagAt(d.arr, b); }
+#define NOFLAG [](const Model&, const DesignState&, int) { return false; }
 
 const BranchKind* branchKind(int kind)
 {
@@ -156,9 +156,12 @@ const BranchKind* branchKind(int kind)
          FLAG(StressNotCheckable)},
         {11, Filter::Designed, -1, 4, true, +1, Labels::Three, POINTS(MaxUtilizationPerPoint),
          PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll),
-         [](const DesignState& d, int b) {
-             return flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
-                 || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b);
+         // The maximum is formed only by a run of combinations; after any
+         // other run no bar shows a figure that could read as passed.
+         [](const Model& m, const DesignState& d, int b) {
+             return m.CalculationMode == 3
+                 && (flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
+                     || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b));
          }},
         {15, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationNpl), PERBAR(MaxUtilizationNpl),
          PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(PlasticNotCheckable)},
@@ -367,7 +370,7 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
         const QPainterPath band = bandOf(f, branchPoint(f, k, d));
         // A check that could not be made shows so in place of the figures of
         // the points that could, which would read as passed.
-        if (k.notCheckable(d, bar)) {
+        if (k.notCheckable(m, d, bar)) {
             const double vMax = k.barMax(d, bar);
             const QPointF at = k.labels == Labels::Middle ? (f.A + f.B) / 2 + f.a * vMax * f.side
                                                           : f.ordinate(k.barMaxX(d, bar), vMax);

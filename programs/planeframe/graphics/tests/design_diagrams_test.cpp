@@ -495,12 +495,17 @@ TEST(DesignDiagrams, UncheckedBarShowsTheNoteForItsUtilizations)
 // An e-p steel bar whose plastic resistances are missing, and the maximum
 // diagram of a bar with any check not made: the note in place of the
 // figures of the points checked.
+// The maximum of kind 11 is formed by a run of combinations alone: after a
+// run of single load cases or with extremization every bar holds 0 and
+// prints no label, so a flag set by the preparation adds no note.
 TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
 {
     using Fill = std::function<void(DesignState&)>;
+    const Fill none = [](DesignState&) {};
     const struct {
         int kind, method;
         Fill fill;
+        Int16 mode = 3;
     } cases[] = {
         {15, 2, [](DesignState& d) { fillPoints(d.UtilizationNpl, 1, [](int) { return 0.5; }); d.MaxUtilizationNpl(1) = 0.5; d.MaxUtilizationNplAll = 0.5; }},
         {9, 2, [](DesignState& d) { fillPoints(d.UtilizationMpl, 1, [](int) { return 0.5; }); d.MaxUtilizationMpl(1) = 0.5; d.MaxUtilizationMplAll = 0.5; }},
@@ -508,12 +513,17 @@ TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
         {10, 2, [](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, [](int) { return 0.5; }); d.MaxUtilizationInteraction(1) = 0.5f; d.MaxUtilizationInteractionAll = 0.5; }},
         {11, 2, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
         {11, 1, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }},
+        {11, 1, none, 1},
+        {11, 1, none, 2},
     };
     for (const auto& k : cases) {
         for (const bool flagged : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " flagged " << flagged);
+            SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " mode " << k.mode << " flagged "
+                                              << flagged);
             DesignPicture p(1, 0, k.method);
+            p.m.CalculationMode = k.mode;
             k.fill(p.d);
+            const bool filled = k.mode == 3;
             if (flagged) {
                 if (k.method == 2)
                     p.d.PlasticNotCheckable(1) = Flag(true);
@@ -521,9 +531,10 @@ TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
                     p.d.BucklingNotCheckable(1) = Flag(true);
             }
             p.draw(k.kind);
-            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged);
-            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged);
-            EXPECT_EQ(int(p.texts().size()) - 1, flagged ? 1 : 3);
+            const bool note = flagged && k.mode == 3;
+            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), note);
+            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), filled && !note);
+            EXPECT_EQ(int(p.texts().size()) - 1, note ? 1 : filled ? 3 : 0);
         }
     }
 }
