@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace planeframe::test {
 namespace {
@@ -619,6 +620,45 @@ TEST(DesignDiagrams, ReinforcementMarks)
         for (const auto& t : p.texts())
             labels += t.text == QStringLiteral("2,00") ? 1 : 0;
         EXPECT_EQ(labels, k.show ? 1 : 0);
+    }
+}
+
+// Every call says how far down the picture its labels, notes and marks
+// reach, which the printout keeps clear of its footer. The beam's axis lies
+// at 280 of 600 units (y upwards): a stress at the bar maximum stands 60
+// below at 220, its label's top 15 lower at 205 and the text one line high
+// below that; an "x" of As,1 hangs from the axis at 280. The title counts
+// for nothing.
+TEST(DesignDiagrams, TextDepthIsTheLowestLabelOrMark)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        int code, kind;
+        Int16 show;
+        double top; // of the lowest text, none: no text
+    } cases[] = {{"stress labels", 1, 3, 1, 205}, {"stresses without values", 1, 3, 0, none},
+                 {"mark without values", 35, 1, 0, 280}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DesignPicture p(k.code, 0, 1);
+        p.v.ShowValues = k.show;
+        fillPoints(p.d.StressTop, 1, [](int) { return 0.5; });
+        p.d.MaxStressTop(1) = 0.5;
+        p.d.MaxStressTopAll = 0.5;
+        p.d.ReinforcementBottom(1, 150) = 2;
+        p.d.MaxReinforcementBottom(1) = 2;
+        p.d.MaxReinforcementBottomX(1) = 5;
+        p.d.MaxReinforcementAll = 2;
+        p.d.ReinforcementRatio(1, 150) = 9.01;
+        p.v.TextDepth = 0.99; // from an earlier call
+        p.draw(k.kind);
+        if (std::isnan(k.top)) {
+            EXPECT_EQ(p.v.TextDepth, 0);
+            continue;
+        }
+        const double line = p.canvas.TextHeight(QStringLiteral("x"));
+        EXPECT_NEAR(p.v.TextDepth, (600 - k.top + line) / 600, 1e-9);
     }
 }
 

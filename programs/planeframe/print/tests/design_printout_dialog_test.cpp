@@ -64,7 +64,7 @@ protected:
             drawn.push_back(kind);
             QImage img(1001, 673, QImage::Format_RGB32);
             img.fill(Qt::white);
-            return img;
+            return DesignDiagramImage{img};
         };
         dialog = new Form39(*m, d, l);
         dialog->target = &page;
