@@ -92,8 +92,8 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     setObjectName(QStringLiteral("Form38"));
     setWindowTitle(QStringLiteral("  Ergebnisausgabe für Bemessung"));
     setDeleteOnUnload(true);
+    // No control box; its task-bar entry stays.
     setControlBox(false);
-    setShowInTaskbar(false);
     platform::setTwipsSize(this, 15450, 11115);
     setFixedBorder(true);
 

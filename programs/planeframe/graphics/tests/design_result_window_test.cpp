@@ -157,6 +157,15 @@ TEST_F(ResultWindow, SixZoomStepsThenTheLimit)
     EXPECT_NEAR(f->Picture1->Width() / w, 1.2, 0.001);
 }
 
+// A fixed single border without a control box; unlike the lists and the
+// printout dialog it keeps its task-bar entry.
+TEST_F(ResultWindow, KeepsItsTaskBarEntry)
+{
+    open();
+    EXPECT_FALSE(f->controlBox());
+    EXPECT_TRUE(f->showInTaskbar());
+}
+
 // The check box at 11040, 1215 wide; the buttons at 12240, 12960, 13680, 14280.
 TEST_F(ResultWindow, CheckBoxAndButtonsAtTheirPlaces)
 {
