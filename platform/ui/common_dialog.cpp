@@ -222,9 +222,10 @@ DialogResult CommonDialog::runFileDialog(FileDialogRequest::Kind kind)
         // A save dialog whose file must exist takes only an existing file,
         // named with its default extension; the screen's dialog takes any.
         if (kind == FileDialogRequest::Save && (Flags & cdlOFNFileMustExist) && !QFileInfo::exists(path)) {
-            MsgBox(QStringLiteral("%1\nDatei nicht gefunden.\nÜberprüfen Sie, ob der richtige Dateiname angegeben wurde.")
-                       .arg(QFileInfo(path).fileName()),
-                   vbOKOnly | vbExclamation, saveTitle);
+            MsgBox(
+                QStringLiteral("%1\nDatei nicht gefunden.\nÜberprüfen Sie, ob der richtige Dateiname angegeben wurde.")
+                    .arg(QFileInfo(path).fileName()),
+                vbOKOnly | vbExclamation, saveTitle);
             r.fileName = path;
             continue;
         }

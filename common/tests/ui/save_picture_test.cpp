@@ -30,7 +30,8 @@ TEST(SavePicture, TheDialogTakesTheNamesTheRequestAllows)
         bool written;
     } cases[] = {
         {"any, new", PictureName::Any, false, "", 0, SavePictureResult::Saved, true},
-        {"any, existing", PictureName::Any, true, "ist bereits vorhanden", platform::vbYes, SavePictureResult::Saved, true},
+        {"any, existing", PictureName::Any, true, "ist bereits vorhanden", platform::vbYes, SavePictureResult::Saved,
+         true},
         {"existing only, new", PictureName::Existing, false, "Datei nicht gefunden", platform::vbOK,
          SavePictureResult::Cancelled, false},
         {"existing only, existing", PictureName::Existing, true, "ist bereits vorhanden", platform::vbYes,

@@ -313,8 +313,8 @@ void noteTextDepth(const platform::Canvas& c, DesignDiagramView& v)
 // A label at (at + d) unless its box would touch the hatched band: a hatch
 // line ending at the text reads as a minus sign ("0,36" as "-0,36"), so the
 // label then moves outwards, away from the axis, until it stands clear.
-void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at,
-           double dx, double dy, const QString& text)
+void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at, double dx,
+           double dy, const QString& text)
 {
     const QSizeF size(c.TextWidth(text), c.TextHeight(text));
     // The text hangs from its point in device terms: on a scale whose y
@@ -336,8 +336,8 @@ void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, 
     noteTextDepth(c, v);
 }
 
-void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at,
-           double dx, double dy, double value, bool utilisation)
+void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at, double dx,
+           double dy, double value, bool utilisation)
 {
     label(c, v, band, outward, at, dx, dy,
           utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00"));
