@@ -25,7 +25,10 @@ SavePictureResult SavePictureWithDialog(platform::CommonDialog& dialog, const pl
     dialog.Filter = request.filter;
     dialog.FilterIndex = 1;
     dialog.DefaultExt = request.defaultExt;
-    dialog.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
+    // The question before a file is replaced, whatever else the dialog takes.
+    dialog.Flags = platform::cdlOFNOverwritePrompt
+        | (request.name == PictureName::Existing ? platform::cdlOFNFileMustExist
+                                                 : platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly);
     if (dialog.ShowSave() == platform::DialogResult::Cancelled || dialog.FileName.isEmpty())
         return SavePictureResult::Cancelled;
     if (!picture.SavePicture(dialog.FileName)) {

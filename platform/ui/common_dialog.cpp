@@ -218,10 +218,21 @@ DialogResult CommonDialog::runFileDialog(FileDialogRequest::Kind kind)
             ext.remove(0, 1);
         if (!ext.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
             path += QLatin1Char('.') + ext;
+        const QString saveTitle = DialogTitle.isEmpty() ? QStringLiteral("Speichern unter") : DialogTitle;
+        // A save dialog whose file must exist takes only an existing file,
+        // named with its default extension; the screen's dialog takes any.
+        if (kind == FileDialogRequest::Save && (Flags & cdlOFNFileMustExist) && !QFileInfo::exists(path)) {
+            MsgBox(
+                QStringLiteral("%1\nDatei nicht gefunden.\nÜberprüfen Sie, ob der richtige Dateiname angegeben wurde.")
+                    .arg(QFileInfo(path).fileName()),
+                vbOKOnly | vbExclamation, saveTitle);
+            r.fileName = path;
+            continue;
+        }
         if (kind == FileDialogRequest::Save && (Flags & cdlOFNOverwritePrompt) && QFileInfo::exists(path)) {
             const QString question = QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?")
                                          .arg(QFileInfo(path).fileName());
-            if (MsgBox(question, vbYesNo | vbExclamation, DialogTitle.isEmpty() ? QStringLiteral("Speichern unter") : DialogTitle) != vbYes) {
+            if (MsgBox(question, vbYesNo | vbExclamation, saveTitle) != vbYes) {
                 r.fileName = path;
                 continue;
             }

@@ -51,7 +51,10 @@ public:
     // The drawing commands of a window that draws through its Drawing area
     // into Picture1 (rcbeam draws its own way and keeps its own ClearGraphic
     // and Zeichnen, which hide these).
-    void saveScreenshot() { beams::saveScreenshot(window().CmDialog2, *window().Picture1); }
+    void saveScreenshot(common::PictureName name)
+    {
+        beams::saveScreenshot(window().CmDialog2, *window().Picture1, name);
+    }
     void ClearGraphic(int mode)
     {
         if (mode != 1)

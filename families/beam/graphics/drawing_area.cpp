@@ -240,7 +240,7 @@ QCursor magnifierCursor(const QColor& colour, bool plus)
     return QCursor(p, 12, 12);
 }
 
-void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture)
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture, common::PictureName name)
 {
     dialog.FileName.clear();
     dialog.FilterIndex = 1;
@@ -248,6 +248,7 @@ void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& 
     common::SavePictureRequest request;
     request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     request.defaultExt = QStringLiteral("bmp");
+    request.name = name;
     common::SavePictureWithDialog(dialog, picture, request);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/save_picture.h"
 #include "platform/ui/zoom_frame.h"
 
 #include <QColor>
@@ -110,8 +111,8 @@ private:
 QCursor magnifierCursor(const QColor& colour, bool plus);
 
 // "Grafik sichern": the drawing surface as a screenshot (*.bmp) under a
-// name the user chooses; an existing file is replaced after a question, a
-// failed write says so.
-void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture);
+// name the user chooses, among those the program's dialog takes; an
+// existing file is replaced after a question, a failed write says so.
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture, common::PictureName name);
 
 } // namespace beams

@@ -19,6 +19,7 @@
 #include "platform/ui/twips.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -337,29 +338,42 @@ protected:
         EXPECT_EQ(m.PrintPictureHeight.num(), 100);
     }
 
-    // "Grafik sichern" on toolbar button 33: a new file is written as a
-    // bitmap, a present one only after "Ja", a missing folder is reported.
-    void screenshotMayNameANewFileAndSaysWhenItFails()
+    // "Grafik sichern" on toolbar button 33: only an existing file can be
+    // named, a new name is refused and asked for again; the file is written
+    // as a bitmap only after "Ja"; one that cannot be written (a folder of
+    // that name) is reported.
+    void screenshotTakesAnExistingFileOnlyAndSaysWhenItFails()
     {
         using platform::test::readAll;
         using platform::test::writeAll;
         Form& f = *this->form;
-        const QString path = this->file(QStringLiteral("neu.bmp"));
-        this->dialogs->answerFile(path);
-        f.Toolbar1_ButtonClick(33);
-        EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
-        ASSERT_EQ(this->dialogs->fileRequests().size(), 1u);
-        EXPECT_EQ(this->dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
-        EXPECT_TRUE(this->dialogs->fileRequests()[0].title.isEmpty());
-
-        this->messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
+        const QString path = this->file(QStringLiteral("bild.bmp"));
+        this->messages.expect(QStringLiteral("bild.bmp\nDatei nicht gefunden."));
         this->dialogs->answerFile(path).cancelFile();
+        f.Toolbar1_ButtonClick(33);
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(this->dialogs->fileRequests().size(), 2u);
+        const platform::FileDialogRequest& r = this->dialogs->fileRequests()[0];
+        EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+        EXPECT_TRUE(r.title.isEmpty());
+        EXPECT_EQ(r.flags, platform::cdlOFNFileMustExist | platform::cdlOFNOverwritePrompt);
+
         writeAll(path, "alt");
+        this->messages.expect(QStringLiteral("bild.bmp ist bereits vorhanden"), platform::vbNo);
+        this->dialogs->answerFile(path).cancelFile();
         f.Toolbar1_ButtonClick(33);
         EXPECT_EQ(readAll(path), QByteArray("alt"));
 
-        this->dialogs->answerFile(this->file(QStringLiteral("fehlt/bild.bmp")));
+        this->messages.expect(QStringLiteral("bild.bmp ist bereits vorhanden"), platform::vbYes);
+        this->dialogs->answerFile(path);
+        f.Toolbar1_ButtonClick(33);
+        EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+
+        const QString folder = this->file(QStringLiteral("ordner.bmp"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        this->messages.expect(QStringLiteral("ordner.bmp ist bereits vorhanden"), platform::vbYes);
         this->messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+        this->dialogs->answerFile(folder);
         f.Toolbar1_ButtonClick(33);
         EXPECT_EQ(this->messages.pending(), 0);
     }

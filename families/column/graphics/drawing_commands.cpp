@@ -23,12 +23,13 @@ std::unique_ptr<platform::ZoomFrame> makeZoomFrame(platform::PictureBox& frame, 
     return std::make_unique<platform::ZoomFrame>(frame, canvas, horizontal, vertical, rule);
 }
 
-void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture)
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture, common::PictureName name)
 {
     common::SavePictureRequest r;
     r.title = QStringLiteral("Screenshot sichern");
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
+    r.name = name;
     common::SavePictureWithDialog(dialog, picture, r);
 }
 

@@ -5,6 +5,8 @@
 
 #include "families/column/graphics/column_drawing.h"
 
+#include "common/ui/save_picture.h"
+
 #include <QImage>
 
 #include <functional>
@@ -27,8 +29,9 @@ std::unique_ptr<platform::ZoomFrame> makeZoomFrame(platform::PictureBox& frame, 
                                                    platform::ScrollBar& horizontal, platform::ScrollBar& vertical,
                                                    std::function<void()> limitMessage);
 
-// "Screenshot sichern": the drawing as a bitmap file the user chooses.
-void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture);
+// "Screenshot sichern": the drawing as a bitmap file the user chooses,
+// among the names the program's dialog takes.
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture, common::PictureName name);
 
 // The printer set-up, then the drawing page on the printer. False when no
 // printer is there, or for steelcolumn when the set-up was cancelled (nothing

@@ -4,6 +4,7 @@
 // the printer back after each test, and the checks both programs make of
 // the zoom, the screenshot and a cancelled drawing print.
 
+#include "common/ui/save_picture.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -51,21 +52,38 @@ protected:
         return before;
     }
 
-    // "Screenshot sichern" into name holds the whole picture; a new name is
-    // allowed. The file request made goes to request where given.
-    void screenshotInto(const QString& name, platform::FileDialogRequest* request = nullptr)
+    // "Screenshot sichern" into name holds the whole picture. A dialog that
+    // takes an existing file only refuses the new name and asks again, then
+    // replaces the file once it is there, after the question; one that takes
+    // any name takes the new one. The file request made goes to request
+    // where given.
+    void screenshotInto(const QString& name, common::PictureName takes, platform::FileDialogRequest* request = nullptr)
     {
         auto& form = *this->form;
+        const bool existingOnly = takes == common::PictureName::Existing;
         const QString bmp = this->file(name);
+        QFile::remove(bmp);
+        if (existingOnly) {
+            this->messages.expect(QStringLiteral("Datei nicht gefunden"));
+            this->dialogs->answerFile(bmp).cancelFile();
+            form.ComScreenShot->click();
+            EXPECT_FALSE(QFile::exists(bmp));
+            QFile old(bmp);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("alt");
+            old.close();
+            this->messages.expect(QStringLiteral("ist bereits vorhanden"), platform::vbYes);
+        }
         this->dialogs->answerFile(bmp);
         form.ComScreenShot->click();
+        EXPECT_EQ(this->messages.pending(), 0);
         const QImage saved(bmp);
         ASSERT_FALSE(saved.isNull());
         EXPECT_EQ(saved.size(), form.Picture1->Image().size());
-        ASSERT_EQ(this->dialogs->fileRequests().size(), 1u);
+        ASSERT_EQ(this->dialogs->fileRequests().size(), existingOnly ? 3u : 1u);
         const platform::FileDialogRequest& r = this->dialogs->fileRequests().front();
         EXPECT_EQ(r.title, QStringLiteral("Screenshot sichern"));
-        EXPECT_FALSE(r.flags & platform::cdlOFNFileMustExist);
+        EXPECT_EQ(bool(r.flags & platform::cdlOFNFileMustExist), existingOnly);
         if (request)
             *request = r;
     }

@@ -136,6 +136,39 @@ TEST(CommonDialog, OverwritePromptAsksInGermanAndNoOffersTheDialogAgain)
     EXPECT_EQ(cd.FileName, existing);
 }
 
+// A save dialog whose file must exist refuses, in German, a name that does
+// not exist and is shown again, with that name; the default extension comes
+// before the test, so "da" names "da.fr4". Cancel after a refusal cancels.
+TEST(CommonDialog, SaveWhoseFileMustExistTakesOnlyAnExistingFile)
+{
+    const QString folder = platform::test::testProgramFolder();
+    QFile f(folder + QStringLiteral("da.fr4"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString fresh = folder + QStringLiteral("neu.fr4");
+    const QString refusal
+        = QStringLiteral("neu.fr4\nDatei nicht gefunden.\nÜberprüfen Sie, ob der richtige Dateiname angegeben wurde.");
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(refusal, QStringLiteral("Speichern unter"));
+        ScriptedDialogs dialogs(failTest);
+        dialogs.answerFile(fresh);
+        if (cancel)
+            dialogs.cancelFile();
+        else
+            dialogs.answerFile(folder + QStringLiteral("da"));
+        CommonDialog cd;
+        cd.DefaultExt = QStringLiteral("fr4");
+        cd.Flags = cdlOFNFileMustExist;
+        EXPECT_EQ(cd.ShowSave(), cancel ? DialogResult::Cancelled : DialogResult::Accepted);
+        EXPECT_EQ(cd.FileName, cancel ? QString() : folder + QStringLiteral("da.fr4"));
+        ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+        EXPECT_EQ(dialogs.fileRequests()[1].fileName, fresh);
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
 TEST(CommonDialog, FontCancelKeepsThePresetValues)
 {
     ScriptedDialogs dialogs(failTest);

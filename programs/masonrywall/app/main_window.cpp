@@ -652,6 +652,8 @@ void Form1::ComScreenShot_Click()
     r.title = QStringLiteral("Screenshot sichern");
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
+    // Only an existing file can be named; it is replaced after the question.
+    r.name = common::PictureName::Existing;
     common::SavePictureWithDialog(CmDialog2, *Picture1, r);
 }
 

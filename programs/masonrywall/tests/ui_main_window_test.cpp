@@ -7,7 +7,9 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +190,30 @@ TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
     EXPECT_EQ(form->Picture1->Width(), frameWidth);
     form->Picture1_Click();
     EXPECT_EQ(form->ZoomStepCount, 1);
+}
+
+// "Screenshot sichern" takes an existing file only: a new name is refused
+// and asked for again; an existing file is replaced after the question.
+TEST_F(MainWindowTest, ScreenshotTakesAnExistingFileOnly)
+{
+    const QString path = file(QStringLiteral("wand.bmp"));
+    messages.expect(QStringLiteral("wand.bmp\nDatei nicht gefunden."));
+    dialogs->answerFile(path).cancelFile();
+    form->ComScreenShot->click();
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(dialogs->fileRequests().size(), 2u);
+    const platform::FileDialogRequest& r = dialogs->fileRequests()[0];
+    EXPECT_EQ(r.kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(r.title, QStringLiteral("Screenshot sichern"));
+    EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+    EXPECT_EQ(r.flags, platform::cdlOFNFileMustExist | platform::cdlOFNOverwritePrompt);
+
+    writeAll(path, "alt");
+    messages.expect(QStringLiteral("wand.bmp ist bereits vorhanden"), platform::vbYes);
+    dialogs->answerFile(path);
+    form->ComScreenShot->click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(QImage(path, "BMP").size(), form->Picture1->Image().size());
 }
 
 // The drawing and its bars are placed from the top of the window; the client

@@ -130,7 +130,7 @@ Form39::Links designPrintoutLinks(Form38& results)
         if (w)
             w->Check1->setValue(on ? 1 : 0);
     };
-    l.diagramPicture = [w](int kind) -> QImage {
+    l.diagramPicture = [w](int kind) -> DesignDiagramImage {
         if (!w)
             return {};
         platform::PictureBox& picture = *w->Picture1;
@@ -144,7 +144,7 @@ Form39::Links designPrintoutLinks(Form38& results)
         picture.setPicture(QImage());
         picture.Cls();
         picture.setAutoRedraw(true);
-        return image;
+        return {image, w->View.TextDepth};
     };
     return l;
 }

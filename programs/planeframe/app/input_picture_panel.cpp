@@ -133,10 +133,12 @@ void InputPicturePanel::drawn()
 
 void InputPicturePanel::save()
 {
-    // No title: the platform's own shows.
+    // No title: the platform's own shows. Only an existing file can be
+    // named; it is replaced after the question.
     common::SavePictureRequest r;
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
+    r.name = common::PictureName::Existing;
     common::SavePictureWithDialog(CmDialog1, *parts.inner, r);
 }
 

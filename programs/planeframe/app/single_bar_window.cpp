@@ -419,10 +419,12 @@ void Form9::Pic1_Click()
 
 void Form9::ComScreenShot_Click()
 {
-    // No title: the platform's own shows.
+    // No title: the platform's own shows. Only an existing file can be
+    // named; it is replaced after the question.
     common::SavePictureRequest r;
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
+    r.name = common::PictureName::Existing;
     common::SavePictureWithDialog(CmDialog1, *Pic1, r);
 }
 

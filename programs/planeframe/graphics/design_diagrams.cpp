@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -124,14 +125,14 @@ struct BranchKind {
     std::function<double(const DesignState&, int bar)> barMax;
     std::function<double(const DesignState&, int bar)> barMaxX;
     std::function<double(const DesignState&)> maxAll;
-    std::function<bool(const DesignState&, int bar)> notCheckable;
+    std::function<bool(const Model&, const DesignState&, int bar)> notCheckable;
 };
 
 #define POINTS(arr) [](const DesignState& d, int b, int i) { return at(d.arr, b, i); }
 #define PERBAR(arr) [](const DesignState& d, int b) { return at(d.arr, b); }
 #define ALL(name) [](const DesignState& d) { return double(d.name); }
-#define FLAG(arr) [](const DesignState& d, int b) { return flagAt(d.arr, b); }
-#define NOFLAG [](const DesignState&, int) { return false; }
+#define FLAG(arr) [](const Model&, const DesignState& d, int b) { return flagAt(d.arr, b); }
+#define NOFLAG [](const Model&, const DesignState&, int) { return false; }
 
 const BranchKind* branchKind(int kind)
 {
@@ -156,9 +157,12 @@ const BranchKind* branchKind(int kind)
          FLAG(EquivalentNotCheckable)},
         {11, Filter::Designed, -1, 4, true, +1, Labels::Three, POINTS(MaxUtilizationPerPoint),
          PERBAR(MaxUtilizationBar), PERBAR(MaxUtilizationBarX), ALL(MaxUtilizationAll),
-         [](const DesignState& d, int b) {
-             return flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
-                 || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b);
+         // The maximum is formed only by a run of combinations; after any
+         // other run no bar shows a figure that could read as passed.
+         [](const Model& m, const DesignState& d, int b) {
+             return m.CalculationMode == 3
+                 && (flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
+                     || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b));
          }},
         {15, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationNpl), PERBAR(MaxUtilizationNpl),
          PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(NplNotCheckable)},
@@ -295,11 +299,22 @@ QPainterPath bandOf(const BarFrame& f, const std::function<QPointF(int)>& pointA
     return path;
 }
 
+// Records how far down the picture the text just printed reaches: Print
+// leaves the current point one text height further down the device.
+void noteTextDepth(const platform::Canvas& c, DesignDiagramView& v)
+{
+    const double height = c.deviceSize().height();
+    if (height <= 0)
+        return;
+    const double below = c.toDevice(c.CurrentX(), c.CurrentY()).y() / height;
+    v.TextDepth = std::max(v.TextDepth, std::clamp(below, 0.0, 1.0));
+}
+
 // A label at (at + d) unless its box would touch the hatched band: a hatch
 // line ending at the text reads as a minus sign ("0,36" as "-0,36"), so the
 // label then moves outwards, away from the axis, until it stands clear.
-void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPointF at, double dx, double dy,
-           const QString& text)
+void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at, double dx,
+           double dy, const QString& text)
 {
     const QSizeF size(c.TextWidth(text), c.TextHeight(text));
     // The text hangs from its point in device terms: on a scale whose y
@@ -318,12 +333,13 @@ void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPoin
     c.setCurrentX(topLeft.x());
     c.setCurrentY(topLeft.y());
     c.Print(text);
+    noteTextDepth(c, v);
 }
 
-void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPointF at, double dx, double dy,
-           double value, bool utilisation)
+void label(platform::Canvas& c, DesignDiagramView& v, const QPainterPath& band, QPointF outward, QPointF at, double dx,
+           double dy, double value, bool utilisation)
 {
-    label(c, band, outward, at, dx, dy,
+    label(c, v, band, outward, at, dx, dy,
           utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00"));
 }
 
@@ -367,20 +383,20 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
         const QPainterPath band = bandOf(f, branchPoint(f, k, d));
         // A check that could not be made shows so in place of the figures of
         // the points that could, which would read as passed.
-        if (k.notCheckable(d, bar)) {
+        if (k.notCheckable(m, d, bar)) {
             const double vMax = k.barMax(d, bar);
             const QPointF at = k.labels == Labels::Middle ? (f.A + f.B) / 2 + f.a * vMax * f.side
                                                           : f.ordinate(k.barMaxX(d, bar), vMax);
             const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
             c.setFontBold(false);
-            label(c, band, toward * f.side, at, dx, 15.0 * k.labelSign * toward, kNotCheckable);
+            label(c, v, band, toward * f.side, at, dx, 15.0 * k.labelSign * toward, kNotCheckable);
             continue;
         }
         auto put = [&](QPointF at, double value) {
             if (roundsToZero(value, 3))
                 return;
             c.setFontBold(k.bold && value > 1);
-            label(c, band, sgn(value) * f.side, at, dx, 15.0 * k.labelSign * sgn(value), value, !isStress(k.kind));
+            label(c, v, band, sgn(value) * f.side, at, dx, 15.0 * k.labelSign * sgn(value), value, !isStress(k.kind));
         };
         switch (k.labels) {
         case Labels::Three: {
@@ -458,12 +474,12 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramVie
                 // no steel needed.
                 const double vMax = p.barMax(bar);
                 const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
-                label(c, band, toward * f.side, f.ordinate(p.barMaxX(bar), vMax), 5.0, p.labelOffset * toward,
+                label(c, v, band, toward * f.side, f.ordinate(p.barMaxX(bar), vMax), 5.0, p.labelOffset * toward,
                       kNotCheckable);
             } else {
                 auto put = [&](QPointF at, double value) {
                     if (!roundsToZero(value, 2))
-                        label(c, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
+                        label(c, v, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
                 };
                 if (!exceeded(bar, 0))
                     put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));
@@ -487,6 +503,7 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramVie
             c.setCurrentX(at.x());
             c.setCurrentY(at.y());
             c.Print(QStringLiteral("x"));
+            noteTextDepth(c, v);
             c.setFontTransparent(false);
         }
     }
@@ -565,6 +582,7 @@ void Zeichnen55(platform::Canvas& c, const Model& m, const DesignState& d, Desig
 {
     if (v.ZoomStep == 0)
         v.ZoomStep = 1;
+    v.TextDepth = 0;
     double maxX = 0, maxZ = 0;
     const int nodes = m.nodeCount();
     for (int n = 1; n <= nodes; ++n) {

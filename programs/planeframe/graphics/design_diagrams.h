@@ -22,6 +22,9 @@ struct DesignDiagramView {
     Int16 PrintValuesDesign = 0; // 1 = value labels whatever ShowValues says (the printout)
     // Written by every call.
     double ScaleX = 0, ScaleZ = 0, SystemScale = 1, OffsetX = 120, OffsetZ = 0, DiagramScale = 0;
+    // How far down the picture the value labels, notes and marks of the last
+    // call reach, as a part of its height (0 when it printed none).
+    double TextDepth = 0;
 };
 
 // Title of a diagram kind 1..17; empty for any other kind.

@@ -12,6 +12,7 @@
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -71,6 +72,42 @@ struct ListSpec {
     std::vector<Column> columns; // after "Stab"
 };
 
+// Keeps a page's frame at its place in the tab control, tabs included,
+// wherever the style lays the page out below its tabs.
+class PageFramePlace : public QObject {
+public:
+    PageFramePlace(QWidget* tabs, QWidget* frame, double left, double top)
+        : QObject(frame)
+        , tabs_(tabs)
+        , frame_(frame)
+        , left_(left)
+        , top_(top)
+    {
+        frame->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == frame_->parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        const QPoint origin = frame_->parentWidget()->mapTo(tabs_, QPoint(0, 0));
+        platform::setTwipsGeometry(frame_, left_ - platform::pixelsToTwips(origin.x()),
+                                   top_ - platform::pixelsToTwips(origin.y()), platform::twipsWidth(frame_),
+                                   platform::twipsHeight(frame_));
+    }
+
+    QWidget* tabs_;
+    QWidget* frame_;
+    double left_, top_;
+};
+
 } // namespace
 
 QString MarkedUtilization(double eta)
@@ -122,15 +159,23 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
         {3, 240, 5895, QStringLiteral("Nachweise Spannungen")},
     };
     const char* tabs[4] = {"Stahl - DIN 18800", "Holz - DIN 1052 (2008)", "Beton - DIN 1045 (2008)", "freie Bemessung"};
-    QWidget* pages[4];
-    for (int t = 0; t < 4; ++t)
-        pages[t] = SSTab1->addPage(QString::fromUtf8(tabs[t]));
+    const int pageFrames[4] = {1, 2, 3, 11};
+    const int listFrames[9] = {0, 4, 5, 6, 7, 8, 9, 10, 12};
+    QGroupBox* pages[4];
+    for (int t = 0; t < 4; ++t) {
+        // Each page holds one frame without caption, which holds the lists' frames.
+        pages[t] = new QGroupBox(SSTab1->addPage(QString::fromUtf8(tabs[t])));
+        pages[t]->setObjectName(QStringLiteral("Frame%1").arg(pageFrames[t]));
+        platform::setTwipsSize(pages[t], 14895, 9495);
+        new PageFramePlace(SSTab1, pages[t], 120, 360);
+    }
     for (int l = 1; l <= 8; ++l) {
         const Place& p = places[l];
         auto* frame = new QGroupBox(p.caption, pages[p.tab]);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(listFrames[l]));
         frame->setStyleSheet(QStringLiteral("QGroupBox { font-family: Arial; font-size: 8.25pt; font-weight: bold; "
                                             "color: rgb(0, 0, 255); }"));
-        platform::setTwipsGeometry(frame, 240, p.top + 120, 14655, p.height);
+        platform::setTwipsGeometry(frame, 120, p.top, 14655, p.height);
         auto* list = new platform::ListView(frame);
         list->setObjectName(QStringLiteral("ListView%1").arg(l));
         platform::setTwipsGeometry(list, 120, 240, ListWidth, p.height - 360);

@@ -92,8 +92,8 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     setObjectName(QStringLiteral("Form38"));
     setWindowTitle(QStringLiteral("  Ergebnisausgabe für Bemessung"));
     setDeleteOnUnload(true);
+    // No control box; its task-bar entry stays.
     setControlBox(false);
-    setShowInTaskbar(false);
     platform::setTwipsSize(this, 15450, 11115);
     setFixedBorder(true);
 
@@ -273,11 +273,12 @@ void Form38::ComZoomAus_Click()
 
 void Form38::ComScreenshot_Click()
 {
-    // The ordinary save dialog: a new file can be named, an existing one is
-    // replaced only after the question. No title: the platform's own shows.
+    // Only an existing file can be named; it is replaced after the
+    // question. No title: the platform's own shows.
     common::SavePictureRequest r;
     r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
     r.defaultExt = QStringLiteral("bmp");
+    r.name = common::PictureName::Existing;
     common::SavePictureWithDialog(CmDialog1, *Picture1, r);
 }
 

@@ -2,7 +2,6 @@
 
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/page_footer.h"
-#include "programs/planeframe/print/picture_depth.h"
 #include "programs/planeframe/print/design_check_tables.h"
 #include "programs/planeframe/print/ruled_table.h"
 #include "programs/planeframe/design/steel_checks.h"
@@ -491,20 +490,21 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
     }
 }
 
-bool diagramStartsNewPage(double y, double drawn, bool footer)
+bool diagramStartsNewPage(double y, double texts, bool footer)
 {
-    // Above 170 mm, and where the drawn part would reach the footer box,
-    // whose texts would cover the diagram's lowest values.
-    return y > design_page::DiagramPageBreak || (footer && y + drawn >= FooterTop);
+    // Above 170 mm, and where the diagram's values would reach the footer
+    // box, whose texts would garble them; lines may run under it.
+    return y > design_page::DiagramPageBreak || (footer && y + texts >= FooterTop);
 }
 
-void PrintDesignDiagramPage(Printout& p, const QImage& picture)
+void PrintDesignDiagramPage(Printout& p, const DesignDiagramImage& diagram)
 {
     platform::Canvas& c = p.printer();
+    const QImage& picture = diagram.picture;
     const double aspect
         = picture.isNull() || picture.width() <= 0 ? DesignDiagramAspect : double(picture.height()) / picture.width();
     const double height = DesignDiagramWidth * aspect;
-    if (diagramStartsNewPage(p.PageCursorY, drawingDepth(picture) * height, printsFooter(p.settings()))) {
+    if (diagramStartsNewPage(p.PageCursorY, diagram.textDepth * height, printsFooter(p.settings()))) {
         p.pageBreak();
         p.PageCursorY = 30;
     }
@@ -537,7 +537,7 @@ PrintoutEnd runDesignPrintout(Printout& p, const Model& m, const DesignState& d,
             PrintConcreteChecks(p, m, d);
         for (int kind : DesignDiagramPrintOrder)
             if (choices.diagrams[std::size_t(kind)])
-                PrintDesignDiagramPage(p, picture ? picture(kind) : QImage());
+                PrintDesignDiagramPage(p, picture ? picture(kind) : DesignDiagramImage());
     });
 }
 

@@ -37,8 +37,14 @@ struct DesignPrintChoices {
     std::array<bool, 18> diagrams{}; // by kind 1..17
 };
 
-// The picture of one diagram kind as the design window draws it.
-using DesignDiagramPicture = std::function<QImage(int kind)>;
+// The picture of one diagram kind as the design window draws it, and how far
+// down the picture its value labels, notes and marks reach, as a part of its
+// height.
+struct DesignDiagramImage {
+    QImage picture;
+    double textDepth = 0;
+};
+using DesignDiagramPicture = std::function<DesignDiagramImage(int kind)>;
 
 // The 11 x 11 pixel tick box in front of every parameter line.
 QImage tickBoxPicture();
@@ -54,11 +60,11 @@ void PrintBucklingFactors(Printout& p, const Model& m, const DesignState& d);
 // Characteristic values of the timber, steel and concrete sections.
 void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d);
 
-// Whether a diagram placed at y goes on a new page; drawn: how far below y
-// its drawing reaches (mm), footer: whether the pages carry the footer box.
-bool diagramStartsNewPage(double y, double drawn, bool footer);
+// Whether a diagram placed at y goes on a new page; texts: how far below y
+// its texts reach (mm), footer: whether the pages carry the footer box.
+bool diagramStartsNewPage(double y, double texts, bool footer);
 // One diagram 190 mm wide at x 15; a null picture keeps its place.
-void PrintDesignDiagramPage(Printout& p, const QImage& picture);
+void PrintDesignDiagramPage(Printout& p, const DesignDiagramImage& diagram);
 
 // The whole job: the chosen chapters and diagrams in their order, the footer
 // of the last page and the end of the document. A failure discards the

@@ -1,6 +1,7 @@
 #include "programs/planeframe/print/design_printout_dialog.h"
 
 #include "common/ui/tool_pictures.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
@@ -297,9 +298,13 @@ void Form39::print()
     platform::PagedCanvas* out = target;
     if (!out) {
         platform::Printer& printer = platform::Printer::instance();
-        // Without a printer nothing would print: the run ends, the dialog stays.
-        if (!printer.available())
+        // Without a printer nothing would print: the run says so and ends,
+        // the dialog stays.
+        if (!printer.available()) {
+            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
             return;
+        }
         out = &printer;
     }
     Printout job(*out, s, links_.logo);

@@ -253,7 +253,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         resetDrawingArea();
         redrawCurrentGraphic();
         break;
-    case 34: saveScreenshot(); break;
+    case 34: saveScreenshot(common::PictureName::Any); break;
     default: break;
     }
 }

@@ -268,6 +268,8 @@ TEST_F(Toolbar, ScreenshotAsksBeforeReplacing)
     ASSERT_EQ(dialogs->fileRequests().size(), 2u); // asked again after "Nein"
     EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
     EXPECT_TRUE(dialogs->fileRequests()[0].title.isEmpty()) << dialogs->fileRequests()[0].title.toStdString();
+    // Any name is taken, a new one too.
+    EXPECT_FALSE(dialogs->fileRequests()[0].flags & platform::cdlOFNFileMustExist);
 
     dialogs->answerFile(path);
     messages.expect(QStringLiteral("bild.bmp"), platform::vbYes);

@@ -187,7 +187,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         resetDrawingArea();
         redrawAfterViewReset();
         break;
-    case 33: saveScreenshot(); break;
+    case 33: saveScreenshot(common::PictureName::Existing); break; // an existing file only
     default: break;
     }
 }

@@ -527,9 +527,9 @@ TEST_F(MainWindowTest, ActionTypesAreOneToFour)
     EXPECT_EQ(form->Tabelle2->CellminValue(Cell(9)).num(), 1);
 }
 
-TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
+TEST_F(MainWindowTest, ScreenshotTakesAnExistingFileOnlyAndSaysWhenItFails)
 {
-    screenshotMayNameANewFileAndSaysWhenItFails();
+    screenshotTakesAnExistingFileOnlyAndSaysWhenItFails();
 }
 
 TEST_F(MainWindowTest, UnloadedBeamRefusesTheResultCommands)

@@ -767,7 +767,8 @@ void Form1::ComZoomAus_Click()
 
 void Form1::ComScreenShot_Click()
 {
-    columns::saveScreenshot(CmDialog2, *Picture1);
+    // Only an existing file can be named; it is replaced after the question.
+    columns::saveScreenshot(CmDialog2, *Picture1, common::PictureName::Existing);
 }
 
 void Form1::ComDruck_Click()

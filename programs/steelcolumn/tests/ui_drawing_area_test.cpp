@@ -12,6 +12,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/toolbar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -150,9 +151,10 @@ TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)
     // 1,15^7 = 2,66 in height as well.
     EXPECT_NEAR(form->Picture1->Height() / before.height, 2.66, 0.01);
 
-    // The screenshot holds the whole enlarged picture.
+    // The screenshot holds the whole enlarged picture; only an existing
+    // file is taken.
     platform::FileDialogRequest r;
-    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("saeule.bmp"), &r));
+    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("saeule.bmp"), common::PictureName::Existing, &r));
     EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
     // Replacing asks first.
     EXPECT_TRUE(r.flags & platform::cdlOFNOverwritePrompt);
@@ -177,9 +179,13 @@ TEST_F(DrawingArea, ZoomOffButtonKeepsItsOwnPointer)
     EXPECT_EQ(form->Picture1->cursor().shape(), Qt::CrossCursor);
 }
 
+// A file that cannot be written (a folder of that name) is reported.
 TEST_F(DrawingArea, FailedScreenshotIsReported)
 {
-    dialogs->answerFile(file(QStringLiteral("fehlt/saeule.bmp")));
+    const QString folder = file(QStringLiteral("ordner.bmp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    dialogs->answerFile(folder);
+    messages.expect(QStringLiteral("ordner.bmp ist bereits vorhanden"), platform::vbYes);
     messages.expect(QStringLiteral("konnte nicht in die Datei"));
     form->ComScreenShot->click();
     EXPECT_EQ(messages.pending(), 0);

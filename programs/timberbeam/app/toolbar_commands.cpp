@@ -160,7 +160,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         resetDrawingArea(true);
         redrawAfterViewReset();
         break;
-    case 33: saveScreenshot(); break;
+    case 33: saveScreenshot(common::PictureName::Existing); break; // an existing file only
     default: break;
     }
 }

@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, ValueLabelsAndZoomReset)
     EXPECT_EQ(form->ZoomStepCount, 0);
 }
 
-TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
+TEST_F(MainWindowTest, ScreenshotTakesAnExistingFileOnlyAndSaysWhenItFails)
 {
-    screenshotMayNameANewFileAndSaysWhenItFails();
+    screenshotTakesAnExistingFileOnlyAndSaysWhenItFails();
 }
 
 // "gz =" of the beam-wide loads typed and taken with Enter, the focus staying

@@ -719,7 +719,7 @@ void Form1::ComZoomAus_Click()
 
 void Form1::ComScreenShot_Click()
 {
-    columns::saveScreenshot(CmDialog2, *Picture1);
+    columns::saveScreenshot(CmDialog2, *Picture1, common::PictureName::Any);
 }
 
 void Form1::ComDruck_Click()

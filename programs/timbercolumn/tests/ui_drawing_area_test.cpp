@@ -30,8 +30,8 @@ TEST_F(DrawingArea, SevenStepsEnlargeTheEighthIsRefused)
 {
     const double width = zoomToTheLimit().width;
 
-    // The screenshot holds the whole enlarged picture; a new name is allowed.
-    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("stuetze.bmp")));
+    // The screenshot holds the whole enlarged picture; a new name is taken.
+    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("stuetze.bmp"), common::PictureName::Any));
 
     form->ComZoomAus->click();
     EXPECT_DOUBLE_EQ(state.ZoomFactor, 1);

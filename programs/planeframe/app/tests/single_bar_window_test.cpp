@@ -257,7 +257,9 @@ TEST_F(SingleBarWindow, ZurueckShrinksAndGivesTheChoiceBack)
     EXPECT_TRUE(window->ComRechnen->isEnabled());
 }
 
-TEST_F(SingleBarWindow, ScreenshotTakesANewNameAndCancelWritesNothing)
+// Only an existing file can be named: a new name is refused and asked for
+// again, an existing file is replaced after the question.
+TEST_F(SingleBarWindow, ScreenshotTakesAnExistingFileOnlyAndCancelWritesNothing)
 {
     results(1, 1, 1, 0);
     Form9* f = open();
@@ -265,13 +267,27 @@ TEST_F(SingleBarWindow, ScreenshotTakesANewNameAndCancelWritesNothing)
     const QString path = platform::test::testProgramFolder() + QStringLiteral("stab.bmp");
     QFile::remove(path);
     {
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("stab.bmp\nDatei nicht gefunden."));
+        platform::ScriptedDialogs dialogs([](const QString& e) { ADD_FAILURE() << e.toStdString(); });
+        dialogs.answerFile(path).cancelFile();
+        f->ComScreenShot_Click();
+        ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+        EXPECT_EQ(dialogs.fileRequests()[0].flags, platform::cdlOFNFileMustExist | platform::cdlOFNOverwritePrompt);
+        EXPECT_TRUE(dialogs.fileRequests()[0].title.isEmpty());
+        EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("stab.bmp ist bereits vorhanden"), platform::vbYes);
         platform::ScriptedDialogs dialogs([](const QString& e) { ADD_FAILURE() << e.toStdString(); });
         dialogs.answerFile(path);
         f->ComScreenShot_Click();
-        ASSERT_EQ(dialogs.fileRequests().size(), 1u);
-        EXPECT_EQ(dialogs.fileRequests()[0].flags & platform::cdlOFNFileMustExist, 0);
-        EXPECT_TRUE(dialogs.fileRequests()[0].title.isEmpty());
-        EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
         EXPECT_EQ(QImage(path, "BMP").size(), f->Pic1->Image().size());
     }
     QFile::remove(path);

@@ -16,6 +16,7 @@
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/window_shrink.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -262,7 +263,7 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
     }
 }
 
-TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
+TEST_F(SystemGraphics, SavingAPictureTakesAnExistingFileOnlyAfterTheQuestion)
 {
     setPortal();
     Form2* d = open();
@@ -273,16 +274,18 @@ TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
     const QString path = file("knoten.bmp");
     QFile::remove(path);
     {
-        // A name that does not exist yet is taken.
+        // A name that does not exist yet is refused and asked for again.
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("knoten.bmp\nDatei nicht gefunden."));
         platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-        dialogs.answerFile(path);
+        dialogs.answerFile(path).cancelFile();
         p.parts.screenshot->click();
-        ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+        ASSERT_EQ(dialogs.fileRequests().size(), 2u);
         EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
-        EXPECT_EQ(dialogs.fileRequests()[0].flags & platform::cdlOFNFileMustExist, 0);
+        EXPECT_EQ(dialogs.fileRequests()[0].flags, platform::cdlOFNFileMustExist | platform::cdlOFNOverwritePrompt);
         EXPECT_TRUE(dialogs.fileRequests()[0].title.isEmpty());
         EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
-        EXPECT_EQ(QImage(path, "BMP").size(), p.parts.inner->Image().size());
+        EXPECT_FALSE(QFile::exists(path));
     }
     {
         // An existing file only after the question; "Nein" and cancel keep it.
@@ -299,14 +302,27 @@ TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
         EXPECT_EQ(fileBytes(path), QByteArray("alt"));
     }
     {
+        // "Ja" replaces it with the picture.
         ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("bereits vorhanden"), platform::vbYes);
+        platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+        dialogs.answerFile(path);
+        p.parts.screenshot->click();
+        EXPECT_EQ(QImage(path, "BMP").size(), p.parts.inner->Image().size());
+    }
+    {
+        // A file that cannot be written (a folder of that name) is reported.
+        const QString folder = file("ordner.bmp");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("bereits vorhanden"), platform::vbYes);
         msgs.expect(QStringLiteral("konnte nicht"));
         platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-        dialogs.answerFile(file("fehlt/knoten.bmp"));
+        dialogs.answerFile(folder);
         p.parts.screenshot->click();
         // Untitled, so the box carries the program's name.
-        ASSERT_EQ(msgs.shown().size(), 1);
-        EXPECT_TRUE(msgs.shown()[0].title.isEmpty());
+        ASSERT_EQ(msgs.shown().size(), 2);
+        EXPECT_TRUE(msgs.shown()[1].title.isEmpty());
     }
 }
 

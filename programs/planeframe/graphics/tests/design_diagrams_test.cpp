@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace planeframe::test {
 namespace {
@@ -512,14 +513,19 @@ TEST(DesignDiagrams, EquivalentStressNoteOnItsOwnFlag)
 // diagram of a bar with any check not made: the note in place of the
 // figures of the points checked. A ratio has its own mark, the interaction
 // and the maximum take any: a bar without V,pl shows n and m.
+// The maximum of kind 11 is formed by a run of combinations alone: after a
+// run of single load cases or with extremization every bar holds 0 and
+// prints no label, so a flag set by the preparation adds no note.
 TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
 {
     using Fill = std::function<void(DesignState&)>;
     using Flagged = Array<Flag, 1> DesignState::*;
+    const Fill none = [](DesignState&) {};
     const struct {
         int kind, method;
         Fill fill;
         Flagged own;
+        Int16 mode = 3;
     } cases[] = {
         {15, 2, [](DesignState& d) { fillPoints(d.UtilizationNpl, 1, [](int) { return 0.5; }); d.MaxUtilizationNpl(1) = 0.5; d.MaxUtilizationNplAll = 0.5; }, &DesignState::NplNotCheckable},
         {9, 2, [](DesignState& d) { fillPoints(d.UtilizationMpl, 1, [](int) { return 0.5; }); d.MaxUtilizationMpl(1) = 0.5; d.MaxUtilizationMplAll = 0.5; }, &DesignState::MplNotCheckable},
@@ -527,13 +533,18 @@ TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
         {10, 2, [](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, [](int) { return 0.5; }); d.MaxUtilizationInteraction(1) = 0.5f; d.MaxUtilizationInteractionAll = 0.5; }, &DesignState::PlasticNotCheckable},
         {11, 2, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }, &DesignState::PlasticNotCheckable},
         {11, 1, [](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; }); d.MaxUtilizationBar(1) = 0.5; d.MaxUtilizationAll = 0.5f; }, &DesignState::BucklingNotCheckable},
+        {11, 1, none, &DesignState::BucklingNotCheckable, 1},
+        {11, 1, none, &DesignState::BucklingNotCheckable, 2},
     };
     // none; another ratio missing (the interaction marked); the kind's own.
     for (const auto& k : cases) {
         for (const int flagged : {0, 1, 2}) {
-            SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " flagged " << flagged);
+            SCOPED_TRACE(::testing::Message() << k.kind << " method " << k.method << " mode " << k.mode << " flagged "
+                                              << flagged);
             DesignPicture p(1, 0, k.method);
+            p.m.CalculationMode = k.mode;
             k.fill(p.d);
+            const bool filled = k.mode == 3;
             if (flagged == 1 && k.method == 2)
                 p.d.PlasticNotCheckable(1) = Flag(true);
             if (flagged == 2) {
@@ -541,11 +552,12 @@ TEST(DesignDiagrams, PlasticAndMaximumKindsShowTheNote)
                 if (k.method == 2)
                     p.d.PlasticNotCheckable(1) = Flag(true);
             }
-            const bool note = flagged == 2 || (flagged == 1 && k.method == 2 && (k.kind == 10 || k.kind == 11));
+            const bool note
+                = filled && (flagged == 2 || (flagged == 1 && k.method == 2 && (k.kind == 10 || k.kind == 11)));
             p.draw(k.kind);
             EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), note);
-            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !note);
-            EXPECT_EQ(int(p.texts().size()) - 1, note ? 1 : 3);
+            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), filled && !note);
+            EXPECT_EQ(int(p.texts().size()) - 1, note ? 1 : filled ? 3 : 0);
         }
     }
 }
@@ -630,6 +642,45 @@ TEST(DesignDiagrams, ReinforcementMarks)
         for (const auto& t : p.texts())
             labels += t.text == QStringLiteral("2,00") ? 1 : 0;
         EXPECT_EQ(labels, k.show ? 1 : 0);
+    }
+}
+
+// Every call says how far down the picture its labels, notes and marks
+// reach, which the printout keeps clear of its footer. The beam's axis lies
+// at 280 of 600 units (y upwards): a stress at the bar maximum stands 60
+// below at 220, its label's top 15 lower at 205 and the text one line high
+// below that; an "x" of As,1 hangs from the axis at 280. The title counts
+// for nothing.
+TEST(DesignDiagrams, TextDepthIsTheLowestLabelOrMark)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        int code, kind;
+        Int16 show;
+        double top; // of the lowest text, none: no text
+    } cases[] = {{"stress labels", 1, 3, 1, 205}, {"stresses without values", 1, 3, 0, none},
+                 {"mark without values", 35, 1, 0, 280}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DesignPicture p(k.code, 0, 1);
+        p.v.ShowValues = k.show;
+        fillPoints(p.d.StressTop, 1, [](int) { return 0.5; });
+        p.d.MaxStressTop(1) = 0.5;
+        p.d.MaxStressTopAll = 0.5;
+        p.d.ReinforcementBottom(1, 150) = 2;
+        p.d.MaxReinforcementBottom(1) = 2;
+        p.d.MaxReinforcementBottomX(1) = 5;
+        p.d.MaxReinforcementAll = 2;
+        p.d.ReinforcementRatio(1, 150) = 9.01;
+        p.v.TextDepth = 0.99; // from an earlier call
+        p.draw(k.kind);
+        if (std::isnan(k.top)) {
+            EXPECT_EQ(p.v.TextDepth, 0);
+            continue;
+        }
+        const double line = p.canvas.TextHeight(QStringLiteral("x"));
+        EXPECT_NEAR(p.v.TextDepth, (600 - k.top + line) / 600, 1e-9);
     }
 }
 

@@ -8,8 +8,11 @@
 #include "platform/core/context.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QGroupBox>
 #include <QPalette>
 #include <QTreeWidgetItem>
 
@@ -368,6 +371,43 @@ TEST_F(Lists, RowClickHighlightsItsBar)
     f->ListView_ItemClick(4);
     EXPECT_EQ(f->ClickedBar, 3);
     EXPECT_EQ(highlighted.back(), 3);
+}
+
+// Each page holds its frame without caption at 120, 360 in the tab control,
+// tabs included, 14895 x 9495 (15 twips a pixel); the lists' frames stand in
+// it at 120 and their tops, 14655 wide, each holding its list.
+TEST_F(Lists, FramesAtTheirPlaces)
+{
+    build({{1, 0, 1, 1, 1.0}});
+    m.SteelBarCount = m.TimberBarCount = m.ConcreteBarCount = m.FreeSectionBarCount = 1;
+    m.FreeSectionDesignActive = true;
+    open();
+    const struct {
+        int tab, page, frame, list;
+        double top, height;
+    } cases[]
+        = {{0, 1, 4, 1, 240, 3135},  {0, 1, 5, 2, 3480, 3135}, {0, 1, 6, 3, 6840, 2535},  {1, 2, 7, 4, 240, 5895},
+           {1, 2, 8, 5, 6240, 3135}, {2, 3, 9, 6, 240, 4455},  {2, 3, 10, 7, 4920, 4455}, {3, 11, 12, 8, 240, 5895}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.frame);
+        f->SSTab1->setTab(k.tab);
+        QApplication::processEvents();
+        auto* page = f->findChild<QGroupBox*>(QStringLiteral("Frame%1").arg(k.page));
+        auto* frame = f->findChild<QGroupBox*>(QStringLiteral("Frame%1").arg(k.frame));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(page->title().isEmpty());
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(page->mapTo(f->SSTab1, QPoint(0, 0)), QPoint(8, 24));
+        EXPECT_EQ(platform::twipsWidth(page), 14895);
+        EXPECT_EQ(platform::twipsHeight(page), 9495);
+        EXPECT_EQ(frame->parentWidget(), page);
+        EXPECT_EQ(platform::twipsLeft(frame), 120);
+        EXPECT_EQ(platform::twipsTop(frame), k.top);
+        EXPECT_EQ(platform::twipsWidth(frame), 14655);
+        EXPECT_EQ(platform::twipsHeight(frame), k.height);
+        EXPECT_EQ(f->ListView[std::size_t(k.list)]->parentWidget(), frame);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,15 @@ TEST_F(ResultWindow, SixZoomStepsThenTheLimit)
     EXPECT_NEAR(f->Picture1->Width() / w, 1.2, 0.001);
 }
 
+// A fixed single border without a control box; unlike the lists and the
+// printout dialog it keeps its task-bar entry.
+TEST_F(ResultWindow, KeepsItsTaskBarEntry)
+{
+    open();
+    EXPECT_FALSE(f->controlBox());
+    EXPECT_TRUE(f->showInTaskbar());
+}
+
 // The check box at 11040, 1215 wide; the buttons at 12240, 12960, 13680, 14280.
 TEST_F(ResultWindow, CheckBoxAndButtonsAtTheirPlaces)
 {
@@ -246,19 +256,37 @@ TEST_F(ResultWindow, ClosingGivesTheDesignDialogBackOnly)
     }
 }
 
-TEST_F(ResultWindow, ScreenshotOfAZoomedPictureHoldsTheWholeImage)
+// Only an existing file can be named: a new name is refused and asked for
+// again; an existing file is replaced after the question.
+TEST_F(ResultWindow, ScreenshotOfAZoomedPictureReplacesAnExistingFileWithTheWholeImage)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("neu.bmp"));
+    const QString path = dir.filePath(QStringLiteral("bild.bmp"));
     open();
     f->ComGrafik_Click(5);
     f->Picture1_Click();
     f->Picture1_Click();
     platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    dialogs.answerFile(path);
-    f->ComScreenshot_Click();
-    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    {
+        ScriptedMessages box;
+        box.expect(QStringLiteral("bild.bmp\nDatei nicht gefunden."));
+        dialogs.answerFile(path).cancelFile();
+        f->ComScreenshot_Click();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    {
+        ScriptedMessages box;
+        box.expect(QStringLiteral("bild.bmp ist bereits vorhanden"), platform::vbYes);
+        dialogs.answerFile(path);
+        f->ComScreenshot_Click();
+    }
+    ASSERT_EQ(dialogs.fileRequests().size(), 3u);
     EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(dialogs.fileRequests()[0].flags, platform::cdlOFNFileMustExist | platform::cdlOFNOverwritePrompt);
     // No title of its own: the platform's save dialog names itself.
     EXPECT_TRUE(dialogs.fileRequests()[0].title.isEmpty());
     EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));

@@ -64,7 +64,7 @@ protected:
             drawn.push_back(kind);
             QImage img(1001, 673, QImage::Format_RGB32);
             img.fill(Qt::white);
-            return img;
+            return DesignDiagramImage{img};
         };
         dialog = new Form39(*m, d, l);
         dialog->target = &page;
@@ -387,10 +387,10 @@ TEST_F(DesignPrintDialog, StartPageIsTakenAsTheBoxHoldsIt)
     }
 }
 
-// A run that fails ends without a message and leaves the dialog open: a
-// picture that cannot be drawn discards the document, a printer that is not
-// there prints nothing.
-TEST_F(DesignPrintDialog, AFailedRunEndsSilentlyAndKeepsTheDialog)
+// A run that fails leaves the dialog open: a picture that cannot be drawn
+// discards the document without a message; a printer that is not there
+// prints nothing and says so.
+TEST_F(DesignPrintDialog, AFailedRunKeepsTheDialog)
 {
     m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
     for (const bool noPrinter : {false, true}) {
@@ -408,6 +408,9 @@ TEST_F(DesignPrintDialog, AFailedRunEndsSilentlyAndKeepsTheDialog)
         }
         {
             platform::test::ScriptedMessages messages;
+            if (noPrinter)
+                messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                                       QStringLiteral("Drucken"));
             f->Command1_Click();
         }
         EXPECT_FALSE(closed()) << noPrinter;

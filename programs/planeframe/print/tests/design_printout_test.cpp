@@ -112,13 +112,15 @@ TEST(DesignPageThresholds, OneTable)
 }
 
 // A 1001 x 673 picture (the frame at 15 twips a pixel) prints 127.742 mm
-// high: one picture unit (600 to the height) is 127.742 / 600 mm, one pixel
-// row 127.742 / 673 mm. Only the drawn part may not reach the footer box at
-// 274; above 170 mm a diagram begins a new page whatever it holds.
+// high: one picture unit (600 to the height) is 127.742 / 600 mm. Only the
+// diagram's texts (value labels, notes, marks) may not reach the footer box
+// at 274, whose texts would garble them; lines may run under it. Above
+// 170 mm a diagram begins a new page whatever it holds.
 struct DiagramBreakCase {
     const char* what;
     double y;
-    int lowestRow; // lowest drawn pixel row, -1 for a blank picture
+    int lowestRow;    // lowest drawn pixel row, -1 for a blank picture
+    double textDepth; // how far down its texts reach, as a part of its height
     bool footer;
     int page;
     double placedY;
@@ -131,7 +133,7 @@ void PrintTo(const DiagramBreakCase& k, std::ostream* os)
 
 class DiagramBreak : public DesignPages, public ::testing::WithParamInterface<DiagramBreakCase> {};
 
-TEST_P(DiagramBreak, OnlyTheDrawnPartKeepsClearOfTheFooter)
+TEST_P(DiagramBreak, OnlyItsTextsKeepClearOfTheFooter)
 {
     const DiagramBreakCase& k = GetParam();
     s.header.PrintFooter = k.footer ? Cell(true) : Cell();
@@ -144,7 +146,7 @@ TEST_P(DiagramBreak, OnlyTheDrawnPartKeepsClearOfTheFooter)
         picture.setPixel(x, 10, qRgb(0, 0, 0));
         picture.setPixel(x, k.lowestRow, qRgb(0, 0, 128));
     }
-    PrintDesignDiagramPage(q, picture);
+    PrintDesignDiagramPage(q, DesignDiagramImage{picture, k.textDepth});
     const RecordedPrimitive* placed = nullptr;
     for (const RecordedPrimitive& r : c.primitives())
         if (r.kind == Kind::Picture)
@@ -157,27 +159,30 @@ TEST_P(DiagramBreak, OnlyTheDrawnPartKeepsClearOfTheFooter)
 
 // The plain beam: a 10 m beam fitted by x lies at 600 / 2 - 20 = 280 units,
 // a full downward ordinate 60 below at 220, its label 15 below that and
-// about 10 units high down to 195.3, 404.7 units from the top: pixel row
-// 404.7 x 673 / 600 = 453.9, so 454 rows are drawn, 454 / 673 x 127.742 =
-// 86.173 mm; from 157.742 it ends at 243.915, above the footer.
+// about 10 units high down to 195.3, 404.7 units from the top: 404.7 / 600 x
+// 127.742 = 86.162 mm; from 157.742 it ends at 243.904, above the footer.
 // The system fitted by z: its lowest bar at z = 0 lies at (600 - 330) / 2 -
-// 20 = 115 units, the ordinate at 55, the label's top 3 below at 52, 548
-// units from the top: row 548 x 673 / 600 = 614.7, 615 rows, 116.731 mm;
-// from 157.742 the label reaches 274.473, inside the footer box.
-// A picture drawn to its last row reaches y + 127.742: from 146.25 that is
-// 273.992, from 146.26 it is 274.002.
+// 20 = 115 units, the ordinate at 55, the As,1 label's top 3 below at 52 and
+// its lower edge about 10 below that, 558 units from the top: 558 / 600 x
+// 127.742 = 118.800 mm; from 157.742 the label reaches 276.542, inside the
+// footer box. Printed without values (or with its lowest part unlabelled),
+// only its outline reaches down there: row 614 of 673, and nothing is
+// garbled. Texts down to the last row reach y + 127.742: from 146.25 that
+// is 273.992, from 146.26 it is 274.002.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiagramBreak,
-    ::testing::Values(DiagramBreakCase{"blank", 157.742, -1, true, 1, 157.742},
-                      DiagramBreakCase{"plain beam", 157.742, 453, true, 1, 157.742},
-                      DiagramBreakCase{"fitted by z", 157.742, 614, true, 2, 30},
-                      DiagramBreakCase{"fitted by z, no footer", 157.742, 614, false, 1, 157.742},
-                      DiagramBreakCase{"to the last row", 146.25, 672, true, 1, 146.25},
-                      DiagramBreakCase{"to the last row", 146.26, 672, true, 2, 30},
-                      DiagramBreakCase{"to the last row, no footer", 146.26, 672, false, 1, 146.26},
-                      DiagramBreakCase{"blank at 170", 170, -1, true, 1, 170},
-                      DiagramBreakCase{"blank at 170.1", 170.1, -1, true, 2, 30},
-                      DiagramBreakCase{"blank at 170.1, no footer", 170.1, -1, false, 2, 30}));
+    ::testing::Values(DiagramBreakCase{"blank", 157.742, -1, 0, true, 1, 157.742},
+                      DiagramBreakCase{"plain beam", 157.742, 453, 404.7 / 600, true, 1, 157.742},
+                      DiagramBreakCase{"fitted by z", 157.742, 625, 558.0 / 600, true, 2, 30},
+                      DiagramBreakCase{"fitted by z, no footer", 157.742, 625, 558.0 / 600, false, 1, 157.742},
+                      DiagramBreakCase{"fitted by z, no values", 157.742, 614, 0, true, 1, 157.742},
+                      DiagramBreakCase{"lines lower than the labels", 157.742, 672, 404.7 / 600, true, 1, 157.742},
+                      DiagramBreakCase{"texts to the last row", 146.25, 672, 1, true, 1, 146.25},
+                      DiagramBreakCase{"texts to the last row", 146.26, 672, 1, true, 2, 30},
+                      DiagramBreakCase{"texts to the last row, no footer", 146.26, 672, 1, false, 1, 146.26},
+                      DiagramBreakCase{"blank at 170", 170, -1, 0, true, 1, 170},
+                      DiagramBreakCase{"blank at 170.1", 170.1, -1, 0, true, 2, 30},
+                      DiagramBreakCase{"blank at 170.1, no footer", 170.1, -1, 0, false, 2, 30}));
 
 // --- timber parameters
 
@@ -834,7 +839,7 @@ TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrder)
             drawn.push_back(kind);
             QImage img(1001, 673, QImage::Format_RGB32);
             img.fill(Qt::white);
-            return img;
+            return DesignDiagramImage{img};
         };
         QString error;
         ASSERT_EQ(runDesignPrintout(q, m, d, ch, picture, &error), PrintoutEnd::Done);
@@ -883,7 +888,7 @@ TEST_F(DesignPages, FailureDiscardsTheDocument)
     DesignPrintChoices ch;
     ch.diagrams[3] = true;
     QString error;
-    const auto broken = [](int) -> QImage { throw std::out_of_range("Index außerhalb"); };
+    const auto broken = [](int) -> DesignDiagramImage { throw std::out_of_range("Index außerhalb"); };
     EXPECT_EQ(runDesignPrintout(*p, m, d, ch, broken, &error), PrintoutEnd::Failed);
     EXPECT_EQ(c.documentsKilled(), 1);
     EXPECT_EQ(c.documentsEnded(), 0);
