@@ -904,11 +904,11 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // The window manager's close button on a window that asked for none:
-    // the window leaves as its own commands lead out of it, or stays.
+    // The user's close request on a window that asked for no close button
+    // (the one a window manager draws all the same, Alt+F4): only the
+    // window's own buttons lead out of it.
     if (e->spontaneous() && isWindow() && !controlBox()) {
         e->ignore();
-        closeBoxPressed();
         return;
     }
     if (unload(vbFormControlMenu))
