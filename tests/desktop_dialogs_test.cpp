@@ -1,6 +1,6 @@
 // Real programs on a display with a window manager (openbox): a dialog takes
 // the keys typed right after it opens, in the control they belong in, and the
-// window manager's Alt+F4 on it cancels, leaving the value as it was; a window
+// window manager's Alt+F4 on it leaves it open with the value typed; a window
 // opened later stands in front of those kept on top. Skipped without such a
 // display; under scripts/desktop-test, failed.
 #include "tests/suite_programs.h"
@@ -22,11 +22,15 @@ struct TypedDialog {
     const char* window;  // its title
     QStringList open;    // the steps that open it, after the project-data dialog
     const char* control; // the control that has the keys when it opens
+    const char* leave;   // its own way out, by caption or tool tip
     const char* typed = "12";
-    // What the box shows when opened again after Alt+F4: null for its first
-    // value (the close request cancels); the committed entry in a dialog
+    // What the box shows when opened again after its way out: null for its
+    // first value (the way out cancels); the committed entry in a dialog
     // whose only way out commits.
     const char* reopened = nullptr;
+    // The steps that end the program once the dialog is left: by default the
+    // save question (the keys typed count as a change), then the end question.
+    QStringList end = {QStringLiteral("frame"), QStringLiteral("button:Nein"), QStringLiteral("button:Ja")};
 };
 
 void PrintTo(const TypedDialog& d, std::ostream* os) { *os << d.program << ": " << d.window; }
@@ -62,57 +66,74 @@ QStringList sampleOpened()
 
 const std::vector<TypedDialog> dialogs = {
     {"timberwall", "Eingabe der Querschnitte / Materialien für die Rippen",
-     {"button:Abmessungen / Material für Rippen eingeben"}, "Randrippen: b x h ="},
+     {"button:Abmessungen / Material für Rippen eingeben"}, "Randrippen: b x h =", "Abbruch"},
     {"timberdiaphragm", "Automatische Windlastermittlung",
      {"button:Belastung eingeben", "button:automatische Lastermittlung der Windlasten",
       "button:Windlast/Standortdaten/Gebäudedaten ..."},
-     "Bezugshöhe z über Gelände ="},
-    {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Anzahl Felder ="},
-    {"padfooting", "charakt. Lasten eingeben",
-     {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen"}, "ständige Lasten: / N [kN]", "12", "12,00"},
+     "Bezugshöhe z über Gelände =", "Abbruch", "12", nullptr,
+     {"button:Abbruch", "frame", "button:Nein", "button:Ja"}},
+    {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Anzahl Felder =", "Abbruch",
+     "12", nullptr, {"button:Abbruch", "frame", "button:Nein", "button:Ja"}},
+    {"padfooting", "charakt. Lasten eingeben", {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen"},
+     "ständige Lasten: / N [kN]", "Eingaben beenden", "12", "12,00",
+     {"frame", "button:Ja"}},
     {"padfooting", "Lastkollektiv kopieren",
      {"tab:Belastung", "button:Lastkollektive mit Designlasten eingeben", "button:Lastkollektiv kopieren"},
-     "kopieren in Lastkollektiv :", "7"},
+     "kopieren in Lastkollektiv :", "Abbruch", "7"},
 };
 
 class TypedDialogs : public ::testing::TestWithParam<TypedDialog> {};
 
 } // namespace
 
-// Opened, typed into at once (a value, Tab), closed by Alt+F4, opened again:
-// the keys went to its box, and the close request cancelled (the box shows
-// its first value again) or, where the only way out commits, committed.
-TEST_P(TypedDialogs, TakeTheKeysAndAltF4Cancels)
+// Opened, typed into at once (a value, Tab), asked by Alt+F4 to close: the
+// keys went to its box, and the dialog stays with the value as it stood
+// (Shift+Tab back to the box shows it the same before and after). Its own way out then closes it; opened again,
+// the box shows its first value (the way out cancels) or, where the only way
+// out commits, the value committed; the program ends by its frame.
+TEST_P(TypedDialogs, TakeTheKeysAndStayOnAltF4)
 {
     NEED_WINDOW_MANAGER();
     const TypedDialog& d = GetParam();
     const QString executable = suite::test::executableOf(d.program);
     ASSERT_FALSE(executable.isEmpty()) << d.program << " is not built";
     const QString title = QString::fromUtf8(d.window).trimmed();
+    const QString leave = QStringLiteral("button:") + QString::fromUtf8(d.leave);
     QStringList steps = {QStringLiteral("button:Zurück zum Hauptfenster")};
     steps += d.open;
-    steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << QStringLiteral("keys:type --delay 50 ") + QLatin1String(d.typed)
-          << QStringLiteral("focus") << QStringLiteral("keys:key Tab") << QStringLiteral("keys:key alt+F4")
-          << QStringLiteral("gone:") + title;
+    steps << QStringLiteral("shown:") + title << QStringLiteral("focus")
+          << QStringLiteral("keys:type --delay 50 ") + QLatin1String(d.typed) << QStringLiteral("focus");
+    // Tab and back, before Alt+F4 and after it: the box as it stands each time.
+    steps << QStringLiteral("keys:key Tab") << QStringLiteral("keys:key shift+Tab") << QStringLiteral("focus")
+          << QStringLiteral("keys:key Tab") << QStringLiteral("keys:key alt+F4") << QStringLiteral("requested:") + title
+          << QStringLiteral("shown:") + title << QStringLiteral("keys:key shift+Tab") << QStringLiteral("focus");
+    steps << leave << QStringLiteral("gone:") + title;
     steps << d.open.last(); // the window it was opened from is still there
-    steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << QStringLiteral("quit");
+    steps << QStringLiteral("shown:") + title << QStringLiteral("focus") << leave << QStringLiteral("gone:") + title;
+    steps += d.end;
     const platform::test::DrivenRun run = platform::test::runDriven(
         executable, QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 90000, QStringLiteral("xcb"));
-    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_TRUE(run.ended) << "still running after the way out\n" << run.errors.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last() + QLatin1Char('\n')))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: %1 pressed nothing\n").arg(title)))
+        << run.errors.toStdString();
     const QStringList texts = focusTexts(run.errors, title);
-    ASSERT_EQ(texts.size(), 3) << run.errors.toStdString();
+    ASSERT_EQ(texts.size(), 5) << run.errors.toStdString();
     EXPECT_NE(texts[0], QStringLiteral("(no box)"));
     const QStringList controls = focusTexts(run.errors, title, "keys in");
-    ASSERT_EQ(controls.size(), 3) << run.errors.toStdString();
+    ASSERT_EQ(controls.size(), 5) << run.errors.toStdString();
     EXPECT_EQ(controls[0], QString::fromUtf8(d.control)) << "the keys went to another control";
-    EXPECT_EQ(controls[2], QString::fromUtf8(d.control)) << "opened again, the keys went to another control";
+    EXPECT_EQ(controls[4], QString::fromUtf8(d.control)) << "opened again, the keys went to another control";
     EXPECT_EQ(texts[1], QLatin1String(d.typed)) << "the typed keys did not reach the dialog's box";
+    EXPECT_EQ(controls[2], QString::fromUtf8(d.control)) << run.errors.toStdString();
+    EXPECT_EQ(controls[3], QString::fromUtf8(d.control)) << run.errors.toStdString();
+    EXPECT_EQ(texts[3], texts[2]) << "Alt+F4 changed the box";
     if (d.reopened)
-        EXPECT_EQ(texts[2], QString::fromUtf8(d.reopened)) << "Alt+F4 did not leave by the commit";
+        EXPECT_EQ(texts[4], QString::fromUtf8(d.reopened)) << "the way out did not commit";
     else
-        EXPECT_EQ(texts[2], texts[0]) << "Alt+F4 took the typed value over";
-    EXPECT_FALSE(run.errors.contains(QStringLiteral(" names no close action"))) << run.errors.toStdString();
+        EXPECT_EQ(texts[4], texts[0]) << "the way out took the typed value over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, TypedDialogs, ::testing::ValuesIn(dialogs),

@@ -1,9 +1,11 @@
 // Every program, started as a user starts it, must end after each way out;
-// every window without a control box does its own way out on a close request.
+// every window without a control box stays as it was on the user's close
+// request, and its own way out leads on to the program's end.
 #include "tests/suite_programs.h"
 
 #include "platform/testing/ways_out.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -128,122 +130,144 @@ const std::vector<WayOut> waysOut = {
     {"windbrace", "frame refused, then toolbar", {"frame", "button:Nein", "tool:Programm beenden", "button:Ja"}},
 };
 
-// Every window without a control box: the close request does its cancel
-// where it has one (the input stays as it was), else its one way back, else
-// nothing (the window stays).
+// Every window without a control box: the user's close request leaves it as
+// it was; its own way out (named) then closes it, and the program ends as
+// its frame closes it, after the steps that close the windows under it.
+// The program's close by its frame once a way out has changed its position:
+// the save question answered No, then the end question Yes.
+const QStringList unsavedFrame = {QStringLiteral("frame"), QStringLiteral("button:Nein"), QStringLiteral("button:Ja")};
+// timbercolumn ends without the end question once saving is declined.
+const QStringList unsavedFrameNoQuestion = {QStringLiteral("frame"), QStringLiteral("button:Nein")};
+
 const std::vector<CloseRequest> closeRequests = {
     // The suite's own windows, the same in every program.
-    {"timberwall", "Projektdaten", {"menu:Projektdaten"}, "Zurück zum Hauptfenster", true},
-    {"timberwall", "Systemkonfiguration", {"menu:Computerkonfiguration"}, "Zurück", true},
-    {"timberwall", "Einstellungen für Seitenkopf und Standardpfad", {"menu:Einstellungen"}, "Abbruch", true},
-    {"windbrace", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
-    {"masonrywall", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
-    {"steelcolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
-    {"weldseam", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
-    {"windbrace", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
-    {"steelcolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
-    {"timbercolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
-    {"weldseam", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
-    {"padfooting", "Drucken", {"button:Werte ausdrucken"}, "Abbruch", true},
+    {"timberwall", "Projektdaten", {"menu:Projektdaten"}, "Zurück zum Hauptfenster"},
+    {"timberwall", "Systemkonfiguration", {"menu:Computerkonfiguration"}, "Zurück"},
+    {"timberwall", "Einstellungen für Seitenkopf und Standardpfad", {"menu:Einstellungen"}, "Abbruch"},
+    {"windbrace", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster"},
+    {"masonrywall", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster"},
+    {"steelcolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster"},
+    {"weldseam", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster"},
+    {"windbrace", "Drucken", {"button:Werte ausdrucken"}, "Abbruch"},
+    {"steelcolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch"},
+    {"timbercolumn", "Drucken", {"button:Werte ausdrucken"}, "Abbruch"},
+    {"weldseam", "Drucken", {"button:Werte ausdrucken"}, "Abbruch"},
+    {"padfooting", "Drucken", {"button:Werte ausdrucken"}, "Abbruch"},
 
     {"timberwall", "Eingabe der Querschnitte / Materialien für die Rippen",
-     {"button:Abmessungen / Material für Rippen eingeben"}, "Abbruch", true},
-    {"timberwall", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch", true},
-    {"timberwall", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch", true},
-    {"timberwall", "Eingabe der Verankerung", {"button:Verankerung deklarieren"}, "Abbruch", true},
-    {"timberwall", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch", true},
-    {"timberwall", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"}, "Abbruch", true,
-     "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen", false},
-    {"timberwall", "Randbedingungen", {"button:Info zu Randbedingungen"}, "Zurück", true},
+     {"button:Abmessungen / Material für Rippen eingeben"}, "Abbruch"},
+    {"timberwall", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch"},
+    {"timberwall", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch"},
+    {"timberwall", "Eingabe der Verankerung", {"button:Verankerung deklarieren"}, "Abbruch"},
+    {"timberwall", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch"},
+    {"timberwall", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"},
+     "Abbruch", "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen"},
+    {"timberwall", "Randbedingungen", {"button:Info zu Randbedingungen"}, "Zurück"},
 
-    {"timberdiaphragm", "Eingabe der Wandscheiben", {"button:Wände definieren"}, "Abbruch", true},
-    {"timberdiaphragm", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"}, "Abbruch", true,
-     "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen", false},
-    {"timberdiaphragm", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch", true},
+    {"timberdiaphragm", "Eingabe der Wandscheiben", {"button:Wände definieren"}, "Abbruch"},
+    {"timberdiaphragm", "Bemessungsparameter", {"button:Bemessungs- / Berechnungsoptionen festlegen"},
+     "Abbruch", "Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen"},
+    {"timberdiaphragm", "Eingabe der Verbindungsmittel", {"button:Verbindungsmittel deklarieren"}, "Abbruch"},
     {"timberdiaphragm", "Eingabe der Querschnitte / Materialien für die Rippen / Gurte",
-     {"button:Abmessungen / Material für Rippen u. Gurte eingeben"}, "Abbruch", true},
-    {"timberdiaphragm", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch", true},
+     {"button:Abmessungen / Material für Rippen u. Gurte eingeben"}, "Abbruch"},
+    {"timberdiaphragm", "Eingabe der Beplankung", {"button:Beplankung deklarieren"}, "Abbruch"},
     {"timberdiaphragm", "Materialien für Beplankungen anlegen / verwalten",
-     {"button:Beplankung deklarieren", "button:Datenbank bearbeiten"}, "Zurück", true},
-    {"timberdiaphragm", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch", true},
+     {"button:Beplankung deklarieren", "button:Datenbank bearbeiten"}, "Zurück", nullptr,
+     {"button:Abbruch", "frame", "button:Ja"}},
+    {"timberdiaphragm", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch"},
 
-    {"masonrywall", "Lastzusammenstellung", {"button:Lastzusammenstellung erstellen / bearbeiten"}, "Abbruch", true},
+    {"masonrywall", "Lastzusammenstellung", {"button:Lastzusammenstellung erstellen / bearbeiten"}, "Abbruch"},
     {"masonrywall", "Info zum Formelparser",
-     {"button:Lastzusammenstellung erstellen / bearbeiten", "button:Infos zum Formelparser"}, "Zurück", true},
-    {"masonrywall", "Info zu Belastung", {"button:Informationen zur Last"}, "Zurück", true},
-    {"masonrywall", "Steinart / Vermörtelung festlegen", {"button:Steinart festlegen"}, "Zurück", true},
-    {"masonrywall", "Angaben zur Wandbelastung", {"button:Einstellung zu Wandbelastung"}, "Zurück", true},
-    {"masonrywall", "Informationen zum Verfahren", {"button:Informationen zum Verfahren"}, "Zurück", true},
-    {"masonrywall", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+     {"button:Lastzusammenstellung erstellen / bearbeiten", "button:Infos zum Formelparser"}, "Zurück", nullptr,
+     {"button:Abbruch", "frame", "button:Ja"}},
+    {"masonrywall", "Info zu Belastung", {"button:Informationen zur Last"}, "Zurück"},
+    {"masonrywall", "Steinart / Vermörtelung festlegen", {"button:Steinart festlegen"},
+     "Zurück", nullptr, unsavedFrame},
+    {"masonrywall", "Angaben zur Wandbelastung", {"button:Einstellung zu Wandbelastung"},
+     "Zurück", nullptr, unsavedFrame},
+    {"masonrywall", "Informationen zum Verfahren", {"button:Informationen zum Verfahren"}, "Zurück"},
+    {"masonrywall", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück"},
 
     {"padfooting", "Sicherheitsbeiwerte nach DIN 1054 (11.2005)",
-     {"tab:Bemessungsangaben/Bodenkennwerte", "button:Sicherheitsbeiwerte"}, "Zurück zum Hauptfenster", true},
+     {"tab:Bemessungsangaben/Bodenkennwerte", "button:Sicherheitsbeiwerte"}, "Zurück zum Hauptfenster"},
     {"padfooting", "charakt. Lasten eingeben", {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen"},
-     "Eingaben beenden", true},
+     "Eingaben beenden"},
     {"padfooting", "Stützenposition auswählen und Lasten einlesen",
      {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen", "button:Lasten aus einer Stütze übernehmen"},
-     "Eingaben beenden", true},
+     "Eingaben beenden", nullptr, {"button:Ja", "button:Eingaben beenden", "frame", "button:Ja"}},
     {"padfooting", "Eingabe von Einzel- und Linienlasten",
      {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen",
       "button:Eingabe zusätzlicher Einzel- und Linienlasten"},
-     "Eingaben beenden", true},
-    {"padfooting", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+     "Eingaben beenden", nullptr, {"button:Eingaben beenden", "frame", "button:Ja"}},
+    {"padfooting", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück"},
 
-    {"crackwidth", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück", true},
+    {"crackwidth", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück"},
 
-    {"contrafter", "Grundlasten eingeben", {"button:Grundlasten / Lastparameter"}, "Eingaben beenden", true},
-    {"contrafter", "Zusatzlasten eingeben", {"button:Zusatzlasten"}, "Eingaben beenden", true},
+    {"contrafter", "Grundlasten eingeben", {"button:Grundlasten / Lastparameter"},
+     "Eingaben beenden", nullptr, unsavedFrame},
+    {"contrafter", "Zusatzlasten eingeben", {"button:Zusatzlasten"}, "Eingaben beenden", nullptr, unsavedFrame},
     {"contrafter", "Teiltrapezlasten",
-     {"button:Zusatzlasten", "button:Zusätzliche Teiltrapezlasten (z.B. aus Gauben)"}, "Eingaben beenden", true},
-    {"contrafter", "Info zur Lasteingabe", {"button:Zusatzlasten", "button:Infos zur Lasteingabe"}, "Zurück", true},
-    {"contrafter", "horizontale Lager deklarieren", {"button:H - Lager"}, "Zurück zur Lasteingabe", true},
-    {"contrafter", "Bemessungsparameter", {"button:Bemessungsparameter"}, "Zurück", true},
+     {"button:Zusatzlasten", "button:Zusätzliche Teiltrapezlasten (z.B. aus Gauben)"}, "Eingaben beenden", nullptr,
+     {"button:Eingaben beenden", "frame", "button:Nein", "button:Ja"}},
+    {"contrafter", "Info zur Lasteingabe", {"button:Zusatzlasten", "button:Infos zur Lasteingabe"}, "Zurück", nullptr,
+     {"button:Eingaben beenden", "frame", "button:Nein", "button:Ja"}},
+    {"contrafter", "horizontale Lager deklarieren", {"button:H - Lager"},
+     "Zurück zur Lasteingabe", nullptr, unsavedFrame},
+    {"contrafter", "Bemessungsparameter", {"button:Bemessungsparameter"}, "Zurück", nullptr, unsavedFrame},
 
-    {"rafterpurlin", "Grundlasten eingeben", {"button:Belastungen / Dachparameter"}, "Eingaben beenden", true},
+    {"rafterpurlin", "Grundlasten eingeben", {"button:Belastungen / Dachparameter"},
+     "Eingaben beenden", nullptr, unsavedFrame},
 
-    {"steelcolumn", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück", true},
-    {"steelcolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch", true},
-    {"steelcolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch", true},
+    {"steelcolumn", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück"},
+    {"steelcolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch"},
+    {"steelcolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch"},
 
-    {"timbercolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster", true},
-    {"timbercolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch", true},
-    {"timbercolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch", true},
-    {"timbercolumn", "Bemessungsparameter", {"button:Bemessungs- parameter"}, "Zurück", true},
-    {"timbercolumn", "Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk.", {"button:KLED ..."}, "Zurück", true},
-    {"timbercolumn", "Einstellungen Schwellenpressung", {"button:Nachweis Querpressung"}, "Zurück", true},
+    {"timbercolumn", "Ergebnis - Einsicht", {"button:Ergebnisse einsehen"}, "Zurück zum Hauptfenster"},
+    {"timbercolumn", "Knotenlasten", {"button:Knotenlasten eingeben"}, "Abbruch"},
+    {"timbercolumn", "Stablasten", {"button:Stablasten eingeben"}, "Abbruch"},
+    {"timbercolumn", "Bemessungsparameter", {"button:Bemessungs- parameter"},
+     "Zurück", nullptr, unsavedFrameNoQuestion},
+    {"timbercolumn", "Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk.", {"button:KLED ..."}, "Zurück"},
+    {"timbercolumn", "Einstellungen Schwellenpressung", {"button:Nachweis Querpressung"},
+     "Zurück", nullptr, unsavedFrameNoQuestion},
 
-    {"steelbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück", true},
+    {"steelbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück"},
     {"steelbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden"},
-     "Zurück", true},
+     "Zurück", nullptr, unsavedFrame},
     {"steelbeam", "Bild laden", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden", "button:Bild laden"}, "Abbruch",
-     true},
+     nullptr, {"button:Zurück", "frame", "button:Nein", "button:Ja"}},
     {"timberbeam", "Auflagerbreiten / kc90 - Werte definieren", {"button:Auflagerbreiten / kc90 - Werte definieren"},
-     "Übernehmen", true},
-    {"timberbeam", "Lastarten", {"tab:Lasteingabe", "button:Lastarten"}, "Zurück", true},
+     "Übernehmen", nullptr, unsavedFrame},
+    {"timberbeam", "Lastarten", {"tab:Lasteingabe", "button:Lastarten"}, "Zurück"},
     {"timberbeam", "Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk.", {"tab:Lasteingabe", "button:KLED..."},
-     "Zurück", true},
-    {"timberbeam", "Bemessungsparameter", {"tab:Material / Bemessungsparameter", "button:Bemessungsparameter"}, "Zurück",
-     true},
+     "Zurück", nullptr, unsavedFrame},
+    {"timberbeam", "Bemessungsparameter", {"tab:Material / Bemessungsparameter", "button:Bemessungsparameter"},
+     "Zurück", nullptr, unsavedFrame},
     {"timberbeam", "Grafik für Ausdruck laden und einfügen",
-     {"tab:Bemerkungen zur Position / Grafik einfügen", "button:Grafik für Ausdruck laden"}, "Zurück", true},
-    {"rcbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück", true},
-    {"rcbeam", "Streichlasten eingeben", {"tab:Belastungen", "button:Streichlasten"}, "Zurück", true},
-    {"rcbeam", "Lagerdefinition", {"tab:Material / Bemessung", "button:Auflagerbreiten etc."}, "Übernehmen", true},
-    {"rcbeam", "Betondeckung", {"tab:Material / Bemessung", "button:Betondeckung eingeben"}, "Zurück", true},
-    {"rcbeam", "Einstellungen für Rißnachweis", {"tab:Material / Bemessung", "button:Vorgaben für Rißnachweis"}, "Zurück",
-     true},
-    {"rcbeam", "Einstellungen für Verbundfuge", {"tab:Material / Bemessung", "button:Verbundfuge"}, "Zurück", true},
+     {"tab:Bemerkungen zur Position / Grafik einfügen", "button:Grafik für Ausdruck laden"},
+     "Zurück", nullptr, unsavedFrame},
+    {"rcbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück"},
+    {"rcbeam", "Streichlasten eingeben", {"tab:Belastungen", "button:Streichlasten"}, "Zurück", nullptr, unsavedFrame},
+    {"rcbeam", "Lagerdefinition", {"tab:Material / Bemessung", "button:Auflagerbreiten etc."},
+     "Übernehmen", nullptr, unsavedFrame},
+    {"rcbeam", "Betondeckung", {"tab:Material / Bemessung", "button:Betondeckung eingeben"},
+     "Zurück", nullptr, unsavedFrame},
+    {"rcbeam", "Einstellungen für Rißnachweis", {"tab:Material / Bemessung", "button:Vorgaben für Rißnachweis"},
+     "Zurück"},
+    {"rcbeam", "Einstellungen für Verbundfuge", {"tab:Material / Bemessung", "button:Verbundfuge"},
+     "Zurück", nullptr, unsavedFrame},
     {"rcbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden"},
-     "Zurück", true},
+     "Zurück", nullptr, unsavedFrame},
     {"rcbeam", "Bild laden", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden", "button:Bild laden"},
-     "Abbruch", true},
-    {"steelbeam", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück", true},
+     "Abbruch", nullptr, {"button:Zurück", "frame", "button:Nein", "button:Ja"}},
+    {"steelbeam", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück"},
 
-    // planeframe's system input has no control menu: only its buttons lead out.
-    {"planeframe", "Systemeingabe", {"button:Systemeingabe"}, "nothing", false},
-    {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Abbruch", true},
+    {"planeframe", "Systemeingabe", {"button:Systemeingabe"}, "Abbruch", nullptr, unsavedFrame},
+    {"planeframe", "Standardsysteme", {"button:Systemeingabe", "button:Standardsysteme"}, "Abbruch", nullptr,
+     {"button:Abbruch", "frame", "button:Nein", "button:Ja"}},
     {"planeframe", "Info zur Querschnittsausrichtung",
-     {"button:Systemeingabe", "button:Info zur Querschnittsausrichtung"}, "Zurück", true},
+     {"button:Systemeingabe", "button:Info zur Querschnittsausrichtung"}, "Zurück", nullptr,
+     {"button:Abbruch", "frame", "button:Nein", "button:Ja"}},
 };
 
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
@@ -260,11 +284,24 @@ TEST_P(WaysOut, EndTheProcess)
 
 INSTANTIATE_TEST_SUITE_P(Programs, WaysOut, ::testing::ValuesIn(waysOut), platform::test::wayOutName);
 
-TEST_P(CloseRequests, DoTheWindowsOwnWayOut)
+// The way out of a program by its frame, questions answered, as the table
+// of ways out has it.
+QStringList frameWayOut(const char* program)
 {
-    const QString executable = suite::test::executableOf(GetParam().program);
-    ASSERT_FALSE(executable.isEmpty()) << GetParam().program << " is not built";
-    platform::test::expectCloseRequest(executable, GetParam());
+    for (const WayOut& w : waysOut)
+        if (std::string_view(w.program) == program && std::string_view(w.name) == "frame")
+            return w.steps;
+    return {};
+}
+
+TEST_P(CloseRequests, LeaveTheWindowAsItWas)
+{
+    const CloseRequest& c = GetParam();
+    const QString executable = suite::test::executableOf(c.program);
+    ASSERT_FALSE(executable.isEmpty()) << c.program << " is not built";
+    const QStringList end = c.end.isEmpty() ? frameWayOut(c.program) : c.end;
+    ASSERT_FALSE(end.isEmpty()) << c.program << " has no way out by its frame";
+    platform::test::expectCloseRequestLeavesTheWindow(executable, c, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseRequests, ::testing::ValuesIn(closeRequests), platform::test::closeRequestName);

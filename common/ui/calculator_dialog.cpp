@@ -61,7 +61,6 @@ CalculatorDialog::CalculatorDialog(SuiteHost& host)
     Command1 = new QPushButton(host.variant().calculatorCloseCaption, this);
     platform::setTwipsGeometry(Command1, 120, 600 + 4 * 540, 3000, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    setCloseAction(Command1);
 
     calc_.onDivisionByZero = [this] {
         const SuiteVariant& v = host_.variant();
@@ -125,7 +124,6 @@ CalendarDialog::CalendarDialog(SuiteHost& host)
     resize(std::max(width(), view.right() + 1 + platform::twipsToPixels(135)),
            std::max(height(), Com1->geometry().bottom() + 1 + platform::twipsToPixels(120)));
     connect(Com1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Com1);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }
 

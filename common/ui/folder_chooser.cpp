@@ -43,7 +43,6 @@ FolderChooserDialog::FolderChooserDialog(SuiteHost& host, Purpose purpose, QWidg
     platform::setTwipsGeometry(Command1[1], 2780, 4700, 2500, 495);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    setCloseAction(Command1[1]);
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int entry) { setDrive(entry); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (index.isValid())

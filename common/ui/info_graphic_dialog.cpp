@@ -41,7 +41,6 @@ InfoGraphicDialog::InfoGraphicDialog(Variant variant, const QList<QImage>& pictu
     }
     platform::setTwipsGeometry(ComEnde, 60, pictureHeight + 120, width - 120, buttonHeight);
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
     setDeleteOnUnload(true);
 }
 

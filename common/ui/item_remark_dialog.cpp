@@ -35,7 +35,6 @@ ItemRemarkDialog::ItemRemarkDialog(SuiteHost& host, LoadRemarkStore store, ItemR
     Command1->setFont(bf);
     platform::setTwipsGeometry(Command1, 120, 570, 8430, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    setCloseAction(Command1);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }
 

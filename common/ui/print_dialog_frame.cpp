@@ -234,7 +234,6 @@ void PrintDialogFrame::connectFrame(bool guardedHandlers)
     connect(Check12, &platform::CheckBox::Click, this, wire(&PrintDialogFrame::Check12_Click));
     connect(Command1, &QPushButton::clicked, this, wire(&PrintDialogFrame::Command1_Click));
     connect(Command2, &QPushButton::clicked, this, wire(&PrintDialogFrame::Command2_Click));
-    setCloseAction(Command2);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
 

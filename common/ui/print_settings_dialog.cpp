@@ -73,9 +73,7 @@ PrintSettingsDialog::PrintSettingsDialog(SuiteHost& host, Kind kind)
     setEnterMovesFocusFrom({QStringLiteral("Textbox1"), QStringLiteral("Textbox2"), QStringLiteral("Text1")});
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { enableFields(on); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    // " Weiter" prints: there is no way back to take on a close request.
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
-    setNoCloseAction();
 }
 
 void PrintSettingsDialog::enableFields(bool on)

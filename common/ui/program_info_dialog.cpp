@@ -121,7 +121,6 @@ ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant
     }
     Command1->setToolTip(QStringLiteral("Zurück"));
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Command1);
     connect(this, &platform::Form::unloadedForm, this, [this] {
         if (Timer1)
             Timer1->stop();

@@ -95,7 +95,6 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     connect(Combo1, &QComboBox::activated, this, [this](int entry) { Combo1_Click(entry); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }
 
@@ -129,8 +128,9 @@ void ProjectDataDialog::placeOverMainWindow()
 
 void ProjectDataDialog::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // The window manager's close box leaves as "Zurück" does, the dialog's
-    // only way back; the dialog closes once the click is over.
+    // A close of the window system that is not the user's (the user's does
+    // nothing) leaves as "Zurück" does, the dialog's only way back; the
+    // dialog closes once the click is over.
     if (unloadMode == platform::vbFormControlMenu) {
         cancel = true;
         QTimer::singleShot(0, this, [this] {

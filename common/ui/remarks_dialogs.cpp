@@ -199,7 +199,6 @@ PositionRemarksDialog::PositionRemarksDialog(SuiteHost& host, RemarkStore store,
     connect(Command2, &QPushButton::clicked, this, [this] { Text1->clear(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
-    setCloseAction(ComBem);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }
 
@@ -282,7 +281,6 @@ RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRe
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Command1);
     connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }

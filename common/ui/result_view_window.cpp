@@ -45,7 +45,6 @@ ResultViewWindow::ResultViewWindow(ReportWriter writeReport, PictureSource pictu
     connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
 }
 
 void ResultViewWindow::placeControls(const ControlPlaces& places)

@@ -8,11 +8,12 @@ class QShowEvent;
 
 namespace common {
 
-// A dialog of the suite: a title bar without a close box. A close request
-// from the window system (the close box a window manager draws all the same,
-// Alt+F4) does what the dialog names with setCloseAction (its cancel, else
-// its one way back); the dialog is never unloaded past its own buttons.
-// A dialog given a close box (setControlBox) is unloaded by it as usual.
+// A dialog of the suite: a title bar without a close box. The user's close
+// request (the close box a window manager draws all the same, Alt+F4) does
+// nothing, and unless the dialog's own QueryUnload says otherwise any other
+// close of the window system is refused too: the dialog is left through its
+// own buttons. A dialog given a close box (setControlBox) is unloaded by it
+// as usual.
 // Its texts are in the forms' own face, "MS Sans Serif" 8.25 (shown as Arial),
 // for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {

@@ -86,7 +86,6 @@ SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
     Command1->setFont(bf);
     platform::setTwipsGeometry(Command1, 120, 3060, 5655, compact ? 375 : 615);
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Command1);
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }
 

@@ -115,8 +115,6 @@ Form99::Form99(UserMaterialTable& table, TimberMaterialDialogOptions options)
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     if (options_.closeBox)
         setControlBox(true);
-    else
-        setCloseAction(Command1);
 }
 
 void Form99::fillList()

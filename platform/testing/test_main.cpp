@@ -1,8 +1,6 @@
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
-#include <QVariant>
-#include <QWidget>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -42,22 +40,6 @@ bool poolThreadLeft()
     return left;
 }
 
-// A window shown under test whose close box would do nothing it named (one
-// without a control box that named no close action) fails the test.
-class CloseActionWatch : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            const QVariant names = watched->property("namesCloseAction");
-            if (names.isValid() && !names.toBool())
-                ADD_FAILURE() << "the window \"" << static_cast<QWidget*>(watched)->windowTitle().toStdString() << "\" ("
-                              << watched->metaObject()->className() << ") names no close action";
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,8 +49,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::test::installPerTestEnvironment();
-    CloseActionWatch closeActionWatch;
-    app.installEventFilter(&closeActionWatch);
     const int result = RUN_ALL_TESTS();
     // Qt's raster engine fills large pictures on threads of the global pool.
     // The leak check at exit would count the thread data of one still ending

@@ -38,22 +38,21 @@ inline void expectWayOutEnds(const QString& executable, const QStringList& wayOu
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // Every step was taken, so the program ended by the way out.
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral(" names no close action"))) << run.errors.toStdString();
 }
 
-// A window without a control box and what the window system's close request
-// (its close box all the same, Alt+F4) does there: the button it presses,
-// by caption or tool tip ("nothing": none), whether the window goes and,
-// where a check box of the window is named, whether its change was taken
-// over (the window opened again shows it) or left as it was.
+// A window without a control box and the user's close request there (its
+// close box all the same, Alt+F4): the window stays as it was, with no
+// button pressed and, where a check box of the window is named, with the
+// change made before the request still shown; its own button `leave` then
+// closes it, and the steps `end` (by default the program's close from its
+// frame with its questions answered) end the program.
 struct CloseRequest {
     const char* program;
     const char* window; // its title
     QStringList open;   // the steps that open it, after the project-data dialog
-    const char* pressed;
-    bool closes;
+    const char* leave;  // its own way out, by caption or tool tip
     const char* changed = nullptr; // a check box's caption, ticked or cleared before the request
-    bool taken = false;
+    QStringList end = {};
 };
 
 inline void PrintTo(const CloseRequest& c, std::ostream* os)
@@ -61,9 +60,10 @@ inline void PrintTo(const CloseRequest& c, std::ostream* os)
     *os << c.program << ": " << c.window;
 }
 
-// Opens the window, changes it, asks it to close, looks whether it went and
-// what it kept; the program is ended at once afterwards.
-inline void expectCloseRequest(const QString& executable, const CloseRequest& c)
+// Opens the window, changes it, asks it to close, looks that it stayed as it
+// was, leaves it by its own button and ends the program by `end`, which must
+// end the process.
+inline void expectCloseRequestLeavesTheWindow(const QString& executable, const CloseRequest& c, const QStringList& end)
 {
     const QString title = QString::fromUtf8(c.window).trimmed();
     const QString changed = c.changed ? QString::fromUtf8(c.changed) : QString();
@@ -73,22 +73,27 @@ inline void expectCloseRequest(const QString& executable, const CloseRequest& c)
     if (c.changed)
         steps << QStringLiteral("state:") + changed << QStringLiteral("button:") + changed
               << QStringLiteral("state:") + changed;
-    steps << QStringLiteral("close:") + title << (c.closes ? QStringLiteral("gone:") : QStringLiteral("shown:")) + title;
+    steps << QStringLiteral("close:") + title << QStringLiteral("requested:") + title
+          << QStringLiteral("shown:") + title;
     if (c.changed)
-        steps += c.open;
-    if (c.changed)
-        steps << QStringLiteral("shown:") + title << QStringLiteral("state:") + changed;
-    steps << QStringLiteral("quit");
+        steps << QStringLiteral("state:") + changed;
+    steps << QStringLiteral("button:") + QString::fromUtf8(c.leave) << QStringLiteral("gone:") + title;
+    steps += end;
     const DrivenRun run = runDriven(executable, QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 60000);
-    EXPECT_TRUE(run.ended) << run.errors.toStdString();
+    EXPECT_TRUE(run.ended) << "still running after the way out\n" << run.errors.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: %1 pressed %2\n").arg(title, QString::fromUtf8(c.pressed))))
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: %1 pressed nothing\n").arg(title)))
         << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: quit"))) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains(QStringLiteral(" names no close action"))) << run.errors.toStdString();
+    EXPECT_FALSE(
+        run.errors.contains(QStringLiteral("ui driver: %1 pressed %2\n").arg(title, QString::fromUtf8(c.leave))))
+        << "the close request pressed the way out\n"
+        << run.errors.toStdString();
+    // Every step was taken, so the program ended by the last one.
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last() + QLatin1Char('\n')))
+        << run.errors.toStdString();
     if (!c.changed)
         return;
-    // Before the change, after it, and in the window opened again.
+    // Before the change, after it, and after the close request.
     QStringList states;
     const QString prefix = QStringLiteral("ui driver: ") + changed + QStringLiteral(" is ");
     for (const QString& line : run.errors.split(QLatin1Char('\n')))
@@ -96,7 +101,7 @@ inline void expectCloseRequest(const QString& executable, const CloseRequest& c)
             states << line.mid(prefix.size());
     ASSERT_EQ(states.size(), 3) << run.errors.toStdString();
     EXPECT_NE(states[0], states[1]) << "the change did not reach " << c.changed;
-    EXPECT_EQ(states[2], c.taken ? states[1] : states[0]) << run.errors.toStdString();
+    EXPECT_EQ(states[2], states[1]) << "the close request undid the change\n" << run.errors.toStdString();
 }
 
 // The program and the way's name as a test name: blanks and commas become

@@ -680,46 +680,6 @@ bool Form::controlBox() const
     return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowCloseButtonHint);
 }
 
-QAbstractButton* Form::closeButton() const { return closeButton_.data(); }
-
-void Form::setCloseAction(QAbstractButton* button)
-{
-    closeAction_ = button ? CloseAction::Button : CloseAction::None;
-    closeButton_ = button;
-    closeCall_ = {};
-}
-
-void Form::setCloseAction(std::function<void()> action)
-{
-    closeAction_ = action ? CloseAction::Call : CloseAction::None;
-    closeButton_.clear();
-    closeCall_ = std::move(action);
-}
-
-void Form::setNoCloseAction()
-{
-    setCloseAction(static_cast<QAbstractButton*>(nullptr));
-}
-
-void Form::closeBoxPressed()
-{
-    // A window greyed under a dialog of its own takes no request.
-    if (!isEnabled())
-        return;
-    switch (closeAction_) {
-    case CloseAction::Call:
-        closeCall_();
-        break;
-    case CloseAction::Button:
-        if (QAbstractButton* b = closeButton_.data(); b && b->isEnabled() && b->isVisibleTo(this))
-            b->click();
-        break;
-    case CloseAction::Unnamed:
-    case CloseAction::None:
-        break;
-    }
-}
-
 void Form::setShowInTaskbar(bool on)
 {
     showInTaskbar_ = on;
@@ -904,11 +864,11 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // The window manager's close button on a window that asked for none:
-    // the window leaves as its own commands lead out of it, or stays.
+    // The user's close request on a window that asked for no close button
+    // (the one a window manager draws all the same, Alt+F4): only the
+    // window's own buttons lead out of it.
     if (e->spontaneous() && isWindow() && !controlBox()) {
         e->ignore();
-        closeBoxPressed();
         return;
     }
     if (unload(vbFormControlMenu))

@@ -5,11 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-class QAbstractButton;
-
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 
@@ -60,9 +57,6 @@ class GreyedFocusNote;
 // to the control that had them when it is enabled again.
 class Form : public QWidget {
     Q_OBJECT
-    // False for a window whose close box does nothing it has named: one
-    // without a control box that named no close action. Tests look for it.
-    Q_PROPERTY(bool namesCloseAction READ namesCloseAction)
 public:
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
     ~Form() override;
@@ -87,21 +81,12 @@ public:
     void centerOver(const QWidget* other);
     // Window without the close button (ControlBox off): a title bar and no
     // button in it, neither close nor minimise nor maximise nor system menu.
+    // The user's close request there (the close button a window manager
+    // draws all the same, Alt+F4) does nothing: only the window's own
+    // buttons lead out of it. A close that is not the user's (a close() of
+    // the program, the end of the session) unloads it as usual.
     void setControlBox(bool on);
     bool controlBox() const;
-    // What a close request does on a window without a control box (the close
-    // button a window manager draws all the same, Alt+F4, the window system's
-    // request to close): the window names it where it is built, its cancel
-    // where it has one, else its one way back. A named button is clicked
-    // only while it can be used; a window that names none, or names none
-    // explicitly, stays. A window with a control box is unloaded as usual.
-    void setCloseAction(QAbstractButton* button);
-    void setCloseAction(std::function<void()> action);
-    void setNoCloseAction();
-    enum class CloseAction { Unnamed, Button, Call, None };
-    CloseAction closeAction() const { return closeAction_; }
-    QAbstractButton* closeButton() const;
-    bool namesCloseAction() const { return controlBox() || closeAction_ != CloseAction::Unnamed; }
     // A window kept out of the task bar: a dialog that belongs to the window
     // it opens over (or to its program), which window managers leave out.
     void setShowInTaskbar(bool on);
@@ -169,7 +154,6 @@ private:
     void leaveFrontToOthers();
     void centreAsAsked();
     void giveFirstBoxTheKeys();
-    void closeBoxPressed();
     void applyMovable();
     void keepNativeOnTop(bool on);
 
@@ -195,9 +179,6 @@ private:
     QPointer<QWidget> opener_;
     QPointer<QWidget> greyedFocus_;
     Qt::WindowFlags baseType_;
-    CloseAction closeAction_ = CloseAction::Unnamed;
-    QPointer<QAbstractButton> closeButton_;
-    std::function<void()> closeCall_;
 };
 
 // The Motif window-manager hints of a window (flags, functions,

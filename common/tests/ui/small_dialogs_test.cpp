@@ -198,7 +198,6 @@ TEST(SuiteDialog, GrowsForItsCaptionWithTheControlsCentred)
         d.resize(100, 80);
         auto* button = new QPushButton(QStringLiteral("OK"), &d);
         button->setGeometry(10, 40, 80, 25);
-        d.setCloseAction(button);
         d.show();
         QFont bold = QApplication::font();
         bold.setBold(true);

@@ -96,9 +96,9 @@ TEST_F(Manager, ReturnWritesThirtyOneLinesWithTheExtras)
 }
 
 // With the close box the window leaves keeping the applied edit for the
-// run, without writing the file or handing back; without it a close request
-// from the window system goes back by "Zurück".
-TEST_F(Manager, CloseRequestByTheCloseBoxOrByZurueck)
+// run, without writing the file or handing back; without it the user's close
+// request leaves the window as it was, and "Zurück" then writes and hands back.
+TEST_F(Manager, CloseBoxLeavesWithoutWritingAndWithoutItOnlyZurueckLeaves)
 {
     for (const bool closeBox : {true, false}) {
         table.materials = {named(QStringLiteral("A"), 400)};
@@ -116,6 +116,15 @@ TEST_F(Manager, CloseRequestByTheCloseBoxOrByZurueck)
         // as the window manager's close button
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!closeBox) {
+            ASSERT_FALSE(d.isNull());
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_FALSE(opener.isEnabled());
+            EXPECT_EQ(returned, 0);
+            EXPECT_EQ(file(), before);
+            d->Command1->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         EXPECT_TRUE(d.isNull()) << closeBox;
         EXPECT_TRUE(opener.isEnabled()) << closeBox;
         ASSERT_EQ(table.count(), 1);

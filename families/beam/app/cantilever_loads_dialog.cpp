@@ -95,7 +95,6 @@ Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> r
     });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
     setKeyPreview(true);
 }
 

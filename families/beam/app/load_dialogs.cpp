@@ -71,7 +71,6 @@ Form444::Form444(std::function<int()> spanCount, std::function<void(int, int)> c
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
 }
 
 void Form444::Form_Load()
@@ -262,7 +261,6 @@ Form7::Form7(QWidget* opener)
     setFixedBorder(true);
     setControlBox(false);
     setMovable(false);
-    setCloseAction(Command1);
 }
 
 void Form7::Form_Load()

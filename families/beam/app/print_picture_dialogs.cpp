@@ -117,7 +117,6 @@ Form12::Form12(PrintPictureStore store, QWidget* opener)
     }
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
     setKeyPreview(true);
     setEnterMovesFocusFrom({QStringLiteral("Text")});
 }
@@ -251,7 +250,6 @@ Form18::Form18(Form12& owner)
     connect(Com2, &QPushButton::clicked, this, [this] { guard([&] { Com2_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Com2);
 }
 
 void Form18::Form_Load()

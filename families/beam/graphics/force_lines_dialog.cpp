@@ -50,7 +50,6 @@ Form10::Form10(std::unique_ptr<ForceLinesSource> source, QWidget* opener)
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(ComEnde);
     setShowInTaskbar(false);
 }
 

@@ -112,7 +112,6 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     connect(List1, &platform::ListBox::Click, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1[0]);
 }
 
 Form22::~Form22() = default;

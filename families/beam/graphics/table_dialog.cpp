@@ -18,7 +18,6 @@ void TableDialog::finishFrame(QPushButton* back)
     connect(back, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(back);
     setShowInTaskbar(false);
 }
 

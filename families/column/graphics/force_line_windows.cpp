@@ -283,7 +283,6 @@ ForceLineWindow::ForceLineWindow(int window, ForceLineHost& host, ForceLineVaria
     ComEnde->setFont(endFont);
     platform::setTwipsGeometry(ComEnde, 10560, 8160, 1215, 375);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void ForceLineWindow::DrawForceLine(int& caseNumber)

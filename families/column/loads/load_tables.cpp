@@ -205,7 +205,6 @@ void LoadTableForm::buildButtons(double left, double top, double width, double h
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
-    setCloseAction(Command2);
 }
 
 void LoadTableForm::openTable()

@@ -105,7 +105,6 @@ ForceGraphicsFrame::ForceGraphicsFrame(common::SuiteHost& host, int& shownLoadCa
     connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
     connect(Comm2, &QPushButton::clicked, this, [this] { guarded([this] { Comm2_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 ForceGraphicsFrame::~ForceGraphicsFrame() = default;

@@ -151,7 +151,6 @@ Form99::Form99(BoardTable& table, const QString& folder, Hooks hooks)
             [this] { common::guarded([&] { Command3_Click(); }, QStringLiteral(" Fehler")); });
     connect(Command1, &QPushButton::clicked, this,
             [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(Command1);
 }
 
 void Form99::setFieldsEnabled(bool on)

@@ -120,7 +120,6 @@ Form5::Form5(FastenerDialogSetup setup) : setup_(std::move(setup))
         connect(InfoButton[std::size_t(k)], &QPushButton::clicked, this, guard([this, k] { InfoButton_Click(k + 1); }));
     }
     connect(Command1, &QPushButton::clicked, this, guard([this] { Command1_Click(); }));
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, guard([this] { ComEnde_Click(); }));
 }
 
@@ -446,7 +445,6 @@ Form16::Form16(Form5& target, int infoType, int infoLayer)
     dressGraphicalButton(ComEnde, common::ToolPicture::Back);
     platform::setTwipsGeometry(ComEnde, 120, 9420, 14655, 700);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, kTitle); });
-    setCloseAction(ComEnde);
 }
 
 void Form16::Form_Load()

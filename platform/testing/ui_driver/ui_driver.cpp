@@ -15,10 +15,11 @@
 //   shown:<title>                  waits for a shown, active window with that title
 //   gone:<title>                   waits until no window with that title is shown
 //   close:<title>                  the window system's close request to that
-//                                  window (its close box, Alt+F4); prints
-//                                  "ui driver: <title> pressed <button>" for
-//                                  each button it clicks (caption or tool
-//                                  tip), or "... pressed nothing"
+//                                  window (its close box, Alt+F4)
+//   requested:<title>              waits until a close request of the window
+//                                  system (the close step, the window
+//                                  manager's Alt+F4) has reached a window
+//                                  with that title and has been handled
 //   tab:<caption>                  shows the page of that caption of a tab control
 //   state:<caption>                prints "ui driver: <caption> is on|off" for
 //                                  a shown check box or option button
@@ -45,8 +46,9 @@
 //                                  program's shown windows as the window
 //                                  manager stacks them, lowest first, each
 //                                  title between | and |
-// Every window shown whose close box would do nothing it named is printed as
-// "ui driver: <title> names no close action".
+// Every close request of the window system that reaches a window is printed
+// as "ui driver: <title> pressed <button>" for each button pressed while it
+// is handled (caption or tool tip), or "... pressed nothing".
 // Each step waits until its target can be used (a disabled window cannot)
 // and is printed as "ui driver: <step>" when it runs. After the last step the
 // program must end by itself; a step that finds nothing for 20 s ends the
@@ -71,13 +73,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVariant>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -246,28 +248,48 @@ Action requestClose(const QString& title)
     QWidget* w = shownWindow(title);
     if (!w)
         return {};
-    return [p = QPointer<QWidget>(w), title] {
-        if (!p)
-            return;
-        // Said as the button goes down, before its own click handler, which
-        // may close the window in a loop of its own.
-        bool pressed = false;
-        QList<QMetaObject::Connection> watching;
-        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
-            const QString name = plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
-            watching << QObject::connect(b, &QAbstractButton::pressed, b, [&pressed, title, name] {
-                pressed = true;
-                std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(name));
-                std::fflush(stderr);
-            });
-        }
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(p->windowHandle());
-        for (const QMetaObject::Connection& c : watching)
+    return [p = QPointer<QWidget>(w)] {
+        if (p)
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(p->windowHandle());
+    };
+}
+
+// The titles of the windows a close request of the window system reached,
+// once it was handled; each is taken by the step that waits for it.
+QStringList closeRequestsHandled;
+
+// Prints the buttons pressed while the close request that reached `window`
+// is handled: said as a button goes down, before its own click handler,
+// which may close the window in a loop of its own.
+void watchCloseRequest(QWidget* window)
+{
+    const QString title = plain(window->windowTitle());
+    auto pressed = std::make_shared<bool>(false);
+    auto watching = std::make_shared<QList<QMetaObject::Connection>>();
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QString name = plain(b->text()).isEmpty() ? b->toolTip().trimmed() : plain(b->text());
+        *watching << QObject::connect(b, &QAbstractButton::pressed, b, [pressed, title, name] {
+            *pressed = true;
+            std::fprintf(stderr, "ui driver: %s pressed %s\n", qPrintable(title), qPrintable(name));
+            std::fflush(stderr);
+        });
+    }
+    QTimer::singleShot(0, [pressed, watching, title] {
+        for (const QMetaObject::Connection& c : *watching)
             QObject::disconnect(c);
-        if (!pressed)
+        if (!*pressed)
             std::fprintf(stderr, "ui driver: %s pressed nothing\n", qPrintable(title));
         std::fflush(stderr);
-    };
+        closeRequestsHandled << title;
+    });
+}
+
+Action waitCloseRequest(const QString& title)
+{
+    if (!closeRequestsHandled.contains(title))
+        return {};
+    closeRequestsHandled.removeOne(title);
+    return [] {};
 }
 
 Action showPage(const QString& caption)
@@ -461,17 +483,12 @@ public:
     }
 
 protected:
-    // Names every window shown whose close box would do nothing it named.
+    // Sees each close request of the window system before the window does.
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            const QVariant names = watched->property("namesCloseAction");
-            if (names.isValid() && !names.toBool()) {
-                std::fprintf(stderr, "ui driver: %s names no close action\n",
-                             qPrintable(plain(static_cast<QWidget*>(watched)->windowTitle())));
-                std::fflush(stderr);
-            }
-        }
+        if (e->type() == QEvent::Close && e->spontaneous() && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            watchCloseRequest(static_cast<QWidget*>(watched));
         return false;
     }
 
@@ -506,6 +523,8 @@ private:
             act = waitGone(name);
         else if (kind == QLatin1String("close"))
             act = requestClose(name);
+        else if (kind == QLatin1String("requested"))
+            act = waitCloseRequest(name);
         else if (kind == QLatin1String("tab"))
             act = showPage(name);
         else if (kind == QLatin1String("state"))

@@ -11,6 +11,7 @@
 #include "platform/ui/window_shrink.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -105,8 +106,8 @@ public:
             model = stored;
             unload();
         });
-        setCloseAction(cancel);
     }
+    int closeRequests = 0;
 
 protected:
     void Form_Load() override
@@ -114,6 +115,12 @@ protected:
         stored = model;
         height->setValue(model);
         centerOnScreen();
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (e->spontaneous())
+            ++closeRequests;
+        Form::closeEvent(e);
     }
 };
 
@@ -129,9 +136,11 @@ public:
 } // namespace
 
 // Typed right after it opens, a dialog kept out of the task bar takes the
-// keys in its first box; Tab and the window manager's Alt+F4 cancel, and the
-// box left by Tab writes nothing after the cancel.
-TEST(WindowManager, DialogTakesTheKeysAndAltF4CancelsWithoutLaterWrites)
+// keys in its first box; Tab leaves the box, and the window manager's Alt+F4
+// leaves the dialog, which has no control box, as it was: open, the entry
+// kept, no button pressed. Its cancel then puts the value back, and the box
+// left by Tab writes nothing after it.
+TEST(WindowManager, DialogTakesTheKeysAndAltF4LeavesItAsItWas)
 {
     NEED_X_WINDOW_MANAGER();
     Main main;
@@ -145,8 +154,21 @@ TEST(WindowManager, DialogTakesTheKeysAndAltF4CancelsWithoutLaterWrites)
                           "the typed 12 in the dialog's first box"));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("Tab")}));
     EXPECT_TRUE(waitUntil([&] { return d.model == 12; }, "the box left by Tab to write 12"));
+    bool pressed = false;
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        QObject::connect(b, &QPushButton::pressed, &d, [&pressed] { pressed = true; });
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-    EXPECT_TRUE(waitUntil([&] { return !d.isLoaded(); }, "Alt+F4 to cancel the dialog"));
+    ASSERT_TRUE(waitUntil([&] { return d.closeRequests == 1; }, "the window manager's close request"));
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pressed);
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(d.height->field()->text(), QStringLiteral("12"));
+    EXPECT_EQ(d.model, 12);
+    d.cancel->click();
+    EXPECT_FALSE(d.isLoaded());
     // The box loses the keys for good once the main window has them again:
     // a write it made then would come after the cancel.
     EXPECT_TRUE(waitUntil([&] { return main.isActiveWindow(); }, "the main window to get the keys back"));
@@ -263,7 +285,6 @@ public:
         setGeometry(left, 150, 400, 300);
         setFixedBorder(true);
         setMovable(movable);
-        setNoCloseAction();
     }
 
 protected:

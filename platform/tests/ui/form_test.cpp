@@ -392,7 +392,6 @@ TEST(Form, WindowStylesKeepTheFormAWindow)
     f.setTopmost(true);
     f.setShowInTaskbar(false);
     f.setControlBox(false);
-    f.setNoCloseAction(); // nothing to leave by
     EXPECT_TRUE(f.isWindow());
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -550,7 +549,6 @@ TEST(Form, WindowWithoutControlBoxStaysAsItWas)
     main.show();
     Form dialog;
     dialog.setControlBox(false);
-    dialog.setNoCloseAction(); // nothing to leave by
     dialog.resize(200, 100);
     dialog.showModeless(&main);
     for (Qt::WindowState asked : {Qt::WindowMinimized, Qt::WindowMaximized}) {
@@ -590,7 +588,6 @@ TEST(FormControlBox, TitleBarAsksForNoButton)
     for (const Case& c : cases) {
         Form f(nullptr, c.made);
         f.setControlBox(false);
-        f.setNoCloseAction(); // nothing to leave by
         c.then(f);
         const Qt::WindowFlags flags = f.windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.name;
@@ -680,79 +677,64 @@ public:
 };
 } // namespace
 
-// The close button a window manager draws on a window that asked for none
-// does what the window names: its cancel, its icon button back, a call of its
-// own; with none named, or its button greyed, the window stays. No caption
-// counts. A window with its control box is unloaded as the close button says.
-TEST(FormControlBox, CloseRequestDoesWhatTheWindowNames)
+// The user's close request (the close button a window manager draws on a
+// window that asked for none, Alt+F4) leaves a window without a control box
+// as it was: no button of it is clicked, it is neither asked nor unloaded,
+// and its own buttons still lead out. A close that is not the user's, and
+// any close of a window with its control box, runs QueryUnload and Unload.
+TEST(FormControlBox, UserCloseRequestLeavesAWindowWithoutControlBoxAsItWas)
 {
     Form main;
     main.resize(400, 300);
     main.show();
-    enum class Named { Cancel, IconBack, Call, None, Unnamed, GreyedCancel, ControlBox };
+    enum class Close { User, Program };
     struct Case {
         const char* name;
-        Named named;
+        bool controlBox;
+        bool greyed;
+        bool refused; // its QueryUnload cancels
+        Close close;
         QStringList log; // after load
         bool loadedAfter;
     };
+    const QStringList unloaded = {QStringLiteral("query 0"), QStringLiteral("unload")};
     const Case cases[] = {
-        {"cancel beside a take-over", Named::Cancel,
-         {QStringLiteral("cancelled"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
-        {"icon button back", Named::IconBack,
-         {QStringLiteral("back"), QStringLiteral("query 1"), QStringLiteral("unload")}, false},
-        {"own call", Named::Call, {QStringLiteral("call")}, true},
-        {"none named explicitly", Named::None, {}, true},
-        {"nothing named, a Zurück button all the same", Named::Unnamed, {}, true},
-        {"cancel greyed", Named::GreyedCancel, {}, true},
-        {"with control box", Named::ControlBox, {QStringLiteral("query 0"), QStringLiteral("unload")}, false},
+        {"user's close", false, false, false, Close::User, {}, true},
+        {"user's close, greyed", false, true, false, Close::User, {}, true},
+        {"program's close", false, false, false, Close::Program, unloaded, false},
+        {"program's close, refused", false, false, true, Close::Program, {QStringLiteral("query 0")}, true},
+        {"with control box, user's close", true, false, false, Close::User, unloaded, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         WaysOutDialog d;
-        switch (c.named) {
-        case Named::Cancel:
-            d.setCloseAction(d.cancel);
-            break;
-        case Named::IconBack:
-            d.setCloseAction(d.back);
-            break;
-        case Named::Call:
-            d.setCloseAction([&d] { d.log << QStringLiteral("call"); });
-            break;
-        case Named::None:
-            d.setNoCloseAction();
-            break;
-        case Named::Unnamed:
-            break;
-        case Named::GreyedCancel:
-            d.setCloseAction(d.cancel);
-            d.cancel->setEnabled(false);
-            break;
-        case Named::ControlBox:
-            d.setControlBox(true);
-            break;
-        }
-        {
-            // Under test a window that names nothing fails the test as it shows.
-            ::testing::TestPartResultArray failures;
-            {
-                ::testing::ScopedFakeTestPartResultReporter intercept(
-                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-                d.showModeless(&main);
-            }
-            EXPECT_EQ(failures.size(), c.named == Named::Unnamed ? 1 : 0) << c.name;
-            EXPECT_EQ(d.namesCloseAction(), c.named != Named::Unnamed) << c.name;
-        }
-        ASSERT_NE(d.windowHandle(), nullptr) << c.name;
-        // as the window manager's close button
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
+        d.setControlBox(c.controlBox);
+        d.refuseQuery = c.refused;
+        d.showModeless(&main);
+        ASSERT_NE(d.windowHandle(), nullptr);
+        d.setEnabled(!c.greyed);
+        if (c.close == Close::User)
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
+        else
+            d.close();
         QStringList expected{QStringLiteral("load")};
         expected << c.log;
-        EXPECT_EQ(d.log, expected) << c.name;
-        EXPECT_EQ(d.isLoaded(), c.loadedAfter) << c.name;
-        EXPECT_EQ(d.isVisible(), c.loadedAfter) << c.name;
-        EXPECT_EQ(main.isEnabled(), !c.loadedAfter) << c.name;
-        d.unload();
+        EXPECT_EQ(d.log, expected);
+        EXPECT_EQ(d.isLoaded(), c.loadedAfter);
+        EXPECT_EQ(d.isVisible(), c.loadedAfter);
+        EXPECT_EQ(main.isEnabled(), !c.loadedAfter);
+        if (!c.loadedAfter)
+            continue;
+        // Its own way out still works.
+        d.setEnabled(true);
+        d.refuseQuery = false;
+        d.log.clear();
+        d.cancel->click();
+        const QStringList cancelled
+            = {QStringLiteral("cancelled"), QStringLiteral("query 1"), QStringLiteral("unload")};
+        EXPECT_EQ(d.log, cancelled);
+        EXPECT_FALSE(d.isLoaded());
+        EXPECT_TRUE(main.isEnabled());
     }
 }
 
@@ -957,7 +939,6 @@ TEST(Form, DialogOpensWithTheKeysInItsGivenControlElseItsFirstBox)
         d.readOnly->setReadOnly(true);
         d.first->setVisible(c.boxes);
         d.second->setVisible(c.boxes);
-        d.setCloseAction(d.cancel);
         d.resize(300, 200);
         if (c.given)
             d.given = d.second;
@@ -1042,15 +1023,16 @@ TEST(Form, WindowOpenedLaterComesInFrontOfThoseKeptOnTop)
     EXPECT_FALSE(opened.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-// A cancel, by its button or by the close box, puts the values back; no box's
-// lost-focus step writes its entry afterwards, when the window goes.
-TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
+// A cancel puts the values back, also after the user's close request, which
+// leaves the window and its entry as they were; no box's lost-focus step
+// writes its entry afterwards, when the window goes.
+TEST(Form, CancelAfterACloseRequestLeavesNoEntryWrittenAfterwards)
 {
     Form main;
     main.resize(400, 300);
     ASSERT_TRUE(showActive(&main));
     for (const bool byCloseBox : {false, true}) {
-        SCOPED_TRACE(byCloseBox ? "close box" : "button");
+        SCOPED_TRACE(byCloseBox ? "after the close box" : "button only");
         double model = 8; // the reference height the dialog edits
         class Dialog : public Form {
         public:
@@ -1074,7 +1056,6 @@ TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
             model = stored;
             d.unload();
         });
-        d.setCloseAction(d.cancel);
         d.showModeless(&main);
         ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &d; }, "the dialog active"));
         ASSERT_EQ(QApplication::focusWidget(), d.height->field());
@@ -1085,10 +1066,13 @@ TEST(Form, CancelByButtonOrCloseBoxLeavesNoEntryWrittenAfterwards)
         ASSERT_EQ(model, 12);
         if (byCloseBox) {
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d.windowHandle());
-        } else {
-            d.cancel->setFocus(Qt::MouseFocusReason); // as the press does
-            d.cancel->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), d.other->field());
+            EXPECT_EQ(model, 12);
         }
+        d.cancel->setFocus(Qt::MouseFocusReason); // as the press does
+        d.cancel->click();
         // Gone, and the keys back with the opener: no box of the dialog can
         // lose the focus any more.
         EXPECT_TRUE(waitUntil([&] { return !d.isLoaded() && QApplication::activeWindow() == &main; },

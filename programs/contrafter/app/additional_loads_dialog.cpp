@@ -184,7 +184,6 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     dressButton(ComEnde, ButtonPicture::Door, QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(ComEnde, 120, 10560, 14775, 375);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
-    setCloseAction(ComEnde);
 }
 
 Form4::~Form4()

@@ -226,7 +226,6 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     connect(ComSLast, &QPushButton::clicked, this, [this] { common::guarded([this] { ComSLast_Click(); }, kError); });
     connect(ComWind, &QPushButton::clicked, this, [this] { common::guarded([this] { ComWind_Click(); }, kError); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
-    setCloseAction(ComEnde);
     connect(ComInfoGrafik, &QPushButton::clicked, this, [this] {
         openPicture(new roof::InfoPictureDialog(
             QStringLiteral("   Infografik zu den Windlastflächen"),

@@ -152,7 +152,6 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     connect(Check7, &platform::CheckBox::Click, this, [this] { common::guarded([this] { Check7_Click(); }, kError); });
     connect(Check9, &platform::CheckBox::Click, this, [this] { common::guarded([this] { Check9_Click(); }, kError); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
-    setCloseAction(ComEnde);
 }
 
 void DesignParametersDialog::Form_Load()

@@ -57,7 +57,6 @@ HorizontalSupportsDialog::HorizontalSupportsDialog(Model& m, std::function<void(
     platform::setTwipsGeometry(Command1, 120, 8880, 9015, 495);
     const QString error = QStringLiteral(" Fehler");
     connect(Command1, &QPushButton::clicked, this, [this, error] { common::guarded([this] { Command1_Click(); }, error); });
-    setCloseAction(Command1);
     connect(Command2, &QPushButton::clicked, this, [this, error] { common::guarded([this] { Command2_Click(); }, error); });
 }
 

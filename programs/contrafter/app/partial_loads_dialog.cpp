@@ -85,7 +85,6 @@ Form5::Form5(Model& m)
     dressButton(ComEnde, ButtonPicture::Door, QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(ComEnde, 120, 4680, 13215, 375);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
-    setCloseAction(ComEnde);
 }
 
 Form5::~Form5()
@@ -200,7 +199,6 @@ Form47::Form47(QWidget* additionalLoads)
     dressButton(ComEnde, ButtonPicture::Door, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 5160, 6015, 375);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
-    setCloseAction(ComEnde);
 }
 
 void Form47::Form_Load()

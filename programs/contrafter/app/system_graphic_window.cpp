@@ -41,7 +41,6 @@ SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, in
     platform::setTwipsGeometry(ComEnde, 120, 10560, 15015, 375);
     connect(ComEnde, &QPushButton::clicked, this,
         [this] { common::guarded([this] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(ComEnde);
 }
 
 void SystemLoadGraphicWindow::Form_Load()

@@ -87,7 +87,6 @@ LoadGraphicWindow::LoadGraphicWindow(const Model& m)
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
     connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 LoadGraphicWindow::~LoadGraphicWindow() = default;

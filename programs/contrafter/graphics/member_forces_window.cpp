@@ -176,7 +176,6 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     connect(ComBack, &QPushButton::clicked, this, guard(&MemberForcesWindow::ComBack_Click));
     connect(Comm2Print, &QPushButton::clicked, this, guard(&MemberForcesWindow::Comm2Print_Click));
     connect(Comm2Back, &QPushButton::clicked, this, guard(&MemberForcesWindow::Comm2Back_Click));
-    setCloseAction(Comm2Back);
 }
 
 MemberForcesWindow::~MemberForcesWindow() = default;

@@ -158,7 +158,6 @@ ResultsListWindow::ResultsListWindow(const Model& m, std::function<void(QWidget*
         [this, error] { common::guarded([this] { ComSGroessen_Click(); }, error); });
     connect(ComSog, &QPushButton::clicked, this, [this, error] { common::guarded([this] { ComSog_Click(); }, error); });
     connect(Comm2, &QPushButton::clicked, this, [this, error] { common::guarded([this] { Comm2_Click(); }, error); });
-    setCloseAction(Comm2);
 }
 
 void ResultsListWindow::Form_Load()

@@ -58,7 +58,6 @@ Form2::Form2(std::array<QString, 3>& remarkLines, std::function<void()> changed)
     setTabOrder(Text3[2], ComBem);
     setTabOrder(ComBem, Command1);
     connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
-    setCloseAction(ComBem);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

@@ -126,7 +126,6 @@ Form24::Form24(Model& model, std::function<void(float)> takeOver) : model_(model
     platform::setTwipsGeometry(Command2, 120, 8160, 14775, 375);
     connect(Command2, &QPushButton::clicked, this,
             [this] { common::guarded([&] { Command2_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(Command1[1]); // "Abbruch"
 
     events1_ = std::make_unique<Events>();
     events1_->after = [this](int r, int col) {

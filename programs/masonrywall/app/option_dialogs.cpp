@@ -69,7 +69,6 @@ SmallDialog::SmallDialog(const QString& caption, double widthTwips, double heigh
     ComEnde->setFont(arialBold(8.25));
     platform::setTwipsGeometry(ComEnde, 120, heightTwips - 520, widthTwips - 240, 400);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { leave(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(ComEnde);
 }
 
 void SmallDialog::Form_Load()

@@ -81,7 +81,6 @@ Form14::Form14(Form1& main)
     ComEnde = pictureButton(this, QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(ComEnde, 60, 3300, 6780, 600);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     centerOnScreen();
 }
 
@@ -129,7 +128,6 @@ PictureWindow::PictureWindow(Kind kind)
     ComEnde = pictureButton(this, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 60, h - 560, w - 120, 500);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     centerOnScreen();
 }
 

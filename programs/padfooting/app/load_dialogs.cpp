@@ -104,7 +104,6 @@ Form4::Form4(PadState& state)
     Command2 = button(this, QStringLiteral(" Abbruch"), QStringLiteral("Abbruch ohne kopieren"), 2300, 800, 1900);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
-    setCloseAction(Command2);
     centerOnScreen();
 }
 
@@ -221,7 +220,6 @@ Form9::Form9(Form1& main)
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     centerOnScreen();
 }
 
@@ -358,7 +356,6 @@ Form10::Form10(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] { guarded([&] { Check3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     centerOnScreen();
 }
 
@@ -613,7 +610,6 @@ Form12::Form12(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
     Tabelle3->ClickRow = [this] { guarded([&] { Tabelle3_ClickRow(); }); };
     Tabelle2->OnEndEditing = [this] { guarded([&] { keepOnFooting(false); }); };

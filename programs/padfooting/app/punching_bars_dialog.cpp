@@ -111,7 +111,6 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     Command1->setCursor(Qt::PointingHandCursor);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    setCloseAction(Command1);
 }
 
 void Form11::Form_Load()

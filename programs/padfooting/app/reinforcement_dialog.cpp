@@ -245,7 +245,6 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     connect(Check1, &platform::CheckBox::Click, this, [this] { Check1_Click(); });
     connect(SSTab1, &platform::TabPages::Click, this, [this](int) { changed(false); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    setCloseAction(Command1);
     connect(Command2, &QPushButton::clicked, this, [this] { ClearBending_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ClearBending_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });

@@ -205,7 +205,6 @@ Form19::Form19(Form1& main)
     connect(Combo2, &platform::ComboBox::Click, this, click);
     connect(Comxy, &QPushButton::clicked, this, [this] { guarded([&] { Comxy_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     const int info = platform::vbOKOnly | platform::vbInformation;
     connect(Command10, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("Profilierung gemäß Bild 35a aus DIN 1045-1 (2008)!"), info,

@@ -54,7 +54,6 @@ Form20::Form20(const Model& m, bool hiddenUse)
     platform::setTwipsGeometry(ComEnde, 60, kShortButtonTop, kWidth - 120, 540);
     connect(ComEnde, &QPushButton::clicked, this,
             [this] { common::guarded([&] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(ComEnde);
 }
 
 QImage Form20::Picture3(int index) const

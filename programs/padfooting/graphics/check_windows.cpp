@@ -58,7 +58,6 @@ Form16::Form16(const Model& model, const DesignResults& design)
     Picture1 = drawingBox(this);
     ComEnde = exitButton(this, 8400);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form16::Form_Load()
@@ -103,7 +102,6 @@ Form13::Form13(const Model& model, int mode)
     Picture1->setFontBold(true);
     ComEnde = exitButton(this, 8355);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form13::Form_Load()

@@ -380,7 +380,6 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
     connect(List1, &platform::ListBox::Click, this, [this] { guard([this] { List1_Click(List1->ListIndex()); }); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { guard([this] { ComUebern_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 BarListDialog::~BarListDialog() = default;

@@ -93,9 +93,6 @@ Form49::Form49(Form1& main)
     ComStartCal->setIcon(common::toolPicture(common::ToolPicture::Calculator));
     for (QPushButton* b : {Com2, ComAbbruch, ComStartCal})
         b->setCursor(Qt::PointingHandCursor);
-    // The window has no control box: a close request of the window system
-    // (Alt+F4, a close box drawn all the same) leaves as "Abbruch" does.
-    setCloseAction(ComAbbruch);
 }
 
 Form49::~Form49()

@@ -94,7 +94,6 @@ Form51::Form51(Model& m)
     ComAbbruch = greyButton(QStringLiteral("Abbruch ohne Übernehmen"), QStringLiteral("Eingabe abbrechen"), this);
     platform::setTwipsGeometry(ComAbbruch, 120, 4920, 7575, 735);
     connect(ComAbbruch, &QPushButton::clicked, this, &Form51::ComAbbruch_Click);
-    setCloseAction(ComAbbruch);
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 5760, 7575, 735);
     connect(ComEnde, &QPushButton::clicked, this, &Form51::ComEnde_Click);
@@ -345,7 +344,6 @@ Form52::Form52(Form51& list)
     ComEnde = greyButton(QStringLiteral("Übernehmen und Zurück"), QStringLiteral("Zurück zum Hauptprogramm"), this);
     platform::setTwipsGeometry(ComEnde, 120, 3000, 4815, 855);
     connect(ComEnde, &QPushButton::clicked, this, &Form52::ComEnde_Click);
-    setCloseAction(ComEnde);
 }
 
 void Form52::Form_Load()

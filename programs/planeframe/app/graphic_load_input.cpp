@@ -161,12 +161,6 @@ Form244::Form244(Form1& main)
     connect(ComOK, &QPushButton::clicked, this, guard([this] { ComOK_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guard([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
-    // A close request only unloads: the loads taken over stay, and the load
-    // input is not shown again.
-    setCloseAction(guard([this] {
-        dropResultsIfLoadsChanged();
-        unload();
-    }));
     // A load across the bar is uniform.
     connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         if (BarLoadMode == 3)
@@ -378,9 +372,8 @@ void Form244::backToLoadInput()
         openLoadInput(main_);
 }
 
-// Whoever looks at the input next takes these loads as its starting point
-// (the load input that opens again, or the main window after a close
-// request), so results worked out before them are dropped here.
+// The load input that opens again takes these loads as its starting point,
+// so results worked out before them are dropped here.
 void Form244::dropResultsIfLoadsChanged()
 {
     if (opening_ && LoadCaseDiffers(model_, *opening_))

@@ -239,7 +239,6 @@ Form17::Form17(Form1& main)
     connect(Picture2, &platform::PictureBox::Click, this, guardedSlot([this] { Picture2_Click(); }));
     connect(mnuEnde, &QAction::triggered, this, guardedSlot([this] { mnuEnde_Click(); }));
     connect(mnuAbbruch, &QAction::triggered, this, guardedSlot([this] { mnuAbbruch_Click(); }));
-    setCloseAction(guardedSlot([this] { mnuAbbruch_Click(); }));
     ConnectEdgeScrollBars(*this, *Picture1, *HScroll1, *VScroll1);
 }
 
@@ -579,7 +578,6 @@ NodeDialog::NodeDialog(Form17& window)
     connect(ComNeu, &QPushButton::clicked, this, guardedSlot([this] { ComNeu_Click(); }));
     connect(ComUebern, &QPushButton::clicked, this, guardedSlot([this] { ComUebern_Click(); }));
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot([this] { ComEnde_Click(); }));
-    setCloseAction(ComEnde);
 }
 
 void NodeDialog::Form_Load()
@@ -738,7 +736,6 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     ComEnde = dialogButton(frame, QStringLiteral("Übernehmen"), QStringLiteral("Werte übernehmen"), 120, y + 1110, 4335, 495);
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot([this] { ComEnde_Click(); }));
     connect(ComAbbruch, &QPushButton::clicked, this, guardedSlot([this] { ComAbbruch_Click(); }));
-    setCloseAction(ComAbbruch);
     connect(ComDel, &QPushButton::clicked, this, guardedSlot([this] { ComDel_Click(); }));
 }
 

@@ -83,7 +83,6 @@ Form27::Form27()
     platform::setTwipsGeometry(ComEnde, 120, 2520, 8175, 495);
     setFixedBorder(true);
     connect(ComEnde, &QPushButton::clicked, this, &Form27::ComEnde_Click);
-    setCloseAction(ComEnde);
 }
 
 void Form27::ComEnde_Click()

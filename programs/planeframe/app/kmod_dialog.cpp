@@ -67,7 +67,6 @@ Form50::Form50(Model& model)
     setFixedBorder(true);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
-    setCloseAction(ComAbbruch);
 }
 
 void Form50::Form_Load()

@@ -86,7 +86,6 @@ Form11::Form11(const Model& model)
     connect(Picture1, &platform::PictureBox::Click, this, guarded(&Form11::Picture1_Click));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded(&Form11::ComZoomAus_Click));
     connect(Command1, &QPushButton::clicked, this, guarded(&Form11::Command1_Click));
-    setCloseAction(Command1);
 }
 
 Form11::~Form11() = default;

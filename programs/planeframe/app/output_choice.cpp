@@ -80,7 +80,6 @@ Form12::Form12(Form1& main)
         const int index = e.index;
         connect(b, &QPushButton::clicked, this, [this, index] { ComAuswahl_Click(index); });
     }
-    setCloseAction(ComAuswahl[7]); // "Zurück"
 }
 
 void Form12::Form_Load()
@@ -202,7 +201,6 @@ Form21::Form21(Form1& main)
     connect(Command1, &QPushButton::clicked, this, &Form21::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form21::Command2_Click);
     connect(Command5, &QPushButton::clicked, this, &Form21::Command5_Click);
-    setCloseAction(Command5);
 }
 
 bool Form21::ticked(const platform::ListBox* list, int i)
@@ -349,7 +347,6 @@ Form29::Form29(QWidget* mainWindow)
     Command1->setFocusPolicy(Qt::NoFocus);
     platform::setTwipsGeometry(Command1, 0, 0, 8175, 735);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setNoCloseAction(); // shown while the calculation runs
 }
 
 void Form29::setStage(const QString& text)

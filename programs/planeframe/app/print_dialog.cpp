@@ -188,7 +188,6 @@ Form6::Form6(Form1& main)
     connect(Option1, &QRadioButton::clicked, this, &Form6::Option1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
-    setCloseAction(Command2);
     connect(Command3, &QPushButton::clicked, this, &Form6::Command3_Click);
     platform::setTwipsSize(this, 4935, 11145);
     defaultProcedures();

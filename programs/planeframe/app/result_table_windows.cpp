@@ -290,7 +290,6 @@ Form16::Form16(const Model& model, common::SuiteSettings& settings, ResultWindow
         common::guarded([this, row] { ListView1_ItemClick(row); }, applicationTitle());
     });
     connectGuarded(ComEnde, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
 }
 
 void Form16::Form_Load()
@@ -385,7 +384,6 @@ Form20::Form20(const Model& model, common::SuiteSettings& settings, ResultWindow
     connectGuarded(ComDruck, this, [this] { ComDruck_Click(); });
     connectGuarded(ComExport, this, [this] { ComExport_Click(); });
     connectGuarded(ComEnde, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
 }
 
 void Form20::Form_Load()
@@ -528,7 +526,6 @@ Form14::Form14(const Model& model, common::SuiteSettings& settings, ResultWindow
     connect(List1, &platform::ListBox::Click, this, [this] { common::guarded([this] { List1_Click(); }, applicationTitle()); });
     connectGuarded(Comm2[0], this, [this] { Comm2_Click(0); });
     connectGuarded(Comm2[1], this, [this] { Comm2_Click(1); });
-    setCloseAction(Comm2[1]);
     connectGuarded(ComExport, this, [this] { ComExport_Click(); });
 }
 

@@ -91,7 +91,6 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     connect(Picture1, &platform::PictureBox::Click, this, guarded(&SystemGraphicWindow::Picture1_Click));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded(&SystemGraphicWindow::ComZoomAus_Click));
     connect(Command1, &QPushButton::clicked, this, guarded(&SystemGraphicWindow::Command1_Click));
-    setCloseAction(Command1);
 }
 
 SystemGraphicWindow::~SystemGraphicWindow() = default;

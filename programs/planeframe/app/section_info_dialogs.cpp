@@ -73,7 +73,6 @@ Form47::Form47(Form2& input)
     platform::setTwipsGeometry(ComEnde, 120, 1400, 3840, 420);
     connect(Combo1, &platform::ComboBox::Click, this, [this] { Combo1_Click(); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
 }
 
 void Form47::Form_Load()
@@ -120,7 +119,6 @@ Form41::Form41()
     Command1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(Command1, 120, 6720, 8295, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Command1);
 }
 
 void Form41::Form_Load()

@@ -366,7 +366,6 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
     for (QPushButton* b : {Command3, Command2})
         b->setCursor(Qt::PointingHandCursor);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    setCloseAction(Command3);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 

@@ -215,7 +215,6 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
                       ButtonHeight, common::toolPicture(common::ToolPicture::Print));
     Comm2[1] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 12345, 9960, 1950,
                       ButtonHeight, common::toolPicture(common::ToolPicture::Back));
-    setCloseAction(Comm2[1]);
 
     Picture1 = new platform::PictureBox(this);
     Picture1->setBackColor(platform::RGB(224, 224, 224));
@@ -524,7 +523,6 @@ Form32::Form32(const Model& model, common::SuiteSettings& settings, ResultWindow
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     onClick(ComDruck, this, [this] { ComDruck_Click(); });
     onClick(Command1, this, [this] { Command1_Click(); });
-    setCloseAction(Command1);
 }
 
 void Form32::Form_Load()

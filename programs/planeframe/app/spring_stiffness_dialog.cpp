@@ -152,7 +152,6 @@ Form23::Form23(Form2& systemInput, Model& model)
     Command1->setToolTip(QStringLiteral("Zurück zur Systemeingabe"));
     platform::setTwipsGeometry(Command1, 120, FrameHeight + 240, 3 * FrameWidth + 240, 495);
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([this] { Command1_Click(); }, applicationTitle()); });
-    setCloseAction(Command1);
     platform::setTwipsSize(this, 3 * FrameWidth + 480, FrameHeight + 855);
     setFixedBorder(true);
 }

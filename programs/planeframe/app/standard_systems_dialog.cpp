@@ -265,7 +265,6 @@ Form10::Form10(Form1& main)
     };
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot(&Form10::ComEnde_Click));
     connect(ComAbbruch, &QPushButton::clicked, this, guardedSlot(&Form10::ComAbbruch_Click));
-    setCloseAction(ComAbbruch);
     connect(ComZoomAus, &QPushButton::clicked, this, guardedSlot(&Form10::ComZoomAus_Click));
     connect(ComAuswahl, &QPushButton::clicked, this, guardedSlot(&Form10::ComAuswahl_Click));
     connect(Picture1, &platform::PictureBox::Click, this, guardedSlot(&Form10::Picture1_Click));

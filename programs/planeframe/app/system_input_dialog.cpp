@@ -223,8 +223,6 @@ Form2::Form2(Form1& main)
     connect(Register, &platform::TabPages::Click, this, [this](int left) { guard([this, left] { Register_Click(left); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { guard([this] { ComAbbruch_Click(); }); });
-    // The window has no control menu: only its buttons lead out.
-    setNoCloseAction();
     connect(ComCal, &QPushButton::clicked, this, [this] { guard([this] { ComCal_Click(); }); });
     connect(ComStandardSys, &QPushButton::clicked, this, [this] { guard([this] { ComStandardSys_Click(); }); });
     connect(ComGrafik, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik_Click(); }); });

@@ -20,7 +20,6 @@ Form26::Form26(Form1& main)
     setControlBox(false);
     setFixedBorder(true);
     setTopmost(true);
-    setNoCloseAction(); // the dialog it belongs to closes it
     platform::setTwipsGeometry(this, 480, 2295, 3030, 3030);
     Picture6 = new platform::PictureBox(this);
     Picture6->setObjectName(QStringLiteral("Picture6"));

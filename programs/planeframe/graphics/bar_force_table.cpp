@@ -78,7 +78,6 @@ Form28::Form28(const Model& m)
     platform::setTwipsGeometry(ComEnde, 120, 1320, 14895, 615);
     setFixedBorder(true);
     connect(ComEnde, &QPushButton::clicked, this, &Form28::ComEnde_Click);
-    setCloseAction(ComEnde);
 }
 
 void Form28::Form_Load()

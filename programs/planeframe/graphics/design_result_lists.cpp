@@ -197,7 +197,6 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
     platform::setTwipsGeometry(ComAbbruch, 120, 10200, 15135, 735);
     connect(ComAbbruch, &QPushButton::clicked, this,
             [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
-    setCloseAction(ComAbbruch);
 }
 
 void Form36::Form_Load()

@@ -165,7 +165,6 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(ComScreenshot, &QPushButton::clicked, this, guarded([this] { ComScreenshot_Click(); }));
     connect(ComAbbruch, &QPushButton::clicked, this, guarded([this] { ComAbbruch_Click(); }));
-    setCloseAction(ComAbbruch);
     connect(ComWerte, &QPushButton::clicked, this, guarded([this] {
                 if (links_.showLists)
                     links_.showLists(*this);

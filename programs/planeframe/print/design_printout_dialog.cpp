@@ -140,7 +140,6 @@ Form39::Form39(Model& model, const DesignState& design, Links links)
     connect(Check12, &platform::CheckBox::Click, this, &Form39::Check12_Click);
     connect(Command1, &QPushButton::clicked, this, &Form39::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form39::Command2_Click);
-    setCloseAction(Command2);
     platform::setTwipsSize(this, 4935, 10725);
     // Fixed at its own size, not at the default one.
     setFixedBorder(true);

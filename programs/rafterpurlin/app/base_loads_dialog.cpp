@@ -238,7 +238,6 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(ComEnde, 120, 6350, 12480, 450);
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
     setControlBox(false);
 }
 

@@ -32,7 +32,6 @@ Form47::Form47(Model& m, std::function<void()> commit)
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(ComEnde, 1800, 4520, 3620, 450);
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-    setCloseAction(ComEnde);
     Tabelle1->ClickRow = [this] { Tabelle1_ClickRow(); };
     Tabelle1->OnEndEditing = [this] { updateAddButton(); };
 }

@@ -105,7 +105,6 @@ ResultsListWindow::ResultsListWindow(const Model& m)
     const QString error = QStringLiteral(" Fehler");
     connect(ComSog, &QPushButton::clicked, this, [this, error] { common::guarded([this] { ComSog_Click(); }, error); });
     connect(Comm2, &QPushButton::clicked, this, [this, error] { common::guarded([this] { Comm2_Click(); }, error); });
-    setCloseAction(Comm2);
 }
 
 void ResultsListWindow::Form_Load()

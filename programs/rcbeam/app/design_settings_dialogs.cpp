@@ -94,7 +94,6 @@ Form27::Form27(Model& m, QWidget* opener)
                          platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
     });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     setKeyPreview(true);
     setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
 }
@@ -135,7 +134,6 @@ Form17::Form17(Model& m, QWidget* opener)
     Option1[1]->setChecked(true);
     Command1 = button(this, QStringLiteral("Zurück"), QString(), 120, 1250, 9960);
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form17::Form_Load()
@@ -233,7 +231,6 @@ Form555::Form555(Model& m, QWidget* opener)
     ComEnde = button(this, QStringLiteral("Zurück"), QString(), 120, 4550, 11560);
     connect(Check1, &platform::CheckBox::Click, this, [this] { guard([&] { Check1_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     setKeyPreview(true);
     setEnterMovesFocusFrom({QStringLiteral("Text"), QStringLiteral("Comb")});
 }
@@ -298,7 +295,6 @@ Form25::Form25(Model& m, QWidget* opener)
     platform::setTwipsGeometry(note, 120, 550, 5900, 1300);
     Command1 = button(this, QStringLiteral("Übernehmen"), QStringLiteral("Zurück zum Hauptfenster"), 120, 2000, 5900);
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     setKeyPreview(true);
     setEnterMovesFocusFrom({QStringLiteral("Text")});
 }

@@ -53,7 +53,6 @@ InfoForm::InfoForm(QWidget* opener)
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("zurück"));
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(Command1);
     setFixedBorder(true);
     setControlBox(false);
 }

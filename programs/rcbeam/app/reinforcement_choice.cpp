@@ -361,7 +361,6 @@ Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
     for (int i = 2; i <= 7; ++i)
         connect(Command[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Delete_Click(i); }); });
     connect(Command[1], &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command[1]);
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
@@ -745,7 +744,6 @@ Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
         connect(Combo1[std::size_t(i)], &platform::ComboBox::Click, this,
                 [this, i] { guard([&] { Combo1_Click(i); }); });
     connect(Command[1], &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command[1]);
     setFixedBorder(true);
     setControlBox(false);
 }

@@ -61,7 +61,6 @@ Form26::Form26(Model& m, common::SuiteHost* host, QWidget* opener)
     platform::setTwipsGeometry(ComEnde, 120, 2000, 6360, 400);
     connect(ComEnde, &QPushButton::clicked, this,
             [this] { common::guarded([&] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(ComEnde);
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);

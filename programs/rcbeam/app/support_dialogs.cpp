@@ -47,7 +47,6 @@ Form2::Form2(SupportValues values, QWidget* opener)
     platform::setTwipsGeometry(l2, 120, 3780, 4800, 255);
     Command1 = button(this, QStringLiteral("Übernehmen"), QStringLiteral("Zurück zum Hauptfenster"), 120, 4200, 4800);
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     setFixedBorder(true);
     setControlBox(false);
 }
@@ -247,7 +246,6 @@ Form29::Form29(int side, ColumnValues values, QWidget* opener, std::function<voi
     Command1 = button(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch ohne Übernehmen"), 120, 5040, 4300);
     ComEnde = button(this, QStringLiteral("Übernehmen und zurück"), QString(), 4580, 5040, 4300);
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);

@@ -85,7 +85,6 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     platform::setTwipsGeometry(ComEnde, 13400, 8650, 2000, 450);
     connect(ComRiss, &QPushButton::clicked, this, [this] { guard([&] { ComRiss_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     setFixedBorder(true);
     setControlBox(false);
 }
@@ -254,7 +253,6 @@ Form19::Form19(const Model& model, const DesignResults& results, QWidget* below)
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(ComEnde, 8800, 5600, 2000, 450);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);

@@ -125,7 +125,6 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction([this] { guard([&] { closeRequested(); }); });
     setShowInTaskbar(false);
     setKeyPreview(true);
 }
@@ -326,11 +325,6 @@ void OwnProfileEditor::Command1_Click()
     writeFile();
     if (refresh_)
         refresh_();
-    unload();
-}
-
-void OwnProfileEditor::closeRequested()
-{
     unload();
 }
 

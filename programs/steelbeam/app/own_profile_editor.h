@@ -49,9 +49,6 @@ public:
     void Command2_Click(int index);
     void Command3_Click();
     void Command1_Click();
-    // The window system's close request: no file is written and the main
-    // window's list is left as it stands; the rows in memory stay.
-    void closeRequested();
 
 protected:
     void Form_Load() override;

@@ -92,7 +92,6 @@ SectionValuesView::SectionValuesView(const Model& m, const common::ProfileTable&
             [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1);
     setShowInTaskbar(false);
 }
 

@@ -191,9 +191,10 @@ TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
     EXPECT_EQ(form->ComboProfile2->List(0), QStringLiteral("Eigen B"));
 }
 
-// The window system's close request only gives the main window back: no
-// file is written and its profile list keeps the names it showed, while the
-// rows in memory stay changed.
+// The user's close request (close box, Alt+F4) leaves the editor open. A
+// close of the window system past "Zurück" only gives the main window back:
+// no file is written and its profile list keeps the names it showed, while
+// the rows in memory stay changed.
 TEST_F(OwnProfileFile, CloseRequestWritesNothingAndLeavesTheList)
 {
     const QString path = file(QStringLiteral("Profildatei.dat"));
@@ -206,6 +207,11 @@ TEST_F(OwnProfileFile, CloseRequestWritesNothingAndLeavesTheList)
     e->Command2[1]->click();
     ASSERT_EQ(e->Combo1->ListCount(), 1);
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(e->windowHandle());
+    settle();
+    ASSERT_EQ(openWindow<OwnProfileEditor>(), e);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(e->Combo1->ListCount(), 1);
+    e->close(); // not the user's close
     settle();
     EXPECT_EQ(openWindow<OwnProfileEditor>(), nullptr);
     EXPECT_TRUE(form->isEnabled());

@@ -177,7 +177,6 @@ Form9::Form9(Form1& main) : main_(main)
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 60, bucklingTop + 640, 4680, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form9::Form_Load()
@@ -256,7 +255,6 @@ Form15::Form15(Form1& main) : main_(main)
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 1500, 4460, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form15::Form_Load()
@@ -331,7 +329,6 @@ Form18::Form18(Form1& main) : main_(main)
     platform::setTwipsGeometry(Command1, 2760, 3200, 2520, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
-    setCloseAction(Command2);
 }
 
 void Form18::Form_Load()
@@ -494,7 +491,6 @@ Form7::Form7(Form1& main) : main_(main)
     platform::setTwipsGeometry(Command1, 120, 7520, 9560, 450);
     connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([&] { Combo1_Click(); }); });
 }
 

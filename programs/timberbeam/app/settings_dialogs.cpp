@@ -227,7 +227,6 @@ Form88::Form88(QWidget* opener)
     }
     ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Eingabefenster"), 120, 4500, 6615);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form88::Form_Load()
@@ -262,7 +261,6 @@ Form2::Form2(Model& m, QWidget* opener, std::function<void()> returned)
     Command1->setObjectName(QStringLiteral("Command1"));
     connect(Command2, &QPushButton::clicked, this, [this] { guard([&] { Command2_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form2::Form_Load()
@@ -348,7 +346,6 @@ Form9::Form9(Model& m, QWidget* opener, std::function<void()> returned)
     ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 120, 7580, 8655);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form9::Form_Load()
@@ -468,7 +465,6 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
         });
     });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form12::Form_Load()

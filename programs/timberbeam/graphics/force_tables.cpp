@@ -153,7 +153,6 @@ Form22::Form22(const Model& m, common::SuiteHost& host, QWidget* opener)
     List1->installEventFilter(this);
     setFixedBorder(true);
     setControlBox(false);
-    setCloseAction(Command1[0]);
 }
 
 double Form22::xOf(int point) const

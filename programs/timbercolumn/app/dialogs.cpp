@@ -331,7 +331,6 @@ Form14::Form14(Form1& main) : main_(main)
     connect(Check6, &platform::CheckBox::Click, this, [this] { guarded([&] { Check6_Click(); }); });
     connect(ComInfo3, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form14::Form_Load()
@@ -431,7 +430,6 @@ Form9::Form9(Form1& main) : main_(main)
     Picture1->setPixmap(pictureFor(Picture1, categoriesPicture));
     ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 120, 7080, 8640, 480);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form9::Form_Load()
@@ -531,7 +529,6 @@ Form7::Form7(Form1& main) : main_(main)
     connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
     connect(ComInfo1, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo1_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form7::showPicture(int index)
@@ -724,7 +721,6 @@ Form15::Form15(Model& model, Form7& sill) : model_(model), sill_(sill)
     ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Eingabefenster"), 3555, 4680, 3300, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form15::Form_Load()
@@ -773,7 +769,6 @@ Form16::Form16()
     Command1->setFont(arialBold(8.25));
     platform::setTwipsGeometry(Command1, 120, 3720, 3735, 420);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form16::Command1_Click()

@@ -131,7 +131,6 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm
     platform::setTwipsGeometry(Command1, 120, 4800, 6015, 735);
     platform::setTwipsGeometry(ComEnde, 6255, 4800, 6015, 735);
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
 }
 
@@ -214,7 +213,6 @@ Form10::Form10()
     timber::dressGraphicalButton(ComEnde, common::ToolPicture::Back);
     platform::setTwipsGeometry(ComEnde, 120, 9780, 13095, 735);
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(ComEnde);
 }
 
 void Form10::Form_Load()

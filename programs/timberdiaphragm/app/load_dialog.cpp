@@ -116,7 +116,6 @@ Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks)
     connect(Command3, &QPushButton::clicked, this, [this] { common::guarded([&] { Command3_Click(); }, kTitle); });
     connect(Command2, &QPushButton::clicked, this, [this] { common::guarded([&] { Command2_Click(); }, kTitle); });
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, kTitle); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, kTitle); });
     // Under the frame's colour style sheet a control would take Qt's
     // fallback face; the labels, boxes, options and buttons keep the bold

@@ -157,7 +157,6 @@ Form2::Form2(Model& model) : model_(model)
     platform::setTwipsGeometry(Command1, 120, 9120, 6135, 735);
     platform::setTwipsGeometry(ComEnde, 6375, 9120, 6135, 735);
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
 }
 

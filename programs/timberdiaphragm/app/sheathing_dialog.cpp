@@ -118,7 +118,6 @@ Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openM
     on(ComInfo2, &QPushButton::clicked, &Form4::ComInfo2_Click);
     on(ComProfile, &QPushButton::clicked, &Form4::ComProfile_Click);
     on(Command1, &QPushButton::clicked, &Form4::Command1_Click);
-    setCloseAction(Command1);
     on(ComEnde, &QPushButton::clicked, &Form4::ComEnde_Click);
 }
 

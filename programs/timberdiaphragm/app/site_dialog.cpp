@@ -163,7 +163,6 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
         connect(platform::ControlFocus::of(t), &platform::ControlFocus::lostFocus, this,
                 [this, title] { common::guarded([&] { AltitudeLostFocus(); }, title); });
     connect(Command1, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command1_Click(); }, title); });
-    setCloseAction(Command1);
 }
 
 void Form24::Form_Load()

@@ -64,7 +64,6 @@ Form18::Form18(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hook
     Tabelle1->ClickRow = [this] { common::guarded([&] { Tabelle1_ClickRow(); }, QStringLiteral("Fehler")); };
     connect(Command2, &QPushButton::clicked, this, [this] { common::guarded([&] { Command2_Click(); }, QStringLiteral("Fehler")); });
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral("Fehler")); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, QStringLiteral("Fehler")); });
 }
 

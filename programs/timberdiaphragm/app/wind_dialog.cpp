@@ -72,7 +72,6 @@ Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite
     connect(ComInfo3, &QPushButton::clicked, this, [this, title] { common::guarded([&] { ComInfo3_Click(); }, title); });
     connect(Command3, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command3_Click(); }, title); });
     connect(Command1, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command1_Click(); }, title); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this, title] { common::guarded([&] { ComEnde_Click(); }, title); });
 }
 

@@ -42,7 +42,6 @@ Form7::Form7(const Model& model) : model_(model)
     connect(Combo1, &platform::ComboBox::Click, this,
             [this] { common::guarded([&] { Combo1_Click(); }, QStringLiteral("Fehler")); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
-    setCloseAction(ComEnde);
 }
 
 void Form7::Form_Load()

@@ -125,7 +125,6 @@ Form19::Form19(const Model& m, DistributionResults& results) : model_(m), result
     connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
-    setCloseAction(Command1);
     // Each bar moves its own edge of the drawing: a zoom step or zoom off
     // puts the drawing back at the frame's corner and leaves the bars' values.
     auto scrollLeft = [this] { Picture1->setLeft(-HScroll1->Value()); };
@@ -257,7 +256,6 @@ Form111::Form111(const Model& m, DistributionResults& results) : model_(m), resu
     connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
     connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
-    setCloseAction(Command1);
     // Each bar moves its own edge of the drawing: a zoom step puts the
     // drawing back at the frame's corner and leaves the bars' values.
     auto scrollLeft = [this] { Picture1->setLeft(-HScroll1->Value()); };

@@ -103,7 +103,6 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     for (auto* b : Textbox1)
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guardedCall([&] { refresh(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
 }
 

@@ -103,7 +103,6 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : DesignOptionsForm
     for (auto* o : Option2)
         connect(o, &platform::OptionButton::Click, this, [this] { guardedCall([&] { Option2_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
 }
 
@@ -179,7 +178,6 @@ Form14::Form14(Model& model, platform::ValueBox2* target) : model_(model), targe
     for (auto* b : Textbox1)
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guardedCall([&] { Berechnen(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
 }
 

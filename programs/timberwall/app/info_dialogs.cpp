@@ -31,7 +31,6 @@ Form11::Form11()
     ComEnde = dialogButton(this, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 6240, 8760, 735);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
 }
 
 void Form11::Form_Load()
@@ -131,7 +130,6 @@ Form10::Form10()
     ComEnde = dialogButton(this, QStringLiteral("Zurück"));
     platform::setTwipsGeometry(ComEnde, 120, 10200, 13335, 735);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
-    setCloseAction(ComEnde);
     placeImage();
 }
 

@@ -84,7 +84,6 @@ Form9::Form9(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     connect(Check1, &platform::CheckBox::Click, this, [this] { guardedCall([&] { UpdateLoadFields(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guardedCall([&] { Command2_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
 }
 

@@ -85,7 +85,6 @@ Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     platform::setTwipsGeometry(Command1, 120, 9120, 6135, 735);
     platform::setTwipsGeometry(ComEnde, 6600, 9120, 6135, 735);
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
     connect(ComInfo2, &QPushButton::clicked, this, [this] { guardedCall([&] { ComInfo2_Click(); }); });
     for (int i = 0; i < 6; ++i)

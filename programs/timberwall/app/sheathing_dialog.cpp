@@ -92,7 +92,6 @@ Form4::Form4(Model& model, const timber::BoardTable& boards, std::function<void(
         connect(o, &platform::OptionButton::Click, this, [this] { guardedCall([&] { Option1_Click(); }); });
     connect(ComProfile, &QPushButton::clicked, this, [this] { guardedCall([&] { ComProfile_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guardedCall([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guardedCall([&] { ComEnde_Click(); }); });
 }
 

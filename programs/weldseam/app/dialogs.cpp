@@ -121,7 +121,6 @@ Form2::Form2(Model& model, std::function<void()> recalculate) : model_(model), r
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 5240, 8560, 480);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    setCloseAction(Command1);
 }
 
 void Form2::applyShape(int shape)
@@ -241,8 +240,6 @@ Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), r
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 10380, 8560, 360);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
-    // Closed any other way, the dialog leaves without taking its values over.
-    setCloseAction([this] { guarded([&] { unload(); }); });
 }
 
 void Form5::Form_Load()
@@ -318,7 +315,6 @@ Form4::Form4(const Model& model) : model_(model)
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 5440, 10110, 480);
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { unload(); }); });
-    setCloseAction(Command1);
 }
 
 void Form4::Form_Load()

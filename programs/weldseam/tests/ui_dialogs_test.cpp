@@ -148,9 +148,9 @@ TEST_F(WeldseamWindow, EnterInTheDialogsMovesOnAndPressesTheButton)
     EXPECT_EQ(model.PlateThickness, 20);
 }
 
-// The window manager's close request (its close button, Alt+F4) unloads the
-// geometry dialog without "Zurück": nothing is taken over, the main window
-// comes back and recalculates.
+// The user's close request (the window manager's close button, Alt+F4)
+// leaves the geometry dialog open with its entries; closed otherwise without
+// "Zurück", nothing is taken over, the main window comes back and recalculates.
 TEST_F(WeldseamWindow, GeometryDialogClosedWithoutZurueckTakesNothingOver)
 {
     form->ComboProfile->setListIndex(30);
@@ -163,6 +163,14 @@ TEST_F(WeldseamWindow, GeometryDialogClosedWithoutZurueckTakesNothingOver)
     d->Option1[1]->setValue(true);
     const int runs = checks.detailingRuns;
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
+    settle();
+    ASSERT_EQ(form->geometryDialog(), d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(checks.detailingRuns, runs);
+    EXPECT_EQ(d->Textbox1[1]->value(), 25);
+    EXPECT_TRUE(d->Option1[1]->Value());
+    d->close(); // not the user's close
     settle();
     EXPECT_EQ(form->geometryDialog(), nullptr);
     EXPECT_TRUE(form->isEnabled());

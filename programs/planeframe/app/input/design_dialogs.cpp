@@ -256,7 +256,6 @@ Form37::Form37(DesignDialogHost& host)
     };
     wire(ComTakeIt, &Form37::ComTakeIt_Click);
     wire(ComAbbruch, &Form37::ComAbbruch_Click);
-    setCloseAction(ComAbbruch);
     wire(Command2, &Form37::Command2_Click);
     wire(ComInfo4, &Form37::ComInfo4_Click);
     connect(ComDruck, &QPushButton::clicked, this, [this] { host_.showBucklingLengths(this); });
@@ -451,7 +450,6 @@ Form33::Form33(DesignDialogHost& host)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { common::guarded([this] { ComUebern_Click(); }, applicationTitle()); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
-    setCloseAction(ComEnde);
 }
 
 void Form33::Form_Load()

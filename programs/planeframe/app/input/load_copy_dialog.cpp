@@ -82,7 +82,6 @@ Form40::Form40(Form4& input)
     greyFace(ComEnde);
     platform::setTwipsGeometry(ComEnde, 120, 1680, 7815, 735);
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
-    setCloseAction(ComAbbruch);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
 
     platform::setTwipsSize(this, 8070, 2550);

@@ -156,7 +156,6 @@ Form7::Form7()
     }
     platform::setTwipsGeometry(ComEnde, 120, 5280, 10455, 615);
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
-    setCloseAction(ComEnde);
 
     platform::setTwipsSize(this, DesignWidth, DesignHeight);
     setFixedBorder(true);

@@ -153,35 +153,28 @@ TEST_F(CalculationSettings, AbbruchAndStartCarryPictures)
     s->ComAbbruch_Click();
 }
 
-// The dialog has no control box: a close request of the window system does
-// what "Abbruch" does, and so does a close by way of the control menu. While
-// a run lets window messages through, neither closes it, and the run goes on
-// to its end.
-TEST_F(CalculationSettings, ACloseRequestLeavesAsAbbruchDoesExceptDuringARun)
+// The dialog has no control box: the user's close request (close box,
+// Alt+F4) leaves it open as it was, its buttons usable. A close of the window
+// system that is not the user's unloads it, which gives the main window back
+// and takes nothing over. While a run lets window messages through, neither
+// closes it, and the run goes on to its end.
+TEST_F(CalculationSettings, TheUsersCloseRequestLeavesTheDialogAndNoCloseEndsARun)
 {
     Form49* s = openSettings();
     ASSERT_NE(s, nullptr);
     const int mode = model->CalculationMode;
-    const struct {
-        const char* name;
-        std::function<void(Form49*)> close;
-    } requests[] = {
-        {"window system", [](Form49* f) { requestClose(*f); }},
-        {"control menu", [](Form49* f) { f->unload(platform::vbFormControlMenu); }},
-    };
-    for (const auto& r : requests) {
-        if (!s) {
-            window->ComRechnen_Click();
-            s = openWindowOf<Form49>();
-            ASSERT_NE(s, nullptr) << r.name;
-        }
-        s->Option1_Click(mode == 1 ? 2 : 0); // a choice that only a start takes over
-        r.close(s);
-        EXPECT_EQ(openWindowOf<Form49>(), nullptr) << r.name;
-        EXPECT_TRUE(window->isEnabled()) << r.name;
-        EXPECT_EQ(model->CalculationMode, mode) << r.name;
-        s = nullptr;
-    }
+    s->Option1_Click(mode == 1 ? 2 : 0); // a choice that only a start takes over
+    requestClose(*s);
+    ASSERT_EQ(openWindowOf<Form49>(), s);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(s->ComAbbruch->isEnabled());
+    EXPECT_TRUE(s->ComStartCal->isEnabled());
+    EXPECT_EQ(model->CalculationMode, mode);
+    s->close(); // not the user's close
+    EXPECT_EQ(openWindowOf<Form49>(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(model->CalculationMode, mode);
 
     window->ComRechnen_Click();
     QPointer<Form49> running = openWindowOf<Form49>();
@@ -190,6 +183,8 @@ TEST_F(CalculationSettings, ACloseRequestLeavesAsAbbruchDoesExceptDuringARun)
     QTimer::singleShot(0, running, [&] {
         duringTheRun = openWindowOf<Form29>() != nullptr;
         requestClose(*running);
+        EXPECT_TRUE(running && running->isLoaded());
+        running->close(); // not the user's close
         EXPECT_TRUE(running && running->isLoaded());
         EXPECT_FALSE(running->unload(platform::vbFormControlMenu));
     });
@@ -416,8 +411,9 @@ TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
     EXPECT_EQ(list->declaration(), nullptr);
 }
 
-// A close past the list's two buttons unloads it with what was stored; a
-// changed combination still marks the position unsaved.
+// The user's close request (close box, Alt+F4) leaves the list open as it
+// was. A close of the window system past its two buttons unloads it with what
+// was stored; a changed combination still marks the position unsaved.
 TEST_F(CalculationSettings, TheCombinationListClosedPastItsButtonsKeepsWhatWasStored)
 {
     Form49* s = openSettings();
@@ -430,6 +426,12 @@ TEST_F(CalculationSettings, TheCombinationListClosedPastItsButtonsKeepsWhatWasSt
     model->DataSaved = 1;
     list->ComLFNew_Click();
     declare(list, {1});
+    requestClose(*list);
+    EXPECT_EQ(openWindowOf<Form51>(), list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(s->isEnabled());
+    EXPECT_EQ(model->LfkCount, 2);
+    EXPECT_EQ(model->DataSaved.toInt(), 1);
     EXPECT_TRUE(list->unload(platform::vbFormControlMenu));
     EXPECT_EQ(model->LfkCount, 2);
     EXPECT_EQ(model->DataSaved.toInt(), 0);

@@ -176,12 +176,12 @@ TEST_F(DroppedResults, LoadInputLeavesItsDrawingWhetherOrNotTheLoadsChanged)
 }
 
 // A load entered in the graphic input, which the load input opens and takes
-// back from, drops the results, also where a close request ends the input
-// and the main window is given back; the graphic input cancelled, or ended
-// with the loads as they were, keeps them.
+// back from, drops the results; the graphic input cancelled, or ended with
+// the loads as they were, keeps them. The user's close request on the way
+// leaves the input open and drops nothing.
 TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
 {
-    enum End { Ended, Cancelled, EndedAfterUndo, CloseRequest, CloseRequestAfterUndo };
+    enum End { Ended, Cancelled, EndedAfterUndo, CloseRequestThenEnded, CloseRequestAfterUndo };
     struct Case {
         const char* name;
         End end;
@@ -189,8 +189,8 @@ TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
     };
     for (const Case& c : {Case{"ended", Ended, true}, Case{"cancelled", Cancelled, false},
                           Case{"undone and ended", EndedAfterUndo, false},
-                          Case{"closed by request", CloseRequest, true},
-                          Case{"undone and closed by request", CloseRequestAfterUndo, false}}) {
+                          Case{"close request, then ended", CloseRequestThenEnded, true},
+                          Case{"undone, close request, then ended", CloseRequestAfterUndo, false}}) {
         SCOPED_TRACE(c.name);
         calculate();
         window->ComLasten_Click();
@@ -208,25 +208,23 @@ TEST_F(DroppedResults, GraphicLoadInputThatChangedTheLoadsDropsTheResults)
         g->ComOK_Click();
         if (c.end == EndedAfterUndo || c.end == CloseRequestAfterUndo)
             g->Toolbar1_ButtonClick(23);
-        if (c.end == CloseRequest || c.end == CloseRequestAfterUndo) {
+        if (c.end == CloseRequestThenEnded || c.end == CloseRequestAfterUndo) {
             ASSERT_TRUE(platform::test::showActive(g));
             ASSERT_NE(g->windowHandle(), nullptr);
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(g->windowHandle());
             platform::doEvents();
-            EXPECT_EQ(openForm<Form244>(), nullptr);
-            EXPECT_EQ(openForm<Form4>(), nullptr);
-            ASSERT_TRUE(window->isEnabled());
-        } else {
-            if (c.end == Cancelled)
-                g->mnuAbbruch_Click();
-            else
-                g->mnuEnde_Click();
-            platform::doEvents();
-            input = openForm<Form4>();
-            ASSERT_NE(input, nullptr);
-            input->ComEnde_Click();
-            platform::doEvents();
+            ASSERT_EQ(openForm<Form244>(), g);
+            EXPECT_TRUE(model->ResultsPresent);
         }
+        if (c.end == Cancelled)
+            g->mnuAbbruch_Click();
+        else
+            g->mnuEnde_Click();
+        platform::doEvents();
+        input = openForm<Form4>();
+        ASSERT_NE(input, nullptr);
+        input->ComEnde_Click();
+        platform::doEvents();
         EXPECT_EQ(model->ResultsPresent, !c.dropped);
         if (c.dropped) {
             // "Berechnung" goes straight to the settings, offering no results.

@@ -81,9 +81,10 @@ TEST_F(LoadInputLink, NodeFieldMarksTheNodeInTheThumbnail)
     QApplication::processEvents();
 }
 
-// The window system's close request (a close box drawn all the same,
-// Alt+F4) only unloads the graphic input: what was taken over stays, the
-// load input is not shown again, and the main window is given back.
+// The user's close request (a close box drawn all the same, Alt+F4) leaves
+// the graphic input open with what it took over. A close of the window
+// system that is not the user's only unloads it: what was taken over stays,
+// the load input is not shown again, and the main window is given back.
 TEST_F(LoadInputLink, CloseRequestOfTheGraphicInputKeepsItsLoads)
 {
     openFixture();
@@ -105,6 +106,11 @@ TEST_F(LoadInputLink, CloseRequestOfTheGraphicInputKeepsItsLoads)
 
     ASSERT_NE(graphic->windowHandle(), nullptr);
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(graphic->windowHandle());
+    QApplication::processEvents();
+    ASSERT_EQ(openForm<Form244>(), graphic);
+    EXPECT_EQ(openForm<Form4>(), nullptr);
+    EXPECT_EQ(model->NodeLoadCount(lc).toInt(), 1);
+    graphic->close(); // not the user's close
     QApplication::processEvents();
     EXPECT_EQ(openForm<Form244>(), nullptr);
     EXPECT_EQ(openForm<Form4>(), nullptr);
