@@ -103,7 +103,7 @@ void InputPicturePanel::click()
 void InputPicturePanel::zoomOff()
 {
     platform::PictureBox& inner = *parts.inner;
-    const QRect client = parts.outer->contentsRect();
+    const QSize client(platform::twipsToPixels(parts.outer->InnerWidth()), platform::twipsToPixels(parts.outer->InnerHeight()));
     inner.setGeometry(0, 0, client.width(), client.height());
     factor_ = 1;
     clicks_ = 0;
@@ -119,7 +119,7 @@ void InputPicturePanel::reset()
     clicks_ = 0;
     parts.print->setEnabled(false);
     parts.screenshot->setEnabled(false);
-    const QRect client = parts.outer->contentsRect();
+    const QSize client(platform::twipsToPixels(parts.outer->InnerWidth()), platform::twipsToPixels(parts.outer->InnerHeight()));
     parts.inner->setGeometry(0, 0, client.width(), client.height());
     parts.inner->Cls();
     parts.inner->move(0, 0);

@@ -255,6 +255,9 @@ void Form2::buildNodesTab(QWidget* page)
     Picture1 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture1, 8340, 240, 4920, 6360);
     Picture2 = new platform::PictureBox(Picture1);
+    // The outer picture is bordered; the inner one scrolls inside its border.
+    Picture1->setBorderStyle(1);
+    Picture1->setBorderTakesRoom(true);
     ComScreenshot1 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 8340, 6660);
     ComDruck1 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 8820, 6660);
 
@@ -312,6 +315,8 @@ void Form2::buildBarsTab(QWidget* page)
     Picture3 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
     Picture4 = new platform::PictureBox(Picture3);
+    Picture3->setBorderStyle(1);
+    Picture3->setBorderTakesRoom(true);
     ComScreenShot2 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 9240, 6660);
     ComDruck2 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 9720, 6660);
 
@@ -398,6 +403,8 @@ void Form2::buildSupportsTab(QWidget* page)
     Picture5 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
     Picture6 = new platform::PictureBox(Picture5);
+    Picture5->setBorderStyle(1);
+    Picture5->setBorderTakesRoom(true);
     ComScreenShot3 = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 7200, 6660);
     ComDruck3 = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 7680, 6660);
 }

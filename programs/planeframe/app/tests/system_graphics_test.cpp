@@ -263,6 +263,31 @@ TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)
     }
 }
 
+// Each input picture lies inside a bordered outer picture: the frame line
+// shows, and unzoomed the inner picture fills the room inside it.
+TEST_F(SystemGraphics, InputPicturesLieInsideABorderedFrame)
+{
+    setPortal();
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    const int tabs[] = {Form2::TabNodes, Form2::TabBars, Form2::TabSupports};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        d->Register->setTab(tabs[k]);
+        InputPicturePanel& p = *d->InputPictures[std::size_t(k)];
+        EXPECT_EQ(p.parts.outer->BorderStyle(), 1);
+        p.ComGrafik->click();
+        p.click();
+        p.zoomOff();
+        EXPECT_EQ(p.parts.inner->Width(), p.parts.outer->InnerWidth());
+        EXPECT_EQ(p.parts.inner->Height(), p.parts.outer->InnerHeight());
+        EXPECT_LT(p.parts.outer->InnerWidth(), p.parts.outer->Width());
+        const QImage img = p.parts.outer->grab().toImage();
+        EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)), QColor(Qt::black));
+        EXPECT_EQ(QColor(img.pixel(img.width() / 2, 0)), QColor(Qt::black));
+    }
+}
+
 TEST_F(SystemGraphics, SavingAPictureTakesAnExistingFileOnlyAfterTheQuestion)
 {
     setPortal();
