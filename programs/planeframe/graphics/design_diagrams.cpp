@@ -162,7 +162,9 @@ const BranchKind* branchKind(int kind)
          [](const Model& m, const DesignState& d, int b) {
              return m.CalculationMode == 3
                  && (flagAt(d.StressNotCheckable, b) || flagAt(d.ShearNotCheckable, b)
-                     || flagAt(d.BucklingNotCheckable, b) || flagAt(d.PlasticNotCheckable, b));
+                     || flagAt(d.EquivalentNotCheckable, b) || flagAt(d.BucklingNotCheckable, b)
+                     || flagAt(d.PlasticNotCheckable, b) || flagAt(d.BtWebNotCheckable, b)
+                     || flagAt(d.BtFlangeNotCheckable, b));
          }},
         {15, Filter::PlasticSteel, -1, 9, true, +1, Labels::Three, POINTS(UtilizationNpl), PERBAR(MaxUtilizationNpl),
          PERBAR(MaxUtilizationNplX), ALL(MaxUtilizationNplAll), FLAG(NplNotCheckable)},
@@ -179,10 +181,10 @@ const BranchKind* branchKind(int kind)
          FLAG(BucklingNotCheckable)},
         {16, Filter::RolledSteel, -1, 4, false, +1, Labels::Maximum, POINTS(UtilizationWebSlenderness),
          PERBAR(MaxUtilizationWebSlenderness), PERBAR(MaxUtilizationWebSlendernessX),
-         ALL(MaxUtilizationWebSlendernessAll), NOFLAG},
+         ALL(MaxUtilizationWebSlendernessAll), FLAG(BtWebNotCheckable)},
         {17, Filter::RolledSteel, -1, 4, false, +1, Labels::Maximum, POINTS(UtilizationFlangeSlenderness),
          PERBAR(MaxUtilizationFlangeSlenderness), PERBAR(MaxUtilizationFlangeSlendernessX),
-         ALL(MaxUtilizationFlangeSlendernessAll), NOFLAG},
+         ALL(MaxUtilizationFlangeSlendernessAll), FLAG(BtFlangeNotCheckable)},
     };
     for (const auto& k : kinds)
         if (k.kind == kind)

@@ -509,6 +509,50 @@ TEST(DesignDiagrams, EquivalentStressNoteOnItsOwnFlag)
     }
 }
 
+// A plate whose b/t could not be checked shows the note in its own b/t
+// diagram and in the maximum, which would otherwise hold a partial figure;
+// so does an equivalent stress not checked.
+TEST(DesignDiagrams, WidthToThicknessAndEquivalentNotesReachTheirKinds)
+{
+    using Fill = std::function<void(DesignState&)>;
+    using Flagged = Array<Flag, 1> DesignState::*;
+    const Fill web = [](DesignState& d) {
+        fillPoints(d.UtilizationWebSlenderness, 1, [](int) { return 0.5; });
+        d.MaxUtilizationWebSlenderness(1) = 0.5;
+        d.MaxUtilizationWebSlendernessAll = 0.5;
+    };
+    const Fill flange = [](DesignState& d) {
+        fillPoints(d.UtilizationFlangeSlenderness, 1, [](int) { return 0.5; });
+        d.MaxUtilizationFlangeSlenderness(1) = 0.5;
+        d.MaxUtilizationFlangeSlendernessAll = 0.5;
+    };
+    const Fill maximum = [](DesignState& d) {
+        fillPoints(d.MaxUtilizationPerPoint, 1, [](int) { return 0.5; });
+        d.MaxUtilizationBar(1) = 0.5;
+        d.MaxUtilizationAll = 0.5f;
+    };
+    const struct {
+        int kind;
+        Fill fill;
+        Flagged flag;
+    } cases[] = {{16, web, &DesignState::BtWebNotCheckable},
+                 {17, flange, &DesignState::BtFlangeNotCheckable},
+                 {11, maximum, &DesignState::BtWebNotCheckable},
+                 {11, maximum, &DesignState::BtFlangeNotCheckable},
+                 {11, maximum, &DesignState::EquivalentNotCheckable}};
+    for (const auto& k : cases)
+        for (const bool flagged : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << k.kind << " flagged " << flagged);
+            DesignPicture p(1, 0, 1);
+            p.m.CalculationMode = 3;
+            k.fill(p.d);
+            (p.d.*k.flag)(1) = Flag(flagged);
+            p.draw(k.kind);
+            EXPECT_EQ(hasText(p, QStringLiteral("nicht nachweisbar")), flagged);
+            EXPECT_EQ(hasText(p, QStringLiteral("0,50")), !flagged);
+        }
+}
+
 // An e-p steel bar whose plastic resistances are missing, and the maximum
 // diagram of a bar with any check not made: the note in place of the
 // figures of the points checked. A ratio has its own mark, the interaction
