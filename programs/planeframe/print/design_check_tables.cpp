@@ -107,15 +107,20 @@ CheckColumn number(double headX, const char* head, const Array<T, 1>& a, std::st
         headX, head, [&a](int bar) { return at(a, bar); }, pattern);
 }
 
-// A utilization column; a bar whose check could not be made reads
-// kNotCheckable.
+// A check not made, in a column too narrow for kNotCheckable.
+const QString kNotPossibleShort = QStringLiteral("nicht möglich");
+
+// A utilization column; a bar whose check could not be made reads its note,
+// kNotCheckable unless the column is too narrow for it.
+
 template <class T>
-CheckColumn utilization(double headX, const char* head, const Array<T, 1>& a, const Array<Flag, 1>* notCheckable)
+CheckColumn utilization(double headX, const char* head, const Array<T, 1>& a, const Array<Flag, 1>* notCheckable,
+                        const QString& note = kNotCheckable)
 {
     const double cellX = headX + 1;
-    return {headX, head, cellX, [&a, notCheckable, cellX](int bar) {
+    return {headX, head, cellX, [&a, notCheckable, cellX, note](int bar) {
                 if (notCheckable && isSet(*notCheckable, bar))
-                    return RuledCell{cellX, kNotCheckable, false};
+                    return RuledCell{cellX, note, false};
                 return marked(cellX, at(a, bar));
             }};
 }
@@ -327,9 +332,11 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
             number(61, "max.Sigma,u [kN/cm²]", d.MaxStressBottom, "0.000"),
             number(86, "max.Tau [kN/cm²]", d.MaxTau, "0.000"),
             number(111, "max.Sigma,V [kN/cm²]", d.MaxEquivalentStress, "0.000"),
-            utilization(136, "eta N,pl [-]", d.MaxUtilizationNpl, &d.NplNotCheckable),
-            utilization(151, "eta M,pl [-]", d.MaxUtilizationMpl, &d.MplNotCheckable),
-            utilization(166, "eta V,pl [-]", d.MaxUtilizationVpl, &d.VplNotCheckable),
+            // The note of the 15 mm columns fits them: 12,4 mm at 6 pt, where
+            // "nicht nachweisbar" (16,9 mm) would run into the next cell.
+            utilization(136, "eta N,pl [-]", d.MaxUtilizationNpl, &d.NplNotCheckable, kNotPossibleShort),
+            utilization(151, "eta M,pl [-]", d.MaxUtilizationMpl, &d.MplNotCheckable, kNotPossibleShort),
+            utilization(166, "eta V,pl [-]", d.MaxUtilizationVpl, &d.VplNotCheckable, kNotPossibleShort),
             utilization(181, "eta Int,pl [-]", d.MaxUtilizationInteraction, &d.PlasticNotCheckable),
         },
         {},

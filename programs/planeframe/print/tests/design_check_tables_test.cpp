@@ -619,7 +619,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.VplNotCheckable(1) = true;
                                   d.PlasticNotCheckable(1) = true;
                               },
-                              {"0,000", "0,000", "0,000", "0,000", "0,32", "0,42", "nicht nachweisbar",
+                              // The 15 mm column takes the note that fits it.
+                              {"0,000", "0,000", "0,000", "0,000", "0,32", "0,42", "nicht möglich",
                                "nicht nachweisbar"},
                               {}},
                       RowCase{"marks",
