@@ -221,11 +221,9 @@ int CheckHaunchedBar(const Model& m, int bar)
         return 93;
     if (differs(CsSeries))
         return 96;
+    // A section typed as bare values (shape 0) passes here: the run refuses a
+    // haunch it cannot build stations for, on every road a bar comes in.
     const double shape = value(a, CsSeries);
-    // Haunch stations are built from the shape's dimensions; a section typed
-    // as bare values has none.
-    if (shape == 0)
-        return 92;
     if (shape == 7)
         return 97;
     if (shape == 8)

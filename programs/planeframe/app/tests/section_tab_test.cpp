@@ -853,9 +853,10 @@ TEST_F(ShapeInput, SectionsOfNoShapeTakeTheLastShapesDimensions)
     // IPE 200 is drawn 200 mm deep, a concrete section of no shape as a line.
     EXPECT_EQ(SectionDrawDepth(*model, values->ProfileTables, 4), 0.2);
     EXPECT_EQ(SectionDrawDepth(*model, values->ProfileTables, 2), std::nullopt);
-    // Two concrete sections of no shape make no haunch.
+    // Two concrete sections of no shape pass the input; the run refuses
+    // the haunch it cannot build.
     setBars({{2, 3}});
-    EXPECT_EQ(CheckHaunchedBar(*model, 1), 92);
+    EXPECT_EQ(CheckHaunchedBar(*model, 1), 0);
     setBars({});
 
     // Taken for editing, the section opens the shapes dialog with no shape

@@ -133,6 +133,7 @@ TEST(BarGrid, HaunchTestsComeInOrder)
         {"rolled profile",
          [](Model& m) { m.CrossSectionTable(2, CsMaterial) = Cell(2); },
          "Stab Nr.5: bei den gewählten Querschnitten ist keine Voute möglich !"},
+        // Sections typed as bare values pass; the run refuses the haunch.
         {"two typed free sections",
          [](Model& m) {
              for (int s : {2, 3}) {
@@ -140,7 +141,7 @@ TEST(BarGrid, HaunchTestsComeInOrder)
                  m.CrossSectionTable(s, CsSeries) = Cell(0);
              }
          },
-         "Stab Nr.5: bei den gewählten Querschnitten ist keine Voute möglich !"},
+         {}},
         {"other material",
          [](Model& m) { m.CrossSectionTable(3, CsMaterial) = Cell(12); },
          "Stab Nr.5: Die Querschnitte am Stabanfang und Stabende müssen aus dem gleichen Material sein!"},
