@@ -212,8 +212,8 @@ Form10::Form10(Form1& main)
     platform::setTwipsGeometry(VScroll1, 6720, 240, 255, 6615);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, frame1);
     platform::setTwipsGeometry(HScroll1, 120, 6840, 6615, 255);
+    // The range stays 0 to 32767 until a zoom click sets the maximum.
     for (platform::ScrollBar* s : {VScroll1, HScroll1}) {
-        s->setMax(0);
         s->setSingleStep(100);
         s->setPageStep(100);
     }

@@ -202,6 +202,9 @@ TEST_F(StandardSystemsDialog, PreviewScaleTakesTheSmallerAxisScale)
 TEST_F(StandardSystemsDialog, SixZoomClicksThenTheMessage)
 {
     ScriptedMessages box;
+    // The scroll bars' range is 0 to 32767 until the first zoom click.
+    EXPECT_EQ(dialog->HScroll1->Max(), 32767);
+    EXPECT_EQ(dialog->VScroll1->Max(), 32767);
     const double start = dialog->Picture1->Width();
     for (int i = 0; i < 6; ++i)
         dialog->Picture1_Click();
