@@ -92,8 +92,8 @@ Form11::~Form11() = default;
 
 void Form11::Form_Load()
 {
-    if (opener())
-        move(opener()->geometry().center() - rect().center());
+    // Centred over the owner's window, frame included.
+    centerOver(opener());
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     LoadGraphicZoom = 1;
     ZoomClickCount = 0;
