@@ -230,14 +230,23 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
     } else if ((code == 3 || code == 4) && (series == ShapeBox || series == ShapeI)) {
         const double b1 = row(m, s, 13), b2 = row(m, s, 14), b3 = row(m, s, 15);
         const double h1 = row(m, s, 16), h2 = row(m, s, 17), h3 = row(m, s, 18);
-        const auto given = [](std::initializer_list<double> dims) {
-            return std::all_of(dims.begin(), dims.end(), [](double v) { return v != 0.0 && std::isfinite(v); });
+        // A b/t is formed where every dimension it needs holds a number and
+        // no thickness it divides by is 0; a width of 0 is a width.
+        const auto held = [&](std::initializer_list<int> rows) {
+            return std::all_of(rows.begin(), rows.end(), [&](int r) {
+                return m.CrossSectionTable.inRange(s, r) && !m.CrossSectionTable(s, r).isEmpty()
+                    && std::isfinite(row(m, s, r));
+            });
+        };
+        const auto thick = [](std::initializer_list<double> dims) {
+            return std::all_of(dims.begin(), dims.end(), [](double v) { return v != 0.0; });
         };
         p.shape = series;
         p.typical = p.checked = true;
         if (series == ShapeBox) {
             // Walls b1, b3 thick and h2 high; plates h1, h3 thick and b2 wide.
-            const bool wallsFormed = given({h2, b1, b3}), platesFormed = given({b2, h1, h3});
+            const bool wallsFormed = held({17, 13, 15}) && thick({b1, b3});
+            const bool platesFormed = held({14, 16, 18}) && thick({h1, h3});
             const double walls = wallsFormed ? h2 / std::min(b1, b3) : 0.0;
             const double plates = platesFormed ? b2 / std::min(h1, h3) : 0.0;
             p.web = p.turned ? plates : walls;
@@ -247,8 +256,8 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
             p.webArea = p.turned ? b2 * (h1 + h3) : h2 * (b1 + b3);
         } else {
             // Flanges b1 x h1 and b3 x h3, web b2 thick and h2 high.
-            p.webFormed = given({h2, b2});
-            p.flangeFormed = given({b1, b2, b3, h1, h3});
+            p.webFormed = held({17, 14}) && thick({b2});
+            p.flangeFormed = held({13, 14, 15, 16, 18}) && thick({h1, h3});
             p.web = p.webFormed ? h2 / b2 : 0.0;
             p.flange = p.flangeFormed ? (std::max(b1, b3) - b2) / 2.0 / std::min(h1, h3) : 0.0;
             p.webArea = h2 * b2;

@@ -643,7 +643,8 @@ TEST(SteelWidthToThickness, PlateWithoutItsValuesIsNotChecked)
         {"row missing", RolledMissingRow, 0, {200, 100, 5.6, 8.5, 12}, false, false, 0, 0},
         {"hollow t 0", Hollow, 0, {100, 100, 0, 10, 5}, false, false, 0, 0},
         {"box b1 0", Typical, ShapeBox, {0, 20, 1, 1.2, 30, 1.2}, false, true, 0, 16.667 / 39.479},
-        {"I h2 0", Typical, ShapeI, {20, 1, 16, 1.5, 0, 1.2}, false, true, 0, 7.9167 / 13.51},
+        // A web of no height is formed: 0 / 1 = 0; only a thickness of 0 leaves a plate unformed.
+        {"I h2 0", Typical, ShapeI, {20, 1, 16, 1.5, 0, 1.2}, true, true, 0, 7.9167 / 13.51},
         {"I h1 0", Typical, ShapeI, {20, 1, 16, 0, 40, 1.2}, true, false, 40 / 39.479, 0},
         {"I whole", Typical, ShapeI, {20, 1, 16, 1.5, 40, 1.2}, true, true, 40 / 39.479, 7.9167 / 13.51},
     };
