@@ -374,6 +374,10 @@ BendingPoint designBendingPoint(const Model& m, int c, double b, double h, doubl
                 p.as1 = std::max(0.0, (N / kFyd) * (zs2 + e) / (zs1 + zs2));
                 p.as2 = std::max(0.0, (N / kFyd) * (zs1 - e) / (zs1 + zs2));
             }
+            // Beyond zs1 the case is the bending of a negative moment, whose
+            // effective depth the minimum reinforcement takes.
+            if (std::fabs(e) > zs1)
+                d = h - d2;
         } else {
             bending();
         }

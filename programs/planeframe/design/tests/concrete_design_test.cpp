@@ -139,6 +139,12 @@ TEST(ConcreteBending, TensionBetweenTheLayersIsSharedByTheLeverRule)
         EXPECT_NEAR(p.as2, c.as2, 5e-5) << c.name;
         EXPECT_FALSE(p.notCheckable) << c.name;
     }
+    // With the minimum on, beyond zs1 the case's depth is h - d2 = 57 (the
+    // bending of a negative moment): 0.185 * 2.6 * 30 * 60² / (500 * 57) =
+    // 1.8227 cm², so As1 1.8227 and As2 stays 2.0543.
+    const BendingPoint least = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, true);
+    EXPECT_NEAR(least.as1, 1.8227, 5e-5);
+    EXPECT_NEAR(least.as2, 2.0543, 5e-5);
     // Layers a file puts at one height (d1 20, d2 40 on h 60: zs1 0.10,
     // zs2 -0.10 m) leave the lever no length: nothing is divided by it.
     const BendingPoint none = designBendingPoint(m, C25, 30, 60, 20, 40, 5, 100, false);
