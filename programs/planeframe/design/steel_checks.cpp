@@ -148,6 +148,25 @@ bool edgeValuesUsableAt(const Model& m, const DesignState& d, int bar, int point
                                atPoint(m.MomentLeft, m.MomentRight, slot, point, bar));
 }
 
+// The size of each edge stress, which the stress checks take: right where
+// every value the load needs holds a number other than 0, and a negative A,
+// Wo or Wu flips no share against the other (N and M acting with A and W of
+// different signs). The sign, which the b/t check reads, is another matter.
+bool edgeSizesRightAt(const Model& m, const DesignState& d, int bar, int point, int k)
+{
+    const int slot = m.LoadCaseCount + k;
+    const double N = atPoint(m.NormalLeft, m.NormalRight, slot, point, bar);
+    const double M = atPoint(m.MomentLeft, m.MomentRight, slot, point, bar);
+    const double A = sectionValue(d, DsArea, point, bar);
+    for (const double W : {sectionValue(d, DsWo, point, bar), sectionValue(d, DsWu, point, bar)}) {
+        if ((N != 0.0 && !divisible(A)) || (M != 0.0 && !divisible(W)))
+            return false;
+        if (N != 0.0 && M != 0.0 && (A < 0.0) != (W < 0.0))
+            return false;
+    }
+    return true;
+}
+
 // tau = |Q| / Aq needs an Aq above 0 where a shear force acts: a 0 leaves
 // tau at 0 and a negative one makes it negative, either way passed.
 bool shearAreaUsableFor(const DesignState& d, int point, int bar, double V)
@@ -634,7 +653,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
             const double tauRd = f.fyd / std::sqrt(3.0);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
-                const bool sigmaUsable = edgeValuesUsableAt(m, d, i, j, k);
+                const bool sigmaUsable = edgeSizesRightAt(m, d, i, j, k);
                 const double sigma = std::max(std::fabs(st.top), std::fabs(st.bottom));
                 if (!sigmaUsable || (!strength && sigma != 0.0))
                     d.StressNotCheckable(i) = true;
@@ -669,7 +688,7 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                     continue;
                 // A combination whose edge stresses or shear stress are unmade
                 // here gives no equivalent stress either.
-                if (!edgeValuesUsableAt(m, d, i, j, k)
+                if (!edgeSizesRightAt(m, d, i, j, k)
                     || !shearAreaUsableFor(d, j, i, atPoint(m.ShearLeft, m.ShearRight, m.LoadCaseCount + k, j, i)))
                     continue;
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
@@ -901,8 +920,14 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // where a negative value flips one of an edge's two shares, so that
         // the size the check takes is wrong.
         std::vector<char> sigmaMissing(ResultPoints + 1, 0), sigmaWrong(ResultPoints + 1, 0);
-        // With extremization the envelope slots stand in for the combinations.
-        const int combinations = freeSectionCombinationCount(m);
+        // With extremization the envelope slots stand in for the combinations
+        // there are. Without one nothing is checked, and the zeros would read
+        // as passed: the bar is not checkable.
+        const int combinations = concreteCombinationCount(m);
+        if (combinations <= 0) {
+            d.StressNotCheckable(i) = true;
+            d.ShearNotCheckable(i) = true;
+        }
         for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);

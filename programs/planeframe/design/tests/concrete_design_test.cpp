@@ -481,23 +481,36 @@ TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
     }
 }
 
+// With extremization the envelope slots stand in for the combinations there
+// are; without a combination (or in a run of single load cases) nothing is
+// checked, and the bar says so where its zeros would read as passed.
 TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
 {
-    ConcreteFixture x;
-    const int b = x.beam(3, x.rectangle(FreeSectionCode, 10, 20, 7000));
-    x.m.CalculationMode = 2;
-    x.m.LfkCount = 0;
-    x.prepare();
-    x.m.FreeSectionAllowedSigma = 160;
-    x.m.FreeSectionAllowedTau = 100;
-    // W = 10 · 20² / 6 = 666.7 cm³: 10 kNm give 1.5 kN/cm², eta 1.5 / 16; tau 12 / 200 / 10.
-    x.forces(2, b, -5, 0, -12);
-    x.forces(3, b, 10, 0, 4);
-    AllocateDesignArrays(x.m, x.d);
-    PrepareDesignSectionValues(x.m, x.d);
-    DesignFreeSections(x.m, x.d);
-    EXPECT_NEAR(x.d.UtilizationStress(b, 100), 1.5 / 16, 1e-6);
-    EXPECT_NEAR(x.d.UtilizationShear(b, 100), 12.0 / 200 / 10, 1e-6);
+    struct Case {
+        Int16 mode;
+        Int16 lfk;
+        bool checked;
+    };
+    for (const Case c : {Case{2, 1, true}, Case{2, 0, false}, Case{1, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " lfk " << c.lfk);
+        ConcreteFixture x;
+        const int b = x.beam(3, x.rectangle(FreeSectionCode, 10, 20, 7000));
+        x.m.CalculationMode = c.mode;
+        x.m.LfkCount = c.lfk;
+        x.prepare();
+        x.m.FreeSectionAllowedSigma = 160;
+        x.m.FreeSectionAllowedTau = 100;
+        // W = 10 · 20² / 6 = 666.7 cm³: 10 kNm give 1.5 kN/cm², eta 1.5 / 16; tau 12 / 200 / 10.
+        x.forces(2, b, -5, 0, -12);
+        x.forces(3, b, 10, 0, 4);
+        AllocateDesignArrays(x.m, x.d);
+        PrepareDesignSectionValues(x.m, x.d);
+        DesignFreeSections(x.m, x.d);
+        EXPECT_NEAR(x.d.UtilizationStress(b, 100), c.checked ? 1.5 / 16 : 0.0, 1e-6);
+        EXPECT_NEAR(x.d.UtilizationShear(b, 100), c.checked ? 12.0 / 200 / 10 : 0.0, 1e-6);
+        EXPECT_EQ(bool(x.d.StressNotCheckable(b)), !c.checked);
+        EXPECT_EQ(bool(x.d.ShearNotCheckable(b)), !c.checked);
+    }
 }
 
 // Without a combination no bar is designed: its zeros would read as no

@@ -1260,19 +1260,22 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         double sigma;     // steel, by hand [kN/cm²]; -1 where the check is unmade
         bool freeMade;    // the free section's stress check
         double freeSigma; // its point and bar value [kN/cm²]
+        bool btMade;      // the b/t check, which needs the edges' signs
     };
+    // A negative value under one load kind alone flips the sign of the edge
+    // stresses, not their size: the stress checks are made, the b/t is not.
     const Case cases[] = {
-        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3, true, 200 / 28.48 + 2000 / 194.3},
-        {-28.48, 194.3, 194.3, 20, -200, -1, false, 0},
-        {28.48, -194.3, 194.3, 20, -200, -1, false, 0},
-        {28.48, 194.3, -194.3, 20, -200, -1, false, 0},
-        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
-        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48, true, 200 / 28.48},
-        {28.48, 0, 0, 0, -200, 200 / 28.48, true, 200 / 28.48},
-        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3, true, 2000 / 194.3},
-        {-28.48, 194.3, 194.3, 0, -200, -1, true, 200 / 28.48},
-        {28.48, -194.3, 194.3, 20, 0, -1, true, 2000 / 194.3},
-        {28.48, 0, 194.3, 20, -200, -1, false, 2000 / 194.3 - 200 / 28.48},
+        {28.48, 194.3, 194.3, 20, -200, 200 / 28.48 + 2000 / 194.3, true, 200 / 28.48 + 2000 / 194.3, true},
+        {-28.48, 194.3, 194.3, 20, -200, -1, false, 0, false},
+        {28.48, -194.3, 194.3, 20, -200, -1, false, 0, false},
+        {28.48, 194.3, -194.3, 20, -200, -1, false, 0, false},
+        {28.48, -194.3, 194.3, 0, -200, 200 / 28.48, true, 200 / 28.48, true},
+        {28.48, 194.3, -194.3, 0, -200, 200 / 28.48, true, 200 / 28.48, true},
+        {28.48, 0, 0, 0, -200, 200 / 28.48, true, 200 / 28.48, true},
+        {-28.48, 194.3, 194.3, 20, 0, 2000 / 194.3, true, 2000 / 194.3, true},
+        {-28.48, 194.3, 194.3, 0, -200, 200 / 28.48, true, 200 / 28.48, false},
+        {28.48, -194.3, 194.3, 20, 0, 2000 / 194.3, true, 2000 / 194.3, false},
+        {28.48, 0, 194.3, 20, -200, -1, false, 2000 / 194.3 - 200 / 28.48, false},
     };
     for (const Case& c : cases) {
         SteelSetup x;
@@ -1298,9 +1301,9 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         // sigma against 16 kN/cm², at the point and for the bar.
         EXPECT_NEAR(x.d.UtilizationStress(3, 150), c.freeSigma / 16, 5e-5) << name;
         EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.freeSigma / 16, 5e-5) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(1)), made) << name;
-        EXPECT_EQ(bool(x.d.BtCheckDone(2)), made) << name;
-        if (made && c.M == 0) {
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), c.btMade) << name;
+        EXPECT_EQ(bool(x.d.BtCheckDone(2)), c.btMade) << name;
+        if (c.btMade && c.M == 0) {
             // Uniform compression N/A = -70.22 N/mm² (sigma,u in single
             // precision, so psi lies just below 1): web 28.393 against
             // 586.0 / sqrt(1.1 * 70.22) = 66.67, flange 4.4706 against
