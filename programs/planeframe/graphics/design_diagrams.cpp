@@ -83,7 +83,7 @@ bool passes(const Model& m, int bar, Filter f)
     const int s = startSectionOf(m, bar);
     if (s == 0)
         return false;
-    const int c = materialCodeOf(m, s);
+    const double c = materialCodeOf(m, s);
     // A free section that the member design counts as steel.
     const bool steelFree = c == FreeSectionCode && countsAsSteel(m, s);
     switch (f) {
