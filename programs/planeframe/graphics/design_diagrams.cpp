@@ -88,7 +88,7 @@ bool passes(const Model& m, int bar, Filter f)
     const bool steelFree = c == FreeSectionCode && countsAsSteel(m, s);
     switch (f) {
     case Filter::NotConcrete: return !isConcreteCode(c);
-    case Filter::Steel: return countsAsSteel(m, s);
+    case Filter::Steel: return shownAsSteel(m, s);
     case Filter::StressChecked:
         return (isSteelDesignCode(c) && designMethod(m, bar) == 1) || isTimberCode(c) || c == FreeSectionCode
             || hasSteelMarker(m, s);

@@ -39,6 +39,14 @@ bool countsAsSteel(const Model& m, int section)
     return materialCodeOf(m, section) == FreeSectionCode && hasSteelMarker(m, section);
 }
 
+bool shownAsSteel(const Model& m, int section)
+{
+    const double code = materialCodeOf(m, section);
+    if (section >= 1 && m.CrossSectionTable.inRange(section, CsMaterial) && code <= 4)
+        return true;
+    return code == FreeSectionCode && hasSteelMarker(m, section);
+}
+
 bool hasSteelMarker(const Model& m, int section)
 {
     const double v = cellOf(m, section, 30);

@@ -34,6 +34,9 @@ bool hasSteelDesignCode(const Model& m, int section);
 // tables that take codes below 5 list it, so its checks are made, or left
 // not checkable where they need a grade.
 bool countsAsSteel(const Model& m, int section);
+// A steel section to the lists and diagrams that take codes up to 4: such
+// a code, or a free section with the marker.
+bool shownAsSteel(const Model& m, int section);
 // Row 30 holds exactly 21.8 or 32.7, whatever the material code.
 bool hasSteelMarker(const Model& m, int section);
 // A code below 5 or the marker of row 30: the sections that get buckling
