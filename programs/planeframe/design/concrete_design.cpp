@@ -82,6 +82,14 @@ bool designedAsConcrete(const Model& m, int bar, int& section)
     return isConcreteCode(materialCodeOf(m, section)) && int(row(m, section, CsSeries)) == ShapeRectangle;
 }
 
+// The strength class of a concrete section, 1 to 9; 0 for a fraction of
+// the codes, which names none.
+int concreteClassOf(const Model& m, int section)
+{
+    const double code = materialCodeOf(m, section);
+    return isConcreteCode(code) && isWholeCode(code) ? int(code) - 32 : 0;
+}
+
 } // namespace
 
 // --------------------------------------------------------------- kd method
@@ -453,10 +461,10 @@ void DesignConcreteBending(const Model& m, DesignState& d)
     const int combinations = concreteCombinationCount(m);
     for (int i = 1; i <= m.barCount(); ++i) {
         int s = 0;
-        // Without a combination no bar is designed, and its zeros would read
-        // as no steel needed.
+        // Without a combination, or without a strength class, no bar is
+        // designed, and its zeros would read as no steel needed.
         if (designedAsConcrete(m, i, s)) {
-            if (combinations > 0)
+            if (combinations > 0 && concreteClassOf(m, s) != 0)
                 d.ConcreteBendingDesigned(i) = true;
             else
                 d.ConcreteNotCheckable(i) = true;
@@ -467,8 +475,8 @@ void DesignConcreteBending(const Model& m, DesignState& d)
             int s = 0;
             if (!isConcreteCode(materialCodeOf(m, startSectionOf(m, i))))
                 continue;
-            if (designedAsConcrete(m, i, s)) {
-                const int c = materialCodeOf(m, s) - 32;
+            if (designedAsConcrete(m, i, s) && concreteClassOf(m, s) != 0) {
+                const int c = concreteClassOf(m, s);
                 const double d2 = row(m, s, 21), d1 = row(m, s, 22);
                 // Points of a uniform bar often repeat their forces.
                 double lastM = NAN, lastN = NAN, lastB = NAN, lastH = NAN;
@@ -609,19 +617,18 @@ ShearPoint designShearPoint(const ShearInput& in)
 void DesignConcreteShear(const Model& m, DesignState& d)
 {
     // The shear design reads no design table: a bar whose bending could not
-    // be designed still gets its stirrups, from no longitudinal steel.
+    // be designed still gets its stirrups, from no longitudinal steel. One
+    // without a strength class has no fck to design them from.
     const int combinations = concreteCombinationCount(m);
-    if (combinations <= 0) {
-        for (int i = 1; i <= m.barCount(); ++i) {
-            int s = 0;
-            if (designedAsConcrete(m, i, s))
-                d.ConcreteShearNotCheckable(i) = true;
-        }
+    for (int i = 1; i <= m.barCount(); ++i) {
+        int s = 0;
+        if (designedAsConcrete(m, i, s) && (combinations <= 0 || concreteClassOf(m, s) == 0))
+            d.ConcreteShearNotCheckable(i) = true;
     }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
             int s = 0;
-            if (designedAsConcrete(m, i, s)) {
+            if (designedAsConcrete(m, i, s) && concreteClassOf(m, s) != 0) {
                 const int endSection = m.BarTable.inRange(BarEndSection, i) ? m.BarTable(BarEndSection, i).toInt() : s;
                 const bool haunched = endSection != s;
                 const double hs = row(m, s, 14) / 100.0, he = row(m, endSection, 14) / 100.0;
@@ -638,7 +645,7 @@ void DesignConcreteShear(const Model& m, DesignState& d)
                         tt = std::tan(std::atan(delta / L));
                 }
                 ShearInput in;
-                in.classIndex = materialCodeOf(m, s) - 32;
+                in.classIndex = concreteClassOf(m, s);
                 in.d2 = row(m, s, 21);
                 in.d1 = row(m, s, 22);
                 in.plate = !(m.BarDesignAsPlate.inRange(i) && m.BarDesignAsPlate(i) == 1);

@@ -75,7 +75,7 @@ void CountBucklingBars(const Model& m, DesignState& d)
         if (at(m.BarBucklingBetaY, i) == 0.0 && float(at(m.BarBucklingBetaZ, i)) == 0.0f)
             continue;
         const int s = startSectionOf(m, i);
-        const int code = materialCodeOf(m, s);
+        const double code = materialCodeOf(m, s);
         ++d.BucklingBarCount;
         // A marked profile of a code below 5 counts once for its code and
         // once for its marker.
@@ -141,10 +141,13 @@ void PrepareBucklingData(const Model& m, DesignState& d)
     }
 }
 
-const TimberStrengths* timberStrengthsOf(int code)
+const TimberStrengths* timberStrengthsOf(double code)
 {
+    // A fraction names no strength class.
+    if (!isWholeCode(code))
+        return nullptr;
     if (code >= 6 && code <= 32)
-        return &kTimber[code - 6];
+        return &kTimber[int(code) - 6];
     if (code == 43)
         return &kTimber43;
     if (code == 44)
@@ -222,7 +225,7 @@ void CopySectionProperties(const Model& m, DesignState& d)
             d.SectionCharacteristicValues(s, column) = Cell(QString(QChar(char16_t(u'a' + int(c) - 1))));
     };
     for (int s = 1; s <= count; ++s) {
-        const int code = materialCodeOf(m, s);
+        const double code = materialCodeOf(m, s);
         copy(s, 18, CsWo);
         copy(s, 19, CsWu);
         copy(s, 20, CsArea);
@@ -239,9 +242,10 @@ void CopySectionProperties(const Model& m, DesignState& d)
         }
         copy(s, 13, 22);
         copy(s, 14, 21);
-        if (isConcreteCode(code)) {
-            d.SectionCharacteristicValues(s, 6) = Cell(kConcrete[code - 33][0]);
-            d.SectionCharacteristicValues(s, 15) = Cell(kConcrete[code - 33][1]);
+        if (isConcreteCode(code) && isWholeCode(code)) {
+            const std::size_t grade = std::size_t(code) - 33;
+            d.SectionCharacteristicValues(s, 6) = Cell(kConcrete[grade][0]);
+            d.SectionCharacteristicValues(s, 15) = Cell(kConcrete[grade][1]);
         }
         if (const TimberStrengths* t = timberStrengthsOf(code)) {
             d.SectionCharacteristicValues(s, 7) = Cell(t->fc0k);

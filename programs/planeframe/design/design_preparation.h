@@ -24,7 +24,7 @@ struct TimberStrengths {
     double fmk, ft0k, fc0k, fvk;
 };
 // The row of the built-in table for a timber code, nullptr for any other code.
-const TimberStrengths* timberStrengthsOf(int code);
+const TimberStrengths* timberStrengthsOf(double code);
 
 // Strengths and modulus per bar.
 void LoadTimberStrengths(const Model& m, DesignState& d);

@@ -133,7 +133,7 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
     const int bars = m.barCount();
     for (int b = 1; b <= bars; ++b) {
         const int s = startSectionOf(m, b);
-        const int code = materialCodeOf(m, s);
+        const double code = materialCodeOf(m, s);
         // The steel checks run only beside a bar counted as steel: a code 0
         // is counted nowhere, and alone it is checked by nothing.
         const bool counted = countsAsSteel(m, s);

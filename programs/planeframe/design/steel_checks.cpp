@@ -88,7 +88,7 @@ bool accidental(const Model& m, int k)
 
 bool isAngle(const Model& m, int s)
 {
-    const int code = materialCodeOf(m, s);
+    const double code = materialCodeOf(m, s);
     const int series = int(row(m, s, CsSeries));
     if (code == 1 || code == 2)
         return series == 12 || series == 13;
@@ -178,16 +178,17 @@ Strength strengthOf(const Model& m, int s, int k)
 {
     const bool acc = accidental(m, k);
     const double gammaM = double(m.SteelGammaM);
-    const int code = materialCodeOf(m, s);
-    // A code 0 names no grade, and its marker is a free section's alone.
-    if (!isSteelCode(code) && code != FreeSectionCode)
-        return Strength{0.0, gammaM};
+    const double code = materialCodeOf(m, s);
     if (code == FreeSectionCode) {
         const bool s355 = steelDesignYield(m, s) == kS355DesignYield;
         const double fk = s355 ? 36.0 : 24.0;
         return acc ? Strength{fk, 1.0} : Strength{s355 ? 32.7 : 21.8, gammaM};
     }
-    const double fk = steelYieldStrength(m, s) / 10.0;
+    // Only the grades have a strength: a code 0 or a fraction names none,
+    // and the marker is a free section's alone.
+    const double fk = code == 1 || code == 3 ? 24.0 : code == 2 || code == 4 ? 36.0 : 0.0;
+    if (fk == 0.0)
+        return Strength{0.0, gammaM};
     return acc ? Strength{fk, 1.0} : Strength{fk / gammaM, gammaM};
 }
 
@@ -214,7 +215,7 @@ struct Plates {
 Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
 {
     Plates p;
-    const int code = materialCodeOf(m, s);
+    const double code = materialCodeOf(m, s);
     const int series = int(row(m, s, CsSeries));
     p.turned = row(m, s, CsOrientation) != 2.0;
     if (code == 1 || code == 2) {

@@ -95,13 +95,13 @@ double sizeFactorHeight(const Model& m, int s, bool glulam)
     }
 }
 
-bool isSoftwoodOrGlulam(int code)
+bool isSoftwoodOrGlulam(double code)
 {
     return (code >= 6 && code <= 17) || (code >= 24 && code <= 31);
 }
 
 // The size factor k,h on the bending strength of a section, 1 where none applies.
-double bendingSizeFactor(const Model& m, int s, int code)
+double bendingSizeFactor(const Model& m, int s, double code)
 {
     const bool notTurned = row(m, s, CsOrientation) == 2.0;
     if (notTurned && code >= 24 && code <= 31 && m.GlulamBendingIncrease)
@@ -137,7 +137,7 @@ void CheckTimberStresses(const Model& m, DesignState& d)
         const double kmod = d.LfkKmod.inRange(k) ? double(d.LfkKmod(k)) : 0.0;
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
-            const int code = materialCodeOf(m, s);
+            const double code = materialCodeOf(m, s);
             if (s == 0 || !isTimberCode(code))
                 continue;
             const auto design = [&](const Array<double, 1>& fk) {
@@ -312,7 +312,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
         const double kmod = d.LfkKmod.inRange(k) ? double(d.LfkKmod(k)) : 0.0;
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
-            const int code = materialCodeOf(m, s);
+            const double code = materialCodeOf(m, s);
             if (s == 0 || !isTimberCode(code))
                 continue;
             const double skY = d.BucklingLengthY.inRange(i) ? d.BucklingLengthY(i) : 0.0;

@@ -83,12 +83,12 @@ bool passes(const Model& m, int bar, Filter f)
     const int s = startSectionOf(m, bar);
     if (s == 0)
         return false;
-    const int c = materialCodeOf(m, s);
+    const double c = materialCodeOf(m, s);
     // A free section that the member design counts as steel.
     const bool steelFree = c == FreeSectionCode && countsAsSteel(m, s);
     switch (f) {
     case Filter::NotConcrete: return !isConcreteCode(c);
-    case Filter::Steel: return countsAsSteel(m, s);
+    case Filter::Steel: return shownAsSteel(m, s);
     case Filter::StressChecked:
         return (isSteelDesignCode(c) && designMethod(m, bar) == 1) || isTimberCode(c) || c == FreeSectionCode
             || hasSteelMarker(m, s);

@@ -261,7 +261,7 @@ void Form36::ShowDesignResultLists()
     const DesignState& d = design_;
 
     auto code = [&](int bar) { return materialCodeOf(m, startSectionOf(m, bar)); };
-    auto steel = [&](int bar) { return countsAsSteel(m, startSectionOf(m, bar)); };
+    auto steel = [&](int bar) { return shownAsSteel(m, startSectionOf(m, bar)); };
     auto method = [&](int bar) { return m.SteelDesignMethod.inRange(bar) ? int(m.SteelDesignMethod(bar)) : 0; };
     auto buckling = [&](int bar) {
         const double by = m.BarBucklingBetaY.inRange(bar) ? m.BarBucklingBetaY(bar).num() : 0.0;

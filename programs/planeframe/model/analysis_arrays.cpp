@@ -237,8 +237,9 @@ void CountBarsByMaterial(Model& m)
         const int section = startSectionOf(m, i);
         if (section == 0)
             continue;
-        const int code = materialCodeOf(m, section);
-        // A code 0 counts nowhere, though the design takes it as steel.
+        const double code = materialCodeOf(m, section);
+        // The code as stored: a code 0, or a fraction between 4 and 5, counts
+        // nowhere, though the design takes it as steel.
         if (isSteelCode(code) || (code == FreeSectionCode && hasSteelMarker(m, section)))
             ++steel;
         else if (isTimberCode(code))

@@ -21,9 +21,9 @@ int startSectionOf(const Model& m, int bar)
     return s >= 1 && s <= CrossSectionSlots ? int(s) : 0;
 }
 
-int materialCodeOf(const Model& m, int section)
+double materialCodeOf(const Model& m, int section)
 {
-    return m.CrossSectionTable.inRange(section, CsMaterial) ? m.CrossSectionTable(section, CsMaterial).toInt() : 0;
+    return cellOf(m, section, CsMaterial);
 }
 
 bool hasSteelDesignCode(const Model& m, int section)
@@ -39,6 +39,14 @@ bool countsAsSteel(const Model& m, int section)
     return materialCodeOf(m, section) == FreeSectionCode && hasSteelMarker(m, section);
 }
 
+bool shownAsSteel(const Model& m, int section)
+{
+    const double code = materialCodeOf(m, section);
+    if (section >= 1 && m.CrossSectionTable.inRange(section, CsMaterial) && code <= 4)
+        return true;
+    return code == FreeSectionCode && hasSteelMarker(m, section);
+}
+
 bool hasSteelMarker(const Model& m, int section)
 {
     const double v = cellOf(m, section, 30);
@@ -52,7 +60,7 @@ bool isSteelOrMarked(const Model& m, int section)
 
 float steelDesignYield(const Model& m, int section)
 {
-    const int code = materialCodeOf(m, section);
+    const double code = materialCodeOf(m, section);
     if (code == 1 || code == 3)
         return 21.8f;
     if (code == 2 || code == 4)

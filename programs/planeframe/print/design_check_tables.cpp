@@ -129,7 +129,7 @@ CheckColumn utilization(double headX, const char* head, const Array<T, 1>& a, co
 struct BarKinds {
     const Model& m;
     int section(int bar) const { return startSectionOf(m, bar); }
-    int code(int bar) const { return materialCodeOf(m, section(bar)); }
+    double code(int bar) const { return materialCodeOf(m, section(bar)); }
     // The tables list timber of codes 6 to 32 and steel of codes below 5:
     // free sections and codes 43/44 have no row, whatever the design did.
     bool timber(int bar) const { return code(bar) >= 6 && code(bar) <= 32; }

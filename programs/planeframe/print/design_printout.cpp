@@ -76,7 +76,7 @@ QString crossSectionName(const Model& m, int section, int length)
     return cellText(m.CrossSectionTable(section, CsName)).left(length);
 }
 
-int barMaterial(const Model& m, int bar)
+double barMaterial(const Model& m, int bar)
 {
     return materialCodeOf(m, startSectionOf(m, bar));
 }
@@ -277,7 +277,7 @@ public:
         // aluminium has no remark of its own.
         barRows(t, [this](int b) -> std::optional<TableCells> {
             const int s = startSectionOf(m_, b);
-            const int code = materialCodeOf(m_, s);
+            const double code = materialCodeOf(m_, s);
             if (code >= 33)
                 return std::nullopt;
             const bool steel = hasSteelDesignCode(m_, s);
@@ -413,7 +413,7 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
         l.continuationHeads[7].first = 139.5;
         l.continuation = QStringLiteral("Fortsetzung Kennwerte Holzquerschnitte:");
         const auto rows = select([&](int i) {
-            const int code = materialCodeOf(m, i);
+            const double code = materialCodeOf(m, i);
             return code >= 6 && code <= 32;
         });
         sectionTable(p, QStringLiteral("Bemessungskennwerte für Holzquerschnitte:"), l, rows, count, [&](int i) {

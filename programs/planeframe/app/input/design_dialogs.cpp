@@ -108,7 +108,7 @@ void ResetUnsupportedPlasticMethods(Model& m)
         if (!m.SteelDesignMethod.inRange(i) || m.SteelDesignMethod(i) != 2)
             continue;
         const int s = startSectionOf(m, i);
-        const int code = materialCodeOf(m, s);
+        const double code = materialCodeOf(m, s);
         const int series = int(row(m, s, CsSeries));
         const bool rolledRefused = (code == 1 || code == 2) && ((series >= 12 && series <= 16) || (series >= 21 && series <= 28));
         const bool typicalRefused = (code == 3 || code == 4) && (series < 5 || series > 6);
@@ -142,7 +142,7 @@ std::vector<int> ApplySteelMethod(Model& m, const std::vector<int>& bars, bool p
         if (!plastic)
             continue;
         const int s = startSectionOf(m, b);
-        const int code = materialCodeOf(m, s);
+        const double code = materialCodeOf(m, s);
         const int series = int(row(m, s, CsSeries));
         if (((code == 1 || code == 2) && series > 11 && series < 29) || ((code == 3 || code == 4) && series != ShapeI)) {
             m.SteelDesignMethod(b) = 1;

@@ -481,6 +481,39 @@ TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
     }
 }
 
+// A fraction between two concrete codes, as a file may hold it, is concrete
+// of no strength class: neither design is made, and both say so. The whole
+// code beside it under the same forces gets 6.65 cm² top and bottom, as in
+// the pairing above.
+TEST(ConcreteDesign, AFractionalCodeNamesNoStrengthClass)
+{
+    ConcreteFixture x;
+    const int whole = x.beam(6, x.concrete(35, 30, 60));
+    const int fraction = x.beam(6, x.concrete(35, 30, 60));
+    x.m.CrossSectionTable(startSectionOf(x.m, fraction), CsMaterial) = Cell(35.5);
+    x.m.CalculationMode = 2;
+    x.m.LfkCount = 1;
+    x.prepare();
+    x.m.ConsiderMinimumReinforcement = false;
+    EXPECT_EQ(x.m.ConcreteBarCount, 2);
+    for (const int b : {whole, fraction}) {
+        x.forces(2, b, -150, 0, -40);
+        x.forces(3, b, 150, 0, 30);
+    }
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteBending(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_NEAR(x.d.ReinforcementBottom(whole, 10), 6.65, 0.0665);
+    EXPECT_FALSE(x.d.ConcreteNotCheckable(whole));
+    EXPECT_FALSE(x.d.ConcreteShearNotCheckable(whole));
+    EXPECT_FALSE(x.d.ConcreteBendingDesigned(fraction));
+    EXPECT_TRUE(x.d.ConcreteNotCheckable(fraction));
+    EXPECT_TRUE(x.d.ConcreteShearNotCheckable(fraction));
+    EXPECT_EQ(x.d.ReinforcementBottom(fraction, 10), 0.0);
+    EXPECT_EQ(x.d.ShearReinforcementEnds(fraction, 1), 0.0f);
+}
+
 // With extremization the envelope slots stand in for the combinations there
 // are; without a combination (or in a run of single load cases) nothing is
 // checked, and the bar says so where its zeros would read as passed.

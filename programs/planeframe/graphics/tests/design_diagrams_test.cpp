@@ -27,7 +27,7 @@ struct DesignPicture {
     DesignDiagramView v;
     platform::RecordingCanvas canvas{QSizeF(1001, 673)};
 
-    explicit DesignPicture(int code = 1, double row30 = 0, int method = 1)
+    explicit DesignPicture(double code = 1, double row30 = 0, int method = 1)
     {
         platform::Context::instance().setDecimalSeparator(QChar(','));
         pm.node(0, 0);
@@ -35,7 +35,7 @@ struct DesignPicture {
         addBars(code, row30, method);
     }
 
-    void addBars(int code, double row30, int method)
+    void addBars(double code, double row30, int method)
     {
         m.CrossSectionTable(1, CsMaterial) = Cell(code);
         m.CrossSectionTable(1, 30) = Cell(row30);
@@ -287,7 +287,7 @@ TEST(DesignDiagrams, BarsThatAKindLeavesOut)
     struct Case {
         const char* what;
         int kind;
-        int code;
+        double code;
         double row30;
         int method;
         bool haunch;
@@ -321,6 +321,18 @@ TEST(DesignDiagrams, BarsThatAKindLeavesOut)
         {"no material in buckling", 13, 0, 0, 1, false, true},
         {"no material e-p in N,pl", 15, 0, 0, 2, false, true},
         {"no material in b/t", 16, 0, 0, 1, false, true},
+        // Row 10 compared as stored: kind 4 takes steel up to 4, the others
+        // codes below 5; a fraction names no other class.
+        {"4.4 in sigma,v", 4, 4.4, 0, 1, false, false},
+        {"4.4 e-e in eta sigma", 6, 4.4, 0, 1, false, true},
+        {"4.6 e-e in eta sigma,v", 7, 4.6, 0, 1, false, true},
+        {"4.6 e-p in N,pl", 15, 4.6, 0, 2, false, true},
+        {"3.5 in sigma,v", 4, 3.5, 0, 1, false, true},
+        {"5.6 in max", 11, 5.6, 0, 1, false, false},
+        {"6.5 in max", 11, 6.5, 0, 1, false, true},
+        {"32.6 in sigma top", 3, 32.6, 0, 1, false, true},
+        {"41.5 in As", 1, 41.5, 0, 1, false, false},
+        {"42.5 in eta sigma", 6, 42.5, 0, 1, false, false},
     };
     for (const auto& k : cases) {
         DesignPicture p(k.code, k.row30, k.method);

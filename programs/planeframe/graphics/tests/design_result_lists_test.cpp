@@ -22,7 +22,7 @@ namespace planeframe::test {
 namespace {
 
 struct Section {
-    int code;
+    double code;
     double row30;
     int shape; // row 11
     int method;
@@ -121,6 +121,36 @@ TEST_F(Lists, RowsByClassAndMethod)
     EXPECT_EQ(f->SSTab1->Tab(), 0);
     EXPECT_EQ(f->ListView[1]->headerItem()->text(0), QStringLiteral("Stab"));
     EXPECT_EQ(f->ListView[1]->headerItem()->text(5), QStringLiteral("eta Sigma [-]"));
+}
+
+// Row 10 as a file may hold it, compared as stored: the e-e and stability
+// lists take steel up to 4, the e-p list codes below 5, so a fraction
+// between 4 and 5 stands in the e-p list alone; 3.5, 6.5 and 33.5 lie in the
+// ranges of steel, timber and concrete, and 5.6, 32.6, 41.5 and 42.5 in
+// none.
+TEST_F(Lists, RowsForFractionalCodes)
+{
+    build({
+        {4.4, 0, 1, 1, 1},  // 1
+        {4.4, 0, 1, 2, 0},  // 2
+        {4.6, 0, 1, 2, 0},  // 3
+        {3.5, 0, 1, 1, 1},  // 4
+        {5.6, 0, 1, 0, 1},  // 5
+        {6.5, 0, 1, 0, 1},  // 6
+        {32.6, 0, 1, 0, 0}, // 7
+        {33.5, 0, 1, 0, 0}, // 8
+        {41.5, 0, 1, 0, 0}, // 9
+        {42.5, 0, 1, 0, 0}, // 10
+    });
+    m.SteelBarCount = 1;
+    m.TimberBarCount = 1;
+    m.ConcreteBarCount = 1;
+    m.FreeSectionBarCount = 1;
+    m.FreeSectionDesignActive = true;
+    open();
+    const std::vector<std::vector<int>> expected = {{}, {4}, {2, 3}, {4}, {6}, {6}, {8}, {8}, {}};
+    for (int l = 1; l <= 8; ++l)
+        EXPECT_EQ(rows(l), expected[std::size_t(l)]) << "ListView" << l;
 }
 
 TEST_F(Lists, FirstTabByClass)

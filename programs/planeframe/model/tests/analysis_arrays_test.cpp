@@ -263,3 +263,33 @@ TEST(MaterialCounts, CountBarsByTheMaterialOfTheirStartSection)
     EXPECT_EQ(m.ConcreteBarCount, 2);
     EXPECT_EQ(m.FreeSectionBarCount, 1);
 }
+
+// Row 10 is compared as the file holds it: a fraction counts only where it
+// lies inside a class's range (3.5 between 1 and 4, 6.5 between 6 and 32,
+// 33.5 between 33 and 41), and names no free section or timber code 43.
+TEST(MaterialCounts, FractionalCodesCountAsStored)
+{
+    struct Case {
+        double code;
+        int steel, timber, concrete, free;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},    {0.6, 0, 0, 0, 0}, {1, 1, 0, 0, 0},    {3.5, 1, 0, 0, 0},
+        {4, 1, 0, 0, 0},    {4.4, 0, 0, 0, 0}, {4.6, 0, 0, 0, 0},  {5.6, 0, 0, 0, 0},
+        {6, 0, 1, 0, 0},    {6.5, 0, 1, 0, 0}, {32.6, 0, 0, 0, 0}, {33.5, 0, 0, 1, 0},
+        {41.5, 0, 0, 0, 0}, {42, 0, 0, 0, 1},  {42.5, 0, 0, 0, 0}, {43.5, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        Model m;
+        m.BarCount = Cell(1);
+        m.BarTable.redim(Bounds{1, 10}, Bounds{1, BarSlots});
+        m.CrossSectionTable(1, CsMaterial) = Cell(k.code);
+        m.BarTable(BarStartSection, 1) = Cell(1);
+        m.BarTable(BarEndSection, 1) = Cell(1);
+        CountBarsByMaterial(m);
+        EXPECT_EQ(m.SteelBarCount, k.steel) << k.code;
+        EXPECT_EQ(m.TimberBarCount, k.timber) << k.code;
+        EXPECT_EQ(m.ConcreteBarCount, k.concrete) << k.code;
+        EXPECT_EQ(m.FreeSectionBarCount, k.free) << k.code;
+    }
+}

@@ -913,6 +913,104 @@ TEST_F(CheckTables, SectionWithoutMaterialIsSteelOfNoGrade)
     }
 }
 
+// Row 10 as a file may hold it, compared as stored. Bar 1 is S355 (code 4),
+// bar 2 of the code under test, both rectangles 1/10 (A 10 cm², E 21000) of
+// 4 m, elastic-elastic, N +500 kN in the one combination (permanent), beta,y
+// 1 on bar 2. Steel to the checks (a code below 5), bar 2 carries sigma =
+// 500 / 10 = 50 kN/cm²: S235 (1) has eta 50 / (24 / 1.1) = 2.29, S355 (4)
+// 50 / (36 / 1.1) = 1.53. A code below 5 that names no grade (0, 0.6, 3.5,
+// 4.4, 4.6) has no fy: eta Sigma and Sigma,V and the buckling about y read
+// "nicht nachweisbar", never 0,00 (tau 0 has eta 0 all the same). Timber C14
+// (6): ft,d = 8 * 0.6 / 1.3 = 3.6923 N/mm², eta 50 / 0.36923 = 135.42; 6.5
+// names no strength class, so its eta is unmade. 5.6, 32.6, 41.5 and 42.5
+// lie in no class: no count, no check, no row. SteelBarCount takes 1 to 4.
+// A 21.8 in row 30 of 3.5 (its V,pl,y) gives the buckling data fy 240 and
+// a second buckling count, but the stress check's strength comes from a
+// grade or a free section's marker alone.
+TEST_F(CheckTables, FractionalCodesCompareAsStored)
+{
+    const QString unmade = QStringLiteral("nicht nachweisbar");
+    const QStringList noGrade{unmade, "0,00", unmade};
+    struct Case {
+        double code;
+        int steelBars, timberBars, freeBars;
+        QStringList etas;  // bar 2's e-e row after its stresses; empty: no steel rows
+        QString bucklingY; // eta Knicken,y of its stability row
+        QString timberEta; // eta Sigma of its timber stress row; empty: no row
+        double row30 = 0;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 0, noGrade, unmade, {}},
+        {0.6, 1, 0, 0, noGrade, unmade, {}},
+        {1, 2, 0, 0, {"2,29 !!!", "0,00", "0,00"}, "0,00", {}},
+        {3.5, 2, 0, 0, noGrade, unmade, {}},
+        {3.5, 2, 0, 0, noGrade, "0,00", {}, 21.8},
+        {4, 2, 0, 0, {"1,53 !!!", "0,00", "0,00"}, "0,00", {}},
+        {4.4, 1, 0, 0, noGrade, unmade, {}},
+        {4.6, 1, 0, 0, noGrade, unmade, {}},
+        {5.6, 1, 0, 0, {}, {}, {}},
+        {6, 1, 1, 0, {}, {}, "135,42 !!!"},
+        {6.5, 1, 1, 0, {}, {}, unmade},
+        {32.6, 1, 0, 0, {}, {}, {}},
+        {41.5, 1, 0, 0, {}, {}, {}},
+        {42, 1, 0, 1, {}, {}, {}},
+        {42.5, 1, 0, 0, {}, {}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.code << " / " << k.row30);
+        DesignFixture x;
+        x.m.LoadCaseCount = 1;
+        x.m.LoadCaseCategory(1) = 1;
+        x.m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.beam(4, x.rectangle(4, 1, 10, 21000));
+        const int tested = x.rectangle(0, 1, 10, 21000);
+        x.m.CrossSectionTable(tested, CsMaterial) = Cell(k.code);
+        x.m.CrossSectionTable(tested, 30) = Cell(k.row30);
+        x.beam(4, tested);
+        x.m.SteelDesignMethod(1) = 1;
+        x.m.SteelDesignMethod(2) = 1;
+        x.m.BarBucklingBetaY(2) = Cell(1.0);
+        x.prepare();
+        for (const int b : {1, 2})
+            x.forces(x.m.LoadCaseCount + 1, b, 0, 500, 0);
+        EXPECT_EQ(x.m.SteelBarCount, k.steelBars);
+        EXPECT_EQ(x.m.TimberBarCount, k.timberBars);
+        EXPECT_EQ(x.m.ConcreteBarCount, 0);
+        EXPECT_EQ(x.m.FreeSectionBarCount, k.freeBars);
+        ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d));
+        const bool steel = !k.etas.isEmpty();
+        EXPECT_EQ(x.d.SteelElasticBarCount, steel ? 2 : 1);
+        EXPECT_EQ(x.d.SteelBucklingBarCount, (steel ? 1 : 0) + (k.row30 == 21.8 ? 1 : 0));
+        EXPECT_EQ(bool(x.d.StressNotCheckable(2)), k.etas == noGrade || k.timberEta == unmade);
+        EXPECT_EQ(bool(x.d.BucklingNotCheckableY(2)), k.bucklingY == unmade);
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout out{rc, s};
+        PrintSteelChecks(out, x.m, x.d);
+        // Bar 1's row stands whatever bar 2 is.
+        EXPECT_EQ(textsOf(rowOf(rc, 1)),
+                  (QStringList{"1", "50,000", "50,000", "0,000", "50,000", "1,53 !!!", "0,00", "0,00"}));
+        if (steel) {
+            EXPECT_EQ(textsOf(rowOf(rc, 2)), (QStringList{"2", "50,000", "50,000", "0,000", "50,000"} + k.etas));
+            const QStringList stability = textsOf(rowOf(rc, 2, 2));
+            ASSERT_EQ(stability.size(), 11);
+            EXPECT_EQ(stability[9], k.bucklingY);
+        } else {
+            EXPECT_TRUE(rowOf(rc, 2).empty());
+        }
+        RecordingCanvas rt = RecordingCanvas::printerPage();
+        Printout timber{rt, s};
+        PrintTimberChecks(timber, x.m, x.d);
+        const QStringList row = textsOf(rowOf(rt, 2));
+        if (k.timberEta.isEmpty()) {
+            EXPECT_TRUE(row.isEmpty());
+        } else {
+            ASSERT_GE(row.size(), 5);
+            EXPECT_EQ(row[4], k.timberEta);
+        }
+    }
+}
+
 // A buckling check unmade about one axis leaves the other axis' value. C24
 // 10/20, sk 3 m about both axes, M 5 kNm, N -50 kN in 1.35 G + 1.5 S (kmod
 // 0.9): lambda 51.962 / 103.923, kc 0.7717 / 0.2822, eta 0.6742 / 0.9253 by

@@ -800,6 +800,87 @@ TEST_F(DesignPages, SteelSectionTableTakesEveryCodeUpToFour)
     EXPECT_FALSE(text(QStringLiteral("Aluminium")));
 }
 
+// Row 10 as a file may hold it, compared as stored by each page. The method
+// rows take 1 to 4; the buckling rows every code below 33, as steel below 5
+// and as timber from 6 to 32, any other with "---"; the section tables
+// timber 6 to 32, steel up to 4 and concrete 33 to 41. The fyk cell holds
+// the grade's 240 or 360: a code without a grade has none, printed 0,00.
+TEST_F(DesignPages, FractionalCodesCompareAsStored)
+{
+    struct Case {
+        double code;
+        bool methodRow;
+        const char* remark; // the buckling row's; nullptr: no row
+        const char* table;  // the section table that lists it; nullptr: none
+        const char* fyk;
+    };
+    const Case cases[] = {
+        {0, false, "Stahlquerschnitt", "Stahl", "0,00"},
+        {0.6, false, "Stahlquerschnitt", "Stahl", "0,00"},
+        {1, true, "Stahlquerschnitt", "Stahl", "240,00"},
+        {3.5, true, "Stahlquerschnitt", "Stahl", "0,00"},
+        {4, true, "Stahlquerschnitt", "Stahl", "360,00"},
+        {4.4, false, "Stahlquerschnitt", nullptr, nullptr},
+        {4.6, false, "Stahlquerschnitt", nullptr, nullptr},
+        {5.6, false, "---", nullptr, nullptr},
+        {6, false, "Holzquerschnitt", "Holz", nullptr},
+        {6.5, false, "Holzquerschnitt", "Holz", nullptr},
+        {32.6, false, "---", nullptr, nullptr},
+        {33.5, false, nullptr, "Beton", nullptr},
+        {41.5, false, nullptr, nullptr, nullptr},
+        {42, false, nullptr, nullptr, nullptr},
+        {42.5, false, nullptr, nullptr, nullptr},
+    };
+    const QString name = QStringLiteral("Prüfquerschnitt");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        m.resetToEmptyPosition();
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+        m.CrossSectionCount = 0;
+        d = DesignState();
+        const int sec = section(0, name);
+        m.CrossSectionTable(sec, CsMaterial) = Cell(k.code);
+        bar(sec);
+        m.SteelDesignMethod(1) = 1;
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        d.BucklingBarCount = 1;
+        CopySectionProperties(m, d);
+
+        c.forget();
+        p->PageCursorY = 30;
+        PrintSteelParameters(*p, m, tickBoxPicture());
+        EXPECT_EQ(text(QStringLiteral("elastisch - elastisch")) != nullptr, k.methodRow);
+
+        c.forget();
+        p->PageCursorY = 30;
+        PrintBucklingFactors(*p, m, d);
+        QString remark;
+        for (const RecordedPrimitive& q : c.primitives())
+            if (q.kind == Kind::Text && q.p1.x() == 161 && q.text != QStringLiteral("Bemerkung"))
+                remark = q.text;
+        EXPECT_EQ(remark, QString::fromUtf8(k.remark ? k.remark : ""));
+
+        for (const char* table : {"Holz", "Stahl", "Beton"}) {
+            const QString which = QString::fromUtf8(table);
+            c.forget();
+            m.TimberBarCount = which == QStringLiteral("Holz") ? 1 : 0;
+            m.SteelBarCount = which == QStringLiteral("Stahl") ? 1 : 0;
+            m.ConcreteBarCount = which == QStringLiteral("Beton") ? 1 : 0;
+            p->PageCursorY = 100;
+            PrintSectionDesignValues(*p, m, d);
+            const RecordedPrimitive* listed = text(name);
+            EXPECT_EQ(listed != nullptr, k.table && which == QString::fromUtf8(k.table)) << table;
+            if (listed && k.fyk) {
+                QString fyk;
+                for (const RecordedPrimitive& q : c.primitives())
+                    if (q.kind == Kind::Text && q.p1.x() == 141 && q.p1.y() == listed->p1.y())
+                        fyk = q.text;
+                EXPECT_EQ(fyk, QString::fromUtf8(k.fyk));
+            }
+        }
+    }
+}
+
 // A full page after a listed section breaks unless that section is the last
 // cross-section of all, whether or not a listed one follows.
 TEST_F(DesignPages, SectionTableBreaksWithoutLookingAhead)
