@@ -9,6 +9,24 @@ namespace planeframe {
 
 namespace {
 
+// Whether a combination compresses the bar at some point: only there does a
+// buckling check read the bar's slenderness.
+bool compressedInACombination(const Model& m, int bar)
+{
+    if (m.CalculationMode != 3)
+        return false;
+    const auto value = [&](const auto& a, int slot, int j) {
+        return a.inRange(slot, j, bar) ? double(a(slot, j, bar)) : 0.0;
+    };
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        const int slot = m.LoadCaseCount + k;
+        for (int j = 0; j <= ResultPoints; ++j)
+            if (std::min(value(m.NormalLeft, slot, j), value(m.NormalRight, slot, j)) < 0.0)
+                return true;
+    }
+    return false;
+}
+
 constexpr double kPi = 3.141592654;
 
 double row(const Model& m, int section, int r)
@@ -113,7 +131,9 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         // A buckling length without a radius of gyration leaves no slenderness:
         // for a bar that a buckling check reads, timber or steel, that is no
         // check, not a stocky bar.
-        if (isTimberCode(materialCodeOf(m, s)) || countsAsSteel(m, s))
+        // A bar no combination compresses is checked nowhere, and its 0 is right.
+        const bool compressed = compressedInACombination(m, i);
+        if (compressed && (isTimberCode(materialCodeOf(m, s)) || countsAsSteel(m, s)))
             MarkBucklingNotCheckable(d, i, d.BucklingLengthY(i) != 0.0 && iy == 0.0,
                                      d.BucklingLengthZ(i) != 0.0 && iz == 0.0);
         if (iy != 0.0)
@@ -133,7 +153,7 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         if (d.ReferenceSlenderness(i) != 0.0) {
             d.RelativeSlendernessY(i) = d.BucklingSlendernessY(i) / d.ReferenceSlenderness(i);
             d.RelativeSlendernessZ(i) = double(d.BucklingSlendernessZ(i)) / d.ReferenceSlenderness(i);
-        } else {
+        } else if (compressed) {
             MarkBucklingNotCheckable(d, i, betaY != 0.0, betaZ != 0.0f);
         }
         d.BucklingReductionY(i) = steelBucklingReduction(d.RelativeSlendernessY(i), alphaY);

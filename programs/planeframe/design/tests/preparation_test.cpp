@@ -372,7 +372,13 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     m.BarBucklingBetaY(3) = Cell(1.0);
     m.BarBucklingBetaZ(3) = 1.0f;
     m.BarBucklingBetaY(4) = Cell(1.0);
+    // One combination compresses every bar.
+    m.LoadCaseCount = 1;
+    m.CalculationMode = 3;
+    x.setTerm(1, 1, 1, 1.0, 1.0);
     x.prepare();
+    for (int b = 1; b <= 4; ++b)
+        x.forces(m.LoadCaseCount + 1, b, 0, -50, 0);
     AllocateDesignArrays(m, x.d);
     PrepareBucklingData(m, x.d);
     const DesignState& d = x.d;
@@ -433,21 +439,29 @@ TEST(BucklingData, NoRadiusOfGyrationMarksOnlyBarsWithABucklingCheck)
     };
     const Case cases[] = {{11, 0, true},  {1, 0, true},  {0, 0, true}, {42, 21.8, true},
                           {42, 0, false}, {37, 0, false}, {5, 0, false}};
-    for (const Case& c : cases) {
-        DesignFixture x;
-        Model& m = x.m;
-        const int s = x.rectangle(c.code, 10, 20, c.code == 11 ? 1100 : 21000);
-        m.CrossSectionTable(s, 30) = Cell(c.row30);
-        m.CrossSectionTable(s, 19) = Cell(0.0);
-        x.beam(4, s);
-        m.BarBucklingBetaY(1) = Cell(1.0);
-        x.prepare();
-        AllocateDesignArrays(m, x.d);
-        PrepareBucklingData(m, x.d);
-        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), c.marked) << "code " << c.code << " row 30 " << c.row30;
-        EXPECT_EQ(bool(x.d.BucklingNotCheckableY(1)), c.marked) << "code " << c.code << " row 30 " << c.row30;
-        EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << "code " << c.code;
-    }
+    // A bar that no combination compresses is checked nowhere: its 0 is
+    // right, and it carries no mark.
+    for (const Case& c : cases)
+        for (const double N : {-50.0, 50.0}) {
+            DesignFixture x;
+            Model& m = x.m;
+            const int s = x.rectangle(c.code, 10, 20, c.code == 11 ? 1100 : 21000);
+            m.CrossSectionTable(s, 30) = Cell(c.row30);
+            m.CrossSectionTable(s, 19) = Cell(0.0);
+            x.beam(4, s);
+            m.BarBucklingBetaY(1) = Cell(1.0);
+            m.LoadCaseCount = 1;
+            m.CalculationMode = 3;
+            x.setTerm(1, 1, 1, 1.0, 1.0);
+            x.prepare();
+            x.forces(m.LoadCaseCount + 1, 1, 0, N, 0);
+            AllocateDesignArrays(m, x.d);
+            PrepareBucklingData(m, x.d);
+            const bool marked = c.marked && N < 0;
+            EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), marked) << "code " << c.code << " row 30 " << c.row30 << " N " << N;
+            EXPECT_EQ(bool(x.d.BucklingNotCheckableY(1)), marked) << "code " << c.code << " row 30 " << c.row30 << " N " << N;
+            EXPECT_FALSE(x.d.BucklingNotCheckableZ(1)) << "code " << c.code;
+        }
 }
 
 // Row 30 = 21.8 or 32.7 marks steel for the buckling data and the

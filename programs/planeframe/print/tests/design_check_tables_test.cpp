@@ -940,14 +940,14 @@ TEST_F(CheckTables, FractionalCodesCompareAsStored)
         double row30 = 0;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, noGrade, unmade, {}},
-        {0.6, 1, 0, 0, noGrade, unmade, {}},
+        {0, 1, 0, 0, noGrade, "0,00", {}},
+        {0.6, 1, 0, 0, noGrade, "0,00", {}},
         {1, 2, 0, 0, {"2,29 !!!", "0,00", "0,00"}, "0,00", {}},
-        {3.5, 2, 0, 0, noGrade, unmade, {}},
+        {3.5, 2, 0, 0, noGrade, "0,00", {}},
         {3.5, 2, 0, 0, noGrade, "0,00", {}, 21.8},
         {4, 2, 0, 0, {"1,53 !!!", "0,00", "0,00"}, "0,00", {}},
-        {4.4, 1, 0, 0, noGrade, unmade, {}},
-        {4.6, 1, 0, 0, noGrade, unmade, {}},
+        {4.4, 1, 0, 0, noGrade, "0,00", {}},
+        {4.6, 1, 0, 0, noGrade, "0,00", {}},
         {5.6, 1, 0, 0, {}, {}, {}},
         {6, 1, 1, 0, {}, {}, "135,42 !!!"},
         {6.5, 1, 1, 0, {}, {}, unmade},
@@ -956,6 +956,8 @@ TEST_F(CheckTables, FractionalCodesCompareAsStored)
         {42, 1, 0, 1, {}, {}, {}},
         {42.5, 1, 0, 0, {}, {}, {}},
     };
+    // The bars are in tension: no buckling check reads their slenderness, so
+    // a missing lambda,a marks nothing there.
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.code << " / " << k.row30);
         DesignFixture x;
