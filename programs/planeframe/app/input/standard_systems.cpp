@@ -416,18 +416,14 @@ constexpr float CadEmpty = 555.0f;
 
 // The CAD program's file, read value after value through the records of
 // the text form: how it spreads the values over its lines does not matter.
-// Blanks around a value and blank lines between values are its layout, not
-// values: they are taken out first, and a refusal names the line as it
-// stands in the file.
+// Blanks around a value are its layout and are taken out first; an empty
+// value (between commas, before a line end, a blank line) is a 0 in its place.
 class CadValues {
 public:
-    explicit CadValues(const QByteArray& text) : rec_(records(text)) {}
+    explicit CadValues(const QByteArray& text) : rec_(withoutBlanksAroundValues(text)) {}
 
-    // The next value, within lo..hi; an empty one is no value.
-    bool read(double& v, double lo, double hi)
-    {
-        return rec_.read({common::RecordField::number(v, {lo, hi}).notEmpty()});
-    }
+    // The next value, within lo..hi.
+    bool read(double& v, double lo, double hi) { return rec_.read({common::RecordField::number(v, {lo, hi})}); }
     bool read(double& v) { return read(v, common::kAnyNumber.min, common::kAnyNumber.max); }
     // Refuses the file at the value read last, for a reason of its own.
     bool refuse(const QString& why)
@@ -441,27 +437,19 @@ public:
 private:
     static bool blank(char c) { return c == ' ' || c == '\t'; }
 
-    // The records of the text without blanks around its values and without
-    // blank lines before its last value, each line with its line in the
-    // file; a line ends in CR LF, LF or a lone CR, and its end stays as it
-    // stands.
-    static common::TextRecords records(const QByteArray& text)
+    // The text without blanks around its values, line for line; a line
+    // ends in CR LF, LF or a lone CR, and its end stays as it stands.
+    static QByteArray withoutBlanksAroundValues(const QByteArray& text)
     {
         QByteArray out;
-        std::vector<int> fileLine; // the file's line of each line kept
-        QByteArray held; // blank lines, kept only if no value follows them
-        std::vector<int> heldLines;
-        int line = 0;
         qsizetype start = 0;
         while (start < text.size()) {
-            ++line;
             qsizetype body = start;
             while (body < text.size() && text[body] != '\n' && text[body] != '\r')
                 ++body;
             qsizetype end = body;
             if (end < text.size() && text[end++] == '\r' && end < text.size() && text[end] == '\n')
                 ++end;
-            QByteArray values;
             qsizetype from = start;
             while (from <= body) {
                 qsizetype comma = text.indexOf(',', from);
@@ -472,25 +460,15 @@ private:
                     ++a;
                 while (z > a && blank(text[z - 1]))
                     --z;
-                values += text.mid(a, z - a);
+                out += text.mid(a, z - a);
                 if (comma < body)
-                    values += ',';
+                    out += ',';
                 from = comma + 1;
             }
-            const QByteArray lineEnd = text.mid(body, end - body);
-            if (values.isEmpty()) {
-                held += lineEnd;
-                heldLines.push_back(line);
-            } else {
-                out += values + lineEnd;
-                fileLine.push_back(line);
-                held.clear();
-                heldLines.clear();
-            }
+            out += text.mid(body, end - body);
             start = end;
         }
-        fileLine.insert(fileLine.end(), heldLines.begin(), heldLines.end());
-        return common::TextRecords(out + held, {.fileLines = std::move(fileLine)});
+        return out;
     }
 
     common::TextRecords rec_;

@@ -477,6 +477,9 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         EXPECT_EQ(ImportCadExchangeText(m, replaced("80,200", "80,x")), QStringLiteral("Zeile 2: „x“ ist keine Zahl."));
         EXPECT_EQ(ImportCadExchangeText(m, replaced("3,4,2,1,1", "3,21,2,1,1")),
                   QStringLiteral("Stab 3 nennt einen leeren Knotenplatz hinter dem letzten Knoten."));
+        // A stray blank line is a value of its own: bar 2 reads 0,1,4,2,1.
+        EXPECT_EQ(ImportCadExchangeText(m, replaced("1,3,1,0,0\n", "1,3,1,0,0\n\n")),
+                  QStringLiteral("Stab 2 nennt einen Knotenplatz außerhalb 1 bis 21."));
     }
     Model m;
     QTemporaryDir dir;
@@ -499,12 +502,14 @@ void expectFixtureTruss(const Model& m, const std::string& what)
         EXPECT_NEAR(m.NodeX(i).num(), xz[i - 1][0], 1e-6) << what;
         EXPECT_NEAR(m.NodeZ(i).num(), xz[i - 1][1], 1e-6) << what;
     }
-    const int bars[3][4] = {{1, 2, 1, 0}, {1, 3, 2, 1}, {2, 3, 2, 1}};
+    // start, end, section, hinge start, hinge end
+    const int bars[3][5] = {{1, 2, 1, 0, 0}, {1, 3, 2, 1, 1}, {2, 3, 2, 1, 1}};
     for (int b = 1; b <= 3; ++b) {
         EXPECT_EQ(m.BarTable(BarStartNode, b).toInt(), bars[b - 1][0]) << what;
         EXPECT_EQ(m.BarTable(BarEndNode, b).toInt(), bars[b - 1][1]) << what;
         EXPECT_EQ(m.BarTable(BarStartSection, b).toInt(), bars[b - 1][2]) << what;
-        EXPECT_EQ(m.BarTable(BarHingeEndM, b).toInt(), bars[b - 1][3]) << what;
+        EXPECT_EQ(m.BarTable(BarHingeStartM, b).toInt(), bars[b - 1][3]) << what;
+        EXPECT_EQ(m.BarTable(BarHingeEndM, b).toInt(), bars[b - 1][4]) << what;
     }
     EXPECT_EQ(m.NodeFreedom(1, 1).toInt(), 0) << what;
     EXPECT_EQ(m.NodeFreedom(2, 2).toInt(), 0) << what;
@@ -515,14 +520,20 @@ void expectFixtureTruss(const Model& m, const std::string& what)
 }
 
 // The CAD program's layout is its own: values on one line or a line each,
-// CR LF or LF, blanks and tabs around values, blank lines between them and
-// after the last; more than a hundred supports, of which the first hundred
-// count.
+// CR LF or LF, blanks and tabs around values, blank lines after the last
+// support; more than a hundred supports, of which the first hundred count.
+// An empty value, between commas, before a line end or as a line of its
+// own, is a 0 in its place: bar 1's start hinge and node 3's z are 0.
 TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
 {
     QByteArray supports150 = "150\n1\n2\n";
     for (int i = 3; i <= 150; ++i)
         supports150 += "1\n";
+    auto replaced = [](QByteArray t, const char* from, const char* to) {
+        const int at = t.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return t.replace(at, int(qstrlen(from)), to);
+    };
     const struct {
         const char* what;
         QByteArray text;
@@ -532,11 +543,15 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
         {"one line", cadText().replace("\n", ",").append("\n").replace(",\n", "\n")},
         {"a value a line", cadText().replace(",", "\n")},
         {"blanks and tabs", cadText().replace(",", " \t, ").replace("\n", "\t\n  ")},
-        {"blank lines", "\n" + cadText().replace("0,0\n555,0\n", "0,0\n\n \n555,0\n") + "\n\n"},
-        {"blank CR LF lines", cadText().replace("\n", "\r\n").replace("0,0\r\n555", "0,0\r\n\r\n555")},
+        {"blank lines after the last support", cadText() + "\n \n\t\n"},
+        {"blank CR LF lines after the last support", cadText().replace("\n", "\r\n") + "\r\n\r\n"},
         {"lone CR", cadText().replace("\n", "\r")},
-        {"CR LF, LF and lone CR mixed", cadText().replace("80,200\n", "80,200\r\n").replace("0,0\n555", "0,0\r \r555")},
+        {"CR LF, LF and lone CR mixed", cadText().replace("80,200\n", "80,200\r\n").replace("0,0\n555", "0,0\r555")},
         {"150 supports", cadText(supports150.constData())},
+        {"empty value between commas", replaced(cadText(), "1,3,1,0,0", "1,3,1,,0")},
+        {"empty value before a line end", replaced(cadText(), "6000,0\n", "6000, \n")},
+        {"empty line for a value", replaced(cadText(), "1,3,1,0,0", "1,3,1,,0").replace(",", "\n")},
+        {"line of blanks for a value", replaced(cadText(), "1,3,1,0,0", "1,3,1, \t ,0").replace(",", "\n")},
     };
     for (const auto& c : cases) {
         Model m;
@@ -546,7 +561,7 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
 }
 
 // What no CAD program writes is refused with the line of the file and the
-// reason: a D exponent, an empty value, a file cut inside its last line.
+// reason: a D exponent, a file cut inside its last line.
 TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 {
     auto replaced = [](QByteArray t, const char* from, const char* to) {
@@ -560,9 +575,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
         QString problem;
     } cases[] = {
         {replaced(cadText(), "80,200", "8D1,200"), QStringLiteral("Zeile 2: „8D1“ ist keine Zahl.")},
-        {replaced(cadText(), "80,200", "80,,200"), QStringLiteral("Zeile 2: „“ – hier fehlt die Zahl.")},
-        {replaced(cadText(), "6000,0\n", "6000,0,\n"), QStringLiteral("Zeile 11: „“ – hier fehlt die Zahl.")},
-        // A blank line between values is passed over, the line named is the file's.
+        // Blank lines count as lines of the file: slot 2 is (0, 0), slot 3
+        // empty, and slot 4's z is the x.
         {replaced(cadText(), "0,0\n555,0\n6000,0", "0,0\n\n\n555,0\n6000,x"),
          QStringLiteral("Zeile 13: „x“ ist keine Zahl.")},
         // Lines named as the file counts them, whatever their line ends.
@@ -587,7 +601,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
 // hinge flag, large unused sections; support counts and entries as 16-bit
 // whole numbers (a fraction to the nearest, halves to even), a count below 1
 // naming none, entries outside 1 to 300 passed over, one beyond the nodes
-// holding that node of the table's room; nothing is read after the entries.
+// holding that node of the table's room, an empty one 0; nothing is read
+// after the entries.
 TEST(CadImport, ValuesTakenAsTheyStand)
 {
     auto replaced = [](const char* from, const char* to, const char* supports = "2\n1\n2\n") {
@@ -623,6 +638,8 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"entry 3.5 is 4", cadText("1\n3.5\n"), {false, false, false, true}},
         {"support beyond the nodes", cadText("2\n1\n4\n"), {true, false, false, true}},
         {"support 0", cadText("2\n0\n2\n"), {false, true, false, false}},
+        {"support entry a blank line", cadText("2\n\n2\n"), {false, true, false, false}},
+        {"support count a blank line", cadText("\n"), {false, false, false, false}},
         {"support -3", cadText("2\n-3\n2\n"), {false, true, false, false}},
         {"support 301", cadText("2\n301\n2\n"), {false, true, false, false}},
         {"a value after the last entry", cadText("2\n1\n2\n3\n"), {true, true, false, false}},
