@@ -569,13 +569,21 @@ void Form1::Com2_Click(int index)
     case 3:
         if (beams::loadCopyPossible(rows)) {
             // The dialog copies in the model: it gets the table as it stands.
+            // Its clicks press no key here, so a copy marks the file itself.
             TransferInput();
             auto* f = new beams::Form444(
-                [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
+                [this] { return int(m_.SpanCount); },
+                [this](int from, int to) {
+                    if (copySpanLoads(m_, from, to))
+                        markChanged();
+                },
                 this, [this] {
-                fillLoadTable();
-                Zeichnen1();
-            });
+                    // The copies are appended: the chosen row stays the same row.
+                    const int chosen = SelectedLoadRow;
+                    fillLoadTable();
+                    SelectedLoadRow = chosen;
+                    Zeichnen1();
+                });
             f->setDeleteOnUnload(true);
             f->show();
             f->raise();
