@@ -15,7 +15,6 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -230,7 +229,7 @@ Form18::Form18(Form12& owner)
     for (int c = 1; c < dirs_->columnCount(); ++c)
         Dir1->hideColumn(c);
     Dir1->setHeaderHidden(true);
-    File1 = new QListWidget(this);
+    File1 = new platform::ListBox(this);
     platform::setTwipsGeometry(File1, 120, 3000, 4000, 1800);
     auto* preview = new QLabel(QStringLiteral("Vorschau"), this);
     platform::setTwipsGeometry(preview, 4300, 120, 4500, 255);
@@ -244,8 +243,12 @@ Form18::Form18(Form12& owner)
             [this](int entry) { guard([&] { showFolder(Drive1->itemText(entry)); }); });
     connect(Dir1, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { guard([&] { showFolder(dirs_->filePath(i)); }); });
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { guard([&] { File1_Click(item->text()); }); });
+    connect(File1, &platform::ListBox::Click, this, [this] {
+        guard([&] {
+            if (File1->ListIndex() >= 0)
+                File1_Click(File1->List(File1->ListIndex()));
+        });
+    });
     connect(Com1, &QPushButton::clicked, this, [this] { guard([&] { Com1_Click(); }); });
     connect(Com2, &QPushButton::clicked, this, [this] { guard([&] { Com2_Click(); }); });
     setFixedBorder(true);
@@ -269,12 +272,13 @@ void Form18::showFolder(const QString& folder)
         Dir1->setCurrentIndex(i);
         Dir1->scrollTo(i);
     }
-    File1->clear();
+    File1->Clear();
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.wmf"),
                                                       QStringLiteral("*.ico"), QStringLiteral("*.jpg"),
                                                       QStringLiteral("*.gif")},
                                                      QDir::Files, QDir::Name | QDir::IgnoreCase);
-    File1->addItems(names);
+    for (const QString& name : names)
+        File1->AddItem(name);
 }
 
 void Form18::File1_Click(const QString& name)

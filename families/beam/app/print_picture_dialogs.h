@@ -12,11 +12,11 @@
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTreeView;
 
 namespace platform {
+class ListBox;
 class OptionButton;
 class ValueBox2;
 } // namespace platform
@@ -84,7 +84,7 @@ public:
     explicit Form18(Form12& owner);
     QComboBox* Drive1;
     QTreeView* Dir1;
-    QListWidget* File1;
+    platform::ListBox* File1; // a click and every move of the choice by keys choose the file
     QLabel* Image1;
     QPushButton *Com1, *Com2;
 

@@ -151,9 +151,8 @@ void Form10::drawForceLines(platform::Canvas& c, int k) const
     double L = lc + rc;
     for (int i = 1; i <= n; ++i)
         L += s.spanLength(i);
-    if (L <= 0)
-        return;
-    const double a = std::abs((9200.0 - 500.0) / L);
+    // Without a length there is no scale: a stays 0 and the rest is drawn.
+    const double a = L == 0 ? 0 : std::abs((9200.0 - 500.0) / L);
     const auto X = [a](double x) { return 500 + a * x; };
     std::vector<double> support(std::size_t(n + 2), lc); // support i at support[i]
     for (int i = 1; i <= n; ++i)

@@ -3,6 +3,8 @@
 #include "families/beam/app/dialog_parts.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -89,8 +91,9 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     platform::setTwipsGeometry(List1, 9000, 1500, 900, 1150);
     Command1[1] = listButton(spans, QStringLiteral("<<"), QStringLiteral("Vorheriges Feld"), 8040, 2700, 700);
     Command1[2] = listButton(spans, QStringLiteral(">>"), QStringLiteral("Nächstes Feld"), 8800, 2700, 700);
-    Comm2 = listButton(spans, QStringLiteral("Druck"), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"),
-                   9600, 2700, 1400);
+    Comm2 = listButton(spans, QString(), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"), 9600, 2700,
+                       1400);
+    Comm2->setIcon(common::toolPicture(common::ToolPicture::PrintGraphic));
     Command2 = listButton(spans, QStringLiteral("Kragarm links"), QString(), 8040, 3120, 1450);
     Command3 = listButton(spans, QStringLiteral("Kragarm rechts"), QString(), 9550, 3120, 1450);
 
@@ -322,8 +325,14 @@ void Form22::Druck()
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    if (setup.Cancelled() || !platform::Printer::instance().available())
+    if (setup.Cancelled())
         return;
+    // Said, so that a list that never reached paper does not pass for printed.
+    if (!platform::Printer::instance().available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
     printList(platform::Printer::instance());
 }
 

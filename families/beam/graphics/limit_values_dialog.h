@@ -140,7 +140,7 @@ public:
     void Command6_Click();
     void List1_Click();
     // Prints the span list as shown; a cancelled printer set-up prints
-    // nothing.
+    // nothing, a missing printer says so.
     void Druck();
     // The printout of the list on a page canvas, ended as a document.
     void printList(platform::PagedCanvas& page);

@@ -4,7 +4,7 @@
 
 namespace rcbeam {
 
-void copySpanLoads(Model& m, int from, int to)
+bool copySpanLoads(Model& m, int from, int to)
 {
     std::vector<LoadRow> rows;
     for (int r = 1; r <= m.LoadCount; ++r) {
@@ -14,6 +14,7 @@ void copySpanLoads(Model& m, int from, int to)
         row.remark = m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString();
         rows.push_back(row);
     }
+    const std::vector<LoadRow> before = rows;
     copySpanLoadRows(rows, from, to, [&m](int span) { return m.spanLength(span); });
     const int total = int(rows.size());
     if (total > 0) {
@@ -27,6 +28,8 @@ void copySpanLoads(Model& m, int from, int to)
         m.LoadRemarks(2, r) = rows[std::size_t(r - 1)].remark;
     }
     m.LoadCount = std::int16_t(total);
+    return !std::equal(rows.begin(), rows.end(), before.begin(), before.end(),
+                       [](const LoadRow& a, const LoadRow& b) { return a.v == b.v; });
 }
 
 void applySectionRule(Section& s, bool full)

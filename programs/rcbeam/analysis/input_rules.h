@@ -20,8 +20,8 @@ using beams::sortLoadsBySpan;
 
 // Appends copies of the loads of span from (with their remarks) as loads of
 // span to, as many as the table takes, then fits every load row to its own
-// span.
-void copySpanLoads(Model& m, int from, int to);
+// span. Returns whether a row was added or fitted.
+bool copySpanLoads(Model& m, int from, int to);
 // The section rule on one span or cantilever: bpo at least b0, hpo at most
 // h0, and with bpo = b0 the flange is the web (hpo = h0, not in the short form).
 struct Section {

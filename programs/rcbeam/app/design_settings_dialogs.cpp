@@ -139,6 +139,7 @@ Form17::Form17(Model& m, QWidget* opener)
 void Form17::Form_Load()
 {
     disableOpener();
+    openedClass_ = m_.CrackClass;
     if (m_.CrackClass == 1)
         Option1[0]->setChecked(true);
     else

@@ -59,9 +59,14 @@ public:
     std::array<platform::OptionButton*, 2> Option1{};
     QPushButton* Command1;
     void Command1_Click();
+    // Whether the stored class differs from what it was when the dialog opened.
+    bool classChanged() const { return m_.CrackClass != openedClass_; }
 
 protected:
     void Form_Load() override;
+
+private:
+    std::int16_t openedClass_ = 0;
 };
 
 // "  Einstellungen für Verbundfuge".

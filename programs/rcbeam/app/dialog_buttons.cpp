@@ -129,7 +129,17 @@ void Form1::connectDialogButtons()
             markChanged();
         });
     });
-    connect(ComRiss, &QPushButton::clicked, this, [this] { guarded([&] { open(new Form17(m_, this)); }); });
+    connect(ComRiss, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            auto* f = new Form17(m_, this);
+            // A class chosen by mouse presses no key here: marked when it closes.
+            connect(f, &platform::Form::unloadedForm, this, [this, f] {
+                if (f->classChanged())
+                    markChanged();
+            });
+            open(f);
+        });
+    });
     for (int i = 0; i < 2; ++i)
         connect(Command11[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guarded([&] { Command11_Click(i); }); });
 }

@@ -569,13 +569,21 @@ void Form1::Com2_Click(int index)
     case 3:
         if (beams::loadCopyPossible(rows)) {
             // The dialog copies in the model: it gets the table as it stands.
+            // Its clicks press no key here, so a copy marks the file itself.
             TransferInput();
             auto* f = new beams::Form444(
-                [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
+                [this] { return int(m_.SpanCount); },
+                [this](int from, int to) {
+                    if (copySpanLoads(m_, from, to))
+                        markChanged();
+                },
                 this, [this] {
-                fillLoadTable();
-                Zeichnen1();
-            });
+                    // The copies are appended: the chosen row stays the same row.
+                    const int chosen = SelectedLoadRow;
+                    fillLoadTable();
+                    SelectedLoadRow = chosen;
+                    Zeichnen1();
+                });
             f->setDeleteOnUnload(true);
             f->show();
             f->raise();
@@ -703,18 +711,16 @@ void Form1::ComTextWeg_Click()
 void Form1::Command5_Click()
 {
     auto* dlg = new common::PositionRemarksDialog(*this, common::storeOf(m_.remarks), false);
-    const QStringList before = [this] {
+    // The lines as the file stores them: the count and lines 1 to count.
+    const auto stored = [this] {
         QStringList l;
-        for (int i = m_.remarks.RemarkLines.lbound(); i <= m_.remarks.RemarkLines.ubound(); ++i)
-            l << m_.remarks.RemarkLines(i);
+        for (int i = 1; i <= m_.remarks.RemarkLineCount; ++i)
+            l << (m_.remarks.RemarkLines.inRange(i) ? m_.remarks.RemarkLines(i) : QString());
         return l;
-    }();
-    const std::int16_t countBefore = m_.remarks.RemarkLineCount;
-    connect(dlg, &platform::Form::unloadedForm, this, [this, before, countBefore] {
-        QStringList after;
-        for (int i = m_.remarks.RemarkLines.lbound(); i <= m_.remarks.RemarkLines.ubound(); ++i)
-            after << m_.remarks.RemarkLines(i);
-        if (after != before || countBefore != m_.remarks.RemarkLineCount)
+    };
+    const QStringList before = stored();
+    connect(dlg, &platform::Form::unloadedForm, this, [this, before, stored] {
+        if (stored() != before)
             markChanged();
     });
     dlg->showModeless(this);

@@ -126,8 +126,9 @@ void Form1::buildSpansPage(QWidget* page)
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
         Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 900 * i, 2880, 850, 400);
-    Command2 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 3800, 2880, 400, 400);
-    Command4 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 4550, 2880, 400, 400);
+    // The hint on beam or plate stands beside its options.
+    Command4 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 3800, 2880, 400, 400);
+    Command2 = button(spans, QStringLiteral("i"), QStringLiteral("Info"), 4550, 2880, 400, 400);
     auto* sectionGroup = new QButtonGroup(this);
     Option3[0] = new platform::OptionButton(QStringLiteral("Balken (b <= 5h)"), spans);
     Option3[1] = new platform::OptionButton(QStringLiteral("Platte (b > 5h)"), spans);

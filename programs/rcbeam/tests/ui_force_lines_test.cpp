@@ -67,3 +67,61 @@ TEST(ForceLines, PermanentCaseDrawnWithHandValues)
     settle();
     EXPECT_TRUE(opener.isEnabled());
 }
+
+namespace {
+
+// One span and a left cantilever whose length a file may hold negative;
+// every moment and shear 1.
+class NegativeCantilever : public beams::ForceLinesSource {
+public:
+    NegativeCantilever(double span, double left) : span_(span), left_(left) {}
+    int spanCount() const override { return 1; }
+    double spanLength(int) const override { return span_; }
+    double cantileverLength(int side) const override { return side == 1 ? left_ : 0; }
+    int caseCount() const override { return 40; }
+    QString caseName(int) const override { return QStringLiteral("g"); }
+    double spanMoment(int, int, int) const override { return 1; }
+    double spanShear(int, int, int) const override { return 1; }
+    double pointX(int point, int) const override { return point * span_ / 500; }
+    double cantileverMoment(int, int, int) const override { return 0; }
+    double cantileverShear(int, int, int) const override { return 0; }
+    double cantileverPointX(int, int) const override { return 0; }
+    double supportMoment(int, int) const override { return 1; }
+    double zoomFactor() const override { return 1; }
+    double drawingScale() const override { return 1; }
+
+private:
+    double span_, left_;
+};
+
+} // namespace
+
+// A whole length L of 0 or less: the scale a = |8700 / L| is taken as it
+// comes, and where L = 0 leaves no scale (a stays 0) the rest is drawn all
+// the same. The shear axis runs from X(0) = 500 to X(L) = 500 + a L.
+TEST(ForceLines, ABeamOfNoLengthOrLessIsStillDrawn)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        double span, left;
+        double axisEnd;  // X(L)
+        double maxLabel; // X(left + span) + 50, the span's largest moment
+    } cases[] = {
+        {1, -3, 500 + 4350 * -2.0, 500 + 4350 * -2.0 + 50}, // L = -2, a = 4350
+        {2, -2, 500, 550},                                   // L = 0, a = 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        beams::Form10 f(std::make_unique<NegativeCantilever>(c.span, c.left));
+        platform::RecordingCanvas canvas(QSizeF(777, 529));
+        f.drawForceLines(canvas, 40);
+        bool axis = false;
+        for (const RecordedPrimitive& p : canvas.primitives())
+            axis |= p.kind == RecordedPrimitive::Kind::Line && p.p1 == QPointF(500, 1300)
+                    && std::abs(p.p2.x() - c.axisEnd) < 1e-6 && p.p2.y() == 1300;
+        EXPECT_TRUE(axis);
+        const RecordedPrimitive* label = canvas.findText(QStringLiteral("1,00"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_NEAR(label->p1.x(), c.maxLabel, 1e-6);
+    }
+}

@@ -44,3 +44,20 @@ TEST_F(MainWindowTest, HintButtons)
     form->Command3->click();
     EXPECT_EQ(messages.shown().last().icon(), platform::vbQuestion);
 }
+
+// Both "Info" openers sit in the spans frame, and the one on the choice of
+// beam or plate stands right before its two options.
+TEST_F(MainWindowTest, SectionInfoStandsBesideTheSectionOptions)
+{
+    QWidget* frame = form->Option3[0]->parentWidget();
+    EXPECT_EQ(form->Command2->parentWidget(), frame);
+    EXPECT_EQ(form->Command4->parentWidget(), frame);
+    const QRect info = form->Command2->geometry(), option = form->Option3[0]->geometry();
+    ASSERT_LT(info.right(), option.left());
+    for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        const bool inRow = g.top() <= info.bottom() && g.bottom() >= info.top();
+        EXPECT_FALSE(w != form->Command2 && inRow && g.left() > info.right() && g.right() < option.left())
+            << w->objectName().toStdString() << " stands between";
+    }
+}

@@ -242,6 +242,10 @@ TEST_F(LimitValuesPrint, PrintButtonGoesThroughThePrintSettingsToPdf)
         c.pdfFile = pdf;
         return true;
     });
+    // A picture button without a caption.
+    EXPECT_TRUE(f->Comm2->text().isEmpty());
+    EXPECT_FALSE(f->Comm2->icon().isNull());
+    EXPECT_EQ(f->Comm2->toolTip(), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"));
     f->Comm2->click();
     EXPECT_EQ(model.suite.print.PendingPrintJob, 1);
     auto* settings = openWindow<common::PrintSettingsDialog>();
@@ -249,4 +253,19 @@ TEST_F(LimitValuesPrint, PrintButtonGoesThroughThePrintSettingsToPdf)
     settings->Command1->click();
     settle();
     EXPECT_TRUE(platform::isWholePdf(readAll(pdf)));
+}
+
+// A set-up confirmed without a printer to take the list: said, nothing printed.
+TEST_F(LimitValuesPrint, WithoutAPrinterNothingPrintsAndItIsSaid)
+{
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        c.pdfFile.clear();
+        return true;
+    });
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                           QStringLiteral("Drucken"));
+    f->Druck();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }

@@ -73,6 +73,53 @@ TEST_F(MainWindowTest, LoadCopyTakesTheTableFirst)
     settle();
 }
 
+namespace {
+
+// Copies the loads of span `from` onto span `to` with the dialog and closes it.
+void copyLoads(Form1& form, int from, int to)
+{
+    form.Com2_Click(3);
+    auto* f = openWindow<beams::Form444>();
+    ASSERT_NE(f, nullptr);
+    f->Combo1->setListIndex(from - 1);
+    f->Combo2->setListIndex(to - 1);
+    f->Command2->click();
+    f->Command1->click();
+    settle();
+}
+
+} // namespace
+
+// The dialog's clicks press no key in the main window: a copy that changed
+// the table marks the file itself, one that changed nothing leaves it.
+TEST_F(MainWindowTest, LoadCopyMarksTheFileChangedOnlyWhenItChangedTheTable)
+{
+    form->Com1_Click(0);
+    struct Case { const char* what; int from, to, rows; std::int16_t saved; };
+    const Case cases[] = {{"from a span without loads", 2, 1, 2, 1}, {"span 1 onto span 2", 1, 2, 4, 0}};
+    for (const Case& c : cases) {
+        editLoads({{1, 2, 1, 0, 0, 0, 0, 0, 1, 1}, {1, 2, 2, 0, 0, 0, 0, 0, 1, 1}});
+        ASSERT_EQ(model.SpanCount, 2);
+        model.FileSaved = 1;
+        copyLoads(*form, c.from, c.to);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), c.rows) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+    }
+}
+
+// The copies are appended: the row chosen before is still the row to remove.
+TEST_F(MainWindowTest, LoadCopyKeepsTheChosenRow)
+{
+    form->Com1_Click(0);
+    editLoads({{1, 2, 1, 0, 0, 0, 0, 0, 1, 1}, {1, 2, 2, 0, 0, 0, 0, 0, 1, 1}, {1, 2, 3, 0, 0, 0, 0, 0, 1, 1}});
+    form->Tabelle2->RowLabel_Click(3);
+    ASSERT_EQ(form->SelectedLoadRow, 3);
+    copyLoads(*form, 1, 2);
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 6);
+    form->Com2[1]->click();
+    EXPECT_EQ(column(3), (std::vector<double>{1, 2, 1, 2, 3}));
+}
+
 // The load-kinds window stays where it opens.
 TEST_F(MainWindowTest, LoadKindsWindowCannotBeMoved)
 {

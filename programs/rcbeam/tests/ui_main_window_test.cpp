@@ -2,6 +2,7 @@
 
 #include "platform/ui/toolbar.h"
 
+#include "programs/rcbeam/app/design_settings_dialogs.h"
 #include "programs/rcbeam/model/data_file.h"
 
 #include "families/beam/app/print_picture_dialogs.h"
@@ -655,6 +656,45 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
         settle();
         EXPECT_EQ(model.FileSaved, c.saved) << c.what;
     }
+}
+
+// The crack-class and remarks dialogs press no key here: closing them marks
+// the file only where a value the file stores changed.
+TEST_F(MainWindowTest, KeylessDialogsMarkTheFileChangedOnlyWhenAStoredValueChanged)
+{
+    struct Case { const char* what; std::function<void()> act; std::int16_t saved; };
+    const auto crackClass = [&](bool classE) {
+        form->ComRiss->click();
+        auto* d = openWindow<Form17>();
+        ASSERT_NE(d, nullptr);
+        if (classE)
+            d->Option1[0]->click();
+        d->Command1->click();
+        settle();
+    };
+    const auto remarks = [&] {
+        // Three lines as a file holds them; the dialog stores one empty line more.
+        model.remarks.RemarkLineCount = 3;
+        model.remarks.RemarkLines.redim(Bounds{1, 3});
+        for (int i = 1; i <= 3; ++i)
+            model.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+        form->Command5_Click();
+        auto* d = openWindow<common::PositionRemarksDialog>();
+        ASSERT_NE(d, nullptr);
+        d->ComBem->click();
+        settle();
+    };
+    const Case cases[] = {{"crack class kept", [&] { crackClass(false); }, 1},
+                          {"crack class E chosen", [&] { crackClass(true); }, 0},
+                          {"remarks kept", remarks, 1}};
+    for (const Case& c : cases) {
+        model.CrackClass = 2;
+        model.FileSaved = 1;
+        c.act();
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+    }
+    EXPECT_EQ(model.CrackClass, 2);
+    EXPECT_EQ(model.remarks.RemarkLineCount, 3);
 }
 
 TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans)

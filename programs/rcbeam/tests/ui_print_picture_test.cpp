@@ -4,6 +4,7 @@
 
 #include "platform/core/context.h"
 #include "platform/testing/metafile_fixture.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/metafile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -95,6 +96,44 @@ TEST(PrintPicture, DialogSizesChoosesAndRestores)
     f->Command1->click();
     settle();
     EXPECT_TRUE(m.PrintPicturePath.isEmpty());
+}
+
+// Moving through the file list by keys chooses each file as a click does.
+TEST(PrintPicture, KeysInTheFileListChooseAsAClickDoes)
+{
+    platform::test::ScriptedMessages messages;
+    const QString folder = platform::test::testProgramFolder();
+    QImage wide(300, 100, QImage::Format_RGB32), tall(100, 300, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    tall.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(folder + QStringLiteral("a.bmp")));
+    ASSERT_TRUE(tall.save(folder + QStringLiteral("b.bmp")));
+
+    Model m;
+    auto* f = new beams::Form12(printPictureStoreOf(m));
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->ComLadenGrafik->click();
+    auto* b = openWindow<beams::Form18>();
+    ASSERT_NE(b, nullptr);
+    b->showFolder(folder);
+    ASSERT_EQ(b->File1->count(), 2);
+    b->File1->setCurrentRow(0);
+    const struct {
+        Qt::Key key;
+        const char* file;
+        int previewWidth;
+    } moves[] = {{Qt::Key_Down, "b.bmp", 100}, {Qt::Key_Up, "a.bmp", 300}};
+    for (const auto& c : moves) {
+        platform::test::pressKey(b->File1, c.key);
+        EXPECT_EQ(m.PrintPicturePath, folder + QString::fromLatin1(c.file));
+        EXPECT_EQ(b->Image1->pixmap().width(), c.previewWidth) << c.file;
+    }
+    b->Com1->click();
+    settle();
+    EXPECT_EQ(m.PrintPicturePath, folder + QStringLiteral("a.bmp"));
+    f->Command1->click();
+    settle();
 }
 
 TEST(PrintPicture, MetafilesAreListedAndRead)
