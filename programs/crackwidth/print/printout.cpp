@@ -43,6 +43,7 @@ const common::PageFrameStyle& pageFrameStyle()
     static const common::PageFrameStyle style = [] {
         common::PageFrameStyle s;
         s.programLine = QStringLiteral("Crackel 3.3");
+        s.onlyListedTemplates = true;
         return s;
     }();
     return style;

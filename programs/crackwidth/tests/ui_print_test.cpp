@@ -354,6 +354,30 @@ TEST(PageFrame, TemplatesAndPageMarks)
     EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
 }
 
+// A template index outside 0 to 5 (only a hand-made settings file holds one)
+// is no template: no frame, no shadow and no header lines; the program line,
+// allowed under every template but 5, and the page mark stand.
+TEST(PageFrame, AnIndexOutsideTheTemplatesDrawsNoFrame)
+{
+    for (int t : {-1, 6, 7}) {
+        SCOPED_TRACE(t);
+        CrackState st = computed(metreSlab());
+        common::SettingsFiles files(common::SettingsForm::Long);
+        st.suite.header.HeaderTemplateIndex = std::int16_t(t);
+        st.suite.header.PrintProgramName = true;
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        printResultPage(page, st, QImage(), files);
+        expectAt(page, QStringLiteral("Crackel 3.3"), 24, 6);
+        expectAt(page, QStringLiteral("Seite 12"), 170, 6);
+        for (const char* gone : {"Ingenieurbüro Muster", "Statik"})
+            EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+        for (const RecordedPrimitive& p : page.primitives())
+            EXPECT_FALSE((p.kind == RecordedPrimitive::Kind::Box || p.kind == RecordedPrimitive::Kind::FilledBox)
+                         && p.p1.y() < 30)
+                << "no header frame";
+    }
+}
+
 class PrintToPdf : public MainWindowTest {
 protected:
     void TearDown() override
