@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,6 +127,56 @@ TEST_F(MainWindowTest, ATypedCrackWidthIsNotCompletedToAnEntry)
     EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
     form->ReadInputs();
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+}
+
+// Only a choice from the list raises the list's Click: a typed width of the
+// list chooses no entry, neither on leaving the box nor on Enter, so nothing
+// is read or calculated then, and the next read (here on leaving h) gives no
+// class.
+TEST_F(MainWindowTest, ATypedCrackWidthOfTheListIsNoChoice)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const QString before = form->Label2[4]->text();
+    auto type = [&](const QString& text) {
+        form->ComboWk->setFocus();
+        form->ComboWk->lineEdit()->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    };
+    type(QStringLiteral("0,30"));
+    form->Check1->setFocus();
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,30"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
+
+    type(QStringLiteral("0,25"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,25"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
+
+    form->Textbox1[0]->setFocus();
+    form->Check1->setFocus();
+    settle();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
+
+    // A choice from the list is one, also of the entry chosen before.
+    form->ComboWk->showPopup();
+    QAbstractItemView* list = form->ComboWk->view();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(list, &choose);
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
 }
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
