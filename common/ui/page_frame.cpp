@@ -42,10 +42,11 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     c.setForeColor(kBlack);
     c.setDrawWidth(4);
 
-    // An index outside the templates draws like template 2: the outer frame
-    // alone and the header lines.
+    // An index outside the templates draws like template 2 (the outer frame
+    // alone and the header lines), or under the style's rule none of them.
     const int t = h.HeaderTemplateIndex;
-    const bool outer = t != 5;
+    const bool unlisted = style.onlyListedTemplates && !(t >= 0 && t < kHeaderTemplateCount);
+    const bool outer = t != 5 && !unlisted;
     const bool shadow = t == 0 || t == 1 || t == 3;
     const bool inner = t == 3 || t == 4;
     if (outer)
@@ -77,7 +78,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         font(c, QStringLiteral("Arial"), 10, false);
         text(c, column, 12, predefinedHeaderLine1());
         text(c, column, 17, predefinedHeaderLine2());
-    } else {
+    } else if (!unlisted) {
         // The printer refuses an empty face and keeps the one in force:
         // Arial for line 1, the face of line 1 for line 2.
         font(c, h.HeaderLine1FontName.str(), 10, isTrueFlag(h.HeaderLine1Bold), isTrueFlag(h.HeaderLine1Italic),

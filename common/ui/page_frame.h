@@ -34,10 +34,14 @@ struct PageFrameStyle {
     // The logo only when its switch holds True (-1), not at any value but
     // False.
     bool logoOnlyAtTrue = false;
+    // An index outside the templates draws no frame and no header lines
+    // (only the program line and the page mark), rather than drawing like
+    // template 2.
+    bool onlyListedTemplates = false;
 };
 
 // The page header: frames of the chosen template (one outside the templates
-// draws like template 2), logo, program line, the two header lines and the
+// draws like template 2 unless the style keeps to the listed ones), logo, program line, the two header lines and the
 // page mark. The style flags and the footer count only at True (-1), the
 // program line and line 2's underline are truth values, the logo shows at any
 // value but False unless the style asks for True.

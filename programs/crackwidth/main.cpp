@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     common::installSuiteWindowLayer();
 
     // The splash stands first; the main window is built behind it.
-    const auto splash = common::SplashWindow::showFirst(crackwidth::splashTexts());
+    const auto splash = common::SplashWindow::showFirst(crackwidth::splashLook());
     crackwidth::CrackState state;
     crackwidth::Form1 mainWindow(state);
     common::SplashWindow::showBehind(splash, &mainWindow);

@@ -133,6 +133,37 @@ TEST(PageFrame, TemplateOutsideTheListDrawsLikeTemplateTwo)
     }
 }
 
+// A style that keeps to the listed templates draws nothing of a template for
+// an index outside them: no frame, no shadow, no header lines; the program
+// line and the page mark stand. The listed templates draw as before.
+TEST(PageFrame, OnlyListedTemplatesLeaveAnIndexOutsideBare)
+{
+    common::PageFrameStyle st = style();
+    st.onlyListedTemplates = true;
+    const struct {
+        int t;
+        int outer, shadow, inner;
+        bool lines;
+    } cases[] = {{-1, 0, 0, 0, false}, {6, 0, 0, 0, false}, {7, 0, 0, 0, false}, {1, 1, 1, 0, true},
+                 {2, 1, 0, 0, true},   {3, 1, 1, 1, true},   {4, 1, 0, 1, true},  {5, 0, 0, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.t);
+        common::SuiteSettings s = settings(k.t);
+        s.header.PrintProgramName = true;
+        s.print.PrintPageNumbers = -1;
+        s.print.FirstPageNumber = 3;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::PrintPageFrame(c, s, QImage(), st);
+        EXPECT_EQ(boxes(c, Kind::Box, {20, 5}, {195, 23}), k.outer);
+        EXPECT_EQ(boxes(c, Kind::FilledBox, {22, 23.3}, {197, 25}), k.shadow);
+        EXPECT_EQ(boxes(c, Kind::Box, {22, 7.5}, {194, 20.5}), k.inner);
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf eins")) != nullptr, k.lines);
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf zwei")) != nullptr, k.lines);
+        EXPECT_EQ(exact(c, QStringLiteral("Programm 1.0")) != nullptr, k.t != 5);
+        EXPECT_NE(exact(c, QStringLiteral("Seite 3")), nullptr);
+    }
+}
+
 // The shared frame prints the logo at any value but False; the timber
 // reports' frame by its program's rule. Header line 2 without a face of its
 // own prints in the face of line 1 in both.

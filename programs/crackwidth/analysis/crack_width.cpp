@@ -100,6 +100,8 @@ QString MissingCheckNote(const CrackInputs& in, const CrackResults& r)
             sizes << QStringLiteral("ds");
         why << QStringLiteral("Abmessung 0 oder kleiner (") + sizes.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
+    if (r.NoEffectiveArea)
+        why << QStringLiteral("keine wirksame Zugzone (Ac,eff <= 0)");
     return QStringLiteral("Nachweis nicht möglich: ") + why.join(QStringLiteral(", ")) + QStringLiteral("!");
 }
 
@@ -163,9 +165,11 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
             return;
         }
         // A bar too thick for the section leaves no effective area below the
-        // tension face: no result, rather than "no reinforcement needed".
-        if (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0))
-            return;
+        // tension face: Fcr and the reinforcement would read "none needed".
+        if (!out.EffectiveAreaMissing && !(out.EffectiveTensionArea > 0)) {
+            out.NoEffectiveArea = true;
+            out.EffectiveAreaMissing = true;
+        }
         const double fcr = out.CrackingForce;
         out.Valid = true;
         lines[0] = QStringLiteral("fct,eff = ") + f(fctEff, "0.00") + QStringLiteral(" N/mm²");
@@ -177,7 +181,7 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         }
         if (!out.SteelForceMissing && !out.EffectiveAreaMissing)
             out.SingleCrackState = fcr > fs;
-        if (noWidth || badSize) {
+        if (noWidth || badSize || out.NoEffectiveArea) {
             lines[4] = MissingCheckNote(in, out);
             return;
         }
@@ -209,10 +213,9 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
         fctEff = fctm < 3.0 ? 3.0 : fctm;
     }
     out.EffectiveTensileStrength = fctEff;
-    // kc divides by h, k of kind 1 is read off h, Act and Ac,eff are areas of
-    // the section, h,eff/d1 divides by d1.
-    out.KcMissing = badH;
-    out.KMissing = badH && in.RestraintKind != 2;
+    // kc divides by h (a negative h still gives k1 = 2/3 and kc = 1), Act and
+    // Ac,eff are areas of the section, h,eff/d1 divides by d1.
+    out.KcMissing = h == 0;
     out.TensionZoneMissing = badH || badB;
     out.EffectiveAreaMissing = badB || badD1;
     out.HeightRatioMissing = badD1;
@@ -227,9 +230,7 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     }
     double k = 1.0;
     if (in.RestraintKind != 2) {
-        if (out.KMissing)
-            k = 0;
-        else if (h <= 30)
+        if (h <= 30)
             k = 0.8;
         else if (h < 80)
             k = 0.98 - 0.6 * h / 100;
@@ -277,8 +278,7 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     } else if (!out.KcMissing) {
         lines[1] = QStringLiteral("kc = ") + f(kc, "0.00");
     }
-    if (!out.KMissing)
-        lines[2] = QStringLiteral("k = ") + f(k, "0.00");
+    lines[2] = QStringLiteral("k = ") + f(k, "0.00");
     if (noWidth || badSize) {
         lines[4] = MissingCheckNote(in, out);
         return;

@@ -139,10 +139,13 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    platform::setTwipsSize(area, 11500, 6800);
+    platform::setTwipsSize(area, 12980, 9360);
     area->setMinimumSize(area->size());
 
-    QGroupBox* frame2 = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5400, 4700);
+    // Frame1 holds the inputs on the left, the sketch and the results on the
+    // right; the two result buttons stand below it.
+    Frame1 = frame(area, QString(), 60, 30, 12860, 8680);
+    QGroupBox* frame2 = frame(Frame1, QStringLiteral("Systemwerte"), 120, 240, 5400, 4400);
     auto box = [](QWidget* parent, int index, const QString& label, const QString& unit, double top, double min,
                   double max, const char* prec, int length) {
         auto* b = new platform::ValueBox2(parent);
@@ -173,6 +176,10 @@ void Form1::buildWindow()
     ComboWk->setInsertPolicy(QComboBox::NoInsert);
     // What is typed stays as typed: "0,2" is not completed to "0,25".
     ComboWk->setCompleter(nullptr);
+    // Only a choice from the list chooses an entry and raises Click: leaving
+    // the box or Enter does not take a typed "0,30" for its entry.
+    QObject::disconnect(ComboWk->lineEdit(), &QLineEdit::editingFinished, ComboWk, nullptr);
+    QObject::disconnect(ComboWk->lineEdit(), &QLineEdit::returnPressed, ComboWk, nullptr);
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
@@ -205,14 +212,15 @@ void Form1::buildWindow()
     Check2 = new platform::CheckBox(QStringLiteral("Bauteile mit h > 50 cm nach DBV-07 bemessen"), frame2);
     platform::setTwipsGeometry(Check2, 120, 3900, 5100, 280);
 
-    QGroupBox* frame5 = frame(area, QStringLiteral("Beton / Betonstahl"), 5640, 60, 5700, 2900);
+    Frame5 = frame(Frame1, QStringLiteral("Beton / Betonstahl"), 120, 4700, 5400, 3860);
+    QGroupBox* frame5 = Frame5;
     ComboBeton = new platform::ComboBox(frame5);
     platform::setTwipsGeometry(ComboBeton, 120, 300, 1300, 330);
     auto* steel = new QButtonGroup(this);
     Option2[0] = new platform::OptionButton(QStringLiteral("Bst 500 (A, B)"), frame5);
     Option2[1] = new platform::OptionButton(QStringLiteral("Bst 450 (A, B)"), frame5);
     for (int i = 0; i < 2; ++i) {
-        platform::setTwipsGeometry(Option2[i], 1600 + 1900 * i, 320, 1800, 280);
+        platform::setTwipsGeometry(Option2[i], 1550 + 1900 * i, 320, 1800, 280);
         steel->addButton(Option2[i]);
     }
     Option2[1]->setEnabled(false);
@@ -228,8 +236,13 @@ void Form1::buildWindow()
                       kBarDiameterBox.max, "0.0", 7);
     platform::setTwipsGeometry(Textbox1[5], 450, 1490, 3000, 300);
     Textbox1[5]->setLabeltextwidth(500);
+    // The bar's cross-section with its diameter d, beside the free diameter.
+    BarSketch = new QLabel(frame5);
+    BarSketch->setPixmap(QPixmap::fromImage(barDiameterSketch()));
+    BarSketch->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(BarSketch, 3700, 1200, 900, 600);
 
-    Frame6 = frame(area, QStringLiteral("Belastungen"), 5640, 3000, 5700, 1760);
+    Frame6 = frame(frame5, QStringLiteral("Belastungen"), 120, 1980, 5160, 1760);
     Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, kDesignMomentBox.min,
                       kDesignMomentBox.max, "0.00", 7);
     Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, kNormalForceBox.min,
@@ -238,14 +251,14 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(note, 1200, 1000, 2500, 280);
     ComInfo = new QPushButton(QStringLiteral("i"), Frame6);
     ComInfo->setToolTip(QStringLiteral("Info zur Geometrie"));
-    platform::setTwipsGeometry(ComInfo, 4900, 1200, 500, 400);
+    platform::setTwipsGeometry(ComInfo, 4540, 1200, 500, 400);
 
-    Picture1 = new QLabel(area);
+    Picture1 = new QLabel(Frame1);
     Picture1->setScaledContents(true);
     Picture1->setFrameShape(QFrame::Box);
-    platform::setTwipsGeometry(Picture1, 120, 4850, 2400, 1900);
+    platform::setTwipsGeometry(Picture1, 5640, 300, 3600, 3300);
 
-    QGroupBox* frame7 = frame(area, QStringLiteral("Bemessung"), 2640, 4850, 7100, 1900);
+    QGroupBox* frame7 = frame(Frame1, QStringLiteral("Bemessung"), 5640, 3720, 7100, 1900);
     for (int i = 0; i < 6; ++i) {
         Label2[i] = new QLabel(frame7);
         platform::setTwipsGeometry(Label2[i], 150, 250 + 260 * i, 6800, 250);
@@ -256,10 +269,10 @@ void Form1::buildWindow()
 
     ComErgEins = new QPushButton(QStringLiteral("Ergebnisse"), area);
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEins, 9900, 5000, 1450, 500);
+    platform::setTwipsGeometry(ComErgEins, 9900, 8800, 1450, 500);
     ComErgDruck = new QPushButton(QStringLiteral("Drucken"), area);
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 9900, 5650, 1450, 500);
+    platform::setTwipsGeometry(ComErgDruck, 11470, 8800, 1450, 500);
 
     for (platform::ValueBox2* b : Textbox1)
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { inputEvent(); }); });

@@ -53,7 +53,10 @@ public:
     std::array<platform::OptionButton*, kConcreteAges> Option4{};
     platform::CheckBox* Check1 = nullptr;
     platform::CheckBox* Check2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame5 = nullptr;
     QGroupBox* Frame6 = nullptr;
+    QLabel* BarSketch = nullptr;
     QLabel* Picture1 = nullptr;
     std::array<QLabel*, 6> Label2{};
     QPushButton* ComErgEins = nullptr;

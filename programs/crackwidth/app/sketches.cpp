@@ -74,4 +74,26 @@ QImage bendingRestraintSketch()
     return img;
 }
 
+QImage barDiameterSketch()
+{
+    QImage img(56, 36, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawEllipse(QPointF(18, 18), 12, 12);
+    // The diameter as a dimension line across the bar, "d" beside it.
+    p.setBrush(Qt::black);
+    p.drawLine(QPointF(6, 18), QPointF(30, 18));
+    p.drawPolygon(QPolygonF({QPointF(6, 18), QPointF(11, 15.5), QPointF(11, 20.5)}));
+    p.drawPolygon(QPolygonF({QPointF(30, 18), QPointF(25, 15.5), QPointF(25, 20.5)}));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(14);
+    f.setItalic(true);
+    p.setFont(f);
+    p.drawText(QRectF(34, 6, 20, 22), Qt::AlignCenter, QStringLiteral("d"));
+    return img;
+}
+
 } // namespace crackwidth

@@ -8,5 +8,7 @@ namespace crackwidth {
 // and one under bending with normal force.
 QImage centricRestraintSketch();
 QImage bendingRestraintSketch();
+// The small sketch of a bar's cross-section with its diameter "d".
+QImage barDiameterSketch();
 
 } // namespace crackwidth

@@ -4,7 +4,8 @@
 
 namespace crackwidth {
 
-// The texts of the program's splash window.
-common::SplashTexts splashTexts();
+// The program's splash window: the plain look, its lines placed so that the
+// description breaks at its hyphens.
+common::SplashLook splashLook();
 
 } // namespace crackwidth

@@ -47,8 +47,7 @@ struct CrackResults {
     float BarSpacing = 0;           // cm
     // Kind 3 with Fs < 0: the section is in compression, no reinforcement.
     bool SectionCompressed = false;
-    // False when the inputs gave no result (d1 from h/2 on, or in kind 3 an
-    // effective tension area of 0 or less under a tensioned reinforcement).
+    // False when the inputs gave no result (d1 from h/2 on).
     bool Valid = false;
     // No permitted crack width (a class outside 1 to 6): the steel stress,
     // the reinforcement and the spacing, which need it, are not found and
@@ -58,13 +57,16 @@ struct CrackResults {
     // file gives one): the steel stress, the reinforcement and the spacing
     // are not found, nor the values below that need the size; the rest is.
     bool SizeMissing = false;
-    bool KcMissing = false;              // h
-    bool KMissing = false;               // h, kind 1
+    bool KcMissing = false;              // h of 0
     bool TensionZoneMissing = false;     // Act: h, b
     bool EffectiveAreaMissing = false;   // Ac,eff and Fcr
     bool HeightRatioMissing = false;     // h,eff/d1: d1
     bool SteelForceMissing = false;      // Ms and Fs: h, d1
-    bool steelMissing() const { return CrackWidthMissing || SizeMissing; }
+    // Kind 3: a tensioned reinforcement with an effective tension area of 0
+    // or less (a bar too thick for the section): Fcr, Ac,eff and the
+    // reinforcement are not shown, fct,eff and Fs are.
+    bool NoEffectiveArea = false;
+    bool steelMissing() const { return CrackWidthMissing || SizeMissing || NoEffectiveArea; }
     CentricMethod Method = CentricMethod::None;
 };
 

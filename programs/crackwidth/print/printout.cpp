@@ -43,6 +43,7 @@ const common::PageFrameStyle& pageFrameStyle()
     static const common::PageFrameStyle style = [] {
         common::PageFrameStyle s;
         s.programLine = QStringLiteral("Crackel 3.3");
+        s.onlyListedTemplates = true;
         return s;
     }();
     return style;
@@ -106,8 +107,7 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
             text(c, 20, 144, QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00"));
         if (!r.EffectiveAreaMissing)
             text(c, 100, 144, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²"));
-        if (!r.KMissing)
-            text(c, 20, 151, QStringLiteral("k = ") + fmt(r.KFactor, "0.00"));
+        text(c, 20, 151, QStringLiteral("k = ") + fmt(r.KFactor, "0.00"));
         if (thick && !r.HeightRatioMissing)
             text(c, 100, 151, QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000"));
         const bool steel = !r.steelMissing();

@@ -112,8 +112,7 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         if (!r.EffectiveAreaMissing)
             w << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
         w.br();
-        if (!r.KMissing)
-            w << QStringLiteral("k = ") + fmt(r.KFactor, "0.00");
+        w << QStringLiteral("k = ") + fmt(r.KFactor, "0.00");
         w.br();
         if (in.SectionHeight > 50 && in.ThickMemberDbv) {
             if (!r.HeightRatioMissing)

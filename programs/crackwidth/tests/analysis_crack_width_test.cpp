@@ -341,6 +341,8 @@ TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
 //  kind 1, C30/37, h 70, thick-member rule: fct,eff = 0,5 · 2,9 = 1,45; k = 0,98 - 0,6 · 0,70 = 0,56;
 //    Act = 1,0 · 0,35 = 0,350 m²; h,eff/d1 and Ac,eff need d1.
 //  kind 2, hardened: k = 1,00 whatever h.
+//  h -10: h' = h, k1 = 2/3 · (-10)/(-10) = 2/3, kc = 0,4 · (1 + 1/(2/3)) = 1,00; k of kind 1
+//    0,80 (h <= 30). h 0: kc is 0/0 and left out, k still 0,80.
 //  kind 3, C25/30, h 50, d1 5, Md 100: Fs = 100 / (0,50 - 0,05) = 222,22 kN, without b and ds;
 //    h 40, Md 10, Nd -300: Fs = (10 + 300 · 0,15) / 0,35 - 300 = -142,86 kN, in compression.
 TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
@@ -356,8 +358,11 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
         {"kind1NoBar", centric(1, 4, 30, 100, 5, 0, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoDs}, 0.150, 0.125},
         {"kind1NoAxisDistance", centric(1, 4, 30, 100, -2, 12, 2),
          {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoD1}, 0.150, 0},
-        {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", " ", " ", kNoH}, 0, 0.125},
-        {"kind2NoHeight", aged(centric(2, 4, -10, 100, 5, 12, 2)), {"fct,eff = 3,00 N/mm²", " ", "k = 1,00", " ", kNoH}, 0, 0.125},
+        {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", "k = 0,80", " ", kNoH}, 0, 0.125},
+        {"kind1NegativeHeight", centric(1, 4, -10, 100, 5, 12, 2),
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoH}, 0, 0.125},
+        {"kind2NoHeight", aged(centric(2, 4, -10, 100, 5, 12, 2)),
+         {"fct,eff = 3,00 N/mm²", "kc = 1,00", "k = 1,00", " ", kNoH}, 0, 0.125},
         {"kind1ThickNoAxisDistance", withDbv(centric(1, 5, 70, 100, 0, 16, 2), true),
          {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", kNoD1}, 0.350, 0},
         {"kind3NoWidth", bending(4, 50, 0, 5, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", kNoB}, 0, 0},
@@ -397,24 +402,42 @@ TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
     }
 }
 
-// A bar too thick for the section (ds 60 mm, only a file gives one) leaves no
+// A bar too thick for the section (only a file gives one) leaves no
 // effective area below the tension face, though the reinforcement is in
-// tension. By hand: h 5, b 100, d1 2,4, Md 50, Nd 0: d = 0,026 m,
-// Fs = 50 / 0,026 = 1923,08 kN; a = 0,024 + 0,030 = 0,054 m,
-// Ac,eff = min(2,5 · 0,054 · 1,0; (0,05 - 0,054)/2 · 1,0) = -0,002 m².
-// That is no compressed section but no result; with Nd -10 kN,
-// Fs = (0 + 10 · 0,001)/0,026 - 10 = -9,62 kN, it still is one.
-TEST(CrackWidth, AnEffectiveAreaOfNoneGivesNoResult)
+// tension: fct,eff and Fs stand, Fcr, Ac,eff and the reinforcement, which
+// would read "none needed", are left out and the last line says why.
+// By hand, C20/25 (fct,eff = 3,00, the kind-3 minimum):
+//  h 5, b 100, d1 2,4, ds 60, Md 50, Nd 0: d = 0,026 m, Fs = 50 / 0,026 = 1923,08 kN;
+//    a = 0,024 + 0,030 = 0,054 m, Ac,eff = min(2,5 · 0,054 · 1,0; (0,05 - 0,054)/2 · 1,0) = -0,002 m².
+//  h 4, b 100, d1 1,5, ds 50, Md 5, Nd 0: d = 0,025 m, Fs = 5 / 0,025 = 200,00 kN;
+//    a = 0,015 + 0,025 = 0,04 m = h, Ac,eff = 0.
+// With Nd -10 kN, Fs = (0 + 10 · 0,001)/0,026 - 10 = -9,62 kN: a compressed section.
+TEST(CrackWidth, AnEffectiveAreaOfNoneLeavesOutWhatNeedsIt)
 {
-    const Calc x = run(bending(3, 5, 100, 2.4, 60, 1, 50, 0));
-    EXPECT_NEAR(x.r.SteelTensileForce, 50 / 0.026, 1e-6);
-    EXPECT_NEAR(x.r.EffectiveTensionArea, -0.002, 1e-12);
-    EXPECT_FALSE(x.r.Valid);
-    EXPECT_FALSE(x.r.SectionCompressed);
-    EXPECT_EQ(x.r.MinSteelArea, 0);
-    for (int i = 0; i <= 4; ++i)
-        EXPECT_EQ(x.lines[i], QStringLiteral(" ")) << i;
-    EXPECT_EQ(x.lines[5], QString());
+    struct Row {
+        const char* name;
+        CrackInputs in;
+        double fs, acEff;
+        const char* fsLine;
+    };
+    const Row rows[] = {
+        {"negative", bending(3, 5, 100, 2.4, 60, 1, 50, 0), 50 / 0.026, -0.002, "Fs = 1923,08 kN"},
+        {"none", bending(3, 4, 100, 1.5, 50, 1, 5, 0), 200, 0, "Fs = 200,00 kN"},
+    };
+    for (const Row& row : rows) {
+        const Calc x = run(row.in);
+        EXPECT_NEAR(x.r.SteelTensileForce, row.fs, 1e-6) << row.name;
+        EXPECT_NEAR(x.r.EffectiveTensionArea, row.acEff, 1e-12) << row.name;
+        EXPECT_TRUE(x.r.Valid) << row.name;
+        EXPECT_FALSE(x.r.SectionCompressed) << row.name;
+        EXPECT_EQ(x.r.MinSteelArea, 0) << row.name;
+        EXPECT_EQ(x.lines[0], QStringLiteral("fct,eff = 3,00 N/mm²")) << row.name;
+        EXPECT_EQ(x.lines[1], QString::fromUtf8(row.fsLine)) << row.name;
+        EXPECT_EQ(x.lines[2], QStringLiteral(" ")) << row.name;
+        EXPECT_EQ(x.lines[3], QStringLiteral(" ")) << row.name;
+        EXPECT_EQ(x.lines[4], QStringLiteral("Nachweis nicht möglich: keine wirksame Zugzone (Ac,eff <= 0)!")) << row.name;
+        EXPECT_EQ(x.lines[5], QString()) << row.name;
+    }
 
     const Calc pressed = run(bending(3, 5, 100, 2.4, 60, 1, 0, -10));
     EXPECT_NEAR(pressed.r.SteelTensileForce, 0.01 / 0.026 - 10, 1e-9);

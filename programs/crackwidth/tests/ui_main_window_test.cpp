@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,6 +127,56 @@ TEST_F(MainWindowTest, ATypedCrackWidthIsNotCompletedToAnEntry)
     EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,2"));
     form->ReadInputs();
     EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+}
+
+// Only a choice from the list raises the list's Click: a typed width of the
+// list chooses no entry, neither on leaving the box nor on Enter, so nothing
+// is read or calculated then, and the next read (here on leaving h) gives no
+// class.
+TEST_F(MainWindowTest, ATypedCrackWidthOfTheListIsNoChoice)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const QString before = form->Label2[4]->text();
+    auto type = [&](const QString& text) {
+        form->ComboWk->setFocus();
+        form->ComboWk->lineEdit()->selectAll();
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+    };
+    type(QStringLiteral("0,30"));
+    form->Check1->setFocus();
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,30"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
+
+    type(QStringLiteral("0,25"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,25"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
+
+    form->Textbox1[0]->setFocus();
+    form->Check1->setFocus();
+    settle();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 0);
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk!"));
+
+    // A choice from the list is one, also of the entry chosen before.
+    form->ComboWk->showPopup();
+    QAbstractItemView* list = form->ComboWk->view();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(list, &choose);
+    settle();
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->Label2[4]->text(), before);
 }
 
 TEST_F(MainWindowTest, AxisDistanceIsHeldBelowHalfTheHeightWithoutAMessage)
@@ -762,6 +813,53 @@ TEST_F(MainWindowTest, SystemConfigurationListsTheTenLinesOfItsOwnForm)
     d->Command1->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// Frame1 holds on its left "Systemwerte" above "Beton / Betonstahl", which
+// carries the bar sketch and "Belastungen"; on its right the member sketch
+// above "Bemessung". The two result buttons stand below it.
+TEST_F(MainWindowTest, FrameOneHoldsTheInputsLeftAndTheResultsRight)
+{
+    form->show();
+    settle();
+    QGroupBox* systemValues = nullptr;
+    QGroupBox* design = nullptr;
+    for (QGroupBox* g : form->findChildren<QGroupBox*>()) {
+        if (g->title() == QStringLiteral("Systemwerte"))
+            systemValues = g;
+        if (g->title() == QStringLiteral("Bemessung"))
+            design = g;
+    }
+    ASSERT_NE(form->Frame1, nullptr);
+    ASSERT_NE(systemValues, nullptr);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(form->Frame5->title(), QStringLiteral("Beton / Betonstahl"));
+    for (QWidget* w : std::initializer_list<QWidget*>{systemValues, form->Frame5, form->Picture1, design})
+        EXPECT_EQ(w->parentWidget(), form->Frame1);
+    EXPECT_EQ(form->Frame6->parentWidget(), form->Frame5);
+    EXPECT_EQ(form->BarSketch->parentWidget(), form->Frame5);
+    EXPECT_FALSE(form->BarSketch->pixmap().isNull());
+    EXPECT_TRUE(form->BarSketch->isVisibleTo(form.get()));
+
+    EXPECT_LE(systemValues->geometry().bottom(), form->Frame5->geometry().top());
+    EXPECT_EQ(systemValues->x(), form->Frame5->x());
+    EXPECT_LE(form->Picture1->geometry().bottom(), design->geometry().top());
+    for (QWidget* left : std::initializer_list<QWidget*>{systemValues, form->Frame5})
+        for (QWidget* right : std::initializer_list<QWidget*>{form->Picture1, design})
+            EXPECT_LT(left->geometry().right(), right->geometry().left());
+    for (QWidget* w : form->Frame1->findChildren<QWidget*>())
+        if (w->parentWidget() == form->Frame1)
+            EXPECT_TRUE(form->Frame1->rect().contains(w->geometry())) << w->metaObject()->className();
+    for (QWidget* b : std::initializer_list<QWidget*>{form->ComErgEins, form->ComErgDruck}) {
+        EXPECT_EQ(b->parentWidget(), form->Frame1->parentWidget());
+        EXPECT_GT(b->geometry().top(), form->Frame1->geometry().bottom());
+    }
+
+    // Restraint from external loads shows "Belastungen" inside its frame.
+    form->Option3[2]->setValue(true);
+    settle();
+    EXPECT_TRUE(form->Frame6->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Frame5->rect().contains(form->Frame6->geometry()));
 }
 
 TEST_F(MainWindowTest, FixedWindowWithoutMaximizeButton)

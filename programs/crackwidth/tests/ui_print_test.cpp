@@ -160,8 +160,9 @@ TEST(ResultPrint, BendingRestraintAndCompression)
 }
 
 // A tensioned section without an effective area (Ac,eff = -0,002 m², worked
-// by hand in the calculation's tests) is no compressed one: the page says
-// that no result could be found.
+// by hand in the calculation's tests) is no compressed one: the page holds
+// fct,eff and Fs, which need no Ac,eff, and the reinforcement's place says
+// why there is none.
 TEST(ResultPrint, AnEffectiveAreaOfNoneIsNoCompressedSection)
 {
     CrackInputs in;
@@ -176,9 +177,37 @@ TEST(ResultPrint, AnEffectiveAreaOfNoneIsNoCompressedSection)
     RecordingCanvas page = RecordingCanvas::printerPage();
     common::SettingsFiles files(common::SettingsForm::Long);
     printResultPage(page, st, QImage(), files);
-    expectAt(page, QStringLiteral("Keine Berechnung möglich: Eingabewerte prüfen!"), 20, 137);
-    for (const char* gone : {"überdrückt", "min.As", "Fs = "})
+    expectAt(page, QStringLiteral("fct,eff = 3,00 N/mm²"), 20, 137);
+    expectAt(page, QStringLiteral("Fs = 1923,08 kN"), 20, 144);
+    expectAt(page, QStringLiteral("Nachweis nicht möglich: keine wirksame Zugzone (Ac,eff <= 0)!"), 20, 172);
+    expectAt(page, QStringLiteral("Ø60"), 160, 172);
+    for (const char* gone : {"überdrückt", "min.As", "Fcr", "Ac,eff = ", "Keine Berechnung"})
         EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+}
+
+// A height of 0 or less (only a file gives one): kc and k need no positive
+// height (hand values in the calculation's tests: h -10 gives kc = 1,00 and
+// k = 0,80, h 0 k = 0,80 alone); Ac,t does.
+TEST(ResultPrint, AHeightOfNoneKeepsTheFactorsItGives)
+{
+    common::SettingsFiles files(common::SettingsForm::Long);
+    CrackInputs in = metreSlab();
+    in.SectionHeight = -10;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("kc = 1,00"), 20, 144);
+    expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
+    expectAt(page, QStringLiteral("Nachweis nicht möglich: Abmessung 0 oder kleiner (h)!"), 20, 175);
+    for (const char* gone : {"Ac,t", "SigmaS", "min.As"})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+
+    in.SectionHeight = 0;
+    st = computed(in);
+    RecordingCanvas flat = RecordingCanvas::printerPage();
+    printResultPage(flat, st, QImage(), files);
+    expectAt(flat, QStringLiteral("k = 0,80"), 20, 151);
+    EXPECT_EQ(flat.findText(QStringLiteral("kc = ")), nullptr);
 }
 
 // Without a permitted crack width the page holds every value that does not
@@ -323,6 +352,30 @@ TEST(PageFrame, TemplatesAndPageMarks)
     printResultPage(third, st, logo, files);
     EXPECT_EQ(third.findText(QStringLiteral("Blatt")), nullptr);
     EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
+}
+
+// A template index outside 0 to 5 (only a hand-made settings file holds one)
+// is no template: no frame, no shadow and no header lines; the program line,
+// allowed under every template but 5, and the page mark stand.
+TEST(PageFrame, AnIndexOutsideTheTemplatesDrawsNoFrame)
+{
+    for (int t : {-1, 6, 7}) {
+        SCOPED_TRACE(t);
+        CrackState st = computed(metreSlab());
+        common::SettingsFiles files(common::SettingsForm::Long);
+        st.suite.header.HeaderTemplateIndex = std::int16_t(t);
+        st.suite.header.PrintProgramName = true;
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        printResultPage(page, st, QImage(), files);
+        expectAt(page, QStringLiteral("Crackel 3.3"), 24, 6);
+        expectAt(page, QStringLiteral("Seite 12"), 170, 6);
+        for (const char* gone : {"Ingenieurbüro Muster", "Statik"})
+            EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+        for (const RecordedPrimitive& p : page.primitives())
+            EXPECT_FALSE((p.kind == RecordedPrimitive::Kind::Box || p.kind == RecordedPrimitive::Kind::FilledBox)
+                         && p.p1.y() < 30)
+                << "no header frame";
+    }
 }
 
 class PrintToPdf : public MainWindowTest {

@@ -152,6 +152,44 @@ TEST_F(ResultViewTest, WithoutAWidthItsLinesStandEmpty)
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
 }
 
+// Bending without a reinforcement to find. C25/30, h 30, b 100, d1 5, ds 12:
+//  Md 0, Nd 0: Fs = 0; a = 0,056 m, Ac,eff = min(0,140; 0,244/2) = 0,1220 m²,
+//    Fcr = 3,0 · 122 = 366 kN > Fs: a single crack with As = 0, so no bar
+//    spacing exists and the "(entspricht" line stays off.
+//  ds 60 on h 5, d1 2,4, Md 50: Fs = 1923,08 kN, no effective area (the
+//    calculation's tests): fct,eff and Fs stand, Fcr and Ac,eff stand empty.
+TEST_F(ResultViewTest, BendingWithoutReinforcementShowsNoBarSpacing)
+{
+    CrackInputs& in = state.inputs;
+    in.RestraintKind = 3;
+    in.ConcreteClassIndex = 4;
+    in.SectionHeight = 30;
+    in.SectionWidth = 100;
+    in.AxisDistance = 5;
+    in.BarDiameter = 12;
+    in.CrackWidthClass = 2;
+    in.DesignMoment = 0;
+    in.DesignNormalForce = 0;
+    crackwidth::RunCalculation(in, state.results, state.lines);
+    QString t = open()->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 3,00 N/mm²\nFs = 0,00 kN\nFcr = 366,00 kN\n"
+                                          "Ac,eff = 0,1220 m²\nmin.As = 0,00 cm²/m (Einzelrissbild bei Fs < Fcr)\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("entspricht")));
+    form->resultView()->ComEnde->click();
+    settle();
+
+    in.SectionHeight = 5;
+    in.AxisDistance = 2.4;
+    in.BarDiameter = 60;
+    in.DesignMoment = 50;
+    crackwidth::RunCalculation(in, state.results, state.lines);
+    t = open()->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("---------\nfct,eff = 3,00 N/mm²\nFs = 1923,08 kN\n\n\n"
+                                          "Nachweis nicht möglich: keine wirksame Zugzone (Ac,eff <= 0)!\n\n")));
+    for (const char* gone : {"min.As", "entspricht", "Keine Berechnung", "Fcr"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+}
+
 TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("meins"));
