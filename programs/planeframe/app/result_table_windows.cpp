@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cmath>
+
 namespace planeframe {
 
 namespace {
@@ -123,9 +125,17 @@ protected:
         // Fx right, Fz up.
         lines(red, {{2160, 5040, 2640, 5040}, {2640, 5040, 2520, 4920}, {2640, 5040, 2520, 5160}});
         lines(red, {{3120, 5160, 3120, 4800}, {3120, 4800, 3000, 4920}, {3120, 4800, 3240, 4920}});
-        // M clockwise: the circle without its lower-right quarter.
+        // M clockwise: the circle of 375 twips less what a square from
+        // (3600, 4920) covers. Both edges lie 67.5 twips inside its centre
+        // (3667.5, 4987.5), so the arc runs from the top edge's cut, at the
+        // head, round to the left edge's, 270° less twice that angle.
         p.setPen(QPen(red, 2));
-        p.drawArc(QRectF(at(3480, 4800), QSizeF(375 / 15.0, 375 / 15.0)), 0 * 16, 270 * 16);
+        const double cut = std::asin(67.5 / 187.5) * 180.0 / M_PI;
+        const QRectF circle(at(3480, 4800), QSizeF(375 / 15.0, 375 / 15.0));
+        QPainterPath arc;
+        arc.arcMoveTo(circle, cut);
+        arc.arcTo(circle, cut, 270.0 - 2.0 * cut);
+        p.drawPath(arc);
         lines(red, {{3720, 4920, 3840, 4920}, {3840, 4920, 3840, 4800}});
         text(2280, 5160, QStringLiteral("Fx"), red);
         text(3000, 5160, QStringLiteral("Fz"), red);

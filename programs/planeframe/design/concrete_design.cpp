@@ -75,11 +75,12 @@ double interpolate(double kd, double kdA, double kdB, double yA, double yB)
     return kdB != kdA ? yA + (kd - kdA) * (yB - yA) / (kdB - kdA) : yA;
 }
 
-// The concrete bar's design: a rectangle of codes 33..41.
+// The concrete bar's design: a rectangle of codes 33..41, its shape row
+// exactly 1 as stored.
 bool designedAsConcrete(const Model& m, int bar, int& section)
 {
     section = startSectionOf(m, bar);
-    return isConcreteCode(materialCodeOf(m, section)) && int(row(m, section, CsSeries)) == ShapeRectangle;
+    return isConcreteCode(materialCodeOf(m, section)) && row(m, section, CsSeries) == double(ShapeRectangle);
 }
 
 // The strength class of a concrete section, 1 to 9; 0 for a fraction of

@@ -86,13 +86,21 @@ bool accidental(const Model& m, int k)
     return m.LfkAccidental.inRange(k) && m.LfkAccidental(k);
 }
 
+// Rows 10 and 11 as stored: a fraction is no angle series or shape.
 bool isAngle(const Model& m, int s)
 {
     const double code = materialCodeOf(m, s);
-    const int series = int(row(m, s, CsSeries));
+    const double series = row(m, s, CsSeries);
     if (code == 1 || code == 2)
         return series == 12 || series == 13;
-    return (code == 3 || code == 4) && series == ShapeL;
+    return (code == 3 || code == 4) && series == double(ShapeL);
+}
+
+// A series or profile number as the profile table indexes it: a fraction
+// names no row, and 0 reads an empty cell.
+int profileTableIndex(double v)
+{
+    return v == std::trunc(v) && std::fabs(v) <= 1e6 ? int(v) : 0;
 }
 
 SteelStresses stressesOf(const Model& m, const DesignState& d, int bar, int point, int k, bool angle)
@@ -216,15 +224,19 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
 {
     Plates p;
     const double code = materialCodeOf(m, s);
-    const int series = int(row(m, s, CsSeries));
+    // Rows 11 and 12 as stored: a series between two falls in a family only
+    // inside its range, and there, as at a profile number between two, the
+    // table holds no row to read, so neither plate is formed.
+    const double series = row(m, s, CsSeries);
     p.turned = row(m, s, CsOrientation) != 2.0;
     if (code == 1 || code == 2) {
-        const int index = int(row(m, s, CsProfileIndex));
-        const auto col = [&](int c) { return profiles.number(series, c, index); };
+        const int table = profileTableIndex(series);
+        const int index = profileTableIndex(row(m, s, CsProfileIndex));
+        const auto col = [&](int c) { return profiles.number(table, c, index); };
         // Every value read, the thickness it divides by not 0.
         const auto formed = [&](std::initializer_list<int> cols, int thickness) {
             for (int c : cols)
-                if (profiles.value(series, c, index).isEmpty() || !std::isfinite(col(c)))
+                if (profiles.value(table, c, index).isEmpty() || !std::isfinite(col(c)))
                     return false;
             return col(thickness) != 0.0;
         };
@@ -247,7 +259,7 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
             p.webArea = 2.0 * (p.turned ? col(3) - 2.0 * col(6) : col(2) - 2.0 * col(5)) * col(4) / 100.0;
             p.hollow = p.checked = true;
         }
-    } else if ((code == 3 || code == 4) && (series == ShapeBox || series == ShapeI)) {
+    } else if ((code == 3 || code == 4) && (series == double(ShapeBox) || series == double(ShapeI))) {
         const double b1 = row(m, s, 13), b2 = row(m, s, 14), b3 = row(m, s, 15);
         const double h1 = row(m, s, 16), h2 = row(m, s, 17), h3 = row(m, s, 18);
         // A b/t is formed where every dimension it needs holds a number and
@@ -261,9 +273,9 @@ Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
         const auto thick = [](std::initializer_list<double> dims) {
             return std::all_of(dims.begin(), dims.end(), [](double v) { return v != 0.0; });
         };
-        p.shape = series;
+        p.shape = int(series);
         p.typical = p.checked = true;
-        if (series == ShapeBox) {
+        if (p.shape == ShapeBox) {
             // Walls b1, b3 thick and h2 high; plates h1, h3 thick and b2 wide.
             const bool wallsFormed = held({17, 13, 15}) && thick({b1, b3});
             const bool platesFormed = held({14, 16, 18}) && thick({h1, h3});

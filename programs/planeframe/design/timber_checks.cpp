@@ -73,10 +73,17 @@ bool usable(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
+// The shape number as stored; 0, no shape, for a value between two.
+int shapeOf(const Model& m, int s)
+{
+    const double shape = row(m, s, CsSeries);
+    return shape == std::trunc(shape) && std::fabs(shape) <= 100 ? int(shape) : 0;
+}
+
 // Section height [mm] for the size factors, 0 when the shape gives none.
 double sizeFactorHeight(const Model& m, int s, bool glulam)
 {
-    switch (int(row(m, s, CsSeries))) {
+    switch (shapeOf(m, s)) {
     case ShapeRectangle:
         return 10.0 * row(m, s, 14);
     case ShapeT:
@@ -343,7 +350,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
             const double kcY = timberBucklingFactor(d.BucklingSlendernessY(i) / kPi * root, betaC);
             const float kcZ = float(timberBucklingFactor(double(d.BucklingSlendernessZ(i)) / kPi * root, betaC));
             // Bending in the plane while buckling out of it: km 0.7 for rectangles.
-            const double km = int(row(m, s, CsSeries)) == ShapeRectangle ? 0.7 : 1.0;
+            const double km = shapeOf(m, s) == ShapeRectangle ? 0.7 : 1.0;
             const Line mL = lineOf(m.MomentLeft, slot, i), mR = lineOf(m.MomentRight, slot, i);
             const Line nL = lineOf(m.NormalLeft, slot, i), nR = lineOf(m.NormalRight, slot, i);
 

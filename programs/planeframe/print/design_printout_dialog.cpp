@@ -326,8 +326,7 @@ void Form39::closeAnimated()
 {
     const QPointer<Form39> alive(this);
     closingSteps_.clear();
-    // The fixed border would hold the size.
-    setFixedBorder(false);
+    // Each step moves the fixed size: the border stays fixed.
     const double h0 = platform::twipsHeight(this);
     for (double h = h0; h >= 0; h -= 800) {
         QApplication::processEvents();

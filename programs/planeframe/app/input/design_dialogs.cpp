@@ -109,7 +109,9 @@ void ResetUnsupportedPlasticMethods(Model& m)
             continue;
         const int s = startSectionOf(m, i);
         const double code = materialCodeOf(m, s);
-        const int series = int(row(m, s, CsSeries));
+        // Row 11 as stored: a fraction between two series or shapes is
+        // compared as it stands.
+        const double series = row(m, s, CsSeries);
         const bool rolledRefused = (code == 1 || code == 2) && ((series >= 12 && series <= 16) || (series >= 21 && series <= 28));
         const bool typicalRefused = (code == 3 || code == 4) && (series < 5 || series > 6);
         if (rolledRefused || typicalRefused)
@@ -143,8 +145,9 @@ std::vector<int> ApplySteelMethod(Model& m, const std::vector<int>& bars, bool p
             continue;
         const int s = startSectionOf(m, b);
         const double code = materialCodeOf(m, s);
-        const int series = int(row(m, s, CsSeries));
-        if (((code == 1 || code == 2) && series > 11 && series < 29) || ((code == 3 || code == 4) && series != ShapeI)) {
+        const double series = row(m, s, CsSeries);
+        if (((code == 1 || code == 2) && series > 11 && series < 29)
+            || ((code == 3 || code == 4) && series != double(ShapeI))) {
             m.SteelDesignMethod(b) = 1;
             refused.push_back(b);
         }

@@ -114,6 +114,43 @@ TEST_F(DesignDialogs, AngleLosesThePlasticMethodEvenOnReturn)
     EXPECT_EQ(model->SteelDesignMethod(1), 1);
 }
 
+// Row 11 as a file may hold it, between two series or shapes, is compared
+// as stored. Opening the dialog keeps e-p for rolled series outside 12 to 16
+// and 21 to 28 and for shapes from 5 to 6; the method dialog takes it only
+// for rolled series up to 11 or from 29 and for shape 6.
+TEST_F(DesignDialogs, PlasticMethodRulesTakeTheSeriesAsStored)
+{
+    struct Case {
+        int code;
+        double series;
+        bool keptOnOpening, refusedWhenSet;
+    };
+    const Case cases[] = {
+        {1, 11, true, false},  {1, 11.5, true, true}, {1, 12.5, false, true}, {1, 16.5, true, true},
+        {1, 28.5, true, true}, {2, 29, true, false},  {3, 5.5, true, true},   {3, 6.5, false, true},
+        {4, 6, true, false},   {4, 4.5, false, true},
+    };
+    std::vector<std::pair<int, int>> sections;
+    std::vector<int> bars;
+    for (const Case& c : cases) {
+        sections.push_back({c.code, 1});
+        bars.push_back(int(bars.size()) + 1);
+    }
+    system(sections, bars, 3);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        model->CrossSectionTable(int(i) + 1, CsSeries) = Cell(cases[i].series);
+    for (const int b : bars)
+        model->SteelDesignMethod(b) = 2;
+    ResetUnsupportedPlasticMethods(*model);
+    std::vector<int> refused;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(model->SteelDesignMethod(int(i) + 1), cases[i].keptOnOpening ? 2 : 1) << cases[i].series;
+        if (cases[i].refusedWhenSet)
+            refused.push_back(int(i) + 1);
+    }
+    EXPECT_EQ(ApplySteelMethod(*model, bars, true), refused);
+}
+
 TEST_F(DesignDialogs, InfoTexts)
 {
     system({{35, 1}, {11, 1}}, {1, 2}, 3);

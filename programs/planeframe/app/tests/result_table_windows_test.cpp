@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace planeframe::test {
 namespace {
 
@@ -170,6 +172,37 @@ TEST_F(ResultWindows, SeparatorIsGreyAboveTwoWhiteRows)
     EXPECT_EQ(QColor(img.pixel(x, 5)), QColor(Qt::white));
     EXPECT_NE(QColor(img.pixel(x, 2)), QColor(128, 128, 128));
     EXPECT_NE(QColor(img.pixel(x, 6)), QColor(Qt::white));
+    f->unload();
+}
+
+// The M arc is the circle of 375 twips at (3480, 4800) less what the square
+// from (3600, 4920) covers. Centre (3667.5, 4987.5), radius 187.5: the top
+// edge cuts it at x 3667.5 + sqrt(187.5² - 67.5²) = 3842.4, the left edge at
+// y 5162.4, so the arc runs anticlockwise from asin(67.5 / 187.5) = 21.1°
+// (at the head, 3840/4920) to 270° - 21.1° = 248.9°. In pixels of the
+// legend: centre (244.5, 32.5), radius 12.5.
+TEST_F(ResultWindows, MomentArcEndsWhereTheSquareCutsTheCircle)
+{
+    auto* f = open<Form16>();
+    auto* legend = f->findChild<QWidget*>(QStringLiteral("DirectionLegend"));
+    ASSERT_TRUE(legend);
+    const QImage img = legend->grab().toImage();
+    const auto redNear = [&](double degrees) {
+        const double a = degrees * M_PI / 180.0;
+        const int x = int(std::lround(244.5 + 12.5 * std::cos(a)));
+        const int y = int(std::lround(32.5 - 12.5 * std::sin(a)));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c(img.pixel(x + dx, y + dy));
+                if (c.red() > 128 && c.green() < 128 && c.blue() < 128)
+                    return true;
+            }
+        return false;
+    };
+    for (const double onArc : {90.0, 180.0, 235.0})
+        EXPECT_TRUE(redNear(onArc)) << onArc;
+    for (const double inGap : {5.0, 262.0})
+        EXPECT_FALSE(redNear(inGap)) << inGap;
     f->unload();
 }
 

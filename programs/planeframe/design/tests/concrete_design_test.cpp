@@ -514,6 +514,38 @@ TEST(ConcreteDesign, AFractionalCodeNamesNoStrengthClass)
     EXPECT_EQ(x.d.ShearReinforcementEnds(fraction, 1), 0.0f);
 }
 
+// The shape is compared as stored: a 1,5 is no rectangle, so the bar is not
+// designed and, like any other shape, is left alone. The rectangle beside
+// it gets its 6.65 cm² under the same forces.
+TEST(ConcreteDesign, OnlyAShapeOfExactlyOneIsARectangle)
+{
+    ConcreteFixture x;
+    const int whole = x.beam(6, x.concrete(35, 30, 60));
+    const int fraction = x.beam(6, x.concrete(35, 30, 60));
+    x.m.CrossSectionTable(startSectionOf(x.m, fraction), CsSeries) = Cell(1.5);
+    x.m.CalculationMode = 2;
+    x.m.LfkCount = 1;
+    x.prepare();
+    x.m.ConsiderMinimumReinforcement = false;
+    for (const int b : {whole, fraction}) {
+        x.forces(2, b, -150, 0, -40);
+        x.forces(3, b, 150, 0, 30);
+    }
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteBending(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_TRUE(x.d.ConcreteBendingDesigned(whole));
+    EXPECT_NEAR(x.d.ReinforcementBottom(whole, 10), 6.65, 0.0665);
+    // The shear design stores the strut resistance wherever it designs.
+    EXPECT_GT(x.d.ShearResistanceVRdmaxEnds(whole, 1), 0.0f);
+    EXPECT_FALSE(x.d.ConcreteBendingDesigned(fraction));
+    EXPECT_EQ(x.d.ReinforcementBottom(fraction, 10), 0.0);
+    EXPECT_EQ(x.d.ShearResistanceVRdmaxEnds(fraction, 1), 0.0f);
+    EXPECT_FALSE(x.d.ConcreteNotCheckable(fraction));
+    EXPECT_FALSE(x.d.ConcreteShearNotCheckable(fraction));
+}
+
 // With extremization the envelope slots stand in for the combinations there
 // are; without a combination (or in a run of single load cases) nothing is
 // checked, and the bar says so where its zeros would read as passed.

@@ -679,6 +679,95 @@ TEST(SteelWidthToThickness, PlateWithoutItsValuesIsNotChecked)
     }
 }
 
+// Rows 11 and 12 as a file may hold them, between two series, shapes or
+// profile numbers. A series inside a family's range is checked as that
+// family, but the profile table has no row at a fraction, so neither plate
+// is formed (the rows next to it hold an IPE 200 each, which a cut or a
+// rounded number would read). A fraction outside the ranges, or a shape
+// other than 5 or 6, gets no b/t check. Uniform compression of -200 N/mm²:
+// IPE 200 web 28.39 / 39.48, flange 4.4706 / 13.51 for the whole series.
+TEST(SteelWidthToThickness, SeriesShapeAndProfileNumberAsStored)
+{
+    struct Case {
+        const char* what;
+        int code;
+        int wholeSeries;
+        double series, index;
+        bool checked, formed;
+    };
+    const Case cases[] = {
+        {"series 6", 1, 6, 6, 1, true, true},          {"series 6,6", 1, 6, 6.6, 1, true, false},
+        {"series 6,4", 2, 6, 6.4, 1, true, false},     {"index 1,5", 1, 1, 1, 1.5, true, false},
+        {"series 11,5", 1, 11, 11.5, 1, false, false}, {"hollow 17,5", 1, 17, 17.5, 1, true, false},
+        {"series 29,5", 1, 29, 29.5, 1, false, false}, {"box 5,5", 3, ShapeBox, 5.5, 1, false, false},
+        {"I 6,5", 4, ShapeI, 6.5, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        int s = 0;
+        if (c.code <= 2) {
+            s = x.rolled(c.code, c.wholeSeries, kIpe200);
+            for (const int series : {c.wholeSeries, c.wholeSeries + 1}) {
+                x.profiles.setCount(series, 2);
+                int col = 2;
+                for (const double v : kIpe200) {
+                    x.profiles.setValue(series, col, 1, Cell(v));
+                    x.profiles.setValue(series, col++, 2, Cell(v));
+                }
+            }
+        } else {
+            const std::array<double, 6> dims = c.wholeSeries == ShapeBox
+                ? std::array<double, 6>{1, 20, 1, 1.2, 30, 1.2}
+                : std::array<double, 6>{20, 1, 16, 1.5, 40, 1.2};
+            s = x.typical(c.code, c.wholeSeries, dims);
+        }
+        x.m.CrossSectionTable(s, CsSeries) = Cell(c.series);
+        x.m.CrossSectionTable(s, CsProfileIndex) = Cell(c.index);
+        x.beam(2, s);
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 0, -20, 0);
+        x.run(kUnit);
+        EXPECT_EQ(bool(x.d.BtCheckDone(1)), c.checked) << c.what;
+        if (c.checked) {
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(1)), !c.formed) << c.what;
+            EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(1)), !c.formed) << c.what;
+        }
+        EXPECT_NEAR(x.d.WebSlenderness(1), c.formed ? 159.0 / 5.6 : 0.0, 5e-4) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), c.formed ? 28.393 / 39.479 : 0.0, 5e-4) << c.what;
+        EXPECT_NEAR(x.d.MaxUtilizationFlangeSlenderness(1), c.formed ? 4.4706 / 13.51 : 0.0, 5e-4) << c.what;
+    }
+}
+
+// The angle increase by rows 10 and 11 as stored: series 12 or 13 of codes
+// 1 and 2, shape 4 of codes 3 and 4. N -20 kN on the unit section: sigma
+// -20 kN/cm², -26 with the increase.
+TEST(SteelChecks, AnglesByTheSeriesAsStored)
+{
+    struct Case {
+        double code, series, sigma;
+    };
+    const Case cases[] = {
+        {1, 12, -26}, {2, 13, -26}, {1, 12.5, -20}, {1, 13.5, -20}, {3, ShapeL, -26}, {4, 4.5, -20},
+    };
+    for (const Case& c : cases) {
+        SteelSetup x;
+        const int s = x.typical(1, ShapeRectangle, {10, 20, 0, 0, 0, 0});
+        x.m.CrossSectionTable(s, CsMaterial) = Cell(c.code);
+        x.m.CrossSectionTable(s, CsSeries) = Cell(c.series);
+        x.m.SteelAngleStressIncrease = true;
+        x.beam(2, s);
+        x.prepare();
+        x.method(1, 1);
+        x.combinations(1);
+        x.forces(x.slot(1), 1, 0, -20, 0);
+        x.run(kUnit);
+        EXPECT_NEAR(x.d.StressTop(1, 150), c.sigma, 1e-4) << c.code << " " << c.series;
+        EXPECT_NEAR(x.d.StressBottom(1, 150), c.sigma, 1e-4) << c.code << " " << c.series;
+    }
+}
+
 namespace {
 
 struct InteractionCase {

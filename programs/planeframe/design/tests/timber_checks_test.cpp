@@ -42,6 +42,7 @@ struct StressCase {
     double snowPsi;
     double etaSigma; // at every point
     double etaTauEnd, etaTauMid; // at x 0 and at L / 2
+    double shape = ShapeRectangle; // row 11 as stored
 };
 
 class TimberStress : public ::testing::TestWithParam<StressCase> {};
@@ -52,7 +53,9 @@ TEST_P(TimberStress, UtilizationsByHand)
 {
     const StressCase& c = GetParam();
     CheckSetup x(c.snowPsi);
-    x.beam(c.L, x.rectangle(c.code, c.b, c.h, 1100, c.turned));
+    const int s = x.rectangle(c.code, c.b, c.h, 1100, c.turned);
+    x.m.CrossSectionTable(s, CsSeries) = Cell(c.shape);
+    x.beam(c.L, s);
     x.prepare();
     x.forces(x.lfkSlot(1), 1, c.M, c.N, c.V);
     x.run();
@@ -90,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"glulam size factor", 24, 10, 40, false, 4, 20, 0, 0, 1, 0.42648, 0, 0},
         StressCase{"glulam turned", 24, 10, 40, true, 4, 20, 0, 0, 1, 0.45139, 0, 0},
         // KERTO-S 10/60: W 6000, sigma,m 0.5; fm,d 3.32308 * (300/600)^0.12 = 3.05784
-        StressCase{"lvl size factor", 32, 10, 60, false, 4, 30, 0, 0, 1, 0.16352, 0, 0}),
+        StressCase{"lvl size factor", 32, 10, 60, false, 4, 30, 0, 0, 1, 0.16352, 0, 0},
+        // A shape between two shape numbers gives no height, so no size
+        // factor: 0.75 / 1.66154 and 0.5 / 3.32308
+        StressCase{"glulam shape between two", 24, 10, 40, false, 4, 20, 0, 0, 1, 0.45139, 0, 0, 1.5},
+        StressCase{"lvl shape between two", 32, 10, 60, false, 4, 30, 0, 0, 1, 0.15046, 0, 0, 1.5}),
     [](const ::testing::TestParamInfo<StressCase>& i) {
         std::string s = i.param.what;
         for (char& ch : s)
@@ -207,6 +214,7 @@ struct BucklingCase {
     bool extraPermanent; // load cases 1 and 3 permanent -30 kN each, snow -10 kN
     double M, N;
     double etaY, etaZ, kcY, kcZ;
+    double shape = ShapeRectangle; // row 11 as stored
 };
 
 class TimberBuckling : public ::testing::TestWithParam<BucklingCase> {};
@@ -219,7 +227,9 @@ TEST_P(TimberBuckling, InAndOutOfThePlane)
     CheckSetup x;
     Model& m = x.m;
     m.ServiceClass = Int16(c.serviceClass);
-    x.beam(3, x.rectangle(11, 10, 20, 1100));
+    const int s = x.rectangle(11, 10, 20, 1100);
+    m.CrossSectionTable(s, CsSeries) = Cell(c.shape);
+    x.beam(3, s);
     m.BarBucklingBetaY(1) = Cell(1.0);
     m.BarBucklingBetaZ(1) = 1.0f;
     if (c.extraPermanent) {
@@ -247,10 +257,13 @@ TEST_P(TimberBuckling, InAndOutOfThePlane)
 // lambda,rel 0.8851 / 1.7702, kc 0.7717 / 0.2822. sigma,c 0.25, sigma,m 0.75;
 // eta,z = 0.25 / (kc,z fc,0,d) + 0.7 * 0.75 / 1.66154. With creep (share
 // 81 / 96 = 0.84 > 0.7) lambda,rel grows by sqrt(1.8): kc 0.5533 / 0.1630.
+// A shape between two shape numbers is no rectangle: km 1, eta,z =
+// 0.25 / (0.28223 * 1.45385) + 0.75 / 1.66154 = 1.0607.
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimberBuckling,
     ::testing::Values(BucklingCase{"beam column", 1, false, 5, -50, 0.6742, 0.9253, 0.7717, 0.2822},
-                      BucklingCase{"creep", 2, true, 0, -96, 0.5967, 2.0259, 0.5533, 0.1630}),
+                      BucklingCase{"creep", 2, true, 0, -96, 0.5967, 2.0259, 0.5533, 0.1630},
+                      BucklingCase{"shape between two", 1, false, 5, -50, 0.6742, 1.0607, 0.7717, 0.2822, 1.5}),
     [](const ::testing::TestParamInfo<BucklingCase>& i) {
         std::string s = i.param.what;
         for (char& ch : s)

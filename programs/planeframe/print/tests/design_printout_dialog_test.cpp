@@ -324,6 +324,28 @@ TEST_F(DesignPrintDialog, ClickDuringTheClosingAnimationIsHandled)
     }
 }
 
+// While the closing animation lets events through the border stays fixed:
+// each step's size is the only one the dialog takes.
+TEST_F(DesignPrintDialog, BorderStaysFixedWhileTheDialogShrinks)
+{
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    const QPointer<Form39> alive(f);
+    std::vector<bool> fixedAtStep;
+    std::function<void()> look = [&] {
+        if (!alive || !alive->isLoaded())
+            return;
+        fixedAtStep.push_back(alive->minimumSize() == alive->maximumSize());
+        QMetaObject::invokeMethod(alive.data(), look, Qt::QueuedConnection);
+    };
+    const double h0 = platform::twipsHeight(f);
+    QMetaObject::invokeMethod(f, look, Qt::QueuedConnection);
+    f->Command2_Click();
+    EXPECT_TRUE(closed());
+    ASSERT_GE(fixedAtStep.size(), std::size_t(h0 / 800));
+    for (std::size_t i = 0; i < fixedAtStep.size(); ++i)
+        EXPECT_TRUE(fixedAtStep[i]) << i;
+}
+
 TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsAllTheSame)
 {
     Form39* f = open({1, 1, 1, 1, 1, 1});
