@@ -96,7 +96,8 @@ void BuildLoadCases(Model& m)
         int kind = rounded(crow(i, 2));
         if (kind > 5)
             kind -= 5;
-        const bool left = rounded(crow(i, 1)) == 1;
+        // Side 1 as stored is the left cantilever, any other the right one.
+        const bool left = crow(i, 1) == 1;
         const double f = crow(i, 10);
         return CaseLoad{left ? 1 : 2, kind, left ? crow(i, 7) : m.RightCantileverLength - crow(i, 7), crow(i, 8),
                         f * crow(i, cs), f * crow(i, ce)};
@@ -134,7 +135,7 @@ void BuildLoadCases(Model& m)
             setCantileverActions(a);
             if (rounded(crow(i, 9)) != a)
                 continue;
-            const int side = rounded(crow(i, 1));
+            const double side = crow(i, 1);
             if (side != 1 && side != 2)
                 continue;
             const int kz = side == 1 ? 4 * n + a : 4 * (n + 1) + a;

@@ -139,6 +139,51 @@ TEST(BuildLoadCases, ItemsOfUniformCantileverBeamWideAndSelfWeight)
     EXPECT_NEAR(vib.spanLoads[0].left, 0.144, eps);
 }
 
+// Side 1 as stored is the left cantilever and gives its permanent share
+// there; any other side puts it on the right one, x from its free end
+// (2,0 - 0,5 = 1,5 m). The imposed share enters the left or the right
+// cantilever's case only for side 1 or 2.
+TEST(BuildLoadCases, ACantileverRowOfSideOneIsTheLeftCantilever)
+{
+    struct Row {
+        double side;
+        int imposedCase; // 0: none
+        int permanentSide;
+        double x;
+    };
+    const Row rows[] = {{1, 5, 1, 0.5}, {2, 9, 2, 1.5}, {1.2, 0, 2, 1.5}, {0, 0, 2, 1.5}};
+    Model m = beam({4});
+    m.LeftEndCondition = m.RightEndCondition = 2;
+    m.LeftCantileverLength = 1.0;
+    m.RightCantileverLength = 2.0;
+    m.CantileverLoadCount = std::int16_t(std::size(rows));
+    m.CantileverLoadTable.redim(common::Bounds{1, int(std::size(rows))}, common::Bounds{1, 10});
+    for (int i = 1; i <= int(std::size(rows)); ++i) {
+        const double v[10] = {rows[i - 1].side, 1, 3.0, 2.0, 0, 0, 0.5, 0, 1, 1};
+        for (int c = 1; c <= 10; ++c)
+            m.CantileverLoadTable(i, c) = v[c - 1];
+    }
+    BuildLoadCases(m);
+    // One span: left cantilever imposed case 4 + 1, right 8 + 1, P 26.
+    const auto& cases = m.Results.LoadCases;
+    const auto& perm = cases.at(m.LoadCaseCount).cantileverLoads;
+    ASSERT_EQ(perm.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        EXPECT_EQ(perm[i].member, r.permanentSide) << r.side;
+        EXPECT_NEAR(perm[i].x, r.x, eps) << r.side;
+        EXPECT_NEAR(perm[i].left, 3.0, eps) << r.side;
+    }
+    for (int k : {5, 9}) {
+        const auto& items = cases.at(k).cantileverLoads;
+        ASSERT_EQ(items.size(), 1u) << k;
+        const Row& r = k == 5 ? rows[0] : rows[1];
+        EXPECT_EQ(items[0].member, r.permanentSide) << k;
+        EXPECT_NEAR(items[0].x, r.x, eps) << k;
+        EXPECT_NEAR(items[0].left, 2.0, eps) << k;
+    }
+}
+
 TEST(BeamAnalysis, SingleSpanUniformLoads)
 {
     // L 4 m, g 1, q 2: Mg = 2, Mq = 4 kNm at midspan.
