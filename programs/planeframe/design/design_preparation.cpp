@@ -122,7 +122,9 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         const int s = startSectionOf(m, i);
         const double betaY = at(m.BarBucklingBetaY, i);
         const float betaZ = float(at(m.BarBucklingBetaZ, i));
-        const bool steel = s != 0 && isSteelOrMarked(m, s);
+        // A code between 4 and 5 names no grade: no steel for the buckling
+        // data, so the steel check finds no kappa and marks what it reads.
+        const bool steel = s != 0 && isSteelOrMarked(m, s) && (materialCodeOf(m, s) <= 4 || hasSteelMarker(m, s));
         const double length = at(m.BarLength, i);
         d.BucklingLengthY(i) = betaY * length;
         d.BucklingLengthZ(i) = double(betaZ) * length;

@@ -942,6 +942,9 @@ void DesignFreeSections(const Model& m, DesignState& d)
             d.ShearNotCheckable(i) = true;
         }
         for (int k = 1; k <= combinations; ++k) {
+            // An envelope pairing is no combination: its index names none,
+            // so the point keeps combination 1.
+            const int lfk = m.CalculationMode == 2 ? 1 : k;
             for (int j = 0; j <= ResultPoints; ++j) {
                 const DesignForces f = designForcesAt(m, k, i, j);
                 if (!shearAreaUsableFor(d, j, i, f.V))
@@ -964,10 +967,10 @@ void DesignFreeSections(const Model& m, DesignState& d)
                 if (std::fabs(st.bottom) > std::fabs(double(d.StressBottom(i, j))))
                     d.StressBottom(i, j) = float(st.bottom);
                 if (std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j)))) > before)
-                    lfkSigma[std::size_t(j)] = k;
+                    lfkSigma[std::size_t(j)] = lfk;
                 if (st.tau > double(d.ShearStress(i, j))) {
                     d.ShearStress(i, j) = float(st.tau);
-                    lfkTau[std::size_t(j)] = k;
+                    lfkTau[std::size_t(j)] = lfk;
                 }
                 const double x = pointX(m, j, i);
                 if (std::fabs(d.StressTop(i, j)) > std::fabs(d.MaxStressTop(i))) {

@@ -225,7 +225,7 @@ void Form36::Form_Load()
     ShowDesignResultLists();
 }
 
-// Every way of closing does what "Zurück" does.
+// Unloading, by "Zurück" or by the program, gives the graphics window back.
 void Form36::Form_Unload(bool& cancel)
 {
     (void)cancel;

@@ -575,6 +575,12 @@ TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
         EXPECT_NEAR(x.d.UtilizationShear(b, 100), c.checked ? 12.0 / 200 / 10 : 0.0, 1e-6);
         EXPECT_EQ(bool(x.d.StressNotCheckable(b)), !c.checked);
         EXPECT_EQ(bool(x.d.ShearNotCheckable(b)), !c.checked);
+        // The maximum comes from the max envelope's moment, a pairing that
+        // names no combination: the bar keeps combination 1.
+        if (c.checked) {
+            EXPECT_EQ(x.d.GoverningLfkStress(b), 1);
+            EXPECT_EQ(x.d.GoverningLfkShear(b), 1);
+        }
     }
 }
 

@@ -405,6 +405,42 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     EXPECT_FALSE(d.BucklingNotCheckableZ(4));
 }
 
+// A code between 4 and 5 without the row-30 marker names no steel grade:
+// the buckling data take it for no steel, so it keeps no lambda,a and a kappa of 0 on both axes,
+// where code 4 (S355) gets lambda,a 75.88 and 400 / 8.26 / 75.88 = 0.6382,
+// curve a: kappa 0.8749.
+TEST(BucklingData, ACodeBetweenFourAndFiveGetsNoKappa)
+{
+    for (const double code : {4.0, 4.4}) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int s = x.rectangle(4, 10, 20, 21000);
+        m.CrossSectionTable(s, CsMaterial) = Cell(code);
+        m.CrossSectionTable(s, 19) = Cell(8.26);
+        m.CrossSectionTable(s, 27) = Cell(1);
+        m.CrossSectionTable(s, 30) = Cell(0.0); // no steel marker
+        x.beam(4, s);
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.BarBucklingBetaZ(1) = 1.0f;
+        m.LoadCaseCount = 1;
+        m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.forces(m.LoadCaseCount + 1, 1, 0, -50, 0);
+        AllocateDesignArrays(m, x.d);
+        PrepareBucklingData(m, x.d);
+        const DesignState& d = x.d;
+        if (code == 4.0) {
+            EXPECT_NEAR(d.ReferenceSlenderness(1), 75.88, 5e-3);
+            EXPECT_NEAR(d.BucklingReductionY(1), 0.8749, 5e-5);
+        } else {
+            EXPECT_EQ(d.ReferenceSlenderness(1), 0.0);
+            EXPECT_EQ(d.BucklingReductionY(1), 0.0);
+            EXPECT_EQ(d.BucklingReductionZ(1), 0.0);
+        }
+    }
+}
+
 // S235 with lambda-bar,k,y = 1: sk,y 4 m, iy = 400 / 92.93 = 4.3043 cm. Row
 // 27 as stored: 3 is curve c (kappa 0.5399), 3.5 names no curve and is
 // curve a (0.6656, DIN 18800-2 Tab. 4).

@@ -370,7 +370,7 @@ TEST_F(Lists, StripesNotCheckableAndClosing)
     EXPECT_TRUE(f->ListView[4]->alternatingRowColors());
     EXPECT_EQ(f->ListView[4]->palette().color(QPalette::AlternateBase), QColor(224, 224, 224));
     EXPECT_FALSE(f->ListView[1]->alternatingRowColors());
-    // The window manager's close does what "Zurück" does.
+    // A close by the program does what "Zurück" does.
     f->close();
     f = nullptr;
     EXPECT_TRUE(graphics.isEnabled());
