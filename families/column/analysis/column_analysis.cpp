@@ -291,11 +291,13 @@ void BuildLoadSets(ColumnAnalysis& a, const ColumnInput& in)
             }
         }
     }
+    // The impact heights enter in single precision, as the table loads do, so
+    // that a line point at the impact's height compares equal with it.
     if (hasImpactSets(a)) {
         if (in.ImpactLoadY != 0)
-            append(a, 9, kSetPointLoad, in.ImpactHeightY, 0, in.ImpactLoadY, 0);
+            append(a, 9, kSetPointLoad, float(in.ImpactHeightY), 0, in.ImpactLoadY, 0);
         if (in.ImpactLoadZ != 0)
-            append(a, 10, kSetPointLoad, in.ImpactHeightZ, 0, in.ImpactLoadZ, 0);
+            append(a, 10, kSetPointLoad, float(in.ImpactHeightZ), 0, in.ImpactLoadZ, 0);
     }
     for (const NodeLoadRow& r : in.nodeLoads) {
         if (r.kind != 1 || r.action < 1 || r.action > 4)
@@ -307,18 +309,20 @@ void BuildLoadSets(ColumnAnalysis& a, const ColumnInput& in)
     }
 
     // The cantilever method measures from the free head; the held direction
-    // of a cantilever held at its head stays measured from the foot.
+    // of a cantilever held at its head stays measured from the foot. The
+    // distances from the head are held in single precision, as the line
+    // points are, so that a point at a load compares equal with it.
     if (in.SystemKind != 2)
         return;
     for (int s = 1; s <= 8; ++s)
         if (solvedAsCantilever(in, s))
             for (int j = 1; j <= a.SetLoadCount(s); ++j)
-                a.SetLoadDistance(j, s) = h - a.SetLoadDistance(j, s) - a.SetLoadLength(j, s);
+                a.SetLoadDistance(j, s) = float(h - a.SetLoadDistance(j, s) - a.SetLoadLength(j, s));
     if (hasImpactSets(a)) {
         if (in.ImpactLoadY != 0 && solvedAsCantilever(in, 9))
-            a.SetLoadDistance(1, 9) = h - in.ImpactHeightY;
+            a.SetLoadDistance(1, 9) = float(h - in.ImpactHeightY);
         if (in.ImpactLoadZ != 0 && solvedAsCantilever(in, 10))
-            a.SetLoadDistance(1, 10) = h - in.ImpactHeightZ;
+            a.SetLoadDistance(1, 10) = float(h - in.ImpactHeightZ);
     }
 }
 

@@ -76,6 +76,42 @@ TEST(ColumnFieldLines, ALinePointAtAPointLoadCarriesTheShearBelowIt)
     EXPECT_NEAR(a.ForceLineM(130, 1, 1), 9.62, 1e-3);
 }
 
+// 10 kN on a 5 m column, a line point exactly at the load. On the field the
+// point takes the shear below the load, β·P: impact at 1,2 m, (1 − 1,2/5)·10
+// = 7,6, above it −1,2/5·10 = −2,4. On the free cantilever, lines built from
+// the head, the point at the load takes nothing of it: a table load at 0,7 m
+// (a′ = 4,3 m from the head) and an impact at 1,3 m (a′ = 3,7 m) leave 0 at
+// their points 70 and 130, the points below carry P.
+TEST(ColumnLines, ALinePointAtALoad)
+{
+    auto impact = [](int system, double height, bool inY) {
+        ColumnInput in = column(system, 5);
+        (inY ? in.ImpactLoadY : in.ImpactLoadZ) = 10;
+        (inY ? in.ImpactHeightY : in.ImpactHeightZ) = height;
+        return in;
+    };
+    ColumnInput tableLoad = column(2, 5);
+    tableLoad.barLoads = {{1, 1, 1, 10, 0, double(0.7f), 0}};
+    const struct {
+        const char* name;
+        ColumnInput in;
+        int set, point;
+        double below, at, above;
+    } cases[] = {
+        {"pendulum, impact in y", impact(1, 1.2, true), 9, 120, 7.6, 7.6, -2.4},
+        {"pendulum, impact in z", impact(1, 1.2, false), 10, 120, 7.6, 7.6, -2.4},
+        {"cantilever, table load", tableLoad, 1, 70, 10, 0, 0},
+        {"cantilever, impact in z", impact(2, 1.3, false), 10, 130, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColumnAnalysis a = solvedToReactions(c.in);
+        EXPECT_NEAR(a.ForceLineV(c.point - 1, 1, c.set), c.below, kTol);
+        EXPECT_NEAR(a.ForceLineV(c.point, 1, c.set), c.at, kTol);
+        EXPECT_NEAR(a.ForceLineV(c.point + 1, 1, c.set), c.above, kTol);
+    }
+}
+
 TEST(ColumnFieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
 {
     // q = 3 on 1..3 m of 4 m: both reactions 3 kN, midspan moment 3·2 − 3·1²/2 = 4.5.

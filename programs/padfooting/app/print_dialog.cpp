@@ -1,7 +1,6 @@
 #include "programs/padfooting/app/print_dialog.h"
 
 #include "common/core/settings_files.h"
-#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/print/printout.h"
 
@@ -55,7 +54,6 @@ Form6::Form6(Form1& main)
 
     addProgressBar(240, 3840, 4815, 300);
     addButtons(4440, 495, 240, 1500, 1897, 1500, 3555, 1500);
-    Command1->setIcon(common::toolPicture(common::ToolPicture::Print));
 
     connectFrame(false);
 }

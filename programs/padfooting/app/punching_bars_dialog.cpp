@@ -70,7 +70,6 @@ Form11::Form11(Model& m, const PunchingResults& punching)
         // the number field takes the bold face itself.
         count->field()->setFont(sans);
         count->setDimension(QStringLiteral("x"));
-        count->setMinvalue(0);
         count->setMaxvalue(100);
         count->setPrec(QStringLiteral("0"));
         count->setWholenumber(true);

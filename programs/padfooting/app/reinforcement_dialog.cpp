@@ -104,7 +104,6 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     auto countBox = [this](QWidget* parent, double l, double t, double max, const QString& unit) {
         auto* b = new platform::ValueBox2(parent);
         b->setDimension(unit);
-        b->setMinvalue(0);
         b->setMaxvalue(max);
         b->setPrec(QStringLiteral("0"));
         b->setWholenumber(true);
@@ -165,7 +164,6 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
             label(QString::number(l + 1), f, x, 250, 1100);
             Label10[std::size_t(i)] = label(QString(), f, x, 550, 1100);
             auto* b = new platform::ValueBox4(f);
-            b->setMinvalue(0);
             b->setMaxvalue(100);
             b->setPrec(QStringLiteral("0"));
             b->setWholenumber(true);

@@ -39,8 +39,8 @@ struct Column {
     std::function<bool(int i)> failed = {}; // a cell no design stands behind
 };
 
-// One row per combination of the socket list that is in use and carries load,
-// up to the one before `before`.
+// One row per entry of the socket list, impact cases included, that is in use
+// and carries load, up to the one before `before`.
 void socketTable(PrintState& p, const std::vector<Column>& cols, double right, const QString& continuation, double gap,
                  int before = MaxCases + 1)
 {
@@ -48,7 +48,7 @@ void socketTable(PrintState& p, const std::vector<Column>& cols, double right, c
     std::vector<int> rows;
     const int last = std::min(std::clamp(p.a.SocketLoadCount, 0, MaxCases), before - 1);
     for (int i = 1; i <= last; ++i)
-        if (listed(p.a, i))
+        if (socketListed(p.a, i))
             rows.push_back(i);
     std::vector<double> borders;
     for (const Column& col : cols)

@@ -22,9 +22,12 @@ void appendDesignChapters(ReportWriter& w, const ReportInput& in);
 // Chapter 20: the design could not be made for an inadmissible gaping joint.
 void appendNoDesign(ReportWriter& w, const ReportInput& in);
 
-// A combination is listed when it is in use and not empty.
+// A combination of the footing is listed when it is in use and not empty.
 bool listed(const AnalysisResults& a, int i);
-// Whether a combination of the socket list before `stop` is listed.
+// An entry of the socket list, the impact cases with it, is listed when it
+// is in use and not empty.
+bool socketListed(const AnalysisResults& a, int i);
+// Whether an entry of the socket list before `stop` is listed.
 bool socketRowsBefore(const AnalysisResults& a, int stop);
 
 // The plan with the soil-pressure corners 1 (lower left) to 4 (lower right), 175 x 175.

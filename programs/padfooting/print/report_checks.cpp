@@ -36,14 +36,19 @@ bool gapInadmissible(const AnalysisResults& a, int i)
 
 bool listed(const AnalysisResults& a, int i)
 {
-    return a.CombinationActive[i] && !a.CaseEmpty[i] && !a.ImpactCase[i];
+    return socketListed(a, i) && !a.ImpactCase[i];
+}
+
+bool socketListed(const AnalysisResults& a, int i)
+{
+    return a.CombinationActive[i] && !a.CaseEmpty[i];
 }
 
 bool socketRowsBefore(const AnalysisResults& a, int stop)
 {
     const int last = std::min(std::clamp(a.SocketLoadCount, 0, MaxCases), stop - 1);
     for (int i = 1; i <= last; ++i)
-        if (listed(a, i))
+        if (socketListed(a, i))
             return true;
     return false;
 }

@@ -58,7 +58,7 @@ void dbvParagraph(ReportWriter& w, const Model& m)
     w.br();
 }
 
-// One socket table: bold title, underlined header, a row per listed combination.
+// One socket table: bold title, underlined header, a row per listed entry of the socket list.
 using FailedCells = std::array<std::array<bool, 3>, MaxCases + 1>;
 struct SocketCell {
     const SocketTable* values;
@@ -82,7 +82,7 @@ void table(ReportWriter& w, const ReportInput& in, const QString& title, const Q
     const AnalysisResults& a = in.a;
     const int n = std::clamp(a.SocketLoadCount, 0, MaxCases);
     for (int c = 1; c <= n; ++c) {
-        if (!listed(a, c))
+        if (!socketListed(a, c))
             continue;
         w << fmt(c, "0");
         w.tab();
@@ -132,7 +132,7 @@ void columnTable(ReportWriter& w, const ReportInput& in, int before = MaxCases +
     const int n = std::min(std::clamp(a.SocketLoadCount, 0, MaxCases), before - 1);
     const QString three(3, QLatin1Char('\t'));
     for (int c = 1; c <= n; ++c) {
-        if (!listed(a, c))
+        if (!socketListed(a, c))
             continue;
         const auto i = std::size_t(c);
         w << fmt(c, "0");

@@ -103,6 +103,27 @@ TEST_F(PrintDialogTest, StartPageFromTheCounterFile)
     EXPECT_EQ(d->Textbox100->value(), -3);
 }
 
+// Plain buttons with their captions and tool tips.
+TEST_F(PrintDialogTest, Buttons)
+{
+    Form6* d = open();
+    const struct {
+        QPushButton* button;
+        const char* caption;
+        const char* tip;
+    } buttons[] = {
+        {d->Command1, "OK", "Startet den Ausdruck / Export"},
+        {d->Command2, "Abbruch", "Zurück zum Programm"},
+        {d->Command3, "Druck stoppen", "Löscht den Druckauftrag"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button->text(), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.tip));
+        EXPECT_TRUE(b.button->icon().isNull());
+    }
+}
+
 TEST_F(PrintDialogTest, OptionsFollowThePosition)
 {
     state.model.ReinforcementChosen = false;

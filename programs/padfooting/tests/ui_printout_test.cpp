@@ -1007,6 +1007,85 @@ TEST(PadPrintSocket, OverloadedColumnKeepsTheRowsBeforeIt)
     }
 }
 
+// Column 30 x 30, ds 6, C30/37, column steel found by the design, behind the
+// 74 combinations of which 1 is in use and 2 carries no load. Combination 1
+// pulls 100 kN: 100 / 4 / 43,5 = 0,57 cm² a face, Zs = 25,00 kN each way. The
+// impact cases 75 and 76 are accidental: 75 pulls 100 kN, 100 / 4 / 50 =
+// 0,50 cm² a face, Zs = 0,50 * 50 = 25,00 kN; 76 presses 2000 kN, NRd,c =
+// 0,09 * 0,85 * 30 / 1,5 * 1000 = 1530 kN, (2000 - 1530) / 50 / 4 = 2,35 cm²,
+// no tension.
+void impactCasesBehindTheCombinations(Model& m, AnalysisResults& a, SocketResults& s)
+{
+    m.ColumnWidthX = m.ColumnWidthY = 30;
+    m.SocketCoverDs = 6;
+    m.ColumnConcreteClass = 5;
+    m.AutoColumnRebar = true;
+    a = AnalysisResults{};
+    a.CombinationCount = 74;
+    a.SocketLoadCount = 76;
+    a.CombinationActive[1] = a.CombinationActive[2] = true;
+    a.CaseEmpty[2] = true;
+    for (int c : {75, 76})
+        a.CombinationActive[c] = a.ImpactCase[c] = a.CombinationAccidental[c] = true;
+    a.SocketLoadN[1] = a.SocketLoadN[75] = 100;
+    a.SocketLoadN[76] = -2000;
+    DesignSocketColumns(m, a, s);
+}
+
+// The rows of the socket tables by their numbers (first column at 21 mm), in
+// the order printed, each with its cells left to right.
+std::vector<std::pair<QString, QStringList>> socketRows(const Sheet& r)
+{
+    std::vector<std::pair<QString, QStringList>> rows;
+    for (const RecordedPrimitive& t : r.page.primitives()) {
+        if (t.kind != Kind::Text || t.font.size != 8 || t.font.bold)
+            continue;
+        if (t.p1.x() == 21 && t.text.toInt() > 0)
+            rows.push_back({t.text, {}});
+        else if (!rows.empty() && t.p1.x() > 21)
+            rows.back().second << t.text;
+    }
+    return rows;
+}
+
+// The impact cases, designed for the socket alone, have their rows in the
+// socket tables under their numbers.
+TEST(PadPrintSocket, ImpactCasesHaveTheirRowsInTheSocketTables)
+{
+    SocketSheet r(2, 2, true);
+    r.p.PrintMaxValuesOnly = false;
+    impactCasesBehindTheCombinations(r.st.model, r.st.analysis, r.st.design.socket);
+    ASSERT_FALSE(r.st.design.socket.columnOverloaded);
+    PrintSocketDesign(r.p);
+    const auto rows = socketRows(r);
+    ASSERT_EQ(rows.size(), 9u); // the column table and the two direction tables
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].first, QStringList({"1", "75", "76"})[qsizetype(i % 3)]) << i;
+    EXPECT_EQ(rows[0].second, QStringList({"0,57", "0,57", "0,57", "0,57", "25,00", "25,00"}));
+    EXPECT_EQ(rows[1].second, QStringList({"0,50", "0,50", "0,50", "0,50", "25,00", "25,00"}));
+    EXPECT_EQ(rows[2].second, QStringList({"2,35", "0,00", "2,35", "0,00", "0,00", "0,00"}));
+
+    // Where the column cannot carry 76 (8000 kN with 10 kNm), the rows before
+    // it, here only the impact case 75, stand before the message.
+    SocketSheet o(2, 2, true);
+    o.p.PrintMaxValuesOnly = false;
+    AnalysisResults& a = o.st.analysis;
+    impactCasesBehindTheCombinations(o.st.model, a, o.st.design.socket);
+    a.CombinationActive[1] = false;
+    a.SocketLoadN[76] = -8000;
+    a.SocketLoadMy[76] = 10;
+    DesignSocketColumns(o.st.model, a, o.st.design.socket);
+    ASSERT_TRUE(o.st.design.socket.columnOverloaded);
+    ASSERT_EQ(o.st.design.socket.columnOverloadedCase, 76);
+    PrintSocketDesign(o.p);
+    const auto before = socketRows(o);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].first, QStringLiteral("75"));
+    EXPECT_EQ(before[0].second, QStringList({"0,50", "0,50", "0,50", "0,50", "25,00", "25,00"}));
+    EXPECT_GT(o.at(QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen,")).y(),
+              o.at(QStringLiteral("75")).y());
+}
+
 TEST(PadPrintSocket, SmoothWallsUnderTensionPrintOnlyTheMessage)
 {
     SocketSheet r(2, 2, false);

@@ -12,6 +12,38 @@ using namespace padfooting::test;
 
 namespace {
 
+// A box of a number of bars takes any whole number up to 100, one below 0
+// too; a fraction or more than 100 is refused and the old value stays.
+void expectBarCountBox(platform::ValueBoxBase* box, const char* name)
+{
+    SCOPED_TRACE(name);
+    ASSERT_NE(box, nullptr);
+    platform::Context& context = platform::Context::instance();
+    const QChar separator = context.decimalSeparator();
+    context.setDecimalSeparator(QLatin1Char(','));
+    struct Entry {
+        const char* typed;
+        double value;
+        const char* refusal;
+    };
+    const Entry entries[] = {
+        {"-5", -5, nullptr},
+        {"2,5", -5, "„2,5“ ist keine ganze Zahl. Der bisherige Wert bleibt."},
+        {"101", -5, "Der Wert darf höchstens 100 betragen. Der bisherige Wert -5 bleibt."},
+        {"100", 100, nullptr},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.typed);
+        platform::test::ScriptedMessages messages;
+        if (e.refusal)
+            messages.expectExactly(QString::fromUtf8(e.refusal), QStringLiteral("Eingabe"));
+        EXPECT_EQ(platform::test::takeEntry(box, QString::fromUtf8(e.typed)), e.refusal == nullptr);
+        box->refreshText(); // as leaving the box does
+        EXPECT_EQ(box->value(), e.value);
+    }
+    context.setDecimalSeparator(separator);
+}
+
 TEST(PunchingBarsDialog, ChoosesStoresAndClears)
 {
     platform::test::ScriptedMessages messages;
@@ -42,9 +74,16 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
     messages.expect(QStringLiteral("Bewehrung löschen ?"), platform::vbYes);
     f->Command3->click();
     EXPECT_EQ(m.PunchingExtraBars[1][1], 0);
-    platform::test::expectCountBox(f->Textbox1, "Durchstanzen, Stäbe in x");
-    platform::test::expectCountBox(f->Textbox2, "Durchstanzen, Stäbe in y");
     EXPECT_EQ(f->Combo3->List(f->Combo3->ListIndex()), QStringLiteral("Ø8"));
+    expectBarCountBox(f->Textbox1, "Durchstanzen, Stäbe in x");
+    expectBarCountBox(f->Textbox2, "Durchstanzen, Stäbe in y");
+
+    // A count below 0 is kept with its area: -5 * 1.131
+    f->Combo3->setListIndex(3); // Ø12
+    ASSERT_TRUE(platform::test::takeEntry(f->Textbox1, QStringLiteral("-5")));
+    emit f->Textbox1->lostFocus();
+    EXPECT_EQ(m.PunchingExtraBars[1][1], -5);
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("(-5,66 cm²)"));
     f->Command1->click();
     settle();
 }
@@ -149,10 +188,10 @@ TEST(ReinforcementDialog, BarCountsTakeWholeNumbersOnly)
     DesignResults d;
     auto* f = new Form21(m, a, d);
     f->show();
-    platform::test::expectCountBox(f->Textbox1, "gewählte Bewehrung x - Richtung");
-    platform::test::expectCountBox(f->Textbox2, "gewählte Bewehrung y - Richtung");
+    expectBarCountBox(f->Textbox1, "gewählte Bewehrung x - Richtung");
+    expectBarCountBox(f->Textbox2, "gewählte Bewehrung y - Richtung");
     for (platform::ValueBox4* b : f->Textbox3)
-        platform::test::expectCountBox(b, "Heft 240, Anzahl");
+        expectBarCountBox(b, "Heft 240, Anzahl");
     int socketBoxes = 0;
     for (platform::ValueBox2* b : f->Textbox22)
         if (b) {

@@ -577,6 +577,72 @@ TEST(ResultReport, OverloadedColumnKeepsTheRowsBeforeIt)
     }
 }
 
+// Column 30 x 30, ds 6, C30/37, column steel found by the design, behind the
+// 74 combinations of which 1 is in use and 2 carries no load. Combination 1
+// pulls 100 kN: 100 / 4 / 43,5 = 0,57 cm² a face, Zs = 25,00 kN each way. The
+// impact cases 75 and 76 are accidental: 75 pulls 100 kN, 100 / 4 / 50 =
+// 0,50 cm² a face, Zs = 0,50 * 50 = 25,00 kN; 76 presses 2000 kN, NRd,c =
+// 0,09 * 0,85 * 30 / 1,5 * 1000 = 1530 kN, (2000 - 1530) / 50 / 4 = 2,35 cm²,
+// no tension.
+void impactCasesBehindTheCombinations(Model& m, AnalysisResults& a)
+{
+    m.ColumnWidthX = m.ColumnWidthY = 30;
+    m.SocketCoverDs = 6;
+    m.ColumnConcreteClass = 5;
+    m.AutoColumnRebar = true;
+    a.CombinationCount = 74;
+    a.SocketLoadCount = 76;
+    a.CombinationActive[1] = a.CombinationActive[2] = true;
+    a.CaseEmpty[2] = true;
+    for (int c : {75, 76})
+        a.CombinationActive[c] = a.ImpactCase[c] = a.CombinationAccidental[c] = true;
+    a.SocketLoadN[1] = a.SocketLoadN[75] = 100;
+    a.SocketLoadN[76] = -2000;
+}
+
+// The impact cases, designed for the socket alone, have their rows in the
+// socket tables under their numbers.
+TEST(ResultReport, ImpactCasesHaveTheirRowsInTheSocketTables)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    m.SocketDesignMethod = 2;
+    impactCasesBehindTheCombinations(m, r.st.analysis);
+    SocketResults& s = r.st.design.socket;
+    DesignSocketColumns(m, r.st.analysis, s);
+    ASSERT_FALSE(s.columnOverloaded);
+    s.tieT1[75][1] = 10.25;
+    s.tieT1Extra[75][1] = 2.5;
+    const QString t = r.build();
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("LFK\terf.As,1/2,D \terf.As,1/2,Z\terf.As,3/4,D\terf.As,3/4,Z\tZs,x   \tZs,y   \n"
+                                  "1\t0,57\t\t\t0,57\t\t\t0,57\t\t\t0,57\t\t\t25,00  \t25,00\n"
+                                  "75\t0,50\t\t\t0,50\t\t\t0,50\t\t\t0,50\t\t\t25,00  \t25,00\n"
+                                  "76\t2,35\t\t\t0,00\t\t\t2,35\t\t\t0,00\t\t\t0,00  \t0,00\n")));
+    // T1 of the attached socket: 10,25 + 2,50
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK\tT1 [kN]\tT2 [kN]\tT3 [kN]\terf.As,v,x [cm²]\terf.As,h,x [cm²]\n"
+                                          "1\t0,00  \t0,00  \t0,00  \t0,00\t\t\t0,00\n"
+                                          "75\t12,75  \t0,00  \t0,00  \t0,00\t\t\t0,00\n"
+                                          "76\t0,00  \t0,00  \t0,00  \t0,00\t\t\t0,00\n"
+                                          "max.erf.As,v,x = ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("\n2\t")));
+
+    // Where the column cannot carry 76 (8000 kN with 10 kNm), the rows before
+    // it, here only the impact case 75, stand before the message.
+    r.st.analysis.SocketLoadN[76] = -8000;
+    r.st.analysis.SocketLoadMy[76] = 10;
+    r.st.analysis.CombinationActive[1] = false;
+    DesignSocketColumns(m, r.st.analysis, s);
+    ASSERT_TRUE(s.columnOverloaded);
+    ASSERT_EQ(s.columnOverloadedCase, 76);
+    EXPECT_TRUE(r.build().contains(
+        QStringLiteral("LFK\terf.As,1/2,D \terf.As,1/2,Z\terf.As,3/4,D\terf.As,3/4,Z\tZs,x   \tZs,y   \n"
+                       "75\t0,50\t\t\t0,50\t\t\t0,50\t\t\t0,50\t\t\t25,00  \t25,00\n"
+                       "\nDie Stütze kann die angegebenen Lasten nicht aufnehmen")));
+}
+
 TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
 {
     Report r;

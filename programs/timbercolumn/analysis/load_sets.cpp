@@ -142,10 +142,12 @@ void BuildLoadSets(Model& m)
             append(a, int(act) + 4, columns::kSetPointLoad, h, 0, cellOf(nl, r, 4), 0);
     }
 
+    // Held in single precision, as the line points are, so that a point at a
+    // load compares equal with its distance from the head.
     for (int s = 1; s <= kLoadSets; ++s)
         if (measuredFromHead(m, s))
             for (int j = 1; j <= a.SetLoadCount(s); ++j)
-                a.SetLoadDistance(j, s) = h - a.SetLoadDistance(j, s) - a.SetLoadLength(j, s);
+                a.SetLoadDistance(j, s) = float(h - a.SetLoadDistance(j, s) - a.SetLoadLength(j, s));
 
     AnalysisResults& res = m.results;
     res.WindLoadsPresent = res.SnowLoadsPresent = res.ImposedLoadsPresent = false;

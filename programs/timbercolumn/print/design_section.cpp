@@ -74,7 +74,7 @@ struct BucklingValues {
 
 // The rows of the table from "Knicken in" down, at 4 mm steps after the
 // 5 mm below the head line; returns the y of the last row.
-// Without fc,0,k there is no relative slenderness, and without a governing
+// A fc,0,k below 0 forms no relative slenderness, and without a governing
 // combination no design forces: their rows are left out.
 double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v, bool relativeFormed = true,
                     bool forcesFormed = true)
@@ -297,7 +297,7 @@ void PrintBucklingChecks(ColumnPrintout& p)
                             d.SlendernessY, d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY,
                             d.RelSlendernessZ, d.KcY, d.KcZ, d.GoverningNormalForce, d.GoverningMomentY,
                             d.GoverningMomentZAtMaxY, d.GoverningMomentZ, d.GoverningMomentYAtMaxZ},
-                           note.isEmpty() || m.Fc0k > 0, note.isEmpty());
+                           note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
@@ -309,8 +309,8 @@ void PrintBucklingChecks(ColumnPrintout& p)
                               d.BucklingCheckNeeded ? d.BucklingRefused : nullptr, accidental);
         }
         if (layout == Layout::Both) {
-            // lambda,rel,m and kcrit need fm,k.
-            if (note.isEmpty() || m.Fmk > 0) {
+            // A fm,k below 0 forms no lambda,rel,m and kcrit.
+            if (note.isEmpty() || m.Fmk >= 0) {
                 printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
                 greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
                 printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.RelSlendernessM, "0.00"));
@@ -406,7 +406,7 @@ void PrintFireDesign(ColumnPrintout& p)
              d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
              d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
              d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-            note.isEmpty() || m.Fc0k > 0, note.isEmpty());
+            note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     }
@@ -419,7 +419,7 @@ void PrintFireDesign(ColumnPrintout& p)
         printUtilisations(p, d.EtaFireStress, d.FireStressRefused, d.EtaFireBuckling, d.FireBucklingRefused, QString());
     }
     if (layout == Layout::Both) {
-        if (note.isEmpty() || m.Fmk > 0) {
+        if (note.isEmpty() || m.Fmk >= 0) {
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
             greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
             printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.FireRelSlendernessM, "0.00"));

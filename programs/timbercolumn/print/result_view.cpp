@@ -131,7 +131,7 @@ Layout layoutOf(const Model& m)
 
 // The rows "Knicken in" to the rule; kZOnlyPattern is the pattern of the
 // z column's k in the z-only layout.
-// Without fc,0,k there is no relative slenderness, and without a governing
+// A fc,0,k below 0 forms no relative slenderness, and without a governing
 // combination no design forces: their rows are left out.
 void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable& t, const char* kZOnlyPattern,
                    bool relativeFormed = true, bool forcesFormed = true)
@@ -218,7 +218,7 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
                    d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
                    d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
                    d.GoverningMomentYAtMaxZ},
-                  "0.0", note.isEmpty() || m.Fc0k > 0, note.isEmpty());
+                  "0.0", note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
 
     if (!note.isEmpty()) {
         noteLine();
@@ -260,8 +260,8 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
         w.br(2);
     }
     if (both) {
-        // lambda,rel,m and kcrit need fm,k.
-        if (note.isEmpty() || m.Fmk > 0) {
+        // A fm,k below 0 forms no lambda,rel,m and kcrit.
+        if (note.isEmpty() || m.Fmk >= 0) {
             w << "Kippschlankheit ";
             lambda(w);
             w << "rel,m = " << num(d.RelSlendernessM, "0.00");
@@ -354,7 +354,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
                    d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-                  "0.00", note.isEmpty() || m.Fc0k > 0, note.isEmpty());
+                  "0.00", note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
     if (!note.isEmpty()) {
         w.bold(true);
         w << note;
@@ -382,7 +382,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     }
     if (layout == Layout::Both) {
         w.br();
-        if (note.isEmpty() || m.Fmk > 0) {
+        if (note.isEmpty() || m.Fmk >= 0) {
             w << "Kippschlankheit ";
             lambda(w);
             w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");

@@ -75,6 +75,20 @@ TEST(TimberLoadSets, CantileverPositionsFromTheHeadExceptTheHeldDirection)
     EXPECT_NEAR(m.analysis.SetLoadLength(2, 5), 0.5, 1e-6);
 }
 
+// 10 kN at 0,7 m on a 5 m free cantilever, lines built from the head: the
+// line point at the load (a′ = 4,3 m from the head, point 70 from the foot)
+// takes nothing of it, the point below it carries P.
+TEST(TimberLoadSets, ALinePointAtACantileverLoadTakesNothingOfIt)
+{
+    Model m = column(2);
+    m.ColumnHeight = 5;
+    barLoad(m, 1, 1, 1, 10, 0, 0.7f);
+    run(m);
+    EXPECT_NEAR(m.analysis.ForceLineV(69, 1, 1), 10, 1e-4);
+    EXPECT_NEAR(m.analysis.ForceLineV(70, 1, 1), 0, 1e-4);
+    EXPECT_NEAR(m.analysis.ForceLineV(71, 1, 1), 0, 1e-4);
+}
+
 TEST(TimberLoadSets, ASnowRowOfZeroStillMarksSnow)
 {
     Model m = column();

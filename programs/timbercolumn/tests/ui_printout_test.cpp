@@ -698,23 +698,29 @@ TEST(TimberPrintout, ChecksThatCouldNotBeMadeSaySoInPrintAndView)
 }
 
 // The start-up column C24 16 / 16, H 3 m, beta 1, free in both directions,
-// F30 four-sided. By hand: i = 16 / sqrt(12) = 4,62 cm, lambda = 3000 ·
-// sqrt(12) / 160 = 64,95; with fc,0,k 21 and E0,05 = 2/3 · 11000 = 7333
-// lambda,rel,c = 64,95 / pi · sqrt(21 / 7333) = 1,106, k = 0,5 · (1 + 0,2 ·
-// (1,106 - 0,3) + 1,106²) = 1,193, kc = 1 / (1,193 + sqrt(1,193² - 1,106²))
-// = 0,610; kred of
-// the square 0,70, kcrit 1,00 (lef far below 140 · b² / h = 22,4 m). In
-// fire def = (30 · 0,8 + 7) / 10 = 3,1 cm: by = bz = 16 - 2 · 3,1 = 9,8 cm,
-// A = 96,0 cm², W = 9,8³ / 6 = 156,9 cm³.
+// only compressed, F30 four-sided. By hand: i = 16 / sqrt(12) = 4,62 cm,
+// lambda = 3000 · sqrt(12) / 160 = 64,95; with fc,0,k 21 and E0,05 = 2/3 ·
+// 11000 = 7333 lambda,rel,c = 64,95 / pi · sqrt(21 / 7333) = 1,106, k = 0,5 ·
+// (1 + 0,2 · (1,106 - 0,3) + 1,106²) = 1,193, kc = 1 / (1,193 + sqrt(1,193² -
+// 1,106²)) = 0,610; with fc,0,k 0 lambda,rel,c = 0, k = 0,5 · (1 - 0,2 · 0,3)
+// = 0,47 and kc = 1 / 0,94, held at 1,00; with fm,k 0 lambda,rel,m = 0. A
+// strength below 0 forms neither. kred of the square 0,70, kcrit 1,00 (lef
+// far below 140 · b² / h = 22,4 m). In fire def = (30 · 0,8 + 7) / 10 =
+// 3,1 cm: by = bz = 16 - 2 · 3,1 = 9,8 cm, A = 96,0 cm², W = 9,8³ / 6 =
+// 156,9 cm³.
 struct RefusedCase {
     const char* name;
     void (*change)(Model&);
-    bool relativeFormed; // fc,0,k is there
+    // k, lambda,rel,c and kc of the cold table, both columns; empty: the rows stay out
+    QStringList relative;
+    const char* relativeM; // lambda,rel,m as printed; "": any; null: the tilting lines stay out
     bool fireRefused;
 };
 const RefusedCase kRefusedCases[] = {
-    {"no gamma,M", [](Model& m) { m.GammaM = 0; }, true, false},
-    {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false, true},
+    {"no gamma,M", [](Model& m) { m.GammaM = 0; }, {"1,19", "1,11", "0,61"}, "", false},
+    {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, {"0,47", "0,00", "1,00"}, "", true},
+    {"no fc,0,k, no fm,k", [](Model& m) { m.Fc0k = m.Fmk = 0; }, {"0,47", "0,00", "1,00"}, "0,00", true},
+    {"strengths below 0", [](Model& m) { m.Fc0k = m.Fmk = -1; }, {}, nullptr, true},
 };
 
 Model refusedColumn(const RefusedCase& k)
@@ -738,29 +744,48 @@ TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
     const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
     const QString fire = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
     for (const RefusedCase& k : kRefusedCases) {
+        SCOPED_TRACE(k.name);
         Job j(refusedColumn(k));
         ColumnPrintout& p = j.at(40);
         p.CurrentLineY = 40;
         PrintBucklingChecks(p);
-        EXPECT_EQ(j.count(QStringLiteral("3,000 m")), 2) << k.name;
-        EXPECT_EQ(j.count(QStringLiteral("4,62 cm")), 2) << k.name;
-        EXPECT_EQ(j.count(QStringLiteral("64,95")), 2) << k.name;
-        for (const char* v : {"1,19", "1,11", "0,61"})
-            EXPECT_EQ(j.count(QString::fromUtf8(v)), k.relativeFormed ? 2 : 0) << k.name << " " << v;
-        EXPECT_EQ(j.text(QStringLiteral("Beiwert kc")) != nullptr, k.relativeFormed) << k.name;
-        // Head at 40, rows from 45 every 4 mm; the note stands below the rule.
-        const double lastRow = k.relativeFormed ? 65 : 53;
-        EXPECT_NE(j.line(20, lastRow + 4, 160, lastRow + 4), nullptr) << k.name;
+        EXPECT_EQ(j.count(QStringLiteral("3,000 m")), 2);
+        EXPECT_EQ(j.count(QStringLiteral("4,62 cm")), 2);
+        EXPECT_EQ(j.count(QStringLiteral("64,95")), 2);
+        // Head at 40, rows from 45 every 4 mm, the columns at 80 and 135 mm:
+        // k, lambda,rel,c and kc in rows 5 to 7.
+        const bool relative = !k.relative.isEmpty();
+        for (int row = 0; row < 3; ++row)
+            for (double x : {80.0, 135.0}) {
+                const RecordedPrimitive* cell = j.textAt(x, 57 + 4 * row);
+                EXPECT_EQ(cell != nullptr, relative) << row << " " << x;
+                if (cell && relative)
+                    EXPECT_EQ(cell->text, k.relative[row]) << row << " " << x;
+            }
+        EXPECT_EQ(j.text(QStringLiteral("Beiwert kc")) != nullptr, relative);
+        // The note stands below the rule.
+        const double lastRow = relative ? 65 : 53;
+        EXPECT_NE(j.line(20, lastRow + 4, 160, lastRow + 4), nullptr);
         const RecordedPrimitive* note = j.text(cold);
         EXPECT_AT(note, 20, lastRow + 5);
         EXPECT_TRUE(note->font.bold);
-        EXPECT_AT(j.text(QStringLiteral("Kippbeiwert km = 1,00")), 20, lastRow + 5 + 15);
-        EXPECT_AT(j.text(QStringLiteral("Interaktionswert kred = 0,70")), 20, lastRow + 5 + 19);
+        if (k.relativeM) {
+            const RecordedPrimitive* m = j.textAt(49, lastRow + 5 + 11);
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(m->text.startsWith(QStringLiteral("rel,m = ") + QString::fromUtf8(k.relativeM)))
+                << m->text.toStdString();
+            EXPECT_AT(j.text(QStringLiteral("Kippbeiwert km = 1,00")), 20, lastRow + 5 + 15);
+            EXPECT_AT(j.text(QStringLiteral("Interaktionswert kred = 0,70")), 20, lastRow + 5 + 19);
+        } else {
+            EXPECT_EQ(j.text(QStringLiteral("Kippschlankheit ")), nullptr);
+            EXPECT_AT(j.text(QStringLiteral("Interaktionswert kred = 0,70")), 20, lastRow + 5 + 11);
+        }
         for (const auto& r : j.c.primitives()) {
             if (r.kind != Kind::Text)
                 continue;
             for (const char* gone : {"Normalkraft Nd", "max.Mz,d", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
-                EXPECT_FALSE(r.text.contains(QString::fromUtf8(gone))) << k.name << ": " << r.text.toStdString();
+                EXPECT_FALSE(r.text.contains(QString::fromUtf8(gone))) << gone << ": " << r.text.toStdString();
+            EXPECT_FALSE(r.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r.text.toStdString();
         }
 
         Job f(refusedColumn(k));
@@ -768,10 +793,11 @@ TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
         for (const char* t : {"- by-Brand = 9,8 cm", "- bz-Brand = 9,8 cm", "- A-Brand = 96,0 cm²",
                               "- Wy-Brand = 156,9 cm³", "- Wz-Brand = 156,9 cm³", "M = 1,00 [-]",
                               "Nachweise:", "Interaktionswert kred = 0,70", "k,fi = 1,25 [-]"})
-            EXPECT_NE(f.text(QString::fromUtf8(t)), nullptr) << k.name << ": " << t;
-        EXPECT_EQ(f.text(fire) != nullptr, k.fireRefused) << k.name;
-        EXPECT_EQ(f.text(QStringLiteral("Normalkraft Nd")) == nullptr, k.fireRefused) << k.name;
-        EXPECT_EQ(f.text(QStringLiteral("Beiwert kc")) != nullptr, k.relativeFormed) << k.name;
+            EXPECT_NE(f.text(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_EQ(f.text(fire) != nullptr, k.fireRefused);
+        EXPECT_EQ(f.text(QStringLiteral("Normalkraft Nd")) == nullptr, k.fireRefused);
+        EXPECT_EQ(f.text(QStringLiteral("Beiwert kc")) != nullptr, relative);
+        EXPECT_EQ(f.text(QStringLiteral("Kippbeiwert km = 1,00")) != nullptr, k.relativeM != nullptr);
     }
 }
 

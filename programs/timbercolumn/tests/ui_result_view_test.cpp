@@ -185,13 +185,14 @@ TEST(ResultReport, BucklingLayoutsByRestraint)
     }
 }
 
-// The start-up column C24 16 / 16, H 3 m, beta 1, without gamma,M: by hand
+// The start-up column C24 16 / 16, H 3 m, beta 1, only compressed: by hand
 // i = 16 / sqrt(12) = 4,62 cm, lambda = 3000 · sqrt(12) / 160 = 64,95,
 // E0,05 = 2/3 · 11000 = 7333, lambda,rel,c = 64,95 / pi · sqrt(21 / 7333) =
 // 1,106, k = 0,5 · (1 + 0,2 · (1,106 - 0,3) + 1,106²) = 1,193, kc = 1 /
-// (1,193 + sqrt(1,193² - 1,106²)) = 0,610. Without fc,0,k the relative slenderness and what follows from it
-// cannot be formed. In fire by = bz = 16 - 2 · 3,1 = 9,8 cm (F30
-// four-sided).
+// (1,193 + sqrt(1,193² - 1,106²)) = 0,610. With fc,0,k 0 lambda,rel,c = 0,
+// k = 0,5 · (1 - 0,2 · 0,3) = 0,47 and kc = 1 / 0,94, held at 1,00, in both
+// tables; with fm,k 0 lambda,rel,m = 0 and km = 1,00. A strength below 0
+// forms neither. In fire by = bz = 16 - 2 · 3,1 = 9,8 cm (F30 four-sided).
 TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
 {
     const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
@@ -200,19 +201,29 @@ TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
                                         "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
                                         "Trägheitsradius iz / iy\t\t4,62 cm\t\t4,62 cm\n"
                                         "Schlankheit l\t\t\t65,0\t\t\t65,0\n");
-    const QString relative = QStringLiteral("Beiwert k\t\t\t\t1,19\t\t\t1,19\n"
-                                            "lrel,c\t\t\t\t\t1,11\t\t\t1,11\n"
-                                            "Beiwert kc\t\t\t\t0,61\t\t\t0,61\n");
+    const char* withFc0k = "Beiwert k\t\t\t\t1,19\t\t\t1,19\n"
+                           "lrel,c\t\t\t\t\t1,11\t\t\t1,11\n"
+                           "Beiwert kc\t\t\t\t0,61\t\t\t0,61\n";
+    const char* fc0kZero = "Beiwert k\t\t\t\t0,47\t\t\t0,47\n"
+                           "lrel,c\t\t\t\t\t0,00\t\t\t0,00\n"
+                           "Beiwert kc\t\t\t\t1,00\t\t\t1,00\n";
     const QString rule = QString(83, QLatin1Char('-')) + QStringLiteral("\n");
     const struct {
         const char* name;
         void (*change)(Model&);
-        bool relativeFormed, fireRefused;
+        const char* relative; // null: the rows stay out
+        int relativeInView;   // the same rows in the fire table too
+        const char* tilting;  // null: the lines stay out
+        bool fireRefused;
     } cases[] = {
-        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, true, false},
-        {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false, true},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, withFc0k, 1, "Kippschlankheit lrel,m = ", false},
+        {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, fc0kZero, 2, "Kippschlankheit lrel,m = ", true},
+        {"no fc,0,k, no fm,k", [](Model& m) { m.Fc0k = m.Fmk = 0; }, fc0kZero, 2,
+         "Kippschlankheit lrel,m = 0,00\nKippbeiwert km = 1,00\n", true},
+        {"strengths below 0", [](Model& m) { m.Fc0k = m.Fmk = -1; }, nullptr, 0, nullptr, true},
     };
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
         Model m = testing::startUpColumn();
         m.HeadRestraint = 1;
         m.BucklingFactorY = m.BucklingFactorZ = 1;
@@ -224,25 +235,32 @@ TEST(ResultReport, RefusedCheckStillShowsTheValuesItCanForm)
         testing::design(m);
 
         const QString t = bucklingSection(m);
-        EXPECT_TRUE(
-            t.startsWith(head + (k.relativeFormed ? relative : QString()) + rule + cold + QStringLiteral("\n\n")))
-            << k.name << "\n"
-            << t.toStdString();
-        EXPECT_TRUE(t.contains(QStringLiteral("\nKippschlankheit lrel,m = "))) << k.name;
-        EXPECT_TRUE(t.endsWith(QStringLiteral("\nKippbeiwert km = 1,00\nInteraktionswert kred = 0,70\n")))
-            << k.name << "\n"
-            << t.toStdString();
+        const QString relative = k.relative ? QString::fromUtf8(k.relative) : QString();
+        EXPECT_TRUE(t.startsWith(head + relative + rule + cold + QStringLiteral("\n\n"))) << t.toStdString();
+        const QString kred = QStringLiteral("Interaktionswert kred = 0,70\n");
+        if (k.tilting) {
+            EXPECT_TRUE(t.contains(QStringLiteral("\n") + QString::fromUtf8(k.tilting))) << t.toStdString();
+            EXPECT_TRUE(t.endsWith(QStringLiteral("\nKippbeiwert km = 1,00\n") + kred)) << t.toStdString();
+        } else {
+            EXPECT_TRUE(t.endsWith(cold + QStringLiteral("\n\n") + kred)) << t.toStdString();
+        }
         for (const char* gone : {"Normalkraft Nd", "kN", "Ausnutzung", "kmod = ", "massg. LFK"})
-            EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << k.name << ": " << gone;
+            EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+        EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
 
         const QString view = report(m);
         for (const char* shown : {"- by-Brand = 9,8 cm\n", "- bz-Brand = 9,8 cm\n", "- A-Brand = 96,0 cm²\n",
                                   "Nachweise:\n", "k,fi = 1,25 [-]\n"})
-            EXPECT_TRUE(view.contains(QString::fromUtf8(shown))) << k.name << ": " << shown;
-        EXPECT_EQ(view.contains(fire + QStringLiteral("\n")), k.fireRefused) << k.name;
+            EXPECT_TRUE(view.contains(QString::fromUtf8(shown))) << shown;
+        EXPECT_EQ(view.contains(fire + QStringLiteral("\n")), k.fireRefused);
         // The cold table holds no Nd; the fire table holds one where its check was made.
-        EXPECT_EQ(view.count(QStringLiteral("Normalkraft Nd")), k.fireRefused ? 0 : 1) << k.name;
-        EXPECT_EQ(view.count(QStringLiteral("Beiwert kc")), k.relativeFormed ? 2 : 0) << k.name;
+        EXPECT_EQ(view.count(QStringLiteral("Normalkraft Nd")), k.fireRefused ? 0 : 1);
+        EXPECT_EQ(view.count(QStringLiteral("Beiwert kc")), k.relative ? 2 : 0);
+        if (k.relative)
+            EXPECT_EQ(view.count(relative), k.relativeInView);
+        EXPECT_EQ(view.count(QStringLiteral("Kippbeiwert km = ")), k.tilting ? 2 : 0);
+        if (k.tilting)
+            EXPECT_EQ(view.count(QString::fromUtf8(k.tilting)), 2);
     }
 }
 
