@@ -1,7 +1,7 @@
 #pragma once
 
-// A step of the result-view tests: saving the report over a file that is
-// already there.
+// Steps of the result-view tests: saving the report over a file that is
+// already there, and a new name where only an existing file is taken.
 
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/common_dialog.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -33,6 +34,20 @@ void replacesOnlyAfterYes(platform::test::ScriptedMessages& messages, platform::
     dialogs.answerFile(existing);
     EXPECT_TRUE(save());
     EXPECT_TRUE(platform::test::readAll(existing).startsWith("{\\rtf"));
+}
+
+// A view whose save takes an existing file only: fresh, not there, is
+// refused with the dialog's message, the dialog comes back (then cancelled)
+// and nothing is written.
+template <class Save>
+void refusesANewName(platform::test::ScriptedMessages& messages, platform::ScriptedDialogs& dialogs,
+                     const QString& fresh, Save&& save)
+{
+    QFile::remove(fresh);
+    messages.expect(QFileInfo(fresh).fileName() + QStringLiteral("\nDatei nicht gefunden."));
+    dialogs.answerFile(fresh).cancelFile();
+    EXPECT_FALSE(save());
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 } // namespace common::test

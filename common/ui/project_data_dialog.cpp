@@ -126,18 +126,11 @@ void ProjectDataDialog::placeOverMainWindow()
     Combo1->setFocus(Qt::OtherFocusReason);
 }
 
-void ProjectDataDialog::Form_QueryUnload(bool& cancel, int unloadMode)
+void ProjectDataDialog::Form_QueryUnload(bool&, int)
 {
-    // A close of the window system that is not the user's (the user's does
-    // nothing) leaves as "Zurück" does, the dialog's only way back; the
-    // dialog closes once the click is over.
-    if (unloadMode == platform::vbFormControlMenu) {
-        cancel = true;
-        QTimer::singleShot(0, this, [this] {
-            if (isLoaded())
-                ComEnde_Click();
-        });
-    }
+    // A close that is not the user's (the user's does nothing) is not
+    // refused here: it unloads the dialog as it stands, and only "Zurück"
+    // takes the fields and saves.
 }
 
 void ProjectDataDialog::Form_Load()

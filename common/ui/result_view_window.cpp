@@ -98,10 +98,12 @@ bool ResultViewWindow::ComSave_Click()
     // No folder or extension is proposed, and no name at the first save; a
     // later save in the same window proposes the name chosen last. The report
     // is written under the name exactly as chosen; the dialog asks before it
-    // replaces a file.
+    // replaces a file, whatever else it takes.
     platform::CommonDialog dlg(this);
     dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
-    dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
+    dlg.Flags = platform::cdlOFNOverwritePrompt
+        | (existingFileOnly_ ? platform::cdlOFNFileMustExist
+                             : platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly);
     dlg.FileName = lastChosenName_;
     if (dlg.ShowSave() == platform::DialogResult::Cancelled)
         return false;

@@ -58,6 +58,9 @@ public:
     // file replaced only after the dialog's question, a failed write
     // reported. False when nothing was written.
     bool ComSave_Click();
+    // The save dialog takes only a file that is already there, refusing any
+    // other name; otherwise it takes a new name too.
+    void saveOverAnExistingFileOnly() { existingFileOnly_ = true; }
     virtual void ComEnde_Click();
 
     // Courier New 9.75 pt bold for text without a format of its own: the
@@ -80,6 +83,7 @@ private:
     ReportWriter writeReport_;
     PictureSource picture_;
     QString lastChosenName_;
+    bool existingFileOnly_ = false;
 };
 
 } // namespace common

@@ -104,6 +104,9 @@ int patternDecimals(const std::string& pattern)
     return places;
 }
 
+// Pixels between a caption or unit text and the field.
+constexpr int kTextGap = 2;
+
 } // namespace
 
 ValueBoxBase::ValueBoxBase(QWidget* parent)
@@ -112,12 +115,20 @@ ValueBoxBase::ValueBoxBase(QWidget* parent)
     , edit_(new QLineEdit(this))
     , unit_(new QLabel(this))
 {
+    // Caption, field and unit stand side by side from the left edge, each
+    // as wide as it is set; a box wider than its parts keeps the room to
+    // spare at its right end. The texts keep their gap to the field inside
+    // their own widths, so a caption set 2000 twips wide puts the field at
+    // 2000 twips.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(0);
     row->addWidget(caption_);
     row->addWidget(edit_, 1);
     row->addWidget(unit_);
+    row->addStretch();
+    caption_->setContentsMargins(0, 0, kTextGap, 0);
+    unit_->setContentsMargins(kTextGap, 0, 0, 0);
     caption_->hide();
     unit_->hide();
     edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -347,6 +358,7 @@ void ValueBox2::setDimension(const QString& t)
 
 void ValueBox2::setLabeltextwidth(double twips)
 {
+    caption_->setContentsMargins(0, 0, 0, 0);
     caption_->setFixedWidth(qMax(0, twipsToPixels(twips)));
     caption_->setVisible(twips > 0 && !caption_->text().isEmpty());
 }
@@ -358,7 +370,9 @@ void ValueBox2::setTextboxwidth(double twips)
 
 void ValueBox2::setDimlabelwidth(double twips)
 {
-    unit_->setFixedWidth(qMax(0, twipsToPixels(twips)));
+    // Its text keeps the whole width beside its gap to the field.
+    const int width = qMax(0, twipsToPixels(twips));
+    unit_->setFixedWidth(width > 0 ? width + kTextGap : 0);
     unit_->setVisible(twips > 0 && !unit_->text().isEmpty());
 }
 

@@ -275,11 +275,14 @@ TEST(ProjectDataDialog, StaysPutWhenTheMainWindowMovesLater)
     }
 }
 
-// Its title bar's close box, which some window managers draw all the same,
-// leaves as "Zurück" does.
-TEST(ProjectDataDialog, ItsCloseBoxLeavesAsZurueck)
+// A close that is not the user's (the program's own) unloads the dialog as
+// it stands: nothing typed is taken, no save dialog comes up even where a
+// save under a new name waits, and the main window is enabled again.
+TEST(ProjectDataDialog, ACloseNotTheUsersUnloadsItTakingNothing)
 {
     TestHost host;
+    host.settings.project.PositionNumber = Cell("3");
+    host.settings.SaveAsPending = 1;
     QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
     settle();
     ASSERT_FALSE(d.isNull());
@@ -287,7 +290,9 @@ TEST(ProjectDataDialog, ItsCloseBoxLeavesAsZurueck)
     d->close();
     settle();
     EXPECT_TRUE(d.isNull() || !d->isLoaded());
-    EXPECT_EQ(host.settings.project.PositionNumber.str(), QStringLiteral("7"));
+    EXPECT_EQ(host.settings.project.PositionNumber.str(), QStringLiteral("3"));
+    EXPECT_TRUE(host.saveRequests.empty());
+    EXPECT_EQ(host.settings.SaveAsPending, 1);
     EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 

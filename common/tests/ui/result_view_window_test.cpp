@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -156,4 +157,56 @@ TEST(ResultViewWindow, SaveWritesUnderTheNameAsChosen)
     }
     v->unload();
     settle();
+}
+
+// A window whose save takes an existing file only refuses a new name, which
+// the dialog then asks for again, and writes nothing; an existing file is
+// replaced after the question, and "Nein" to it keeps the file. The other
+// windows take a new name.
+TEST(ResultViewWindow, SaveTakesTheNamesTheWindowAllows)
+{
+    const struct {
+        const char* what;
+        bool existingOnly;
+        bool exists;
+        const char* message; // "" for none
+        int answer;
+        bool written;
+    } cases[] = {
+        {"any, new", false, false, "", 0, true},
+        {"existing only, new", true, false, "Bericht.rtf\nDatei nicht gefunden.", platform::vbOK, false},
+        {"existing only, existing", true, true, "Bericht.rtf ist bereits vorhanden", platform::vbYes, true},
+        {"existing only, existing, Nein", true, true, "Bericht.rtf ist bereits vorhanden", platform::vbNo, false},
+    };
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("Bericht.rtf");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(path);
+        if (k.exists)
+            platform::test::writeAll(path, "alt");
+        common::ResultViewWindow v([](platform::RichTextBox& box) { box.setSelText(QStringLiteral("x")); }, {});
+        if (k.existingOnly)
+            v.saveOverAnExistingFileOnly();
+        v.load();
+        platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+        platform::test::ScriptedMessages messages;
+        if (*k.message)
+            messages.expect(QString::fromUtf8(k.message), k.answer);
+        dialogs.answerFile(path);
+        if (!k.written)
+            dialogs.cancelFile();
+        EXPECT_EQ(v.ComSave_Click(), k.written);
+        EXPECT_EQ(dialogs.fileRequests()[0].flags & platform::cdlOFNFileMustExist,
+                  k.existingOnly ? platform::cdlOFNFileMustExist : 0);
+        if (k.written) {
+            EXPECT_TRUE(platform::test::readAll(path).startsWith("{\\rtf"));
+        } else if (k.exists) {
+            EXPECT_EQ(platform::test::readAll(path), QByteArray("alt"));
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        v.unload();
+        settle();
+    }
+    QFile::remove(path);
 }

@@ -5,12 +5,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/main_form.h"
+#include "platform/ui/twips.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -850,6 +852,47 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
     [](const ::testing::TestParamInfo<SeparatorCase>& info) {
         return std::string(info.param.decimal == ',' ? "Comma" : "Point") + std::to_string(info.index);
     });
+
+// Caption, field and unit stand side by side from the box's left edge at
+// their set widths, however much wider the box is: a caption 2000 twips wide
+// puts a field of 1000 twips at 2000 (133 px at 15 twips a pixel, 67 px
+// wide) and the unit at 3000 (200 px), also where the unit has no width of
+// its own or no text.
+TEST(ValueBox2, PartsStandFromTheLeftEdgeAtTheirWidths)
+{
+    const struct {
+        const char* unit;
+        double unitWidth; // < 0: not set
+        double boxWidth;
+    } cases[] = {
+        {"m", 400, 3900}, {"", 400, 3900}, {"m", 400, 6000}, {"kN/m", -1, 3900}, {"m", 400, 3400},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.unit << " " << k.unitWidth << " " << k.boxWidth);
+        ValueBox2 box;
+        box.setLabeltext(QStringLiteral("Anzahl Felder ="));
+        box.setDimension(QString::fromUtf8(k.unit));
+        box.setLabeltextwidth(2000);
+        box.setTextboxwidth(1000);
+        if (k.unitWidth >= 0)
+            box.setDimlabelwidth(k.unitWidth);
+        box.resize(platform::twipsToPixels(k.boxWidth), 19);
+        box.show();
+        QLabel* caption = nullptr;
+        QLabel* unit = nullptr;
+        for (QLabel* l : box.findChildren<QLabel*>())
+            (l->text() == QStringLiteral("Anzahl Felder =") ? caption : unit) = l;
+        ASSERT_TRUE(caption && unit);
+        EXPECT_EQ(caption->geometry().left(), 0);
+        EXPECT_EQ(caption->width(), 133);
+        EXPECT_EQ(box.field()->geometry().left(), 133);
+        EXPECT_EQ(box.field()->width(), 67);
+        EXPECT_EQ(unit->isVisible(), *k.unit != 0);
+        if (*k.unit) {
+            EXPECT_EQ(unit->geometry().left(), 200);
+        }
+    }
+}
 
 TEST(ValueBox4, ValidationSwitchAndWidthReadBack)
 {

@@ -157,6 +157,7 @@ Form23::Form23(const CrackState& state)
                                [&state] { return state.sketch; })
 {
     useCourierBase();
+    saveOverAnExistingFileOnly();
 }
 
 } // namespace crackwidth

@@ -207,25 +207,16 @@ TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
     EXPECT_TRUE(again->Rbox1->Locked());
 }
 
-// The report goes to the path the dialog returns, unchanged: no extension
-// is added.
-TEST_F(ResultViewTest, SaveIsANormalSaveDialog)
+// The dialog takes an existing file only: a new name is refused, and the
+// report replaces the file at the path the dialog returns, unchanged, after
+// the question: no extension is added.
+TEST_F(ResultViewTest, SaveTakesAnExistingFileOnly)
 {
     Form23* v = open();
-    dialogs->answerFile(file(QStringLiteral("bericht")));
-    EXPECT_TRUE(v->ComSave_Click());
-    const QByteArray first = readAll(file(QStringLiteral("bericht")));
-    EXPECT_TRUE(first.startsWith("{\\rtf"));
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return v->ComSave_Click(); });
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("bericht")),
+                                       [&] { return v->ComSave_Click(); });
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.rtf"))));
-
-    dialogs->answerFile(file(QStringLiteral("bericht.v2")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(QFile::exists(file(QStringLiteral("bericht.v2"))));
-    EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.v2.rtf"))));
-
-    // Existing file: replaced only after Yes.
-    const QString alt = file(QStringLiteral("alt.rtf"));
-    common::test::replacesOnlyAfterYes(messages, *dialogs, alt, [&] { return v->ComSave_Click(); });
 
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
@@ -252,6 +243,8 @@ TEST_F(ResultViewTest, SaveOnAFullDiskKeepsTheOldReport)
 {
     Form23* v = open();
     const QString path = file(QStringLiteral("bericht.rtf"));
+    writeAll(path, "alt");
+    messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbYes);
     dialogs->answerFile(path);
     ASSERT_TRUE(v->ComSave_Click());
     const QByteArray old = readAll(path);

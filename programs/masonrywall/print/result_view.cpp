@@ -16,6 +16,7 @@ Form23::Form23(const WallState& state)
 {
     placeControls({120, 120, 12615, 9495, 9720, {10320, 11160, 11760, 12360}});
     useCourierBase();
+    saveOverAnExistingFileOnly();
     Command1->setEnabled(false);
     ComSave->setEnabled(false);
     Command2->setEnabled(false);

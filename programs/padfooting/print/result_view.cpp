@@ -30,6 +30,7 @@ Form23::Form23(const PadState& state)
     placeControls({120, 120, 15015, 9975, 10200, {12600, 13560, 14160, 14760}});
     setDeleteOnUnload(true);
     useCourierBase();
+    saveOverAnExistingFileOnly();
     useButtonFace(QColor(192, 192, 192));
 }
 

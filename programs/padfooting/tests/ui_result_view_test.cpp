@@ -94,13 +94,16 @@ TEST_F(ResultView, BoxAndButtonsStandInTheirPlaces)
     close(v);
 }
 
-TEST_F(ResultView, SaveTakesTheNameAsChosenAsksBeforeReplacingAndCancelWritesNothing)
+TEST_F(ResultView, SaveTakesAnExistingFileAsChosenAfterTheQuestionAndCancelWritesNothing)
 {
     Form23* v = open();
     ASSERT_NE(v, nullptr);
-    // No extension is added to the name chosen.
-    dialogs->answerFile(file(QStringLiteral("bericht")));
-    EXPECT_TRUE(v->ComSave_Click());
+    // A name that is not there is refused.
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return v->ComSave_Click(); });
+    // An existing file is replaced only after "Ja"; no extension is added
+    // to the name chosen.
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("bericht")),
+                                       [&] { return v->ComSave_Click(); });
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("bericht.rtf"))));
     const QByteArray rtf = readAll(file(QStringLiteral("bericht")));
     ASSERT_TRUE(rtf.startsWith("{\\rtf"));
@@ -118,10 +121,6 @@ TEST_F(ResultView, SaveTakesTheNameAsChosenAsksBeforeReplacingAndCancelWritesNot
     EXPECT_TRUE(rtf.contains("{\\f" + fonts["Symbol"] + "\\fs24"));
     const QRegularExpression gamma(QStringLiteral(R"(\{\\f%1\\fs24[^ ]* \\u947\\'67\})").arg(QString::fromLatin1(fonts["Symbol"])));
     EXPECT_TRUE(gamma.match(QString::fromLatin1(rtf)).hasMatch());
-
-    // An existing file is replaced only after "Ja".
-    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")),
-                                       [&] { return v->ComSave_Click(); });
 
     // Cancel writes nothing, not even to the name of the earlier save.
     writeAll(file(QStringLiteral("bericht")), "vorher");
@@ -144,6 +143,8 @@ TEST_F(ResultView, EveryColumnStandsUnderItsHeadingOnTheDefaultStops)
     settle();
     for (QTextBlock b = v->Rbox1->document()->begin(); b.isValid(); b = b.next())
         ASSERT_FALSE(b.blockFormat().hasProperty(QTextFormat::TabPositions)) << b.text().toStdString();
+    writeAll(file(QStringLiteral("stopps.rtf")), "alt");
+    messages.expect(QStringLiteral("stopps.rtf ist bereits vorhanden"), platform::vbYes);
     dialogs->answerFile(file(QStringLiteral("stopps.rtf")));
     ASSERT_TRUE(v->ComSave_Click());
     const QByteArray rtf = readAll(file(QStringLiteral("stopps.rtf")));

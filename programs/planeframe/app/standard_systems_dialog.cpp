@@ -233,8 +233,7 @@ Form10::Form10(Form1& main)
         b->setLabeltextwidth(2000);
         b->setTextboxwidth(1000);
         b->setDimlabelwidth(400);
-        // A box without a unit hides its unit text; the narrower box keeps the captions aligned.
-        platform::setTwipsGeometry(b, 120, 360 + 360 * i, *boxSpecs[i].unit ? 3900 : 3500, 285);
+        platform::setTwipsGeometry(b, 120, 360 + 360 * i, 3900, 285);
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this, i] { EingabeText_LostFocus(i); });
         EingabeText[std::size_t(i)] = b;
     }

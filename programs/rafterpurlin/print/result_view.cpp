@@ -11,6 +11,7 @@ ResultViewDialog::ResultViewDialog(RafterpurlinState& state, PictureSource pictu
     setObjectName(QStringLiteral("ResultViewDialog"));
     setWindowTitle(QStringLiteral("  Eingabewerte / Ergebnisse"));
     useArrowOverButtons();
+    saveOverAnExistingFileOnly();
 }
 
 } // namespace rafterpurlin

@@ -4,6 +4,8 @@
 #include "programs/rafterpurlin/print/chapters.h"
 #include "programs/rafterpurlin/print/result_view.h"
 
+#include "common/testing/result_view_steps.h"
+
 #include "platform/core/context.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/recording_canvas.h"
@@ -262,10 +264,11 @@ TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
     for (QPushButton* b : {w->Command1, w->ComSave, w->Command2, w->ComEnde})
         EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     EXPECT_EQ(w->Rbox1->SelStart(), 0);
-    // The report goes under the name as chosen: no ".rtf" is added.
+    // Only a file that is there is taken, and the report replaces it under
+    // the name as chosen after the question: no ".rtf" is added.
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return w->ComSave_Click(); });
     const QString path = file(QStringLiteral("bericht"));
-    dialogs->answerFile(path);
-    EXPECT_TRUE(w->ComSave_Click());
+    common::test::replacesOnlyAfterYes(messages, *dialogs, path, [&] { return w->ComSave_Click(); });
     EXPECT_TRUE(readAll(path).startsWith("{\\rtf1"));
     EXPECT_TRUE(readAll(path).contains("Systemwerte :"));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".rtf")));

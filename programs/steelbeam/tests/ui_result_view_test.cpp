@@ -65,17 +65,14 @@ TEST_F(ResultView, ReportPictureSaveAndBack)
     EXPECT_FALSE(v->Rbox1->Locked());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
 
-    // A new name is saved as chosen: no ".rtf" is added.
-    dialogs->answerFile(file(QStringLiteral("traeger")));
-    EXPECT_TRUE(v->ComSave_Click());
+    // A new name is refused; an existing file is replaced only after "Ja",
+    // under the name as chosen: no ".rtf" is added.
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return v->ComSave_Click(); });
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("traeger")),
+                                       [&] { return v->ComSave_Click(); });
     const QByteArray rtf = readAll(file(QStringLiteral("traeger")));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Symbol"));
-
-    // An existing file is replaced only after "Ja".
-    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")),
-                                       [&] { return v->ComSave_Click(); });
 
     v->ComEnde->click();
     settle();

@@ -946,6 +946,7 @@ Form23::Form23(const Model& m, PictureSource picture)
     setObjectName(QStringLiteral("Form23"));
     placeControls({120, 120, 15015, 10455, 10680, {12600, 13560, 14160, 14760}});
     useCourierBase();
+    saveOverAnExistingFileOnly();
     useArrowOverButtons();
 }
 

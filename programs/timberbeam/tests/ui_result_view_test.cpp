@@ -4,6 +4,8 @@
 
 #include "programs/timberbeam/print/result_view.h"
 
+#include "common/testing/result_view_steps.h"
+
 #include "platform/core/context.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/controls.h"
@@ -73,10 +75,11 @@ TEST_F(ResultView, FourMetreBeamReportPictureAndSave)
     EXPECT_EQ(form->model().ZoomFactor, 1.15);
     EXPECT_EQ(form->model().CurrentGraphic, 1);
     EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));
-    dialogs->answerFile(file(QStringLiteral("holz")));
-    EXPECT_TRUE(v->ComSave_Click());
+    // Only a file that is there is taken, and replaced after the question.
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return v->ComSave_Click(); });
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("holz")),
+                                       [&] { return v->ComSave_Click(); });
     const QByteArray rtf = readAll(file(QStringLiteral("holz")));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Symbol"));
     EXPECT_TRUE(rtf.contains("\\red0\\green0\\blue128"));

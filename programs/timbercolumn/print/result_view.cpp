@@ -757,6 +757,7 @@ Form23::Form23(const Model& m, ReportProject project, std::function<QImage(int)>
     // The box has its own size; the buttons keep their row at the foot.
     placeControls({120, 120, 14535, 10455, 10665, {12135, 13095, 13695, 14295}});
     useCourierBase();
+    saveOverAnExistingFileOnly();
 }
 
 void Form23::ComEnde_Click()

@@ -5,6 +5,8 @@
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/tests/design_test_support.h"
 
+#include "common/testing/result_view_steps.h"
+#include "platform/testing/test_environment.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 
@@ -486,6 +488,22 @@ TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
         w.ComEnde->click();
         EXPECT_TRUE(w.Rbox1->Text().isEmpty());
     }
+}
+
+// The save takes only a file that is there: a new name is refused, an
+// existing file is replaced after the question.
+TEST(ResultView, SaveTakesAnExistingFileOnly)
+{
+    Model m;
+    Form23 w(m, {}, {});
+    w.load();
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    const QString folder = platform::test::testProgramFolder();
+    const auto save = [&] { return w.ComSave_Click(); };
+    common::test::refusesANewName(messages, dialogs, folder + QStringLiteral("neu"), save);
+    common::test::replacesOnlyAfterYes(messages, dialogs, folder + QStringLiteral("stuetze"), save);
+    w.ComEnde->click();
 }
 
 TEST(ResultView, WindowBoxAndButtonSizes)

@@ -777,6 +777,7 @@ Form23::Form23(const DiaphragmState& s, PictureSource plan)
     placeControls({120, 120, 15015, 10455, 10680, {12600, 13560, 14160, 14760}});
     SaveFailedMessage = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
     useCourierBase();
+    saveOverAnExistingFileOnly();
 }
 
 } // namespace timberdiaphragm

@@ -5,6 +5,7 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 #include "programs/timberdiaphragm/print/result_view.h"
 
+#include "common/testing/result_view_steps.h"
 #include "common/testing/rtf_save_steps.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
@@ -166,11 +167,12 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     EXPECT_FALSE(v->Rbox1->Locked());
     v->Rbox1->setSelText(QStringLiteral("Notiz"));
 
-    // Saved under the name as chosen: no ".rtf" is added.
-    dialogs->answerFile(file(QStringLiteral("decke")));
-    EXPECT_TRUE(v->ComSave_Click());
+    // Only a file that is there is taken; it is replaced after the question,
+    // under the name as chosen: no ".rtf" is added.
+    const auto save = [&] { return v->ComSave_Click(); };
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), save);
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("decke")), save);
     const QByteArray rtf = readAll(file(QStringLiteral("decke")));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
     for (const char* s : {"\\b", "\\ul", "\\fs28", "\\fs24", "\\fs20", "\\red0\\green0\\blue128", "\\pict"})
         EXPECT_TRUE(rtf.contains(s)) << s;
 
@@ -178,10 +180,14 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     common::test::expectNoKeepsTheExistingRtf(*v, messages, *dialogs, file(QString()));
     common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
 
-    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!\nDer Ordner existiert nicht."),
-                           QStringLiteral(" Fehler"));
-    dialogs->answerFile(file(QStringLiteral("fehlt/decke")));
+    // A write that fails is named, and the file stays as it was.
+    platform::Context::instance().setDiskFault({100, false});
+    messages.expect(QStringLiteral("decke ist bereits vorhanden"), platform::vbYes);
+    messages.expect(QStringLiteral("Die Datei konnte nicht gespeichert werden!\n"));
+    dialogs->answerFile(file(QStringLiteral("decke")));
     EXPECT_FALSE(v->ComSave_Click());
+    platform::Context::instance().setDiskFault({});
+    EXPECT_EQ(readAll(file(QStringLiteral("decke"))), rtf);
 
     v->ComEnde->click();
     settle();

@@ -22,6 +22,7 @@ Form23::Form23(Form1& main)
     Command1->hide();
     placeControls({120, 120, 12615, 10455, 10680, {10320, 11160, 11760, 12360}});
     useCourierBase();
+    saveOverAnExistingFileOnly();
 }
 
 } // namespace weldseam

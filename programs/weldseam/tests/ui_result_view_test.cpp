@@ -6,6 +6,8 @@
 #include "programs/weldseam/app/result_view.h"
 #include "programs/weldseam/print/report.h"
 
+#include "common/testing/result_view_steps.h"
+
 #include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -296,11 +298,13 @@ TEST_F(WeldResultView, SketchInTheReportCopyAndSave)
     EXPECT_EQ(v->Rbox1->SelStart(), 0);
     EXPECT_EQ(v->Rbox1->SelLength(), 0);
 
-    // A new name is written as chosen, no ".rtf" added; a cancelled dialog
-    // writes nothing.
-    dialogs->answerFile(file(QStringLiteral("ergebnis")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("ergebnis"))).startsWith("{\\rtf1"));
+    // A new name is refused; an existing file is replaced after the
+    // question, under the name as chosen, no ".rtf" added; a cancelled
+    // dialog writes nothing.
+    common::test::refusesANewName(messages, *dialogs, file(QStringLiteral("neu")), [&] { return v->ComSave_Click(); });
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("ergebnis")),
+                                       [&] { return v->ComSave_Click(); });
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("ergebnis.rtf"))));
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
 

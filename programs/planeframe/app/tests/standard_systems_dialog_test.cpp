@@ -89,6 +89,10 @@ TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
         const QFont f = dialog->EingabeText[std::size_t(i)]->field()->font();
         EXPECT_TRUE(f.bold()) << i;
         EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25) << i;
+        // 3900 x 285 twips at (120, 360 + 360 i), the field 2000 twips in.
+        const platform::ValueBox2* box = dialog->EingabeText[std::size_t(i)];
+        EXPECT_EQ(box->geometry(), QRect(8, 24 + 24 * i, 260, 19)) << i;
+        EXPECT_EQ(box->field()->x(), 133) << i;
     }
     EXPECT_EQ(model->PureTruss, 1);
     EXPECT_FALSE(dialog->ComAuswahl->isEnabled());
