@@ -6,6 +6,7 @@
 #include "common/ui/suite_host.h"
 #include "common/ui/tool_pictures.h"
 #include "platform/core/colors.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -184,6 +185,14 @@ void ForceGraphicsFrame::Druck()
     // The page is printed whatever the user did in the set-up: after Cancel
     // on the printer that was current before.
     prtDlg->ShowPrinter(nullptr);
+    if (!target && !platform::Printer::instance().available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        // The picture is drawn anew as after a print.
+        Picture1->Cls();
+        redraw();
+        return;
+    }
     platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
     common::PrintPageFrame(page, host_.suite(), host_.logoImage(), pageStyle_);
     // The whole picture, the part scrolled out of view included.

@@ -103,8 +103,9 @@ protected:
     // The destructor's part: the span table's handlers off, the open
     // dialog, `windows` and the force graphics deleted, our connections cut.
     void releaseWindow(std::initializer_list<platform::Form*> windows);
-    // The material lists, "..." and "?" in the material frame.
-    void buildMaterialControls(QWidget* frame);
+    // The material lists, "..." and "?" in the material frame; the "?"
+    // stands at `infoTop`.
+    void buildMaterialControls(QWidget* frame, double infoTop);
     // The span table's one column "Feldlänge [m]" (its width only when
     // given), no rows; with `twoRows` the spans 3,0 and 2,5 m.
     void setUpSpanColumn(float columnWidth, bool twoRows);

@@ -324,7 +324,7 @@ void RoofMainWindow<Window>::releaseWindow(std::initializer_list<platform::Form*
 }
 
 template <class Window>
-void RoofMainWindow<Window>::buildMaterialControls(QWidget* frame)
+void RoofMainWindow<Window>::buildMaterialControls(QWidget* frame, double infoTop)
 {
     Window& w = window();
     w.MaterialBox = new platform::ComboBox(frame);
@@ -338,7 +338,7 @@ void RoofMainWindow<Window>::buildMaterialControls(QWidget* frame)
     platform::setTwipsGeometry(w.ComProfile, 3960, 600, 360, 330);
     w.ComInfo3 = new QPushButton(QStringLiteral("?"), frame);
     w.ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
-    platform::setTwipsGeometry(w.ComInfo3, 4080, 960, 255, 255);
+    platform::setTwipsGeometry(w.ComInfo3, 4080, infoTop, 255, 255);
 }
 
 template <class Window>

@@ -48,7 +48,9 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, p.UserMaterialIndex, p.Fvk);
     m.StiffnessModulus = p.E0Mean / 10.0;
 
-    p.SpanCount = Int16(std::clamp<int>(whole(in.SpanCount), 1, kMaxSpans));
+    // The count as the box holds it: 0 or below leaves no span, and the
+    // cantilevers alone make the model.
+    p.SpanCount = whole(in.SpanCount);
     // The lengths anew; what the file had beyond the spans is gone.
     p.SpanLength.redim(common::Bounds{1, p.SpanCount});
     m.TotalLength = 0;

@@ -289,16 +289,18 @@ void Form7::Form_Load()
     // changes, so a flag that a later line shows again keeps what the file
     // holds, even where an earlier rule has greyed its box.
     Position& p = m_.in;
-    ComboKLED->clear();
+    // Filled without choosing an item: a stored value the list does not hold
+    // leaves none chosen.
+    ComboKLED->Clear();
     for (const char* item : {"lang", "mittel", "kurz", "sehr kurz"})
-        ComboKLED->addItem(QString::fromUtf8(item));
+        ComboKLED->AddItem(QString::fromUtf8(item));
     if (p.ImposedLoadDuration < 1)
         p.ImposedLoadDuration = 1;
     ComboKLED->setListIndex(p.ImposedLoadDuration - 1);
-    ComboKat->clear();
+    ComboKat->Clear();
     for (const char* item :
          {"A,B - Wohn-/Büroräume", "C,D - Versamml.-/Verkaufsr.", "E - Lagerräume", "sonstige Nutzlast"})
-        ComboKat->addItem(QString::fromUtf8(item));
+        ComboKat->AddItem(QString::fromUtf8(item));
     ComboKat->setListIndex(p.ImposedLoadCategory - 1);
     opening_ = p;
 
@@ -567,10 +569,9 @@ void Form7::ComEnde_Click()
     for (int i = 0; i < 3; ++i)
         if (Option2[std::size_t(i)]->Value())
             p.RoofForm = Int16(i + 1);
-    if (ComboKLED->ListIndex() >= 0)
-        p.ImposedLoadDuration = Int16(ComboKLED->ListIndex() + 1);
-    if (ComboKat->ListIndex() >= 0)
-        p.ImposedLoadCategory = Int16(ComboKat->ListIndex() + 1);
+    // No item chosen stores 0.
+    p.ImposedLoadDuration = Int16(ComboKLED->ListIndex() + 1);
+    p.ImposedLoadCategory = Int16(ComboKat->ListIndex() + 1);
 
     ChangeCount = countChanges();
     CheckVelocityPressureInput(m_);

@@ -285,7 +285,7 @@ void Form1::buildWindow()
 
     // --- material and design (bottom) ---
     QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2955);
-    buildMaterialControls(frame6);
+    buildMaterialControls(frame6, 960);
     const int order[5] = {1, 2, 3, 5, 7};
     for (int r = 0; r < 5; ++r) {
         const int i = order[r];

@@ -68,10 +68,12 @@ void deadLoads(Canvas& c, const Model& m, const BaseFrame& b)
     if (T[2] != 0)
         bands.push_back({2, xl, yb + s1, L, 0});
     const double cl = in.CantileverLeft;
-    if (T[3] != 0)
+    // Both finishing bands start from span 1; without it neither is drawn.
+    const bool span1 = in.SpanLength.inRange(1);
+    if (T[3] != 0 && span1)
         bands.push_back({3, f.X(f.xmin + cl), yb + f.k * cl * t + s1 + s2, in.SpanLength(1), 1});
-    const double c4 = cl + in.SpanLength(1);
-    if (T[4] != 0) {
+    const double c4 = span1 ? cl + in.SpanLength(1) : 0.0;
+    if (T[4] != 0 && span1) {
         if (b.full) {
             const bool onCantilever = in.CantileverRight > 0 && in.FinishOnRightCantilever;
             if (in.SpanCount > 1 || onCantilever) {

@@ -331,12 +331,22 @@ void MemberForcesWindow::Comm2Back_Click()
 }
 
 // The printer set-up; the print goes on whatever the user does in it, after
-// Cancel on the printer that was current before.
-void MemberForcesWindow::startJob()
+// Cancel on the printer that was current before. With no printer at hand
+// it says so and nothing is printed.
+platform::PagedCanvas* MemberForcesWindow::startJob()
 {
     prtDlg = std::make_unique<platform::PrintSetup>();
     prtDlg->PD_PrintSetup = true;
     prtDlg->ShowPrinter(nullptr);
+    if (target)
+        return target;
+    platform::Printer& printer = platform::Printer::instance();
+    if (!printer.available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return nullptr;
+    }
+    return &printer;
 }
 
 void MemberForcesWindow::printFrame(platform::PagedCanvas& page)
@@ -417,8 +427,10 @@ double MemberForcesWindow::printMember(platform::PagedCanvas& page, int member, 
 
 void MemberForcesWindow::Druck(int member)
 {
-    startJob();
-    platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
+    platform::PagedCanvas* out = startJob();
+    if (!out)
+        return;
+    platform::PagedCanvas& page = *out;
     printFrame(page);
     printMember(page, member, 27, true);
     printFooter(page);
@@ -428,8 +440,10 @@ void MemberForcesWindow::Druck(int member)
 void MemberForcesWindow::Druck2()
 {
     QApplication::processEvents();
-    startJob();
-    platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
+    platform::PagedCanvas* out = startJob();
+    if (!out)
+        return;
+    platform::PagedCanvas& page = *out;
     page.setFontName(QStringLiteral("Arial"));
     page.setScaleMode(platform::vbMillimeters);
     printFrame(page);

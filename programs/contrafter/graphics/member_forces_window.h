@@ -76,7 +76,9 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    void startJob();
+    // The page to print on after the printer set-up: the target, else the
+    // printer; none when no printer is at hand.
+    platform::PagedCanvas* startJob();
     void printFrame(platform::PagedCanvas& page);
     void printFooter(platform::PagedCanvas& page);
     // The block of one member from y top; returns the footnote's y.

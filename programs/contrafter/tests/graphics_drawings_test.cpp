@@ -707,6 +707,29 @@ TEST_F(Drawings, FinishingBandOfTheOtherSpans)
     }
 }
 
+TEST_F(Drawings, WithoutASpanOnlyTheFinishingBandsAreLeftOut)
+{
+    // Cantilevers 0,8 and 0,5 m alone, pitch 0: L = 1,3 m fills the width,
+    // 85 to 85 + 300 x 689 / 449 - 70. g1 0,4, g3 0,8, g4 0,4: r = 20 / 0,8,
+    // so g1 is 10 high over the whole length.
+    Model m = rafter({}, 0.8, 0.5f, 0);
+    m.in.SpanLength.redim(common::Bounds{1, 0});
+    BuildRafterModel(m);
+    auto& T = m.loadValues.RafterDeadLoads;
+    T[1] = 0.4f;
+    T[3] = 0.8f;
+    T[4] = 0.4f;
+    RecordingCanvas c = mainCanvas();
+    Zeichnen1(c, m, view);
+    const double x = 85 + 300 * 689.0 / 449.0 - 70;
+    const auto black = platform::QBColor(0);
+    EXPECT_TRUE(hasLine(c, 85, 68, x, 68, black));
+    EXPECT_TRUE(hasLine(c, 85, 78, x, 78, black));
+    EXPECT_NE(textAt(c, QStringLiteral("g1 = 0,40 kN/m²")), nullptr);
+    EXPECT_EQ(textAt(c, QStringLiteral("g3 = 0,80 kN/m²")), nullptr);
+    EXPECT_EQ(textAt(c, QStringLiteral("g4 = 0,40 kN/m²")), nullptr);
+}
+
 TEST_F(Drawings, ConstantWindTakesThePlaceOfTheZones)
 {
     // 30°, 6 m; constant 0,60 and a zone G value 0,90 that is not drawn but

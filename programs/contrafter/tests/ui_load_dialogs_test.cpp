@@ -206,6 +206,39 @@ TEST_F(BaseLoads, CommitResetsTheResultsOnlyWhenAValueChanged)
     EXPECT_EQ(m().in.RoofForm, 3);
 }
 
+// A stored duration or category that its list does not hold leaves no item
+// chosen, and the commit then stores 0; a duration below 1 opens as "lang".
+TEST_F(BaseLoads, ImposedLoadListsChooseNothingForAValueTheyDoNotHold)
+{
+    const struct {
+        Int16 duration, category;
+        int kled, kat;
+        Int16 storedDuration, storedCategory;
+    } cases[] = {
+        {0, 0, 0, -1, 1, 0},
+        {2, 3, 1, 2, 2, 3},
+        {4, 4, 3, 3, 4, 4},
+        {5, 5, -1, -1, 0, 0},
+        {3, -2, 2, -1, 3, 0},
+        {-1, 1, 0, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.duration << " / " << c.category);
+        m().in.ImposedLoadDuration = c.duration;
+        m().in.ImposedLoadCategory = c.category;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ComboKLED->ListIndex(), c.kled);
+        EXPECT_EQ(d->ComboKat->ListIndex(), c.kat);
+        EXPECT_EQ(d->ComboKLED->count(), 4);
+        EXPECT_EQ(d->ComboKat->count(), 4);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(m().in.ImposedLoadDuration, c.storedDuration);
+        EXPECT_EQ(m().in.ImposedLoadCategory, c.storedCategory);
+    }
+}
+
 TEST_F(BaseLoads, AnUnchangedCommitKeepsTheStoredBaseLoads)
 {
     // Each stored position is opened and committed without a change; it then

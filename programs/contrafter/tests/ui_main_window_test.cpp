@@ -556,6 +556,45 @@ TEST_F(Contrafter, AFileWithNoRowsForItsCountsOpens)
     EXPECT_EQ(form->Tabelle1->Rows(), 0);
 }
 
+// A span count of 0 or below is taken as it stands: no span, the two
+// cantilevers alone (nodes at 0, 0,8 and 0,8 + 0,5 = 1,3 m), whose one
+// support turns freely, so a result request finds the system unstable; the
+// position saves back without spans.
+TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
+{
+    for (const Int16 count : {Int16(0), Int16(-1)}) {
+        SCOPED_TRACE(count);
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.SpanCount = count;
+        m.in.CantileverRight = 0.5f;
+        const QString path = file(QStringLiteral("ohne.ct3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        const Model& shown = form->model();
+        EXPECT_EQ(shown.in.SpanCount, count);
+        EXPECT_EQ(shown.in.SpanLength.bounds().count(), 0);
+        EXPECT_NEAR(shown.TotalLength, 1.3, 1e-6);
+        ASSERT_EQ(shown.rafter.NodeCount, 3);
+        EXPECT_EQ(shown.rafter.MemberCount, 2);
+        const double x[3] = {0, 0.8, 1.3};
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_NEAR(shown.rafter.NodeX(k), x[k - 1], 1e-6) << k;
+        messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+        form->Toolbar1_ButtonClick(20);
+        EXPECT_EQ(form->openDialog(), nullptr);
+        EXPECT_EQ(shown.SystemUnstable, 1);
+        EXPECT_EQ(messages.pending(), 0);
+        form->mnuFSave_Click();
+        Model back;
+        ASSERT_TRUE(readDataFile(path, back));
+        EXPECT_EQ(back.in.SpanCount, count);
+        EXPECT_EQ(back.in.CantileverRight, 0.5f);
+    }
+}
+
 TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
 {
     form->Textbox1[2]->setValue(25);

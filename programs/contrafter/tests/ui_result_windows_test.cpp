@@ -33,6 +33,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 using namespace contrafter;
 using contrafter::test::MainWindowTest;
@@ -560,6 +561,55 @@ TEST_F(ResultWindows, MemberForcesPrintOneMemberOrAllThreeToAPage)
     EXPECT_EQ(page.texts(2).filter(QStringLiteral("Blatt 5.2")).size(), 1);
     EXPECT_EQ(page.findText(QStringLiteral("Numerische Werte :")), nullptr);
     EXPECT_EQ(page.texts(2).filter(QStringLiteral("Schnittgrößen für rechten Kragarm im LF g")).size(), 1);
+}
+
+// Without a printer each print says that nothing was printed and ends no
+// page; the zoomed graphic is drawn again all the same, its texts a step
+// larger (1,15 x 1,15 = 1,3225).
+TEST_F(ResultWindows, PrintsWithoutAPrinterSaySoAndPrintNothing)
+{
+    platform::setPrintSetupHook([this](platform::PrintSetupChoice& c) {
+        ++setups;
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        c.pdfFile.clear();
+        return true;
+    });
+    pageNumbers(5, 0, QString());
+    const QByteArray counter = test::readAll(file(QStringLiteral("DSeite.dat")));
+    Model m = twoSpans(1.0, 1.0f);
+    ForceGraphicValues values;
+    auto g = std::make_unique<ForceGraphicsWindow>(m, *form, values);
+    g->show();
+    settle();
+    g->Picture1_Click();
+    ASSERT_NEAR(g->TextScale, 1.15, 1e-12);
+    MemberForcesWindow w(m, *form);
+    w.show();
+    settle();
+    const QString graphic = QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt.");
+    const QString nothing = QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt.");
+    const struct {
+        const char* what;
+        std::function<void()> print;
+        const QString& text;
+    } prints[] = {
+        {"graphic", [&] { g->Druck(); }, graphic},
+        {"one member", [&] { w.Druck(2); }, nothing},
+        {"all members", [&] { w.Druck2(); }, nothing},
+    };
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.what);
+        const int before = setups;
+        messages.expectExactly(p.text, QStringLiteral("Drucken"));
+        p.print();
+        EXPECT_EQ(setups, before + 1);
+        EXPECT_EQ(messages.pending(), 0);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().back().style, platform::vbOKOnly | platform::vbExclamation);
+        EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    }
+    EXPECT_NEAR(g->TextScale, 1.3225, 1e-12);
+    EXPECT_EQ(test::readAll(file(QStringLiteral("DSeite.dat"))), counter);
 }
 
 namespace {

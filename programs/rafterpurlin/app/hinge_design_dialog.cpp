@@ -57,18 +57,20 @@ void etaLine(QLabel* l, const QString& head, double eta)
 }
 
 // "Querzug / Schub" and "Zugkraft Bolzen": allowed against present force.
-void forceLine(QLabel* l, const QString& head, double allowed, double present, double eta)
+// The head of a passed check is `passedHead`, of a failed one `head` + ": ".
+void forceLine(QLabel* l, const QString& head, const QString& passedHead, double allowed, double present,
+               double eta)
 {
     if (eta > 1)
         setLine(l, head + QStringLiteral(": zul.Vd = ") + three(allowed) + QStringLiteral(" kN < vorh.Vd = ")
                        + three(present) + QStringLiteral(" kN !!!"),
                 true);
     else if (shownEta(eta) == 1.0)
-        setLine(l, head + QStringLiteral(":   zul.Vd = ") + three(allowed) + QStringLiteral(" kN = vorh.Vd = ")
+        setLine(l, passedHead + QStringLiteral("zul.Vd = ") + three(allowed) + QStringLiteral(" kN = vorh.Vd = ")
                        + three(present) + QStringLiteral(" kN"),
                 false);
     else
-        setLine(l, head + QStringLiteral(":   zul.Vd = ") + three(allowed) + QStringLiteral(" kN > vorh.Vd = ")
+        setLine(l, passedHead + QStringLiteral("zul.Vd = ") + three(allowed) + QStringLiteral(" kN > vorh.Vd = ")
                        + three(present) + QStringLiteral(" kN"),
                 false);
 }
@@ -362,7 +364,8 @@ void Form4::showResults()
             notMade(l, head);
     };
     if (r.Made[0])
-        forceLine(lines[0], QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd, r.EtaNotchShear);
+        forceLine(lines[0], QStringLiteral("Querzug / Schub"), QStringLiteral("Querzug / Schub:   "),
+                  r.NotchShearResistance, r.HingeVzd, r.EtaNotchShear);
     else
         notMade(lines[0], QStringLiteral("Querzug / Schub"));
     const bool held = p.HeldInY == -1;
@@ -404,8 +407,8 @@ void Form4::showResults()
     const int n = type == 3 ? p.BoltCountStraight : p.BoltCountHooked;
     eta(lines[i++], k + 1, QStringLiteral("Pressung unter Scheibe"), washer);
     if (r.Made[k])
-        forceLine(lines[i], QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0,
-                  tension);
+        forceLine(lines[i], QStringLiteral("Zugkraft Bolzen"), QStringLiteral("Zugkraft Bolzen: "),
+                  r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0, tension);
     else
         notMade(lines[i], QStringLiteral("Zugkraft Bolzen"));
     ++i;

@@ -358,13 +358,15 @@ void Form1::buildWindow()
 
     // --- material and design ---
     QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2835);
-    buildMaterialControls(frame6);
+    buildMaterialControls(frame6, 915);
     const int order[6] = {1, 2, 3, 0, 8, 5};
     for (int r = 0; r < 6; ++r) {
         const int i = order[r];
         TextBox2[std::size_t(i)] = makeBox(frame6, QStringLiteral("TextBox2_%1").arg(i), kTextBox2[i], 120,
-            960 + 300 * r, 1000, 2200);
+            960 + 300 * r, 1000, 2300);
     }
+    // The "?" overlaps the right end of the first box: it stays clickable.
+    ComInfo3->raise();
     auto* frame8 = new QGroupBox(frame6);
     platform::setTwipsGeometry(frame8, 4440, 160, 10455, 540);
     for (int i : {0, 1, 3}) {

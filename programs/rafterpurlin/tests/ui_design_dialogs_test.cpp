@@ -420,6 +420,58 @@ TEST_F(DesignDialogs, HingeDesignSaysAnUnmadeCheckWasNotPossible)
     settle();
 }
 
+// The bolt tension line has one blank after its colon whichever way it
+// ends; the notch line has three once it passes. Hand values, section
+// 8 / 16 cm, fv,k 2, kmod 0,9, gamma M 1,3, steel factor 1,1:
+//   notch: 80 mm x 80 mm x (2 x 0,9 / 1,3) / 1,5 = 5,908 kN
+//   M10: 58 mm² x 320 / 1,1 = 16,873 kN; M12: 84,3 mm² x 320 / 1,1 = 24,524 kN
+TEST_F(DesignDialogs, HingeDesignBoltTensionLineKeepsOneBlank)
+{
+    Model& m = form->model();
+    Position& p = m.in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 3;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    CombinationResults& c = m.comb;
+    ASSERT_TRUE(c.HingeShearForces.inRange(2, 1, 2));
+    c.GoverningShearKmod = 0.9f;
+    c.AccidentalCase = false;
+    c.AccidentalGovernsShear = false;
+    c.HingeShearForces(1, 1, 2) = 0;
+    c.HingeShearForces(2, 1, 1) = 1;
+    struct Case {
+        int type, size, count;
+        float vzd;
+        const char* notch;
+        const char* tension;
+    };
+    const Case cases[] = {
+        {3, 0, 0, 3, "Querzug / Schub:   zul.Vd = 5,908 kN > vorh.Vd = 3,000 kN",
+         "Zugkraft Bolzen: zul.Vd = 16,873 kN > vorh.Vd = 3,000 kN"},
+        {3, 0, 0, 20, "Querzug / Schub: zul.Vd = 5,908 kN < vorh.Vd = 20,000 kN !!!",
+         "Zugkraft Bolzen: zul.Vd = 16,873 kN < vorh.Vd = 20,000 kN !!!"},
+        {5, 1, 1, 20, "Querzug / Schub: zul.Vd = 5,908 kN < vorh.Vd = 20,000 kN !!!",
+         "Zugkraft Bolzen: zul.Vd = 24,524 kN > vorh.Vd = 10,000 kN"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.tension);
+        d->Option1[std::size_t(k.type - 1)]->setValue(true);
+        (k.type == 3 ? d->MCombo2 : d->MCombo4)->setListIndex(k.size);
+        (k.type == 3 ? d->Combo1 : d->Combo2)->setListIndex(k.count);
+        c.HingeShearForces(1, 1, 1) = k.vzd;
+        d->Recompute();
+        const auto& lines = d->Results[std::size_t(k.type - 2)];
+        EXPECT_EQ(lines[0]->text(), QString::fromUtf8(k.notch));
+        EXPECT_EQ(lines[k.type == 3 ? 4 : 5]->text(), QString::fromUtf8(k.tension));
+    }
+    d->ComEnde->click();
+    settle();
+}
+
 TEST_F(DesignDialogs, HingeDesignCrackBoltSwapsTheJointDrawing)
 {
     Position& p = form->model().in;

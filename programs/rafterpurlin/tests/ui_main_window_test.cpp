@@ -969,6 +969,34 @@ TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)
     EXPECT_LT(form->Check2->x() + form->Check2->sizeHint().width(), form->Command4->geometry().left());
 }
 
+// The strength boxes stand one under the other, 300 twips apart and
+// 4200 x 285 twips each; the info button sits over the right end of the
+// first box at 4080, 915 and takes the clicks there.
+TEST_F(Rafterpurlin, StrengthBoxesAndTheirInfoButtonStandAtTheirPlaces)
+{
+    form->show();
+    settle();
+    const struct {
+        int box;
+        double top;
+    } rows[] = {{1, 960}, {2, 1260}, {3, 1560}, {0, 1860}, {8, 2160}, {5, 2460}};
+    for (const auto& r : rows) {
+        QWidget* b = form->TextBox2[std::size_t(r.box)];
+        EXPECT_NEAR(platform::twipsLeft(b), 120, platform::kTwipsPerPixel) << r.box;
+        EXPECT_NEAR(platform::twipsTop(b), r.top, platform::kTwipsPerPixel) << r.box;
+        EXPECT_NEAR(platform::twipsWidth(b), 4200, platform::kTwipsPerPixel) << r.box;
+        EXPECT_NEAR(platform::twipsHeight(b), 285, platform::kTwipsPerPixel) << r.box;
+    }
+    QPushButton* info = form->ComInfo3;
+    EXPECT_NEAR(platform::twipsLeft(info), 4080, platform::kTwipsPerPixel);
+    EXPECT_NEAR(platform::twipsTop(info), 915, platform::kTwipsPerPixel);
+    EXPECT_NEAR(platform::twipsWidth(info), 255, platform::kTwipsPerPixel);
+    EXPECT_NEAR(platform::twipsHeight(info), 255, platform::kTwipsPerPixel);
+    // Inside the first box's span of 960 to 1245 twips the button is on top.
+    const QPoint inBox(info->x() + info->width() / 3, form->TextBox2[1]->y() + 4);
+    EXPECT_EQ(info->parentWidget()->childAt(inBox), info);
+}
+
 namespace {
 
 // A design with two-digit stresses and the longest combination name, as a

@@ -219,6 +219,30 @@ TEST_F(Windows, ForceGraphicsPrintOnePageAlsoWhenTheSetupIsCancelled)
     EXPECT_EQ(readAll(file(QStringLiteral("DSeite.dat"))).trimmed(), QByteArray("12"));
 }
 
+// Without a printer the print says so, ends no page and counts none; the
+// window shows its picture again.
+TEST_F(Windows, ForceGraphicsPrintWithoutAPrinterSaysSo)
+{
+    ForceGraphicsWindow* w = openForceGraphics();
+    ASSERT_NE(w, nullptr);
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        c.pdfFile.clear();
+        return true;
+    });
+    const QByteArray counter = readAll(file(QStringLiteral("DSeite.dat")));
+    const QImage before = w->Picture1->Image();
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+        QStringLiteral("Drucken"));
+    w->Druck();
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().back().style, platform::vbOKOnly | platform::vbExclamation);
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    EXPECT_EQ(readAll(file(QStringLiteral("DSeite.dat"))), counter);
+    EXPECT_EQ(w->Picture1->Image(), before);
+}
+
 TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
 {
     // Two spans and a left cantilever with a hinge in the second span: the
