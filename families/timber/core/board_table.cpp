@@ -223,13 +223,10 @@ QByteArray boardTableBytes(const BoardTable& table)
 bool SaveBoardTable(BoardTable& table, const QString& folder, QString* error)
 {
     const common::TextWriter w = writerFor(table);
-    // The table then holds what the next start reads: one board, which the
-    // lists show and a sheathing may name, without values.
-    if (table.BoardCount == 0) {
+    // The count itself becomes 1; an empty table gets no slot for the
+    // board, which comes, without values, when the file is read again.
+    if (table.BoardCount == 0)
         table.BoardCount = 1;
-        if (table.boards.empty())
-            table.boards.resize(1);
-    }
     return w.saveTo(withSlash(folder) + BoardFileName, error);
 }
 

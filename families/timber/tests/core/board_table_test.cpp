@@ -635,9 +635,8 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
 }
 
 // A missing file loads nothing; closing the manager then writes the count 1
-// alone, which the next start reads as one board without values, and the
-// table in memory holds that board already.
-TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndLoadsAsOneBoardWithoutValues)
+// alone, which the next start reads as one board without values.
+TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndReadsBackAsOneBoardWithoutValues)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -649,15 +648,17 @@ TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndLoadsAsOneBoardWithoutValues
     QFile f(dir.filePath(BoardFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
+    // The save raises the count itself, but the table has no slot for
+    // board 1: no list shows it before the file is read again.
+    EXPECT_EQ(t.BoardCount, 1);
+    EXPECT_FALSE(t.contains(1));
     BoardTable again;
     LoadBoardTable(again, dir.path() + "/");
-    for (const BoardTable* table : {&t, &again}) {
-        ASSERT_EQ(table->BoardCount, 1);
-        ASSERT_TRUE(table->contains(1));
-        for (int field = 1; field <= BoardFields; ++field)
-            EXPECT_TRUE(table->at(1)[field].isEmpty()) << field;
-        EXPECT_EQ(table->at(1).name(), QString());
-    }
+    ASSERT_EQ(again.BoardCount, 1);
+    ASSERT_TRUE(again.contains(1));
+    for (int field = 1; field <= BoardFields; ++field)
+        EXPECT_TRUE(again.at(1)[field].isEmpty()) << field;
+    EXPECT_EQ(again.at(1).name(), QString());
 }
 
 } // namespace
