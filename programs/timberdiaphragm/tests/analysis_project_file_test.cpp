@@ -523,12 +523,11 @@ TEST(DiaphragmProjectFile, EmptyFieldsBehindTheLastValueAreNotRead)
 // one with every record and a number behind it.
 TEST(DiaphragmProjectFile, BytesThatEndInsideALineAreRefused)
 {
-    const QByteArray tabAfterAnEarlyEnd(
-        "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
-        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
-        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
-        "\n1\n1\n1,1\n101\n,\n\n\t",
-        138);
+    const QByteArray tabAfterAnEarlyEnd("\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
+                                        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
+                                        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
+                                        "\n1\n1\n1,1\n101\n,\n\n\t",
+                                        138);
     const QByteArray numberBehindTheLastRecord(
         "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n1,1\n1\n\n\n111\n\n\n\n\n\n\n"
         "\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n3\n1\n\n4\n\n\n\n\n\n2\n\n\n\n"
@@ -569,7 +568,8 @@ TEST(DiaphragmProjectFile, BytesThatEndInsideALineAreRefused)
         const QByteArray before = projectFileBytes(m, p);
         ProjectFileReport report;
         EXPECT_EQ(readProjectFile(c.bytes, m, p, &report), ProjectFileRead::Unreadable);
-        EXPECT_EQ(report.reason, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(c.line));
+        EXPECT_EQ(report.reason,
+                  QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(c.line));
         EXPECT_EQ(projectFileBytes(m, p), before);
         Model n = newPosition();
         common::ProjectData q = newProject();
