@@ -132,15 +132,14 @@ std::optional<common::BoxRange> boardFieldBox(int field)
 
 namespace {
 
-// The writer ends each value with its line end: a last line without one was
-// cut, perhaps inside its value ("1080" cut to "10"), and is left out; its
-// field and those behind it keep no value.
-QByteArray wholeLines(const QByteArray& bytes)
+// The user keeps this table by hand too, and an editor may leave the last
+// line without its line end: the end of the bytes ends the last value as
+// its line end would.
+QByteArray withTheLastLineEnded(const QByteArray& bytes)
 {
     if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
         return bytes;
-    // A lone CR ends a line too.
-    return bytes.left(std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1);
+    return bytes + "\r\n";
 }
 
 } // namespace
@@ -149,7 +148,7 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
 {
     if (problem)
         problem->clear();
-    common::TextRecords rec(wholeLines(bytes));
+    common::TextRecords rec(withTheLastLineEnded(bytes));
     int n = 0;
     // A count below 1 reads no board; the lists and the manager go by the
     // boards the table holds.
@@ -224,13 +223,10 @@ QByteArray boardTableBytes(const BoardTable& table)
 bool SaveBoardTable(BoardTable& table, const QString& folder, QString* error)
 {
     const common::TextWriter w = writerFor(table);
-    // The table then holds what the next start reads: one board, which the
-    // lists show and a sheathing may name, without values.
-    if (table.BoardCount == 0) {
+    // The count itself becomes 1; an empty table gets no slot for the
+    // board, which comes, without values, when the file is read again.
+    if (table.BoardCount == 0)
         table.BoardCount = 1;
-        if (table.boards.empty())
-            table.boards.resize(1);
-    }
     return w.saveTo(withSlash(folder) + BoardFileName, error);
 }
 

@@ -103,7 +103,8 @@ void LoadBoardTable(BoardTable& table, const QString& folder,
 // and no board, one below 0 as it stands).
 QByteArray boardTableBytes(const BoardTable& table);
 // Through a temporary file and rename: a failed save keeps the old file.
-// An empty table becomes one board without values, saved or not.
+// A count of 0 becomes 1, saved or not; an empty table gets no slot for
+// that board.
 bool SaveBoardTable(BoardTable& table, const QString& folder, QString* error = nullptr);
 
 // What the design values and the fastener capacities read of user board

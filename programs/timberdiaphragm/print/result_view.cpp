@@ -96,6 +96,8 @@ QString wholeNumberLine(const QString& label, const common::Cell& c)
     return label + QString::number(int(r));
 }
 
+constexpr int kFastenerTypeRoom = 10;
+
 QString at(const QStringList& names, int code)
 {
     return code >= 1 && code <= names.size() ? names.at(code - 1) : QString();
@@ -251,9 +253,11 @@ void writeFastenerBlock(W& w, const Model& m, int n)
 {
     const bool one = n == 1;
     const int t = one ? m.FastenerType1 : m.FastenerType2;
-    // A type or nail size without a name leaves the first line empty.
+    // The type list has room for 10 types, 8 of them named: types 9 and 10
+    // write the label with an empty name. A type beyond the list or a nail
+    // size without a row leaves the first line empty.
     QString a;
-    if (t >= 1 && t <= FastenerTypeNames().size()) {
+    if (t >= 1 && t <= kFastenerTypeRoom) {
         a = U("VM = ") + at(FastenerTypeNames(), t);
         if (t == 1) {
             const int size = one ? m.NailSize1 : m.NailSize2;

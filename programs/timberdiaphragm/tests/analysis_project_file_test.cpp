@@ -168,10 +168,6 @@ TEST(DiaphragmProjectFile, OnlyAnEndAfterThePointLoadsOpens)
         {35, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, true},
         {33, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 35.")}, false, "\r\n\t"},
         {33, true, olderThanPanels, false, "\r\n\t\r\n"},
-        // A value behind the last record is not read, but without its line
-        // end it was cut.
-        {36, false, {QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 37.")}, false, "11"},
-        {36, true, {}, false, "11\r\n"},
     };
     const QList<QByteArray> l = lines(fixture("new_position.pkd"));
     for (const Case& c : cases) {
@@ -475,11 +471,13 @@ TEST(DiaphragmProjectFile, NegativeWallAndLoadCountsReadNoRowAndSaveBack)
 // What follows the last record on later lines is not read: the file opens
 // with its own values and saves back without those lines. More values on
 // the last record's own line stay refused (see the refused files), and so
-// does a later line without its line end, which was cut.
+// does a later line without its line end, which was cut (see the bytes that
+// end inside a line).
 TEST(DiaphragmProjectFile, LinesBehindTheLastRecordAreNotRead)
 {
     const QByteArray saved = fixture("new_position.pkd");
-    for (const QByteArray& behind : {QByteArray("7\r\n"), QByteArray("\"Zusatz\",1,2\r\n3\r\n"), QByteArray("x\n")}) {
+    for (const QByteArray& behind :
+         {QByteArray("7\r\n"), QByteArray("\"Zusatz\",1,2\r\n3\r\n"), QByteArray("x\n"), QByteArray("x\r\n")}) {
         Model m = newPosition();
         m.RibSpacing = 500;
         common::ProjectData p = newProject();
@@ -490,13 +488,6 @@ TEST(DiaphragmProjectFile, LinesBehindTheLastRecordAreNotRead)
         EXPECT_TRUE(report.defaulted.isEmpty());
         EXPECT_EQ(projectFileBytes(m, p), saved) << behind.toStdString();
     }
-    Model m = newPosition();
-    m.RibSpacing = 500;
-    common::ProjectData p = newProject();
-    ProjectFileReport report;
-    EXPECT_EQ(readProjectFile(saved + "x", m, p, &report), ProjectFileRead::Unreadable);
-    EXPECT_EQ(report.reason, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 37."));
-    EXPECT_EQ(m.RibSpacing, 500);
 }
 
 // Commas behind the last value leave empty fields that nothing reads: the
@@ -523,57 +514,68 @@ TEST(DiaphragmProjectFile, EmptyFieldsBehindTheLastValueAreNotRead)
     EXPECT_EQ(readProjectFile(cut + ",", m, p), ProjectFileRead::Unreadable);
 }
 
-// An older file that ends early with a tab and no line end behind its last
-// line (LF lines) was cut inside a line: refused, the position unchanged.
-TEST(DiaphragmProjectFile, TabWithoutALineEndAfterAnEarlyEndIsRefused)
+// Every line of a saved file ends with its line end: bytes that end without
+// one were cut inside their last line, whether an older file ends there
+// before the later records or the line stands behind the last record and
+// would not be read. Each is refused with the line it was cut in, the
+// position unchanged, and opens with its line end added. The two files of
+// LF lines are fuzz findings: an older file that ends early with a tab, and
+// one with every record and a number behind it.
+TEST(DiaphragmProjectFile, BytesThatEndInsideALineAreRefused)
 {
-    const QByteArray bytes(
-        "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
-        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
-        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
-        "\n1\n1\n1,1\n101\n,\n\n\t",
-        138);
-    ASSERT_TRUE(bytes.endsWith(",\n\n\t"));
-    Model m = newPosition();
-    m.RibSpacing = 500;
-    common::ProjectData p = newProject();
-    p.PositionText = QStringLiteral("offen");
-    const QByteArray before = projectFileBytes(m, p);
-    ProjectFileReport report;
-    EXPECT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Unreadable);
-    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Die Datei ist abgeschnitten"))) << report.reason.toStdString();
-    EXPECT_EQ(projectFileBytes(m, p), before);
-    // The same bytes with the tab's line end open.
-    Model n = newPosition();
-    common::ProjectData q = newProject();
-    EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);
-}
-
-// An older file with every record, and a number behind the last record's
-// line end that lacks its own (LF lines): cut inside that line, refused,
-// the position unchanged.
-TEST(DiaphragmProjectFile, ANumberWithoutALineEndBehindTheLastRecordIsRefused)
-{
-    const QByteArray bytes(
+    const QByteArray tabAfterAnEarlyEnd("\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n"
+                                        "1,1\n1\n\n\n111\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n1\n1,1\n\n\n\n\n\n\n\n"
+                                        "\n2\n1\n1,1\n1\n\n\n05555\n\n1\n1\n1,1\n1\n\n\n1\n\n11111\n"
+                                        "\n1\n1\n1,1\n101\n,\n\n\t",
+                                        138);
+    const QByteArray numberBehindTheLastRecord(
         "\n11111111\n12,\n\n\n\n\n,\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n3\n1\n1,1\n1\n\n\n111\n\n\n\n\n\n\n"
         "\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n\n\n\n\n2\n\n\n\n\n\n\n\n\n\n3\n1\n\n4\n\n\n\n\n\n2\n\n\n\n"
         "\n\n\n\n\n\n\n1\n\n1,1\n\n1\n1\n\n\n11",
         131);
-    ASSERT_TRUE(bytes.endsWith("\n\n\n11"));
-    Model m = newPosition();
-    m.RibSpacing = 500;
-    common::ProjectData p = newProject();
-    p.PositionText = QStringLiteral("offen");
-    const QByteArray before = projectFileBytes(m, p);
-    ProjectFileReport report;
-    EXPECT_EQ(readProjectFile(bytes, m, p, &report), ProjectFileRead::Unreadable);
-    EXPECT_EQ(report.reason,
-              QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(bytes.count('\n') + 1));
-    EXPECT_EQ(projectFileBytes(m, p), before);
-    // With the number's line end the file opens; the number is not read.
-    Model n = newPosition();
-    common::ProjectData q = newProject();
-    EXPECT_EQ(readProjectFile(bytes + "\n", n, q), ProjectFileRead::Loaded);
+    ASSERT_TRUE(tabAfterAnEarlyEnd.endsWith(",\n\n\t"));
+    ASSERT_TRUE(numberBehindTheLastRecord.endsWith("\n\n\n11"));
+    // The saved fixture has 36 lines; an older file ends after line 33.
+    const QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    ASSERT_EQ(l.size(), 36);
+    const QByteArray older = join(l.mid(0, 33)), saved = join(l);
+    const QByteArray crlf("\r\n"), lf("\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes, lineEnd;
+        int line;
+    } cases[] = {
+        {"older, after a number", older.chopped(2), crlf, 33},
+        {"older, after blanks", older + "  ", crlf, 34},
+        {"older, after a tab", older + "\t", crlf, 34},
+        {"older, LF, after a tab", tabAfterAnEarlyEnd, lf, int(tabAfterAnEarlyEnd.count('\n')) + 1},
+        {"saved, the last value", saved.chopped(2), crlf, 36},
+        {"saved, after a comma", saved.chopped(2) + ",", crlf, 36},
+        {"a number behind the last record", saved + "11", crlf, 37},
+        {"a text behind the last record", saved + "\"Zusatz\"", crlf, 37},
+        {"a word behind the last record", saved + "x", crlf, 37},
+        {"blanks behind the last record", saved + "  ", crlf, 37},
+        {"a tab behind the last record", saved + "\t", crlf, 37},
+        {"older, LF, a number behind the last record", numberBehindTheLastRecord, lf,
+         int(numberBehindTheLastRecord.count('\n')) + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = newPosition();
+        m.RibSpacing = 500;
+        common::ProjectData p = newProject();
+        p.PositionText = QStringLiteral("offen");
+        const QByteArray before = projectFileBytes(m, p);
+        ProjectFileReport report;
+        EXPECT_EQ(readProjectFile(c.bytes, m, p, &report), ProjectFileRead::Unreadable);
+        EXPECT_EQ(report.reason,
+                  QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.").arg(c.line));
+        EXPECT_EQ(projectFileBytes(m, p), before);
+        Model n = newPosition();
+        common::ProjectData q = newProject();
+        EXPECT_EQ(readProjectFile(c.bytes + c.lineEnd, n, q, &report), ProjectFileRead::Loaded)
+            << report.reason.toStdString();
+    }
 }
 
 TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
@@ -759,14 +761,9 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        // The last line end turned into a character: that character stands
-        // on a line after the last record, which is not read, and every
-        // value of the file is read whole.
-        const int lastLine = int(good.count('\n'));
-        std::vector<KnownDamage> behindTheLastRecord = kKnownRemaining;
-        behindTheLastRecord.push_back({"byte to quote", lastLine});
-        behindTheLastRecord.push_back({"byte to letter", lastLine});
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, behindTheLastRecord);
+        // The last line end turned into a quote or a letter leaves a line
+        // behind the last record without its line end: cut, and refused.
+        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
         // An integer field takes a fraction rounded: that is read, not damage.
         std::vector<KnownDamage> fractionsRead = kKnownRemaining;
         fractionsRead.push_back({"fraction in a whole number", 0});

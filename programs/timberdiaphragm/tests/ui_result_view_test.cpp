@@ -401,31 +401,43 @@ TEST(ResultReport, WindZoneAndTerrainCodesAsTheyStand)
 }
 
 // A material, board, fastener type or nail size without an entry in its
-// list leaves its line empty: no label without its name.
+// list leaves its line empty: no label without its name. The type list has
+// room for 10 types, of which 8 are named: types 9 and 10 have an empty name.
 TEST(ResultReport, NamesWithoutAnEntryLeaveTheirLineEmpty)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    DiaphragmState s;
-    Model& m = s.model;
-    m.DiaphragmLength = common::Cell(5.0);
-    m.DiaphragmHeight = 6;
-    m.SingleSheathing = false;
-    m.Sheathing1Material = common::Cell(13.0);
-    m.Sheathing1BoardIndex = common::Cell(40.0);
-    m.Sheathing2Material = 1;
-    m.FastenerType1 = 1;
-    m.NailSize1 = 99;
-    m.FastenerType2 = 9;
-    m.FastenerSpacing1 = 60;
-    m.FastenerSpacing2 = 70;
+    struct Case {
+        int type2;
+        const char* block2;
+    } cases[] = {
+        {9, "1.5.2 für Beplankung 2\nVM = \nAbstand av = 70 mm\n"},
+        {10, "1.5.2 für Beplankung 2\nVM = \nAbstand av = 70 mm\n"},
+        {11, "1.5.2 für Beplankung 2\n\nAbstand av = 70 mm\n"},
+        {0, "1.5.2 für Beplankung 2\n\nAbstand av = 70 mm\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type2);
+        DiaphragmState s;
+        Model& m = s.model;
+        m.DiaphragmLength = common::Cell(5.0);
+        m.DiaphragmHeight = 6;
+        m.SingleSheathing = false;
+        m.Sheathing1Material = common::Cell(13.0);
+        m.Sheathing1BoardIndex = common::Cell(40.0);
+        m.Sheathing2Material = 1;
+        m.FastenerType1 = 1;
+        m.NailSize1 = 99;
+        m.FastenerType2 = std::int16_t(c.type2);
+        m.FastenerSpacing1 = 60;
+        m.FastenerSpacing2 = 70;
 
-    platform::RichTextBox box;
-    WriteResultReport(box, s);
-    const QString t = box.Text();
-    for (const char* x : {"1.4.1 Beplankung 1 (oben)\n\nNutzungsklasse für Beplankung 1: NKL ",
-                          "1.4.2 Beplankung 2 (unten)\nMaterial = OSB/3\n",
-                          "1.5.1 für Beplankung 1\n\nAbstand av = 60 mm\n",
-                          "1.5.2 für Beplankung 2\n\nAbstand av = 70 mm\n"})
-        EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x;
-    EXPECT_FALSE(t.contains(QStringLiteral("VM = \n"))) << "no label of a missing type";
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        const QString t = box.Text();
+        for (const char* x : {"1.4.1 Beplankung 1 (oben)\n\nNutzungsklasse für Beplankung 1: NKL ",
+                              "1.4.2 Beplankung 2 (unten)\nMaterial = OSB/3\n",
+                              "1.5.1 für Beplankung 1\n\nAbstand av = 60 mm\n", c.block2})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x;
+        EXPECT_FALSE(t.contains(QStringLiteral("VM = Nägel"))) << "no label of a missing nail size";
+    }
 }

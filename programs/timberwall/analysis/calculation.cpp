@@ -30,6 +30,10 @@ void CalcDesignLoads(Model& m)
     m.DesignPointLoadQ = 1.5 * double(m.PointLoadQ);
     m.DesignLineLoadG = 1.35 * (m.LineLoadG + double(m.WallSelfWeightLoad));
     m.DesignLineLoadQ = 1.5 * double(m.LineLoadQ);
+    m.FullDesignPointLoadG = m.DesignPointLoadG;
+    m.FullDesignPointLoadQ = m.DesignPointLoadQ;
+    m.FullDesignLineLoadG = m.DesignLineLoadG;
+    m.FullDesignLineLoadQ = m.DesignLineLoadQ;
     m.DesignWindAcrossLoad = 1.5 * double(m.WindAcrossLoad);
 }
 

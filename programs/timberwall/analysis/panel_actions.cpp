@@ -57,7 +57,8 @@ void CalcWallPanelActions(Model& m, const VerticalLoadSplit& split)
     if (m.SheathingSectionModulus != 0)
         m.SheathingWindStress = m.SheathingWindMoment * 1e6 / m.SheathingSectionModulus;
 
-    const VerticalLoads full{m.DesignLineLoadG, m.DesignLineLoadQ, m.DesignPointLoadG, m.DesignPointLoadQ};
+    const VerticalLoads full{m.FullDesignLineLoadG, m.FullDesignLineLoadQ, m.FullDesignPointLoadG,
+                             m.FullDesignPointLoadQ};
     const VerticalLoads v = m.VerticalLoadDistribution == 2 && split ? split(m, full) : full;
 
     const int tensionSide = fv >= 0 ? 1 : n;

@@ -16,15 +16,15 @@ struct VerticalLoads {
 };
 
 // Divides the full vertical loads between ribs and sheathing (sets
-// ShearFlow90) and returns the ribs' part; it runs only with
-// VerticalLoadDistribution 2.
+// ShearFlow90), sets the four vertical design loads to the ribs' part and
+// returns it; it runs only with VerticalLoadDistribution 2.
 using VerticalLoadSplit = std::function<VerticalLoads(Model&, const VerticalLoads& full)>;
 
 // Tributary width of rib i [mm].
 double RibTributaryWidth(const Model& m, int i);
 
-// Every result afresh from the design loads, which stay full; without a
-// split routine the ribs carry the full vertical loads.
+// Every result afresh from the full design loads; without a split routine
+// the ribs carry the full vertical loads.
 void CalcWallPanelActions(Model& m, const VerticalLoadSplit& split = {});
 
 } // namespace timberwall

@@ -106,7 +106,11 @@ VerticalLoads CalcVerticalLoadSplit(Model& m, const VerticalLoads& full)
     if (L != 0)
         m.ShearFlow90 = (full.LineG + full.LineQ + n * full.PointG / L + n * full.PointQ / L) * m.SheathingVerticalShare;
     const double k = m.RibVerticalShare;
-    return {full.LineG * k, full.LineQ * k, full.PointG * k, full.PointQ * k};
+    m.DesignLineLoadG = full.LineG * k;
+    m.DesignLineLoadQ = full.LineQ * k;
+    m.DesignPointLoadG = full.PointG * k;
+    m.DesignPointLoadQ = full.PointQ * k;
+    return {m.DesignLineLoadG, m.DesignLineLoadQ, m.DesignPointLoadG, m.DesignPointLoadQ};
 }
 
 } // namespace timberwall

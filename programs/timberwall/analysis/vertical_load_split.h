@@ -8,9 +8,10 @@
 
 namespace timberwall {
 
-// From the full loads: the shares, sv,90,d (ShearFlow90) and, returned, the
-// ribs' part. Runs only with VerticalLoadDistribution 2 (else the full loads
-// come back); the full loads are not changed, so every run gives the same.
+// From the full loads: the shares, sv,90,d (ShearFlow90) and the ribs'
+// part, which the four vertical design loads take and which is returned.
+// Runs only with VerticalLoadDistribution 2 (else the full loads come
+// back); the full loads are not changed, so every run gives the same.
 VerticalLoads CalcVerticalLoadSplit(Model& m, const VerticalLoads& full);
 
 // Fasteners of each sheathing along the wall length, one row.

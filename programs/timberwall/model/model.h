@@ -123,13 +123,18 @@ struct Model : timber::LayerFasteners {
     double RibsSelfWeight = 0, Sheathing1SelfWeight = 0, Sheathing2SelfWeight = 0, InsulationSelfWeight = 0,
            WallSelfWeightTotal = 0; // [kN]
 
-    // --- design loads (kept full; the rib parts of a split are formed per run) ---
+    // --- design loads; with the split of the vertical loads the four
+    // vertical ones hold the ribs' part after a calculation ---
     double DesignRackingLoad = 0;    // [kN]
     double DesignPointLoadG = 0;     // [kN]
     double DesignPointLoadQ = 0;     // [kN]
     double DesignLineLoadG = 0;      // [kN/m]
     double DesignLineLoadQ = 0;      // [kN/m]
     double DesignWindAcrossLoad = 0; // [kN/m²]
+    // The full vertical design loads, kept so that every run of the split
+    // forms the ribs' part from them.
+    double FullDesignPointLoadG = 0, FullDesignPointLoadQ = 0; // [kN]
+    double FullDesignLineLoadG = 0, FullDesignLineLoadQ = 0;   // [kN/m]
 
     // --- results of the last calculation ---
     // kmod, rib timber and board values.

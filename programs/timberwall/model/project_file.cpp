@@ -168,9 +168,9 @@ bool readInto(const QByteArray& bytes, Model& m, common::ProjectData& p, QString
     readWallAndSheathing(rec, m);
     readFasteners(rec, m);
     readAnchorsAndLoads(rec, m);
-    // Nothing after the last record is read: the records are whole whatever
-    // follows them.
-    if (rec.failed()) {
+    // Nothing after the last record is read, but every line of a saved file
+    // ends with its line end: bytes that end without one were cut.
+    if (!rec.checkTheLastLineEnds()) {
         problem = rec.problem();
         return false;
     }

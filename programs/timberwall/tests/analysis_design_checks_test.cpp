@@ -786,22 +786,56 @@ TEST(VerticalLoadSplit, SharesGiveTheLoadBack)
     EXPECT_NEAR(m.RibVerticalShare + m.SheathingVerticalShare, 1.0, 1e-12);
     EXPECT_GT(m.SheathingVerticalShare, 0);
     const int n = int(m.RibCount);
-    const double full = (m.DesignLineLoadG + m.DesignLineLoadQ) * 2.5 + n * m.DesignPointLoadG;
+    // gd = 1.35 x (10 + 0.35), qd = 1.5 x 5, Fg,d = 1.35 x 2 on each rib
+    // (the self weight 0.35 is a single: to 1e-7).
+    const double gd = 13.9725, qd = 7.5, fgd = 2.7;
+    const double full = (gd + qd) * 2.5 + n * fgd;
+    // The four design loads hold the ribs' part.
+    const double k = m.RibVerticalShare;
+    EXPECT_NEAR(m.DesignLineLoadG, gd * k, 1e-7);
+    EXPECT_NEAR(m.DesignLineLoadQ, qd * k, 1e-7);
+    EXPECT_NEAR(m.DesignPointLoadG, fgd * k, 1e-7);
+    EXPECT_EQ(m.DesignPointLoadQ, 0);
     double ribs = 0;
     for (int i = 1; i <= n; ++i)
         ribs += m.RibCompressionPermanent(i) + m.RibCompressionVariable(i);
-    EXPECT_NEAR(ribs + m.ShearFlow90 * 2.5, full, 1e-9);
+    EXPECT_NEAR(ribs + m.ShearFlow90 * 2.5, full, 1e-6);
     EXPECT_NEAR(m.ShearUtilisation90, m.ShearFlow90 / m.ShearCapacity90, 0.00005);
 
     const double sv90 = m.ShearFlow90, g2 = m.RibCompressionPermanent(2);
     RunDesignChecks(m);
     EXPECT_DOUBLE_EQ(m.ShearFlow90, sv90);
     EXPECT_DOUBLE_EQ(m.RibCompressionPermanent(2), g2);
+    EXPECT_NEAR(m.DesignLineLoadG, gd * k, 1e-7);
 
     // Ribs only: no compression across the sheathing.
     const Model ribsOnly = calculated([](Model& w) { splitWall(w); w.VerticalLoadDistribution = 1; }, 2.5);
     EXPECT_EQ(ribsOnly.ShearFlow90, 0);
     EXPECT_NEAR(ribsOnly.RibCompressionPermanent(2), 1.35 * (10 + 0.35) * 0.625 + 1.35 * 2, 1e-7);
+}
+
+// Ribs without width (a file may hold them) have no vertical resistance:
+// R = 0, so the ribs' share is 0 and so are their parts of the loads. The
+// start wall with racking only: Fv,d = 1.5 x 3 = 4.5 kN, Fr = 4.5 x 2.5 / 5
+// = 2.25 kN on rib 1, Mdst = 2.25 x 8 x 0.625 = 11.25 kNm, not raised by
+// 1.5 / 1.35 with no permanent load on the ribs under racking alone; no
+// rib load stabilises: T = 11.25 / 5 = 2.25 kN. The sheathing carries
+// gd = 1.35 x 0.35 = 0.4725 kN/m.
+TEST(VerticalLoadSplit, RibsWithoutResistanceCarryNoPartOfTheLoads)
+{
+    const Model m = calculated([](Model& w) {
+        w.VerticalLoadDistribution = 2;
+        w.EdgeRibWidth = w.InnerRibWidth = 0;
+    });
+    ASSERT_EQ(m.PanelLoadingKind, 1);
+    EXPECT_EQ(m.RibsVerticalResistance, 0);
+    EXPECT_GT(m.SheathingVerticalResistance, 0);
+    EXPECT_EQ(m.RibVerticalShare, 0);
+    EXPECT_EQ(m.DesignLineLoadG, 0);
+    EXPECT_NEAR(m.ShearFlow90, 0.4725, 1e-7);
+    EXPECT_NEAR(m.OverturningMoment, 11.25, 1e-9);
+    EXPECT_EQ(m.StabilisingMoment, 0);
+    EXPECT_NEAR(m.TieDownForce, 2.25, 1e-9);
 }
 
 TEST(VerticalLoadSplit, SheathingResistanceByGoverningTerm)

@@ -258,7 +258,9 @@ QByteArray fullWall()
 }
 
 // Copies damaged only behind the last record's line end hold every value
-// the reader reads: each is taken as the good file. The others are returned.
+// the reader reads: each that ends with a line end is taken as the good
+// file; one that ends without was cut inside its last line and is refused.
+// The others are returned.
 std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
                                                               const QByteArray& good)
 {
@@ -270,8 +272,11 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
             continue;
         }
         const common::testing::ReadResult r = readCopy(c.bytes);
-        EXPECT_TRUE(r.taken) << c.what.toStdString();
-        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        const bool lineEnded = c.bytes.endsWith('\n') || c.bytes.endsWith('\r');
+        EXPECT_EQ(r.taken, lineEnded) << c.what.toStdString();
+        if (lineEnded) {
+            EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        }
     }
     return before;
 }
@@ -346,7 +351,9 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
 }
 
 // What follows the last record is not read: the records are taken as they
-// stand.
+// stand. Every line of a saved file ends with its line end: a later line
+// without one was cut, and the file is refused, the position unchanged;
+// with its line end it opens.
 TEST(WallProjectFile, WhatFollowsTheLastRecordIsNotRead)
 {
     for (const char* last : {"#TRUE#,#FALSE#,2,3,4\r\n7", "#TRUE#,#FALSE#,2,3,4,", "#TRUE#,#FALSE#,2,3,4,9\r\n\r\nx"}) {
@@ -361,6 +368,19 @@ TEST(WallProjectFile, WhatFollowsTheLastRecordIsNotRead)
         EXPECT_EQ(m.AnchorCount, 2);
         EXPECT_EQ(m.Sheathing1BoardIndex, 3);
         EXPECT_EQ(m.Sheathing2BoardIndex, 4);
+        EXPECT_DOUBLE_EQ(m.WallLength, 5.0);
+    }
+    const QByteArray saved = fixture();
+    for (const char* behind : {"7", "\"Zusatz\"", "x", "  ", "\t"}) {
+        SCOPED_TRACE(behind);
+        Model m;
+        m.WallLength = 7;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_FALSE(readProjectFile(saved + behind, m, p, &problem));
+        EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 19."));
+        EXPECT_EQ(m.WallLength, 7);
+        EXPECT_TRUE(readProjectFile(saved + behind + "\r\n", m, p, &problem)) << problem.toStdString();
         EXPECT_DOUBLE_EQ(m.WallLength, 5.0);
     }
 }

@@ -269,9 +269,9 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out, QString* p
               // the round bar's force.
               F::number(p.RoundBarDiameter, common::kAnySingle).zeroFilled(16, QStringLiteral("Durchmesser d")),
               F::number(p.ButtSeamType, {0, 8}).rounded().zeroFilled(1, QStringLiteral("Art der Naht"))});
-    // Nothing after the last line's values is read: the position is whole
-    // whatever follows it.
-    if (rec.failed()) {
+    // Nothing after the last line's values is read, but every line of a
+    // saved file ends with its line end: bytes that end without one were cut.
+    if (!rec.checkTheLastLineEnds()) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Damaged;

@@ -291,7 +291,8 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 
 // Values no box allows, cuts after every line and field, and lines added
 // in front: each is refused or kept as it stands. What stands behind the
-// last line end is not read, so such a copy reads as the file itself.
+// last line end is not read, so such a copy reads as the file itself when
+// it ends with a line end; without one it was cut and is refused.
 TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -304,6 +305,10 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
             // The last CR ends the last line: whatever stands behind it.
             if (bytes.size() >= good.size() && bytes.startsWith(good.chopped(1)) && bytes != good) {
                 WeldPosition p;
+                if (!bytes.endsWith('\n') && !bytes.endsWith('\r')) {
+                    EXPECT_EQ(readWeldBytes(bytes, p), ReadOutcome::Damaged);
+                    return {};
+                }
                 EXPECT_EQ(readWeldBytes(bytes, p), ReadOutcome::Read);
                 EXPECT_EQ(weldFileBytes(p), weldFileBytes(whole));
                 return {};
@@ -488,6 +493,17 @@ TEST(WeldseamDataFile, RefusalNamesTheLineAndTheReason)
     }
     // Blank lines behind are an editor's.
     EXPECT_EQ(readWeldBytes(good + "\r\n\r\n", p, &problem), ReadOutcome::Read);
+    // Every line of a saved file ends with its line end: a later line
+    // without one was cut, and the file is refused; with it, it opens.
+    for (const char* behind : {"1", "\"x\"", "x", "  ", "\t"}) {
+        WeldPosition after;
+        after.ButtSeamType = 5;
+        EXPECT_EQ(readWeldBytes(good + behind, after, &problem), ReadOutcome::Damaged) << behind;
+        EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 25.")) << behind;
+        EXPECT_EQ(after.ButtSeamType, 5) << behind;
+        EXPECT_EQ(readWeldBytes(good + behind + "\r\n", after, &problem), ReadOutcome::Read) << behind;
+        EXPECT_EQ(after.ButtSeamType, 1) << behind;
+    }
 }
 
 // A whole-number field takes a number with a fraction rounded half to even,

@@ -184,10 +184,7 @@ void Form1::buildWindow()
         b->setMaxvalue(s.max);
         if (*s.prec)
             b->setPrec(QString::fromLatin1(s.prec));
-        b->setMaxlength(7);
         platform::setTwipsGeometry(b, left, top, labelWidth + 1600, 300);
-        // The nail and strap counts take whole numbers only.
-        b->setWholenumber(i == BoxNailsPerRafter || i == BoxStrapCount);
         TextBox2[std::size_t(i)] = b;
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { recalcUnlessSuppressed(); }); });
     };

@@ -206,9 +206,9 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     readRoof(rec, d, userIndex);
     readLoadsAndFoot(rec, d.loads, d.foot);
     readRemarks(rec, d);
-    // Nothing after the foot point's variant is read: the position is whole
-    // whatever follows it.
-    if (rec.failed()) {
+    // Nothing after the foot point's variant is read, but every line of a
+    // saved file ends with its line end: bytes that end without one were cut.
+    if (!rec.checkTheLastLineEnds()) {
         if (problem)
             *problem = rec.problem();
         return false;

@@ -107,12 +107,13 @@ TEST(DataFile, AFileWithManyRemarkLinesOpensAgain)
 }
 
 // The file is read up to the foot point's variant and no further: a value
-// or line behind it leaves the position as read.
+// or line behind it leaves the position as read (a line behind it without
+// its line end was cut: see the refusals).
 TEST(DataFile, WhatFollowsTheLastRecordIsNotRead)
 {
     QByteArray two = kNewFile;
     two.replace("\r\n0\r\n1\r\n", "\r\n0\r\n2\r\n");
-    for (const QByteArray& behind : {QByteArray("1\r\n"), QByteArray("\"Ende\"\r\n7,8\r\n"), QByteArray("abc")}) {
+    for (const QByteArray& behind : {QByteArray("1\r\n"), QByteArray("\"Ende\"\r\n7,8\r\n"), QByteArray("abc\r\n")}) {
         QByteArray bytes = two + behind;
         Model m = changedModel();
         QString problem;
@@ -250,7 +251,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 }
 
 // Copies damaged only behind the variant's line end hold every value the
-// reader takes: each is read as the good file. The others are returned.
+// reader takes: each that ends with a line end is read as the good file;
+// one that ends without was cut inside its last line and is refused. The
+// others are returned.
 std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<common::testing::DamagedCopy>& copies,
                                                               const QByteArray& good)
 {
@@ -262,8 +265,11 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
             continue;
         }
         const common::testing::ReadResult r = readCopy(c.bytes);
-        EXPECT_TRUE(r.taken) << c.what.toStdString();
-        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        const bool lineEnded = c.bytes.endsWith('\n') || c.bytes.endsWith('\r');
+        EXPECT_EQ(r.taken, lineEnded) << c.what.toStdString();
+        if (lineEnded) {
+            EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        }
     }
     return before;
 }
@@ -494,11 +500,22 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
         EXPECT_EQ(dataFileBytes(m), before) << c.text.constData();
     }
-    // Cut inside the last field, and a line behind the last record.
+    // Cut inside the last field, or inside a line behind the last record:
+    // every line of a saved file ends with its line end. With it, a line
+    // behind the last record is not read.
     Model m = changedModel();
+    const QByteArray before = dataFileBytes(m);
     QString problem;
     EXPECT_FALSE(readDataBytes(kNewFile.left(kNewFile.size() - 2), m, &problem));
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 16."));
+    for (const char* behind : {"2", "\"x\"", "x", "  ", "\t"}) {
+        EXPECT_FALSE(readDataBytes(kNewFile + behind, m, &problem)) << behind;
+        EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 17.")) << behind;
+        EXPECT_EQ(dataFileBytes(m), before) << behind;
+        Model read = changedModel();
+        EXPECT_TRUE(readDataBytes(kNewFile + behind + "\r\n", read, &problem)) << behind;
+        EXPECT_EQ(dataFileBytes(read), kNewFile) << behind;
+    }
     // Blank lines behind are an editor's.
     EXPECT_TRUE(readDataBytes(kNewFile + "\r\n", m, &problem));
     EXPECT_TRUE(problem.isEmpty());

@@ -139,10 +139,38 @@ TEST_F(Windbrace, NegativeLengthsAndLoadsAreRefusedAtTyping)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(Windbrace, NailAndStrapCountsTakeWholeNumbersOnly)
+// A typed entry is taken as the box's format shows it: the two counts show
+// no decimals, so 2,5 is 3 (half away from zero) and 3,49 is 3. No box
+// limits the length of what is typed: the eight characters of 12,34567
+// go in whole.
+TEST_F(Windbrace, BoxesTakeTypedEntriesAsTheirFormatShowsThem)
 {
-    platform::test::expectCountBox(form->TextBox2[BoxNailsPerRafter], "Anzahl der Nägel je Sparren");
-    platform::test::expectCountBox(form->TextBox2[BoxStrapCount], "Anzahl der Bänder nebeneinander");
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    struct Case {
+        int box;
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {
+        {BoxNailsPerRafter, "2,5", "3", 3},
+        {BoxNailsPerRafter, "1,4", "1", 1},
+        {BoxStrapCount, "2,5", "3", 3},
+        {BoxStrapCount, "3,49", "3", 3},
+        {BoxHouseLength, "12,34567", "12,34567", 12.34567},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ValueBox2* b = form->TextBox2[std::size_t(c.box)];
+        EXPECT_TRUE(platform::test::typeEntry(b, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(b->value(), c.value);
+        form->Zuweisen();
+        const Inputs& in = form->model().in;
+        const double stored = c.box == BoxNailsPerRafter ? in.NailsPerRafter
+            : c.box == BoxStrapCount                     ? double(in.StrapCount)
+                                                         : in.HouseLength;
+        EXPECT_EQ(stored, c.value);
+    }
 }
 
 TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)

@@ -85,21 +85,24 @@ TEST(BoardTableFile, ACountBeyondTheLinesLeavesTheMissingFieldsWithoutValue)
     EXPECT_TRUE(part.at(2)[R::BoardRhoK].isEmpty());
     EXPECT_TRUE(part.at(2)[R::BoardKmodNkl2VeryShort].isEmpty());
 
-    // The same G,mean without its line end was cut, perhaps inside ("1080"
-    // cut to "10"): the line is left out and the field has no value.
+    // The user keeps the table by hand too: a last value without its line
+    // end is read as it stands, "1080" as 1080 and "10" as 10, with CR LF
+    // lines and with lone CRs.
     for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\r")}) {
-        QByteArray inside = cut.left(cut.size() - 2);
-        inside = inside.left(inside.lastIndexOf('\n') + 1);
-        if (lineEnd == "\r")
-            inside.replace("\r\n", "\r");
-        inside += "1080";
-        BoardTable open;
-        QString problem;
-        ASSERT_TRUE(readBoardTableBytes(inside, open, &problem)) << problem.toStdString();
-        ASSERT_EQ(open.BoardCount, 2);
-        EXPECT_DOUBLE_EQ(open.at(2)[R::BoardEmean].num(), 3500);
-        EXPECT_TRUE(open.at(2)[R::BoardGmean].isEmpty());
-        EXPECT_TRUE(open.at(2)[R::BoardRhoK].isEmpty());
+        for (const auto& [last, gmean] : {std::pair{"1080", 1080.0}, std::pair{"10", 10.0}}) {
+            QByteArray inside = cut.left(cut.size() - 2);
+            inside = inside.left(inside.lastIndexOf('\n') + 1);
+            if (lineEnd == "\r")
+                inside.replace("\r\n", "\r");
+            inside += last;
+            BoardTable open;
+            QString problem;
+            ASSERT_TRUE(readBoardTableBytes(inside, open, &problem)) << problem.toStdString();
+            ASSERT_EQ(open.BoardCount, 2);
+            EXPECT_DOUBLE_EQ(open.at(2)[R::BoardEmean].num(), 3500);
+            EXPECT_DOUBLE_EQ(open.at(2)[R::BoardGmean].num(), gmean) << last;
+            EXPECT_TRUE(open.at(2)[R::BoardRhoK].isEmpty());
+        }
     }
 }
 
@@ -472,7 +475,8 @@ TEST(BoardTableFile, ValuesBeyondTheBoxesReadAsTheyStandAndSaveBack)
 
 // Cuts inside every field, lines merged or split, values no box takes, a 0
 // in place of a value the calculation reads, lines added: each is refused, or the value is kept
-// where it stood. A cut is read as far as its last whole line goes.
+// where it stood. A cut is read as it stands: its last value as though its
+// line end followed.
 TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
@@ -566,16 +570,12 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
         EXPECT_EQ(r.saved, c.bytes + QByteArray("\r\n").repeated(61 - int(c.bytes.count('\n'))))
             << c.what.toStdString();
     }
-    // Cut inside a line: that line is left out, the rest read (a count cut
-    // leaves nothing, which stays refused).
+    // Cut inside a line: the last value is read as it stands, as with its
+    // line end behind it; the rest has no value.
     for (const DamagedCopy& c : cutInsideFields(good)) {
-        const ReadResult r = read(c.bytes);
-        const QByteArray whole = c.bytes.left(c.bytes.lastIndexOf('\n') + 1);
-        ASSERT_EQ(r.taken, !whole.isEmpty()) << c.what.toStdString();
-        if (!r.taken)
-            continue;
-        EXPECT_EQ(r.saved, whole + QByteArray("\r\n").repeated(61 - int(whole.count('\n'))))
-            << c.what.toStdString();
+        const ReadResult r = read(c.bytes), ended = read(c.bytes + "\r\n");
+        EXPECT_EQ(r.taken, ended.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, ended.saved) << c.what.toStdString();
     }
     expectNoDamageTakenSilently(withStructureDamaged(good), read);
     expectNoDamageTakenSilently(withCountDigitChanged(good), read);
@@ -584,18 +584,9 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     // A blank line behind the last board shows a value split over two lines.
     expectNoDamageTakenSilently({{QStringLiteral("blank line behind"), good + "\r\n", 0, 0, {}, 0, {}, 0}}, read);
     const std::vector<KnownDamage> none;
-    // The last line end turned into another byte leaves that byte as a line
-    // of its own without a line end, which is left out: the boards read whole.
-    std::vector<DamagedCopy> bytes = checked(withBytesNumbersAndCheckBoxesDamaged(good));
-    const auto lastByte = [&good](const DamagedCopy& c) {
-        return c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1);
-    };
-    for (const DamagedCopy& c : bytes)
-        if (lastByte(c) && c.bytes.back() != '\r' && c.bytes.back() != '\n') {
-            EXPECT_EQ(read(c.bytes).saved, good) << c.what.toStdString();
-        }
-    std::erase_if(bytes, lastByte);
-    expectNoDamageTakenSilently(bytes, read, none);
+    // The last line end turned into another byte leaves that byte as a value
+    // behind the last board, which refuses the file.
+    expectNoDamageTakenSilently(checked(withBytesNumbersAndCheckBoxesDamaged(good)), read, none);
     expectNoDamageTakenSilently(checked(withLineEndsFieldsAndTextsDamaged(good)), read, none);
 }
 
@@ -644,9 +635,8 @@ TEST(BoardTableFile, TheStartNamesARefusedFileAndLeavesIt)
 }
 
 // A missing file loads nothing; closing the manager then writes the count 1
-// alone, which the next start reads as one board without values, and the
-// table in memory holds that board already.
-TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndLoadsAsOneBoardWithoutValues)
+// alone, which the next start reads as one board without values.
+TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndReadsBackAsOneBoardWithoutValues)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -658,15 +648,17 @@ TEST(BoardTableFile, EmptyTableSavesCountOneAloneAndLoadsAsOneBoardWithoutValues
     QFile f(dir.filePath(BoardFileName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
+    // The save raises the count itself, but the table has no slot for
+    // board 1: no list shows it before the file is read again.
+    EXPECT_EQ(t.BoardCount, 1);
+    EXPECT_FALSE(t.contains(1));
     BoardTable again;
     LoadBoardTable(again, dir.path() + "/");
-    for (const BoardTable* table : {&t, &again}) {
-        ASSERT_EQ(table->BoardCount, 1);
-        ASSERT_TRUE(table->contains(1));
-        for (int field = 1; field <= BoardFields; ++field)
-            EXPECT_TRUE(table->at(1)[field].isEmpty()) << field;
-        EXPECT_EQ(table->at(1).name(), QString());
-    }
+    ASSERT_EQ(again.BoardCount, 1);
+    ASSERT_TRUE(again.contains(1));
+    for (int field = 1; field <= BoardFields; ++field)
+        EXPECT_TRUE(again.at(1)[field].isEmpty()) << field;
+    EXPECT_EQ(again.at(1).name(), QString());
 }
 
 } // namespace
