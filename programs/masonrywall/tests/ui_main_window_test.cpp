@@ -1,19 +1,26 @@
 #include "ui_test_support.h"
 
+#include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/option_dialogs.h"
 #include "programs/masonrywall/print/result_view.h"
 
+#include "controls/widesheet/wide_sheet.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace masonrywall;
 using namespace masonrywall::test;
@@ -586,4 +593,175 @@ TEST_F(MainWindowTest, SaveAsNamesTheFileAfterTheProjectData)
     EXPECT_FALSE(readAll(file(QStringLiteral("12-Innenwand.bk3"))).isEmpty());
     EXPECT_EQ(state.model.DataSaved, 1);
     EXPECT_EQ(state.suite.SaveAsPending, 0);
+}
+
+// Enter on a focused button presses it in every window of the program: the
+// main window's buttons open their dialogs or show their note, "Übernehmen"
+// of the load compilation takes NEd = 1,35 x 10 + 1,5 x 4 = 19,5 kN/m, and
+// each dialog's "Zurück" takes its choice and closes it.
+TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt)
+{
+    const auto gone = [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); };
+    const auto closes = [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); };
+    const auto shown = [&](QPushButton* opener) -> QWidget* {
+        opener->click();
+        settle();
+        return QApplication::activeWindow();
+    };
+    const struct {
+        const char* button;
+        std::function<QPushButton*()> open; // its window shown, the entries made
+        std::function<void(const QPointer<QWidget>& window)> pressed;
+    } cases[] = {
+        {"Lastzusammenstellung", [&] { return form->Command1; }, [&](auto&) { EXPECT_NE(openWindow<Form24>(), nullptr); }},
+        {"Info zu Belastung", [&] { return form->Command2; }, [&](auto&) { EXPECT_NE(openWindow<Form7>(), nullptr); }},
+        {"Steinart", [&] { return form->Command3; }, [&](auto&) { EXPECT_NE(openWindow<Form4>(), nullptr); }},
+        {"Wandbelastung", [&] { return form->Command4; }, [&](auto&) { EXPECT_NE(openWindow<Form6>(), nullptr); }},
+        {"Info min. Nd",
+         [&] {
+             messages.expectExactly(QStringLiteral("Bei Wandbreite b >= 1,00m wird die Belastung in kN/m (je Meter "
+                                                   "Wandbreite) angesetzt und für die Ermittlung von e mit der "
+                                                   "Wandlänge multipliziert"),
+                                    QStringLiteral(" Hinweis"));
+             return form->Command5;
+         },
+         [&](auto&) { EXPECT_EQ(messages.pending(), 0); }},
+        {"Verfahren", [&] { return form->ComInfo1; }, [&](auto&) { EXPECT_NE(openWindow<Form17>(), nullptr); }},
+        {"Ergebnisse", [&] { return form->ComErgEins; }, [&](auto&) { EXPECT_NE(openWindow<Form23>(), nullptr); }},
+        {"Übernehmen of the load compilation",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form24*>(shown(form->Command1));
+             if (!d)
+                 return nullptr;
+             d->Tabelle1->setTextMatrix(1, 4, QStringLiteral("10"));
+             d->Tabelle1_AfterEdit(1, 4);
+             d->Tabelle2->setTextMatrix(1, 4, QStringLiteral("4"));
+             d->Tabelle2_AfterEdit(1, 4);
+             return d->Command1[0];
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_FLOAT_EQ(float(form->Textbox2[0]->value()), 19.5f);
+         }},
+        {"Info of the load compilation",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form24*>(shown(form->Command1));
+             return d ? d->Command2 : nullptr;
+         },
+         [&](auto&) { EXPECT_NE(openWindow<Form9>(), nullptr); }},
+        {"Zurück of the brick type",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form4*>(shown(form->Command3));
+             if (!d)
+                 return nullptr;
+             d->OptionStein[2]->setValue(true);
+             return d->ComEnde;
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_EQ(state.model.BrickType, 3);
+         }},
+        {"Zurück of the wall loading",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form6*>(shown(form->Command4));
+             if (!d)
+                 return nullptr;
+             d->OptionScheibe[1]->setValue(true);
+             return d->ComEnde;
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_EQ(state.model.ShearWallKind, 2);
+         }},
+        {"Zurück of the load information",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form7*>(shown(form->Command2));
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Zurück of the method information",
+         [&]() -> QPushButton* {
+             auto* d = dynamic_cast<Form17*>(shown(form->ComInfo1));
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* b = c.open();
+        ASSERT_NE(b, nullptr);
+        const QPointer<QWidget> window = b->window();
+        ASSERT_TRUE(platform::test::showActive(window));
+        b->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        platform::test::pressEnter(b);
+        settle();
+        c.pressed(window);
+        // Every window still open over the main window, the top one first.
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<platform::Form*>(w);
+                    f && f != form.get() && f->isVisible() && f->isEnabled()) {
+                    f->unload();
+                    settle();
+                    closed = true;
+                    break;
+                }
+        }
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+// A box is left only for another control of the window. A switch to
+// another window or an opened menu leaves the typed entry in the box,
+// assigns nothing and leaves the check as it was; Tab then takes it and
+// checks again. From the start wall (hs 2,65, d 24, fk 2,2, G 10, Nd 50:
+// NEd = 50 + 1,35 x 6,36 = 58,586, NRd = 0,74137 x 0,85 x 2,2 / 1,5 x 240 =
+// 221,818): hs 2,5 gives G 6,0, NEd 58,100, Phi2 = 0,85 - 0,0011 x (2,25 /
+// 0,24)² = 0,75332 and NRd 225,393; Nd 100 gives NEd 108,586; fk 5 gives
+// NRd 504,132; G 20 gives NEd = 50 + 1,35 x 12,72 = 67,172.
+TEST_F(MainWindowTest, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
+{
+    const Model& m = state.model;
+    const struct {
+        platform::ValueBox2* box;
+        const char* typed;
+        std::function<double()> stored;
+        double storedBefore, storedAfter;
+        const char* checkAfter;
+    } cases[] = {
+        {form->Textbox1[0], "2,5", [&] { return double(m.WallHeight); }, 2.65, 2.5,
+         "NEd = 58,100 kN/m  <=  NRd = 225,393 kN/m"},
+        {form->Textbox2[0], "100", [&] { return double(m.AxialLoad); }, 50, 100,
+         "NEd = 108,586 kN/m  <=  NRd = 221,818 kN/m"},
+        {form->Textbox3, "5", [&] { return m.CompressiveStrength; }, 2.2, 5, "NEd = 58,586 kN/m  <=  NRd = 504,132 kN/m"},
+        {form->Textbox5, "20", [&] { return double(m.UnitWeight); }, 10, 20,
+         "NEd = 67,172 kN/m  <=  NRd = 221,818 kN/m"},
+    };
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    const QString start = line(0);
+    ASSERT_EQ(start, QStringLiteral("NEd = 58,586 kN/m  <=  NRd = 221,818 kN/m"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->labeltext().toStdString());
+        QLineEdit* field = c.box->field();
+        field->setFocus();
+        ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus in the box"));
+        field->selectAll();
+        platform::test::typeText(field, QString::fromLatin1(c.typed));
+        for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, away);
+            QApplication::sendEvent(field, &out);
+            settle();
+            EXPECT_FLOAT_EQ(float(c.stored()), float(c.storedBefore)) << int(away);
+            EXPECT_EQ(line(0), start) << int(away);
+        }
+        platform::test::pressKey(field, Qt::Key_Tab, QStringLiteral("\t"));
+        settle();
+        EXPECT_FLOAT_EQ(float(c.stored()), float(c.storedAfter));
+        EXPECT_EQ(line(0), QString::fromUtf8(c.checkAfter));
+        // Back to the start wall for the next box.
+        platform::test::enter(c.box, c.storedBefore);
+        ASSERT_EQ(line(0), start);
+    }
 }

@@ -6,9 +6,14 @@
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
+#include <QVariant>
+
+#include <functional>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -445,6 +450,106 @@ TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
         for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
             b->click();
             settle();
+        }
+    }
+}
+
+// A box is left only for another control of its window. A switch to
+// another window or an opened menu leaves the typed entry in the box,
+// stores nothing and shows nothing new; Tab then takes it: bx and by into
+// the plan, z into q (zone 1 at 300 m: 0,50 up to 10 m, 0,65 above), and
+// an emptied altitude of the site gets the place's 113 m back.
+TEST_F(LoadDialog, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    state.model.ReferenceHeight = 8;
+    form->Textbox1[0]->setValue(10);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    const auto typed = [](const char* text) {
+        return [text](QLineEdit* f) {
+            f->selectAll();
+            platform::test::typeText(f, QString::fromLatin1(text));
+        };
+    };
+    const auto plan = [&] { return QVariant(form->Picture1->Image()); };
+    Form11* wind = nullptr;
+    Form24* site = nullptr;
+    const struct {
+        const char* place;
+        std::function<QLineEdit*()> open;
+        std::function<void(QLineEdit*)> type;
+        std::function<double()> stored;
+        double storedBefore, storedAfter;
+        std::function<QVariant()> shown;
+        QVariant shownAfter; // none: other than before
+    } cases[] = {
+        {"Scheibenlänge bx", [&] { return form->Textbox1[0]->field(); }, typed("12"), [&] { return state.model.bx(); },
+         10, 12, plan, QVariant()},
+        {"Scheibenhöhe by", [&] { return form->Textbox1[1]->field(); }, typed("12"),
+         [&] { return double(state.model.DiaphragmHeight); }, 10, 12, plan, QVariant()},
+        {"Bezugshöhe z",
+         [&]() -> QLineEdit* {
+             Form9* d = open();
+             if (!d)
+                 return nullptr;
+             d->Option1[0]->setValue(true);
+             d->Command3->click();
+             settle();
+             wind = openWindow<Form11>();
+             return wind ? wind->Textbox1[5]->field() : nullptr;
+         },
+         typed("12"), [&] { return double(state.model.ReferenceHeight); }, 8, 12,
+         [&] { return QVariant(wind->Textbox1[4]->value()); }, QVariant(0.65)},
+        {"Höhe ü. NN of the site",
+         [&]() -> QLineEdit* {
+             site = openSiteDialog(*form).site;
+             return site ? site->Text1[6] : nullptr;
+         },
+         [](QLineEdit* f) {
+             f->selectAll();
+             platform::test::pressKey(f, Qt::Key_Backspace);
+         },
+         [&] { return double(state.model.SiteAltitude); }, 300, 300, [&] { return QVariant(site->Text1[6]->text()); },
+         QVariant(QStringLiteral("113"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        QLineEdit* field = c.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(platform::test::showActive(field->window()));
+        field->setFocus();
+        ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus in the box"));
+        c.type(field);
+        const QVariant before = c.shown();
+        for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, away);
+            QApplication::sendEvent(field, &out);
+            settle();
+            EXPECT_EQ(c.stored(), c.storedBefore) << int(away);
+            EXPECT_EQ(c.shown(), before) << int(away);
+        }
+        platform::test::pressKey(field, Qt::Key_Tab, QStringLiteral("\t"));
+        settle();
+        EXPECT_EQ(c.stored(), c.storedAfter);
+        if (c.shownAfter.isValid())
+            EXPECT_EQ(c.shown(), c.shownAfter);
+        else
+            EXPECT_NE(c.shown(), before);
+        // The dialogs opened for the case, the top one first.
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<platform::Form*>(w);
+                    f && f != form.get() && f->isVisible() && f->isEnabled()) {
+                    f->unload();
+                    settle();
+                    closed = true;
+                    break;
+                }
         }
     }
 }

@@ -2,14 +2,29 @@
 
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/app/captions.h"
+#include "programs/timberdiaphragm/app/design_options_dialog.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
+#include "programs/timberdiaphragm/app/rib_dialog.h"
+#include "programs/timberdiaphragm/app/sheathing_dialog.h"
+#include "programs/timberdiaphragm/app/site_dialog.h"
+#include "programs/timberdiaphragm/app/wall_dialog.h"
+#include "programs/timberdiaphragm/app/wind_dialog.h"
+#include "programs/timberdiaphragm/graphics/load_graphic_window.h"
+#include "programs/timberdiaphragm/graphics/result_graphics_window.h"
+#include "programs/timberdiaphragm/print/print_dialog.h"
+#include "programs/timberdiaphragm/print/result_view.h"
 
 #include "common/testing/dialog_open_steps.h"
 #include "common/testing/hand_over_start.h"
+#include "common/testing/print_dialog_steps.h"
 #include "common/ui/calculator_dialog.h"
+#include "families/timber/ui/board_manager.h"
+#include "families/timber/ui/fastener_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
 #include "platform/ui/toolbar.h"
 #include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
@@ -19,7 +34,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
+
+#include <functional>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -696,4 +715,238 @@ TEST_F(DiaphragmWindow, SaveAsAsksForTheNameInTheProjectDialog)
     EXPECT_EQ(fileLines(readAll(path + QStringLiteral(".pkd"))).size(), 36);
     EXPECT_EQ(state.suite.SaveAsPending, 0);
     EXPECT_EQ(form->DataSaved(), 1);
+}
+
+namespace {
+
+// A position that calculates: bx 6, by 10, four walls on the edges, wind
+// 2 + 1 kN/m in x; calculated once, so that the result graphics have their
+// frames.
+class DiaphragmButtons : public DiaphragmWindow, protected common::test::PrintDialogSteps<Form6> {
+protected:
+    void SetUp() override
+    {
+        DiaphragmWindow::SetUp();
+        Model& m = state.model;
+        form->Textbox1[0]->setValue(6);
+        form->Textbox1[1]->setValue(10);
+        m.WallCount = 4;
+        const float walls[4][4] = {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}};
+        for (int i = 1; i <= 4; ++i)
+            for (int c = 1; c <= 4; ++c)
+                m.WallTable(i, c) = walls[i - 1][c - 1];
+        m.WindPressureX = common::Cell(2.0);
+        m.WindSuctionX = common::Cell(1.0);
+        m.FreePanelEdges = common::Cell(false);
+        form->ComErgEin2_Click();
+        ASSERT_NE(form->openDialog(), nullptr);
+        form->openDialog()->unload();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        DiaphragmWindow::TearDown();
+    }
+
+    // The window of type W that a click on `opener` shows.
+    template <class W>
+    static W* opened(QPushButton* opener)
+    {
+        opener->click();
+        settle();
+        return openWindow<W>();
+    }
+
+    // Every window still open over the main window, the top one first.
+    void closeOpenWindows()
+    {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<platform::Form*>(w);
+                    f && f != form.get() && f->isVisible() && f->isEnabled()) {
+                    f->unload();
+                    settle();
+                    closed = true;
+                    break;
+                }
+        }
+    }
+};
+
+bool gone(const QPointer<QWidget>& w)
+{
+    return w.isNull() || !w->isVisible();
+}
+
+} // namespace
+
+// Enter on a focused button presses it in every window of the program: the
+// main window's buttons open their dialogs, a commit or back button takes
+// what it takes and closes its window, and "OK" of the print dialog goes
+// to the printer set-up.
+TEST_F(DiaphragmButtons, EnterOnAFocusedButtonPressesIt)
+{
+    const auto shows = [](auto* window) { EXPECT_NE(window, nullptr); };
+    const struct {
+        const char* button;
+        std::function<QPushButton*()> open; // its window shown, the entries made
+        std::function<void(const QPointer<QWidget>& window)> pressed;
+    } cases[] = {
+        {"Wände definieren", [&] { return form->Command3; }, [&](auto&) { shows(openWindow<Form18>()); }},
+        {"Rippen u. Gurte", [&] { return form->Command5; }, [&](auto&) { shows(openWindow<Form2>()); }},
+        {"Beplankung deklarieren", [&] { return form->Command1; }, [&](auto&) { shows(openWindow<Form4>()); }},
+        {"Verbindungsmittel deklarieren", [&] { return form->Command2; }, [&](auto&) { shows(openWindow<Form5>()); }},
+        {"Belastung eingeben", [&] { return form->Command4; }, [&](auto&) { shows(openWindow<Form9>()); }},
+        {"Bemessungsoptionen", [&] { return form->Command6; }, [&](auto&) { shows(openWindow<Form12>()); }},
+        {"Randbedingungen", [&] { return form->ComInfo2; }, [&](auto&) { shows(openWindow<Form10>()); }},
+        {"Berechnung, Ergebnisse", [&] { return form->ComErgEin2; }, [&](auto&) { shows(openWindow<Form23>()); }},
+        {"Berechnung, Druck", [&] { return form->ComErgDruck; }, [&](auto&) { shows(openWindow<Form6>()); }},
+        {"Zurück of the result graphics",
+         [&] { return openResultGraphics(form.get(), state.model, state.Distribution)->Command1; },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"Zurück of the frame load graphic",
+         [&] { return openFrameLoadGraphic(form.get(), state.model, state.Distribution)->Command1; },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"OK of the print dialog",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form6>(form->ComErgDruck);
+             answerSetup(false);
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_EQ(setups, 1);
+             EXPECT_FALSE(gone(w));
+         }},
+        {"Übernehmen of the walls",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form18>(form->Command3);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_EQ(state.model.WallCount, 4);
+         }},
+        {"Übernehmen of the ribs",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form2>(form->Command5);
+             if (!d)
+                 return nullptr;
+             d->Textbox1[4]->setValue(50); // ar in cm
+             return d->ComEnde;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_DOUBLE_EQ(state.model.RibSpacing, 500);
+         }},
+        {"Übernehmen of the sheathing",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form4>(form->Command1);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"Zurück of the board manager",
+         [&]() -> QPushButton* {
+             auto* s = opened<Form4>(form->Command1);
+             auto* d = s ? opened<timber::Form99>(s->ComProfile) : nullptr;
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_TRUE(openWindow<Form4>()->isEnabled());
+         }},
+        {"Übernehmen of the fasteners",
+         [&]() -> QPushButton* {
+             auto* d = opened<timber::Form5>(form->Command2);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"a size of the fastener chooser",
+         [&]() -> QPushButton* {
+             auto* d = opened<timber::Form5>(form->Command2);
+             if (!d)
+                 return nullptr;
+             d->TypeBox[0]->setListIndex(3); // Schrauben DIN 7997
+             d->InfoButton[0]->click();
+             settle();
+             return d->chooser() ? d->chooser()->Command1[18] : nullptr; // 4,0x60
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             auto* d = openWindow<timber::Form5>();
+             ASSERT_NE(d, nullptr);
+             EXPECT_TRUE(d->isEnabled());
+             EXPECT_DOUBLE_EQ(d->dBox(1)->value(), 4.0);
+             EXPECT_DOUBLE_EQ(d->lBox(1)->value(), 60);
+         }},
+        {"Übernehmen of the design options",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form12>(form->Command6);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"Zurück of the boundary conditions",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form10>(form->ComInfo2);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"Übernehmen of the loads",
+         [&]() -> QPushButton* {
+             auto* d = opened<Form9>(form->Command4);
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"Zurück of the plan load graphic",
+         [&]() -> QPushButton* {
+             auto* l = opened<Form9>(form->Command4);
+             auto* d = l ? opened<Form7>(l->Command2) : nullptr;
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_TRUE(openWindow<Form9>()->isEnabled());
+         }},
+        {"Übernehmen of the automatic wind",
+         [&]() -> QPushButton* {
+             auto* l = opened<Form9>(form->Command4);
+             if (l)
+                 l->Option1[0]->setValue(true); // automatic wind
+             auto* d = l ? opened<Form11>(l->Command3) : nullptr;
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_TRUE(openWindow<Form9>()->isEnabled());
+         }},
+        {"Zurück of the site",
+         [&]() -> QPushButton* {
+             auto* l = opened<Form9>(form->Command4);
+             if (l)
+                 l->Option1[0]->setValue(true);
+             auto* wind = l ? opened<Form11>(l->Command3) : nullptr;
+             auto* d = wind ? opened<Form24>(wind->Command3) : nullptr;
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_TRUE(gone(w));
+             EXPECT_TRUE(openWindow<Form11>()->isEnabled());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* b = c.open();
+        ASSERT_NE(b, nullptr);
+        const QPointer<QWidget> window = b->window();
+        ASSERT_TRUE(platform::test::showActive(window));
+        b->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        platform::test::pressEnter(b);
+        settle();
+        c.pressed(window);
+        closeOpenWindows();
+        EXPECT_TRUE(form->isEnabled());
+    }
 }

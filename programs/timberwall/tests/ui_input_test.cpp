@@ -6,13 +6,17 @@
 #include "programs/timberwall/app/load_dialog.h"
 #include "programs/timberwall/app/rib_dialog.h"
 #include "programs/timberwall/app/sheathing_dialog.h"
+#include "programs/timberwall/print/print_dialog.h"
+#include "programs/timberwall/print/result_view.h"
 #include "common/testing/button_pictures.h"
+#include "common/testing/print_dialog_steps.h"
 #include "families/timber/ui/board_manager.h"
 #include "common/ui/tool_pictures.h"
 #include "families/timber/ui/fastener_dialog.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/twips.h"
@@ -22,6 +26,10 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
 
 using namespace timberwall;
 using namespace timberwall::test;
@@ -348,6 +356,91 @@ TEST_F(WallWindow, TwoPartAnchorWithSidePlateAndTheOtherAnchor)
     EXPECT_EQ(state.model.AnchorCapacity, 22.5);
     EXPECT_EQ(state.model.AnchorName, QStringLiteral("Eigener Winkel"));
     EXPECT_EQ(state.model.AnchorCount, 2);
+}
+
+// A box is left only for another control of its window. A switch to
+// another window or an opened menu leaves the typed entry in the box,
+// stores nothing and shows nothing new; Tab then takes it: the edge-rib
+// depth into the inner ribs and the head and bottom ribs, the insulation
+// into the self weight (10 cm instead of 16 lighten the start wall by
+// 0,01 x 6 x 4,28 x 2,34 / 5,0 = 0,1202 kN/m), the wall's length and rib
+// spacing into the model.
+TEST_F(WallWindow, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
+{
+    Form2* ribs = nullptr;
+    Form14* weight = nullptr;
+    const struct {
+        const char* place;
+        std::function<QLineEdit*()> open;
+        const char* typed;
+        std::function<double()> stored;
+        double storedBefore, storedAfter;
+        std::function<QVariant()> shown;
+        std::function<void(const QVariant& before, const QVariant& now)> afterTab;
+    } cases[] = {
+        {"Tiefe der Randrippen",
+         [&]() -> QLineEdit* {
+             ribs = opened<Form2>(*form, form->Command5);
+             return ribs ? ribs->Textbox1[0]->field() : nullptr;
+         },
+         "20", [&] { return state.model.EdgeRibHeight; }, 160, 160,
+         [&] { return QVariant(ribs->Textbox1[3]->text() + QLatin1Char('/') + ribs->Textbox1[5]->text()); },
+         [](const QVariant&, const QVariant& now) { EXPECT_EQ(now.toString(), QStringLiteral("20,0/20,0")); }},
+        {"Dicke der Dämmung",
+         [&]() -> QLineEdit* {
+             auto* loads = opened<Form9>(*form, form->Command4);
+             if (!loads)
+                 return nullptr;
+             loads->Command2->click();
+             settle();
+             weight = loads->selfWeightDialog();
+             return weight ? weight->Textbox1[0]->field() : nullptr;
+         },
+         "10", [&] { return state.model.InsulationThickness; }, 16, 10,
+         [&] { return QVariant(weight->Textbox1[1]->value()); },
+         [](const QVariant& before, const QVariant& now) {
+             EXPECT_NEAR(before.toDouble() - now.toDouble(), 0.1201824, 1e-5);
+         }},
+        {"Wandlänge l", [&] { return form->Textbox1[0]->field(); }, "6", [&] { return state.model.WallLength; }, 5, 6,
+         [] { return QVariant(); }, [](const QVariant&, const QVariant&) {}},
+        {"Abstand Rippen ar", [&] { return form->Textbox1[2]->field(); }, "0,5",
+         [&] { return state.model.WallRibSpacing; }, 625, 500, [] { return QVariant(); },
+         [](const QVariant&, const QVariant&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        QLineEdit* field = c.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(platform::test::showActive(field->window()));
+        field->setFocus();
+        ASSERT_TRUE(platform::test::waitUntil([&] { return field->hasFocus(); }, "the focus in the box"));
+        field->selectAll();
+        platform::test::typeText(field, QString::fromLatin1(c.typed));
+        const QVariant before = c.shown();
+        for (Qt::FocusReason away : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, away);
+            QApplication::sendEvent(field, &out);
+            settle();
+            EXPECT_EQ(c.stored(), c.storedBefore) << int(away);
+            EXPECT_EQ(c.shown(), before) << int(away);
+        }
+        platform::test::pressKey(field, Qt::Key_Tab, QStringLiteral("\t"));
+        settle();
+        EXPECT_DOUBLE_EQ(c.stored(), c.storedAfter);
+        c.afterTab(before, c.shown());
+        // The dialogs opened for the case, the top one first.
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<platform::Form*>(w);
+                    f && f != form.get() && f->isVisible() && f->isEnabled()) {
+                    f->unload();
+                    settle();
+                    closed = true;
+                    break;
+                }
+        }
+    }
 }
 
 // Switching to another window, or a field's own context menu, is no leaving
@@ -849,4 +942,166 @@ TEST_F(WallWindow, PictureButtonsHaveTheirOwnPictures)
               common::test::buttonImage(common::toolPicture(common::ToolPicture::Print)));
     loads->Command1_Click();
     settle();
+}
+
+// --- Enter on a button -------------------------------------------------------------
+
+namespace {
+
+class WallButtons : public WallWindow, protected common::test::PrintDialogSteps<Form6> {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        WallWindow::TearDown();
+    }
+
+    // The window of type W that a click on `opener` shows.
+    template <class W>
+    static W* shownBy(QPushButton* opener)
+    {
+        opener->click();
+        settle();
+        return openWindow<W>();
+    }
+
+    // Every window still open over the main window, the top one first.
+    void closeOpenWindows()
+    {
+        for (bool closed = true; closed;) {
+            closed = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<platform::Form*>(w);
+                    f && f != form.get() && f->isVisible() && f->isEnabled()) {
+                    f->unload();
+                    settle();
+                    closed = true;
+                    break;
+                }
+        }
+    }
+};
+
+bool gone(const QPointer<QWidget>& w)
+{
+    return w.isNull() || !w->isVisible();
+}
+
+} // namespace
+
+// Enter on a focused button presses it in every window of the program: the
+// main window's buttons open their dialogs, a commit or back button takes
+// what it takes and closes its window, and "OK" of the print dialog goes
+// to the printer set-up.
+TEST_F(WallButtons, EnterOnAFocusedButtonPressesIt)
+{
+    const auto shows = [](auto* window) { EXPECT_NE(window, nullptr); };
+    const auto closes = [](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); };
+    const struct {
+        const char* button;
+        std::function<QPushButton*()> open; // its window shown, the entries made
+        std::function<void(const QPointer<QWidget>& window)> pressed;
+    } cases[] = {
+        {"Rippen", [&] { return form->Command5; }, [&](auto&) { shows(openWindow<Form2>()); }},
+        {"Beplankung", [&] { return form->Command1; }, [&](auto&) { shows(openWindow<Form4>()); }},
+        {"Verbindungsmittel", [&] { return form->Command2; }, [&](auto&) { shows(openWindow<timber::Form5>()); }},
+        {"Verankerung", [&] { return form->Command3; }, [&](auto&) { shows(openWindow<Form7>()); }},
+        {"Belastung", [&] { return form->Command4; }, [&](auto&) { shows(openWindow<Form9>()); }},
+        {"Bemessungsoptionen", [&] { return form->Command6; }, [&](auto&) { shows(openWindow<Form12>()); }},
+        {"Randbedingungen", [&] { return form->ComInfo2; }, [&](auto&) { shows(openWindow<Form10>()); }},
+        {"Berechnung, Ergebnisse", [&] { return form->ComErgEin2; }, [&](auto&) { shows(openWindow<Form23>()); }},
+        {"Berechnung, Druck", [&] { return form->ComErgDruck; }, [&](auto&) { shows(openWindow<Form6>()); }},
+        {"OK of the print dialog",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form6>(form->ComErgDruck);
+             answerSetup(false);
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_EQ(setups, 1);
+             EXPECT_FALSE(gone(w));
+         }},
+        {"Übernehmen of the ribs",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form2>(form->Command5);
+             if (!d)
+                 return nullptr;
+             d->Textbox1[4]->setValue(8); // head and bottom rib height in cm
+             return d->ComEnde;
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_DOUBLE_EQ(state.model.HeadBottomRibHeight, 80);
+         }},
+        {"Übernehmen of the sheathing",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form4>(form->Command1);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Zurück of the board manager",
+         [&]() -> QPushButton* {
+             auto* s = shownBy<Form4>(form->Command1);
+             auto* d = s ? shownBy<timber::Form99>(s->ComProfile) : nullptr;
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_TRUE(openWindow<Form4>()->isEnabled());
+         }},
+        {"Übernehmen of the fasteners",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<timber::Form5>(form->Command2);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Übernehmen of the anchoring",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form7>(form->Command3);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Übernehmen of the loads",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form9>(form->Command4);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Übernehmen of the self weight",
+         [&]() -> QPushButton* {
+             auto* l = shownBy<Form9>(form->Command4);
+             auto* d = l ? shownBy<Form14>(l->Command2) : nullptr;
+             return d ? d->ComEnde : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             closes(w);
+             EXPECT_TRUE(openWindow<Form9>()->isEnabled());
+         }},
+        {"Übernehmen of the design options",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form12>(form->Command6);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+        {"Zurück of the boundary conditions",
+         [&]() -> QPushButton* {
+             auto* d = shownBy<Form10>(form->ComInfo2);
+             return d ? d->ComEnde : nullptr;
+         },
+         closes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* b = c.open();
+        ASSERT_NE(b, nullptr);
+        const QPointer<QWidget> window = b->window();
+        ASSERT_TRUE(platform::test::showActive(window));
+        b->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        platform::test::pressEnter(b);
+        settle();
+        c.pressed(window);
+        closeOpenWindows();
+        EXPECT_TRUE(form->isEnabled());
+    }
 }

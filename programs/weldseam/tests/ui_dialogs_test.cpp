@@ -1,15 +1,21 @@
 #include "ui_test_support.h"
 
+#include "programs/weldseam/app/print_dialog.h"
+
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 using namespace weldseam;
 using namespace weldseam::test;
@@ -194,4 +200,106 @@ TEST_F(WeldseamWindow, DefectWindowCutsATextWiderThanItsList)
     ASSERT_EQ(w->List1->ListCount(), 1);
     EXPECT_EQ(w->List1->List(0), model.DefectList[1]);
     EXPECT_FALSE(w->List1->horizontalScrollBar()->isVisible());
+}
+
+// Enter on a focused button presses it in the main window, the defect
+// window and the print dialog: the main window's buttons open their windows
+// or write the seam limits, "Zurück" closes the defect window, and "OK"
+// goes to the printer set-up.
+TEST_F(WeldseamWindow, EnterOnAFocusedButtonPressesIt)
+{
+    int setups = 0;
+    platform::setPrintSetupHook([&setups](platform::PrintSetupChoice&) {
+        ++setups;
+        return false;
+    });
+    const struct HookReset {
+        ~HookReset() { platform::setPrintSetupHook({}); }
+    } hookReset;
+    const auto gone = [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); };
+    const struct {
+        const char* button;
+        std::function<QPushButton*()> open; // its window shown, the entries made
+        std::function<void(const QPointer<QWidget>& window)> pressed;
+    } cases[] = {
+        {"Profildatei bearbeiten",
+         [&] {
+             form->ComboProfile->setListIndex(28);
+             return form->ComProfile;
+         },
+         [&](auto&) { EXPECT_NE(form->ownSectionDialog(), nullptr); }},
+        {"Geometrie",
+         [&] {
+             form->ComboProfile->setListIndex(29);
+             return form->ComProfile;
+         },
+         [&](auto&) { EXPECT_NE(form->geometryDialog(), nullptr); }},
+        {"Infos Mängel",
+         [&] {
+             checks.defectCount = 1;
+             form->Zuweisen();
+             return form->Command1;
+         },
+         [&](auto&) { EXPECT_NE(form->defectWindow(), nullptr); }},
+        {"largest seams",
+         [&] {
+             form->ComboProfile->setListIndex(21);
+             checks.limitsSet = {false, true, false, false, false};
+             checks.aMax = {0, 5.9, 0, 0, 0};
+             checks.laMax = {0, 120, 0, 0, 0};
+             return form->Command2;
+         },
+         [&](auto&) {
+             EXPECT_EQ(form->Textbox1[5]->value(), 5.9);
+             EXPECT_EQ(form->Textbox1[6]->value(), 120);
+         }},
+        {"smallest seams",
+         [&] {
+             checks.aMin = {0, 2.4, 0, 0, 0};
+             return form->Command3;
+         },
+         [&](auto&) { EXPECT_EQ(form->Textbox1[5]->value(), 2.4); }},
+        {"Ergebnisse", [&] { return form->ComErgEin2; }, [&](auto&) { EXPECT_NE(form->resultWindow(), nullptr); }},
+        {"Druck", [&] { return form->ComErgDruck; }, [&](auto&) { EXPECT_NE(form->resultWindow(), nullptr); }},
+        {"Zurück of the defect window",
+         [&]() -> QPushButton* {
+             checks.defectCount = 1;
+             form->Command1_Click();
+             return form->defectWindow() ? form->defectWindow()->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) { EXPECT_TRUE(gone(w)); }},
+        {"OK of the print dialog",
+         [&]() -> QPushButton* {
+             form->ComErgDruck_Click();
+             auto* d = dynamic_cast<Form6*>(form->resultWindow());
+             return d ? d->Command1 : nullptr;
+         },
+         [&](const QPointer<QWidget>& w) {
+             EXPECT_EQ(setups, 1);
+             EXPECT_FALSE(gone(w));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* b = c.open();
+        ASSERT_NE(b, nullptr);
+        const QPointer<QWidget> window = b->window();
+        ASSERT_TRUE(platform::test::showActive(window));
+        // The focus comes from the profile list: a box left for the button
+        // recalculates, which hides the profile button and shows it again,
+        // and the focus moves on from it.
+        if (window == form.get())
+            form->ComboProfile->setFocus();
+        b->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        platform::test::pressEnter(b);
+        settle();
+        c.pressed(window);
+        for (QWidget* open : {static_cast<QWidget*>(form->ownSectionDialog()), static_cast<QWidget*>(form->geometryDialog()),
+                              static_cast<QWidget*>(form->defectWindow()), form->resultWindow()})
+            if (auto* f = dynamic_cast<platform::Form*>(open))
+                f->unload();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
 }

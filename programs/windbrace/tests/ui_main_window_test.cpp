@@ -17,9 +17,12 @@
 #include "platform/testing/ui_input.h"
 
 #include <QFocusEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
+
+#include <functional>
 
 using namespace windbrace;
 using windbrace::test::MainWindowTest;
@@ -190,48 +193,84 @@ TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
     EXPECT_EQ(form->model().foot.BoltSize, 2);
 }
 
-// Enter on the focused "Zurück" presses it: the load parameters dialog takes
-// its six values and recalculates, the foot-point dialog stores its choice,
-// and each closes.
-TEST_F(Windbrace, EnterOnTheFocusedBackButtonClosesTheDialogs)
+// Enter on a focused button presses it, in the main window and in both
+// dialogs: the main window's buttons open their dialogs, "Zurück" takes the
+// dialog's values and closes it. The load parameters q 1,0, cpe 0,7 + 0,6
+// and qs,d 0,25 give w = 1,3 (twice the default), design 1,5 x 8,667 +
+// 0,25 x 6,403 = 14,601 kN, Fd = 14,601 / 2 / cos 23,12 = 7,938 kN and
+// eta = 7,938 / 13,6 = 0,58.
+TEST_F(Windbrace, EnterOnAFocusedButtonPressesIt)
 {
-    const QString before = label(0);
-    form->Command1->click();
-    auto* loads = openWindow<Form2>();
-    ASSERT_NE(loads, nullptr);
-    const double values[6] = {1.0, 0.7, 0.6, 0.9, 0.4, 0.25};
-    for (int i = 0; i < 6; ++i)
-        loads->Textbox1[std::size_t(i)]->setValue(values[i]);
-    QApplication::setActiveWindow(loads);
-    loads->Command1->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), loads->Command1);
-    platform::test::pressEnter(loads->Command1);
-    settle();
-    EXPECT_EQ(openWindow<Form2>(), nullptr);
-    const LoadParameters& q = form->model().loads;
-    EXPECT_EQ(q.VelocityPressure, 1.0);
-    EXPECT_EQ(q.CpePressureGable, 0.7);
-    EXPECT_EQ(q.CpeSuctionGable, 0.6);
-    EXPECT_EQ(q.CpePressureDormer, 0.9);
-    EXPECT_EQ(q.CpeSuctionDormer, 0.4);
-    EXPECT_EQ(q.LateralLoad, 0.25f);
-    EXPECT_NE(label(0), before);
-    EXPECT_TRUE(form->isEnabled());
-
-    form->Command2->click();
-    auto* foot = openWindow<Form4>();
-    ASSERT_NE(foot, nullptr);
-    foot->Combo16->setListIndex(0);
-    foot->Option1[1]->setValue(true);
-    QApplication::setActiveWindow(foot);
-    foot->Command1->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), foot->Command1);
-    platform::test::pressEnter(foot->Command1);
-    settle();
-    EXPECT_EQ(openWindow<Form4>(), nullptr);
-    EXPECT_EQ(form->model().foot.AngleConnectorType, 1);
-    EXPECT_EQ(form->model().foot.FootPointVariant, 2);
-    EXPECT_TRUE(form->isEnabled());
+    const struct {
+        const char* button;
+        std::function<QPushButton*()> open; // its window shown, the entries made
+        std::function<void()> pressed;
+    } cases[] = {
+        {"Belastungsparameter", [&] { return form->Command1; },
+         [&] {
+             auto* d = openWindow<Form2>();
+             ASSERT_NE(d, nullptr);
+             EXPECT_FALSE(form->isEnabled());
+             d->unload();
+         }},
+        {"Fußpunkt", [&] { return form->Command2; },
+         [&] {
+             auto* d = openWindow<Form4>();
+             ASSERT_NE(d, nullptr);
+             EXPECT_FALSE(form->isEnabled());
+             d->unload();
+         }},
+        {"Zurück of the load parameters",
+         [&]() -> QPushButton* {
+             form->Command1->click();
+             auto* d = openWindow<Form2>();
+             if (!d)
+                 return nullptr;
+             const double values[6] = {1.0, 0.7, 0.6, 0.9, 0.4, 0.25};
+             for (int i = 0; i < 6; ++i)
+                 d->Textbox1[std::size_t(i)]->setValue(values[i]);
+             return d->Command1;
+         },
+         [&] {
+             EXPECT_EQ(openWindow<Form2>(), nullptr);
+             const LoadParameters& q = form->model().loads;
+             EXPECT_EQ(q.VelocityPressure, 1.0);
+             EXPECT_EQ(q.CpePressureGable, 0.7);
+             EXPECT_EQ(q.CpeSuctionGable, 0.6);
+             EXPECT_EQ(q.CpePressureDormer, 0.9);
+             EXPECT_EQ(q.CpeSuctionDormer, 0.4);
+             EXPECT_EQ(q.LateralLoad, 0.25f);
+             EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,58 <= 1,00"));
+         }},
+        {"Zurück of the foot point",
+         [&]() -> QPushButton* {
+             form->Command2->click();
+             auto* d = openWindow<Form4>();
+             if (!d)
+                 return nullptr;
+             d->Combo16->setListIndex(0);
+             d->Option1[1]->setValue(true);
+             return d->Command1;
+         },
+         [&] {
+             EXPECT_EQ(openWindow<Form4>(), nullptr);
+             EXPECT_EQ(form->model().foot.AngleConnectorType, 1);
+             EXPECT_EQ(form->model().foot.FootPointVariant, 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QPushButton* b = c.open();
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(platform::test::showActive(b->window()));
+        b->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        platform::test::pressEnter(b);
+        settle();
+        c.pressed();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
 }
 
 TEST_F(Windbrace, NewPositionSavesSixteenLinesAndReadsBack)
