@@ -395,11 +395,15 @@ void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, Desi
     if (!p.checked)
         return;
     // Which plates are compressed comes from the edge stresses: a point whose
-    // load needs a section value the bar lacks leaves the check unmade.
+    // load needs a section value the bar lacks leaves the check unmade, and
+    // both plates say so wherever their b/t is shown.
     for (int k = 1; k <= m.LfkCount; ++k)
         for (int j = 0; j <= ResultPoints; ++j)
-            if (!edgeValuesUsableAt(m, d, bar, j, k))
+            if (!edgeValuesUsableAt(m, d, bar, j, k)) {
+                d.BtWebNotCheckable(bar) = true;
+                d.BtFlangeNotCheckable(bar) = true;
                 return;
+            }
     d.BtCheckDone(bar) = true;
     d.WebSlenderness(bar) = double(float(p.web));
     d.FlangeSlenderness(bar) = double(float(p.flange));

@@ -1392,6 +1392,11 @@ TEST(SteelHandCase, NegativeAreaOrModulusLeavesTheStressChecksUnmade)
         EXPECT_NEAR(x.d.MaxUtilizationStress(3), c.freeSigma / 16, 5e-5) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(1)), c.btMade) << name;
         EXPECT_EQ(bool(x.d.BtCheckDone(2)), c.btMade) << name;
+        // An unmade b/t is marked on both plates, for the diagrams' notes.
+        for (int b : {1, 2}) {
+            EXPECT_EQ(bool(x.d.BtWebNotCheckable(b)), !c.btMade) << name;
+            EXPECT_EQ(bool(x.d.BtFlangeNotCheckable(b)), !c.btMade) << name;
+        }
         if (c.btMade && c.M == 0) {
             // Uniform compression N/A = -70.22 N/mm² (sigma,u in single
             // precision, so psi lies just below 1): web 28.393 against
