@@ -155,7 +155,8 @@ void PrepareBucklingData(const Model& m, DesignState& d)
         if (d.ReferenceSlenderness(i) != 0.0) {
             d.RelativeSlendernessY(i) = d.BucklingSlendernessY(i) / d.ReferenceSlenderness(i);
             d.RelativeSlendernessZ(i) = double(d.BucklingSlendernessZ(i)) / d.ReferenceSlenderness(i);
-        } else if (compressed) {
+        } else if (compressed && countsAsSteel(m, s)) {
+            // Only the steel buckling check reads lambda,a.
             MarkBucklingNotCheckable(d, i, betaY != 0.0, betaZ != 0.0f);
         }
         d.BucklingReductionY(i) = steelBucklingReduction(d.RelativeSlendernessY(i), alphaY);

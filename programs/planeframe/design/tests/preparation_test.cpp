@@ -405,6 +405,37 @@ TEST(BucklingData, SlendernessAndCountsPerBar)
     EXPECT_FALSE(d.BucklingNotCheckableZ(4));
 }
 
+// Without an E above 0 there is no lambda,a: the bars the steel buckling
+// check reads (codes below 5, a free section marked by row 30) are marked
+// where a combination compresses them; a concrete or aluminium section
+// marked by row 30 takes buckling data but no check, and keeps its 0.
+TEST(BucklingData, NoLambdaAMarksOnlyBarsTheSteelCheckReads)
+{
+    struct Case {
+        double code;
+        bool marked;
+    };
+    for (const Case c : {Case{1, true}, Case{42, true}, Case{37, false}, Case{5, false}}) {
+        DesignFixture x;
+        Model& m = x.m;
+        const int s = x.rectangle(1, 10, 20, 0.0);
+        m.CrossSectionTable(s, CsMaterial) = Cell(c.code);
+        m.CrossSectionTable(s, 30) = Cell(21.8);
+        x.beam(4, s);
+        m.BarBucklingBetaY(1) = Cell(1.0);
+        m.LoadCaseCount = 1;
+        m.CalculationMode = 3;
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.forces(m.LoadCaseCount + 1, 1, 0, -50, 0);
+        AllocateDesignArrays(m, x.d);
+        PrepareBucklingData(m, x.d);
+        EXPECT_EQ(x.d.ReferenceSlenderness(1), 0.0) << c.code;
+        EXPECT_EQ(bool(x.d.BucklingNotCheckable(1)), c.marked) << c.code;
+        EXPECT_EQ(bool(x.d.BucklingNotCheckableY(1)), c.marked) << c.code;
+    }
+}
+
 // A code between 4 and 5 without the row-30 marker names no steel grade:
 // the buckling data take it for no steel, so it keeps no lambda,a and a kappa of 0 on both axes,
 // where code 4 (S355) gets lambda,a 75.88 and 400 / 8.26 / 75.88 = 0.6382,
