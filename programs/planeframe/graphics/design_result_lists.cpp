@@ -303,13 +303,14 @@ void Form36::ShowDesignResultLists()
         return head;
     };
     // A concrete bar whose bending could not be designed says so in place of
-    // its largest values; its other bending cells read "---".
+    // its largest values, unless it is above 9 %; its other bending cells
+    // read "---".
     auto asCell = [&](const Array<double, 2>& summary, int column, const char* pattern, const QString& exceeded) {
         return [&summary, &d, column, pattern, exceeded](int bar) {
-            if (flag(d.ConcreteNotCheckable, bar))
-                return column == 3 ? kNotCheckable : QStringLiteral("---");
             if (flag(d.ReinforcementRatioExceeded, bar))
                 return exceeded;
+            if (flag(d.ConcreteNotCheckable, bar))
+                return column == 3 ? kNotCheckable : QStringLiteral("---");
             return fmt(val(summary, bar, column), pattern);
         };
     };
@@ -326,10 +327,10 @@ void Form36::ShowDesignResultLists()
     };
     auto asvEnd = [&](int end) {
         return [&d, end](int bar) {
-            if (flag(d.ConcreteShearNotCheckable, bar))
-                return kNotCheckable;
             if (d.ShearCapacityExceededEnds.inRange(bar, end) && bool(d.ShearCapacityExceededEnds(bar, end)))
                 return QStringLiteral("VEd > VRd,max !!!");
+            if (flag(d.ConcreteShearNotCheckable, bar))
+                return kNotCheckable;
             return fmt(val(d.ShearReinforcementEnds, bar, end), "0.00");
         };
     };

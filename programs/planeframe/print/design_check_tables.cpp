@@ -398,17 +398,18 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
 {
     const BarKinds k{m};
     // A bar above 9 % reinforcement shows texts in place of all eight values;
-    // a bar the design could not reach says so in place of its largest values.
+    // a bar the design could not reach otherwise says so in place of its
+    // largest values.
     const auto as = [&d](double headX, const char* head, const Array<double, 2>& summary, int column,
                          std::string_view pattern) {
         const double cellX = headX + 1;
         const bool largest = column == 3;
         return CheckColumn{
             headX, head, cellX, [&d, &summary, column, pattern, largest, cellX](int bar) {
-                if (isSet(d.ConcreteNotCheckable, bar))
-                    return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
                 if (isSet(d.ReinforcementRatioExceeded, bar))
                     return RuledCell{cellX, largest ? QStringLiteral("Mü > 9% unzul.") : QStringLiteral("---"), false};
+                if (isSet(d.ConcreteNotCheckable, bar))
+                    return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
                 return RuledCell{cellX, fmt(at(summary, bar, column), pattern), false};
             }};
     };
@@ -450,10 +451,10 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
     const auto asq = [&d](double headX, const char* head, int e) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, e, cellX](int bar) {
-                               if (isSet(d.ConcreteShearNotCheckable, bar))
-                                   return RuledCell{cellX, kNotCheckable, false};
                                if (isSet(d.ShearCapacityExceededEnds, bar, e))
                                    return RuledCell{cellX, QStringLiteral("VEd > VRd,max !!!"), false};
+                               if (isSet(d.ConcreteShearNotCheckable, bar))
+                                   return RuledCell{cellX, kNotCheckable, false};
                                return RuledCell{cellX, fmt(at(d.ShearReinforcementEnds, bar, e), "0.00"), false};
                            }};
     };

@@ -330,6 +330,25 @@ TEST_F(Lists, ConcreteBarWhoseBendingIsNotCheckable)
         EXPECT_EQ(colour(7, 1, k), QColor(0, 0, 128)) << k;
 }
 
+// A bar that fails keeps the failure's texts where a point of it was not
+// designed: above 9 % in the bending row, VEd > VRd,max at the end that
+// exceeds it, the other end's stirrups not known.
+TEST_F(Lists, AFailureShowsItsTextAlsoWhereAPointWasNotDesigned)
+{
+    build({{35, 0, 1, 0, 0}});
+    m.BarDesignAsPlate(1) = 1;
+    d.ConcreteNotCheckable(1) = Flag(true);
+    d.ReinforcementRatioExceeded(1) = Flag(true);
+    d.ConcreteShearNotCheckable(1) = Flag(true);
+    d.ShearCapacityExceededEnds(1, 1) = Flag(true);
+    open();
+    const char* bending[] = {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
+    EXPECT_EQ(f->ListView[7]->subItem(1, 10), QStringLiteral("VEd > VRd,max !!!"));
+    EXPECT_EQ(f->ListView[7]->subItem(1, 11), QStringLiteral("nicht nachweisbar"));
+}
+
 // A run of single load cases designs no concrete bar: in place of steel and
 // stirrups of 0, which would read as none needed, both rows say so.
 TEST_F(Lists, ConcreteBarLeftUndesignedWithoutCombinations)

@@ -764,6 +764,24 @@ TEST_F(CheckTables, ShearRowOfABarWhoseShearIsNotCheckable)
                                                            "---", "nicht nachweisbar", "nicht nachweisbar"}));
 }
 
+// Where a bar both fails and holds a point the design could not reach, the
+// failure's own texts stand: above 9 % in the bending row, VEd > VRd,max at
+// the end that exceeds it; the other end says its stirrups are not known.
+TEST_F(CheckTables, AFailureShowsItsTextAlsoWhereAPointWasNotDesigned)
+{
+    bars({section(35)});
+    workedShear(m, d);
+    flaggedBending(m, d);
+    d.ConcreteNotCheckable(1) = true;
+    d.ConcreteShearNotCheckable(1) = true;
+    d.ShearCapacityExceededEnds(1, 1) = true;
+    PrintConcreteChecks(p, m, d);
+    EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
+              (QStringList{"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"2", "---", "---", "---", "---", "---", "---", "---",
+                                                           "---", "VEd > VRd,max !!!", "nicht nachweisbar"}));
+}
+
 TEST_F(CheckTables, ShearRowWithDecimalPoint)
 {
     platform::Context::instance().setDecimalSeparator(QChar('.'));
