@@ -1,5 +1,7 @@
 #include "programs/rcbeam/analysis/beam_analysis.h"
 
+#include "common/core/partial_factors.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -358,7 +360,8 @@ void computeSupportPressures(const Model& m, BeamResults& r)
         return std::min(m.SpanSections(i - 1, 1), m.SpanSections(i, 1));
     };
     for (int i = 1; i <= ns; ++i) {
-        const double fd = 1.35 * r.SupportForceSums(i, 1) + 1.5 * r.SupportForceSums(i, 2);
+        // A lifting permanent force relieves the support: it enters once.
+        const double fd = common::permanentOnUpper(r.SupportForceSums(i, 1)) + 1.5 * r.SupportForceSums(i, 2);
         r.SupportPressureForces(i) = fd;
         if (fd < 0) {
             r.SupportPressures(i) = -1;

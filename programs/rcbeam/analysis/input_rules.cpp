@@ -79,7 +79,7 @@ int fitCantileverLoads(Model& m)
 {
     int adjusted = 0;
     const int count = m.CantileverLoadCount;
-    if (m.LeftCantileverLength <= 0 && m.RightCantileverLength <= 0) {
+    if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0) {
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         m.CantileverLoadCount = 0;
         return count > 0 ? 1 : 0;
@@ -88,12 +88,12 @@ int fitCantileverLoads(Model& m)
     for (int i = 1; i <= count; ++i) {
         if (!t.inRange(i, 10))
             continue;
-        if (int(t(i, 1)) == 1 && m.LeftCantileverLength <= 0) {
+        if (int(t(i, 1)) == 1 && m.LeftCantileverLength == 0) {
             t(i, 1) = 2;
             t(i, 7) = 0;
             ++adjusted;
         }
-        if (int(t(i, 1)) == 2 && m.RightCantileverLength <= 0) {
+        if (int(t(i, 1)) == 2 && m.RightCantileverLength == 0) {
             t(i, 1) = 1;
             t(i, 7) = 0;
             ++adjusted;
@@ -102,6 +102,10 @@ int fitCantileverLoads(Model& m)
         if (side != 1 && side != 2)
             continue;
         const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
+        // A cantilever below 0 (only from a file) is no length to fit to:
+        // the rows stay as the file holds them.
+        if (length < 0)
+            continue;
         if (t(i, 7) > length) {
             t(i, 7) = length;
             ++adjusted;

@@ -35,9 +35,10 @@ bool hasTSection(const Model& m);
 bool hasSnowLoads(const Model& m);
 
 // The cantilever loads against the cantilevers of the system: without any
-// cantilever they are all removed; a load of a missing cantilever moves to
-// the other one at x = 0; positions beyond a cantilever's length are pulled
-// back. Returns the number of adjustments.
+// cantilever (both lengths 0) they are all removed; a load of a missing
+// cantilever (length 0) moves to the other one at x = 0; positions beyond a
+// cantilever's length are pulled back, except on one shorter than 0. Returns
+// the number of adjustments.
 int fitCantileverLoads(Model& m);
 
 } // namespace rcbeam

@@ -51,10 +51,11 @@ using common::kAnySingle;
 // - a span length, web width b0 or height h0 of 0 or less (the analysis
 //   divides by the length and by the span's inertia: no numbers, or a beam
 //   bending the wrong way);
-// - a negative load position, flange, column size or column height, support
-//   width, joint width, yield strength of the joint steel or dry density (a
-//   load off its span, negative inertias, stiffnesses, stresses or
-//   strengths, so a check passes on the sign);
+// - a negative load position, flange of a span (a cantilever's flanges are
+//   read as they stand), column size or column height, support width, joint
+//   width, yield strength of the joint steel or dry density (a load off its
+//   span, negative inertias, stiffnesses, stresses or strengths, so a check
+//   passes on the sign);
 // - a negative bar or mesh count, number of legs or spacing of the chosen
 //   reinforcement (negative chosen steel, counted as a choice that holds),
 //   and a bar or link flag other than 0 and 1 (the choice shows it, the

@@ -282,6 +282,42 @@ TEST(DesignEnvelopes, FavourablePermanentLoadTakesOne)
     }
 }
 
+// Span 4 m, right cantilever 2 m, 30 kN permanent at its tip, q on the span:
+// support 1 takes G = -30 x 2 / 4 = -15 kN and Q = q x 4 / 2. The relieving
+// G enters the design force once: Fd = -15 + 1,5 Q; support 2 takes
+// G = 30 x 6 / 4 = 45 kN: Fd = 1,35 x 45 + 1,5 Q. Bearing 24 x 30 cm.
+TEST(SupportPressures, RelievingPermanentForceEntersOnce)
+{
+    struct Case {
+        double q, fd1, sigma1, fd2;
+    };
+    const Case cases[] = {{10, 15, 0.015 / (0.24 * 0.30), 90.75},
+                          {6, 3, 0.003 / (0.24 * 0.30), 78.75},
+                          {0, -15, -1, 60.75}}; // only uplift: "----"
+    for (const Case& c : cases) {
+        Model m = beam({4}, 0, 2, 0);
+        m.RightCantileverLength = 2;
+        for (int k = 1; k <= 8; ++k)
+            m.CantileverSections(k) = k % 2 ? 30 : 50;
+        m.SupportWidths.redim(Bounds{1, 22});
+        for (int i = 1; i <= 22; ++i)
+            m.SupportWidths(i) = 24;
+        if (c.q != 0)
+            addLoad(m, 1, 2, 0, c.q, 0);
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double tip[10] = {2, 1, 30, 0, 30, 0, 2, 0, 1, 1};
+        for (int k = 0; k < 10; ++k)
+            m.CantileverLoadTable(1, k + 1) = tip[k];
+        const BeamResults r = analyseBeam(m).results;
+        EXPECT_NEAR(r.SupportForceSums(1, 1), -15, 1e-9) << c.q;
+        EXPECT_NEAR(r.SupportForceSums(1, 2), c.q * 2, 1e-9) << c.q;
+        EXPECT_NEAR(r.SupportPressureForces(1), c.fd1, 1e-9) << c.q;
+        EXPECT_NEAR(r.SupportPressures(1), c.sigma1, 1e-9) << c.q;
+        EXPECT_NEAR(r.SupportPressureForces(2), c.fd2, 1e-9) << c.q;
+    }
+}
+
 namespace {
 
 struct RuleCase {

@@ -83,6 +83,44 @@ TEST(CantileverLoads, LoadsOfAMissingCantileverMoveToTheOther)
     EXPECT_EQ(fitCantileverLoads(m), 0);
 }
 
+// A cantilever below 0 (only from a file) has no length to fit to: its rows
+// stay as they stand, on their side and at their x. A missing cantilever
+// (length 0) still sends its rows to the other one at x 0.
+TEST(CantileverLoads, ACantileverBelowZeroKeepsItsRows)
+{
+    struct Case {
+        const char* what;
+        double left, right;
+        double side, kind, x, c; // the row as the file holds it
+        double wantSide, wantX, wantC;
+        int adjusted;
+    };
+    const Case cases[] = {
+        {"left -1,5, pinned right: point load", -1.5, 0, 1, 1, 0.5, 0, 1, 0.5, 0, 0},
+        {"left -1,5, pinned right: partial load", -1.5, 0, 1, 5, 0.5, 1.0, 1, 0.5, 1.0, 0},
+        {"left -1,5, right 2: stays on the left", -1.5, 2, 1, 1, 0.5, 0, 1, 0.5, 0, 0},
+        {"right -1, left 2: stays on the right", 2, -1, 2, 5, 0.5, 1.0, 2, 0.5, 1.0, 0},
+        {"right missing: to the left at x 0", -1.5, 0, 2, 1, 0.5, 0, 1, 0, 0, 1},
+        {"left missing: to the right at x 0", 0, -1.5, 1, 1, 0.5, 0, 2, 0, 0, 1},
+    };
+    for (const Case& k : cases) {
+        Model m;
+        m.LeftCantileverLength = k.left;
+        m.RightCantileverLength = k.right;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {k.side, k.kind, 5, 0, 5, 0, k.x, k.c, 1, 1};
+        for (int c = 0; c < 10; ++c)
+            m.CantileverLoadTable(1, c + 1) = row[c];
+        EXPECT_EQ(fitCantileverLoads(m), k.adjusted) << k.what;
+        ASSERT_EQ(m.CantileverLoadCount, 1) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), k.wantSide) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), k.wantX) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 8), k.wantC) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 3), 5) << k.what;
+    }
+}
+
 namespace {
 // Spans of 8 m and 5 m with the given load rows (span, kind, x, length).
 Model copyModel(const std::vector<std::array<double, 4>>& loads)

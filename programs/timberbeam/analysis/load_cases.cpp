@@ -135,10 +135,9 @@ void BuildLoadCases(Model& m)
             setCantileverActions(a);
             if (rounded(crow(i, 9)) != a)
                 continue;
-            const double side = crow(i, 1);
-            if (side != 1 && side != 2)
-                continue;
-            const int kz = side == 1 ? 4 * n + a : 4 * (n + 1) + a;
+            // Side 1 as stored is the left cantilever, any other the right
+            // one, where the row's permanent share goes too.
+            const int kz = crow(i, 1) == 1 ? 4 * n + a : 4 * (n + 1) + a;
             const int k = rounded(crow(i, 2)) <= 5 ? kz : kz + perAxis;
             r.LoadCases.at(k).cantileverLoads.push_back(cantileverItem(i, 4, 6));
         }

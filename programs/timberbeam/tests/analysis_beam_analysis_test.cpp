@@ -139,19 +139,19 @@ TEST(BuildLoadCases, ItemsOfUniformCantileverBeamWideAndSelfWeight)
     EXPECT_NEAR(vib.spanLoads[0].left, 0.144, eps);
 }
 
-// Side 1 as stored is the left cantilever and gives its permanent share
-// there; any other side puts it on the right one, x from its free end
-// (2,0 - 0,5 = 1,5 m). The imposed share enters the left or the right
-// cantilever's case only for side 1 or 2.
+// Side 1 as stored is the left cantilever; any other side is the right one,
+// x from its free end (2,0 - 0,5 = 1,5 m), for the imposed share as for the
+// permanent one.
 TEST(BuildLoadCases, ACantileverRowOfSideOneIsTheLeftCantilever)
 {
     struct Row {
         double side;
-        int imposedCase; // 0: none
-        int permanentSide;
+        int imposedCase;
+        int member;
         double x;
     };
-    const Row rows[] = {{1, 5, 1, 0.5}, {2, 9, 2, 1.5}, {1.2, 0, 2, 1.5}, {0, 0, 2, 1.5}};
+    // One span: left cantilever imposed case 4 + 1, right 8 + 1.
+    const Row rows[] = {{1, 5, 1, 0.5}, {2, 9, 2, 1.5}, {1.2, 9, 2, 1.5}, {0, 9, 2, 1.5}};
     Model m = beam({4});
     m.LeftEndCondition = m.RightEndCondition = 2;
     m.LeftCantileverLength = 1.0;
@@ -164,24 +164,43 @@ TEST(BuildLoadCases, ACantileverRowOfSideOneIsTheLeftCantilever)
             m.CantileverLoadTable(i, c) = v[c - 1];
     }
     BuildLoadCases(m);
-    // One span: left cantilever imposed case 4 + 1, right 8 + 1, P 26.
     const auto& cases = m.Results.LoadCases;
     const auto& perm = cases.at(m.LoadCaseCount).cantileverLoads;
     ASSERT_EQ(perm.size(), std::size(rows));
+    std::size_t next[2] = {0, 0};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
-        EXPECT_EQ(perm[i].member, r.permanentSide) << r.side;
+        EXPECT_EQ(perm[i].member, r.member) << r.side;
         EXPECT_NEAR(perm[i].x, r.x, eps) << r.side;
         EXPECT_NEAR(perm[i].left, 3.0, eps) << r.side;
+        const auto& items = cases.at(r.imposedCase).cantileverLoads;
+        std::size_t& j = next[r.imposedCase == 5 ? 0 : 1];
+        ASSERT_LT(j, items.size()) << r.side;
+        EXPECT_EQ(items[j].member, r.member) << r.side;
+        EXPECT_NEAR(items[j].x, r.x, eps) << r.side;
+        EXPECT_NEAR(items[j].left, 2.0, eps) << r.side;
+        ++j;
     }
-    for (int k : {5, 9}) {
-        const auto& items = cases.at(k).cantileverLoads;
-        ASSERT_EQ(items.size(), 1u) << k;
-        const Row& r = k == 5 ? rows[0] : rows[1];
-        EXPECT_EQ(items[0].member, r.permanentSide) << k;
-        EXPECT_NEAR(items[0].x, r.x, eps) << k;
-        EXPECT_NEAR(items[0].left, 2.0, eps) << k;
-    }
+    EXPECT_EQ(cases.at(5).cantileverLoads.size(), 1u);
+    EXPECT_EQ(cases.at(9).cantileverLoads.size(), 3u);
+}
+
+// Span 4 m, right cantilever 1,5 m, a row of side 0 at its tip with G 2 and
+// Q 5 kN: the support hogs by -2 x 1,5 = -3 kNm from G and -5 x 1,5 = -7,5
+// kNm from Q, so min Md = 1,35 (-3) + 1,5 (-7,5) = -15,30 kNm.
+TEST(BeamAnalysis, ACantileverRowOfSideZeroCarriesItsImposedLoad)
+{
+    Model m = beam({4});
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 1.5;
+    m.CantileverLoadCount = 1;
+    m.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+    const double v[10] = {0, 1, 2.0, 5.0, 0, 0, 1.5, 0, 1, 1};
+    for (int c = 1; c <= 10; ++c)
+        m.CantileverLoadTable(1, c) = v[c - 1];
+    analyse(m);
+    ASSERT_TRUE(m.AnalysisCurrent);
+    EXPECT_NEAR(m.Results.SupportMomentExtremesMy(2, 1), 1.35 * -3 + 1.5 * -7.5, eps);
 }
 
 TEST(BeamAnalysis, SingleSpanUniformLoads)
