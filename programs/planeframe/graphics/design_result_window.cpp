@@ -198,8 +198,7 @@ void Form38::Form_Load()
     enableButtons();
 }
 
-// Every way of closing the window gives the design dialog back, so the
-// window manager's close button cannot leave it disabled.
+// Unloading, by "Zurück" or by the program, gives the design dialog back.
 void Form38::Form_Unload(bool& cancel)
 {
     (void)cancel;
