@@ -261,14 +261,18 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
         const auto* k = static_cast<QKeyEvent*>(event);
         const QString t = k->text();
         // Keys that edit through the clipboard or by a control character are
-        // discarded like any other key that is no digit, sign or point.
-        for (QKeySequence::StandardKey key : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
-                                              QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
-            if (k->matches(key))
+        // discarded like any other key that is no digit, sign or point. The
+        // Insert and Delete keys type no character and edit as in any box.
+        const bool editingKey = k->key() == Qt::Key_Insert || k->key() == Qt::Key_Delete;
+        if (!editingKey) {
+            for (QKeySequence::StandardKey key : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                                                  QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+                if (k->matches(key))
+                    return true;
+            if (t.size() == 1 && t[0].category() == QChar::Other_Control && t[0] != u'\b' && t[0] != u'\r'
+                && t[0] != u'\n' && t[0] != u'\t' && t[0] != u'\x1b')
                 return true;
-        if (t.size() == 1 && t[0].category() == QChar::Other_Control && t[0] != u'\b' && t[0] != u'\r'
-            && t[0] != u'\n' && t[0] != u'\t' && t[0] != u'\x1b')
-            return true;
+        }
         if (t.size() == 1 && t[0].isPrint()) {
             const QChar ch = t[0];
             if (ch == u',') {

@@ -128,14 +128,24 @@ TEST_F(PrintDialog, ScaleFieldFiltersKeys)
         platform::test::typeText(f->Text1, QString::fromLatin1(k.typed));
         EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.shown)) << k.typed;
     }
-    // Pasting from the keyboard is a key like any other: discarded.
+    // Ctrl+V types a control character, discarded like any other key; Shift+
+    // Insert and Delete type none and edit the field as in any box.
     QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-    f->Text1->setText(QStringLiteral("3"));
-    for (const auto& [key, modifiers, text] : {std::tuple{Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")},
-                                               std::tuple{Qt::Key_Insert, Qt::ShiftModifier, QString()}}) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        const char* shown;
+    };
+    for (const Key& k : {Key{Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"), "3"},
+                         Key{Qt::Key_Insert, Qt::ShiftModifier, QString(), "312"},
+                         Key{Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), ""}}) {
+        f->Text1->setText(QStringLiteral("3"));
+        if (k.key == Qt::Key_Delete)
+            f->Text1->setCursorPosition(0);
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
         QApplication::sendEvent(f->Text1, &press);
-        EXPECT_EQ(f->Text1->text(), QStringLiteral("3")) << key;
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.shown)) << k.key;
     }
 }
 
