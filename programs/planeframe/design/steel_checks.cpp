@@ -574,8 +574,10 @@ double plasticInteraction(double n, double m, double v, bool turned)
         else
             eta = v <= 0.25 ? n * n + 0.91 * m : 0.87 * m + 0.95 * n * n + 0.75 * v * v;
     }
-    // The tables hold only up to V/Vpl 0.9 and N/Npl 1.
-    if (v > 0.9 || n > 1.0)
+    // The tables hold only up to V/Vpl 0.9 and N/Npl 1: beyond them a point
+    // cannot pass, so a value that would is raised to the larger ratio; one
+    // that fails already stands as the tables give it.
+    if ((v > 0.9 || n > 1.0) && eta <= 1.0)
         eta = std::max({eta, v / 0.9, n});
     return eta;
 }

@@ -786,14 +786,18 @@ TEST_P(PlasticInteraction, TablesOfDinEighteenEightHundred)
     EXPECT_NEAR(plasticInteraction(c.n, c.m, c.v, c.turned), c.eta, 5e-4);
 }
 
-// Outside the tables (v above 0.9, n above 1) max(formula, v/0.9, n).
+// Outside the tables (v above 0.9, n above 1) a passing formula value is
+// raised to max(v/0.9, n): 0.88 * 0.3 + 0.37 * 0.95 = 0.616 to 1.0556, and
+// 0.89 * 1.0001 + 0.33 * 0.331 = 0.9993 to 1.0001. A failing one stands:
+// 0.88 * 0.9 + 0.37 * 1.5 = 1.347, 0.89 * 2 + 0.33 * 0.34 = 1.8922.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlasticInteraction,
     ::testing::Values(InteractionCase{0.05, 0.8, 0.2, false, 0.8}, InteractionCase{0.1, 0.5, 0.5, false, 0.625},
                       InteractionCase{0.2, 0.5, 0.2, false, 0.65}, InteractionCase{0.2, 0.5, 0.5, false, 0.743},
                       InteractionCase{0.4, 0.5, 0.1, true, 0.615}, InteractionCase{0.4, 0.5, 0.3, true, 0.6545},
                       InteractionCase{0.3, 0.7, 0.25, true, 0.7}, InteractionCase{0.05, 0.3, 0.95, false, 1.0556},
-                      InteractionCase{1.2, 0.0, 0.0, false, 1.2}));
+                      InteractionCase{1.2, 0.0, 0.0, false, 1.2}, InteractionCase{1.0001, 0.0, 0.331, false, 1.0001},
+                      InteractionCase{0.05, 0.9, 1.5, false, 1.347}, InteractionCase{2.0, 0.0, 0.34, false, 1.8922}));
 
 // Resistances stored with fy,d 21.8 (gamma,M 1.1): at gamma,M 1.2 they drop by
 // 1.1/1.2, in an accidental combination they rise by 1.1.
