@@ -34,13 +34,14 @@ void readExtras(TextRecords& rec, UserMaterial& m)
         rec.read({F::value(m.extras[std::size_t(e)])});
 }
 
-// Every writer ends each value with its line end: a last line without one
-// was cut, perhaps inside its value, and is left out.
-QByteArray wholeLines(const QByteArray& bytes)
+// The user keeps this table by hand too, and an editor may leave the last
+// line without its line end: the end of the bytes ends the last value as
+// its line end would.
+QByteArray withTheLastLineEnded(const QByteArray& bytes)
 {
     if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
         return bytes;
-    return bytes.left(bytes.lastIndexOf('\n') + 1);
+    return bytes + "\r\n";
 }
 
 } // namespace
@@ -52,7 +53,7 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     // A file shorter than its count (an older writer's ends before the
     // extras) is read as far as it goes; the values it does not hold stay
     // empty.
-    TextRecords rec(wholeLines(bytes), {.endsAfterAnyField = true});
+    TextRecords rec(withTheLastLineEnded(bytes), {.endsAfterAnyField = true});
     int n = 0;
     rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plainQuotedOrNot()});
     UserMaterialTable t;

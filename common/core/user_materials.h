@@ -75,9 +75,9 @@ inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 // stays empty, a Kerto-Q flag but 1 marks no Kerto-Q), and what follows
 // the last extra is not read. A file shorter than its count (an older
 // writer's ends before the extras) is read as far as it goes and the rest
-// stays empty; a last line without its line end was cut and is not read. A count below 0 or above kMaxCount, or a text where
-// a number belongs, damage the file: false, out as it was and the line and
-// the reason in problem.
+// stays empty; a last value without its line end is read as it stands. A
+// count below 0 or above kMaxCount, or a text where a number belongs, damage
+// the file: false, out as it was and the line and the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
 // and false (problem empty), a folder, a pipe or a file too large the same

@@ -90,9 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
                   380},
         ShortCase{"values cut", lines({"3", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410", "\"G\"", "1"}), 3,
                   true, "F", 410},
-        // A last line without its line end may be cut inside its value.
-        ShortCase{"cut inside the last value", lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8"}) + "38", 1,
-                  true, "D", 0},
+        // The user keeps the file by hand too: a last value without its line
+        // end is read as it stands.
+        ShortCase{"last value without its line end",
+                  lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8"}) + "420", 1, true, "D", 420},
+        ShortCase{"last value without its line end, lone CRs", QByteArray("1\r\"D\"\r1\r2\r3\r4\r5\r6\r7\r8\r420"), 1,
+                  true, "D", 420},
         // Damaged files leave the table as it was (here one empty material).
         ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
         ShortCase{"count beyond 16 bits", lines({"32768", "\"C\""}), 1, false, "", 0},
@@ -104,10 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
         ShortCase{"values behind on the last line",
                   lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", "", ",7,8"}), 1,
                   true, "E", 380},
-        // A last line that stops at a comma was cut there: not read.
-        ShortCase{"cut at a comma",
+        // A last line that stops at a comma reads as it does with its line
+        // end: a comma behind the last extra, refused.
+        ShortCase{"last line a comma without its line end",
                   lines({"1", "\"E\"", "1", "2", "3", "4", "5", "6", "7", "8", "380", "0.8", "0", "", ""}) + ",", 1,
-                  true, "E", 380}));
+                  false, "", 0}));
 
 // What a cut file leaves: the values it holds, every later one empty, so
 // that the manager writes back what was read and no more.
@@ -160,21 +164,19 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(readCopy(good).taken);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
-    // A cut file is read as far as its whole lines go (a last line without
-    // its line end may be cut inside its value), the rest left empty.
-    const auto readUpTo = [&](const QByteArray& cut) {
-        const QByteArray whole = cut.left(cut.lastIndexOf('\n') + 1);
-        if (whole.isEmpty())
-            return userMaterialBytes(UserMaterialTable());
-        return whole + QByteArray(31 - whole.count('\n'), '\n').replace("\n", "\r\n");
-    };
-    std::vector<DamagedCopy> cuts = cutCopies(good);
-    for (const DamagedCopy& c : cutInsideFields(good))
-        cuts.push_back(c);
-    for (const DamagedCopy& c : cuts) {
+    // A file cut after a line is read as far as it goes, the rest left empty.
+    for (const DamagedCopy& c : cutCopies(good)) {
         const ReadResult r = readCopy(c.bytes);
         EXPECT_TRUE(r.taken) << c.what.toStdString();
-        EXPECT_EQ(r.saved, readUpTo(c.bytes)) << c.what.toStdString();
+        EXPECT_EQ(r.saved, c.bytes + QByteArray(31 - c.bytes.count('\n'), '\n').replace("\n", "\r\n"))
+            << c.what.toStdString();
+    }
+    // Cut inside a line: the last value is read as it stands, as with its
+    // line end behind it; a name cut before its closing quote is refused.
+    for (const DamagedCopy& c : cutInsideFields(good)) {
+        const ReadResult r = readCopy(c.bytes), ended = readCopy(c.bytes + "\r\n");
+        EXPECT_EQ(r.taken, c.bytes.count('"') % 2 == 0) << c.what.toStdString();
+        EXPECT_EQ(r.saved, ended.saved) << c.what.toStdString();
     }
     // A line in front shifts every value: refused. One behind is not read.
     for (const QByteArray& line : {QByteArray("32767"), QByteArray("0")}) {

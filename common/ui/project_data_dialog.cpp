@@ -5,6 +5,7 @@
 #include "common/ui/folder_chooser.h"
 #include "common/ui/suite_host.h"
 #include "common/ui/tool_pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -53,15 +54,14 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
     const int rows[] = {120, 570, 1020, 1920, 1470};
     for (int i = 0; i < 5; ++i)
         platform::setTwipsGeometry(new QLabel(QString::fromUtf8(labels[i]), this), 120, rows[i] + 30, 1300, 300);
-    Combo1 = new QComboBox(this);
+    Combo1 = new platform::ComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    // A typed name chooses no entry, also where it is a listed one; only a
+    // choice from the list does.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    // A typed name stays as typed: nothing is completed from the list, and
-    // leaving the field chooses no entry, also where the name is a listed
-    // one; only a choice from the list does.
+    // A typed name stays as typed: nothing is completed from the list.
     Combo1->setCompleter(nullptr);
-    QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     platform::setTwipsGeometry(Combo1, 1500, 120, 6120, 330);
     const int fieldRows[] = {570, 1020, 1470, 1920};
     const int limits[] = {0, 10, 10, 70};

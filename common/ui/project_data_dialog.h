@@ -6,9 +6,12 @@
 
 #include <QPointer>
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace platform {
+class ComboBox;
+}
 
 namespace common {
 
@@ -22,7 +25,7 @@ class ProjectDataDialog : public SuiteDialog {
 public:
     explicit ProjectDataDialog(SuiteHost& host);
 
-    QComboBox* Combo1;
+    platform::ComboBox* Combo1;
     // 0 folder (read-only), 1 position, 2 date, 3 remark.
     QLineEdit* Text1[4];
     QPushButton* Command1; // "..."

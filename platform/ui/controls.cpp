@@ -24,6 +24,34 @@ ComboBox::ComboBox(QWidget* parent)
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
 }
 
+void ComboBox::setEditable(bool editable)
+{
+    QComboBox::setEditable(editable);
+    QLineEdit* edit = lineEdit();
+    if (!edit)
+        return;
+    QObject::disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    QObject::disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+    connect(edit, &QLineEdit::textEdited, this, &ComboBox::typedIntoTheBox, Qt::UniqueConnection);
+}
+
+void ComboBox::typedIntoTheBox()
+{
+    if (currentIndex() < 0)
+        return;
+    // Qt has no index -1 that keeps the text: the text and the caret are put
+    // back as typed, without a second change of the text.
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    const bool modified = edit->isModified();
+    const QSignalBlocker block(edit);
+    setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setModified(modified);
+    edit->setCursorPosition(caret);
+}
+
 void ComboBox::AddItem(const QString& text)
 {
     const int before = currentIndex();

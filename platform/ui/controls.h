@@ -22,6 +22,14 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    // Made editable, the box is a drop-down whose text can also be typed: a
+    // typed text chooses no entry, also one that names an entry. Typing
+    // leaves ListIndex -1, and neither leaving the box nor Enter chooses an
+    // entry or raises Click (Qt would choose the entry the text names); only
+    // a choice from the list does. Call it on the ComboBox, not through a
+    // QComboBox pointer.
+    void setEditable(bool editable);
+
     void AddItem(const QString& text);
     void Clear();
     int ListCount() const { return count(); }
@@ -33,6 +41,9 @@ public:
 
 signals:
     void Click();
+
+private:
+    void typedIntoTheBox();
 };
 
 // A list box: items from 0 with a number each (ItemData); NewIndex is the

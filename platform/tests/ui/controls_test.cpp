@@ -4,9 +4,12 @@
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <vector>
@@ -36,6 +39,61 @@ TEST(ComboBox, ListIndexInCodeRaisesClickAndAddingChoosesNothing)
     box.Clear();
     EXPECT_EQ(box.ListCount(), 0);
     EXPECT_EQ(box.ListIndex(), -1);
+}
+
+// An editable drop-down: a typed text chooses no entry, also one that names
+// an entry, neither on leaving the box nor on Enter; Enter adds no entry.
+// Only a choice from the list chooses one and raises Click.
+TEST(ComboBox, ATypedTextChoosesNoEntry)
+{
+    struct Case {
+        const char* text;
+        bool enter; // else the box is left
+    } cases[] = {
+        {"2,7x50", false},
+        {"2,7x50", true},
+        {"3,3x99", false},
+        {"3,3x99", true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new ComboBox(&window);
+        auto* other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        box->setEditable(true);
+        for (const char* name : {"2,5x55", "2,7x50", "3,1x80"})
+            box->AddItem(QString::fromLatin1(name));
+        box->setListIndex(0);
+        ASSERT_TRUE(test::showActive(&window));
+        int clicks = 0;
+        QObject::connect(box, &ComboBox::Click, [&] { ++clicks; });
+        const QString text = QString::fromLatin1(c.text);
+
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        test::typeText(QApplication::focusWidget(), text);
+        EXPECT_EQ(box->ListIndex(), -1) << c.text;
+        EXPECT_EQ(box->Text(), text) << c.text;
+        if (c.enter)
+            test::pressEnter(QApplication::focusWidget());
+        else
+            other->setFocus();
+        EXPECT_EQ(box->ListIndex(), -1) << c.text << c.enter;
+        EXPECT_EQ(box->Text(), text) << c.text << c.enter;
+        EXPECT_EQ(box->ListCount(), 3) << c.text << c.enter;
+        EXPECT_EQ(clicks, 0) << c.text << c.enter;
+
+        // A choice from the list is one.
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        test::pressEnter(list);
+        EXPECT_EQ(box->ListIndex(), 1) << c.text << c.enter;
+        EXPECT_EQ(box->Text(), QStringLiteral("2,7x50")) << c.text << c.enter;
+        EXPECT_EQ(clicks, 1) << c.text << c.enter;
+    }
 }
 
 TEST(CheckAndOption, ValuesSetInCodeRaiseClick)

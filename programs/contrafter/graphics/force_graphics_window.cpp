@@ -5,7 +5,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace contrafter {
@@ -39,10 +38,6 @@ ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setCompleter(nullptr);
-    // Qt would choose the entry that matches the text on Enter or on
-    // leaving the box.
-    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::editingFinished, Combo2, nullptr);
-    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::returnPressed, Combo2, nullptr);
     for (QPushButton* b : {Comm2, ComZoomAus, Command1})
         b->setCursor(Qt::PointingHandCursor);
 }

@@ -287,7 +287,8 @@ TEST_F(ResultWindows, ForceGraphicsLineBoxTakesTypedTextWithoutEffect)
     w->Combo2->setListIndex(1);
     ASSERT_EQ(w->GraphicKind, 2);
     // The line box takes text; typing a line's letter and Enter neither
-    // chooses it nor adds an entry.
+    // chooses it nor adds an entry: the box has no entry chosen, and the
+    // line shown stays.
     ASSERT_TRUE(w->Combo2->isEditable());
     ASSERT_NE(w->Combo2->lineEdit(), nullptr);
     w->Combo2->setFocus();
@@ -299,14 +300,14 @@ TEST_F(ResultWindows, ForceGraphicsLineBoxTakesTypedTextWithoutEffect)
         }
     settle();
     EXPECT_EQ(w->Combo2->ListCount(), 4);
-    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->Combo2->ListIndex(), -1);
     EXPECT_EQ(w->GraphicKind, 2);
     EXPECT_EQ(w->Combo2->Text(), QStringLiteral("w"));
     // Nor does leaving the box.
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w->Combo2->lineEdit(), &out);
     settle();
-    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->Combo2->ListIndex(), -1);
     EXPECT_EQ(w->GraphicKind, 2);
 }
 

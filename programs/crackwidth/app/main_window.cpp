@@ -176,10 +176,6 @@ void Form1::buildWindow()
     ComboWk->setInsertPolicy(QComboBox::NoInsert);
     // What is typed stays as typed: "0,2" is not completed to "0,25".
     ComboWk->setCompleter(nullptr);
-    // Only a choice from the list chooses an entry and raises Click: leaving
-    // the box or Enter does not take a typed "0,30" for its entry.
-    QObject::disconnect(ComboWk->lineEdit(), &QLineEdit::editingFinished, ComboWk, nullptr);
-    QObject::disconnect(ComboWk->lineEdit(), &QLineEdit::returnPressed, ComboWk, nullptr);
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);

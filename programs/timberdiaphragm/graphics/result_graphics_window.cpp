@@ -107,14 +107,11 @@ Form19::Form19(const Model& m, DistributionResults& results) : model_(m), result
     Combo2->setFont(boldArial(9));
     platform::setTwipsGeometry(Combo2, 7680, 8240, 855, 345);
     // The quantity box takes typed text, but only a choice from its list
-    // draws; Qt would otherwise choose the matching entry on Enter or on
-    // leaving the box.
+    // draws.
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setCompleter(nullptr);
     Combo2->setEditText(QStringLiteral("Combo2"));
-    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::editingFinished, Combo2, nullptr);
-    QObject::disconnect(Combo2->lineEdit(), &QLineEdit::returnPressed, Combo2, nullptr);
     ComZoomAus = iconButton(this, common::ToolPicture::ZoomReset, QStringLiteral("Zoom ausschalten"), 9960, 8200, 735);
     Command1 = iconButton(this, common::ToolPicture::Back, QStringLiteral("Zurück zur Lasteingabe"), 10800, 8200, 735);
     zoomFrame_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, zoomRule());

@@ -7,9 +7,12 @@
 #include "common/testing/button_pictures.h"
 #include "common/ui/tool_pictures.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -63,6 +66,49 @@ TEST_F(FastenerDialog, NailSizeFillsReadOnlyFieldsAndIsStoredOnlyOnCommit)
     EXPECT_EQ(state.model.NailSize1, row + 1);
     EXPECT_DOUBLE_EQ(state.model.FastenerDiameter1, 2.7);
     EXPECT_DOUBLE_EQ(state.model.HeadDiameter1, 6.1);
+}
+
+// The nail-size box takes typed text, but a typed name chooses no row, also
+// a listed one, whether the box is left or Enter moves on: the commit
+// stores nail size 0, and d, l and dk keep the chosen row's 2,7 / 50 / 6,1.
+TEST_F(FastenerDialog, ATypedNailSizeChoosesNoRow)
+{
+    const struct {
+        const char* typed;
+        bool enter; // else the box is left for another field
+    } cases[] = {
+        {"3,0x60", false},
+        {"3,0x60", true},
+        {"3,3x99", false},
+        {"3,3x99", true},
+    };
+    for (const auto& c : cases) {
+        state.model.FastenerType1 = 1;
+        state.model.NailSize1 = std::int16_t(nailRow(QStringLiteral("2,7x50")) + 1);
+        Form5* d = open();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(platform::test::showActive(d));
+        platform::ComboBox* box = d->NailBox[0];
+        box->setFocus();
+        ASSERT_TRUE(platform::test::waitUntil([&] { return QApplication::focusWidget() == box; }, c.typed));
+        box->lineEdit()->selectAll();
+        platform::test::typeText(box, QString::fromLatin1(c.typed));
+        if (c.enter)
+            platform::test::pressEnter(box);
+        else
+            d->avBox(1)->field()->setFocus();
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), box) << c.typed;
+        EXPECT_EQ(box->Text(), QString::fromLatin1(c.typed)) << c.typed;
+        EXPECT_DOUBLE_EQ(d->dBox(1)->value(), 2.7) << c.typed;
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(form->openDialog(), nullptr) << c.typed;
+        EXPECT_EQ(state.model.NailSize1, 0) << c.typed << c.enter;
+        EXPECT_DOUBLE_EQ(state.model.FastenerDiameter1, 2.7) << c.typed;
+        EXPECT_DOUBLE_EQ(state.model.FastenerLength1, 50) << c.typed;
+        EXPECT_DOUBLE_EQ(state.model.HeadDiameter1, 6.1) << c.typed;
+    }
 }
 
 // A refused commit has stored every field already; "Abbruch" keeps them.

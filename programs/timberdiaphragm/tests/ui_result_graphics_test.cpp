@@ -311,7 +311,8 @@ TEST_F(GraphicsWindows, ResultGraphicsZoomAndDirection)
 }
 
 // The quantity box takes typed text, but only a choice from its list
-// draws: typing "w" and Enter, or leaving the box, keeps "V".
+// draws: typing "w" and Enter, or leaving the box, chooses no entry and
+// keeps "V" drawn.
 TEST_F(GraphicsWindows, QuantityBoxTakesTypedTextWithoutEffect)
 {
     Form19* w = openResultGraphics(form.get(), state.model, state.Distribution);
@@ -329,13 +330,13 @@ TEST_F(GraphicsWindows, QuantityBoxTakesTypedTextWithoutEffect)
         }
     settle();
     EXPECT_EQ(w->Combo2->ListCount(), 4);
-    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->Combo2->ListIndex(), -1);
     EXPECT_EQ(w->GraphicMode, GraphicShear);
     EXPECT_EQ(w->Combo2->Text(), QStringLiteral("w"));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w->Combo2->lineEdit(), &out);
     settle();
-    EXPECT_EQ(w->Combo2->ListIndex(), 1);
+    EXPECT_EQ(w->Combo2->ListIndex(), -1);
     EXPECT_EQ(w->GraphicMode, GraphicShear);
     w->Command1->click();
     settle();
