@@ -326,7 +326,6 @@ void Form1::Com1_Click(int index)
             Tabelle1->AddRow();
             fillDefaultRow(1);
             Com1[1]->setEnabled(false);
-            SelectedSpanRow = 0;
             if (!defaultOnly)
                 markChanged();
         }

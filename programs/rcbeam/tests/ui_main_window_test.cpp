@@ -622,6 +622,35 @@ TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMo
     }
 }
 
+// "alle Felder entfernen" leaves its new first row picked, as the table's
+// click on a row it appends picks it, whichever row was picked before:
+// "Feld einfügen" is enabled and inserts a copy of that row before it.
+TEST_F(MainWindowTest, RemovingAllSpansLeavesTheNewRowPicked)
+{
+    for (const int picked : {1, 3}) {
+        while (form->Tabelle1->Rowcount() < 3)
+            form->Com1_Click(0);
+        const double lengths[3] = {4, 6.5, 3};
+        for (int r = 1; r <= 3; ++r)
+            form->Tabelle1->setValue(Cell(r), Cell(1), Cell(lengths[r - 1]));
+        form->TransferInput();
+        form->Tabelle1->RowLabel_Click(picked);
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        form->Com1_Click(2);
+        EXPECT_EQ(form->SelectedSpanRow, 1) << picked;
+        EXPECT_TRUE(form->Com1[0]->isEnabled()) << picked;
+        EXPECT_TRUE(form->Com1[3]->isEnabled()) << picked;
+        EXPECT_FALSE(form->Com1[1]->isEnabled()) << picked;
+        form->Com1_Click(3);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), 2) << picked;
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_EQ(rowOf(form->Tabelle1, r, 5), (std::vector<double>{5, 30, 70, 30, 70})) << picked << " row " << r;
+        EXPECT_EQ(model.SpanCount, 2) << picked;
+    }
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChangedThePicture)
 {
     const QString folder = platform::test::testProgramFolder();
