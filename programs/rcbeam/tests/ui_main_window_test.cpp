@@ -742,6 +742,38 @@ TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans
     EXPECT_EQ(model.SpanCount, 2);
 }
 
+// "Feld entfernen" leaves the load table's chosen row where no load row
+// went with the span: the later rows only take their new span numbers.
+TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+{
+    struct Case { const char* what; std::vector<double> spansBefore, spansAfter; int chosenAfter; };
+    const Case cases[] = {{"no load after it", {1, 1, 1}, {1, 1, 1}, 3},
+                          {"loads after it", {1, 3, 3}, {1, 2, 2}, 3},
+                          {"a load of its own", {1, 2, 3}, {1, 2}, 0}};
+    for (const Case& c : cases) {
+        while (form->Tabelle1->Rowcount() < 3)
+            form->Com1_Click(0);
+        form->TransferInput();
+        std::vector<std::array<double, 10>> rows;
+        for (std::size_t i = 0; i < c.spansBefore.size(); ++i)
+            rows.push_back(load(c.spansBefore[i], 2, double(i) + 1, 0, 0, 0));
+        editLoads(rows);
+        form->Tabelle2->RowLabel_Click(3);
+        ASSERT_EQ(form->SelectedLoadRow, 3) << c.what;
+        form->Tabelle1->RowLabel_Click(2);
+        if (c.chosenAfter == 0)
+            messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+        form->Com1_Click(1);
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_EQ(model.SpanCount, 2) << c.what;
+        EXPECT_EQ(form->SelectedLoadRow, c.chosenAfter) << c.what;
+        EXPECT_EQ(column(1), c.spansAfter) << c.what;
+        ASSERT_EQ(model.LoadCount, int(c.spansAfter.size())) << c.what;
+        for (int r = 1; r <= model.LoadCount; ++r)
+            EXPECT_EQ(model.LoadTable(r, 1), c.spansAfter[std::size_t(r - 1)]) << c.what << " row " << r;
+    }
+}
+
 TEST_F(MainWindowTest, LoadsOfARemovedCantileverMoveToTheOtherOrGoWithTheLast)
 {
     model.FileSaved = 1;
