@@ -232,11 +232,12 @@ void Form1::buildWindow()
                       kBarDiameterBox.max, "0.0", 7);
     platform::setTwipsGeometry(Textbox1[5], 450, 1490, 3000, 300);
     Textbox1[5]->setLabeltextwidth(500);
-    // The bar's cross-section with its diameter d, beside the free diameter.
+    // The bar's cross-section with its diameter d, right of the diameter
+    // options, in the place the second row leaves free.
     BarSketch = new QLabel(frame5);
     BarSketch->setPixmap(QPixmap::fromImage(barDiameterSketch()));
     BarSketch->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(BarSketch, 3700, 1200, 900, 600);
+    platform::setTwipsGeometry(BarSketch, 4200, 1200, 900, 600);
 
     Frame6 = frame(frame5, QStringLiteral("Belastungen"), 120, 1980, 5160, 1760);
     Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, kDesignMomentBox.min,

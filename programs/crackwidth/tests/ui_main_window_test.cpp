@@ -862,6 +862,26 @@ TEST_F(MainWindowTest, FrameOneHoldsTheInputsLeftAndTheResultsRight)
     EXPECT_TRUE(form->Frame5->rect().contains(form->Frame6->geometry()));
 }
 
+// The bar sketch stands beside the diameter options, and no control of
+// "Beton / Betonstahl" lies over another, so a click on a caption reaches
+// its own control.
+TEST_F(MainWindowTest, TheBarSketchStandsBesideTheDiameterOptionsAndNoControlOverlapsAnother)
+{
+    form->show();
+    settle();
+    const QRect sketch = form->BarSketch->geometry();
+    const QRect lastOption = form->Option1[8]->geometry();
+    EXPECT_GT(sketch.left(), lastOption.right());
+    EXPECT_LE(sketch.top(), lastOption.bottom());
+    EXPECT_GE(sketch.bottom(), lastOption.top());
+    const QList<QWidget*> controls = form->Frame5->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " " << controls[i]->metaObject()->className() << " / "
+                << controls[j]->objectName().toStdString() << " " << controls[j]->metaObject()->className();
+}
+
 TEST_F(MainWindowTest, FixedWindowWithoutMaximizeButton)
 {
     form->show();

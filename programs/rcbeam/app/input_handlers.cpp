@@ -296,15 +296,23 @@ void Form1::Com1_Click(int index)
         Tabelle1->RemoveRow(Cell(removed));
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = loadRows();
+        const std::vector<LoadRow> before = loads;
         // The analysis takes a row's span rounded half away from zero.
         const int gone = removeSpanLoads(loads, removed, [](double v) { return std::isfinite(v) ? int(std::lround(v)) : 0; });
-        writeLoadRows(loads);
-        if (gone > 0)
+        if (gone > 0) {
+            writeLoadRows(loads);
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
                                   "Felder bleiben auf ihren Feldern.")
                        .arg(removed)
                        .arg(gone),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        } else {
+            // No row went: the later rows take their new span in place, so
+            // the load row chosen before stays chosen.
+            for (std::size_t i = 0; i < loads.size(); ++i)
+                if (loads[i].span() != before[i].v[1])
+                    Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
+        }
         TransferInput();
         Com1[1]->setEnabled(false);
         SelectedSpanRow = 0;
@@ -326,7 +334,6 @@ void Form1::Com1_Click(int index)
             Tabelle1->AddRow();
             fillDefaultRow(1);
             Com1[1]->setEnabled(false);
-            SelectedSpanRow = 0;
             if (!defaultOnly)
                 markChanged();
         }

@@ -70,9 +70,9 @@ using common::kAnySingle;
 //   type beyond its list (its loads, or its Q, enter no load case), a
 //   cantilever load on a side other than the two, and a flange shear count
 //   below 1 (no sub-section to check);
-// - a number other than 1 where every save writes the number always 1 (a
-//   file no save wrote, which taking as 1 would open without a word);
 // - counts beyond their tables, which the file cannot be read by.
+// The number every save writes as 1 opens whatever it holds and is set to 1:
+// nothing reads it.
 
 void writeChosen3(common::TextWriter& w, const Array<std::int16_t, 3>& a, int count, int k0, int k1)
 {

@@ -622,6 +622,35 @@ TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMo
     }
 }
 
+// "alle Felder entfernen" leaves its new first row picked, as the table's
+// click on a row it appends picks it, whichever row was picked before:
+// "Feld einfügen" is enabled and inserts a copy of that row before it.
+TEST_F(MainWindowTest, RemovingAllSpansLeavesTheNewRowPicked)
+{
+    for (const int picked : {1, 3}) {
+        while (form->Tabelle1->Rowcount() < 3)
+            form->Com1_Click(0);
+        const double lengths[3] = {4, 6.5, 3};
+        for (int r = 1; r <= 3; ++r)
+            form->Tabelle1->setValue(Cell(r), Cell(1), Cell(lengths[r - 1]));
+        form->TransferInput();
+        form->Tabelle1->RowLabel_Click(picked);
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                               QStringLiteral("Achtung"), platform::vbYes);
+        form->Com1_Click(2);
+        EXPECT_EQ(form->SelectedSpanRow, 1) << picked;
+        EXPECT_TRUE(form->Com1[0]->isEnabled()) << picked;
+        EXPECT_TRUE(form->Com1[3]->isEnabled()) << picked;
+        EXPECT_FALSE(form->Com1[1]->isEnabled()) << picked;
+        form->Com1_Click(3);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), 2) << picked;
+        for (int r = 1; r <= 2; ++r)
+            EXPECT_EQ(rowOf(form->Tabelle1, r, 5), (std::vector<double>{5, 30, 70, 30, 70})) << picked << " row " << r;
+        EXPECT_EQ(model.SpanCount, 2) << picked;
+    }
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChangedThePicture)
 {
     const QString folder = platform::test::testProgramFolder();
@@ -711,6 +740,38 @@ TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans
     EXPECT_EQ(model.LoadTable(2, 1), 2); // the former span 3
     EXPECT_EQ(model.LoadTable(2, 3), 3);
     EXPECT_EQ(model.SpanCount, 2);
+}
+
+// "Feld entfernen" leaves the load table's chosen row where no load row
+// went with the span: the later rows only take their new span numbers.
+TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+{
+    struct Case { const char* what; std::vector<double> spansBefore, spansAfter; int chosenAfter; };
+    const Case cases[] = {{"no load after it", {1, 1, 1}, {1, 1, 1}, 3},
+                          {"loads after it", {1, 3, 3}, {1, 2, 2}, 3},
+                          {"a load of its own", {1, 2, 3}, {1, 2}, 0}};
+    for (const Case& c : cases) {
+        while (form->Tabelle1->Rowcount() < 3)
+            form->Com1_Click(0);
+        form->TransferInput();
+        std::vector<std::array<double, 10>> rows;
+        for (std::size_t i = 0; i < c.spansBefore.size(); ++i)
+            rows.push_back(load(c.spansBefore[i], 2, double(i) + 1, 0, 0, 0));
+        editLoads(rows);
+        form->Tabelle2->RowLabel_Click(3);
+        ASSERT_EQ(form->SelectedLoadRow, 3) << c.what;
+        form->Tabelle1->RowLabel_Click(2);
+        if (c.chosenAfter == 0)
+            messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+        form->Com1_Click(1);
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_EQ(model.SpanCount, 2) << c.what;
+        EXPECT_EQ(form->SelectedLoadRow, c.chosenAfter) << c.what;
+        EXPECT_EQ(column(1), c.spansAfter) << c.what;
+        ASSERT_EQ(model.LoadCount, int(c.spansAfter.size())) << c.what;
+        for (int r = 1; r <= model.LoadCount; ++r)
+            EXPECT_EQ(model.LoadTable(r, 1), c.spansAfter[std::size_t(r - 1)]) << c.what << " row " << r;
+    }
 }
 
 TEST_F(MainWindowTest, LoadsOfARemovedCantileverMoveToTheOtherOrGoWithTheLast)
