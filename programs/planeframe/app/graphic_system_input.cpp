@@ -79,13 +79,16 @@ bool isEditingButton(int b) { return b == 2 || b == 3 || b == 5 || b == 6 || (b 
 
 QString withNumber(const QString& text, int n) { return text + QString::number(n); }
 
+enum class Face { Grey, Plain };
+
 QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString& tip, double x, double y, double w,
-                          double h, const QIcon& icon = {})
+                          double h, const QIcon& icon = {}, Face face = Face::Grey)
 {
     auto* b = new QPushButton(caption, parent);
     b->setToolTip(tip);
     b->setIcon(icon);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
+    if (face == Face::Grey)
+        b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     f.setBold(true);
@@ -731,9 +734,13 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     Textbox2->setMaxvalue(kBeddingWidthBox.max);
     platform::setTwipsGeometry(Textbox2, 120, y, 4335, 315);
     y += 540;
-    ComDel = dialogButton(frame, QStringLiteral("Stab löschen"), QStringLiteral("Stab löschen"), 120, y, 4335, 495);
-    ComAbbruch = dialogButton(frame, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 120, y + 555, 4335, 495);
-    ComEnde = dialogButton(frame, QStringLiteral("Übernehmen"), QStringLiteral("Werte übernehmen"), 120, y + 1110, 4335, 495);
+    // The bar dialog's buttons keep the plain button face.
+    ComDel = dialogButton(frame, QStringLiteral("Stab löschen"), QStringLiteral("Stab löschen"), 120, y, 4335, 495, {},
+                          Face::Plain);
+    ComAbbruch = dialogButton(frame, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 120, y + 555, 4335, 495, {},
+                              Face::Plain);
+    ComEnde = dialogButton(frame, QStringLiteral("Übernehmen"), QStringLiteral("Werte übernehmen"), 120, y + 1110, 4335,
+                           495, {}, Face::Plain);
     connect(ComEnde, &QPushButton::clicked, this, guardedSlot([this] { ComEnde_Click(); }));
     connect(ComAbbruch, &QPushButton::clicked, this, guardedSlot([this] { ComAbbruch_Click(); }));
     connect(ComDel, &QPushButton::clicked, this, guardedSlot([this] { ComDel_Click(); }));

@@ -404,7 +404,7 @@ void Form20::Form_Load()
     if (!o || !o->isVisible())
         o = links_.opener.data();
     if (o && o->isVisible())
-        move(o->frameGeometry().center() - rect().center());
+        centerOver(o); // frame included
     else
         centerOnScreen();
     if (links_.opener)

@@ -51,8 +51,7 @@ void factorTable(Printout& p, const Model& m)
         TableCells cells{{21, QString::fromUtf8(labels[i - 1])}};
         const QString gamma = formatted(stored(m.ActionGammaF, i), 2);
         if (i == 1) {
-            // The extremization takes permanent loads with 1.00 where they relieve.
-            cells.push_back({61, gamma.isEmpty() ? gamma : gamma + QStringLiteral(" / ") + formatNumber(1.0, 2)});
+            cells.push_back({61, gamma});
             for (double x : {86.0, 111.0, 136.0})
                 cells.push_back({x, QStringLiteral("---")});
         } else {

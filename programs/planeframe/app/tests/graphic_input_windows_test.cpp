@@ -374,6 +374,9 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     click(g, 3);
     auto* d = opened<BarDialog>("Form19");
     ASSERT_NE(d, nullptr);
+    // Its buttons keep the plain face; the node dialog's are light grey.
+    for (QPushButton* b : {d->ComDel, d->ComAbbruch, d->ComEnde})
+        EXPECT_TRUE(b->styleSheet().isEmpty()) << b->text().toStdString();
     for (QLineEdit* t : d->Text1)
         EXPECT_EQ(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << t->objectName().toStdString();
     // So are the labels, whose captions are padded to line up their colons.

@@ -307,7 +307,9 @@ TEST_F(Chapters, NotesByMode)
     expectAt(c, QStringLiteral("Die Berechnung erfolgt linear nach Theorie I.Ordnung. "), 20, 56);
     EXPECT_DOUBLE_EQ(p.PageCursorY, 80);
 
-    // Mode 2: the factors of the new position, permanent loads both ways.
+    // Mode 2: the factors of the new position. No run of the program makes
+    // an extremization: its results come from a file, whose factors the
+    // table states as they stand.
     c.forget();
     mode(2, 0);
     p.PageCursorY = 50;
@@ -317,7 +319,7 @@ TEST_F(Chapters, NotesByMode)
     const int head = int(t.indexOf(QStringLiteral("Psi,2 [-]")));
     ASSERT_GE(head, 0);
     EXPECT_EQ(t.mid(head + 1, 20),
-              QStringList({"ständige Lasten", "1,35 / 1,00", "---", "---", "---",      //
+              QStringList({"ständige Lasten", "1,35", "---", "---", "---",             //
                            "Schneelasten", "1,50", "0,50", "0,20", "0,00",             //
                            "Windlasten", "1,50", "0,60", "0,50", "0,00",               //
                            "Nutzlasten", "1,50", "0,70", "0,50", "0,30"}));
