@@ -94,7 +94,7 @@ QString MissingCheckNote(const CrackInputs& in, const CrackResults& r)
             sizes << QStringLiteral("h");
         if (!(in.SectionWidth > 0))
             sizes << QStringLiteral("b");
-        if (!(in.AxisDistance > 0))
+        if (r.AxisDistanceMissing)
             sizes << QStringLiteral("d1");
         if (!(in.BarDiameter > 0))
             sizes << QStringLiteral("ds");
@@ -128,9 +128,19 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     // divides by it would leave a zero or an earlier run's value: those
     // values are left out, the rest stands.
     const bool noWidth = !(wk > 0);
-    const bool badSize = badH || badB || badD1 || badDs;
+    // A d1 of 0 or less is missing only where a formula needs it positive:
+    // up to h = 50 cm Ac,eff = 2.5 d1 b leaves sigma = F / 0 or the root of
+    // a negative number, and the thick-member rule takes q = h / d1. Bending
+    // needs only d = h - d1 > 0, which h > 0 gives (a bar that then leaves
+    // no effective area is caught below); the direct steel stress takes no d1.
+    const bool centricDirect = h <= 50 || badH;
+    bool d1Missing = false;
+    if (in.RestraintKind != 3 && badD1)
+        d1Missing = centricDirect || (in.ThickMemberDbv && !std::isfinite(h / d1));
+    const bool badSize = badH || badB || d1Missing || badDs;
     out.CrackWidthMissing = noWidth;
     out.SizeMissing = badSize;
+    out.AxisDistanceMissing = d1Missing;
 
     const double fctm = out.MeanTensileStrength;
     const bool perMetre = b >= 100;
@@ -140,8 +150,8 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     if (in.RestraintKind == 3) {
         const double fctEff = fctm < 3.0 ? 3.0 : fctm;
         out.EffectiveTensileStrength = fctEff;
-        // Fs needs h and d1 only; Ac,eff and Fcr every size.
-        out.SteelForceMissing = badH || badD1;
+        // Fs needs h only; Ac,eff and Fcr every size.
+        out.SteelForceMissing = badH;
         out.EffectiveAreaMissing = badSize;
         if (!out.SteelForceMissing) {
             const double zs = h / 200 - d1 / 100;
@@ -217,8 +227,8 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     // Ac,eff are areas of the section, h,eff/d1 divides by d1.
     out.KcMissing = h == 0;
     out.TensionZoneMissing = badH || badB;
-    out.EffectiveAreaMissing = badB || badD1;
-    out.HeightRatioMissing = badD1;
+    out.EffectiveAreaMissing = badB || d1Missing;
+    out.HeightRatioMissing = d1Missing;
     double kc = 0;
     if (!out.KcMissing) {
         const double hPrime = h < 100 ? h : 100;
@@ -241,7 +251,7 @@ void ComputeCrackWidth(const CrackInputs& in, CrackResults& out, ResultLines& li
     const double act = out.TensionZoneMissing ? 0.0 : b / 100 * h / 200;
     out.TensionZoneArea = act;
 
-    if (h <= 50 || badH) {
+    if (centricDirect) {
         out.Method = CentricMethod::Direct;
         if (!out.EffectiveAreaMissing)
             out.EffectiveTensionArea = 2.5 * d1 / 100 * b / 100;

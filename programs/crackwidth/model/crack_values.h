@@ -56,7 +56,9 @@ struct CrackResults {
     // A height, width, axis distance or bar diameter of 0 or less (only a
     // file gives one): the steel stress, the reinforcement and the spacing
     // are not found, nor the values below that need the size; the rest is.
+    // An axis distance counts only where a formula needs it positive.
     bool SizeMissing = false;
+    bool AxisDistanceMissing = false;
     bool KcMissing = false;              // h of 0
     bool TensionZoneMissing = false;     // Act: h, b
     bool EffectiveAreaMissing = false;   // Ac,eff and Fcr

@@ -338,12 +338,16 @@ TEST(CrackWidth, WithoutACrackWidthOnlyWhatNeedsItIsLeftOut)
 // the reinforcement's line names the size.
 //  kind 1, C25/30, h 30: fct,eff = 0,5 · 2,6 = 1,30; kc = 1,00; k = 0,80 (h <= 30);
 //    with b 100: Act = 1,0 · 0,30/2 = 0,150 m²; with d1 5: Ac,eff = 2,5 · 0,05 · 1,0 = 0,125 m².
+//    d1 0 or less: Ac,eff = 2,5 · d1 · b is 0 or negative, so sigma = F / As divides by 0 or
+//    As is the root of a negative number.
 //  kind 1, C30/37, h 70, thick-member rule: fct,eff = 0,5 · 2,9 = 1,45; k = 0,98 - 0,6 · 0,70 = 0,56;
-//    Act = 1,0 · 0,35 = 0,350 m²; h,eff/d1 and Ac,eff need d1.
+//    Act = 1,0 · 0,35 = 0,350 m²; d1 0: h,eff/d1 takes h / d1, and Ac,eff with it; d1 -1e-310:
+//    h / d1 = -7e311 overflows.
 //  kind 2, hardened: k = 1,00 whatever h.
 //  h -10: h' = h, k1 = 2/3 · (-10)/(-10) = 2/3, kc = 0,4 · (1 + 1/(2/3)) = 1,00; k of kind 1
 //    0,80 (h <= 30). h 0: kc is 0/0 and left out, k still 0,80.
 //  kind 3, C25/30, h 50, d1 5, Md 100: Fs = 100 / (0,50 - 0,05) = 222,22 kN, without b and ds;
+//    d1 0: Fs = 100 / 0,50 = 200,00 kN, and d1 is no missing size there;
 //    h 40, Md 10, Nd -300: Fs = (10 + 300 · 0,15) / 0,35 - 300 = -142,86 kN, in compression.
 TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
 {
@@ -358,6 +362,8 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
         {"kind1NoBar", centric(1, 4, 30, 100, 5, 0, 2), {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoDs}, 0.150, 0.125},
         {"kind1NoAxisDistance", centric(1, 4, 30, 100, -2, 12, 2),
          {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoD1}, 0.150, 0},
+        {"kind1ZeroAxisDistance", centric(1, 4, 30, 100, 0, 12, 2),
+         {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoD1}, 0.150, 0},
         {"kind1NoHeight", centric(1, 4, 0, 100, 5, 12, 2), {"fct,eff = 1,30 N/mm²", " ", "k = 0,80", " ", kNoH}, 0, 0.125},
         {"kind1NegativeHeight", centric(1, 4, -10, 100, 5, 12, 2),
          {"fct,eff = 1,30 N/mm²", "kc = 1,00", "k = 0,80", " ", kNoH}, 0, 0.125},
@@ -365,9 +371,12 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
          {"fct,eff = 3,00 N/mm²", "kc = 1,00", "k = 1,00", " ", kNoH}, 0, 0.125},
         {"kind1ThickNoAxisDistance", withDbv(centric(1, 5, 70, 100, 0, 16, 2), true),
          {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", kNoD1}, 0.350, 0},
+        {"kind1ThickOverflowingRatio", withDbv(centric(1, 5, 70, 100, -1e-310, 16, 2), true),
+         {"fct,eff = 1,45 N/mm²", " ", "k = 0,56", " ", kNoD1}, 0.350, 0},
         {"kind3NoWidth", bending(4, 50, 0, 5, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", kNoB}, 0, 0},
         {"kind3NoBar", bending(4, 50, 30, 5, -16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", "Fs = 222,22 kN", " ", " ", kNoDs}, 0, 0},
-        {"kind3NoAxisDistance", bending(4, 50, 30, 0, 16, 2, 100, 0), {"fct,eff = 3,00 N/mm²", " ", " ", " ", kNoD1}, 0, 0},
+        {"kind3NoWidthZeroAxisDistance", bending(4, 50, 0, 0, 16, 2, 100, 0),
+         {"fct,eff = 3,00 N/mm²", "Fs = 200,00 kN", " ", " ", kNoB}, 0, 0},
         {"kind3CompressedNoWidth", bending(3, 40, 0, 5, 12, 2, 10, -300),
          {" ", " ", " ", " ", "min.As = 0,00 cm² (Querschnitt überdrückt)"}, 0, 0},
     };
@@ -391,6 +400,72 @@ TEST(CrackWidth, ASizeOfNoneLeavesOutOnlyWhatNeedsIt)
               QStringLiteral("Nachweis nicht möglich: keine zulässige Rissweite wk, Abmessung 0 oder kleiner (b, ds)!"));
 }
 
+// An axis distance of 0 or less (only a file gives one) is missing only
+// where a formula needs it positive (the rows above); elsewhere it computes.
+//  kind 3, C25/30, h 50, b 30, d1 0, ds 16, wk 0,30, Md 100: d = 0,50 m, Fs = 100 / 0,50 = 200,00 kN;
+//    a = 0 + 0,008 = 0,008 m, Ac,eff = min(2,5 · 0,008 · 0,30; (0,50 - 0,008)/2 · 0,30) = 0,0060 m²;
+//    Fcr = 1000 · 3,0 · 0,0060 = 18,00 kN <= Fs: completed crack pattern; ae = 200000/26663 = 7,501,
+//    A = 3,6 · 0,30 · 200000 = 216000, B = 7,501 · 0,4 · 18 · 16/1000 = 0,8641,
+//    C = 0,0060 · 16 · (200 - 7,2)/1000 = 0,018509, As = 10000 · (sqrt((B/2A)² + C/A) - B/2A) = 2,91 cm².
+//  kind 1, C30/37, h 70, b 100, ds 16, wk 0,30: fct,eff = 1,45, kc = 1,00, k = 0,56, Act = 0,350 m²,
+//    sigma = sqrt(3,6e6 · 0,30 · 1,45 / (3 · 16)) = 180,62 N/mm².
+//    Direct stress, d1 0: Ac,eff = 0, As = 10000 · 0,56 · 1,45 · 0,350 / 180,62 = 15,73 cm²;
+//      d1 -1: Ac,eff = 2,5 · (-0,01) · 1,0 = -0,025 m², the same As.
+//    Thick member, d1 -1: q = 70/(-1) = -70 <= 5, h,eff/d1 = -35, Ac,eff = 1,0 · (-35) · (-0,01) = 0,350 m²;
+//      As,1 = 10000 · 1,45 · 0,350 / 180,62 = 28,10, As,2 = 10000 · 0,56 · 1,45 · 0,350 / 500 = 5,68;
+//      F = 0,56 · 1,45 · 0,350 = 0,2842 MN <= Fcr = 1,45 · 0,350 = 0,5075 MN: single crack,
+//      As' = 10000 · sqrt(0,6 · 16 · 0,2842² / (3,6 · 0,30 · 200000 · 1,45)) = 15,73 < 28,10,
+//      sigma' = 10000 · 0,2842 / 15,73 = 180,62.
+//    Bar spacing for ds 16: 100 · 3,14159 · 1,6²/4 / 15,734 = 12,8 cm.
+TEST(CrackWidth, AnAxisDistanceOfNoneOrLessComputesWhereNoFormulaNeedsItPositive)
+{
+    const char* const centricSteel = "min.As1 = 15,73 cm²/m         min.As2 = 15,73 cm²/m";
+    struct Row {
+        const char* name;
+        CrackInputs in;
+        std::array<const char*, 6> lines;
+        double acEff, minSteelArea, steelStress;
+    };
+    const Row rows[] = {
+        {"bending", bending(4, 50, 30, 0, 16, 2, 100, 0),
+         {"fct,eff = 3,00 N/mm²", "Fs = 200,00 kN", "Fcr = 18,00 kN", "Ac,eff = 0,0060 m²",
+          "min.As = 2,91 cm² (abgeschl. Rissbild -> Fcr <= Fs)", ""},
+         0.0060, 2.907, 0},
+        {"directStressZero", withDbv(centric(1, 5, 70, 100, 0, 16, 2), false),
+         {"fct,eff = 1,45 N/mm²", "kc = 1,00", "k = 0,56", "SigmaS = 180,62 N/mm²", centricSteel,
+          "(entspricht Ø16,0/12,8 cm)"},
+         0, 15.734, 180.624},
+        {"directStressNegative", withDbv(centric(1, 5, 70, 100, -1, 16, 2), false),
+         {"fct,eff = 1,45 N/mm²", "kc = 1,00", "k = 0,56", "SigmaS = 180,62 N/mm²", centricSteel,
+          "(entspricht Ø16,0/12,8 cm)"},
+         -0.025, 15.734, 180.624},
+        {"thickMemberNegative", withDbv(centric(1, 5, 70, 100, -1, 16, 2), true),
+         {"fct,eff = 1,45 N/mm²", "Ac,eff = 0,350 m²", "k = 0,56", "SigmaS = 180,62 N/mm²", centricSteel,
+          "(entspricht Ø16,0/12,8 cm)"},
+         0.350, 15.734, 180.624},
+    };
+    for (const Row& row : rows) {
+        const Calc x = run(row.in);
+        EXPECT_TRUE(x.r.Valid) << row.name;
+        EXPECT_FALSE(x.r.SizeMissing) << row.name;
+        EXPECT_FALSE(x.r.EffectiveAreaMissing) << row.name;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(x.lines[i], QString::fromUtf8(row.lines[i])) << row.name << " line " << i;
+        EXPECT_NEAR(x.r.EffectiveTensionArea, row.acEff, 1e-9) << row.name;
+        EXPECT_NEAR(x.r.MinSteelArea, row.minSteelArea, 0.001) << row.name;
+        if (row.steelStress > 0) {
+            EXPECT_NEAR(x.r.SteelStress, row.steelStress, 0.001) << row.name;
+        }
+    }
+    const Calc bent = run(bending(4, 50, 30, 0, 16, 2, 100, 0));
+    EXPECT_NEAR(bent.r.SteelTensileForce, 200, 1e-9);
+    EXPECT_NEAR(bent.r.CrackingForce, 18, 1e-4);
+    EXPECT_FALSE(bent.r.SingleCrackState);
+    const Calc thick = run(withDbv(centric(1, 5, 70, 100, -1, 16, 2), true));
+    EXPECT_NEAR(thick.r.EffectiveHeightRatio, -35, 1e-9);
+    EXPECT_FALSE(thick.r.HeightRatioMissing);
+}
+
 TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
 {
     for (int kind : {1, 3}) {
@@ -411,6 +486,8 @@ TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
 //    a = 0,024 + 0,030 = 0,054 m, Ac,eff = min(2,5 · 0,054 · 1,0; (0,05 - 0,054)/2 · 1,0) = -0,002 m².
 //  h 4, b 100, d1 1,5, ds 50, Md 5, Nd 0: d = 0,025 m, Fs = 5 / 0,025 = 200,00 kN;
 //    a = 0,015 + 0,025 = 0,04 m = h, Ac,eff = 0.
+//  h 50, b 30, d1 -1, ds 16, Md 100, Nd 0: d = 0,51 m, Fs = 100 / 0,51 = 196,08 kN;
+//    a = -0,010 + 0,008 = -0,002 m, Ac,eff = min(2,5 · (-0,002) · 0,30; 0,502/2 · 0,30) = -0,0015 m².
 // With Nd -10 kN, Fs = (0 + 10 · 0,001)/0,026 - 10 = -9,62 kN: a compressed section.
 TEST(CrackWidth, AnEffectiveAreaOfNoneLeavesOutWhatNeedsIt)
 {
@@ -423,6 +500,7 @@ TEST(CrackWidth, AnEffectiveAreaOfNoneLeavesOutWhatNeedsIt)
     const Row rows[] = {
         {"negative", bending(3, 5, 100, 2.4, 60, 1, 50, 0), 50 / 0.026, -0.002, "Fs = 1923,08 kN"},
         {"none", bending(3, 4, 100, 1.5, 50, 1, 5, 0), 200, 0, "Fs = 200,00 kN"},
+        {"axisDistanceBelowHalfTheBar", bending(3, 50, 30, -1, 16, 1, 100, 0), 100 / 0.51, -0.0015, "Fs = 196,08 kN"},
     };
     for (const Row& row : rows) {
         const Calc x = run(row.in);

@@ -210,6 +210,45 @@ TEST(ResultPrint, AHeightOfNoneKeepsTheFactorsItGives)
     EXPECT_EQ(flat.findText(QStringLiteral("kc = ")), nullptr);
 }
 
+// An axis distance of 0 or less that no formula needs positive (hand values
+// in the calculation's tests: kind 1, C30/37, h 70, b 100, ds 16, wk 0,30
+// gives 15,73 cm²/m with sigma 180,62 and Ø16 at 12,8 cm) prints in full,
+// Ac,eff and h,eff/d1 as they come out.
+TEST(ResultPrint, AnAxisDistanceNoFormulaNeedsPositivePrintsInFull)
+{
+    struct Row {
+        const char* name;
+        double d1;
+        bool thick;
+        const char* acEff;
+        const char* ratio; // nullptr: not printed
+    };
+    const Row rows[] = {
+        {"directStress", 0, false, "Ac,eff = 0,000 m²", nullptr},
+        {"thickMember", -1, true, "Ac,eff = 0,350 m²", "h,eff/d1 = -35,000"},
+    };
+    common::SettingsFiles files(common::SettingsForm::Long);
+    for (const Row& row : rows) {
+        CrackInputs in = metreSlab();
+        in.ConcreteClassIndex = 5;
+        in.SectionHeight = 70;
+        in.AxisDistance = row.d1;
+        in.BarDiameter = 16;
+        in.ThickMemberDbv = row.thick;
+        CrackState st = computed(in);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        printResultPage(page, st, QImage(), files);
+        SCOPED_TRACE(row.name);
+        expectAt(page, QString::fromUtf8(row.acEff), 100, 144);
+        if (row.ratio)
+            expectAt(page, QString::fromUtf8(row.ratio), 100, 151);
+        expectAt(page, QStringLiteral("SigmaS = 180,62 N/mm²"), 20, 158);
+        expectAt(page, QStringLiteral("min.As1 = 15,73 cm²/m            min.As2 = 15,73 cm²/m"), 20, 175);
+        expectAt(page, QStringLiteral("(= Ø16,0/12,8 cm)"), 152, 175);
+        EXPECT_EQ(page.findText(QStringLiteral("Nachweis nicht möglich")), nullptr);
+    }
+}
+
 // Without a permitted crack width the page holds every value that does not
 // need it; the steel stress, the reinforcement and the spacing stay off it,
 // and the reinforcement's place says why.
