@@ -465,10 +465,12 @@ void DesignConcreteBending(const Model& m, DesignState& d)
         // Without a combination, or without a strength class, no bar is
         // designed, and its zeros would read as no steel needed.
         if (designedAsConcrete(m, i, s)) {
-            if (combinations > 0 && concreteClassOf(m, s) != 0)
+            if (combinations > 0 && concreteClassOf(m, s) != 0) {
                 d.ConcreteBendingDesigned(i) = true;
-            else
+            } else {
                 d.ConcreteNotCheckable(i) = true;
+                d.ConcreteNotCheckableEnds(i, 1) = d.ConcreteNotCheckableEnds(i, 2) = true;
+            }
         }
     }
     for (int k = 1; k <= combinations; ++k) {
@@ -489,8 +491,13 @@ void DesignConcreteBending(const Model& m, DesignState& d)
                         p = designBendingPoint(m, c, b, h, d1, d2, f.M, f.N, m.ConsiderMinimumReinforcement);
                         lastM = f.M, lastN = f.N, lastB = b, lastH = h;
                     }
-                    if (p.notCheckable)
+                    if (p.notCheckable) {
                         d.ConcreteNotCheckable(i) = true;
+                        if (j == 0)
+                            d.ConcreteNotCheckableEnds(i, 1) = true;
+                        if (j == ResultPoints)
+                            d.ConcreteNotCheckableEnds(i, 2) = true;
+                    }
                     double as1 = p.as1, as2 = p.as2;
                     const float ratio = p.ratio;
                     if (d.MaxReinforcementRatio(i) < ratio) {
@@ -623,8 +630,10 @@ void DesignConcreteShear(const Model& m, DesignState& d)
     const int combinations = concreteCombinationCount(m);
     for (int i = 1; i <= m.barCount(); ++i) {
         int s = 0;
-        if (designedAsConcrete(m, i, s) && (combinations <= 0 || concreteClassOf(m, s) == 0))
+        if (designedAsConcrete(m, i, s) && (combinations <= 0 || concreteClassOf(m, s) == 0)) {
             d.ConcreteShearNotCheckable(i) = true;
+            d.ConcreteShearNotCheckableEnds(i, 1) = d.ConcreteShearNotCheckableEnds(i, 2) = true;
+        }
     }
     for (int k = 1; k <= combinations; ++k) {
         for (int i = 1; i <= m.barCount(); ++i) {
@@ -681,8 +690,13 @@ void DesignConcreteShear(const Model& m, DesignState& d)
                     As = std::max(As, d.ReinforcementTop(i, j));
                     in.As = As;
                     const ShearPoint r = designShearPoint(in);
-                    if (r.notCheckable)
+                    if (r.notCheckable) {
                         d.ConcreteShearNotCheckable(i) = true;
+                        if (j == 0)
+                            d.ConcreteShearNotCheckableEnds(i, 1) = true;
+                        if (j == ResultPoints)
+                            d.ConcreteShearNotCheckableEnds(i, 2) = true;
+                    }
                     if (r.exceeded) {
                         d.ShearCapacityExceeded(i, j) = true;
                         if (j == 0)

@@ -34,6 +34,8 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
                     &d.ShearStrutAngleEnds, &d.ShearStrutAngleCotEnds})
         a->redim(bars, ends);
     d.ShearCapacityExceededEnds.redim(bars, ends);
+    d.ConcreteNotCheckableEnds.redim(bars, ends);
+    d.ConcreteShearNotCheckableEnds.redim(bars, ends);
     d.ReinforcementBottomSummary.redim(bars, summary);
     d.ReinforcementTopSummary.redim(bars, summary);
 
@@ -94,6 +96,7 @@ std::size_t DesignState::byteSize() const
                           &ShearResistanceVRdmaxEnds, &ShearStrutAngleEnds, &ShearStrutAngleCotEnds})
         n += bytesOf(*a);
     n += bytesOf(GoverningLfkPerPoint) + bytesOf(ShearCapacityExceeded) + bytesOf(ShearCapacityExceededEnds);
+    n += bytesOf(ConcreteNotCheckableEnds) + bytesOf(ConcreteShearNotCheckableEnds);
     // Per-bar tables: about 70 of at most 8 bytes each.
     n += std::size_t(StressNotCheckable.size()) * 70 * sizeof(double);
     n += bytesOf(DesignSectionValues) + bytesOf(LfkKmod);

@@ -155,9 +155,13 @@ struct DesignState {
     // combination to design, or a point that needs a refused design table
     // or a section value not above 0.
     Array<Flag, 1> ConcreteNotCheckable; // bar
+    // The same where it holds at the bar's start or end point: those govern
+    // the values shown for that end.
+    Array<Flag, 2> ConcreteNotCheckableEnds; // bar, end 1..2
     // Rectangular concrete bars whose shear could not be designed: no
     // combination, or a point without width or effective depth.
     Array<Flag, 1> ConcreteShearNotCheckable; // bar
+    Array<Flag, 2> ConcreteShearNotCheckableEnds; // bar, end 1..2
 
     // --- Design section values: slot 1..20, point 0..300, bar
     DesignSectionTable DesignSectionValues;

@@ -41,6 +41,12 @@ bool flagAt(const Array<T, 1>& a, int bar)
     return a.inRange(bar) && bool(a(bar));
 }
 
+template <typename T>
+bool flagAt(const Array<T, 2>& a, int bar, int end)
+{
+    return a.inRange(bar, end) && bool(a(bar, end));
+}
+
 double sgn(double v)
 {
     return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
@@ -434,6 +440,7 @@ struct ReinforcementPass {
     std::function<double(int bar, int point)> value;
     std::function<double(int bar)> barMax, barMaxX;
     std::function<bool(int bar)> notCheckable = {}; // none: every bar designed
+    std::function<bool(int bar, int end)> endNotCheckable = {};
 };
 
 // P_i of a reinforcement outline: on the axis where the point fails.
@@ -471,22 +478,24 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, DesignDiagramVie
             continue;
         if (values) {
             const QPainterPath band = bandOf(f, reinforcementPoint(f, p, exceeded));
+            auto put = [&](QPointF at, double value) {
+                if (!roundsToZero(value, 2))
+                    label(c, v, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
+            };
+            // A design not made keeps its zeros, which would read as no steel
+            // needed: an end not designed loses its label, and a bar with any
+            // such point shows the note in place of its maximum.
+            const auto designed = [&](int end) { return !(p.endNotCheckable && p.endNotCheckable(bar, end)); };
+            if (!exceeded(bar, 0) && designed(1))
+                put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));
+            if (!exceeded(bar, Points) && designed(2))
+                put(f.ordinate(f.xAt(Points), p.value(bar, Points)), p.value(bar, Points));
             if (p.notCheckable && p.notCheckable(bar)) {
-                // A design not made keeps its zeros, which would read as
-                // no steel needed.
                 const double vMax = p.barMax(bar);
                 const double toward = sgn(vMax) != 0 ? sgn(vMax) : 1.0;
                 label(c, v, band, toward * f.side, f.ordinate(p.barMaxX(bar), vMax), 5.0, p.labelOffset * toward,
                       kNotCheckable);
             } else {
-                auto put = [&](QPointF at, double value) {
-                    if (!roundsToZero(value, 2))
-                        label(c, v, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
-                };
-                if (!exceeded(bar, 0))
-                    put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));
-                if (!exceeded(bar, Points))
-                    put(f.ordinate(f.xAt(Points), p.value(bar, Points)), p.value(bar, Points));
                 put(f.ordinate(p.barMaxX(bar), p.barMax(bar)), p.barMax(bar));
             }
         }
@@ -523,7 +532,8 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     [&](int b, int i) { return at(d.ReinforcementBottom, b, i); },
                                     [&](int b) { return at(d.MaxReinforcementBottom, b); },
                                     [&](int b) { return at(d.MaxReinforcementBottomX, b); },
-                                    [&](int b) { return flagAt(d.ConcreteNotCheckable, b); }};
+                                    [&](int b) { return flagAt(d.ConcreteNotCheckable, b); },
+                                    [&](int b, int e) { return flagAt(d.ConcreteNotCheckableEnds, b, e); }};
         const ReinforcementPass as2{-1,
                                     9,
                                     15,
@@ -546,7 +556,8 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
                                     [&](int b, int i) { return at(d.ShearReinforcement, b, i); },
                                     [&](int b) { return at(d.MaxShearReinforcement, b); },
                                     [&](int b) { return at(d.MaxShearReinforcementX, b); },
-                                    [&](int b) { return flagAt(d.ConcreteShearNotCheckable, b); }};
+                                    [&](int b) { return flagAt(d.ConcreteShearNotCheckable, b); },
+                                    [&](int b, int e) { return flagAt(d.ConcreteShearNotCheckableEnds, b, e); }};
         drawReinforcementPass(c, m, v, asv, exceeded);
     }
 }

@@ -50,6 +50,12 @@ bool flag(const Array<T, 1>& a, int bar)
     return a.inRange(bar) && bool(a(bar));
 }
 
+template <typename T>
+bool flag(const Array<T, 2>& a, int bar, int end)
+{
+    return a.inRange(bar, end) && bool(a(bar, end));
+}
+
 // A value that cannot be read shows "", never the text of another row.
 QString fmt(std::optional<double> v, std::string_view pattern)
 {
@@ -302,25 +308,25 @@ void Form36::ShowDesignResultLists()
         head.insert(head.end(), tail);
         return head;
     };
-    // A concrete bar whose bending could not be designed says so in place of
-    // its largest values, unless it is above 9 %; its other bending cells
-    // read "---".
+    // A concrete bar whose bending could not be designed somewhere says so in
+    // place of its largest values, unless it is above 9 %; their positions
+    // read "---", and so does the value at an end that could not be designed.
     auto asCell = [&](const Array<double, 2>& summary, int column, const char* pattern, const QString& exceeded) {
         return [&summary, &d, column, pattern, exceeded](int bar) {
             if (flag(d.ReinforcementRatioExceeded, bar))
                 return exceeded;
-            if (flag(d.ConcreteNotCheckable, bar))
+            if (column <= 2 ? flag(d.ConcreteNotCheckableEnds, bar, column) : flag(d.ConcreteNotCheckable, bar))
                 return column == 3 ? kNotCheckable : QStringLiteral("---");
             return fmt(val(summary, bar, column), pattern);
         };
     };
     const QString dash = QStringLiteral("---");
     const QString ratio = QStringLiteral("Mü > 9% unzul.");
-    // So does a concrete bar whose shear could not be designed, in place of
-    // its stirrups.
+    // So does a concrete bar end whose shear could not be designed, in place
+    // of its stirrups.
     auto endValue = [&](const auto& arr, int end, const char* pattern) {
         return [&arr, &d, end, pattern](int bar) {
-            if (flag(d.ConcreteShearNotCheckable, bar))
+            if (flag(d.ConcreteShearNotCheckableEnds, bar, end))
                 return QStringLiteral("---");
             return fmt(val(arr, bar, end), pattern);
         };
@@ -329,7 +335,7 @@ void Form36::ShowDesignResultLists()
         return [&d, end](int bar) {
             if (d.ShearCapacityExceededEnds.inRange(bar, end) && bool(d.ShearCapacityExceededEnds(bar, end)))
                 return QStringLiteral("VEd > VRd,max !!!");
-            if (flag(d.ConcreteShearNotCheckable, bar))
+            if (flag(d.ConcreteShearNotCheckableEnds, bar, end))
                 return kNotCheckable;
             return fmt(val(d.ShearReinforcementEnds, bar, end), "0.00");
         };

@@ -398,8 +398,8 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
 {
     const BarKinds k{m};
     // A bar above 9 % reinforcement shows texts in place of all eight values;
-    // a bar the design could not reach otherwise says so in place of its
-    // largest values.
+    // a bar the design could not reach somewhere otherwise says so in place
+    // of its largest values, and an end it could not reach shows "---".
     const auto as = [&d](double headX, const char* head, const Array<double, 2>& summary, int column,
                          std::string_view pattern) {
         const double cellX = headX + 1;
@@ -408,7 +408,7 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
             headX, head, cellX, [&d, &summary, column, pattern, largest, cellX](int bar) {
                 if (isSet(d.ReinforcementRatioExceeded, bar))
                     return RuledCell{cellX, largest ? QStringLiteral("Mü > 9% unzul.") : QStringLiteral("---"), false};
-                if (isSet(d.ConcreteNotCheckable, bar))
+                if (column <= 2 ? isSet(d.ConcreteNotCheckableEnds, bar, column) : isSet(d.ConcreteNotCheckable, bar))
                     return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
                 return RuledCell{cellX, fmt(at(summary, bar, column), pattern), false};
             }};
@@ -437,12 +437,12 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
     const bool concrete = m.ConcreteBarCount > 0;
     printCheckTable(p, m, bending, concrete);
 
-    // A bar whose shear could not be designed says so in place of asq; its
+    // An end whose shear could not be designed says so in place of asq; its
     // other shear values read "---".
     const auto end = [&d](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, &a, e, pattern, cellX](int bar) {
-                               if (isSet(d.ConcreteShearNotCheckable, bar))
+                               if (isSet(d.ConcreteShearNotCheckableEnds, bar, e))
                                    return RuledCell{cellX, QStringLiteral("---"), false};
                                return RuledCell{cellX, fmt(at(a, bar, e), pattern), false};
                            }};
@@ -453,7 +453,7 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
         return CheckColumn{headX, head, cellX, [&d, e, cellX](int bar) {
                                if (isSet(d.ShearCapacityExceededEnds, bar, e))
                                    return RuledCell{cellX, QStringLiteral("VEd > VRd,max !!!"), false};
-                               if (isSet(d.ConcreteShearNotCheckable, bar))
+                               if (isSet(d.ConcreteShearNotCheckableEnds, bar, e))
                                    return RuledCell{cellX, kNotCheckable, false};
                                return RuledCell{cellX, fmt(at(d.ShearReinforcementEnds, bar, e), "0.00"), false};
                            }};

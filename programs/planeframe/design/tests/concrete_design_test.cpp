@@ -605,9 +605,46 @@ TEST(ConcreteDesign, WithoutCombinationsNoBarIsDesigned)
         EXPECT_EQ(x.d.ReinforcementBottomSummary(b, 3), 0.0) << mode;
         EXPECT_TRUE(x.d.ConcreteNotCheckable(b)) << mode;
         EXPECT_TRUE(x.d.ConcreteShearNotCheckable(b)) << mode;
+        for (int e = 1; e <= 2; ++e) {
+            EXPECT_TRUE(x.d.ConcreteNotCheckableEnds(b, e)) << mode;
+            EXPECT_TRUE(x.d.ConcreteShearNotCheckableEnds(b, e)) << mode;
+        }
         EXPECT_FALSE(x.d.ConcreteNotCheckable(other)) << mode;
         EXPECT_FALSE(x.d.ConcreteShearNotCheckable(other)) << mode;
     }
+}
+
+// A haunch 30/60 to 30/8 of C25/30 with d1 = d2 = 10 on 6 m: h = 60 - 52 j /
+// 300, so d = h - 10 is 0 or less from point 289 on, where neither bending
+// nor shear can be designed; that marks the bar and its end, not its start.
+// At the start M -100 kNm on d 50: kd = 50 / sqrt(100 / 0.30) = 2.7386,
+// between rows 12 (2.774; 2.305) and 13 (2.663; 2.323) of the C25/30
+// column: ks = 2.305 + 0.018 * 0.03539 / 0.111 = 2.3107, As,2 = 2.3107 *
+// 100 / 50 = 4.6215 cm², As,1 0.
+TEST(ConcreteDesign, AnEndThatCannotBeDesignedMarksItselfAndTheBar)
+{
+    ConcreteFixture x;
+    const int b = x.beam(6, x.concrete(36, 30, 60, 10, 10), x.concrete(36, 30, 8, 4, 4));
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.m.ConsiderMinimumReinforcement = false;
+    x.forces(2, b, 0, 0, 0);
+    x.m.MomentLeft(2, 0, b) = x.m.MomentRight(2, 0, b) = -100.0f;
+    for (int j = 289; j <= ResultPoints; ++j)
+        x.m.MomentLeft(2, j, b) = x.m.MomentRight(2, j, b) = 20.0f;
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteBending(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_TRUE(x.d.ConcreteNotCheckable(b));
+    EXPECT_TRUE(x.d.ConcreteShearNotCheckable(b));
+    for (const auto* ends : {&x.d.ConcreteNotCheckableEnds, &x.d.ConcreteShearNotCheckableEnds}) {
+        EXPECT_FALSE((*ends)(b, 1));
+        EXPECT_TRUE((*ends)(b, 2));
+    }
+    EXPECT_NEAR(x.d.ReinforcementTopSummary(b, 1), 4.6215, 5e-4);
+    EXPECT_EQ(x.d.ReinforcementBottomSummary(b, 1), 0.0);
+    EXPECT_FALSE(x.d.ReinforcementRatioExceeded(b));
 }
 
 // A case that needs the concrete's width, depth or effective depth cannot be
@@ -652,6 +689,11 @@ TEST(ConcreteDesign, CasesThatNeedTheConcreteNeedItsWidthAndDepth)
         DesignConcreteShear(x.m, x.d);
         EXPECT_EQ(bool(x.d.ConcreteNotCheckable(b)), c.notCheckable) << c.name;
         EXPECT_EQ(bool(x.d.ConcreteShearNotCheckable(b)), c.b <= 0 || c.h - c.d1 <= 0) << c.name;
+        // Every point of a uniform bar is alike, its ends too.
+        for (int e = 1; e <= 2; ++e) {
+            EXPECT_EQ(bool(x.d.ConcreteNotCheckableEnds(b, e)), c.notCheckable) << c.name;
+            EXPECT_EQ(bool(x.d.ConcreteShearNotCheckableEnds(b, e)), c.b <= 0 || c.h - c.d1 <= 0) << c.name;
+        }
         EXPECT_TRUE(x.d.ConcreteBendingDesigned(b)) << c.name;
         EXPECT_NEAR(x.d.ReinforcementBottom(b, 150), c.as1, 5e-5) << c.name;
         EXPECT_NEAR(x.d.ReinforcementTop(b, 150), c.as2, 5e-5) << c.name;

@@ -836,6 +836,61 @@ TEST(DesignDiagrams, ShearNotCheckableShowsTheNote)
     }
 }
 
+// A bar not designed at its end only keeps its start label; the note stands
+// in place of its maximum (5 m, drawn at x 414), as it stands for the whole
+// bar. Kind 1 on the scale 60 / 4.62: As,1 2.31 at the start lies 30 below
+// the axis at 280, its label 3 below that at (125, 247); the note at
+// (414 + 5, 280 - 60 - 3); an end value 1.00 lies 60 / 4.62 = 12.99 below,
+// its label at (713, 264.01). Kind 2 on 60 / 2: as,v 2 at the start 60
+// above, its label 15 above that at (125, 355); the note at (419, 355); an
+// end value 1 at (713, 280 + 30 + 15).
+TEST(DesignDiagrams, AnEndNotDesignedLeavesOutItsLabelOnly)
+{
+    const struct {
+        int kind;
+        bool endFlagged;
+        std::vector<std::pair<const char*, QPointF>> texts;
+    } cases[] = {
+        {1, true, {{"2,31", {125, 247}}, {"nicht nachweisbar", {419, 217}}}},
+        {1, false, {{"2,31", {125, 247}}, {"1,00", {713, 280 - 60 / 4.62 - 3}}, {"nicht nachweisbar", {419, 217}}}},
+        {2, true, {{"2,00", {125, 355}}, {"nicht nachweisbar", {419, 355}}}},
+        {2, false, {{"2,00", {125, 355}}, {"1,00", {713, 325}}, {"nicht nachweisbar", {419, 355}}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.kind) + (k.endFlagged ? " end flagged" : " end designed"));
+        DesignPicture p(36, 0, 1);
+        p.v.ShowValues = 1;
+        if (k.kind == 1) {
+            p.d.ReinforcementBottom(1, 0) = 2.31;
+            p.d.ReinforcementBottom(1, 150) = 4.62;
+            p.d.ReinforcementBottom(1, ResultPoints) = 1.0;
+            p.d.MaxReinforcementBottom(1) = 4.62;
+            p.d.MaxReinforcementBottomX(1) = 5;
+            p.d.MaxReinforcementAll = 4.62;
+            p.d.ConcreteNotCheckable(1) = Flag(true);
+            p.d.ConcreteNotCheckableEnds(1, 2) = Flag(k.endFlagged);
+        } else {
+            p.d.ShearReinforcement(1, 0) = 2;
+            p.d.ShearReinforcement(1, 150) = 2;
+            p.d.ShearReinforcement(1, ResultPoints) = 1;
+            p.d.MaxShearReinforcement(1) = 2;
+            p.d.MaxShearReinforcementX(1) = 5;
+            p.d.MaxShearReinforcementAll = 2;
+            p.d.ConcreteShearNotCheckable(1) = Flag(true);
+            p.d.ConcreteShearNotCheckableEnds(1, 2) = Flag(k.endFlagged);
+        }
+        p.draw(k.kind);
+        auto t = p.texts();
+        t.erase(t.begin()); // the title
+        ASSERT_EQ(t.size(), k.texts.size());
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            EXPECT_EQ(t[i].text, QString::fromUtf8(k.texts[i].first));
+            EXPECT_NEAR(t[i].p1.x(), k.texts[i].second.x(), 1e-3) << k.texts[i].first;
+            EXPECT_NEAR(t[i].p1.y(), k.texts[i].second.y(), 1e-3) << k.texts[i].first;
+        }
+    }
+}
+
 // A constant utilisation 0.36 on a beam and on columns standing either way:
 // the band is the rectangle of the kind's lines, and no label may reach into
 // it (a hatch line ending at "0,36" reads as "-0,36"). The text hangs from

@@ -310,6 +310,7 @@ TEST_F(Lists, ConcreteBarWhoseBendingIsNotCheckable)
     build({{35, 0, 1, 0, 0}});
     m.BarDesignAsPlate(1) = 1;
     d.ConcreteNotCheckable(1) = Flag(true);
+    d.ConcreteNotCheckableEnds(1, 1) = d.ConcreteNotCheckableEnds(1, 2) = Flag(true);
     for (int e = 1; e <= 2; ++e) {
         d.ShearResistanceVRdctEnds(1, e) = 124.10f;
         d.ShearResistanceVRdmaxEnds(1, e) = 541.98f;
@@ -340,6 +341,8 @@ TEST_F(Lists, AFailureShowsItsTextAlsoWhereAPointWasNotDesigned)
     d.ConcreteNotCheckable(1) = Flag(true);
     d.ReinforcementRatioExceeded(1) = Flag(true);
     d.ConcreteShearNotCheckable(1) = Flag(true);
+    for (int e = 1; e <= 2; ++e)
+        d.ConcreteNotCheckableEnds(1, e) = d.ConcreteShearNotCheckableEnds(1, e) = Flag(true);
     d.ShearCapacityExceededEnds(1, 1) = Flag(true);
     open();
     const char* bending[] = {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"};
@@ -347,6 +350,33 @@ TEST_F(Lists, AFailureShowsItsTextAlsoWhereAPointWasNotDesigned)
         EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
     EXPECT_EQ(f->ListView[7]->subItem(1, 10), QStringLiteral("VEd > VRd,max !!!"));
     EXPECT_EQ(f->ListView[7]->subItem(1, 11), QStringLiteral("nicht nachweisbar"));
+}
+
+// A haunch 30/60 to 30/8 with d1 = d2 = 10 cannot be designed near its end,
+// where d = h - 10 is 0 or less: that end's cells say so, the start keeps
+// its values (M -100 kNm on d 50: kd 2.739, ks 2.3107 from the C25/30
+// column, As,2 = 2.3107 * 100 / 50 = 4.62 cm²), and the largest values,
+// which stand for the whole bar, say so too.
+TEST_F(Lists, AnEndThatCouldNotBeDesignedHidesOnlyItsOwnValues)
+{
+    build({{36, 0, 1, 0, 0}});
+    m.BarDesignAsPlate(1) = 1;
+    d.ReinforcementTopSummary(1, 1) = d.ReinforcementTopSummary(1, 3) = 4.6215;
+    d.ConcreteNotCheckable(1) = d.ConcreteShearNotCheckable(1) = Flag(true);
+    d.ConcreteNotCheckableEnds(1, 2) = d.ConcreteShearNotCheckableEnds(1, 2) = Flag(true);
+    d.ShearResistanceVRdctEnds(1, 1) = 124.10f;
+    d.ShearResistanceVRdmaxEnds(1, 1) = 541.98f;
+    d.ShearStrutAngleEnds(1, 1) = 21.97f;
+    d.ShearStrutAngleCotEnds(1, 1) = 2.478f;
+    d.ShearReinforcementEnds(1, 1) = 3.788f;
+    open();
+    const char* bending[] = {"0,00", "4,62", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(f->ListView[6]->subItem(1, k), QString::fromUtf8(bending[k - 1])) << k;
+    const char* shear[] = {"Balken", "124,100", "541,980", "22,0", "2,48", "---", "---", "---", "---",
+                           "3,79",   "nicht nachweisbar"};
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(f->ListView[7]->subItem(1, k), QString::fromUtf8(shear[k - 1])) << k;
 }
 
 // A run of single load cases designs no concrete bar: in place of steel and

@@ -666,7 +666,10 @@ INSTANTIATE_TEST_SUITE_P(
                               comma,
                               Chapter::Concrete,
                               35,
-                              [](Model&, DesignState& d) { d.ConcreteNotCheckable(1) = true; },
+                              [](Model&, DesignState& d) {
+                                  d.ConcreteNotCheckable(1) = true;
+                                  d.ConcreteNotCheckableEnds(1, 1) = d.ConcreteNotCheckableEnds(1, 2) = true;
+                              },
                               {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"},
                               {}},
                       RowCase{"bending ratio 9",
@@ -741,6 +744,7 @@ TEST_F(CheckTables, ShearRowOfABarWhoseBendingIsNotCheckable)
     bars({section(35)});
     workedShear(m, d);
     d.ConcreteNotCheckable(1) = true;
+    d.ConcreteNotCheckableEnds(1, 1) = d.ConcreteNotCheckableEnds(1, 2) = true;
     PrintConcreteChecks(p, m, d);
     EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
               (QStringList{"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}));
@@ -757,6 +761,8 @@ TEST_F(CheckTables, ShearRowOfABarWhoseShearIsNotCheckable)
     workedShear(m, d);
     d.ConcreteNotCheckable(1) = true;
     d.ConcreteShearNotCheckable(1) = true;
+    for (int e = 1; e <= 2; ++e)
+        d.ConcreteNotCheckableEnds(1, e) = d.ConcreteShearNotCheckableEnds(1, e) = true;
     PrintConcreteChecks(p, m, d);
     EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
               (QStringList{"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}));
@@ -774,12 +780,34 @@ TEST_F(CheckTables, AFailureShowsItsTextAlsoWhereAPointWasNotDesigned)
     flaggedBending(m, d);
     d.ConcreteNotCheckable(1) = true;
     d.ConcreteShearNotCheckable(1) = true;
+    for (int e = 1; e <= 2; ++e)
+        d.ConcreteNotCheckableEnds(1, e) = d.ConcreteShearNotCheckableEnds(1, e) = true;
     d.ShearCapacityExceededEnds(1, 1) = true;
     PrintConcreteChecks(p, m, d);
     EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
               (QStringList{"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"}));
     EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"2", "---", "---", "---", "---", "---", "---", "---",
                                                            "---", "VEd > VRd,max !!!", "nicht nachweisbar"}));
+}
+
+// A haunch 30/60 to 30/8 with d1 = d2 = 10 cannot be designed near its end,
+// where d = h - 10 is 0 or less. That end's cells say so; the start keeps
+// its values: M -100 kNm on d 50 gives kd = 50 / sqrt(100 / 0.30) = 2.739,
+// between rows 12 (2.774; 2.305) and 13 (2.663; 2.323) of the C25/30
+// column, ks 2.3107, As,2 = 2.3107 * 100 / 50 = 4.62 cm². The largest
+// values stand for the whole bar and say so too.
+TEST_F(CheckTables, AnEndThatCouldNotBeDesignedHidesOnlyItsOwnValues)
+{
+    bars({section(36)});
+    workedShear(m, d);
+    d.ReinforcementTopSummary(1, 1) = d.ReinforcementTopSummary(1, 3) = 4.6215;
+    d.ConcreteNotCheckable(1) = d.ConcreteShearNotCheckable(1) = true;
+    d.ConcreteNotCheckableEnds(1, 2) = d.ConcreteShearNotCheckableEnds(1, 2) = true;
+    PrintConcreteChecks(p, m, d);
+    EXPECT_EQ(textsOf(rowOf(c, 1, 0)).mid(1),
+              (QStringList{"0,00", "4,62", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"2", "65,450", "541,979", "22,0", "2,48", "---", "---",
+                                                           "---", "---", "3,79", "nicht nachweisbar"}));
 }
 
 TEST_F(CheckTables, ShearRowWithDecimalPoint)
