@@ -358,6 +358,7 @@ void ValueBox2::setDimension(const QString& t)
 
 void ValueBox2::setLabeltextwidth(double twips)
 {
+    labelTwips_ = twips;
     caption_->setContentsMargins(0, 0, 0, 0);
     caption_->setFixedWidth(qMax(0, twipsToPixels(twips)));
     caption_->setVisible(twips > 0 && !caption_->text().isEmpty());
@@ -365,11 +366,13 @@ void ValueBox2::setLabeltextwidth(double twips)
 
 void ValueBox2::setTextboxwidth(double twips)
 {
+    fieldTwips_ = twips;
     edit_->setFixedWidth(qMax(0, twipsToPixels(twips)));
 }
 
 void ValueBox2::setDimlabelwidth(double twips)
 {
+    unitTwips_ = twips;
     // Its text keeps the whole width beside its gap to the field.
     const int width = qMax(0, twipsToPixels(twips));
     unit_->setFixedWidth(width > 0 ? width + kTextGap : 0);

@@ -151,6 +151,12 @@ public:
     void setLabeltextwidth(double twips);
     void setTextboxwidth(double twips);
     void setDimlabelwidth(double twips);
+    // The three widths set, added: where the box's parts end, whatever
+    // width the box itself was given.
+    double partsWidth() const { return labelTwips_ + fieldTwips_ + unitTwips_; }
+
+private:
+    double labelTwips_ = 0, fieldTwips_ = 0, unitTwips_ = 0;
 };
 
 // The cell editor of the table controls; also placed bare on forms. Members

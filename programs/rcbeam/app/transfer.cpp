@@ -381,14 +381,17 @@ void Form1::relayout()
     // Controls whose proportional place would be wrong get their fixed one.
     const auto left = [](QWidget* w, double l) { platform::setTwipsPosition(w, l, platform::twipsTop(w)); };
     const auto rightEnd = [](QWidget* w) { return platform::twipsLeft(w) + platform::twipsWidth(w); };
+    // A value box ends where its three parts end, not where the re-layout
+    // stretched it.
+    const auto boxEnd = [](platform::ValueBox2* b) { return platform::twipsLeft(b) + b->partsWidth(); };
     left(Label4, 870);
     for (QWidget* c : {static_cast<QWidget*>(Check11), static_cast<QWidget*>(Check12), static_cast<QWidget*>(Check14)})
-        left(c, rightEnd(Textbox3[0]) + 290);
+        left(c, boxEnd(Textbox3[0]) + 290);
     for (int i = 8; i <= 11; ++i)
         left(Textbox1[i], 1570);
     platform::setTwipsGeometry(Command1, 3840, platform::twipsTop(Check4), 300, 300);
     platform::setTwipsGeometry(Command3, 3000, platform::twipsTop(Command3), 270, 270);
-    platform::setTwipsPosition(ComboLast, rightEnd(Textbox3[1]) + 240, platform::twipsTop(Textbox3[1]) - 60);
+    platform::setTwipsPosition(ComboLast, boxEnd(Textbox3[1]) + 240, platform::twipsTop(Textbox3[1]) - 60);
     left(Label5, rightEnd(ComboLast) + 50);
     left(Command14, rightEnd(Check12) + 50);
     left(Command10, rightEnd(Check14) + 50);

@@ -804,6 +804,24 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
 }
 
+// After a resize the load page's check boxes and the load list stand beside
+// where the g and q boxes' parts end, 3700 + 900 + 500 twips from their left
+// edge, whatever width the re-layout gave the boxes.
+TEST_F(MainWindowTest, ResizePlacesBesideTheLoadBoxesParts)
+{
+    form->show();
+    platform::test::settle();
+    platform::setTwipsSize(&*form, 16000, 12000);
+    platform::test::settle();
+    const double g = platform::twipsLeft(form->Textbox3[0]) + 5100;
+    const double q = platform::twipsLeft(form->Textbox3[1]) + 5100;
+    for (QWidget* c : {static_cast<QWidget*>(form->Check11), static_cast<QWidget*>(form->Check12),
+                       static_cast<QWidget*>(form->Check14)})
+        EXPECT_NEAR(platform::twipsLeft(c), g + 290, 15) << c->objectName().toStdString();
+    EXPECT_NEAR(platform::twipsLeft(form->ComboLast), q + 240, 15);
+    form->hide();
+}
+
 // Captions of check boxes, option buttons and labels on the input pages that
 // their boxes cut, in the window's first size.
 TEST_F(MainWindowTest, InputPageCaptionsShowWhole)

@@ -468,6 +468,11 @@ private:
             out += text.mid(body, end - body);
             start = end;
         }
+        // A blank behind the file's last value shows that value whole: it
+        // ends as its line end would. A value that runs into the end of the
+        // file may be cut and stays so.
+        if (!text.isEmpty() && blank(text.back()))
+            out += '\n';
         return out;
     }
 

@@ -548,6 +548,9 @@ TEST(CadImport, AnyLayoutOfTheValuesGivesTheSameTruss)
         {"lone CR", cadText().replace("\n", "\r")},
         {"CR LF, LF and lone CR mixed", cadText().replace("80,200\n", "80,200\r\n").replace("0,0\n555", "0,0\r555")},
         {"150 supports", cadText(supports150.constData())},
+        // A blank behind the last value, with no line end, shows it whole.
+        {"a blank and no line end after the last support", cadText("2\n1\n2 ")},
+        {"a tab and no line end after the last support", cadText("2\n1\n2\t")},
         {"empty value between commas", replaced(cadText(), "1,3,1,0,0", "1,3,1,,0")},
         {"empty value before a line end", replaced(cadText(), "6000,0\n", "6000, \n")},
         {"empty line for a value", replaced(cadText(), "1,3,1,0,0", "1,3,1,,0").replace(",", "\n")},
@@ -584,6 +587,8 @@ TEST(CadImport, ValuesTheTextFormDoesNotHoldAreRefused)
          QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
         {replaced(replaced(cadText(), "80,200\n", "80,200\r"), "6000,0\n", "6000,x\n"),
          QStringLiteral("Zeile 11: „x“ ist keine Zahl.")},
+        // A last value that runs into the end of the file may be cut ("21"
+        // to "2" would hold another node): refused.
         {cadText("2\n1\n2"), QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 67.")},
     };
     for (const auto& c : cases) {
