@@ -126,13 +126,6 @@ void ProjectDataDialog::placeOverMainWindow()
     Combo1->setFocus(Qt::OtherFocusReason);
 }
 
-void ProjectDataDialog::Form_QueryUnload(bool&, int)
-{
-    // A close that is not the user's (the user's does nothing) is not
-    // refused here: it unloads the dialog as it stands, and only "Zurück"
-    // takes the fields and saves.
-}
-
 void ProjectDataDialog::Form_Load()
 {
     // The main window is disabled however the dialog is shown, also while a

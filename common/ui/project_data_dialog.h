@@ -41,7 +41,6 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void showEvent(QShowEvent* e) override;
 
 private:

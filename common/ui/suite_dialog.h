@@ -10,10 +10,10 @@ namespace common {
 
 // A dialog of the suite: a title bar without a close box. The user's close
 // request (the close box a window manager draws all the same, Alt+F4) does
-// nothing, and unless the dialog's own QueryUnload says otherwise any other
-// close of the window system is refused too: the dialog is left through its
-// own buttons. A dialog given a close box (setControlBox) is unloaded by it
-// as usual.
+// nothing: the dialog is left through its own buttons. A close that is not
+// the user's (the program's, the session's end) unloads it, taking nothing,
+// unless the dialog's own QueryUnload says otherwise. A dialog given a close
+// box (setControlBox) is unloaded by it as usual.
 // Its texts are in the forms' own face, "MS Sans Serif" 8.25 (shown as Arial),
 // for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {
@@ -21,11 +21,6 @@ public:
     SuiteDialog();
 
 protected:
-    void Form_QueryUnload(bool& cancel, int unloadMode) override
-    {
-        if (unloadMode == platform::vbFormControlMenu && !controlBox())
-            cancel = true;
-    }
     void showEvent(QShowEvent* e) override;
 };
 

@@ -33,6 +33,7 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <utility>
@@ -44,6 +45,17 @@ using common::test::writeSettingsFile;
 using common::Cell;
 using common::test::settle;
 using common::test::TestHost;
+
+namespace {
+
+// As the window manager's close box or Alt+F4.
+void requestClose(QWidget& w)
+{
+    ASSERT_NE(w.windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w.windowHandle());
+}
+
+} // namespace
 
 // ---- start-up and shutdown ------------------------------------------------
 
@@ -719,8 +731,9 @@ TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
     d->Check1->setChecked(true);
     EXPECT_TRUE(d->Textbox2->inputenabled());
     d->Check1->setChecked(false);
-    // No close box: only "Weiter" leads on, to the printout.
-    EXPECT_FALSE(d->close());
+    // No close box: the user's close request does nothing, only "Weiter"
+    // leads on, to the printout.
+    requestClose(*d);
     EXPECT_TRUE(d->isLoaded());
     d->Command1->click();
     settle();
@@ -728,6 +741,23 @@ TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
     EXPECT_EQ(host.settings.print.FirstPageNumber, 0);
     EXPECT_TRUE(host.settings.print.PageNumberIndex.isEmpty());
     EXPECT_EQ(host.printJobs, QList<int>{99}); // the host starts nothing for it
+}
+
+// A close that is not the user's (the program's, the session's end) unloads
+// a suite dialog as it stands: nothing taken, nothing printed, the main
+// window enabled again.
+TEST(PrintSettingsDialog, ACloseNotTheUsersUnloadsItTakingNothing)
+{
+    TestHost host;
+    host.settings.print.PrintPageNumbers = -1;
+    host.settings.print.PendingPrintJob = 99;
+    auto* d = common::showPrintSettingsDialog(host);
+    d->Check1->setChecked(true);
+    EXPECT_TRUE(d->close());
+    settle();
+    EXPECT_EQ(host.settings.print.PrintPageNumbers, -1);
+    EXPECT_TRUE(host.printJobs.isEmpty());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
 }
 
 // Page numbers are switched off at opening only when the default is False
