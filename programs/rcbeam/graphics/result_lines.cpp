@@ -406,7 +406,7 @@ void Zeichnen2(Canvas& c, const GraphicInput& in)
         });
         // Without a right cantilever the last support is the end of the last span.
         step([&] {
-            const double v = f.Lr > 0 ? rs(n + 2, PointCount, 1) : rs(n, PointCount, 1);
+            const double v = f.Lr != 0 ? rs(n + 2, PointCount, 1) : rs(n, PointCount, 1);
             f.label(f.X(f.lastSupport()) + 50, sl.up(v) + 200, v, "0.0", red);
         });
         for (int i = 1; i <= n - 1; ++i)
@@ -416,7 +416,7 @@ void Zeichnen2(Canvas& c, const GraphicInput& in)
             });
         // Without a left cantilever the first support is the start of span 1.
         step([&] {
-            const double v = f.Ll > 0 ? rs(n + 1, PointCount, 2) : rs(1, 0, 2);
+            const double v = f.Ll != 0 ? rs(n + 1, PointCount, 2) : rs(1, 0, 2);
             f.label(f.X(f.firstSupport()) + 50, sl.down(v) + 200, v, "0.0", olive);
         });
         step([&] {

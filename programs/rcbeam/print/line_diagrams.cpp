@@ -453,7 +453,7 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
         });
         // Without a cantilever the end support takes the value of the span beside it.
         step([&] {
-            const double v = f.Lr > 0 ? rs(n + 2, PointCount, 1) : rs(n, PointCount, 1);
+            const double v = f.Lr != 0 ? rs(n + 2, PointCount, 1) : rs(n, PointCount, 1);
             f.label(f.X(f.lastSupport()) + 1, sl.up(v) - 5, v, "0.0");
         });
         for (int i = 1; i <= n - 1; ++i)
@@ -462,7 +462,7 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
                 f.label(f.X(f.e(i)) + 1, sl.down(v) + 2, v, "0.00");
             });
         step([&] {
-            const double v = f.Ll > 0 ? rs(n + 1, PointCount, 2) : rs(1, 0, 2);
+            const double v = f.Ll != 0 ? rs(n + 1, PointCount, 2) : rs(1, 0, 2);
             f.label(f.X(f.Ll) + 1, sl.down(v) + 2, v, "0.0");
         });
         step([&] {

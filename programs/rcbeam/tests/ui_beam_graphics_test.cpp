@@ -813,6 +813,14 @@ TEST_F(BeamGraphics, SteelLabelsAtEndsWithoutCantilevers)
     const RecordedPrimitive* first = marked.textAt(platform::formatNumber(top, "0.0"), 550, 2300 - 400 + 200);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->color, QBColor(6));
+    // A cantilever shorter than 0 (only from a file) is designed: its own
+    // values stand at the end supports.
+    m.LeftCantileverLength = m.RightCantileverLength = -0.5;
+    d.RequiredSteelLine(3, PointCount, 1) = 0.61 * d.MaxRequiredSteel;
+    d.RequiredSteelLine(2, PointCount, 2) = 0.37 * d.MaxRequiredSteel;
+    Drawn negative = draw(Zeichnen2, m, s, d);
+    for (double v : {d.RequiredSteelLine(3, PointCount, 1), d.RequiredSteelLine(2, PointCount, 2)})
+        EXPECT_NE(negative.canvas.findText(platform::formatNumber(v, "0.0")), nullptr) << v;
 }
 
 } // namespace

@@ -561,20 +561,36 @@ TEST(PrintSystemValuesPicture, TheFooterKeepsTheFaceOfTheRemarkLines)
 }
 
 // Without cantilevers the end-support labels of the As block take the
-// values of the end spans.
+// values of the end spans; a cantilever of any other length than 0 (shorter
+// than 0 only from a file) is designed and gives its own.
 TEST(PrintedLineDiagrams, RequiredSteelLabelsWithoutCantilevers)
 {
-    PrintedBeam b(twoSpans());
-    auto& rs = b.d.RequiredSteelLine;
-    rs(2, PointCount, 1) = 7.7;
-    rs(4, PointCount, 1) = 0;
-    rs(1, 0, 2) = 8.8;
-    rs(3, PointCount, 2) = 0;
-    BeamPrintout p = b.printout();
-    PrintRequiredSteelDiagram(p);
-    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("7,7")).p1.x(), 181);
-    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("8,8")).p1.x(), 21);
-    EXPECT_EQ(b.text(QStringLiteral("As - Linie [cm²]")).p1, QPointF(20, 30));
+    struct Case {
+        double length;
+        QString endSpan, cantilever;
+    };
+    for (const Case& c : {Case{0, QStringLiteral("7,7"), QStringLiteral("6,6")},
+                          Case{-0.5, QStringLiteral("6,6"), QStringLiteral("7,7")}}) {
+        SCOPED_TRACE(c.length);
+        PrintedBeam b(twoSpans());
+        b.m.LeftCantileverLength = b.m.RightCantileverLength = c.length;
+        auto& rs = b.d.RequiredSteelLine;
+        rs(2, PointCount, 1) = 7.7;
+        rs(4, PointCount, 1) = 6.6;
+        rs(1, 0, 2) = 8.8;
+        rs(3, PointCount, 2) = 5.5;
+        BeamPrintout p = b.printout();
+        PrintRequiredSteelDiagram(p);
+        EXPECT_EQ(b.texts(c.endSpan).size(), 1u);
+        EXPECT_TRUE(b.texts(c.cantilever).empty());
+        EXPECT_EQ(b.texts(c.length == 0 ? QStringLiteral("8,8") : QStringLiteral("5,5")).size(), 1u);
+        EXPECT_TRUE(b.texts(c.length == 0 ? QStringLiteral("5,5") : QStringLiteral("8,8")).empty());
+        if (c.length == 0) {
+            EXPECT_DOUBLE_EQ(b.text(QStringLiteral("7,7")).p1.x(), 181);
+            EXPECT_DOUBLE_EQ(b.text(QStringLiteral("8,8")).p1.x(), 21);
+        }
+        EXPECT_EQ(b.text(QStringLiteral("As - Linie [cm²]")).p1, QPointF(20, 30));
+    }
 }
 
 TEST(PrintSupportTables, BearingPressuresAndSuspension)
