@@ -347,13 +347,13 @@ void computeSupportPressures(const Model& m, BeamResults& r)
         const auto& cs = m.CantileverSections;
         if (i == 1) {
             double b = m.SpanSections(1, 1);
-            if (m.LeftCantileverLength > 0 && cs(1) < b)
+            if (m.LeftCantileverLength != 0 && cs(1) < b)
                 b = cs(1);
             return b;
         }
         if (i == ns) {
             double b = m.SpanSections(n, 1);
-            if (m.RightCantileverLength > 0 && cs(3) < b)
+            if (m.RightCantileverLength != 0 && cs(3) < b)
                 b = cs(3);
             return b;
         }
@@ -371,7 +371,7 @@ void computeSupportPressures(const Model& m, BeamResults& r)
                              ? m.SupportWidths(i) / 100
                              : 0;
         const double b = width(i) / 100;
-        if (a > 0 && b > 0)
+        if (a != 0 && b != 0)
             r.SupportPressures(i) = (fd / 1000) / (a * b);
     }
 }

@@ -39,16 +39,17 @@ struct BeamGeometry {
     double length(const Model& m, int i) const { return at(m.SpanData, i, 1); }
 };
 
-// The smaller of two scales; one that cannot be formed leaves the other.
+// The smaller of two scales, the first when they are equal.
 double smallerScale(double a, double b)
 {
-    const double s = std::min(a, b);
-    return std::isfinite(s) ? s : 0.0;
+    return b < a ? b : a;
 }
 
+// A scale that cannot be formed (a length of 0) stays 0, so the drawing
+// collapses to its origin rather than taking the other scale.
 double fitScale(double room, double length)
 {
-    return length != 0 ? std::abs(room / length) : std::numeric_limits<double>::infinity();
+    return length != 0 ? std::abs(room / length) : 0.0;
 }
 
 } // namespace

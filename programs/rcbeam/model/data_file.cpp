@@ -408,7 +408,7 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
     beams::readLoadRemarks(rec, m.LoadRemarks, g.loadRemarks);
     readChosenMeshes(rec, m.ChosenSpanMeshFlags, n, 20, 24, g.loadRemarks);
     readChosenMeshes(rec, m.ChosenSupportMeshFlags, s, 20, 24, g.loadRemarks);
-    // Any ductility but 2 names the meshes A.
+    // Any ductility but 1 names the meshes B.
     rec.read({F::number(m.MeshDuctility, kAnyInt16)}, g.loadRemarks);
     beams::readRemarkLines(rec, m.remarks.RemarkLineCount, m.remarks.RemarkLines, 200, g.remarks);
 }

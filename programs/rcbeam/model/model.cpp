@@ -132,7 +132,7 @@ void fillReinforcementCatalogue(Model& m)
 void nameReinforcement(Model& m)
 {
     m.ReinforcementNames.redim(Bounds{1, CatalogueEntries});
-    const QString suffix = m.MeshDuctility == 2 ? QStringLiteral("B") : QStringLiteral("A");
+    const QString suffix = m.MeshDuctility == 1 ? QStringLiteral("A") : QStringLiteral("B");
     for (int i = 1; i <= 9; ++i)
         m.ReinforcementNames(i) = QString::fromUtf8(kBars[i - 1]);
     for (int i = 10; i <= CatalogueEntries; ++i)

@@ -318,6 +318,34 @@ TEST(SupportPressures, RelievingPermanentForceEntersOnce)
     }
 }
 
+// Only a width of 0 leaves the pressure at 0; a web width below 0 (a
+// cantilever's b0 from a file) divides like any other. Same beam, q 10:
+// Fd at support 2 is 90,75 kN.
+TEST(SupportPressures, OnlyAWidthOf0LeavesThePressureAt0)
+{
+    for (const bool zeroWidth : {false, true}) {
+        Model m = beam({4}, 0, 2, 0);
+        m.RightCantileverLength = 2;
+        for (int k = 1; k <= 8; ++k)
+            m.CantileverSections(k) = k % 2 ? 30 : 50;
+        m.CantileverSections(3) = -30;
+        m.SupportWidths.redim(Bounds{1, 22});
+        for (int i = 1; i <= 22; ++i)
+            m.SupportWidths(i) = 24;
+        if (zeroWidth)
+            m.SupportWidths(2) = 0;
+        addLoad(m, 1, 2, 0, 10, 0);
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double tip[10] = {2, 1, 30, 0, 30, 0, 2, 0, 1, 1};
+        for (int k = 0; k < 10; ++k)
+            m.CantileverLoadTable(1, k + 1) = tip[k];
+        const BeamResults r = analyseBeam(m).results;
+        ASSERT_NEAR(r.SupportPressureForces(2), 90.75, 1e-9);
+        EXPECT_NEAR(r.SupportPressures(2), zeroWidth ? 0 : 0.09075 / (0.24 * -0.30), 1e-9) << zeroWidth;
+    }
+}
+
 namespace {
 
 struct RuleCase {

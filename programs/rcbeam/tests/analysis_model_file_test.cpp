@@ -80,12 +80,18 @@ TEST(RcbeamModel, CatalogueNamesFollowTheDuctilityAndKeepTheAreas)
         EXPECT_EQ(m.ReinforcementNames(e.i), QString::fromUtf8(e.a));
         EXPECT_DOUBLE_EQ(m.ReinforcementAreas(e.i), e.area);
     }
-    m.MeshDuctility = 2;
-    nameReinforcement(m);
-    for (const Entry& e : entries) {
-        EXPECT_EQ(m.ReinforcementNames(e.i), QString::fromUtf8(e.b));
-        EXPECT_DOUBLE_EQ(m.ReinforcementAreas(e.i), e.area);
+    // Only 1 names the meshes A; any other value a file holds names them B.
+    for (int ductility : {2, 0, 3, -1}) {
+        m.MeshDuctility = ductility;
+        nameReinforcement(m);
+        for (const Entry& e : entries) {
+            EXPECT_EQ(m.ReinforcementNames(e.i), QString::fromUtf8(e.b)) << ductility;
+            EXPECT_DOUBLE_EQ(m.ReinforcementAreas(e.i), e.area);
+        }
     }
+    m.MeshDuctility = 1;
+    nameReinforcement(m);
+    EXPECT_EQ(m.ReinforcementNames(10), QStringLiteral("Q188A"));
 }
 
 TEST(RcbeamDataFile, ExtensionRule)

@@ -566,6 +566,30 @@ TEST_F(BeamGraphics, EffectiveWidthsOfATBeamSpan)
     EXPECT_EQ(draw(Zeichnen10, m).canvas.texts(), QStringList{QStringLiteral("effektive Breiten beff [cm]")});
 }
 
+// A scale that cannot be formed stays 0, and the smaller scale with it: a
+// beam of depth 0 (true dimensions) or of width 0 (effective widths) is
+// drawn at the origin x = 500, not at the length scale alone.
+TEST_F(BeamGraphics, AScaleThatCannotBeFormedIs0)
+{
+    struct Case {
+        void (*graphic)(platform::Canvas&, const GraphicInput&);
+        int first, second; // SpanSections columns set to 0
+    };
+    for (const Case& c : {Case{Zeichnen8, 2, 4}, Case{Zeichnen10, 1, 3}}) {
+        Model m = beam({5}, 0, 0, 30, 50);
+        m.SpanSections(1, c.first) = m.SpanSections(1, c.second) = 0;
+        m.SupportWidths.redim(Bounds{1, 25});
+        m.SupportWidths(1) = m.SupportWidths(2) = 30;
+        Drawn d = draw(c.graphic, m);
+        const auto boxes = d.of(Kind::FilledBox, QBColor(7));
+        ASSERT_FALSE(boxes.empty()) << c.first;
+        for (const RecordedPrimitive& b : boxes) {
+            EXPECT_DOUBLE_EQ(b.p1.x(), 500) << c.first;
+            EXPECT_DOUBLE_EQ(b.p2.x(), 500) << c.first;
+        }
+    }
+}
+
 // --- result lines ------------------------------------------------------------
 
 // A beam whose result arrays are dimensioned but all zero.
