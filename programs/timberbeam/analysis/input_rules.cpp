@@ -328,7 +328,8 @@ void markPointLoadsNearSupports(Model& m)
             continue;
         if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
             m.PointLoadNearSupport(1, 1) = 1;
-        if (side == 2 && m.RightCantileverLength > 0 && x <= d)
+        // Any side but 1 is the right cantilever, where the load cases put it.
+        if (side != 1 && m.RightCantileverLength > 0 && x <= d)
             m.PointLoadNearSupport(2, 1) = 1;
     }
     for (int i = 1; i <= m.LoadCount; ++i) {

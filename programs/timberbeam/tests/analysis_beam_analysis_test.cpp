@@ -279,7 +279,7 @@ TEST(BeamAnalysis, RelievingPermanentLoadEntersOnceOnly)
     // middle of span 2, g gives M = 0,5 R x - ..: R_C = 3/8 gL = 3,75,
     // M(2,5) = 3,75 x 2,5 - 2,5² = 3,125; q on span 1 gives M_B = -qL²/16
     // = -15,625 and M(2,5 in span 2) = -7,8125. Minimum line:
-    // 1,0 x 3,125 + 1,5 x (-7,8125) = -8,59375 (with 1,35 g: -8,0469).
+    // 1,0 x 3,125 + 1,5 x (-7,8125) = -8,59375 (with 1,35 g: -7,5).
     Model m = beam({5, 5});
     m.BeamLoadGz = 2;
     setRows(m, {{1, 2, 0, 10, 0, 10, 0, 5, 1, 1}});

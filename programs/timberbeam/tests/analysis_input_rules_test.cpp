@@ -276,6 +276,31 @@ TEST(TimberLoadTransfer, PointLoadsNearSupportsWithinTwoAndAHalfHeights)
     }
 }
 
+// A point load on a cantilever within 2.5 h of its support: h 24 cm, so
+// d = 0,60 m; cantilevers 1,5 m. Any side but 1 is the right cantilever.
+TEST(TimberLoadTransfer, CantileverPointLoadsNearTheirSupports)
+{
+    struct Case {
+        double side, x;
+        bool left, right;
+    };
+    for (const Case& c : {Case{1, 1.0, true, false}, Case{1, 0.8, false, false}, Case{2, 0.2, false, true},
+                          Case{0, 0.2, false, true}, Case{0, 0.8, false, false}}) {
+        Model m = withSpans({4});
+        m.SectionHeight = 24;
+        m.LeftCantileverLength = m.RightCantileverLength = 1.5;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        m.CantileverLoadTable(1, 1) = c.side;
+        m.CantileverLoadTable(1, 2) = 1;
+        m.CantileverLoadTable(1, 7) = c.x;
+        markPointLoadsNearSupports(m);
+        EXPECT_EQ(m.PointLoadNearSupport(1, 1) != 0, c.left) << c.side << " " << c.x;
+        EXPECT_EQ(m.PointLoadNearSupport(2, 1) != 0, c.right) << c.side << " " << c.x;
+        EXPECT_EQ(m.HasPointLoadsNearSupports, c.left || c.right) << c.side << " " << c.x;
+    }
+}
+
 TEST(TimberSpanSupports, WidthsAndKc90MoveWithTheirSupports)
 {
     auto setUp = [] {
