@@ -1,6 +1,7 @@
 #include "programs/timberbeam/graphics/force_tables.h"
 #include "programs/timberbeam/print/page_frames.h"
 
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/print_setup.h"
@@ -37,8 +38,12 @@ void Form22::Druck()
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    if (!platform::Printer::instance().available())
+    // Said, so that a table that never reached paper does not pass for printed.
+    if (!platform::Printer::instance().available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
         return;
+    }
     printTable(platform::Printer::instance());
 }
 

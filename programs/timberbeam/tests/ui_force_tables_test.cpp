@@ -10,6 +10,7 @@
 #include "common/core/settings_files.h"
 #include "common/ui/print_settings_dialog.h"
 #include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -275,6 +276,23 @@ TEST_F(ForceTables, PrintThroughTheSettingsToPdf)
     for (const char* part : {"Feldschnittgrößen für Feld Nummer 1: (Momente in [kNm], Querkräfte in [kN]",
                              "Fortsetzung Schnittgrößen :", "Timbrava 4.5 - DIN 1052 (2008)", "Seite 12.4"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+}
+
+// No printer to take the table: nothing prints and the message says so.
+TEST_F(ForceTables, NoPrinterSaysSo)
+{
+    ASSERT_NE(f, nullptr);
+    platform::Printer::instance().reset();
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.pdfFile.clear();
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                           QStringLiteral("Drucken"));
+    f->Druck();
+    EXPECT_EQ(messages.pending(), 0);
 }
 
 TEST_F(ForceTables, ClosedBeforeWeiterPrintsNothing)
