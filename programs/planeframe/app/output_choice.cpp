@@ -99,7 +99,7 @@ void Form12::closingAnimation()
     // A click let through here may close the window itself; it may be gone
     // once the events have run.
     const QPointer<Form12> alive(this);
-    for (; h > 0; h -= 200) {
+    for (; h >= 0; h -= 200) {
         platform::doEvents();
         if (!alive)
             return;
@@ -107,7 +107,6 @@ void Form12::closingAnimation()
         const QSize px(platform::twipsToPixels(w), platform::twipsToPixels(h));
         setFixedSize(px);
     }
-    setFixedSize(0, 0);
     unload();
 }
 

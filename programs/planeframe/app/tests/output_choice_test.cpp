@@ -107,6 +107,22 @@ TEST_F(OutputWindows, ASecondBackClickWhileTheChoiceShrinksClosesItOnce)
     EXPECT_TRUE(window->isEnabled());
 }
 
+// The shrink ends at the last step it reaches: from 4710 x 8460 twips in
+// steps of 200 down and 100 in, at 410 x 60 twips, when the window unloads.
+TEST_F(OutputWindows, TheChoiceUnloadsAtTheLastStepOfItsShrink)
+{
+    system(3, 1);
+    QPointer<Form12> choice = openOutputChoice();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(platform::twipsWidth(choice), 4710);
+    ASSERT_EQ(platform::twipsHeight(choice), 8460);
+    QSize atUnload;
+    QObject::connect(choice.data(), &platform::Form::unloadedForm, window.get(),
+                     [&] { atUnload = choice ? choice->size() : QSize(); });
+    choice->ComAuswahl_Click(7);
+    EXPECT_EQ(atUnload, QSize(platform::twipsToPixels(410), platform::twipsToPixels(60)));
+}
+
 TEST_F(OutputWindows, ChoiceStaysAboveTheMainWindow)
 {
     system(1, 1);
