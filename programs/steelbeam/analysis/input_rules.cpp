@@ -7,7 +7,9 @@ namespace steelbeam {
 
 int ownProfileYieldStrength(double plasticShearZ, double shearAreaZ)
 {
-    if (!(shearAreaZ > 0) || !std::isfinite(plasticShearZ))
+    // Only an area of 0 leaves the strength unformed; the quotient of two
+    // negative values forms it like any other.
+    if (shearAreaZ == 0 || !std::isfinite(plasticShearZ))
         return 0;
     const float f = float(std::sqrt(3.0) * 1.1 * 10.0 * (plasticShearZ / shearAreaZ));
     if (!std::isfinite(f) || std::fabs(f) > 1e9f)

@@ -26,8 +26,7 @@ struct LoadDrawingScales {
 
 LoadDrawingScales FindLoadDrawingScales(const Model& m);
 
-// A load row as it is drawn: a negative factor turns the values round, so
-// that G 10 with factor -1 draws as G -10 with factor 1.
+// A load row as it is drawn: its values and its factor as they stand.
 struct DrawnLoad {
     int kind = 0;
     double gs = 0, qs = 0, ge = 0, qe = 0; // G and Q at the start and at the end

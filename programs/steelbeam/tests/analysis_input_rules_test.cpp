@@ -48,6 +48,8 @@ TEST(SteelbeamRules, OwnProfileGrade)
         EXPECT_EQ(gradeForYieldStrength(fy), c.grade) << c.fy;
     }
     EXPECT_EQ(ownProfileYieldStrength(125.97, 0), 0); // an empty own profile
+    // Both values below 0: sqrt 3 x 1,1 x 10 x 125,97 / 10 = 240,0, S235.
+    EXPECT_EQ(ownProfileYieldStrength(-125.97, -10), 240);
 }
 
 TEST(SteelbeamRules, OptionsBySeries)
