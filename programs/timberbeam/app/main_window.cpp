@@ -168,10 +168,10 @@ void Form1::buildSpansPage(QWidget* page)
     Textbox1[2]->setTextboxwidth(500);
     platform::setTwipsGeometry(Textbox1[2], 800, 300, 800, 300);
     Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300,
-                           kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 7, 0, 200);
+                           kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 0, 0, 200);
     platform::setTwipsGeometry(Textbox5[0], 1650, 300, 1100, 300);
     Textbox5[1] = valueBox(Frame7, QStringLiteral("Textbox5_1"), QString(), QStringLiteral("cm"), 2800, 300,
-                           kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 7, 0, 400);
+                           kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 0, 0, 400);
     platform::setTwipsGeometry(Textbox5[1], 2800, 300, 1300, 300);
     for (int i = 1; i <= 6; ++i) {
         Label2[std::size_t(i)] = label(Frame7, QString(), 120, 660 + 380 * (i - 1), 4260, 380);

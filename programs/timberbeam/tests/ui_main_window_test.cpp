@@ -58,6 +58,8 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
     EXPECT_EQ(form->Textbox1[2]->value(), 1);
     EXPECT_EQ(form->Textbox5[0]->value(), 10);
     EXPECT_EQ(form->Textbox5[1]->value(), 20);
+    for (int i : {0, 1})
+        EXPECT_EQ(form->Textbox5[i]->maxlength(), 0) << i; // no limit on the length typed
     EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
     EXPECT_EQ(form->MaterialBox->ListCount(), 29);
     const double c24[8] = {2.5, 24, 2.0, 21, 1.3, 11000, 0, 690};
