@@ -404,6 +404,7 @@ void Form1::LoadDataFile()
                               "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")
                    .arg(read.actionsTakenAsOther),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    beams::showChoicesTakenAsNew(path, read.takenAsNew);
 }
 
 void Form1::NewDataFile()

@@ -435,6 +435,28 @@ TEST_F(MainWindowTest, StoredActionBeyondFourReadsAsOtherWithANotice)
     EXPECT_EQ(messages.pending(), 0);
 }
 
+// An end condition no option offers opens hinged, and the notice names it.
+TEST_F(MainWindowTest, EndConditionWithoutAnOptionOpensHingedWithANotice)
+{
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+    lines[1] = "2,7\r";
+    writeAll(file(QStringLiteral("ende.tb3")), lines.join('\n'));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("ende.tb3")));
+    messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("ende.tb3"))
+                               + QStringLiteral(" hält an diesen Stellen eine Auswahl, die es im Programm nicht gibt; "
+                                                "gewählt ist die einer neuen Datei:\n"
+                                                "Zeile 2: Lagerung links = 7, gelesen als „gelenkig gelagert“"),
+                           QStringLiteral(" Hinweis"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 3);
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[2]->isChecked());
+    EXPECT_EQ(model.LeftEndCondition, 0);
+    EXPECT_EQ(model.RightEndCondition, 2);
+}
+
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 {
     if (const char* skipped = resizeWithAPendingSpanEdit(QStringLiteral("7,5")))
