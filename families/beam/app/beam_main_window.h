@@ -26,6 +26,10 @@
 
 namespace beams {
 
+// What a data file refused for its extension leaves of the position's file
+// name: some programs clear it, others keep the name the open dialog chose.
+enum class RefusedName { Cleared, Kept };
+
 // What the main windows of the beam programs answer alike: the build of the
 // window, the suite's settings and small commands, the file commands' hooks
 // into the window's own save, open and new, and the end of the program.
@@ -258,10 +262,10 @@ protected:
     // The head of LoadDataFile: the drawing cleared first, whether or not
     // the file is read, then dataFileToRead.
     template <class HasExtension>
-    QString clearedDataFileToRead(HasExtension hasExtension)
+    QString clearedDataFileToRead(HasExtension hasExtension, RefusedName refused = RefusedName::Cleared)
     {
         window().ClearGraphic(1);
-        return dataFileToRead(hasExtension);
+        return dataFileToRead(hasExtension, refused);
     }
 
     // Button 31 after its view reset: the arrow pointer while nothing is
@@ -306,20 +310,22 @@ protected:
     // file name; empty, after the message of dataFileFits, when its
     // extension is not the program's.
     template <class HasExtension>
-    QString dataFileToRead(HasExtension hasExtension)
+    QString dataFileToRead(HasExtension hasExtension, RefusedName refused = RefusedName::Cleared)
     {
         const QString path = window().model().suite.project.CurrentFileName.str();
-        return dataFileFits(hasExtension(path)) ? path : QString();
+        return dataFileFits(hasExtension(path), refused) ? path : QString();
     }
 
-    // Before a data file is read: false, after the message and with the file
-    // name cleared, when the file's extension is not the program's.
-    bool dataFileFits(bool fits)
+    // Before a data file is read: false, after the message, when the file's
+    // extension is not the program's; the file name is then cleared or kept
+    // as the program does it.
+    bool dataFileFits(bool fits, RefusedName refused = RefusedName::Cleared)
     {
         if (fits)
             return true;
         showUnfitDataFile();
-        window().model().suite.project.CurrentFileName = common::Cell(QString());
+        if (refused == RefusedName::Cleared)
+            window().model().suite.project.CurrentFileName = common::Cell(QString());
         return false;
     }
 

@@ -410,7 +410,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::LoadDataFile()
 {
-    const QString path = clearedDataFileToRead(hasDataFileExtension);
+    const QString path = clearedDataFileToRead(hasDataFileExtension, beams::RefusedName::Kept);
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;

@@ -177,6 +177,8 @@ TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
     EXPECT_EQ(messages.pending(), 0);
+    // The position stays as it was; the name chosen stays the position's.
+    EXPECT_EQ(model.suite.project.CurrentFileName.str(), file(QStringLiteral("y.SVT")));
 }
 
 TEST_F(MainWindowTest, NewWithCancelKeepsTheInputAndWithNoResets)

@@ -601,6 +601,11 @@ void Form1::relayout()
 {
     // An edit not yet ended reaches the model before the tables are rebuilt.
     takePendingTableEdit();
+    // A remark typed into a load row changes nothing to compute and waits
+    // for the next transfer; the rebuild would otherwise write the old one.
+    for (int r = 1; r <= std::min<int>(Tabelle2->Rowcount(), m_.LoadCount); ++r)
+        if (m_.LoadRemarks.inRange(2, r))
+            m_.LoadRemarks(2, r) = Tabelle2->Value(Cell(r), Cell(11)).str();
     ++rebuilding_;
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
@@ -635,7 +640,7 @@ void Form1::relayout()
         // The tables are built again from the values, in their new width.
         const common::FlagScope filling(FillingControls);
         Tabelle1->Refresh();
-        setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+        setUpSpansTable(platform::twipsWidth(Tabelle1) - 640);
         fillSpansTable();
         Tabelle2->Refresh();
         setUpLoadTable();

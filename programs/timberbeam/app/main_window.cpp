@@ -168,10 +168,10 @@ void Form1::buildSpansPage(QWidget* page)
     Textbox1[2]->setTextboxwidth(500);
     platform::setTwipsGeometry(Textbox1[2], 800, 300, 800, 300);
     Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300,
-                           kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 7, 0, 200);
+                           kSectionWidthBox.min, kSectionWidthBox.max, "0.0", 0, 0, 200);
     platform::setTwipsGeometry(Textbox5[0], 1650, 300, 1100, 300);
     Textbox5[1] = valueBox(Frame7, QStringLiteral("Textbox5_1"), QString(), QStringLiteral("cm"), 2800, 300,
-                           kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 7, 0, 400);
+                           kSectionHeightBox.min, kSectionHeightBox.max, "0.0", 0, 0, 400);
     platform::setTwipsGeometry(Textbox5[1], 2800, 300, 1300, 300);
     for (int i = 1; i <= 6; ++i) {
         Label2[std::size_t(i)] = label(Frame7, QString(), 120, 660 + 380 * (i - 1), 4260, 380);
@@ -380,7 +380,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::LoadDataFile()
 {
-    const QString path = clearedDataFileToRead(hasDataFileExtension);
+    const QString path = clearedDataFileToRead(hasDataFileExtension, beams::RefusedName::Kept);
     if (path.isEmpty())
         return;
     common::ProjectData& pd = m_.suite.project;
@@ -404,6 +404,7 @@ void Form1::LoadDataFile()
                               "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")
                    .arg(read.actionsTakenAsOther),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    beams::showChoicesTakenAsNew(path, read.takenAsNew);
 }
 
 void Form1::NewDataFile()

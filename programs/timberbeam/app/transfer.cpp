@@ -134,7 +134,10 @@ void Form1::fillControls()
     Textbox5[0]->setValue(m_.SectionWidth);
     Textbox5[1]->setValue(m_.SectionHeight);
     Textbox3[2]->setValue(m_.TimberUnitWeight);
-    ComboMat->setListIndex(std::clamp<int>(m_.UserMaterialIndex, 1, std::max(1, ComboMat->ListCount())) - 1);
+    // A material beyond this machine's list leaves the list on its entry; the
+    // position keeps the number it holds.
+    if (m_.UserMaterialIndex >= 1 && m_.UserMaterialIndex <= ComboMat->ListCount())
+        ComboMat->setListIndex(m_.UserMaterialIndex - 1);
     MaterialBox->setListIndex(std::clamp<int>(m_.MaterialIndex, 1, MaterialCount) - 1);
     fillMaterialBoxes(m_.MaterialIndex);
     TextBox2[0]->setValue(m_.CompressionStrengthPerpendicular);

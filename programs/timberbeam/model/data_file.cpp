@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace timberbeam {
 
@@ -96,9 +97,9 @@ using common::kNotNegative;
 // cannot work with:
 // - a span count of 0 or less (the span table keeps the old spans) or above
 //   the ten spans the analysis holds, and more than 100 load rows;
-// - an end condition, a material or a deflection limit outside its options
-//   (the window keeps the old choice, a limit of 0 or less or none chosen
-//   leaves the deflection check at 0);
+// - a material or a deflection limit outside its options (the window keeps
+//   the old choice, a limit of 0 or less or none chosen leaves the deflection
+//   check at 0);
 // - a span length, section height or width or gamma M of 0 or less: the
 //   check that divides by it shows 0 or a negative eta as passed (an fm,k,
 //   fv,k, fc,90,k, E0,mean or G,mean of 0 or less, a service class outside
@@ -106,10 +107,10 @@ using common::kNotNegative;
 //   need them say that they cannot be made);
 // - a negative cantilever length at an end held as a cantilever (the
 //   cantilever is left out; at another end the transfer makes it 0);
-// - a load row on span 0 or less, on a cantilever other than 1 and 2, of a
-//   kind beyond the list or an action beyond 13 (it enters no load case),
-//   or starting before its span or with a negative length.
-constexpr BoxRange kEndCondition{0, 2};
+// - a load row on span 0 or less, of a kind beyond the list (it enters no
+//   load case), or starting before its span or with a negative length.
+// An end condition no option offers opens hinged, named in takenAsNew. A
+// cantilever row on any side but 1 loads the right cantilever.
 
 F aboveZero(double& v)
 {
@@ -119,12 +120,12 @@ F aboveZero(double& v)
 }
 
 // The rows of a load table; 0 is a cell the row's kind leaves empty. A span
-// beyond the beam's goes to the last span with the transfer. Actions 5 to
-// 13 of older files read (they become 4 below).
+// beyond the beam's goes to the last span with the transfer. Actions above
+// 4 of older files read (they become 4 below).
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, bool spans)
 {
     const BoxRange cells[11] = {{},
-                                {spans ? 1.0 : 0.0, spans ? kAnyNumber.max : 2.0},
+                                {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
                                 {0, LoadKindCount},
                                 kAnyNumber,
                                 kAnyNumber,
@@ -132,7 +133,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                 kAnyNumber,
                                 kNotNegative,
                                 kNotNegative,
-                                {0, StoredActionTypeLimit},
+                                {0, kAnyNumber.max},
                                 kAnyNumber};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
@@ -146,7 +147,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         }
 }
 
-// Actions 5 to 13 enter no load case of the timber beam: they become 4.
+// Actions above 4 enter no load case of the timber beam: they become 4.
 int actionsToOther(Array<double, 2>& t, int count)
 {
     int n = 0;
@@ -172,19 +173,31 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}, {}}, readDataBytes, m);
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}, {}, {}}, readDataBytes, m);
 }
 
 namespace {
 
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
-void readBeam(common::TextRecords& rec, Model& m)
+void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 {
     if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
         return;
     const int n = m.SpanCount;
-    rec.read({F::number(m.RightEndCondition, kEndCondition), F::number(m.LeftEndCondition, kEndCondition)});
+    // 0 hinged, 1 clamped, 2 cantilever; any other code takes a new
+    // position's choice, hinged, rather than refusing the file.
+    const int endLine = rec.line();
+    if (rec.read({F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)}))
+        for (auto [end, name] : {std::pair{&m.RightEndCondition, "Lagerung rechts"},
+                                 std::pair{&m.LeftEndCondition, "Lagerung links"}})
+            if (*end < 0 || *end > 2) {
+                takenAsNew << QStringLiteral("Zeile %1: %2 = %3, gelesen als „gelenkig gelagert“")
+                                  .arg(endLine)
+                                  .arg(QString::fromUtf8(name))
+                                  .arg(*end);
+                *end = 0;
+            }
     for (int i = 1; i <= n; ++i) {
         double length = at(m.SpanData, i, 1);
         if (rec.read({aboveZero(length)}) && m.SpanData.inRange(i, 1))
@@ -308,18 +321,19 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // of another shape, lines after the last record, or a file that ends
     // before the section or inside a line refuses the file.
     common::TextRecords rec(bytes);
-    readBeam(rec, m);
+    QStringList takenAsNew;
+    readBeam(rec, m, takenAsNew);
     readSection(rec, m);
     readDesignChoices(rec, m);
     readRemarksAndLoads(rec, m);
     if (!rec.finish())
-        return {ReadOutcome::Damaged, 0, {}, rec.problem()};
+        return {ReadOutcome::Damaged, 0, {}, rec.problem(), {}};
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;
         m.SpanData(i, 2) = 1;
     }
-    ReadResult result{ReadOutcome::Loaded, 0, rec.filledValues(), {}};
+    ReadResult result{ReadOutcome::Loaded, 0, rec.filledValues(), {}, takenAsNew};
     result.actionsTakenAsOther = actionsToOther(m.LoadTable, m.LoadCount) +
                                  actionsToOther(m.CantileverLoadTable, m.CantileverLoadCount);
     // Older files: a kc,90 of 0 takes the one value of the whole beam, and

@@ -25,7 +25,7 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Damaged;
-    // Load rows whose action (5 to 13) was read as 4, "sonstige".
+    // Load rows whose action (above 4) was read as 4, "sonstige".
     int actionsTakenAsOther = 0;
     // The groups of values a file cut after the section left at the new-file
     // values (unread), and the zeros of an older file that took working
@@ -33,10 +33,13 @@ struct ReadResult {
     common::FilledValues defaulted;
     // Why a damaged file was refused, with its line ("Zeile 24: ...").
     QString problem;
+    // The end conditions no option offers, each with its line and code, that
+    // took a new position's choice.
+    QStringList takenAsNew;
 };
 
-// Reads a position into m. A file with a count, choice, box value or load
-// kind out of range, a field that is no value of its kind, lines after the
+// Reads a position into m. A file with a count, choice (an end condition
+// aside), box value or load kind out of range, a field that is no value of its kind, lines after the
 // last record, or an end before the section is refused and m stays as it was, as it does for a missing file. A
 // file that ends later gives the new-file values for what it does not hold.
 ReadResult readDataBytes(const QByteArray& bytes, Model& m);

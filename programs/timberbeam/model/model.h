@@ -27,8 +27,6 @@ inline constexpr int SupportSlots = 50;
 inline constexpr int MemberSlots = 50;
 inline constexpr int LoadKindCount = 10;
 inline constexpr int ActionTypeCount = 4;
-// Column 9 of a load row as older files may hold it.
-inline constexpr int StoredActionTypeLimit = 13;
 inline constexpr int MaterialCount = 29;
 inline constexpr int OtherMaterial = 29;
 inline constexpr double NewSupportWidth = 12; // [cm]

@@ -163,11 +163,9 @@ TEST(TimberDataFile, DamagedFilesAreRefusedAndLeaveThePosition)
     const Case cases[] = {
         {"eleven spans", 0, "11\r"},
         {"no span", 0, "0\r"},
-        {"end condition 3", 1, "3,0\r"},
         {"101 load rows", 7, "101\r"},
         {"no cantilever rows where one follows", 8, "-1\r"},
         {"load kind 11", 12, "11\r"},
-        {"action 14", 19, "14\r"},
         {"201 remark lines", 366, "201\r"},
         {"text for a count", 0, "\"drei\"\r"},
         {"letters for a span length", 3, "6.5m\r"},
@@ -202,6 +200,45 @@ TEST(TimberDataFile, DamagedFilesAreRefusedAndLeaveThePosition)
     EXPECT_EQ(read.defaulted.unread.first(),
               QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten"));
     EXPECT_TRUE(readDataBytes(good, m).defaulted.isEmpty());
+}
+
+// Codes without their option or list entry open: an end condition as
+// hinged with a notice naming line and code, a cantilever row's side as it
+// stands (any side but 1 is the right cantilever), any action above 4 as 4.
+TEST(TimberDataFile, CodesWithoutAnOptionOpen)
+{
+    const QList<QByteArray> base = fixture("three_spans.tb3").split('\n');
+    struct Case {
+        int line; // 0-based
+        const char* text;
+        int right, left;
+        double side, action, cantileverAction;
+        int takenAsOther;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {1, "3,0\r", 0, 0, 2, 1, 1, 0, "Zeile 2: Lagerung rechts = 3, gelesen als „gelenkig gelagert“"},
+        {1, "1,-1\r", 1, 0, 2, 1, 1, 0, "Zeile 2: Lagerung links = -1, gelesen als „gelenkig gelagert“"},
+        {31, "3\r", 2, 0, 3, 1, 1, 0, ""},
+        {31, "-2\r", 2, 0, -2, 1, 1, 0, ""},
+        {19, "14\r", 2, 0, 2, 4, 1, 1, ""},
+        {39, "99\r", 2, 0, 2, 1, 4, 1, ""},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = base;
+        lines[c.line] = c.text;
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << c.text << r.problem.toStdString();
+        EXPECT_EQ(m.RightEndCondition, c.right) << c.text;
+        EXPECT_EQ(m.LeftEndCondition, c.left) << c.text;
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), c.side) << c.text;
+        EXPECT_EQ(m.LoadTable(1, 9), c.action) << c.text;
+        EXPECT_EQ(m.CantileverLoadTable(1, 9), c.cantileverAction) << c.text;
+        EXPECT_EQ(r.actionsTakenAsOther, c.takenAsOther) << c.text;
+        EXPECT_EQ(r.takenAsNew.join('\n'), QString::fromUtf8(c.notice)) << c.text;
+        EXPECT_EQ(m.SpanCount, 3) << c.text;
+    }
 }
 
 TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
@@ -382,7 +419,7 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     Model m;
     const ReadResult r = readDataBytes(bytes, m);
     const bool taken = r.outcome == ReadOutcome::Loaded;
-    return {taken, !r.defaulted.isEmpty() || r.actionsTakenAsOther > 0, dataFileBytes(m)};
+    return {taken, !r.defaulted.isEmpty() || r.actionsTakenAsOther > 0 || !r.takenAsNew.isEmpty(), dataFileBytes(m)};
 }
 
 } // namespace
@@ -505,18 +542,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        // Load rows: a span 0 or below, a cantilever side, a kind between two
-        // of the list or beyond it, an action beyond 13, a start before the
-        // span, a negative length.
+        // Load rows: a span 0 or below, a cantilever side between two whole
+        // numbers, a kind between two of the list or beyond it, a start
+        // before the span, a negative length.
         {12, "0\r", above.arg("0", "1")},
         {12, "-1\r", above.arg("-1", "1")},
-        {32, "3\r", range.arg("3", "0", "2")},
+        {32, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {13, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {13, "11\r", range.arg("11", "0", "10")},
-        {30, "14\r", range.arg("14", "0", "13")},
         {28, "-1\r", above.arg("-1", "0")},
         {29, "-2\r", above.arg("-2", "0")},
-        {2, "3,0\r", range.arg("3", "0", "2")},
         {4, "0\r", positive.arg("0")},
         {5, "-6.5\r", positive.arg("-6.5")},
         {7, "-1.5\r", above.arg("-1.5", "0")},

@@ -405,6 +405,30 @@ TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// A file's own material number picks that entry of the list; a number
+// beyond this machine's three materials leaves the list on the entry it
+// shows, and the position keeps the number.
+TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
+{
+    form->MaterialBox->setListIndex(OtherMaterial - 1);
+    form->ComboMat->setListIndex(1);
+    const QList<QByteArray> base = readAll(fixturePath("three_spans.tb3")).split('\n');
+    const struct {
+        const char* number;
+        int listIndex;
+    } cases[] = {{"7", 1}, {"3", 2}, {"4", 2}, {"1", 0}};
+    for (const auto& c : cases) {
+        QList<QByteArray> lines = base;
+        lines[369] = QByteArray(c.number) + ",#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";
+        writeAll(file(QStringLiteral("eigen.tb3")), lines.join('\n'));
+        model.DataSaved = 1;
+        dialogs->answerFile(file(QStringLiteral("eigen.tb3")));
+        form->mnuFOpen_Click();
+        EXPECT_EQ(model.UserMaterialIndex, QByteArray(c.number).toInt()) << c.number;
+        EXPECT_EQ(form->ComboMat->ListIndex(), c.listIndex) << c.number;
+    }
+}
+
 // Unlike the other dialogs of the window, the material manager does not
 // keep itself above other windows.
 TEST_F(Materials, TheManagerIsNotKeptOnTop)

@@ -151,6 +151,29 @@ TEST_F(MainWindowTest, EditedRowsFollowTheirKind)
     EXPECT_TRUE(form->Frame9->isHidden());
 }
 
+// A remark typed into a load row changes nothing to compute, yet the
+// rebuild of the tables after a new window size shows it, and puts nothing
+// else out of date or unsaved.
+TEST_F(MainWindowTest, ARemarkTypedIntoALoadRowOutlastsARelayout)
+{
+    editSpans({4, 4});
+    editLoads({load(1, 1, 2, 1), load(2, 1, 3, 1)});
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    model.DataSaved = 1;
+    form->Tabelle2_OnStartEditing();
+    form->Tabelle2->setValue(Cell(2), Cell(11), Cell(QStringLiteral("Wand")));
+    form->Tabelle2_OnEndEditing();
+    form->relayout();
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 2);
+    EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(11)).str(), QString());
+    EXPECT_EQ(form->Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Wand"));
+    EXPECT_EQ(model.LoadRemarks(2, 2), QStringLiteral("Wand"));
+    EXPECT_EQ(column(3), (std::vector<double>{2, 3}));
+    EXPECT_TRUE(model.AnalysisCurrent);
+    EXPECT_EQ(model.DataSaved, 1);
+}
+
 TEST_F(MainWindowTest, F6SortsBySpanWithTheRemarks)
 {
     editSpans({4, 4, 4});

@@ -58,6 +58,8 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
     EXPECT_EQ(form->Textbox1[2]->value(), 1);
     EXPECT_EQ(form->Textbox5[0]->value(), 10);
     EXPECT_EQ(form->Textbox5[1]->value(), 20);
+    for (int i : {0, 1})
+        EXPECT_EQ(form->Textbox5[i]->maxlength(), 0) << i; // no limit on the length typed
     EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
     EXPECT_EQ(form->MaterialBox->ListCount(), 29);
     const double c24[8] = {2.5, 24, 2.0, 21, 1.3, 11000, 0, 690};
@@ -231,6 +233,8 @@ TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
     EXPECT_EQ(messages.pending(), 0);
+    // The position stays as it was; the name chosen stays the position's.
+    EXPECT_EQ(model.suite.project.CurrentFileName.str(), file(QStringLiteral("y.TB3")));
     // The drawing is cleared before the file is looked at.
     EXPECT_EQ(model.CurrentGraphic, 0);
 }
@@ -429,6 +433,48 @@ TEST_F(MainWindowTest, StoredActionBeyondFourReadsAsOtherWithANotice)
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Tabelle2->Value(Cell(2), Cell(9)).num(), 4);
     EXPECT_EQ(messages.pending(), 0);
+}
+
+// An end condition no option offers opens hinged, and the notice names it.
+TEST_F(MainWindowTest, EndConditionWithoutAnOptionOpensHingedWithANotice)
+{
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+    lines[1] = "2,7\r";
+    writeAll(file(QStringLiteral("ende.tb3")), lines.join('\n'));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("ende.tb3")));
+    messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("ende.tb3"))
+                               + QStringLiteral(" hält an diesen Stellen eine Auswahl, die es im Programm nicht gibt; "
+                                                "gewählt ist die einer neuen Datei:\n"
+                                                "Zeile 2: Lagerung links = 7, gelesen als „gelenkig gelagert“"),
+                           QStringLiteral(" Hinweis"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 3);
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[2]->isChecked());
+    EXPECT_EQ(model.LeftEndCondition, 0);
+    EXPECT_EQ(model.RightEndCondition, 2);
+}
+
+// The span column is the table's width less 640 twips at every window size,
+// down to the smallest the window takes.
+TEST_F(MainWindowTest, SpanColumnFollowsTheTableAtAnySize)
+{
+    form->show();
+    settle();
+    QWidget* area = form->client();
+    const QSize start = area->size();
+    const QSize chrome = form->size() - start;
+    for (const QSize size : {start, QSize(start.width() / 4, start.height() / 2), QSize(1, 1)}) {
+        form->resize(chrome + size);
+        settle();
+        form->relayout();
+        EXPECT_NEAR(form->Tabelle1->ColWidth(Cell(1)), platform::twipsWidth(form->Tabelle1) - 640, 1)
+            << size.width();
+    }
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5.0);
 }
 
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
