@@ -150,7 +150,6 @@ void Form1::buildSpansPage(QWidget* page)
     platform::setTwipsGeometry(profileLabel, 120, 2750, 700, 255);
     Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 840, 2700,
                            kGirderCountBox.min, kGirderCountBox.max, "0", 2, 0);
-    Textbox1[2]->setWholenumber(true); // girders side by side
     Textbox1[2]->setTextboxwidth(500);
     Textbox1[2]->setDimlabelwidth(300);
     platform::setTwipsSize(Textbox1[2], 800, 300);

@@ -121,8 +121,6 @@ void Form1::fillControls()
     QStringList lines;
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         lines << (m_.RemarkBoxLines.inRange(i) ? m_.RemarkBoxLines(i) : QString());
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     Text1->setPlainText(lines.join(QLatin1Char('\n')));
     LastAcceptedRemarkText = Text1->toPlainText();
     fillSpansTable();

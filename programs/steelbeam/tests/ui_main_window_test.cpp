@@ -148,9 +148,22 @@ TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
         });
 }
 
-TEST_F(MainWindowTest, GirderCountTakesWholeNumbersOnly)
+// A typed fraction is taken and shown in the box's whole format; the count
+// shown is the count the design uses.
+TEST_F(MainWindowTest, GirderCountShowsTheCountItUses)
 {
-    platform::test::expectCountBox(form->Textbox1[2], "Träger nebeneinander");
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int count;
+    };
+    for (const Case& c : {Case{"2,5", "3", 3}, Case{"1,4", "1", 1}, Case{"4", "4", 4}}) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(platform::test::takeEntry(form->Textbox1[2], QString::fromLatin1(c.typed)));
+        EXPECT_EQ(form->Textbox1[2]->text(), QString::fromLatin1(c.shown));
+        form->TransferSystemInput();
+        EXPECT_EQ(model.GirderCount, c.count);
+    }
 }
 
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
@@ -278,6 +291,11 @@ TEST_F(MainWindowTest, OpenedFileShowsItsCantileverLengths)
     EXPECT_FALSE(form->Textbox1[0]->inputenabled());
     EXPECT_EQ(form->Textbox1[1]->value(), 1.5);
     EXPECT_TRUE(form->Textbox1[1]->inputenabled());
+    // The remark box holds the file's eight remark lines, empty ones too.
+    const QStringList remark = form->Text1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(remark.size(), 8);
+    EXPECT_EQ(remark[1], model.RemarkBoxLines(2));
+    EXPECT_TRUE(remark[7].isEmpty());
 }
 
 // A position of another material opens with the material's own E and fy,k
