@@ -511,6 +511,9 @@ void Zeichnen9(platform::Canvas& c, Model& m)
         g.labels = nullptr;
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
+    // The deflections need only the stiffness, not the design's section.
+    const double ei = m.ElasticModulus * r.DeflectionInertia;
+    const bool deflected = ei > 0 && std::isfinite(ei) && r.LoadCaseCount >= 1;
     g.titles = [plastic](platform::Canvas& c) {
         piece(c, "Symbol", 16, 500, 500, QStringLiteral("h"));
         piece(c, "Arial", 10, 650, 350,
@@ -518,15 +521,15 @@ void Zeichnen9(platform::Canvas& c, Model& m)
                       : QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"));
     };
     // A failed buckling check leaves the picture bold for what comes next.
-    g.notes = [&m, &d, &r, cantilever, checked](platform::Canvas& c) {
+    g.notes = [&m, &d, &r, cantilever, checked, deflected](platform::Canvas& c) {
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(10);
-        if (!d.DesignPossible) {
+        if (!d.DesignPossible && !deflected) {
             text(c, 4500, 350, QString::fromUtf8(CheckNotPossibleText));
             return;
         }
         // The deflections stand as computed; the note goes above them.
-        if (!checked)
+        if (!checked || !d.DesignPossible)
             text(c, 4500, 1050, QString::fromUtf8(CheckNotPossibleText));
         text(c, 4500, 350,
              QStringLiteral("max.Durchbiegung (Felder) = ") + fmt(r.SpanMaxAbsDeflection, "0.000")

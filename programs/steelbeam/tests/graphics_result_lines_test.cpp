@@ -217,8 +217,9 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
 }
 
 // The η graphic says that the stress check of the chosen method could not
-// be made whenever the printout does, and then labels no peak of 0. With a
-// section the deflections still stand; without one the note replaces them.
+// be made whenever the printout does, and then labels no peak of 0. The
+// deflections stand wherever the stiffness formed them; without it the note
+// replaces them.
 TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
 {
     const struct {
@@ -227,12 +228,14 @@ TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
         bool section, elastic, plastic;
         bool note;
         double noteY;
+        double inertia = 5000; // cm4
     } cases[] = {
         {"elastic made", 1, true, true, false, false, 0},
         {"elastic without moduli", 1, true, false, true, true, 1050},
         {"plastic made", 2, true, false, true, false, 0},
         {"plastic without Mpl", 2, true, true, false, true, 1050},
-        {"no section", 1, false, true, true, true, 350},
+        {"no section, a stiffness", 1, false, true, true, true, 1050},
+        {"no section, no stiffness", 1, false, true, true, true, 350, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -241,13 +244,16 @@ TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
         m.Design.DesignPossible = k.section;
         m.Design.StressesPossible = k.elastic;
         m.Design.PlasticPossible = k.plastic;
+        m.ElasticModulus = 21000;
+        m.Results.DeflectionInertia = k.inertia;
+        m.Results.LoadCaseCount = 1;
         c.forget();
         Zeichnen9(c, m);
         EXPECT_EQ(text(QStringLiteral("max. 0,00")) != nullptr, !k.note);
         EXPECT_EQ(text(QString::fromUtf8(CheckNotPossibleText)) != nullptr, k.note);
         if (k.note)
             expectText(CheckNotPossibleText, 4500, k.noteY, "Arial", 10);
-        EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung (Felder)")) != nullptr, k.section);
+        EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung (Felder)")) != nullptr, k.inertia > 0);
     }
 }
 
