@@ -8,6 +8,12 @@
 
 namespace rcbeam {
 
+// Stands in place of every result that rests on a stopped bending design.
+inline QString GeometryStopMessage()
+{
+    return QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+}
+
 // What the design of one beam leaves for the dialogs, the graphics and the
 // printout. Members: spans 1..n, n + 1 left and n + 2 right cantilever;
 // supports 1..n + 1 with side 1 left and side 2 right of the support.
@@ -22,7 +28,7 @@ struct DesignResults {
     double MaxRequiredSteel = 0;
     bool ReinforcementRatioExceeded = false;
     bool BendingDesignImpossible = false;
-    int DesignAborted = 0;
+    int DesignAborted = 0; // 1: stopped at a support; the steel above is left part formed
     double SectionHeight = 0, SectionWidth = 0, EffectiveDepth = 0, FlangeThickness = 0;
 
     // --- shear

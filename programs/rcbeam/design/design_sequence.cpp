@@ -71,8 +71,7 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     const bool aborted = d.DesignAborted == 1;
     if (aborted) {
         m.AnalysisCurrent = 0;
-        DesignMessage g{QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"),
-                        hint};
+        DesignMessage g{GeometryStopMessage(), hint};
         g.warning = true;
         o.messages.push_back(g);
     }
@@ -117,10 +116,6 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     const DesignOutcome flags = ReportDesignFlags(m, d);
     o.messages.insert(o.messages.end(), flags.messages.begin(), flags.messages.end());
     if (!flags.proceed)
-        return o;
-    // The printout and the result view would show the steel of a design that
-    // stopped part way as the result.
-    if (aborted && (command == DesignCommand::Print || command == DesignCommand::ResultView))
         return o;
     if (command == DesignCommand::Print || command == DesignCommand::ResultView)
         ComputeChosenReinforcement(m);

@@ -25,8 +25,9 @@ struct DesignOutcome {
 // The design sequence of the main window: analysis when it is not current,
 // the input transfer, bending, shear, crack-width limitation, joint and
 // flange checks; then the messages of the command. A stopped bending design
-// is reported and stops the reinforcement choice, the printout and the
-// result view; the other commands go on.
+// is reported and stops the reinforcement choice; the other commands go on,
+// and the printout and the result view put the message in place of what
+// rests on the bending steel.
 // The result flags as the print, result-view and As-line commands and the
 // reinforcement display of the limit-values dialog report them: a design
 // that was not possible only says so and opens nothing.

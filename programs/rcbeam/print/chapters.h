@@ -34,6 +34,10 @@ void PrintAdditionalRemarks(BeamPrintout& p);
 // flange shear, crack widths, then the closing tables and the chosen
 // reinforcement.
 void PrintDesign(BeamPrintout& p);
+// After a bending design that stopped at a support: prints its message at the
+// block's top in place of a table resting on the bending steel, moves on
+// below it and returns true; otherwise prints nothing and returns false.
+bool PrintGeometryStopNote(BeamPrintout& p);
 // Required steel of every span and cantilever at its tenth points.
 void PrintBendingSteelTenthPoints(BeamPrintout& p);
 void PrintShearSteelTenthPoints(BeamPrintout& p);

@@ -136,6 +136,8 @@ void supportBending(BeamPrintout& p)
     heading(p.c, p.DiagramTopY, QStringLiteral("Biegebewehrung Stützen: "));
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
+    if (PrintGeometryStopNote(p))
+        return;
     RuledTable t(p, table({20, 35, 70, 105, 140, 175}, 10, QStringLiteral("Fortsetzung Bewehrung Stützen :")));
     t.header(p.DiagramTopY, {{22, QStringLiteral("Stütze")},
                              {37, QStringLiteral("erf.As oben") + unit(m)},
@@ -169,6 +171,11 @@ void spanBending(BeamPrintout& p)
     sectionStart(p, 240, true);
     heading(p.c, p.DiagramTopY, QStringLiteral("Biegebewehrung Felder :"));
     p.DiagramTopY += 7;
+    if (PrintGeometryStopNote(p)) {
+        if (p.opt.PrintTenthPointSteel != 0)
+            PrintBendingSteelTenthPoints(p);
+        return;
+    }
     RuledTable t(p, table({20, 45, 80, 115, 150}, 10, QStringLiteral("Fortsetzung Feldbewehrung :")));
     t.header(p.DiagramTopY, {{23, QStringLiteral("    Feld")},
                              {48, QStringLiteral("erf.As oben") + unit(m)},
@@ -197,6 +204,10 @@ void anchorage(BeamPrintout& p)
     heading(p.c, y, QStringLiteral("Bewehrung am Endauflager:"));
     setFont(p.c, 10);
     y += 5;
+    // The anchorage takes a quarter of the span's bending steel.
+    p.DiagramTopY = y;
+    if (PrintGeometryStopNote(p))
+        return;
     const QString u = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
     if (m.LeftCantileverLength == 0) {
         printAt(p.c, 20, y,
@@ -250,7 +261,10 @@ void shear(BeamPrintout& p)
             QStringLiteral("Querkraftbewehrung: (VRd,ct,min wird angesetzt, ggfs. gewählte Bewehrung wird angesetzt)"));
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
-    if (!d.ShearSteelRequired) {
+    // VRd,ct, and with it whether and how much shear steel is needed, takes
+    // the bending steel; the strut angles and the utilisation do not.
+    const bool stopped = PrintGeometryStopNote(p);
+    if (!stopped && !d.ShearSteelRequired) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
@@ -263,43 +277,45 @@ void shear(BeamPrintout& p)
         p.DiagramTopY = p.PrintLineY;
         return;
     }
-    const auto& ms = d.MemberMinimumShearSteel;
-    RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
-    t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
-                             {41, QStringLiteral("asq-links [cm²/m]")},
-                             {71, QStringLiteral("asq-rechts [cm²/m]")},
-                             {100.5, QStringLiteral("min.asq-links [cm²/m]")},
-                             {130.5, QStringLiteral("min.asq-rechts [cm²/m]")}});
-    for (int i = 1; i <= n + 1; ++i) {
-        const int left = i == 1 ? n + 1 : i - 1;
-        const int right = i == n + 1 ? n + 2 : i;
-        const QString off = QStringLiteral("nicht ermittelt");
-        t.row({{28, F(i, "0")},
-               {50, F(at(d.SupportShearSteel, i, 1), "0.00")},
-               {80, F(at(d.SupportShearSteel, i, 2), "0.00")},
-               {107, m.MinimumReinforcement ? F(at(ms, left), "0.00") : off},
-               {137, m.MinimumReinforcement ? F(at(ms, right), "0.00") : off}},
-              i == n + 1);
-    }
-    p.PrintLineY += 10;
-    p.DiagramTopY = p.PrintLineY;
-
     auto pair = [](const Array<double, 2>& a, int i, const char* f) {
         return std::vector<QString>{F(at(a, i, 1), f), F(at(a, i, 2), f)};
     };
-    shearDesignTable(p,
-                     {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),
-                      QStringLiteral("Ved,red [kN]-links"), QStringLiteral("Ved,red [kN]-rechts"),
-                      QStringLiteral("VRd,ct [kN]-links"), QStringLiteral("VRd,ct [kN]-rechts"),
-                      QStringLiteral("VRd,max [kN]-li."), QStringLiteral("VRd,max [kN]-re.")},
-                     {45, 65, 85, 105, 125, 145, 165, 185}, [&](int i) {
-                         std::vector<QString> v;
-                         for (const auto* a : {&d.SupportFaceShear, &d.SupportReducedShear,
-                                               &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
-                             for (const QString& s : pair(*a, i, "0.00"))
-                                 v.push_back(s);
-                         return v;
-                     });
+    if (!stopped) {
+        const auto& ms = d.MemberMinimumShearSteel;
+        RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
+        t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
+                                 {41, QStringLiteral("asq-links [cm²/m]")},
+                                 {71, QStringLiteral("asq-rechts [cm²/m]")},
+                                 {100.5, QStringLiteral("min.asq-links [cm²/m]")},
+                                 {130.5, QStringLiteral("min.asq-rechts [cm²/m]")}});
+        for (int i = 1; i <= n + 1; ++i) {
+            const int left = i == 1 ? n + 1 : i - 1;
+            const int right = i == n + 1 ? n + 2 : i;
+            const QString off = QStringLiteral("nicht ermittelt");
+            t.row({{28, F(i, "0")},
+                   {50, F(at(d.SupportShearSteel, i, 1), "0.00")},
+                   {80, F(at(d.SupportShearSteel, i, 2), "0.00")},
+                   {107, m.MinimumReinforcement ? F(at(ms, left), "0.00") : off},
+                   {137, m.MinimumReinforcement ? F(at(ms, right), "0.00") : off}},
+                  i == n + 1);
+        }
+        p.PrintLineY += 10;
+        p.DiagramTopY = p.PrintLineY;
+
+        shearDesignTable(p,
+                         {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),
+                          QStringLiteral("Ved,red [kN]-links"), QStringLiteral("Ved,red [kN]-rechts"),
+                          QStringLiteral("VRd,ct [kN]-links"), QStringLiteral("VRd,ct [kN]-rechts"),
+                          QStringLiteral("VRd,max [kN]-li."), QStringLiteral("VRd,max [kN]-re.")},
+                         {45, 65, 85, 105, 125, 145, 165, 185}, [&](int i) {
+                             std::vector<QString> v;
+                             for (const auto* a : {&d.SupportFaceShear, &d.SupportReducedShear,
+                                                   &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
+                                 for (const QString& s : pair(*a, i, "0.00"))
+                                     v.push_back(s);
+                             return v;
+                         });
+    }
     shearDesignTable(p,
                      {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),
                       QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"),
@@ -476,6 +492,9 @@ void crackWidth(BeamPrintout& p)
         printAt(p.c, 20, p.DiagramTopY, QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm"));
     p.DiagramTopY += 12;
     p.PrintLineY = p.DiagramTopY;
+    // The steel stresses are those of the bending steel.
+    if (PrintGeometryStopNote(p))
+        return;
     heading(p.c, p.DiagramTopY, QStringLiteral("Nachweis Stützen: "));
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
@@ -493,6 +512,18 @@ void crackWidth(BeamPrintout& p)
 }
 
 } // namespace
+
+bool PrintGeometryStopNote(BeamPrintout& p)
+{
+    if (p.d.DesignAborted != 1)
+        return false;
+    setFont(p.c, 10);
+    printAt(p.c, 20, p.DiagramTopY, GeometryStopMessage());
+    setFont(p.c, 12);
+    p.PrintLineY = p.DiagramTopY + 10;
+    p.DiagramTopY = p.PrintLineY;
+    return true;
+}
 
 void PrintDesign(BeamPrintout& p)
 {

@@ -423,6 +423,15 @@ void PrintDeflectionDiagram(BeamPrintout& p)
     f.title(QStringLiteral("f - Grenzlinie [cm] Zustand I (Gamma=1,00)"));
 }
 
+namespace {
+void stopNote(PrintFrame& f, double y)
+{
+    f.labelFont(10);
+    f.c.setFontName(QStringLiteral("Arial"));
+    printAt(f.c, 20, y, GeometryStopMessage());
+}
+} // namespace
+
 void PrintRequiredSteelDiagram(BeamPrintout& p)
 {
     // The lowest label stands as low as in the moment block.
@@ -436,6 +445,12 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
     step([&] { f.axis(); });
     c.setDrawWidth(1);
     c.setDrawStyle(platform::vbSolid);
+    if (d.DesignAborted == 1) {
+        // The steel of a design stopped at a support is not all formed.
+        stopNote(f, f.y0 + 4);
+        f.title(m.SectionType == 1 ? QStringLiteral("As - Linie [cm²]") : QStringLiteral("As - Linie [cm²/m]"));
+        return;
+    }
     const auto& rs = d.RequiredSteelLine; // (member, point, layer)
     steelLine(f, sl, [&](int mem, int j) { return rs(mem, j, 1); }, true, false);
     steelLine(f, sl, [&](int mem, int j) { return rs(mem, j, 2); }, false, false);
@@ -497,8 +512,11 @@ void PrintShearSteelDiagram(BeamPrintout& p)
     c.setDrawWidth(1);
     c.setDrawStyle(platform::vbSolid);
     const auto& ss = d.ShearSteelLine;
-    steelLine(f, sl, [&](int mem, int j) { return ss(mem, j); }, true, true);
-    if (m.GraphicValuesOn == 1) {
+    // Where shear steel is needed rests on the bending steel (VRd,ct).
+    const bool stopped = d.DesignAborted == 1;
+    if (!stopped)
+        steelLine(f, sl, [&](int mem, int j) { return ss(mem, j); }, true, true);
+    if (!stopped && m.GraphicValuesOn == 1) {
         f.labelFont();
         for (int i = 1; i <= n - 1; ++i)
             step([&] {
@@ -560,12 +578,14 @@ void PrintShearSteelDiagram(BeamPrintout& p)
             }
         }
     }
+    // Below the axis, where the block holds nothing, so that the messages
+    // cover neither the joint legend nor its line.
+    if (stopped)
+        stopNote(f, f.y0 + 4);
     if (aborted) {
-        // Below the axis, where the plate's block holds nothing, so that the
-        // message covers neither the joint legend nor its line.
         f.labelFont(10);
         f.c.setFontName(QStringLiteral("Arial"));
-        printAt(c, 20, f.y0 + 4, d.JointAbortMessage);
+        printAt(c, 20, f.y0 + (stopped ? 9 : 4), d.JointAbortMessage);
     }
     f.title(shearTitle(m, d));
 }

@@ -397,6 +397,18 @@ bool endMomentNonZero(const ReportSource& s, int point, int member)
     return false;
 }
 
+// After a bending design that stopped at a support: its message in place of
+// a table that rests on the bending steel.
+bool stopNote(Writer& w, const DesignResults& d)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    w.size(10);
+    w << GeometryStopMessage();
+    w.br(2);
+    return true;
+}
+
 void bending(Writer& w, const ReportSource& s)
 {
     const Model& m = s.m;
@@ -409,6 +421,17 @@ void bending(Writer& w, const ReportSource& s)
     w << QStringLiteral("Biegebewehrung Stützen: ");
     w.br();
     w.bold(false);
+    if (stopNote(w, d)) {
+        w.bold(true);
+        w.br();
+        w << QStringLiteral("Biegebewehrung Felder: ");
+        w.br();
+        w.bold(false);
+        // One note for the span steel and the anchorage, which takes a
+        // quarter of it.
+        stopNote(w, d);
+        return;
+    }
     w.size(8);
     w.ul(true);
     const QString steelHeader = QStringLiteral("Stütze\terf.As oben") + u + QStringLiteral("\terf.As unten") + u +
@@ -506,7 +529,10 @@ void shear(Writer& w, const ReportSource& s)
     w << QStringLiteral("Querkraftbewehrung: (VRd,ct,min wird berücksichtigt, ggfs. gewählte Bewehrung wird angesetzt)");
     w.br();
     w.bold(false);
-    if (!d.ShearSteelRequired) {
+    // VRd,ct, and with it whether and how much shear steel is needed, takes
+    // the bending steel; the shear forces, struts and utilisation do not.
+    const bool stopped = stopNote(w, d);
+    if (!stopped && !d.ShearSteelRequired) {
         w << (m.SectionType == 2 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
@@ -515,18 +541,19 @@ void shear(Writer& w, const ReportSource& s)
         w.br();
     }
     const auto& ms = d.MemberMinimumShearSteel;
-    supportPairTable(w, n + 1,
-                     QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
-                                    "[cm²/m]\t"),
-                     [&](int i) {
-                         const int left = i == 1 ? n + 1 : i - 1, right = i == n + 1 ? n + 2 : i;
-                         const QString lmin = m.MinimumReinforcement ? V(at(ms, left), "0.00", 4)
-                                                                     : QStringLiteral("nicht ermittelt\t\t");
-                         const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
-                                                                     : QStringLiteral("nicht ermittelt");
-                         return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
-                                V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
-                     });
+    if (!stopped)
+        supportPairTable(w, n + 1,
+                         QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
+                                        "[cm²/m]\t"),
+                         [&](int i) {
+                             const int left = i == 1 ? n + 1 : i - 1, right = i == n + 1 ? n + 2 : i;
+                             const QString lmin = m.MinimumReinforcement ? V(at(ms, left), "0.00", 4)
+                                                                         : QStringLiteral("nicht ermittelt\t\t");
+                             const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
+                                                                         : QStringLiteral("nicht ermittelt");
+                             return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
+                                    V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
+                         });
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {
             return V(at(a, i, 1), f, 3) + V(at(a, i, 2), f, 3) + V(at(b, i, 1), f, 3) + V(at(b, i, 2), f);
@@ -535,9 +562,11 @@ void shear(Writer& w, const ReportSource& s)
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tVed [kN]-links\tVed [kN]-rechts\tVed,red [kN]-links\tVed,red [kN]-rechts\t"),
                      four(d.SupportFaceShear, d.SupportReducedShear, "0.00"));
-    supportPairTable(w, n + 1,
-                     QStringLiteral("Stütze\tVRd,ct [kN]-links\tVRd,ct [kN]-rechts\tVRd,max [kN]-li.\tVRd,max [kN]-re.\t"),
-                     four(d.SupportShearCapacityCt, d.SupportShearCapacityMax, "0.00"));
+    if (!stopNote(w, d))
+        supportPairTable(
+            w, n + 1,
+            QStringLiteral("Stütze\tVRd,ct [kN]-links\tVRd,ct [kN]-rechts\tVRd,max [kN]-li.\tVRd,max [kN]-re.\t"),
+            four(d.SupportShearCapacityCt, d.SupportShearCapacityMax, "0.00"));
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      four(d.SupportStrutAngle, d.SupportStrutCot, "0.0"));
@@ -657,6 +686,9 @@ void crackWidth(Writer& w, const ReportSource& s)
     else if (m.CrackClass == 2)
         w << QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm");
     w.br(2);
+    // The steel stresses are those of the bending steel.
+    if (stopNote(w, d))
+        return;
     auto table = [&](const QString& title, const QString& first, int rows, const Array<double, 1>& moment,
                      const Array<double, 1>& stress, const Array<std::int16_t, 1>& limit,
                      const auto& allowed) {

@@ -53,6 +53,8 @@ void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows)
     heading(p.c, p.DiagramTopY, title);
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
+    if (PrintGeometryStopNote(p))
+        return;
     const int n = p.m.SpanCount;
     for (int i = 1; i <= n; ++i) {
         tenthPageCheck(p, 254);

@@ -353,9 +353,8 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_FALSE(o.proceed);
 
     // 5.5 cm over the support leaves 0.5 cm of depth: the bending design
-    // stops and says so; the shear design after it still runs. The choice,
-    // the printout and the result view stop there; the shear line and the
-    // limit values still open.
+    // stops and says so; the shear design after it still runs. The choice
+    // stops there; the shear line and the limit values still open.
     Model flat = beam({6}, 10, 0, 30, 5.5);
     o = RunDesignSequence(flat, s, d, DesignCommand::Choice);
     ASSERT_EQ(o.messages.size(), 1u);
@@ -366,15 +365,28 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_EQ(d.DesignAborted, 1);
     EXPECT_EQ(d.ShearSteelLine.raw().size(), 3u * 501u);
     EXPECT_EQ(flat.AnalysisCurrent, 0);
-    for (const auto& [command, proceeds] :
-         {std::pair{DesignCommand::ShearGraphic, true}, std::pair{DesignCommand::LimitValues, true},
-          std::pair{DesignCommand::Print, false}, std::pair{DesignCommand::ResultView, false}}) {
+    // The printout and the result view open after the stop too, unless the
+    // bending design also failed: the 5.5 cm span on d = 5.5 - 5 = 0.5 cm
+    // does; a 20.5 cm span with d2 = 20 cm stops only over the supports
+    // (d = 0.5 cm) and is designed on d = 15.5 cm.
+    Model overSupports = beam({6}, 10, 0, 30, 20.5);
+    overSupports.AxisDistanceD2 = 20;
+    const struct {
+        Model* m;
+        DesignCommand command;
+        bool proceeds;
+    } cases[] = {{&flat, DesignCommand::ShearGraphic, true},     {&flat, DesignCommand::LimitValues, true},
+                 {&flat, DesignCommand::Print, false},           {&flat, DesignCommand::ResultView, false},
+                 {&overSupports, DesignCommand::Print, true},    {&overSupports, DesignCommand::ResultView, true},
+                 {&overSupports, DesignCommand::LimitValues, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m->SpanSections(1, 2) << " / " << int(c.command));
         d = DesignResults();
-        o = RunDesignSequence(flat, s, d, command);
+        o = RunDesignSequence(*c.m, s, d, c.command);
         ASSERT_FALSE(o.messages.empty());
         EXPECT_EQ(o.messages[0].text,
                   QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
-        EXPECT_EQ(o.proceed, proceeds) << int(command);
+        EXPECT_EQ(o.proceed, c.proceeds);
         EXPECT_EQ(d.DesignAborted, 1);
     }
 

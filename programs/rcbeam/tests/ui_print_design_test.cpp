@@ -70,6 +70,13 @@ struct DesignedBeam {
     RecordingCanvas c = RecordingCanvas::printerPage();
 };
 
+Model stoppedOverTheSupports()
+{
+    Model m = beam({6}, 10, 0, 30, 20.5);
+    m.AxisDistanceD2 = 20;
+    return m;
+}
+
 Model oneSpan(double length = 6)
 {
     Model m = beam({length}, 10, 5, 30, 60);
@@ -414,4 +421,63 @@ TEST(PrintDesign, JointFlangeAndCrackTables)
     EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Stützen: ")).empty());
     EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Felder: ")).empty());
     EXPECT_EQ(b.texts(QStringLiteral("zul.ds [mm]")).size(), 2u);
+}
+
+// A single 6 m span 30/20,5 cm with d2 = 20 cm: the span is designed on
+// d = 20,5 - 5 = 15,5 cm, but over the supports d = 20,5 - 20 = 0,5 cm, so
+// the bending design stops there. Every block resting on the bending steel carries
+// the stop in place of its table: the bending and anchorage steel, the shear
+// steel and VRd,ct (which takes the longitudinal steel), the crack stresses
+// and the As and asv lines; the strut table and the internal forces print.
+TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    DesignedBeam b(stoppedOverTheSupports());
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    ASSERT_FALSE(b.d.BendingDesignImpossible);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    p.opt.PrintCrackControl = true;
+    p.opt.PrintChosenReinforcement = false;
+    PrintDesign(p);
+    const int designPages = b.c.primitives().back().page;
+
+    const struct {
+        const char* heading;
+        double below; // where the message stands under the heading [mm]
+    } blocks[] = {
+        {"Biegebewehrung Stützen: ", 7},
+        {"Biegebewehrung Felder :", 7},
+        {"Biegebewehrung in 10-tels Punkten: ", 7},
+        {"Bewehrung am Endauflager:", 5},
+        {"Querkraftbewehrung: (", 7},
+        {"Querkraftbewehrung in 10-tels Punkten", 7},
+        {"Nachweis Rissbreitenbegrenzung: ", 19}, // below the crack class line
+    };
+    for (const auto& k : blocks) {
+        SCOPED_TRACE(k.heading);
+        const RecordedPrimitive h = b.text(QString::fromUtf8(k.heading));
+        EXPECT_EQ(b.cellAt(20, h.p1.y() + k.below, h.page), stop);
+    }
+    for (const char* gone : {"erf.As oben", "As,oben", "Erforderliche Bewehrung", "asq-links", "VRd,ct [kN]-links",
+                             "Keine Querkraftbewehrung", "as,q", "Nachweis Stützen: ", "M,perm [kNm]"})
+        EXPECT_TRUE(b.texts(QString::fromUtf8(gone)).empty()) << gone;
+    EXPECT_FALSE(b.texts(QStringLiteral("Theta [°]-links")).empty());
+
+    // The line blocks on a page of their own: the As block at 30 mm, the
+    // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
+    p.finishPage();
+    PrintRequiredSteelDiagram(p);
+    PrintShearSteelDiagram(p);
+    const int page = designPages + 1;
+    EXPECT_EQ(b.cellAt(20, 30, page), QStringLiteral("As - Linie [cm²]"));
+    EXPECT_EQ(b.cellAt(20, 30 + 41 + 4, page), stop);
+    EXPECT_EQ(b.cellAt(20, 110, page), QStringLiteral("asv - Linie [cm²/m]"));
+    EXPECT_EQ(b.cellAt(20, 110 + 41 + 4, page), stop);
+
+    // The internal forces stand: max Md = 1,35 · 10 · 6² / 8 = 60,75 kNm.
+    DesignedBeam forces(stoppedOverTheSupports());
+    BeamPrintout q = forces.printout();
+    PrintInternalForces(q);
+    EXPECT_FALSE(forces.texts(QStringLiteral("60,75")).empty());
 }

@@ -443,3 +443,33 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
         EXPECT_EQ(rows, t.rows);
     }
 }
+
+// A 6 m span 30/20,5 cm with d2 = 20 cm: d = 20,5 - 20 = 0,5 cm over the
+// supports stops the bending design. The blocks resting on the bending steel carry the stop
+// in place of their tables; the internal forces, the shear forces and the
+// struts are shown: max Md = 1,35 · 10 · 6² / 8 = 60,750 kNm.
+TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    Model m = beam({6}, 10, 0, 30, 20.5);
+    m.AxisDistanceD2 = 20;
+    ReportedBeam b(std::move(m));
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    ASSERT_FALSE(b.d.BendingDesignImpossible);
+    const QString t = b.report();
+    for (const QString& heading :
+         {QStringLiteral("Biegebewehrung Stützen: \n"), QStringLiteral("Biegebewehrung Felder: \n"),
+          QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n"),
+          QStringLiteral("Ved,red [kN]-rechts\t\n1\t")})
+        EXPECT_TRUE(t.contains(heading)) << heading.toStdString();
+    for (const QString& block :
+         {QStringLiteral("Biegebewehrung Stützen: \n") + stop, QStringLiteral("Biegebewehrung Felder: \n") + stop,
+          QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
+          QStringLiteral("--> wk = 0,4 mm\n\n") + stop})
+        EXPECT_TRUE(t.contains(block)) << block.toStdString();
+    for (const char* gone : {"erf.As oben", "Erforderliche Bewehrung", "asq-links", "VRd,ct [kN]-links",
+                             "Keine Querkraftbewehrung", "M,perm [kNm]"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+    EXPECT_TRUE(t.contains(QStringLiteral("Theta [°]-links")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t60,750\t\t")));
+}

@@ -6,6 +6,8 @@
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/app/reinforcement_choice.h"
+#include "programs/rcbeam/print/print_dialog.h"
+#include "programs/rcbeam/print/result_view.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "platform/core/context.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <QLineEdit>
 
 
@@ -398,4 +401,42 @@ TEST_F(Toolbar, TheAsLineOfAStoppedBendingDesignLeavesTheAreaEmpty)
         EXPECT_EQ(model.CurrentGraphic, k.failed ? 1 : 2);
         EXPECT_EQ(areaEmpty(), !k.failed);
     }
+}
+
+// The result view and the print dialog after a design stopped over the
+// supports (d = 20,5 - 20 = 0,5 cm there, spans on d = 20,5 - 5): both open
+// after the stop. A section too flat for the spans as well (d = 5,5 - 5)
+// fails the bending design, and neither opens after its error.
+TEST_F(Toolbar, TheResultViewAndThePrintDialogOpenAfterAStoppedBendingDesign)
+{
+    const QString stopped = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const struct {
+        double h, d2;
+        bool failed;
+    } beams[] = {{20.5, 20, false}, {5.5, 5, true}};
+    const struct {
+        int index;
+        std::function<QWidget*()> window;
+    } commands[] = {{27, [this] { return openWindow<Form233>(); }}, {28, [this] { return openWindow<Form6>(); }}};
+    for (const auto& k : beams)
+        for (const auto& c : commands) {
+            SCOPED_TRACE(testing::Message() << k.h << " / " << c.index);
+            loadBeam();
+            for (int col : {3, 5})
+                form->Tabelle1->setValue(Cell(1), Cell(col), Cell(k.h));
+            form->Textbox1[3]->setValue(k.d2);
+            form->TransferInput();
+            ASSERT_EQ(model.AxisDistanceD2, k.d2);
+            messages.expectExactly(stopped, QStringLiteral("Hinweis"));
+            // The 20,5 cm section also exceeds VRd,max, which 27 and 28 report too.
+            if (k.failed)
+                messages.expectExactly(kBendingFailed, QStringLiteral("Fehler"));
+            else
+                messages.expect(QStringLiteral("Druckstrebe VRd,max"));
+            click(c.index);
+            EXPECT_EQ(messages.pending(), 0);
+            EXPECT_EQ(form->design.DesignAborted, 1);
+            EXPECT_EQ(c.window() != nullptr, !k.failed);
+            closeDialogs();
+        }
 }
