@@ -509,6 +509,40 @@ TEST_F(PrintDialog, DesignChapter)
     EXPECT_NE(text(page, QStringLiteral("M = 1,300 [-]")), nullptr);
 }
 
+// The snow row stands 4 mm below the tilting row; a file may set both snow
+// options, and then both lines stand there.
+TEST_F(PrintDialog, SnowRowsOfTheDesignParameters)
+{
+    fourMetreBeam();
+    const QString extra = QStringLiteral("Schneelasten zusätzlich 2,3-fach in außergew. LFK (nach DIN 1055-100 mit "
+                                         "Psi-Faktoren)!");
+    const QString only = QStringLiteral("Schneelasten ausschließlich 1,0-fach in außergew. LFK (nach DIN 1055-100 mit "
+                                        "Psi-Faktoren)!");
+    struct Case {
+        bool extra, only;
+    };
+    for (const Case k : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(QStringLiteral("2,3-fach %1, 1,0-fach %2").arg(k.extra).arg(k.only).toStdString());
+        model.AccidentalSnow = k.extra;
+        model.SnowExceptionalOnly = k.only;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const auto* tilt = text(page, QStringLiteral("Kippnachweis wird nicht geführt! (Kippen durch entsprechende "
+                                                     "Halterung verhindert)"));
+        ASSERT_NE(tilt, nullptr);
+        for (const auto& [line, set] : {std::pair{extra, k.extra}, std::pair{only, k.only}}) {
+            const auto* r = text(page, line);
+            ASSERT_EQ(r != nullptr, set) << line.toStdString();
+            if (!r)
+                continue;
+            EXPECT_TRUE(r->font.bold);
+            EXPECT_EQ(r->page, tilt->page);
+            EXPECT_DOUBLE_EQ(r->p1.y(), tilt->p1.y() + 4);
+        }
+    }
+}
+
 TEST_F(PrintDialog, FailingChecksPrintBold)
 {
     fourMetreBeam();
