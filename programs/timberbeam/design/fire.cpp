@@ -85,15 +85,26 @@ void DesignForFire(Model& m)
     bool bending = m.BendingStrength > 0;
     const bool shear = m.ShearStrength > 0;
     QString bendingWhy = QStringLiteral("fm,k <= 0");
+    // lambda,rel,m and kcrit are kept wherever the inputs form them, also
+    // when the bending check is not made; NaN marks one they cannot form (a
+    // root of a negative number, moduli not above 0).
+    d.FireTiltingSlenderness = 0;
+    d.FireTiltingFactor = 1;
+    double kcrit = 1;
+    if (m.LateralBucklingCheckOn) {
+        double lambda = std::nan("");
+        kcrit = tiltingFactor(m, bfi, hfi, &lambda);
+        const double lef = m.LateralBucklingLength, bm = bfi / 100, hm = hfi / 100;
+        // A beam this short keeps kcrit 1 without lambda.
+        const bool untilted = lef <= 140 * bm * bm / hm;
+        d.FireTiltingSlenderness = lambda;
+        d.FireTiltingFactor = untilted ? 1.0 : std::isnan(lambda) ? lambda : kcrit;
+    }
     // Tilting belongs to bending and needs fm,k; without the moduli it
     // leaves bending unmade, not shear.
-    d.FireTiltingSlenderness = 0;
-    d.FireTiltingFactor = bending ? tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness) : 1;
     if (const char* tilt = bending ? tiltingNotPossible(m, bfi, hfi) : nullptr) {
         bending = false;
         bendingWhy = QString::fromLatin1(tilt);
-        d.FireTiltingFactor = 1;
-        d.FireTiltingSlenderness = 0;
     }
     if (!bending)
         d.FireBendingNotPossible = QStringLiteral("Biegung: kein Nachweis möglich (") + bendingWhy + QStringLiteral(") !");
@@ -101,7 +112,7 @@ void DesignForFire(Model& m)
         d.FireShearNotPossible = kFireShearNotPossible;
     d.GlulamSizeFactor = d.KertoSizeFactor = 1;
     const double kh = sizeFactor(m, hfi, &d.GlulamSizeFactor, &d.KertoSizeFactor);
-    const double kfi = d.FireFactorKfi, km = d.BiaxialBendingFactor, kcrit = d.FireTiltingFactor;
+    const double kfi = d.FireFactorKfi, km = d.BiaxialBendingFactor;
     const double gm = 1; // gamma M in fire
 
     // Bending of the residual section.
@@ -148,13 +159,15 @@ void DesignForFire(Model& m)
     const bool a = etaA > etaB;
     d.EtaFireShear = a ? etaA : etaB;
     d.FireShearForceZ = d.FireShearForceY = d.FireShearStressZ = d.FireShearStressY = 0;
-    if (shear && !m.LoadsOnBothAxes) {
-        if (a) {
+    if (!m.LoadsOnBothAxes) {
+        // On one axis the governing shear is that axis's largest, with the
+        // check or without it; the stress needs the check.
+        if (shear ? a : m.LoadsOnZOnly) {
             d.FireShearForceZ = at(V, 1, 1);
-            d.FireShearStressZ = 10 * tau(at(V, 1, 1));
+            d.FireShearStressZ = shear ? 10 * tau(at(V, 1, 1)) : 0;
         } else {
             d.FireShearForceY = at(V, 1, 2);
-            d.FireShearStressY = 10 * tau(at(V, 1, 2));
+            d.FireShearStressY = shear ? 10 * tau(at(V, 1, 2)) : 0;
         }
     } else if (shear) {
         d.FireShearForceZ = a ? at(V, 1, 1) : at(V, 2, 2);

@@ -136,14 +136,17 @@ void printParameters(TimberPrintout& p)
     printAt(c, 20, y, QStringLiteral("Bemessungsparameter:"));
     c.setFontBold(false);
     const QImage tick = common::tickBox();
-    auto row = [&](const QString& text, bool bold = false) {
-        y += 4;
-        if (text.isEmpty())
-            return;
+    // Prints one ticked line at the current y.
+    auto put = [&](const QString& text, bool bold) {
         step([&] { c.PaintPicture(tick, 20, y + 1, 3, 3); });
         c.setFontBold(bold);
         printAt(c, 28, y, text);
         c.setFontBold(false);
+    };
+    auto row = [&](const QString& text, bool bold = false) {
+        y += 4;
+        if (!text.isEmpty())
+            put(text, bold);
     };
     row(QStringLiteral("Nutzungsklasse NKL = ") + F(m.ServiceClass, "0"));
     if (m.OsbFactors)
@@ -176,13 +179,13 @@ void printParameters(TimberPrintout& p)
                                        F(m.LateralBucklingLength, "0.000") + QStringLiteral(" m")
                                  : QStringLiteral("Kippnachweis wird nicht geführt! (Kippen durch entsprechende "
                                                   "Halterung verhindert)"));
+    // Both snow options share the row: a file may set the two.
+    y += 4;
     if (m.AccidentalSnow)
-        row(QStringLiteral("Schneelasten zusätzlich 2,3-fach in außergew. LFK (nach DIN 1055-100 mit Psi-Faktoren)!"), true);
-    else if (m.SnowExceptionalOnly)
-        row(QStringLiteral("Schneelasten ausschließlich 1,0-fach in außergew. LFK (nach DIN 1055-100 mit Psi-Faktoren)!"),
+        put(QStringLiteral("Schneelasten zusätzlich 2,3-fach in außergew. LFK (nach DIN 1055-100 mit Psi-Faktoren)!"), true);
+    if (m.SnowExceptionalOnly)
+        put(QStringLiteral("Schneelasten ausschließlich 1,0-fach in außergew. LFK (nach DIN 1055-100 mit Psi-Faktoren)!"),
             true);
-    else
-        row(QString());
     y += 6;
     p.PrintY = y;
 }

@@ -70,9 +70,11 @@ FireChapterTexts fireChapterTexts(const Model& m)
     t.kfi = QStringLiteral("k,fi = ") + F(d.FireFactorKfi, "0.00") + QStringLiteral(" [-]");
     if (both)
         t.kred = QStringLiteral("k,red = ") + F(d.BiaxialBendingFactor, "0.000") + QStringLiteral(" [-]");
-    if (m.LateralBucklingCheckOn && bending)
-        t.tilting << QStringLiteral("--> Kippbeiwert km = ") + F(d.FireTiltingFactor, "0.000")
-                  << QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ") + F(d.FireTiltingSlenderness, "0.000");
+    // A value the inputs cannot form (NaN) has no line.
+    if (m.LateralBucklingCheckOn && !std::isnan(d.FireTiltingFactor))
+        t.tilting << QStringLiteral("--> Kippbeiwert km = ") + F(d.FireTiltingFactor, "0.000");
+    if (m.LateralBucklingCheckOn && !std::isnan(d.FireTiltingSlenderness))
+        t.tilting << QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ") + F(d.FireTiltingSlenderness, "0.000");
     auto a3 = [](double v) { return F(std::abs(v), "0.000"); };
     auto pairOf = [](const Array<double, 2>& a, int i, int j) { return a.inRange(i, j) ? a(i, j) : 0.0; };
     QStringList moments, shears;
@@ -92,9 +94,10 @@ FireChapterTexts fireChapterTexts(const Model& m)
         moments << QStringLiteral("|max.Mzd| = ") + a3(d.FireMaxMz) + QStringLiteral(" kNm ");
         shears << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN (an der Bemessungsstelle)");
     }
-    // The governing shear comes from the shear check: without it there is none.
+    // On both axes the shear pair is the one the check picks: without the
+    // check there is none.
     t.forces << moments;
-    if (shear)
+    if (shear || !both)
         t.forces << shears;
     return t;
 }

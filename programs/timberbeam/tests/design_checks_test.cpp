@@ -196,6 +196,47 @@ TEST_F(Checks, FireShearTakesTheAccompanyingShearWithItsSign)
     EXPECT_EQ(m.Design.FireShearForceY, -8.0);
 }
 
+// Without the shear check (fv,k -2) loads on one axis still have their
+// governing shear, the largest of that axis; on both axes the pair would need
+// the check, so there is none.
+TEST_F(Checks, FireShearForceWithoutTheShearCheck)
+{
+    struct Case {
+        const char* what;
+        bool z, y;
+        double Vz, Vy;
+    };
+    const Case cases[] = {
+        {"z only", true, false, 5, 0},
+        {"y only", false, true, 0, 4},
+        {"both", true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = beam({4}, 10, 20);
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 1;
+        m.ShearStrength = -2;
+        m.LoadsOnBothAxes = c.z && c.y;
+        m.LoadsOnZOnly = c.z && !c.y;
+        m.LoadsOnYOnly = c.y && !c.z;
+        auto& r = m.Results;
+        r.FireDesignMoments.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+        r.FireDesignShears.redim(common::Bounds{1, 2}, common::Bounds{1, 2});
+        r.FireDesignShears(1, 1) = c.z ? 5 : 0;
+        r.FireDesignShears(2, 1) = c.z && c.y ? -3 : 0;
+        r.FireDesignShears(1, 2) = c.y ? 4 : 0;
+        r.FireDesignShears(2, 2) = c.z && c.y ? 2 : 0;
+        DesignForFire(m);
+        EXPECT_EQ(m.Design.FireShearNotPossible, QStringLiteral("Schub: kein Nachweis möglich (fv,k <= 0) !"));
+        EXPECT_EQ(m.Design.FireShearForceZ, c.Vz);
+        EXPECT_EQ(m.Design.FireShearForceY, c.Vy);
+        EXPECT_EQ(m.Design.FireShearStressZ, 0.0);
+        EXPECT_EQ(m.Design.FireShearStressY, 0.0);
+    }
+}
+
 TEST(TiltingFactor, SlendernessBranches)
 {
     // lambda,rel,m = sqrt(lef h / b²) sqrt(fm,k / (pi sqrt(c E0,05 G05)))
@@ -697,6 +738,8 @@ TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
             EXPECT_NEAR(d.FireSectionWidth, 3.8, 1e-12);
             EXPECT_NEAR(d.FireSectionHeight, 16.9, 1e-12);
             EXPECT_NEAR(d.FireSectionArea, 3.8 * 16.9, 1e-9);
+            // Loads on z only: the governing shear is there with the check or without it.
+            EXPECT_NEAR(d.FireShearForceZ, 2 * (2 - 0.256), 1e-9);
         }
         EXPECT_EQ(d.FireBendingNotPossible,
                   !c.stopped && c.bending == notMade ? QStringLiteral("Biegung: kein Nachweis möglich (fm,k <= 0) !")

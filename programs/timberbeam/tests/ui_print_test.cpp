@@ -509,6 +509,40 @@ TEST_F(PrintDialog, DesignChapter)
     EXPECT_NE(text(page, QStringLiteral("M = 1,300 [-]")), nullptr);
 }
 
+// The snow row stands 4 mm below the tilting row; a file may set both snow
+// options, and then both lines stand there.
+TEST_F(PrintDialog, SnowRowsOfTheDesignParameters)
+{
+    fourMetreBeam();
+    const QString extra = QStringLiteral("Schneelasten zusätzlich 2,3-fach in außergew. LFK (nach DIN 1055-100 mit "
+                                         "Psi-Faktoren)!");
+    const QString only = QStringLiteral("Schneelasten ausschließlich 1,0-fach in außergew. LFK (nach DIN 1055-100 mit "
+                                        "Psi-Faktoren)!");
+    struct Case {
+        bool extra, only;
+    };
+    for (const Case k : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(QStringLiteral("2,3-fach %1, 1,0-fach %2").arg(k.extra).arg(k.only).toStdString());
+        model.AccidentalSnow = k.extra;
+        model.SnowExceptionalOnly = k.only;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const auto* tilt = text(page, QStringLiteral("Kippnachweis wird nicht geführt! (Kippen durch entsprechende "
+                                                     "Halterung verhindert)"));
+        ASSERT_NE(tilt, nullptr);
+        for (const auto& [line, set] : {std::pair{extra, k.extra}, std::pair{only, k.only}}) {
+            const auto* r = text(page, line);
+            ASSERT_EQ(r != nullptr, set) << line.toStdString();
+            if (!r)
+                continue;
+            EXPECT_TRUE(r->font.bold);
+            EXPECT_EQ(r->page, tilt->page);
+            EXPECT_DOUBLE_EQ(r->p1.y(), tilt->p1.y() + 4);
+        }
+    }
+}
+
 TEST_F(PrintDialog, FailingChecksPrintBold)
 {
     fourMetreBeam();
@@ -691,8 +725,16 @@ TEST_F(PrintDialog, FireAndVibrationChapters)
 
 // A strength not above 0 leaves out only the fire check that needs it: print
 // and report show the residual section of the 10/20 beam (3,8 cm), the other
-// check with its eta and, in place of the one not made, its note; the shear
-// forces go with the shear check.
+// check with its eta and, in place of the one not made, its note. Loads on z
+// only: the governing shear stands without the shear check, at the check
+// section 0,06 + 0,20 m (point 32 at 0,256 m) under 1 + 0,5 x 2 = 2 kN/m:
+// 2 x (2 - 0,256) = 3,488 kN.
+// Tilting (C24, NKL 1: c = 1,4, E0,05 = 7333,3, G05 = 460 N/mm²; bfi 0,038,
+// hfi 0,169 m, so kcrit needs lambda only beyond lef = 140 x 0,038² / 0,169
+// = 1,196 m): lef 4 m, fm,k 24: lambda = sqrt(4 x 0,169 / 0,038²) x
+// sqrt(24 / (pi sqrt(1,4 x 7333,3 x 460))) = 21,636 x 0,05929 = 1,283,
+// kcrit = 1,56 - 0,75 x 1,283 = 0,598; fm,k 0 gives lambda 0 and kcrit 1. A
+// negative fm,k or E0,05 0 forms no lambda, and beyond 1,196 m no kcrit.
 TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
 {
     fourMetreBeam();
@@ -704,43 +746,87 @@ TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
     form->Check2->setValue(1);
     form->ComStartCalc->click();
     ASSERT_TRUE(model.FireDesign);
+    const Model start = model;
     struct Case {
         const char* what;
-        double fm, fv;
+        double fm, fv, e05, lef; // e05 0 clears it; lef 0: no tilting check
         const char* note;
         const char* made; // the start of the line of the check made
-        bool shearForces;
+        const char* km;   // nullptr: no line
+        const char* lambda;
     };
+    const char* kmOne = "--> Kippbeiwert km = 1,000";
     const Case cases[] = {
-        {"fm,k 0", 0, 2, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", true},
-        {"fv,k -2", 24, -2, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ", false},
+        {"fm,k 0", 0, 2, 7333.3, 0, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", nullptr, nullptr},
+        {"fv,k -2", 24, -2, 7333.3, 0, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ", nullptr,
+         nullptr},
+        {"fm,k 0, lef 4", 0, 2, 7333.3, 4, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", kmOne,
+         "--> Kippschlankheitsgrad Lambda,rel = 0,000"},
+        {"fv,k -2, lef 4", 24, -2, 7333.3, 4, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ",
+         "--> Kippbeiwert km = 0,598", "--> Kippschlankheitsgrad Lambda,rel = 1,283"},
+        {"fm,k -24, lef 4", -24, 2, 7333.3, 4, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ",
+         nullptr, nullptr},
+        {"fm,k -24, lef 1", -24, 2, 7333.3, 1, "Biegung: kein Nachweis möglich (fm,k <= 0) !", "Schub:  eta = ", kmOne,
+         nullptr},
+        {"E0,05 0, lef 4", 24, 2, 0, 4, "Biegung: kein Nachweis möglich (E0,05 <= 0) !", "Schub:  eta = ", nullptr,
+         nullptr},
+        {"E0,05 0, lef 1", 24, -2, 0, 1, "Schub: kein Nachweis möglich (fv,k <= 0) !", "Biegung:  eta = ", kmOne,
+         nullptr},
     };
+    const QString shearForce = QStringLiteral("|max.Vzd| = 3,488 kN (an der Bemessungsstelle)");
+    const QString kmStart = QStringLiteral("--> Kippbeiwert km = "),
+                  lambdaStart = QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        model = start;
         model.BendingStrength = c.fm;
         model.ShearStrength = c.fv;
+        if (c.e05 == 0)
+            model.ElasticModulus05 = 0;
+        model.LateralBucklingCheckOn = c.lef > 0;
+        model.LateralBucklingLength = c.lef;
         DesignForFire(model);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         TimberPrintout p(page, model, *form);
         PrintFireDesign(p);
-        bool made = false, shearForces = false;
+        bool made = false;
+        int kmLines = 0, lambdaLines = 0;
         for (const auto& q : page.primitives()) {
             made = made || q.text.startsWith(QString::fromUtf8(c.made));
-            shearForces = shearForces || q.text.startsWith(QStringLiteral("|max.Vzd| = "));
+            kmLines += q.text.startsWith(kmStart);
+            lambdaLines += q.text.startsWith(lambdaStart);
         }
         EXPECT_NE(text(page, QStringLiteral("- Holzbreite Brand = 3,8 cm")), nullptr);
         const auto* note = text(page, QString::fromUtf8(c.note));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->font.bold);
         EXPECT_TRUE(made);
-        EXPECT_EQ(shearForces, c.shearForces);
+        EXPECT_NE(text(page, shearForce), nullptr);
+        EXPECT_EQ(kmLines, c.km ? 1 : 0);
+        EXPECT_EQ(lambdaLines, c.lambda ? 1 : 0);
+        if (c.km) {
+            EXPECT_NE(text(page, QString::fromUtf8(c.km)), nullptr);
+        }
+        if (c.lambda) {
+            EXPECT_NE(text(page, QString::fromUtf8(c.lambda)), nullptr);
+        }
 
         platform::RichTextBox box;
         WriteResultReport(box, model);
-        const QString t = box.Text();
+        // The cold checks have tilting lines of their own: only the fire chapter counts.
+        const QString all = box.Text();
+        const QString t = all.mid(all.indexOf(QStringLiteral("Brandbemessung nach DIN 4102-22: ")));
         EXPECT_TRUE(t.contains(QStringLiteral("- Holzbreite Brand = 3,8 cm")));
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.note)));
         EXPECT_TRUE(t.contains(QString::fromUtf8(c.made)));
-        EXPECT_EQ(t.contains(QStringLiteral("|max.Vzd| = ")), c.shearForces);
+        EXPECT_TRUE(t.contains(shearForce));
+        EXPECT_EQ(t.contains(kmStart), c.km != nullptr);
+        EXPECT_EQ(t.contains(lambdaStart), c.lambda != nullptr);
+        if (c.km) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(c.km)));
+        }
+        if (c.lambda) {
+            EXPECT_TRUE(t.contains(QString::fromUtf8(c.lambda)));
+        }
     }
 }
