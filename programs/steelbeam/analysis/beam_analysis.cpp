@@ -933,8 +933,9 @@ void ComputeDeflectionLine(Model& m)
     r.MaxAbsDeflection = r.SpanMaxAbsDeflection = r.SpanMaxDeflectionRatio = 0;
     r.CantileverMaxAbsDeflection = r.CantileverMaxDeflectionRatio = 0;
     const double ei = m.ElasticModulus * r.DeflectionInertia / 10000; // kNm²
-    // Without stiffness nothing can be formed: every deflection stays 0.
-    if (!(ei > 0) || !std::isfinite(ei) || p < 1)
+    // Without stiffness nothing can be formed: every deflection stays 0. A
+    // stiffness below 0 divides like any other.
+    if (ei == 0 || !std::isfinite(ei) || p < 1)
         return;
 
     for (int s = 1; s <= n; ++s) {

@@ -513,7 +513,7 @@ void Zeichnen9(platform::Canvas& c, Model& m)
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
     // The deflections need only the stiffness, not the design's section.
     const double ei = m.ElasticModulus * r.DeflectionInertia;
-    const bool deflected = ei > 0 && std::isfinite(ei) && r.LoadCaseCount >= 1;
+    const bool deflected = ei != 0 && std::isfinite(ei) && r.LoadCaseCount >= 1;
     g.titles = [plastic](platform::Canvas& c) {
         piece(c, "Symbol", 16, 500, 500, QStringLiteral("h"));
         piece(c, "Arial", 10, 650, 350,

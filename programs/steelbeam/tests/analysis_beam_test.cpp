@@ -383,6 +383,14 @@ TEST(SteelbeamEnvelopes, SingleSpanDesignValuesAndDeflection)
     EXPECT_EQ(r.SpanDeflections(0, r.LoadCaseCount, 1), 0);
     EXPECT_NEAR(r.SpanDeflections(500, r.LoadCaseCount, 1), 0, 1e-6);
     EXPECT_EQ(r.MemberDeflectionTable(1, 2), 0);
+    // An inertia below 0 (an own profile from a file) turns each line round;
+    // the largest magnitude and L/f stay those of its magnitude.
+    const double middle = r.SpanDeflections(250, r.LoadCaseCount, 1);
+    m.Section.SectionIy = -1943.17;
+    ComputeDeflectionLine(m);
+    EXPECT_NEAR(r.SpanDeflections(250, r.LoadCaseCount, 1), -middle, 1e-9);
+    EXPECT_NEAR(std::abs(r.SpanMaxDeflection(1)), f, 1e-4);
+    EXPECT_NEAR(r.MemberDeflectionTable(3, 2), 479.97, 0.01);
 }
 
 // 2 × 6 m, g 2, q 10 imposed: support 1.35 (−g L²/8) + 1.5 (−q L²/8); span 1
