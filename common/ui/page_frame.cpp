@@ -43,9 +43,12 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     c.setDrawWidth(4);
 
     // An index outside the templates draws like template 2 (the outer frame
-    // alone and the header lines), or under the style's rule none of them.
+    // alone and the header lines), or under the style's rules none of them
+    // or the frame without the lines.
     const int t = h.HeaderTemplateIndex;
-    const bool unlisted = style.onlyListedTemplates && !(t >= 0 && t < kHeaderTemplateCount);
+    const bool listed = t >= 0 && t < kHeaderTemplateCount;
+    const bool unlisted = style.onlyListedTemplates && !listed;
+    const bool withoutLines = !listed && (style.onlyListedTemplates || style.unlistedWithoutHeaderLines);
     const bool outer = t != 5 && !unlisted;
     const bool shadow = t == 0 || t == 1 || t == 3;
     const bool inner = t == 3 || t == 4;
@@ -78,7 +81,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
         font(c, QStringLiteral("Arial"), 10, false);
         text(c, column, 12, predefinedHeaderLine1());
         text(c, column, 17, predefinedHeaderLine2());
-    } else if (!unlisted) {
+    } else if (!withoutLines) {
         // The printer refuses an empty face and keeps the one in force:
         // Arial for line 1, the face of line 1 for line 2.
         font(c, h.HeaderLine1FontName.str(), 10, isTrueFlag(h.HeaderLine1Bold), isTrueFlag(h.HeaderLine1Italic),

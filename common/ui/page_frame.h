@@ -38,6 +38,9 @@ struct PageFrameStyle {
     // (only the program line and the page mark), rather than drawing like
     // template 2.
     bool onlyListedTemplates = false;
+    // An index outside the templates keeps the outer frame (and the program
+    // line) but prints no header lines.
+    bool unlistedWithoutHeaderLines = false;
 };
 
 // The page header: frames of the chosen template (one outside the templates

@@ -164,6 +164,25 @@ TEST(PageFrame, OnlyListedTemplatesLeaveAnIndexOutsideBare)
     }
 }
 
+// A style that keeps the frame for an index outside the templates prints
+// the outer frame and the program line there, but no header lines.
+TEST(PageFrame, AnIndexOutsideKeepsTheFrameWithoutTheHeaderLines)
+{
+    common::PageFrameStyle st = style();
+    st.unlistedWithoutHeaderLines = true;
+    for (int t : {-1, 6, 7, 2}) {
+        SCOPED_TRACE(t);
+        common::SuiteSettings s = settings(t);
+        s.header.PrintProgramName = true;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        common::PrintPageFrame(c, s, QImage(), st);
+        EXPECT_EQ(boxes(c, Kind::Box, {20, 5}, {195, 23}), 1);
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf eins")) != nullptr, t == 2);
+        EXPECT_EQ(exact(c, QStringLiteral("Kopf zwei")) != nullptr, t == 2);
+        EXPECT_NE(exact(c, QStringLiteral("Programm 1.0")), nullptr);
+    }
+}
+
 // The shared frame prints the logo at any value but False; the timber
 // reports' frame by its program's rule. Header line 2 without a face of its
 // own prints in the face of line 1 in both.

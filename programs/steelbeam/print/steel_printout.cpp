@@ -34,6 +34,7 @@ common::PageFrameStyle steelPageFrame(const common::SuiteSettings& s)
     common::PageFrameStyle style;
     style.programLine = QStringLiteral("Steelva 4.0 - DIN 18800");
     style.pageMarkX = 175;
+    style.unlistedWithoutHeaderLines = true;
     const int first = s.print.FirstPageNumber;
     style.pageMark = [first](int page) {
         return QStringLiteral("Seite ") + platform::formatNumber(double(first + page - 1), "0");
