@@ -7,7 +7,7 @@ namespace common {
 
 bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
-                        bool laterLinesUnread)
+                        bool laterLinesUnread, int countLimit)
 {
     if (problem)
         problem->clear();
@@ -33,9 +33,9 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     }
     TextRecords rec(bytes);
     int count = 0;
-    rec.read({RecordField::count(count, {0, double(maxRows)}, columns).plain()});
+    rec.read({RecordField::count(count, {0, double(countLimit > 0 ? countLimit : maxRows)}, columns).plain()});
     const bool none = count == 0 && rec.onlyBlankLinesLeft();
-    const int rows = none ? 0 : std::max(count, 1);
+    const int rows = none ? 0 : std::min(std::max(count, 1), maxRows);
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
     for (int r = 0; r < rows && !rec.failed(); ++r)
         readRow(rec, &cells[std::size_t(r) * std::size_t(columns)]);

@@ -23,9 +23,12 @@ namespace common {
 // refused one (a file without access or too large, a fault in a record) the
 // same, false and the line and the reason in problem. laterLinesUnread:
 // what follows the last row on later lines is left unread, not refused.
+// countLimit (0: maxRows) is the largest count taken; of a count above
+// maxRows the first maxRows rows are kept and the rest is left unread, which
+// needs laterLinesUnread.
 bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
-                        bool laterLinesUnread = false);
+                        bool laterLinesUnread = false, int countLimit = 0);
 
 // The designation: a text of at most maxLength characters (the editor's
 // box); emptyField takes a field left empty too.

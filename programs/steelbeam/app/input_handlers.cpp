@@ -620,7 +620,7 @@ void Form1::relayout()
         // The tables are built again from the values, in their new width.
         const common::FlagScope suppress(SuppressInputEvents);
         Tabelle1->Refresh();
-        setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+        setUpSpansTable(platform::twipsWidth(Tabelle1) - 640);
         fillSpansTable();
         Tabelle2->Refresh();
         setUpLoadTable();

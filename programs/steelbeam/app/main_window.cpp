@@ -417,7 +417,7 @@ void Form1::LoadDataFile()
     QStringList takenAsNew;
     // An older file that ends before the last records opens without a word;
     // what it lacks takes the new-file values.
-    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem, &ProfileTable, &takenAsNew);
+    const ReadOutcome outcome = readDataFile(path, m_, nullptr, &problem, &takenAsNew);
     if (outcome != ReadOutcome::Loaded) {
         dataFileUnread(path, outcome == ReadOutcome::Missing, problem);
         return;

@@ -7,6 +7,9 @@ namespace steelbeam {
 
 int SketchForKind(int kind)
 {
+    // A kind of 0 or less (a row never given one) has no sketch.
+    if (kind <= 0)
+        return NoSketch;
     switch (kind) {
     case 1: return 0;
     case 2: return 5;
@@ -47,6 +50,8 @@ QPixmap ProfileSketch(int sketch, int width, int height)
 {
     QPixmap p(std::max(width, 1), std::max(height, 1));
     p.fill(Qt::white);
+    if (sketch < 0 || sketch >= SketchCount)
+        return p;
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     // The section in a square of side s around the centre, in units of s/10.

@@ -81,14 +81,14 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 }
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted, QString* problem,
-                         const common::ProfileTable* profiles, QStringList* takenAsNew)
+                         QStringList* takenAsNew)
 {
     if (problem)
         problem->clear();
     if (takenAsNew)
         takenAsNew->clear();
     return common::readDataFileWith(path, ReadOutcome::Missing, [&](const QByteArray& bytes) {
-        return readDataBytes(bytes, m, defaulted, problem, profiles, takenAsNew);
+        return readDataBytes(bytes, m, defaulted, problem, takenAsNew);
     });
 }
 
@@ -247,8 +247,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
 
 // Records 13 to 17: material, remark box, picture, position text and
 // profile, which every file of the program holds.
-void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::ProfileTable* profiles,
-                            QStringList* taken)
+void readMaterialAndProfile(common::TextRecords& rec, Model& m, QStringList* taken)
 {
     // fy,k and E of another material; 0 takes 240 and 20000.
     readWithChoices(rec,
@@ -262,17 +261,10 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, const common::Pr
     rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kAnyNumber),
               F::number(m.PrintPictureWidth, kAnyNumber)});
     rec.read({F::text(m.suite.project.PositionText)});
-    // A row of 0 or less stands for the first.
+    // A row of 0 or less stands for the first, one beyond the series for
+    // its last (the profile list's choice).
     rec.read({F::number(m.SelectedProfileIndex, {kAnyInt16.min, common::kProfileRowCapacity}),
-              F::number(m.ProfileSeries, {1, SeriesCount}).refuseIf([&m, profiles] {
-                  const int rows = profiles ? profiles->count(m.ProfileSeries) : 0;
-                  if (rows > 0 && m.SelectedProfileIndex > rows)
-                      return QStringLiteral("Das Profil Nr. %1 steht nicht in dieser Profilreihe (sie hält %2 Profile).")
-                          .arg(m.SelectedProfileIndex)
-                          .arg(rows);
-                  return QString();
-              }),
-              F::number(m.ProfileRotated, kSwitch)});
+              F::number(m.ProfileSeries, {1, SeriesCount}), F::number(m.ProfileRotated, kSwitch)});
 }
 
 // Records 18 to 25, which older versions did not all write.
@@ -308,7 +300,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m, QStringList* taken)
 } // namespace
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted, QString* problem,
-                          const common::ProfileTable* profiles, QStringList* takenAsNew)
+                          QStringList* takenAsNew)
 {
     if (defaulted)
         defaulted->clear();
@@ -329,7 +321,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     common::TextRecords rec(bytes);
     QStringList taken;
     readBeam(rec, m, &taken);
-    readMaterialAndProfile(rec, m, profiles, &taken);
+    readMaterialAndProfile(rec, m, &taken);
     readDesignChoices(rec, m, &taken);
     if (!rec.finish()) {
         if (problem)

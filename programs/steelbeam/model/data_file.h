@@ -31,12 +31,11 @@ enum class ReadOutcome { Loaded, Missing, Damaged };
 // Lagerung rechts = 5, gelesen als „gelenkig gelagert“"). Every other
 // choice and every value of a box is read within its list or the box's
 // limits; lines after the last record refuse the file too, and problem then
-// takes the line and the reason. With profiles (the program's tables) a
-// profile row beyond its series is refused.
+// takes the line and the reason. A profile row beyond its series is read as
+// stored: the profile list takes the series' last row.
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr,
-                          QString* problem = nullptr, const common::ProfileTable* profiles = nullptr,
-                          QStringList* takenAsNew = nullptr);
+                          QString* problem = nullptr, QStringList* takenAsNew = nullptr);
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr, QString* problem = nullptr,
-                         const common::ProfileTable* profiles = nullptr, QStringList* takenAsNew = nullptr);
+                         QStringList* takenAsNew = nullptr);
 
 } // namespace steelbeam

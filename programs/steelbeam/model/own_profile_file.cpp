@@ -6,6 +6,7 @@
 #include "common/core/text_form.h"
 
 #include <cmath>
+#include <limits>
 
 namespace steelbeam {
 
@@ -18,20 +19,24 @@ using F = common::RecordField;
 // designation quoted, the numbers as digits). A number is taken as the file
 // holds it, whatever the editor's box would take: a profile that cannot be
 // designed is said so where it is chosen, and the rest of the list stays.
+// The designation may be longer than the editor's box and the kind any
+// 16-bit whole number: a kind the editor has no option for indexes nothing.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
-    rec.read({common::ownProfileName(row[0], kOwnProfileNameLength, false)});
-    rec.read({common::ownProfileKind(row[1], kOwnProfileKinds).plain()});
+    rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), false)});
+    rec.read({F::number(row[1], common::kAnyInt16).whole().plain()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber).plain()});
 }
 
 } // namespace
 
+// The rows the count announces are read, at most the 500 the list keeps;
+// what stands behind them is not.
 bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
 {
-    return common::readOwnProfileFile(t, series, path, OwnProfileCapacity, OwnProfileValues, readOwnProfileRow,
-                                      problem);
+    return common::readOwnProfileFile(t, series, path, OwnProfileCapacity, OwnProfileValues, readOwnProfileRow, problem,
+                                      true, common::kAnyInt16.max);
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

@@ -343,7 +343,7 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
     Model m;
     QStringList defaulted, takenAsNew;
-    const bool taken = readDataBytes(bytes, m, &defaulted, nullptr, nullptr, &takenAsNew) == ReadOutcome::Loaded;
+    const bool taken = readDataBytes(bytes, m, &defaulted, nullptr, &takenAsNew) == ReadOutcome::Loaded;
     return {taken, !defaulted.isEmpty() || !takenAsNew.isEmpty(), dataFileBytes(m)};
 }
 
@@ -358,21 +358,16 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
 }
 
-// A value the checks cannot take, a number beyond its kind, a profile row
-// beyond its series (IPE holds 18 rows here) and a line after the last
-// record refuse the file, naming the line and the reason.
+// A value the checks cannot take, a number beyond its kind and a line after
+// the last record refuse the file, naming the line and the reason.
 TEST(DataFile, RefusalNamesTheLineAndTheReason)
 {
     const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
-    common::ProfileTable profiles;
-    profiles.setCount(1, 18);
     struct Case {
         int line;
         QByteArray text;
         QString problem;
     } cases[] = {
-        {83, "99,1,0",
-         QStringLiteral("Zeile 83: „1“ – Das Profil Nr. 99 steht nicht in dieser Profilreihe (sie hält 18 Profile).")},
         {83, "501,1,0",
          QStringLiteral("Zeile 83: der Wert „501“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
         {2, "40000,0\r",
@@ -393,7 +388,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         Model m;
         m.GirderCount = 7;
         QString problem;
-        EXPECT_EQ(readDataBytes(joined(lines), m, nullptr, &problem, &profiles), ReadOutcome::Damaged) << c.text.constData();
+        EXPECT_EQ(readDataBytes(joined(lines), m, nullptr, &problem), ReadOutcome::Damaged) << c.text.constData();
         EXPECT_EQ(problem.toStdString(), c.problem.toStdString()) << c.text.constData();
         EXPECT_EQ(m.GirderCount, 7);
     }
@@ -401,12 +396,18 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     QString problem;
     EXPECT_EQ(readDataBytes(joined(good) + "1\r\n", m, nullptr, &problem), ReadOutcome::Damaged);
     EXPECT_EQ(problem, QStringLiteral("Zeile 393: „1“ – Nach dem letzten Datensatz folgen weitere Zeilen."));
-    // The series' last row opens; blank lines behind are an editor's.
-    QList<QByteArray> last = good;
-    last[82] = "18,1,0\r";
-    ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem, &profiles), ReadOutcome::Loaded);
-    EXPECT_EQ(m.SelectedProfileIndex, 18);
-    EXPECT_TRUE(problem.isEmpty());
+    // A profile row opens as stored, also one beyond the 18 IPE (the profile
+    // list takes the series' last row then). Blank lines behind are an
+    // editor's.
+    for (const int row : {18, 19, 99}) {
+        QList<QByteArray> last = good;
+        last[82] = QByteArray::number(row) + ",1,0\r";
+        ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem), ReadOutcome::Loaded)
+            << problem.toStdString();
+        EXPECT_EQ(m.SelectedProfileIndex, row);
+        EXPECT_EQ(m.ProfileSeries, 1);
+        EXPECT_TRUE(problem.isEmpty());
+    }
     // Line 12 ending in an LF alone, or in a lone CR, among CR LF lines:
     // the line ends there all the same.
     for (const bool loneCr : {false, true}) {
@@ -417,7 +418,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
             changed[11].chop(1);
         const QByteArray bytes = joined(changed);
         Model read;
-        ASSERT_EQ(readDataBytes(bytes, read, nullptr, &problem, &profiles), ReadOutcome::Loaded) << problem.toStdString();
+        ASSERT_EQ(readDataBytes(bytes, read, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
         EXPECT_EQ(dataFileBytes(read), joined(good));
     }
 }
@@ -462,7 +463,7 @@ TEST(DataFile, ACodeNoOptionOffersOpensAsANewPositionsChoiceWithANotice)
         m.FireProtection = 3;
         QString problem;
         QStringList taken;
-        ASSERT_EQ(readDataBytes(joined(lines), m, nullptr, &problem, nullptr, &taken), ReadOutcome::Loaded)
+        ASSERT_EQ(readDataBytes(joined(lines), m, nullptr, &problem, &taken), ReadOutcome::Loaded)
             << c.text << ": " << problem.toStdString();
         EXPECT_EQ(taken, c.notice) << c.text;
         lines[c.line - 1] = QByteArray(c.saved) + '\r';

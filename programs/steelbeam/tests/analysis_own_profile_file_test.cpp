@@ -103,9 +103,10 @@ TEST(OwnProfileFile, TheEditorsAndTheShippedFileSaveBackByteForByte)
     EXPECT_EQ(readCopy(fresh).saved, fresh);
 }
 
-// Each value within the editor's box: line 1 the count, then 21 lines a
-// profile (designation, kind, the 19 boxes in lines 4 to 22).
-TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
+// A damaged file (a field not of its kind, a file cut short) is refused with
+// its line: line 1 the count, then 21 lines a profile (designation, kind,
+// the 19 boxes in lines 4 to 22).
+TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
 {
     const QByteArray good = ownProfileFileBytes(editorTable());
     struct Case {
@@ -113,24 +114,17 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {3, "10",
-         QStringLiteral(
-             "Zeile 3: „10“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).")},
         {3, "99999999999",
-         QStringLiteral("Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für "
-                        "nicht gesetzt).")},
+         QStringLiteral(
+             "Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
-        {2, "\"Tr\xe4ger mit langer Bezeichnung\"",
-         QStringLiteral("Zeile 2: „Träger mit langer Bezeichnung“ – Die Bezeichnung ist länger als 20 Zeichen.")},
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {23, "", QStringLiteral("Zeile 23: „“ – Die Bezeichnung ist kein Text.")},
         {1, "4", QStringLiteral("Die Datei endet nach Zeile 64, es fehlen weitere Werte.")},
-        {1, "2", QStringLiteral("Zeile 44: „Neu“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
-        {1, "501", QStringLiteral("Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500.")},
         {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {
@@ -152,6 +146,54 @@ TEST(OwnProfileFile, ValuesOutsideTheEditorsBoxesAreRefusedWithTheirLine)
     // the same, and the list saves back as the good file.
     for (const char* end : {"1\n", "1\r"})
         EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, end)).saved, good) << end;
+}
+
+// A kind beyond the editor's options, a designation longer than its box,
+// lines behind the last announced profile and a count above the 500 rows the
+// list keeps: the file is read as it stands, the profiles behind the 500th
+// and the lines behind the last row left unread.
+TEST(OwnProfileFile, WhatTheEditorCouldNotWriteIsReadAsItStands)
+{
+    const QByteArray good = ownProfileFileBytes(editorTable());
+    const auto head = [](const QByteArray& bytes, int n) { // the first n lines
+        return bytes.split('\n').mid(0, n).join('\n') + '\n';
+    };
+    // 501 profiles, the three of the editor's list over and over.
+    QByteArray many = "501\r\n";
+    for (int r = 0; r < 167; ++r)
+        many += good.mid(good.indexOf('\n') + 1);
+    ASSERT_EQ(many.count("\r\n"), 1 + 501 * 21);
+    const struct {
+        QByteArray bytes, saved;
+        int count;
+        int row;
+        QString name;
+        double kind;
+    } cases[] = {
+        {withLine(good, 3, "10"), withLine(good, 3, "10"), 3, 1, QStringLiteral("Träger 1"), 10},
+        {withLine(good, 3, "-1"), withLine(good, 3, "-1"), 3, 1, QStringLiteral("Träger 1"), -1},
+        {withLine(good, 2, "\"Tr\xe4ger mit langer Bezeichnung\""),
+         withLine(good, 2, "\"Tr\xe4ger mit langer Bezeichnung\""), 3, 1,
+         QStringLiteral("Träger mit langer Bezeichnung"), 1},
+        // Row 3 (lines 44 to 64) stands behind the two announced.
+        {withLine(good, 1, "2"), withLine(head(good, 43), 1, "2"), 2, 2, QStringLiteral("T 100 eigen"), 7},
+        {withLine(good, 1, "2") + "\"Neu 2\"\r\n", withLine(head(good, 43), 1, "2"), 2, 2,
+         QStringLiteral("T 100 eigen"), 7},
+        // Row 500 is the 2nd of the three (499 = 3 · 166 + 1), row 501 is left.
+        {many, withLine(head(many, 1 + 500 * 21), 1, "500"), 500, 500, QStringLiteral("T 100 eigen"), 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        writeFile(c.bytes);
+        common::ProfileTable t;
+        QString problem;
+        ASSERT_TRUE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(t.count(OwnProfileSeries), c.count);
+        EXPECT_EQ(t.value(OwnProfileSeries, 1, c.row).str(), c.name);
+        EXPECT_EQ(t.number(OwnProfileSeries, 2, c.row), c.kind);
+        EXPECT_EQ(ownProfileFileBytes(t), c.saved);
+    }
 }
 
 // Numbers beyond the editor's boxes are read as they stand and saved back:
@@ -190,26 +232,25 @@ TEST(OwnProfileFile, NumbersBeyondTheEditorsBoxesAreReadAsTheyStand)
 // row and the notice names the file with the line and the reason.
 TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
 {
-    writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "12"));
+    writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "2.5"));
     QStringList problems;
     const common::ProfileTable t = LoadProfileTables(platform::test::testProgramFolder(), &problems);
     EXPECT_EQ(
         problems.join(QLatin1Char('\n')).toStdString(),
-        (QDir::toNativeSeparators(ownFile())
-         + QStringLiteral(
-             ", Zeile 3: „12“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt)."))
-            .toStdString());
+        (QDir::toNativeSeparators(ownFile()) + QStringLiteral(", Zeile 3: „2.5“ ist keine ganze Zahl.")).toStdString());
     EXPECT_EQ(t.count(OwnProfileSeries), 1);
     EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     QFile::remove(ownFile());
 }
 
 // Every byte, number and line of the editor's file damaged: refused, or
-// the value kept where it stood.
+// the value kept where it stood. A count of 0 in line 1 stands for one
+// profile, and what follows it is not read.
 TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy);
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy);
+    const std::vector<common::testing::KnownDamage> countOfZero = {{"number to 0", 1}, {"special value", 1}};
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy, countOfZero);
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy, countOfZero);
 }
 
 // A row's designation and kind by the rules the programs' own-profile
@@ -217,7 +258,6 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
 {
     const QByteArray good = ownProfileFileBytes(editorTable());
-    const QString kind = QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht gesetzt).");
     const struct {
         int line;
         QByteArray text;
@@ -227,8 +267,10 @@ TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
         {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")},
         {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
         {3, "1.0", QStringLiteral("Zeile 3: „1.0“ ist keine ganze Zahl.")},
-        {3, "-1", QStringLiteral("Zeile 3: „-1“ – ") + kind},
-        {3, "10", QStringLiteral("Zeile 3: „10“ – ") + kind},
+        {3, "-1", QString()},
+        {3, "10", QString()},
+        {3, "32768",
+         QStringLiteral("Zeile 3: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {3, "0", QString()},
         {3, "9", QString()},
         {4, "-1", QString()},

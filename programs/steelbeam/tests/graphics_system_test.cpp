@@ -1,5 +1,6 @@
 // The load scales and the system graphic on a recording surface.
 #include "programs/steelbeam/graphics/beam_graphics.h"
+#include "programs/steelbeam/graphics/profile_sketches.h"
 #include "programs/steelbeam/tests/beam_spans.h"
 
 #include "platform/core/context.h"
@@ -403,4 +404,22 @@ TEST_F(Drawing, EndConditions)
     ASSERT_NE(cantilever, nullptr);
     EXPECT_TRUE(near(cantilever->p1, 500 + 7 * 9000 / 8.0 - 200, 1000));
     EXPECT_NE(text(QStringLiteral("8,00")), nullptr);
+}
+
+// An own profile's kind picks its sketch; a kind of 0 or less has none and
+// leaves the box white.
+TEST(ProfileSketches, OwnProfileKindPicksTheSketch)
+{
+    const struct {
+        int kind, sketch;
+    } cases[] = {{1, 0}, {2, 5}, {3, 4}, {4, 2},  {5, 3},        {6, 1},
+                 {7, 7}, {8, 8}, {9, 9}, {10, 9}, {0, NoSketch}, {-3, NoSketch}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SketchForSeries(OwnProfileSeries, c.kind), c.sketch) << c.kind;
+    const QImage none = ProfileSketch(NoSketch, 40, 30).toImage();
+    ASSERT_EQ(none.size(), QSize(40, 30));
+    for (int y = 0; y < none.height(); ++y)
+        for (int x = 0; x < none.width(); ++x)
+            ASSERT_EQ(none.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    EXPECT_NE(ProfileSketch(9, 40, 30).toImage(), none);
 }

@@ -202,6 +202,25 @@ protected:
     }
 };
 
+// A position stored on own profile 12 opens after the list shrank to three:
+// the profile list takes its last row.
+TEST_F(OwnProfiles, AStoredRowBeyondTheSeriesOpensOnItsLastRow)
+{
+    Model stored;
+    stored.ProfileSeries = OwnProfileSeries;
+    stored.SelectedProfileIndex = 12;
+    const QString path = file(QStringLiteral("own12.svt"));
+    ASSERT_TRUE(saveDataFile(path, stored));
+    model.DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->ComboProfile->ListIndex(), OwnProfileSeries - 1);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 2);
+    EXPECT_EQ(model.ProfileSeries, OwnProfileSeries);
+    EXPECT_EQ(model.SelectedProfileIndex, 3);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("Eigen T"));
+}
+
 TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
 {
     struct Case {

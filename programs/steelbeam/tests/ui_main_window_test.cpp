@@ -755,6 +755,25 @@ TEST_F(MainWindowTest, SpansFrameHoldsItsControls)
     }
 }
 
+// The span column is the table's width less 640 twips at every window size,
+// down to the smallest the window takes.
+TEST_F(MainWindowTest, SpanColumnFollowsTheTableAtAnySize)
+{
+    form->show();
+    platform::test::settle();
+    QWidget* area = form->client();
+    const QSize start = area->size();
+    const QSize chrome = form->size() - start;
+    for (const QSize size : {start, QSize(start.width() / 4, start.height() / 2), QSize(1, 1)}) {
+        form->resize(chrome + size);
+        platform::test::settle();
+        form->relayout();
+        EXPECT_NEAR(form->Tabelle1->ColWidth(Cell(1)), platform::twipsWidth(form->Tabelle1) - 640, 1) << size.width();
+    }
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5.0);
+}
+
 TEST_F(MainWindowTest, SpanRemovalsLeaveNoLoadOnARemovedSpan)
 {
     spanRemovalsLeaveNoLoadOnARemovedSpan();
