@@ -54,25 +54,12 @@ QString plasticHeading(const Model& m)
 
 QString kNcm2(double v) { return F(v, "0.00") + QStringLiteral(" kN/cm²"); }
 
-// σV,Rd as the rows used it: local plastification admits 1.1 σR,d only where
-// ησ <= 0.8; a row above that was checked against σR,d itself.
+// σV,Rd: the raised 1.1 σR,d that local plastification admits (the rows
+// themselves are checked against the limit each may take).
 QString sigmaVRd(const Model& m)
 {
     const double fyd = m.Design.DesignYieldStrength;
-    if (!m.SteelLocalPlasticity)
-        return kNcm2(fyd);
-    const auto& t = m.Design.StressSummaryTable;
-    bool raised = false, plain = false;
-    for (int member = t.lbound(3); member <= t.ubound(3); ++member)
-        for (int place = t.lbound(2); place <= t.ubound(2); ++place) {
-            const double etaV = value(t, 7, place, member);
-            if (etaV <= 0 || etaV == NotRequired) // no row, or the check was not needed
-                continue;
-            (value(t, 5, place, member) <= 0.8 ? raised : plain) = true;
-        }
-    if (plain && raised)
-        return F(1.1 * fyd, "0.00") + QStringLiteral(" bzw. ") + kNcm2(fyd);
-    return kNcm2(plain ? fyd : 1.1 * fyd);
+    return kNcm2(m.SteelLocalPlasticity ? 1.1 * fyd : fyd);
 }
 
 // The ratio cells 5..8 of one elastic row: ησ, ητ, ησV, ηmax.

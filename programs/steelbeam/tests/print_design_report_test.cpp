@@ -652,18 +652,18 @@ TEST(SteelDesignView, OtherMaterialAndPositionRemarks)
                                       + QString(5, QLatin1Char('\n'))));
 }
 
-// With local plastification σV,Rd = 1.1 σR,d only where ησ <= 0.8 (DIN 18800-1,
-// El. 749); σR,d = 240 / 11 = 21.82, 1.1 · 21.82 = 24.00 kN/cm². The heading
-// names the value the rows were checked against.
-TEST(SteelDesignReport, ComparisonStressResistanceAsTheRowsUsedIt)
+// With local plastification the heading names the raised σV,Rd = 1.1 σR,d,
+// whatever ησ the rows have; σR,d = 240 / 11 = 21.82, 1.1 · 21.82 = 24.00
+// kN/cm². Without it, σR,d itself.
+TEST(SteelDesignReport, ComparisonStressResistanceOfTheOption)
 {
     const struct {
         double etaSigma;      // every row
         double etaSigmaFirst; // the left end of span 1
         const char* shown;
     } cases[] = {{0.5, 0.5, "V,Rd = 24,00 kN/cm²"},
-                 {0.9, 0.9, "V,Rd = 21,82 kN/cm²"},
-                 {0.5, 0.9, "V,Rd = 24,00 bzw. 21,82 kN/cm²"}};
+                 {0.9, 0.9, "V,Rd = 24,00 kN/cm²"},
+                 {0.5, 0.9, "V,Rd = 24,00 kN/cm²"}};
     for (const auto& c : cases) {
         Model m = filled(1);
         m.SteelLocalPlasticity = true;
