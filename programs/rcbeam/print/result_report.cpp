@@ -533,7 +533,7 @@ void shear(Writer& w, const ReportSource& s)
     // the bending steel; the shear forces, struts and utilisation do not.
     const bool stopped = stopNote(w, d);
     if (!stopped && !d.ShearSteelRequired) {
-        w << (m.SectionType == 2 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
+        w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
                                  : QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = ") +

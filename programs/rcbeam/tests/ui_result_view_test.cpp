@@ -175,6 +175,22 @@ TEST(ResultReport, DesignHalf)
     EXPECT_TRUE(t.contains(QStringLiteral("\n1 unten\t\t ---\t = 0,00 cm²\n")));
 }
 
+// Without shear steel a beam names its largest minimum steel, anything
+// else but a beam (a plate, or a section type a file holds) its VRd,ct.
+TEST(ResultReport, NoShearSteelSentenceByTheSectionType)
+{
+    for (const int type : {1, 2, 3, 0}) {
+        SCOPED_TRACE(type);
+        ReportedBeam b(beam({6}, 10, 5, 30, 60));
+        b.d.ShearSteelRequired = false;
+        b.m.SectionType = std::int16_t(type);
+        const QString t = b.report();
+        EXPECT_EQ(t.contains(QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ")), type != 1);
+        EXPECT_EQ(t.contains(QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = ")),
+                  type == 1);
+    }
+}
+
 // A plate's chosen meshes, two lines a span and a support: span 1 below
 // Ø8/15 = 0,503 cm² / 0,15 m = 3,35 cm²/m, support 2 below Ø8/20 =
 // 0,503 / 0,20 = 2,51 cm²/m, nothing chosen elsewhere.
