@@ -163,7 +163,8 @@ void Zeichnen8(Canvas& c, const GraphicInput& in)
         text(c, X(g.Ll / 2) - 200, 1550, fmt(g.Ll, "0.00"));
     if (g.Lr > 0)
         text(c, X(g.x[std::size_t(n + 1)] + g.Lr / 2) - 200, 1550, fmt(g.Lr, "0.00"));
-    if (n != 1 || g.Ll > 0 || g.Lr > 0) {
+    // A cantilever of any length but 0 exists: the overall dimension stands.
+    if (n != 1 || g.Ll != 0 || g.Lr != 0) {
         c.Line(400, 900, end, 900, palette(0));
         for (double x : {0.0, g.Lt}) {
             c.Line(X(x), 1500, X(x), 800, palette(0));

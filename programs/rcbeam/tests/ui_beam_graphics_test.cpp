@@ -544,6 +544,17 @@ INSTANTIATE_TEST_SUITE_P(
                           2, 0, 2, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One span with a cantilever shorter than 0 (only from a file): the
+// cantilever exists, so the overall dimension 5 - 1 = 4,00 stands.
+TEST_F(BeamGraphics, TrueDimensionsOverallWithACantileverBelow0)
+{
+    Model m = beam({5}, 0, 0, 30, 50);
+    m.SupportWidths.redim(Bounds{1, 25});
+    m.SupportWidths(1) = m.SupportWidths(2) = 30;
+    m.LeftCantileverLength = -1;
+    EXPECT_NE(draw(Zeichnen8, m).canvas.findText(QStringLiteral("4,00")), nullptr);
+}
+
 TEST_F(BeamGraphics, EffectiveWidthsOfATBeamSpan)
 {
     Model m = beam({5}, 0, 0, 30, 50);
