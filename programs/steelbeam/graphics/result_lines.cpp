@@ -511,9 +511,6 @@ void Zeichnen9(platform::Canvas& c, Model& m)
         g.labels = nullptr;
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
-    // The deflections need only the stiffness, not the design's section.
-    const double ei = m.ElasticModulus * r.DeflectionInertia;
-    const bool deflected = ei != 0 && std::isfinite(ei) && r.LoadCaseCount >= 1;
     g.titles = [plastic](platform::Canvas& c) {
         piece(c, "Symbol", 16, 500, 500, QStringLiteral("h"));
         piece(c, "Arial", 10, 650, 350,
@@ -521,15 +518,11 @@ void Zeichnen9(platform::Canvas& c, Model& m)
                       : QStringLiteral("[-] (Ausnutzung elastisch - elastisch)"));
     };
     // A failed buckling check leaves the picture bold for what comes next.
-    g.notes = [&m, &d, &r, cantilever, checked, deflected](platform::Canvas& c) {
+    g.notes = [&m, &d, &r, cantilever, checked](platform::Canvas& c) {
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(10);
-        if (!d.DesignPossible && !deflected) {
-            text(c, 4500, 350, QString::fromUtf8(CheckNotPossibleText));
-            return;
-        }
-        // The deflections stand as computed; the note goes above them.
-        if (!checked || !d.DesignPossible)
+        // The deflections stand as computed; the note goes below them.
+        if (!checked)
             text(c, 4500, 1050, QString::fromUtf8(CheckNotPossibleText));
         text(c, 4500, 350,
              QStringLiteral("max.Durchbiegung (Felder) = ") + fmt(r.SpanMaxAbsDeflection, "0.000")
@@ -538,7 +531,11 @@ void Zeichnen9(platform::Canvas& c, Model& m)
             text(c, 4500, 550,
                  QStringLiteral("max.Durchbiegung (Kragarm) = ") + fmt(r.CantileverMaxAbsDeflection, "0.000")
                      + QStringLiteral(" cm = L/") + fmt(r.CantileverMaxDeflectionRatio, "0.0"));
-        if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && d.LtbPossible) {
+        // A buckling check that could check no member says so in its place.
+        if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && !d.LtbPossible) {
+            c.setFontBold(false);
+            text(c, 4500, 850, QString::fromUtf8(CheckNotPossibleText));
+        } else if (d.LtbCheckNeeded && d.LtbAnyMemberRequired) {
             const bool over = d.LtbMaxUtilization > 1;
             c.setFontBold(over);
             text(c, 4500, 850,

@@ -361,14 +361,15 @@ void PrintSigmaDiagram(SteelPrintout& p)
 namespace {
 
 void upwardBlock(SteelPrintout& p, int box, double scale, const common::Array<double, 2>& values, double maxValue,
-                 double maxX, double height, bool endCheck, const std::function<void(Block&)>& titled)
+                 double maxX, double height, bool endCheck, const std::function<void(Block&)>& titled,
+                 bool peakLabel = true)
 {
     Block b(p);
     b.begin(diagramEntryLimit(box), scale, 25, false);
     const Line v = [&values](int pt, int member) { return valueOr0(values, pt, member); };
     b.polyline(v, 2, true);
     b.hatch(v);
-    if (b.labels()) {
+    if (b.labels() && peakLabel) {
         const QString number = box == EtaBox ? formatUtilisation(maxValue) : F(maxValue, "0.00");
         b.label(b.X(maxX) + 1, b.y(maxValue) - 4, QStringLiteral("max. ") + number);
     }
@@ -398,6 +399,8 @@ void PrintEtaDiagram(SteelPrintout& p)
 {
     const Model& m = p.m;
     const DesignResults& d = m.Design;
+    // A check that could not be made labels no peak of 0 and says so.
+    const bool checked = StressCheckPossible(m);
     upwardBlock(p, EtaBox, d.StressUtilizationMax, d.StressUtilization, d.StressUtilizationMax,
                 d.StressUtilizationMaxX, 80, false, [&](Block& b) {
                     platform::Canvas& c = p.c;
@@ -416,8 +419,12 @@ void PrintEtaDiagram(SteelPrintout& p)
                                      : QStringLiteral("[-] (Ausnutzung elastisch - plastisch) - je Träger"),
                                  24, false);
                     // The buckling note only after a buckling check that examined
-                    // members and could check one of them.
-                    if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && d.LtbPossible) {
+                    // members; one that could check none says so.
+                    if (d.LtbCheckNeeded && d.LtbAnyMemberRequired && !d.LtbPossible) {
+                        setFont(c, 10);
+                        c.setFontBold(false);
+                        printAt(c, 100, b.y0, QString::fromUtf8(CheckNotPossibleText));
+                    } else if (d.LtbCheckNeeded && d.LtbAnyMemberRequired) {
                         setFont(c, 10);
                         const bool over = d.LtbMaxUtilization > 1;
                         c.setFontBold(over);
@@ -431,7 +438,14 @@ void PrintEtaDiagram(SteelPrintout& p)
                         if (!over && d.ltbAnyUnchecked())
                             printAt(c, 100, b.y0 + 5, UncheckedBucklingMembersText(m));
                     }
-                });
+                    // Below the buckling texts of the title line; the line lies
+                    // on the axis, far below, when the check could not be made.
+                    if (!checked) {
+                        setFont(c, 10);
+                        c.setFontBold(false);
+                        printAt(c, 100, b.y0 + 10, QString::fromUtf8(CheckNotPossibleText));
+                    }
+                }, checked);
 }
 
 } // namespace steelbeam

@@ -208,18 +208,11 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
     Zeichnen9(c, m);
     expectText("[-] (Ausnutzung elastisch - plastisch)", 650, 350);
     expectText("Werte je Träger!", 8500, 350);
-    // A design that could not be made shows its note, not numbers.
-    m.Design.DesignPossible = false;
-    c.forget();
-    Zeichnen9(c, m);
-    expectText(CheckNotPossibleText, 4500, 350);
-    EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
 }
 
 // The η graphic says that the stress check of the chosen method could not
 // be made whenever the printout does, and then labels no peak of 0. The
-// deflections stand wherever the stiffness formed them; without it the note
-// replaces them.
+// deflection texts always stand at their places, the note below them.
 TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
 {
     const struct {
@@ -235,7 +228,8 @@ TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
         {"plastic made", 2, true, false, true, false, 0},
         {"plastic without Mpl", 2, true, true, false, true, 1050},
         {"no section, a stiffness", 1, false, true, true, true, 1050},
-        {"no section, no stiffness", 1, false, true, true, true, 350, 0},
+        {"no section, no stiffness", 1, false, true, true, true, 1050, 0},
+        {"a section, no stiffness", 1, true, true, true, false, 0, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -247,13 +241,20 @@ TEST_F(ResultLines, UtilisationGraphicSaysWhenTheStressCheckCouldNotBeMade)
         m.ElasticModulus = 21000;
         m.Results.DeflectionInertia = k.inertia;
         m.Results.LoadCaseCount = 1;
+        if (k.inertia > 0) {
+            m.Results.SpanMaxAbsDeflection = 0.75;
+            m.Results.SpanMaxDeflectionRatio = 500 / 0.75;
+        }
         c.forget();
         Zeichnen9(c, m);
         EXPECT_EQ(text(QStringLiteral("max. 0,00")) != nullptr, !k.note);
         EXPECT_EQ(text(QString::fromUtf8(CheckNotPossibleText)) != nullptr, k.note);
         if (k.note)
             expectText(CheckNotPossibleText, 4500, k.noteY, "Arial", 10);
-        EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung (Felder)")) != nullptr, k.inertia > 0);
+        // 0,75 cm on 5 m: L/f = 500 / 0,75 = 666,7; none formed without a stiffness.
+        expectText(k.inertia > 0 ? "max.Durchbiegung (Felder) = 0,750 cm = L/666,7"
+                                 : "max.Durchbiegung (Felder) = 0,000 cm = L/0,0",
+                   4500, 350, "Arial", 10);
     }
 }
 
@@ -287,20 +288,20 @@ TEST_F(ResultLines, FailedBucklingCheckLeavesThePictureBold)
 
 // A passing buckling check with a member that could not be checked says so
 // under the verdict, below the stress check's note where that stands; a
-// check that could check no member gives no verdict.
+// check that could check no member says it could not be made.
 TEST_F(ResultLines, BucklingVerdictNamesAMemberThatCouldNotBeChecked)
 {
     const struct {
         const char* what;
         double ltb;
         bool possible, stresses;
-        const char* verdict; // nullptr: none
-        double noteY;        // 0: no note
+        const char* verdict;
+        double noteY; // 0: no note
     } cases[] = {
         {"passed", 0.91, true, true, "max. Ausnutzung Biegedrillknicken = 0,91 <= 1,00", 1050},
         {"passed, no stress check", 0.91, true, false, "max. Ausnutzung Biegedrillknicken = 0,91 <= 1,00", 1250},
         {"failed", 1.2, true, true, "max. Ausnutzung Biegedrillknicken = 1,20 > 1,00 !!!", 0},
-        {"no member checked", 0, false, true, nullptr, 0},
+        {"no member checked", 0, false, true, CheckNotPossibleText, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -315,9 +316,8 @@ TEST_F(ResultLines, BucklingVerdictNamesAMemberThatCouldNotBeChecked)
         c.setFontBold(false);
         c.forget();
         Zeichnen9(c, m);
-        EXPECT_EQ(c.findText(QStringLiteral("max. Ausnutzung Biegedrillknicken")) != nullptr, k.verdict != nullptr);
-        if (k.verdict)
-            expectText(k.verdict, 4500, 850);
+        EXPECT_EQ(c.findText(QStringLiteral("max. Ausnutzung Biegedrillknicken")) != nullptr, k.possible);
+        expectText(k.verdict, 4500, 850);
         const char* named = "Nachweis nicht möglich: Kragarm links";
         const RecordedPrimitive* note = text(QString::fromUtf8(named));
         EXPECT_EQ(note != nullptr, k.noteY != 0);

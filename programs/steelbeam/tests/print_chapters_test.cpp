@@ -359,10 +359,52 @@ TEST(SteelPrintDiagrams, EtaLimitLine)
     }
 }
 
+// A stress check that could not be made labels no peak in the eta block and
+// says so below the title line's buckling texts, above the axis.
+TEST(SteelPrintDiagrams, EtaBlockSaysWhenTheStressCheckCouldNotBeMade)
+{
+    const struct {
+        const char* what;
+        std::int16_t method;
+        bool section, elastic, plastic;
+        bool possible;
+    } cases[] = {
+        {"elastic made", 1, true, true, false, true},
+        {"elastic without moduli", 1, true, false, true, false},
+        {"plastic made", 2, true, false, true, true},
+        {"plastic without Mpl", 2, true, true, false, false},
+        {"no section", 1, false, true, true, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Print t(beam({6}));
+        t.m.GraphicValuesOn = 1;
+        t.m.StressMethod = k.method;
+        DesignResults& d = t.m.Design;
+        d.DesignPossible = k.section;
+        d.StressesPossible = k.elastic;
+        d.PlasticPossible = k.plastic;
+        t.p.PrintY = 100;
+        PrintEtaDiagram(t.p);
+        bool peak = false;
+        for (const auto& r : t.c.primitives())
+            peak = peak || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. ")));
+        EXPECT_EQ(peak, k.possible);
+        const auto* note = t.text(QString::fromUtf8(CheckNotPossibleText));
+        EXPECT_EQ(note != nullptr, !k.possible);
+        if (note) {
+            EXPECT_AT(note, 100, 110);
+            EXPECT_EQ(note->font.size, 10);
+            EXPECT_FALSE(note->font.bold);
+        }
+    }
+}
+
 // The buckling note on the eta title line: a failing utilisation in two
 // decimals and bold, a passing one as the plain number, none without a check
-// that examined members or could check one; a pass with a member that could
-// not be checked says so on the next line.
+// that examined members, and the not-possible note where it could check no
+// member; a pass with a member that could not be checked says so on the next
+// line.
 TEST(SteelPrintDiagrams, BucklingNoteOnTheEtaTitleLine)
 {
     const struct {
@@ -379,7 +421,7 @@ TEST(SteelPrintDiagrams, BucklingNoteOnTheEtaTitleLine)
         {0.5, true, false, true, false, nullptr, false, false},
         {0.5, true, true, true, true, "max. Ausnutzung Biegedrillknicken = 0,5 <= 1,00", false, true},
         {1.0693, true, true, true, true, "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!", true, false},
-        {0, true, true, false, true, nullptr, false, false},
+        {0, true, true, false, true, CheckNotPossibleText, false, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.eta * 10 + k.unchecked);
@@ -391,11 +433,14 @@ TEST(SteelPrintDiagrams, BucklingNoteOnTheEtaTitleLine)
         d.LtbPossible = k.possible;
         d.LtbUnchecked.redim(Bounds{1, 3});
         d.LtbUnchecked(3) = k.unchecked;
+        d.DesignPossible = d.StressesPossible = true;
         t.p.PrintY = 100;
         PrintEtaDiagram(t.p);
         const RecordedPrimitive* note = nullptr;
         for (const auto& r : t.c.primitives())
-            if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. Ausnutzung Biegedrillknicken")))
+            if (r.kind == Kind::Text
+                && (r.text.startsWith(QStringLiteral("max. Ausnutzung Biegedrillknicken"))
+                    || r.text == QString::fromUtf8(CheckNotPossibleText)))
                 note = &r;
         const RecordedPrimitive* member = t.text(QStringLiteral("Nachweis nicht möglich: Feld 1"));
         EXPECT_EQ(member != nullptr, k.memberNote);
