@@ -24,7 +24,8 @@ void DesignSteelBeam(Model& m)
     const bool taperedBeyondTable = m.ProfileSeries == TaperedISeries && m.SelectedProfileIndex > TaperedIRows;
     d.PlasticPossible = m.ProfileRotated ? sv.PlasticMomentZ > 0 && sv.PlasticShearY > 0
                                          : sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
-    d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0;
+    d.LtbValuesPossible = !taperedBeyondTable && sv.PlasticMomentY > 0;
+    d.LtbPossible = d.LtbValuesPossible;
 
     ComputeDesignStresses(m);
     ComputeDeflectionLine(m);

@@ -103,6 +103,9 @@ void ComputeDesignStresses(Model& m)
     // equivalent stress and the elastic check need them all.
     const bool compressionSide = wc > 0, tensionSide = wt > 0, shear = shearArea > 0;
     d.StressesPossible = compressionSide && tensionSide && shear;
+    d.CompressionStressPossible = compressionSide;
+    d.TensionStressPossible = tensionSide;
+    d.ShearStressPossible = shear;
 
     forEachPoint(m, [&](int member, int p, double x) {
         const double md = std::abs(r.DesignMomentLine(p, 2, member)) > std::abs(r.DesignMomentLine(p, 1, member))
@@ -200,8 +203,16 @@ void CheckStressesElastic(Model& m)
     DesignResults& d = m.Design;
     startUtilization(d);
     const double fyd = d.DesignYieldStrength, tauRd = d.DesignShearStrength;
-    if (!d.StressesPossible || fyd <= 0 || tauRd <= 0)
+    if (!d.StressesPossible || fyd <= 0 || tauRd <= 0) {
+        // ητ needs the shear area alone: it stands where a modulus is missing.
+        if (d.ShearStressPossible && tauRd > 0)
+            forEachPoint(m, [&](int member, int p, double) {
+                forEachPlace(m, member, p, [&](int place) {
+                    d.StressSummaryTable(6, place, member) = d.ShearStressLine(p, member) / tauRd;
+                });
+            });
         return;
+    }
     forEachPoint(m, [&](int member, int p, double x) {
         const double es
             = std::max(std::abs(d.NormalStressLine(p, 1, member)), std::abs(d.NormalStressLine(p, 2, member))) / fyd;

@@ -16,7 +16,10 @@ struct DesignResults {
     bool DesignPossible = false;   // false: no section (no area)
     bool StressesPossible = false; // moduli and shear area of the axis are known
     bool PlasticPossible = false;  // Mpl and Vpl of the section are known
-    bool LtbPossible = false;      // the buckling values are the chosen profile's
+    // Each stress whose own section value is known: σ side 1, σ side 2, τ.
+    bool CompressionStressPossible = false, TensionStressPossible = false, ShearStressPossible = false;
+    bool LtbValuesPossible = false; // Mpl,y and the buckling values are the chosen profile's
+    bool LtbPossible = false;       // those values, and some member could be checked
 
     // --- strengths and stress lines [kN/cm²]
     double DesignYieldStrength = 0, DesignShearStrength = 0;

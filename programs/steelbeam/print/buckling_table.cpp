@@ -69,7 +69,7 @@ void PrintLateralBucklingTable(SteelPrintout& p)
     platform::Canvas& c = p.c;
     const Model& m = p.m;
     setFont(c, 8);
-    if (!m.Design.LtbPossible) {
+    if (!m.Design.LtbValuesPossible) {
         printAt(c, 20, p.ChapterY, QString::fromUtf8(CheckNotPossibleText));
         p.PrintY = p.ChapterY + 10;
         p.ChapterY = p.PrintY;
@@ -174,7 +174,7 @@ void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
     w.bold(false);
     w.size(8);
     w.br();
-    if (!m.Design.LtbPossible) {
+    if (!m.Design.LtbValuesPossible) {
         w << CheckNotPossibleText;
         w.br(2);
         return;

@@ -62,16 +62,60 @@ QString sigmaVRd(const Model& m)
     return kNcm2(m.SteelLocalPlasticity ? 1.1 * fyd : fyd);
 }
 
+// A cell the design could not form, and the line under the table that says why.
+const char* const NotFormed = "n.m.";
+QString notFormedNote() { return QStringLiteral("n.m. = ") + QString::fromUtf8(CheckNotPossibleText); }
+
+// Whether the design formed quantity q of the elastic rows: each stress
+// needs its own section value, σV and the check all of them, ητ only the
+// shear area.
+bool formed(const Model& m, int q)
+{
+    const DesignResults& d = m.Design;
+    const bool all = d.StressesPossible;
+    switch (q) {
+    case 1:
+        return all || d.CompressionStressPossible;
+    case 2:
+        return all || d.TensionStressPossible;
+    case 3:
+        return all || d.ShearStressPossible;
+    case 4:
+        return all;
+    case 6:
+        return (all || d.ShearStressPossible) && d.DesignShearStrength > 0;
+    default:
+        return all && d.DesignYieldStrength > 0 && d.DesignShearStrength > 0;
+    }
+}
+
+bool everyCellFormed(const Model& m)
+{
+    for (int q = 1; q <= 8; ++q)
+        if (!formed(m, q))
+            return false;
+    return true;
+}
+
+QString stressCell(const Model& m, int q, int place, int member)
+{
+    return formed(m, q) ? F(value(m.Design.StressSummaryTable, q, place, member), "0.00")
+                        : QString::fromLatin1(NotFormed);
+}
+
 // The ratio cells 5..8 of one elastic row: ησ, ητ, ησV, ηmax.
 std::vector<MarkedValue> elasticMarks(const Model& m, int place, int member)
 {
     const auto& t = m.Design.StressSummaryTable;
+    const MarkedValue none{QString::fromLatin1(NotFormed), false};
     std::vector<MarkedValue> v;
-    v.push_back(markedUtilisation(value(t, 5, place, member)));
-    v.push_back(markedUtilisation(value(t, 6, place, member)));
+    v.push_back(formed(m, 5) ? markedUtilisation(value(t, 5, place, member)) : none);
+    v.push_back(formed(m, 6) ? markedUtilisation(value(t, 6, place, member)) : none);
     const double etaV = value(t, 7, place, member);
-    v.push_back(etaV == NotRequired ? MarkedValue{QStringLiteral("*)"), false} : markedUtilisation(etaV));
-    v.push_back(markedUtilisation(value(t, 8, place, member), "!!", accidental(m)));
+    v.push_back(!formed(m, 7)          ? none
+                    : etaV == NotRequired ? MarkedValue{QStringLiteral("*)"), false}
+                                          : markedUtilisation(etaV));
+    v.push_back(formed(m, 8) ? markedUtilisation(value(t, 8, place, member), "!!", accidental(m)) : none);
     return v;
 }
 
@@ -162,11 +206,10 @@ void elasticHeader(SteelPrintout& p, common::RuledTable& t, bool cantilever)
 
 Cells elasticCells(const Model& m, int place, int member, std::vector<double>& bold)
 {
-    const auto& t = m.Design.StressSummaryTable;
     Cells cells;
     const double xs[] = {72, 87, 102, 117};
     for (int q = 1; q <= 4; ++q)
-        cells.push_back({xs[q - 1], F(value(t, q, place, member), "0.00")});
+        cells.push_back({xs[q - 1], stressCell(m, q, place, member)});
     const double ex[] = {132, 147, 162, 177};
     const std::vector<MarkedValue> marks = elasticMarks(m, place, member);
     for (std::size_t k = 0; k < marks.size(); ++k) {
@@ -255,13 +298,27 @@ void notPossible(SteelPrintout& p)
     p.ChapterY = p.PrintY;
 }
 
+// Under the last table, where a cell reads "n.m.".
+void notFormedFootnote(SteelPrintout& p)
+{
+    if (everyCellFormed(p.m))
+        return;
+    // Rows run to 265 mm; a line below the last of them may need a new page.
+    p.pageCheck(270, 8, false, false);
+    printAt(p.c, 20, p.ChapterY, notFormedNote());
+    p.PrintY = p.ChapterY + 10;
+    p.ChapterY = p.PrintY;
+}
+
 void printElastic(SteelPrintout& p)
 {
     platform::Canvas& c = p.c;
     const Model& m = p.m;
     printAt(c, 20, p.ChapterY, elasticHeading(m));
     c.setFontUnderline(false);
-    if (!StressCheckPossible(m)) {
+    // Without a section nothing can be formed; without a modulus or the
+    // shear area the stresses that could be stand, the rest reads "n.m.".
+    if (!m.Design.DesignPossible) {
         notPossible(p);
         return;
     }
@@ -278,8 +335,10 @@ void printElastic(SteelPrintout& p)
     elasticHeader(p, spans, false);
     spanRows(p, spans, elasticCells);
 
-    if (!hasCantilever(m))
+    if (!hasCantilever(m)) {
+        notFormedFootnote(p);
         return;
+    }
     p.pageCheck(240, 8, false, false);
     printAt(c, 20, p.ChapterY, QStringLiteral("Kragarme:  [kN/cm²]        *) nicht erforderlich"));
     resistanceLine(p);
@@ -288,6 +347,7 @@ void printElastic(SteelPrintout& p)
     common::RuledTable cantilevers(p, layout);
     elasticHeader(p, cantilevers, true);
     cantileverRows(p, cantilevers, elasticCells);
+    notFormedFootnote(p);
 }
 
 void printPlastic(SteelPrintout& p)
@@ -374,10 +434,9 @@ ViewRow elasticCaptions()
 
 ViewRow elasticValues(const Model& m, int place, int member)
 {
-    const auto& t = m.Design.StressSummaryTable;
     ViewRow cells;
     for (int q = 1; q <= 4; ++q)
-        cells << plain(F(value(t, q, place, member), "0.00"));
+        cells << plain(stressCell(m, q, place, member));
     for (const MarkedValue& v : elasticMarks(m, place, member))
         cells << markedCell(v);
     return cells;
@@ -490,18 +549,22 @@ void showElastic(Writer& w, const Model& m)
     w.bold(false);
     w.size(8);
     w.ul(false);
-    if (!StressCheckPossible(m)) {
+    if (!m.Design.DesignPossible) {
         viewNotPossible(w);
         return;
     }
     w << "Felder:  [kN/cm²]        *) nicht erforderlich";
     viewResistances(w, m);
     viewSpanTable(w, m, elasticCaptions, elasticValues, 190);
-    if (!hasCantilever(m))
-        return;
-    w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
-    viewResistances(w, m);
-    viewCantileverTable(w, m, elasticCaptions, elasticValues, 180);
+    if (hasCantilever(m)) {
+        w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
+        viewResistances(w, m);
+        viewCantileverTable(w, m, elasticCaptions, elasticValues, 180);
+    }
+    if (!everyCellFormed(m)) {
+        w << notFormedNote();
+        w.br(2);
+    }
 }
 
 void showPlastic(Writer& w, const Model& m)

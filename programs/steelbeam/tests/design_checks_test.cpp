@@ -520,6 +520,9 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_NEAR(m.Design.MaxTensileStress, Md * 100 / 194.3, 0.05);
     EXPECT_NEAR(m.Design.BeamMaxShearStress, 18.75 / 10.72, 0.005);
     EXPECT_EQ(m.Design.MaxEquivalentStress, 0);
+    // ητ needs the shear area alone: 1.749 / 12.60 = 0.139 at the left support.
+    EXPECT_NEAR(m.Design.StressSummaryTable(6, 1, 3), 0.139, 0.0005);
+    EXPECT_EQ(m.Design.StressSummaryTable(5, 1, 3), 0);
 
     // Without a shear area the bending stresses stand, Md / Wy = 2344 / 194.3
     // = 12.06 kN/cm² on both sides; no shear, no equivalent stress, no check.
@@ -617,6 +620,7 @@ TEST(SteelbeamDesign, BucklingMemberWithoutCriticalMomentGoesUnchecked)
     EXPECT_TRUE(m.Design.ltbUnchecked(1));
     EXPECT_TRUE(m.Design.ltbUnchecked(3));
     EXPECT_FALSE(m.Design.LtbPossible);
+    EXPECT_TRUE(m.Design.LtbValuesPossible);
     EXPECT_EQ(m.Design.LtbMaxUtilization, 0);
     EXPECT_EQ(UncheckedBucklingMembersText(m), QStringLiteral("Nachweis nicht möglich: Feld 1, Kragarm links"));
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace steelbeam;
 using platform::RecordedPrimitive;
@@ -42,7 +43,7 @@ Model filled(int spans, double left = 0, double right = 0)
     m.ProfileName = QStringLiteral("HEB 300");
     m.CompressionFlangeRestraint = 2;
     DesignResults& d = m.Design;
-    d.DesignPossible = d.StressesPossible = d.PlasticPossible = d.LtbPossible = true;
+    d.DesignPossible = d.StressesPossible = d.PlasticPossible = d.LtbValuesPossible = d.LtbPossible = true;
     d.DesignYieldStrength = 240 / 11.0;
     d.DesignShearStrength = 240 / (std::sqrt(3.0) * 11);
     const common::Bounds members{1, spans + 2};
@@ -375,19 +376,146 @@ TEST(SteelDesignPrint, PlasticTable)
     EXPECT_TRUE(v.box.Text().contains(QStringLiteral("\n \t\t\tmax.M\t10,00\t\t10,00\t\t1,02!!\t\t0,50\t\t0,50\n")));
 }
 
-// Checks that could not be made show the note in place of their numbers.
+// Without a section the stress chapter is its heading and the note; without
+// the profile's own Mpl,y and buckling values the note stands for both
+// buckling tables.
 TEST(SteelDesignPrint, NotPossibleNotes)
 {
-    Model m = filled(1);
-    m.Design.StressesPossible = false;
-    m.Design.LtbPossible = false;
+    Model m = filled(1, 1.5);
+    m.Design.DesignPossible = false;
+    m.Design.LtbValuesPossible = m.Design.LtbPossible = false;
+    const QString note = QString::fromUtf8(CheckNotPossibleText);
     Print t(m);
-    PrintDesignBasis(t.p);
-    EXPECT_EQ(t.count(QString::fromUtf8(CheckNotPossibleText)), 2);
+    t.p.PrintY = t.p.ChapterY = 50;
+    PrintStressChecks(t.p);
+    PrintLateralBucklingTable(t.p);
+    EXPECT_EQ(t.count(note), 2);
     EXPECT_EQ(t.text(QStringLiteral("Stelle")), nullptr);
     EXPECT_EQ(t.text(QStringLiteral("BDK erf.?")), nullptr);
-    View v(m, ShowDesignBasis);
-    EXPECT_EQ(v.box.Text().count(QString::fromUtf8(CheckNotPossibleText)), 2);
+    EXPECT_EQ(t.text(QStringLiteral("Kragarm")), nullptr);
+    const View s(m, ShowStressChecks), b(m, ShowLateralBucklingTable);
+    EXPECT_EQ(s.box.Text().count(note) + b.box.Text().count(note), 2);
+    EXPECT_FALSE(s.box.Text().contains(QStringLiteral("Stelle")));
+    EXPECT_FALSE(b.box.Text().contains(QStringLiteral("BDK erf.?")));
+}
+
+// An own I row without the tension modulus: Wyo 500 cm³, Wyu 0, Avz 10 cm²;
+// qd = 1.5 · 40/3 = 20 kN/m over 5 m, no self weight. By hand: max M = 20 ·
+// 5² / 8 = 62.5 kNm, σo = −6250 / 500 = −12.50 kN/cm²; V = 20 · 5 / 2 = 50 kN
+// at the ends, τ = 50 / 10 = 5.00 kN/cm²; σR,d = 240 / 11 = 21.82, τR,d =
+// 21.82 / √3 = 12.60, ητ = 5.00 / 12.60 = 0.40. σu, σV, ησ, ησV and ηmax
+// cannot be formed.
+TEST(SteelDesignPrint, StressCellsThatCouldNotBeFormed)
+{
+    Model m = test::ipe200();
+    m.ProfileSeries = OwnProfileSeries;
+    m.Section.ProfileKind = 1;
+    m.Section.SectionWyo = 500;
+    m.Section.SectionWyu = 0;
+    m.Section.ShearAreaVz = 10;
+    m.SelfWeightOn = 0;
+    m.BeamLoadG = 0;
+    m.BeamLoadQ = 40.0 / 3;
+    m.SteelLocalPlasticity = false;
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+    ASSERT_TRUE(m.Design.DesignPossible);
+
+    const QString footnote = QStringLiteral("n.m. = ") + QString::fromUtf8(CheckNotPossibleText);
+    Print t(m);
+    t.p.PrintY = t.p.ChapterY = 50;
+    PrintStressChecks(t.p);
+    EXPECT_EQ(t.text(QString::fromUtf8(CheckNotPossibleText)), nullptr);
+    EXPECT_NE(t.text(footnote), nullptr);
+    EXPECT_EQ(t.count(QStringLiteral(",Rd = 21,82 kN/cm²")), 1);
+    EXPECT_EQ(t.count(QStringLiteral(",Rd = 12,60 kN/cm²")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("V,Rd = 21,82 kN/cm²")), 1);
+    const RecordedPrimitive* links = t.text(QStringLiteral("links"));
+    const RecordedPrimitive* rechts = t.text(QStringLiteral("rechts"));
+    const RecordedPrimitive* maxM = t.text(QStringLiteral("max.M"));
+    ASSERT_TRUE(links && rechts && maxM);
+    const struct {
+        const RecordedPrimitive* row;
+        double x;
+        const char* text;
+    } cells[] = {{links, 87, "n.m."},   {links, 102, "5,00"},  {links, 117, "n.m."},   {links, 132, "n.m."},
+                 {links, 147, "0,40"},  {links, 162, "n.m."},  {links, 177, "n.m."},   {rechts, 102, "5,00"},
+                 {rechts, 147, "0,40"}, {maxM, 72, "-12,50"},  {maxM, 87, "n.m."},     {maxM, 147, "0,00"},
+                 {maxM, 177, "n.m."}};
+    for (const auto& k : cells) {
+        const RecordedPrimitive* r = t.textAt(k.x, k.row->p1.y());
+        ASSERT_NE(r, nullptr) << k.x;
+        EXPECT_EQ(r->text, QString::fromUtf8(k.text)) << k.row->text.toStdString() << " " << k.x;
+        EXPECT_FALSE(r->font.bold) << k.x;
+    }
+
+    View v(m, ShowStressChecks);
+    EXPECT_TRUE(v.lines().contains(footnote));
+    const auto row = [&v](const char* place) {
+        for (const QString& l : v.lines())
+            if (l.contains(QString::fromLatin1(place)) && !l.contains(QStringLiteral("Stelle")))
+                return l.split(QLatin1Char('\t'), Qt::SkipEmptyParts).mid(2);
+        return QStringList();
+    };
+    EXPECT_EQ(row("max.M"), QStringList({"-12,50", "n.m.", "0,00", "n.m.", "n.m.", "0,00", "n.m.", "n.m."}));
+    EXPECT_EQ(row("rechts").mid(1), QStringList({"n.m.", "5,00", "n.m.", "n.m.", "0,40", "n.m.", "n.m."}));
+}
+
+// Mpl,y at hand but no required member checkable: the tables stand, the
+// member that needs the check reads "nicht möglich". Two spans with Mpl,y
+// 10000 kNcm, iz,g 3.0 cm, λa = π √(210000 / 240) = 92.93, ζ 1.12, kc 0.94,
+// restraint at the supports: span 1, c 200 cm, M 5 kNm: zul c = 0.5 · 10000
+// / 500 · 3.0 · 92.93 / 0.94 = 2965.8 ≥ 200, " nein"; span 2, c 600 cm, M
+// 60 kNm: zul c = 2965.8 / 12 = 247.2 < 600, "ja", but Iz 0 gives MKi 0.
+TEST(SteelDesignPrint, BucklingTableWithoutAnyCheckableMember)
+{
+    Model m = filled(2);
+    DesignResults& d = m.Design;
+    d.LtbPossible = false;
+    const double lambdaA = std::numbers::pi * std::sqrt(210000.0 / 240);
+    const double zul1 = 0.5 * 10000 / 500 * 3.0 * lambdaA / 0.94, zul2 = 0.5 * 10000 / 6000 * 3.0 * lambdaA / 0.94;
+    EXPECT_NEAR(zul1, 2965.8, 0.05);
+    d.LtbRequired(3) = 0;
+    d.LtbPermittedSpacing(3) = zul1;
+    d.LtbActualSpacing(3) = 200;
+    d.LtbPermittedSpacing(4) = zul2;
+    d.LtbActualSpacing(4) = 600;
+    d.LtbZeta(4) = 1.12;
+    d.LtbCriticalMoment(4) = d.LtbSlenderness(4) = d.LtbReductionFactor(4) = d.LtbUtilization(4) = 0;
+    d.LtbBeamFactorN(4) = 2.5;
+    d.LtbUnchecked.redim(common::Bounds{1, 4});
+    d.LtbUnchecked(4) = 1;
+    Print t(m);
+    t.p.PrintY = t.p.ChapterY = 50;
+    PrintLateralBucklingTable(t.p);
+    EXPECT_EQ(t.text(QString::fromUtf8(CheckNotPossibleText)), nullptr);
+    const RecordedPrimitive* nein = t.text(QStringLiteral(" nein"));
+    const RecordedPrimitive* ja = t.text(QStringLiteral("  ja"));
+    ASSERT_TRUE(nein && ja);
+    const struct {
+        const RecordedPrimitive* row;
+        double x;
+        const char* text;
+    } cells[] = {{nein, 42, "2965,8"}, {nein, 62, "200,0"}, {nein, 177, "--"},  {ja, 42, "247,2"},
+                 {ja, 62, "600,0"},    {ja, 97, "1,12"},    {ja, 132, "--"},    {ja, 147, "--"},
+                 {ja, 162, "2,50"},    {ja, 177, "nicht möglich"}};
+    for (const auto& k : cells) {
+        const RecordedPrimitive* r = t.textAt(k.x, k.row->p1.y());
+        ASSERT_NE(r, nullptr) << k.x;
+        EXPECT_EQ(r->text, QString::fromUtf8(k.text)) << k.x;
+    }
+    View v(m, ShowLateralBucklingTable);
+    EXPECT_FALSE(v.box.Text().contains(QString::fromUtf8(CheckNotPossibleText)));
+    const auto row = [&v](const char* start) {
+        for (const QString& l : v.lines())
+            if (l.startsWith(QString::fromUtf8(start)))
+                return l.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        return QStringList();
+    };
+    EXPECT_EQ(row("1\t"), QStringList({"1", "2965,8", "200,0", " nein", "--", "--", "--", "--", "--", "--"}));
+    EXPECT_EQ(row("2\t"),
+              QStringList({"2", "247,2", "600,0", " ja", "1,12", "0,00", "--", "--", "2,50", "nicht möglich"}));
 }
 
 // A span without a required buckling check shows " nein" and "--".
