@@ -171,12 +171,13 @@ int fitCantileverLoads(Model& m)
         for (int c = 1; c <= 10; ++c)
             r.v[std::size_t(c)] = m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0;
         const LoadRow before = r;
-        // A row of a cantilever that is gone moves to the other one, at its start.
+        // A row of a cantilever that is gone moves to the other one, at its
+        // start; any side but 1 is the right cantilever.
         if (r.v[1] == 1 && !(left > 0)) {
             r.v[1] = 2;
             r.x() = 0;
             ++n;
-        } else if (r.v[1] == 2 && !(right > 0)) {
+        } else if (r.v[1] != 1 && !(right > 0)) {
             r.v[1] = 1;
             r.x() = 0;
             ++n;

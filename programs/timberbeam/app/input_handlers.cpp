@@ -602,10 +602,10 @@ void Form1::relayout()
     // An edit not yet ended reaches the model before the tables are rebuilt.
     takePendingTableEdit();
     // A remark typed into a load row changes nothing to compute and waits
-    // for the next transfer; the rebuild would otherwise write the old one.
+    // for the next transfer; the rebuild keeps it in its cell.
+    QStringList typedRemarks;
     for (int r = 1; r <= std::min<int>(Tabelle2->Rowcount(), m_.LoadCount); ++r)
-        if (m_.LoadRemarks.inRange(2, r))
-            m_.LoadRemarks(2, r) = Tabelle2->Value(Cell(r), Cell(11)).str();
+        typedRemarks << Tabelle2->Value(Cell(r), Cell(11)).str();
     ++rebuilding_;
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
@@ -645,6 +645,8 @@ void Form1::relayout()
         Tabelle2->Refresh();
         setUpLoadTable();
         fillLoadTable();
+        for (int r = 1; r <= std::min<int>(Tabelle2->Rowcount(), int(typedRemarks.size())); ++r)
+            Tabelle2->setValue(Cell(r), Cell(11), Cell(typedRemarks[r - 1]));
     }
     redrawCurrentGraphic();
 }

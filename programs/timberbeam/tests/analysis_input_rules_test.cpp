@@ -219,6 +219,25 @@ TEST(TimberLoadTransfer, CantileverRowsGoWithTheirCantilever)
     EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, 0);
 }
 
+// A row on any side but 1 is the right cantilever's: without one it moves
+// to the left cantilever at x 0, as a row of side 2 does.
+TEST(TimberLoadTransfer, ARowOfAnyOtherSideMovesWhenTheRightCantileverIsGone)
+{
+    for (const double side : {2.0, 0.0, 3.0}) {
+        SCOPED_TRACE(side);
+        Model m = withSpans({5});
+        m.LeftCantileverLength = 1.5;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {side, 1, 2, 0, 0, 0, 0.7, 0, 1, 1};
+        for (int c = 0; c < 10; ++c)
+            m.CantileverLoadTable(1, c + 1) = row[c];
+        EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, 1);
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), 1);
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), 0);
+    }
+}
+
 TEST(TimberLoadTransfer, FlagsOfWhatIsLoaded)
 {
     {

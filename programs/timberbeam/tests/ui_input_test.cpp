@@ -168,7 +168,8 @@ TEST_F(MainWindowTest, ARemarkTypedIntoALoadRowOutlastsARelayout)
     ASSERT_EQ(form->Tabelle2->Rowcount(), 2);
     EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(11)).str(), QString());
     EXPECT_EQ(form->Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Wand"));
-    EXPECT_EQ(model.LoadRemarks(2, 2), QStringLiteral("Wand"));
+    // It reaches the position with the next transfer, not with the layout.
+    EXPECT_EQ(model.LoadRemarks(2, 2), QString());
     EXPECT_EQ(column(3), (std::vector<double>{2, 3}));
     EXPECT_TRUE(model.AnalysisCurrent);
     EXPECT_EQ(model.DataSaved, 1);
