@@ -446,11 +446,8 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
     c.setDrawWidth(1);
     c.setDrawStyle(platform::vbSolid);
     if (d.DesignAborted == 1) {
-        // The steel of a design stopped at a support is not all formed; a
-        // beam's minimum steel is, a plate's is not yet per metre.
+        // The steel of a design stopped at a support is not all formed.
         stopNote(f, f.y0 + 4);
-        if (m.SectionType == 1 && m.MinimumReinforcement)
-            minimumSteel(f, sl, d.MemberMinimumSteel, n, true, 1, m.GraphicValuesOn == 1);
         f.title(m.SectionType == 1 ? QStringLiteral("As - Linie [cm²]") : QStringLiteral("As - Linie [cm²/m]"));
         return;
     }

@@ -517,21 +517,6 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
     EXPECT_EQ(b.cellAt(20, 30 + 41 + 4, page), stop);
     EXPECT_EQ(b.cellAt(20, 110, page), QStringLiteral("asv - Linie [cm²/m]"));
     EXPECT_EQ(b.cellAt(20, 110 + 41 + 4, page), stop);
-    // A beam's minimum steel is formed before the supports: the largest value,
-    // so 25 mm from the axis. As,min = fctm · b h² / 6 / (fyk · 0,9 d)
-    // = 2,2 · 30 · 20,5² / 6 / (500 · 0,9 · 15,5) = 0,66 cm², labelled at mid-span
-    // X(3 m) - 1 = 99 mm, 3 mm above the line at 30 + 41 - 25 = 46 mm.
-    EXPECT_EQ(b.cellAt(45, 30 + 6, page), QStringLiteral("Mindestbewehrung"));
-    EXPECT_EQ(b.cellAt(99, 46 - 3, page), QStringLiteral("0,7"));
-    // A plate's minimum is not yet per metre: its block keeps only the message.
-    Model plateModel = stoppedOverTheSupports();
-    plateModel.SectionType = 2;
-    DesignedBeam plate(std::move(plateModel));
-    ASSERT_EQ(plate.d.DesignAborted, 1);
-    BeamPrintout pp = plate.printout();
-    PrintRequiredSteelDiagram(pp);
-    EXPECT_EQ(plate.cellAt(20, 30 + 41 + 4), stop);
-    EXPECT_TRUE(plate.texts(QStringLiteral("Mindestbewehrung")).empty());
 
     // The internal forces stand: max Md = 1,35 · 10 · 6² / 8 = 60,75 kNm.
     DesignedBeam forces(stoppedOverTheSupports());
