@@ -14,6 +14,11 @@ inline QString GeometryStopMessage()
     return QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
 }
 
+// Marks a table cell resting on a stopped bending design; a footnote under
+// the table gives the message.
+inline QString GeometryStopMark() { return QStringLiteral("**)"); }
+inline QString GeometryStopFootnote() { return GeometryStopMark() + QStringLiteral(" ") + GeometryStopMessage(); }
+
 // What the design of one beam leaves for the dialogs, the graphics and the
 // printout. Members: spans 1..n, n + 1 left and n + 2 right cantilever;
 // supports 1..n + 1 with side 1 left and side 2 right of the support.

@@ -38,6 +38,9 @@ void PrintDesign(BeamPrintout& p);
 // block's top in place of a table resting on the bending steel, moves on
 // below it and returns true; otherwise prints nothing and returns false.
 bool PrintGeometryStopNote(BeamPrintout& p);
+// Under a table with cells marked for a stopped bending design: the mark
+// with the message, and the position moved on below it.
+void PrintGeometryStopFootnote(BeamPrintout& p);
 // Required steel of every span and cantilever at its tenth points.
 void PrintBendingSteelTenthPoints(BeamPrintout& p);
 void PrintShearSteelTenthPoints(BeamPrintout& p);

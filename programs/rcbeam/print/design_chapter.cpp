@@ -262,7 +262,9 @@ void shear(BeamPrintout& p)
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
     // VRd,ct, and with it whether and how much shear steel is needed, takes
-    // the bending steel; the strut angles and the utilisation do not.
+    // the bending steel; VRd,max takes the lever arm of the section that
+    // stopped it, below zero there. The shear forces, the minimum shear steel,
+    // the strut angles and the utilisation print.
     const bool stopped = PrintGeometryStopNote(p);
     if (!stopped && !d.ShearSteelRequired) {
         setFont(p.c, 12);
@@ -280,42 +282,48 @@ void shear(BeamPrintout& p)
     auto pair = [](const Array<double, 2>& a, int i, const char* f) {
         return std::vector<QString>{F(at(a, i, 1), f), F(at(a, i, 2), f)};
     };
-    if (!stopped) {
-        const auto& ms = d.MemberMinimumShearSteel;
-        RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
-        t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
-                                 {41, QStringLiteral("asq-links [cm²/m]")},
-                                 {71, QStringLiteral("asq-rechts [cm²/m]")},
-                                 {100.5, QStringLiteral("min.asq-links [cm²/m]")},
-                                 {130.5, QStringLiteral("min.asq-rechts [cm²/m]")}});
-        for (int i = 1; i <= n + 1; ++i) {
-            const int left = i == 1 ? n + 1 : i - 1;
-            const int right = i == n + 1 ? n + 2 : i;
-            const QString off = QStringLiteral("nicht ermittelt");
-            t.row({{28, F(i, "0")},
-                   {50, F(at(d.SupportShearSteel, i, 1), "0.00")},
-                   {80, F(at(d.SupportShearSteel, i, 2), "0.00")},
-                   {107, m.MinimumReinforcement ? F(at(ms, left), "0.00") : off},
-                   {137, m.MinimumReinforcement ? F(at(ms, right), "0.00") : off}},
-                  i == n + 1);
-        }
-        p.PrintLineY += 10;
-        p.DiagramTopY = p.PrintLineY;
-
-        shearDesignTable(p,
-                         {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),
-                          QStringLiteral("Ved,red [kN]-links"), QStringLiteral("Ved,red [kN]-rechts"),
-                          QStringLiteral("VRd,ct [kN]-links"), QStringLiteral("VRd,ct [kN]-rechts"),
-                          QStringLiteral("VRd,max [kN]-li."), QStringLiteral("VRd,max [kN]-re.")},
-                         {45, 65, 85, 105, 125, 145, 165, 185}, [&](int i) {
-                             std::vector<QString> v;
-                             for (const auto* a : {&d.SupportFaceShear, &d.SupportReducedShear,
-                                                   &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
-                                 for (const QString& s : pair(*a, i, "0.00"))
-                                     v.push_back(s);
-                             return v;
-                         });
+    const QString mark = GeometryStopMark();
+    const auto& ms = d.MemberMinimumShearSteel;
+    RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
+    t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
+                             {41, QStringLiteral("asq-links [cm²/m]")},
+                             {71, QStringLiteral("asq-rechts [cm²/m]")},
+                             {100.5, QStringLiteral("min.asq-links [cm²/m]")},
+                             {130.5, QStringLiteral("min.asq-rechts [cm²/m]")}});
+    for (int i = 1; i <= n + 1; ++i) {
+        const int left = i == 1 ? n + 1 : i - 1;
+        const int right = i == n + 1 ? n + 2 : i;
+        const QString off = QStringLiteral("nicht ermittelt");
+        t.row({{28, F(i, "0")},
+               {50, stopped ? mark : F(at(d.SupportShearSteel, i, 1), "0.00")},
+               {80, stopped ? mark : F(at(d.SupportShearSteel, i, 2), "0.00")},
+               {107, m.MinimumReinforcement ? F(at(ms, left), "0.00") : off},
+               {137, m.MinimumReinforcement ? F(at(ms, right), "0.00") : off}},
+              i == n + 1);
     }
+    p.PrintLineY += 10;
+    p.DiagramTopY = p.PrintLineY;
+    if (stopped)
+        PrintGeometryStopFootnote(p);
+
+    shearDesignTable(p,
+                     {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),
+                      QStringLiteral("Ved,red [kN]-links"), QStringLiteral("Ved,red [kN]-rechts"),
+                      QStringLiteral("VRd,ct [kN]-links"), QStringLiteral("VRd,ct [kN]-rechts"),
+                      QStringLiteral("VRd,max [kN]-li."), QStringLiteral("VRd,max [kN]-re.")},
+                     {45, 65, 85, 105, 125, 145, 165, 185}, [&](int i) {
+                         std::vector<QString> v;
+                         for (const auto* a : {&d.SupportFaceShear, &d.SupportReducedShear,
+                                               &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
+                             for (const QString& s : pair(*a, i, "0.00"))
+                                 v.push_back(stopped && (a == &d.SupportShearCapacityCt ||
+                                                         a == &d.SupportShearCapacityMax)
+                                                 ? mark
+                                                 : s);
+                         return v;
+                     });
+    if (stopped)
+        PrintGeometryStopFootnote(p);
     shearDesignTable(p,
                      {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),
                       QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"),
@@ -453,10 +461,14 @@ void flangeShear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
 }
 
+// After a stopped bending design the moments stand and the cells resting on
+// the bending steel carry the mark.
 void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<double, 1>& moment,
                 const Array<double, 1>& stress, const std::function<std::optional<double>(int)>& limit,
                 const std::function<std::optional<double>(int)>& allowed)
 {
+    const bool stopped = p.d.DesignAborted == 1;
+    const QString mark = GeometryStopMark();
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 10, QStringLiteral("Fortsetzung Nachweis Rissbreitenbegrenzung:")));
     t.header(p.DiagramTopY, {{22, first},
                              {41, QStringLiteral("M,perm [kNm]")},
@@ -466,12 +478,14 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
     for (int i = 1; i <= rows; ++i)
         t.row({{26, F(i, "0")},
                {44, F(at(moment, i), "0.00")},
-               {74, F(at(stress, i), "0.00")},
-               {104, F(limit(i), "0")},
-               {134, F(allowed(i), "0")}},
+               {74, stopped ? mark : F(at(stress, i), "0.00")},
+               {104, stopped ? mark : F(limit(i), "0")},
+               {134, stopped ? mark : F(allowed(i), "0")}},
               i == rows);
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
+    if (stopped)
+        PrintGeometryStopFootnote(p);
 }
 
 void crackWidth(BeamPrintout& p)
@@ -492,9 +506,6 @@ void crackWidth(BeamPrintout& p)
         printAt(p.c, 20, p.DiagramTopY, QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm"));
     p.DiagramTopY += 12;
     p.PrintLineY = p.DiagramTopY;
-    // The steel stresses are those of the bending steel.
-    if (PrintGeometryStopNote(p))
-        return;
     heading(p.c, p.DiagramTopY, QStringLiteral("Nachweis Stützen: "));
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
@@ -523,6 +534,14 @@ bool PrintGeometryStopNote(BeamPrintout& p)
     p.PrintLineY = p.DiagramTopY + 10;
     p.DiagramTopY = p.PrintLineY;
     return true;
+}
+
+void PrintGeometryStopFootnote(BeamPrintout& p)
+{
+    setFont(p.c, 8);
+    printAt(p.c, 20, p.DiagramTopY, GeometryStopFootnote());
+    p.PrintLineY = p.DiagramTopY + 7;
+    p.DiagramTopY = p.PrintLineY;
 }
 
 void PrintDesign(BeamPrintout& p)

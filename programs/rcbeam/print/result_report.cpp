@@ -409,6 +409,16 @@ bool stopNote(Writer& w, const DesignResults& d)
     return true;
 }
 
+// Under a table whose marked cells rest on a stopped bending design.
+void stopFootnote(Writer& w, const DesignResults& d)
+{
+    if (d.DesignAborted != 1)
+        return;
+    w.size(8);
+    w << GeometryStopFootnote();
+    w.br(2);
+}
+
 void bending(Writer& w, const ReportSource& s)
 {
     const Model& m = s.m;
@@ -530,7 +540,9 @@ void shear(Writer& w, const ReportSource& s)
     w.br();
     w.bold(false);
     // VRd,ct, and with it whether and how much shear steel is needed, takes
-    // the bending steel; the shear forces, struts and utilisation do not.
+    // the bending steel; VRd,max takes the lever arm of the section that
+    // stopped it, below zero there. The shear forces, the minimum shear steel,
+    // the struts and the utilisation are shown.
     const bool stopped = stopNote(w, d);
     if (!stopped && !d.ShearSteelRequired) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
@@ -540,20 +552,23 @@ void shear(Writer& w, const ReportSource& s)
                                        F(d.MaxMinimumShearSteel, "0.00") + QStringLiteral(" cm²/m)"));
         w.br();
     }
+    const QString mark = GeometryStopMark() + Tab;
     const auto& ms = d.MemberMinimumShearSteel;
-    if (!stopped)
-        supportPairTable(w, n + 1,
-                         QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
-                                        "[cm²/m]\t"),
-                         [&](int i) {
-                             const int left = i == 1 ? n + 1 : i - 1, right = i == n + 1 ? n + 2 : i;
-                             const QString lmin = m.MinimumReinforcement ? V(at(ms, left), "0.00", 4)
-                                                                         : QStringLiteral("nicht ermittelt\t\t");
-                             const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
-                                                                         : QStringLiteral("nicht ermittelt");
-                             return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
-                                    V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
-                         });
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
+                                    "[cm²/m]\t"),
+                     [&](int i) {
+                         const int left = i == 1 ? n + 1 : i - 1, right = i == n + 1 ? n + 2 : i;
+                         const QString lmin = m.MinimumReinforcement ? V(at(ms, left), "0.00", 4)
+                                                                     : QStringLiteral("nicht ermittelt\t\t");
+                         const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
+                                                                     : QStringLiteral("nicht ermittelt");
+                         if (stopped)
+                             return mark + mark + lmin + rmin;
+                         return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
+                                V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
+                     });
+    stopFootnote(w, d);
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {
             return V(at(a, i, 1), f, 3) + V(at(a, i, 2), f, 3) + V(at(b, i, 1), f, 3) + V(at(b, i, 2), f);
@@ -562,11 +577,17 @@ void shear(Writer& w, const ReportSource& s)
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tVed [kN]-links\tVed [kN]-rechts\tVed,red [kN]-links\tVed,red [kN]-rechts\t"),
                      four(d.SupportFaceShear, d.SupportReducedShear, "0.00"));
-    if (!stopNote(w, d))
-        supportPairTable(
-            w, n + 1,
-            QStringLiteral("Stütze\tVRd,ct [kN]-links\tVRd,ct [kN]-rechts\tVRd,max [kN]-li.\tVRd,max [kN]-re.\t"),
-            four(d.SupportShearCapacityCt, d.SupportShearCapacityMax, "0.00"));
+    supportPairTable(
+        w, n + 1, QStringLiteral("Stütze\tVRd,ct [kN]-links\tVRd,ct [kN]-rechts\tVRd,max [kN]-li.\tVRd,max [kN]-re.\t"),
+        [&](int i) {
+            const auto& ct = d.SupportShearCapacityCt;
+            const auto& mx = d.SupportShearCapacityMax;
+            if (stopped)
+                return mark + mark + mark + mark;
+            return V(at(ct, i, 1), "0.00", 3) + V(at(ct, i, 2), "0.00", 3) + V(at(mx, i, 1), "0.00", 3) +
+                   V(at(mx, i, 2), "0.00");
+        });
+    stopFootnote(w, d);
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      four(d.SupportStrutAngle, d.SupportStrutCot, "0.0"));
@@ -686,9 +707,9 @@ void crackWidth(Writer& w, const ReportSource& s)
     else if (m.CrackClass == 2)
         w << QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm");
     w.br(2);
-    // The steel stresses are those of the bending steel.
-    if (stopNote(w, d))
-        return;
+    // After a stopped bending design the moments stand; the stresses and
+    // diameters rest on the bending steel.
+    const bool stopped = d.DesignAborted == 1;
     auto table = [&](const QString& title, const QString& first, int rows, const Array<double, 1>& moment,
                      const Array<double, 1>& stress, const Array<std::int16_t, 1>& limit,
                      const auto& allowed) {
@@ -701,11 +722,15 @@ void crackWidth(Writer& w, const ReportSource& s)
         w.br();
         w.ul(false);
         for (int i = 1; i <= rows; ++i) {
-            w << underHeading(header).row({F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
-                                           V(at(limit, i), "0"), V(at(allowed, i), "0")});
+            const QString mark = GeometryStopMark();
+            w << underHeading(header).row(
+                stopped ? QStringList{F(i, "0"), V(at(moment, i), "0.00"), mark, mark, mark}
+                        : QStringList{F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
+                                      V(at(limit, i), "0"), V(at(allowed, i), "0")});
             w.br();
         }
         w.br();
+        stopFootnote(w, d);
     };
     table(QStringLiteral("Nachweis Stützen: "), QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment,
           d.CrackSupportSteelStress, d.CrackSupportLimitDiameter, d.CrackSupportAllowedDiameter);

@@ -426,9 +426,13 @@ TEST(PrintDesign, JointFlangeAndCrackTables)
 // A single 6 m span 30/20,5 cm with d2 = 20 cm: the span is designed on
 // d = 20,5 - 5 = 15,5 cm, but over the supports d = 20,5 - 20 = 0,5 cm, so
 // the bending design stops there. Every block resting on the bending steel carries
-// the stop in place of its table: the bending and anchorage steel, the shear
-// steel and VRd,ct (which takes the longitudinal steel), the crack stresses
-// and the As and asv lines; the strut table and the internal forces print.
+// the stop in place of its table: the bending and anchorage steel, whether
+// shear steel is needed and the tenth points, the As and asv lines. In a
+// table only partly formed the cells resting on the bending steel (asq,
+// VRd,ct, the crack stresses) or on the lever arm of the stopped section
+// (VRd,max, below zero: z = 0,5 - 2 · 3,5 < 0) carry a mark and the message
+// stands below; the shear forces, the minimum shear steel, the moments, the
+// strut table and the internal forces print.
 TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -452,17 +456,56 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         {"Bewehrung am Endauflager:", 5},
         {"Querkraftbewehrung: (", 7},
         {"Querkraftbewehrung in 10-tels Punkten", 7},
-        {"Nachweis Rissbreitenbegrenzung: ", 19}, // below the crack class line
     };
     for (const auto& k : blocks) {
         SCOPED_TRACE(k.heading);
         const RecordedPrimitive h = b.text(QString::fromUtf8(k.heading));
         EXPECT_EQ(b.cellAt(20, h.p1.y() + k.below, h.page), stop);
     }
-    for (const char* gone : {"erf.As oben", "As,oben", "Erforderliche Bewehrung", "asq-links", "VRd,ct [kN]-links",
-                             "Keine Querkraftbewehrung", "as,q", "Nachweis Stützen: ", "M,perm [kNm]"})
+    for (const char* gone : {"erf.As oben", "As,oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
         EXPECT_TRUE(b.texts(QString::fromUtf8(gone)).empty()) << gone;
     EXPECT_FALSE(b.texts(QStringLiteral("Theta [°]-links")).empty());
+
+    // First row of each partly formed table, under its column's header.
+    // min.asq = 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m (C20/25) right of
+    // support 1, the absent cantilever's 0 left of it; the quasi-permanent moments are 0 at the pinned end and 10 · 6² / 8 = 45 kNm in the span.
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        const char* header;
+        int size;
+        double x;
+        QString cell; // empty: a value, not the mark
+    } cells[] = {
+        {"asq-links [cm²/m]", 8, 50, mark},
+        {"asq-rechts [cm²/m]", 8, 80, mark},
+        {"min.asq-links [cm²/m]", 8, 107, QStringLiteral("0,00")},
+        {"min.asq-rechts [cm²/m]", 8, 137, QStringLiteral("2,10")},
+        {"Ved [kN]-rechts", 6, 65, {}},
+        {"Ved,red [kN]-rechts", 6, 105, {}},
+        {"VRd,ct [kN]-links", 6, 125, mark},
+        {"VRd,ct [kN]-rechts", 6, 145, mark},
+        {"VRd,max [kN]-re.", 6, 185, mark},
+        {"SigmaS [N/mm²]", 10, 74, mark},
+        {"ds* [mm]", 10, 104, mark},
+        {"zul.ds [mm]", 10, 134, mark},
+    };
+    for (const auto& k : cells) {
+        SCOPED_TRACE(k.header);
+        const RecordedPrimitive h = b.text(QString::fromUtf8(k.header));
+        const QString cell = b.cellAt(k.x, h.p1.y() + b.tableTextHeight(k.size) + 2, h.page);
+        if (k.cell.isEmpty())
+            EXPECT_TRUE(!cell.isEmpty() && cell != mark && cell != QStringLiteral("<none>")) << cell.toStdString();
+        else
+            EXPECT_EQ(cell, k.cell);
+    }
+    const double th = b.tableTextHeight(10);
+    for (const auto& [heading, moment] : {std::pair{"Nachweis Stützen: ", "0,00"}, {"Nachweis Felder: ", "45,00"}}) {
+        SCOPED_TRACE(heading);
+        const RecordedPrimitive h = b.text(QString::fromUtf8(heading));
+        EXPECT_EQ(b.cellAt(44, h.p1.y() + 7 + th + 4, h.page), QString::fromUtf8(moment));
+    }
+    // One footnote under each of the four partly formed tables.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 4u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).

@@ -462,8 +462,12 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
 
 // A 6 m span 30/20,5 cm with d2 = 20 cm: d = 20,5 - 20 = 0,5 cm over the
 // supports stops the bending design. The blocks resting on the bending steel carry the stop
-// in place of their tables; the internal forces, the shear forces and the
-// struts are shown: max Md = 1,35 · 10 · 6² / 8 = 60,750 kNm.
+// in place of their tables; in a table only partly formed such cells carry a
+// mark with the message below. The internal forces, the shear forces, the
+// minimum shear steel (0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m right of
+// support 1, the absent cantilever's 0 left of it), the crack moments
+// (10 · 6² / 8 = 45 kNm in the span) and the struts are shown:
+// max Md = 1,35 · 10 · 6² / 8 = 60,750 kNm.
 TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -481,10 +485,13 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
     for (const QString& block :
          {QStringLiteral("Biegebewehrung Stützen: \n") + stop, QStringLiteral("Biegebewehrung Felder: \n") + stop,
           QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
-          QStringLiteral("--> wk = 0,4 mm\n\n") + stop})
+          QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t\t2,10\n"),
+          QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t**)\t\t\t**)\n"),
+          QStringLiteral("\n1\t45,00\t\t\t**)\t\t\t**)\t\t**)\n")})
         EXPECT_TRUE(t.contains(block)) << block.toStdString();
-    for (const char* gone : {"erf.As oben", "Erforderliche Bewehrung", "asq-links", "VRd,ct [kN]-links",
-                             "Keine Querkraftbewehrung", "M,perm [kNm]"})
+    // Under the asq, VRd and both crack tables.
+    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 4);
+    for (const char* gone : {"erf.As oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
     EXPECT_TRUE(t.contains(QStringLiteral("Theta [°]-links")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t60,750\t\t")));
