@@ -162,9 +162,11 @@ void CheckLateralTorsionalBuckling(Model& m)
         d.LtbCheckNeeded = false;
         return;
     }
+    // The check applies: where its values cannot be formed, it is a check
+    // that could not be made, not one that was not needed.
+    d.LtbAnyMemberRequired = true;
     if (!d.LtbPossible)
         return;
-    d.LtbAnyMemberRequired = true;
 
     const double E = m.ElasticModulus, fyk = m.YieldStrength, gM = m.PartialFactorSteel;
     const double lambdaA = std::numbers::pi * std::sqrt(10 * E / fyk);

@@ -263,7 +263,7 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, QStringList* tak
     rec.read({F::text(m.suite.project.PositionText)});
     // A row of 0 or less stands for the first, one beyond the series for
     // its last (the profile list's choice).
-    rec.read({F::number(m.SelectedProfileIndex, {kAnyInt16.min, common::kProfileRowCapacity}),
+    rec.read({F::number(m.SelectedProfileIndex, kAnyInt16),
               F::number(m.ProfileSeries, {1, SeriesCount}), F::number(m.ProfileRotated, kSwitch)});
 }
 

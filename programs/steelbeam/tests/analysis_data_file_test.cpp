@@ -368,8 +368,8 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        {83, "501,1,0",
-         QStringLiteral("Zeile 83: der Wert „501“ liegt außerhalb des zulässigen Bereichs von -32768 bis 500.")},
+        {83, "40000,1,0",
+         QStringLiteral("Zeile 83: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {2, "40000,0\r",
          QStringLiteral("Zeile 2: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {72, "3,\"\",-240,20000\r", QStringLiteral("Zeile 72: „-240“ – Der Wert muss größer als 0 sein.")},
@@ -399,7 +399,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
     // A profile row opens as stored, also one beyond the 18 IPE (the profile
     // list takes the series' last row then). Blank lines behind are an
     // editor's.
-    for (const int row : {18, 19, 99}) {
+    for (const int row : {18, 19, 99, 501, 32767}) {
         QList<QByteArray> last = good;
         last[82] = QByteArray::number(row) + ",1,0\r";
         ASSERT_EQ(readDataBytes(joined(last) + "\r\n", m, nullptr, &problem), ReadOutcome::Loaded)

@@ -503,7 +503,7 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_TRUE(m.Design.DesignPossible);
     EXPECT_FALSE(m.Design.PlasticPossible);
     EXPECT_FALSE(m.Design.LtbPossible);
-    EXPECT_FALSE(m.Design.LtbAnyMemberRequired);
+    EXPECT_TRUE(m.Design.LtbAnyMemberRequired); // applies, and cannot be made
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
 
     // An own row without a modulus: no bending stress on that side, no
