@@ -783,7 +783,6 @@ void Form12::keepOnFooting(bool lineLoads)
 
 void Form12::commitPointLoads()
 {
-    keepOnFooting(false);
     Model& m = main_.model();
     for (auto& row : m.PointLoads)
         row.fill(0);
@@ -799,7 +798,6 @@ void Form12::commitPointLoads()
 
 void Form12::commitLineLoads()
 {
-    keepOnFooting(true);
     Model& m = main_.model();
     for (auto& row : m.LineLoads)
         row.fill(0);

@@ -739,6 +739,8 @@ TEST_F(AdditionalLoads, DistancesStayOnTheFooting)
     d->keepOnFooting(false);
     EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 100);
     EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(4)).num(), -100);
+    // The end of an edit in the line table fits its distances.
+    d->Tabelle3->OnEndEditing();
     d->ComEnde->click();
     EXPECT_EQ(state.model.LineLoads[1][5], -100);
 }
@@ -888,6 +890,28 @@ TEST_F(AdditionalLoads, AnotherWindowIsNeitherALeaveNorAnEntryOfATable)
     d->Com2_Click(1);
     EXPECT_EQ(d->Tabelle2->Rowcount(), 2);
     EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(2)).num(), 10);
+}
+
+// Loads that stand beyond the footing's edges, as read from a file, are
+// stored as they stand when neither table had the focus.
+TEST_F(DialogTest, ClosingStoresTheDistancesAsTheyStand)
+{
+    Model& m = state.model;
+    m.PointLoadCount = 1;
+    m.PointLoads[1] = {0, 1, 10, 120, -150};
+    m.LineLoadCount = 1;
+    m.LineLoads[1] = {0, 1, 5, -130, 0, 140, 160};
+    Form9* loads = openLoads();
+    loads->Command3->click();
+    Form12* d = loads->additionalLoadsDialog();
+    ASSERT_NE(d, nullptr);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(m.PointLoads[1][3], 120);
+    EXPECT_EQ(m.PointLoads[1][4], -150);
+    EXPECT_EQ(m.LineLoads[1][3], -130);
+    EXPECT_EQ(m.LineLoads[1][5], 140);
+    EXPECT_EQ(m.LineLoads[1][6], 160);
 }
 
 // --- socket ---------------------------------------------------------------------------
