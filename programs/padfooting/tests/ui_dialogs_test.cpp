@@ -914,6 +914,31 @@ TEST_F(DialogTest, ClosingStoresTheDistancesAsTheyStand)
     EXPECT_EQ(m.LineLoads[1][6], 160);
 }
 
+// Opened with full tables, "Zeile anfügen" stays enabled; a click then adds
+// no row, keeps the last one and disables the button.
+TEST_F(DialogTest, FullTablesAddNoRow)
+{
+    Model& m = state.model;
+    m.PointLoadCount = MaxAdditionalLoads;
+    m.LineLoadCount = std::int16_t(MaxAdditionalLoads);
+    for (int i = 1; i <= MaxAdditionalLoads; ++i) {
+        m.PointLoads[i] = {0, 1, double(i), 0, 0};
+        m.LineLoads[i] = {0, 1, float(i), 0, 0, 0, 0};
+    }
+    Form9* loads = openLoads();
+    loads->Command3->click();
+    Form12* d = loads->additionalLoadsDialog();
+    ASSERT_NE(d, nullptr);
+    for (const int button : {0, 3}) {
+        sheetbox::SheetBox4* t = button == 0 ? d->Tabelle2 : d->Tabelle3;
+        EXPECT_TRUE(d->Com2[std::size_t(button)]->isEnabled()) << button;
+        d->Com2_Click(button);
+        EXPECT_EQ(t->Rowcount(), MaxAdditionalLoads) << button;
+        EXPECT_EQ(t->Value(Cell(MaxAdditionalLoads), Cell(2)).num(), MaxAdditionalLoads) << button;
+        EXPECT_FALSE(d->Com2[std::size_t(button)]->isEnabled()) << button;
+    }
+}
+
 // --- socket ---------------------------------------------------------------------------
 
 namespace {
