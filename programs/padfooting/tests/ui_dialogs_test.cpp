@@ -977,6 +977,37 @@ TEST_F(SocketDialog, SmoothAttachedSocketIsDesignedAfterHeft411)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// Without a socket the fields still follow the stored method: Heft 411
+// stores tk 0 and clears the anchorage check, the block-footing method
+// clears it and locks the reinforcement fields, DBV opens them.
+TEST_F(SocketDialog, FieldsFollowTheMethodWithoutASocket)
+{
+    struct Case {
+        std::int16_t method;
+        double depth;
+        int check1;
+        bool check1Enabled, providedEnabled;
+    };
+    const Case cases[] = {{1, 0, 0, false, false}, {2, 60, 1, true, true}, {3, 60, 0, false, false}};
+    for (const Case& c : cases) {
+        state.model.SocketKind = 1;
+        state.model.SocketDesignMethod = c.method;
+        state.model.SocketDepth = 60;
+        state.model.CheckColumnAnchorage = true;
+        Form19* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Textbox1[4]->value(), c.depth) << c.method;
+        EXPECT_EQ(d->Check1->Value(), c.check1) << c.method;
+        EXPECT_EQ(d->Check1->isEnabled(), c.check1Enabled) << c.method;
+        EXPECT_EQ(d->Textbox1[14]->inputenabled(), c.providedEnabled) << c.method;
+        EXPECT_EQ(d->Option4[0]->isEnabled(), c.check1 == 1) << c.method;
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(state.model.SocketDepth, c.depth) << c.method;
+        EXPECT_EQ(state.model.SocketKind, 1) << c.method;
+    }
+}
+
 TEST_F(SocketDialog, BlockFootingWithoutDepthIsRefused)
 {
     Form19* d = open();
