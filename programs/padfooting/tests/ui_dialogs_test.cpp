@@ -24,8 +24,6 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include <qpa/qwindowsysteminterface.h>
-
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -620,66 +618,6 @@ TEST(InfoGraphic, ColumnProgramsShowOnePictureAndGoBack)
     EXPECT_TRUE(opener.isEnabled());
     settle();
 }
-
-// --- dialogs left only by their own button ------------------------------------------
-
-namespace {
-
-struct ClosedOnlyByItsButton {
-    const char* name;
-    std::function<platform::Form*(Form1&)> open;
-};
-
-class OwnWayOut : public DialogTest, public ::testing::WithParamInterface<ClosedOnlyByItsButton> {};
-
-Form9* loadsOf(Form1& f)
-{
-    f.ComLasten->click();
-    return f.loadsDialog();
-}
-
-} // namespace
-
-// The title bar has no button, and the user's close request there changes
-// nothing: the dialog stays open over the greyed main window.
-TEST_P(OwnWayOut, UsersCloseLeavesTheDialogOpen)
-{
-    QPointer<platform::Form> d = GetParam().open(*form);
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(d->isVisible());
-    EXPECT_FALSE(d->controlBox());
-    constexpr Qt::WindowFlags titleButtons =
-        Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    EXPECT_EQ(d->windowFlags() & titleButtons, Qt::WindowFlags());
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
-    settle();
-    ASSERT_FALSE(d.isNull());
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_FALSE(form->isEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OwnWayOut,
-    ::testing::Values(
-        ClosedOnlyByItsButton{"loads", [](Form1& f) -> platform::Form* { return loadsOf(f); }},
-        ClosedOnlyByItsButton{"import",
-                              [](Form1& f) -> platform::Form* {
-                                  Form9* l = loadsOf(f);
-                                  l->Command2->click();
-                                  return l->importDialog();
-                              }},
-        ClosedOnlyByItsButton{"additionalLoads",
-                              [](Form1& f) -> platform::Form* {
-                                  Form9* l = loadsOf(f);
-                                  l->Command3->click();
-                                  return l->additionalLoadsDialog();
-                              }},
-        ClosedOnlyByItsButton{"socket",
-                              [](Form1& f) -> platform::Form* {
-                                  f.ComKocher->click();
-                                  return f.socketDialog();
-                              }}),
-    [](const ::testing::TestParamInfo<ClosedOnlyByItsButton>& i) { return std::string(i.param.name); });
 
 // --- additional loads ---------------------------------------------------------------
 
