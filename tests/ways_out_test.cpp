@@ -199,6 +199,7 @@ const std::vector<CloseRequest> closeRequests = {
      {"tab:Belastung", "button:Lasten eingeben oder aus Stütze einlesen",
       "button:Eingabe zusätzlicher Einzel- und Linienlasten"},
      "Eingaben beenden", nullptr, {"button:Eingaben beenden", "frame", "button:Ja"}},
+    {"padfooting", "Köchereingabe", {"button:Köchergeometrie eingeben"}, "Eingaben beenden"},
     {"padfooting", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück"},
 
     {"crackwidth", "Bemerkungen zur Position", {"button:Bemerkungen zur Position eingeben"}, "Zurück"},

@@ -677,8 +677,6 @@ void Form12::Form_Load()
     }
     Com2[1]->setEnabled(false);
     Com2[4]->setEnabled(false);
-    Com2[0]->setEnabled(points < MaxAdditionalLoads);
-    Com2[3]->setEnabled(lines < MaxAdditionalLoads);
 }
 
 void Form12::Form_Resize()
@@ -689,9 +687,12 @@ void Form12::Form_Resize()
 void Form12::appendRow(bool lineLoads)
 {
     sheetbox::SheetBox4* t = table(lineLoads);
-    const int before = t->Rowcount();
-    if (before >= MaxAdditionalLoads)
+    // A full table takes no row: copying the row above would overwrite the
+    // last load.
+    if (t->Rowcount() >= MaxAdditionalLoads) {
+        Com2[lineLoads ? 3 : 0]->setEnabled(false);
         return;
+    }
     t->AddRow();
     const int r = t->Rowcount();
     const int lastLoadColumn = lineLoads ? 6 : 4;
@@ -783,7 +784,6 @@ void Form12::keepOnFooting(bool lineLoads)
 
 void Form12::commitPointLoads()
 {
-    keepOnFooting(false);
     Model& m = main_.model();
     for (auto& row : m.PointLoads)
         row.fill(0);
@@ -799,7 +799,6 @@ void Form12::commitPointLoads()
 
 void Form12::commitLineLoads()
 {
-    keepOnFooting(true);
     Model& m = main_.model();
     for (auto& row : m.LineLoads)
         row.fill(0);

@@ -565,7 +565,7 @@ bool Form1::resultButtonChecks(ResultButton which)
     }
     if (m.SocketKind != 1) {
         Command12->setVisible(true);
-        platform::doEvents();
+        letPaintsThrough();
         if (state_.steps.DesignSocket)
             state_.steps.DesignSocket(state_.model, state_.results);
         Command12->setVisible(false);

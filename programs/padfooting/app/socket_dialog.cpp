@@ -306,35 +306,35 @@ void Form19::UpdateSocketControls()
         for (int t = 0; t < 2; ++t)
             TabPicture[std::size_t(t)]->setPixmap(
                 QPixmap::fromImage(socketPicture(TabPicture[std::size_t(t)]->size(), variant, t + 1)));
-        method = c.method;
-        const bool heft411 = method == 1, dbv = method == 2;
-        if (heft411) {
-            Textbox1[4]->setValue(0);
-            Textbox1[4]->setInputenabled(false);
-            Check1->setValue(0);
-        }
-        if (!dbv && !heft411)
-            Check1->setValue(0);
-        Textbox1[8]->setInputenabled(dbv);
-        Textbox1[14]->setInputenabled(dbv);
-        Textbox1[15]->setInputenabled(dbv);
-        Textbox1[16]->setInputenabled(dbv);
-        Combo1->setEnabled(dbv);
-        Textbox1[12]->setInputenabled(heft411 || dbv);
-        Textbox1[13]->setInputenabled(heft411 || dbv);
-        Combo2->setEnabled(heft411 || dbv);
-        Check2->setEnabled(heft411 || dbv);
-        Check1->setEnabled(dbv);
-        const bool anchorage = dbv && Check1->Value() == 1;
-        for (auto* o : Option4)
-            o->setEnabled(anchorage);
-        if (Check2->Value() == 1) {
-            Textbox1[12]->setInputenabled(false);
-            Textbox1[13]->setInputenabled(false);
-        } else if (dbv) {
-            Textbox1[12]->setInputenabled(true);
-            Textbox1[13]->setInputenabled(true);
-        }
+    }
+    // The fields follow the method chosen, with or without a socket.
+    const bool heft411 = Option3[0]->Value(), dbv = Option3[1]->Value();
+    if (heft411) {
+        Textbox1[4]->setValue(0);
+        Textbox1[4]->setInputenabled(false);
+        Check1->setValue(0);
+    }
+    if (Option3[2]->Value())
+        Check1->setValue(0);
+    Textbox1[8]->setInputenabled(dbv);
+    Textbox1[14]->setInputenabled(dbv);
+    Textbox1[15]->setInputenabled(dbv);
+    Textbox1[16]->setInputenabled(dbv);
+    Combo1->setEnabled(dbv);
+    Textbox1[12]->setInputenabled(heft411 || dbv);
+    Textbox1[13]->setInputenabled(heft411 || dbv);
+    Combo2->setEnabled(heft411 || dbv);
+    Check2->setEnabled(heft411 || dbv);
+    Check1->setEnabled(dbv);
+    const bool anchorage = Check1->Value() == 1;
+    for (auto* o : Option4)
+        o->setEnabled(anchorage);
+    if (Check2->Value() == 1) {
+        Textbox1[12]->setInputenabled(false);
+        Textbox1[13]->setInputenabled(false);
+    } else if (dbv) {
+        Textbox1[12]->setInputenabled(true);
+        Textbox1[13]->setInputenabled(true);
     }
     PictureBehind->setPixmap(QPixmap::fromImage(socketPicture(PictureBehind->size(), 3)));
     LoadingInProgress = wasLoading;

@@ -677,6 +677,8 @@ TEST_F(AdditionalLoads, DistancesStayOnTheFooting)
     d->keepOnFooting(false);
     EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 100);
     EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(4)).num(), -100);
+    // The end of an edit in the line table fits its distances.
+    d->Tabelle3->OnEndEditing();
     d->ComEnde->click();
     EXPECT_EQ(state.model.LineLoads[1][5], -100);
 }
@@ -828,6 +830,53 @@ TEST_F(AdditionalLoads, AnotherWindowIsNeitherALeaveNorAnEntryOfATable)
     EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(2)).num(), 10);
 }
 
+// Loads that stand beyond the footing's edges, as read from a file, are
+// stored as they stand when neither table had the focus.
+TEST_F(DialogTest, ClosingStoresTheDistancesAsTheyStand)
+{
+    Model& m = state.model;
+    m.PointLoadCount = 1;
+    m.PointLoads[1] = {0, 1, 10, 120, -150};
+    m.LineLoadCount = 1;
+    m.LineLoads[1] = {0, 1, 5, -130, 0, 140, 160};
+    Form9* loads = openLoads();
+    loads->Command3->click();
+    Form12* d = loads->additionalLoadsDialog();
+    ASSERT_NE(d, nullptr);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(m.PointLoads[1][3], 120);
+    EXPECT_EQ(m.PointLoads[1][4], -150);
+    EXPECT_EQ(m.LineLoads[1][3], -130);
+    EXPECT_EQ(m.LineLoads[1][5], 140);
+    EXPECT_EQ(m.LineLoads[1][6], 160);
+}
+
+// Opened with full tables, "Zeile anfügen" stays enabled; a click then adds
+// no row, keeps the last one and disables the button.
+TEST_F(DialogTest, FullTablesAddNoRow)
+{
+    Model& m = state.model;
+    m.PointLoadCount = MaxAdditionalLoads;
+    m.LineLoadCount = std::int16_t(MaxAdditionalLoads);
+    for (int i = 1; i <= MaxAdditionalLoads; ++i) {
+        m.PointLoads[i] = {0, 1, double(i), 0, 0};
+        m.LineLoads[i] = {0, 1, float(i), 0, 0, 0, 0};
+    }
+    Form9* loads = openLoads();
+    loads->Command3->click();
+    Form12* d = loads->additionalLoadsDialog();
+    ASSERT_NE(d, nullptr);
+    for (const int button : {0, 3}) {
+        sheetbox::SheetBox4* t = button == 0 ? d->Tabelle2 : d->Tabelle3;
+        EXPECT_TRUE(d->Com2[std::size_t(button)]->isEnabled()) << button;
+        d->Com2_Click(button);
+        EXPECT_EQ(t->Rowcount(), MaxAdditionalLoads) << button;
+        EXPECT_EQ(t->Value(Cell(MaxAdditionalLoads), Cell(2)).num(), MaxAdditionalLoads) << button;
+        EXPECT_FALSE(d->Com2[std::size_t(button)]->isEnabled()) << button;
+    }
+}
+
 // --- socket ---------------------------------------------------------------------------
 
 namespace {
@@ -864,6 +913,37 @@ TEST_F(SocketDialog, SmoothAttachedSocketIsDesignedAfterHeft411)
     EXPECT_EQ(state.model.SocketDesignMethod, 1);
     EXPECT_EQ(state.model.SocketDepth, 0);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// Without a socket the fields still follow the stored method: Heft 411
+// stores tk 0 and clears the anchorage check, the block-footing method
+// clears it and locks the reinforcement fields, DBV opens them.
+TEST_F(SocketDialog, FieldsFollowTheMethodWithoutASocket)
+{
+    struct Case {
+        std::int16_t method;
+        double depth;
+        int check1;
+        bool check1Enabled, providedEnabled;
+    };
+    const Case cases[] = {{1, 0, 0, false, false}, {2, 60, 1, true, true}, {3, 60, 0, false, false}};
+    for (const Case& c : cases) {
+        state.model.SocketKind = 1;
+        state.model.SocketDesignMethod = c.method;
+        state.model.SocketDepth = 60;
+        state.model.CheckColumnAnchorage = true;
+        Form19* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Textbox1[4]->value(), c.depth) << c.method;
+        EXPECT_EQ(d->Check1->Value(), c.check1) << c.method;
+        EXPECT_EQ(d->Check1->isEnabled(), c.check1Enabled) << c.method;
+        EXPECT_EQ(d->Textbox1[14]->inputenabled(), c.providedEnabled) << c.method;
+        EXPECT_EQ(d->Option4[0]->isEnabled(), c.check1 == 1) << c.method;
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(state.model.SocketDepth, c.depth) << c.method;
+        EXPECT_EQ(state.model.SocketKind, 1) << c.method;
+    }
 }
 
 TEST_F(SocketDialog, BlockFootingWithoutDepthIsRefused)

@@ -435,6 +435,53 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "Die Stütze kann die angegebenen Lasten nicht aufnehmen", "  Ergebnis - Einsicht", true}),
     [](const ::testing::TestParamInfo<GateCase>& i) { return std::string(i.param.name); });
 
+namespace {
+
+// Counts the key presses that reach any widget.
+class KeyCount : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+
+} // namespace
+
+// While the socket is designed the button "Berechnung läuft..." stands over
+// the window, and a key pressed meanwhile waits until the design is done.
+TEST_F(MainWindowTest, SocketDesignShowsItsButtonAndTakesNoInput)
+{
+    state.model.SocketKind = 2;
+    KeyCount keys;
+    bool shown = false;
+    int pressesDuringDesign = -1;
+    state.steps.DesignSocket = [&](Model&, CalculationResults&) {
+        shown = form->Command12->isVisible();
+        pressesDuringDesign = keys.presses;
+    };
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    settle();
+    qApp->installEventFilter(&keys);
+    QWindowSystemInterface::handleKeyEvent(form->windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                           QStringLiteral("a"));
+    QWindowSystemInterface::handleKeyEvent(form->windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
+                                           QStringLiteral("a"));
+    form->ComErgEins->click();
+    qApp->removeEventFilter(&keys);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(pressesDuringDesign, 0);
+    EXPECT_FALSE(form->Command12->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("  Ergebnis - Einsicht"))
+            static_cast<platform::Form*>(w)->unload();
+}
+
 // --- data file and file commands -------------------------------------------------
 
 TEST_F(MainWindowTest, NewPositionSavesTheFixedLayout)
