@@ -204,11 +204,20 @@ void CheckStressesElastic(Model& m)
     startUtilization(d);
     const double fyd = d.DesignYieldStrength, tauRd = d.DesignShearStrength;
     if (!d.StressesPossible || fyd <= 0 || tauRd <= 0) {
-        // ητ needs the shear area alone: it stands where a modulus is missing.
-        if (d.ShearStressPossible && tauRd > 0)
+        // ητ needs the shear area alone, ησ both moduli alone: each stands
+        // where the other's section value is missing.
+        const bool sigma = d.CompressionStressPossible && d.TensionStressPossible && fyd > 0;
+        const bool tau = d.ShearStressPossible && tauRd > 0;
+        if (sigma || tau)
             forEachPoint(m, [&](int member, int p, double) {
                 forEachPlace(m, member, p, [&](int place) {
-                    d.StressSummaryTable(6, place, member) = d.ShearStressLine(p, member) / tauRd;
+                    if (sigma)
+                        d.StressSummaryTable(5, place, member)
+                            = std::max(std::abs(d.NormalStressLine(p, 1, member)),
+                                       std::abs(d.NormalStressLine(p, 2, member)))
+                            / fyd;
+                    if (tau)
+                        d.StressSummaryTable(6, place, member) = d.ShearStressLine(p, member) / tauRd;
                 });
             });
         return;

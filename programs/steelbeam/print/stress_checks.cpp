@@ -82,6 +82,8 @@ bool formed(const Model& m, int q)
         return all || d.ShearStressPossible;
     case 4:
         return all;
+    case 5:
+        return (all || (d.CompressionStressPossible && d.TensionStressPossible)) && d.DesignYieldStrength > 0;
     case 6:
         return (all || d.ShearStressPossible) && d.DesignShearStrength > 0;
     default:

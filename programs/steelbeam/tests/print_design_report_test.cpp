@@ -460,6 +460,23 @@ TEST(SteelDesignPrint, StressCellsThatCouldNotBeFormed)
     };
     EXPECT_EQ(row("max.M"), QStringList({"-12,50", "n.m.", "0,00", "n.m.", "n.m.", "0,00", "n.m.", "n.m."}));
     EXPECT_EQ(row("rechts").mid(1), QStringList({"n.m.", "5,00", "n.m.", "n.m.", "0,40", "n.m.", "n.m."}));
+
+    // Both moduli and no shear area: σu = 6250 / 500 = 12.50 and ησ = 12.50 /
+    // 21.82 = 0.57 stand, τ, σV, ητ, ησV and ηmax cannot be formed.
+    m.Section.SectionWyu = 500;
+    m.Section.ShearAreaVz = 0;
+    DesignSteelBeam(m);
+    Print both(m);
+    both.p.PrintY = both.p.ChapterY = 50;
+    PrintStressChecks(both.p);
+    const RecordedPrimitive* middle = both.text(QStringLiteral("max.M"));
+    ASSERT_NE(middle, nullptr);
+    for (const auto& [x, text] : {std::pair{87.0, "12,50"}, std::pair{102.0, "n.m."}, std::pair{132.0, "0,57"},
+                                  std::pair{147.0, "n.m."}, std::pair{177.0, "n.m."}}) {
+        const RecordedPrimitive* r = both.textAt(x, middle->p1.y());
+        ASSERT_NE(r, nullptr) << x;
+        EXPECT_EQ(r->text, QString::fromUtf8(text)) << x;
+    }
 }
 
 // Mpl,y at hand but no required member checkable: the tables stand, the
