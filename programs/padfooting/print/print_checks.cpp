@@ -229,8 +229,8 @@ void PrintGapingJoint(PrintState& p)
     p.BlockY += 5;
     c.setFontSize(10);
 
-    if (p.maxValuesMode() && !(m.FootingWidthX > 0 && m.FootingWidthY > 0)) {
-        // Without a width the maxima cannot be formed.
+    if (p.maxValuesMode() && !(m.FootingWidthX != 0 && m.FootingWidthY != 0)) {
+        // Without a width the maxima cannot be formed: their 0 would pass.
         line(c, p.BlockY, QStringLiteral("klaffende Fuge ständige Lasten: ") + kGapingNoWidthText + QStringLiteral(" (Fundamentbreite = 0)!"),
              true);
         p.BlockY += 5;
@@ -271,24 +271,21 @@ void PrintGapingJoint(PrintState& p)
                 {143, QStringLiteral("Bemerkung")}},
                QStringLiteral("Fortsetzung Nachweis Ausmitten:"), [&](int i) {
                    const double ex = a.CombinationEccentricityX[i], ey = a.CombinationEccentricityY[i];
-                   // Without a width the ratios cannot be formed: no 0 in their place.
-                   const bool sized = bx > 0 && by > 0;
+                   // Without a width the ratios cannot be formed: their cells stay
+                   // empty, the remark follows the flags as for any row.
+                   const bool sized = bx != 0 && by != 0;
                    const double q = sized ? std::pow(ex / bx, 2) + std::pow(ey / by, 2) : 0;
                    const double r = sized ? std::abs(a.PermanentEccentricityY[i]) / by +
                                                 std::abs(a.PermanentEccentricityX[i]) / bx
                                           : 0;
                    RuledTable::Cell remark{143, QString()};
-                   if (!sized)
-                       return Cells{{43, num(ex * 100, "0.0")},
-                                    {63, num(ey * 100, "0.0")},
-                                    {83, QStringLiteral("nicht möglich"), true},
-                                    {113, QStringLiteral("nicht möglich"), true},
-                                    {143, kGapingNoWidthText, true}};
                    if (gapInadmissible(a, i))
                        remark = {143, QStringLiteral("unzulässige klaffende Fuge !!!"), true};
                    else
                        remark.text = a.GapingJoint[i] ? QStringLiteral("zulässige klaffende Fuge")
                                                       : QStringLiteral("keine klaffende Fuge");
+                   if (!sized)
+                       return Cells{{43, num(ex * 100, "0.0")}, {63, num(ey * 100, "0.0")}, remark};
                    return Cells{{43, num(ex * 100, "0.0")},
                                 {63, num(ey * 100, "0.0")},
                                 {83, num(q, "0.0000"), q > 0.1111},

@@ -523,6 +523,39 @@ TEST(PadPrintChecks, GapingJointTableRemarks)
     }
 }
 
+// A footing width of 0 forms no ratio: the table's ratio cells stay empty
+// and each row's remark follows the flags; a width below 0 forms them, (0.3 /
+// -2)² = 0.0225. Only the maxima lines, whose 0 would pass, say that the
+// check cannot be made, and only at a width of exactly 0.
+TEST(PadPrintChecks, GapingJointWithoutAWidth)
+{
+    for (const double width : {0.0, -200.0}) {
+        SCOPED_TRACE(width);
+        for (const bool maxima : {false, true}) {
+            Sheet r;
+            r.p.PrintMaxValuesOnly = maxima;
+            r.st.model.FootingWidthX = width;
+            AnalysisResults& a = r.st.analysis;
+            generated(a, 2);
+            a.CombinationEccentricityX[1] = 0.3;
+            a.GapingJointInadmissibleTotal[2] = true;
+            PrintPageFrame(r.p);
+            r.p.PageY = 40;
+            PrintGapingJoint(r.p);
+            EXPECT_EQ(r.find(QStringLiteral("nicht möglich")), nullptr);
+            if (maxima) {
+                EXPECT_EQ(r.count(QStringLiteral(
+                              "klaffende Fuge Gesamtlast: kein Nachweis möglich (Fundamentbreite = 0)!")),
+                          width == 0 ? 1 : 0);
+            } else {
+                EXPECT_EQ(r.count(QStringLiteral("unzulässige klaffende Fuge !!!")), 1);
+                EXPECT_EQ(r.find(QStringLiteral("0,0225")) != nullptr, width != 0);
+                EXPECT_EQ(r.find(QStringLiteral("kein Nachweis möglich")), nullptr);
+            }
+        }
+    }
+}
+
 TEST(PadPrintChecks, SlidingVerdicts)
 {
     Sheet maxMode;
