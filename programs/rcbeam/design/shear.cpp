@@ -64,6 +64,38 @@ double shearLeverArm(double h, double d1, double d2, double cover)
 }
 
 namespace {
+double shearCover(const Model& m)
+{
+    return std::max(m.ConcreteCoverTop, m.ConcreteCoverBottom);
+}
+} // namespace
+
+std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side)
+{
+    const int n = m.SpanCount;
+    double h = 0;
+    if (side == 1 && k > 1)
+        h = m.SpanSections(k - 1, 2);
+    else if (side == 1 && m.LeftCantileverLength > 0)
+        h = m.CantileverSections(2);
+    else if (side == 2 && k <= n)
+        h = m.SpanSections(k, 2);
+    else if (side == 2 && m.RightCantileverLength > 0)
+        h = m.CantileverSections(4);
+    else
+        return std::nullopt;
+    return shearLeverArm(h, m.AxisDistanceD1, m.AxisDistanceD2, shearCover(m));
+}
+
+bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int side)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    const auto z = SupportSideShearLeverArm(m, k, side);
+    return z && *z <= 0;
+}
+
+namespace {
 double kappa(double d)
 {
     return d > 0 ? std::min(2.0, 1 + std::sqrt(200 / (10 * d))) : 2;
@@ -171,7 +203,7 @@ public:
         , n_(m.SpanCount)
         , plate_(m.SectionType == 2)
     {
-        cover_ = std::max(m.ConcreteCoverTop, m.ConcreteCoverBottom);
+        cover_ = shearCover(m);
         ct_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
     }
     void run();

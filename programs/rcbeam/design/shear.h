@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/design/design_results.h"
 
+#include <optional>
+
 namespace rcbeam {
 
 // Material and partial factors of the shear rules for one situation.
@@ -31,6 +33,12 @@ void takeLastSupportWhereClose(Array<double, 2>& atSupports, int n, double tol);
 
 // Lever arm z [m] from the smaller effective depth and the larger cover [cm].
 double shearLeverArm(double h, double d1, double d2, double cover);
+// The lever arm z [m] the shear design takes at support k, side 1 (left) or
+// 2 (right): that of the member there; none where no member is.
+std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
+// After a stopped bending design, VRd,max, the strut and the utilisation at a
+// support side whose member has no usable lever arm (z <= 0).
+bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int side);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "programs/rcbeam/design/shear.h"
+
 #include "platform/ui/canvas.h"
 
 #include <QPainter>
@@ -262,9 +264,10 @@ void shear(BeamPrintout& p)
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
     // VRd,ct, and with it whether and how much shear steel is needed, takes
-    // the bending steel; VRd,max takes the lever arm of the section that
-    // stopped it, below zero there. The shear forces, the minimum shear steel,
-    // the strut angles and the utilisation print.
+    // the bending steel. VRd,max, the strut and the utilisation take the
+    // member's own lever arm: after a stop they carry the mark where that is
+    // not above zero and print elsewhere, as do the shear forces and the
+    // minimum shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     if (!stopped && !d.ShearSteelRequired) {
         setFont(p.c, 12);
@@ -279,10 +282,11 @@ void shear(BeamPrintout& p)
         p.DiagramTopY = p.PrintLineY;
         return;
     }
-    auto pair = [](const Array<double, 2>& a, int i, const char* f) {
-        return std::vector<QString>{F(at(a, i, 1), f), F(at(a, i, 2), f)};
-    };
     const QString mark = GeometryStopMark();
+    auto struts = [&](int k, int side) { return StrutOnStoppedSection(m, d, k, side); };
+    bool anyStrutMarked = false;
+    for (int i = 1; i <= n + 1; ++i)
+        anyStrutMarked = anyStrutMarked || struts(i, 1) || struts(i, 2);
     const auto& ms = d.MemberMinimumShearSteel;
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
     t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
@@ -315,30 +319,32 @@ void shear(BeamPrintout& p)
                          std::vector<QString> v;
                          for (const auto* a : {&d.SupportFaceShear, &d.SupportReducedShear,
                                                &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
-                             for (const QString& s : pair(*a, i, "0.00"))
-                                 v.push_back(stopped && (a == &d.SupportShearCapacityCt ||
-                                                         a == &d.SupportShearCapacityMax)
-                                                 ? mark
-                                                 : s);
+                             for (int side = 1; side <= 2; ++side) {
+                                 const bool marked = a == &d.SupportShearCapacityCt
+                                     ? stopped
+                                     : a == &d.SupportShearCapacityMax && struts(i, side);
+                                 v.push_back(marked ? mark : F(at(*a, i, side), "0.00"));
+                             }
                          return v;
                      });
     if (stopped)
         PrintGeometryStopFootnote(p);
-    shearDesignTable(p,
-                     {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),
-                      QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"),
-                      QStringLiteral("VEd/VRd,max-li."), QStringLiteral("zul.e [cm]-li."),
-                      QStringLiteral("VEd/VRd,max-re."), QStringLiteral("zul.e [cm]-re.")},
-                     {47, 67, 87, 107, 125, 145, 165, 185}, [&](int i) {
-                         return std::vector<QString>{F(at(d.SupportStrutAngle, i, 1), "0.0"),
-                                                     F(at(d.SupportStrutAngle, i, 2), "0.0"),
-                                                     F(at(d.SupportStrutCot, i, 1), "0.0"),
-                                                     F(at(d.SupportStrutCot, i, 2), "0.0"),
-                                                     F(at(d.SupportShearUtilisation, i, 1), "0.000"),
-                                                     F(at(d.SupportMaxLinkSpacing, i, 1), "0.0"),
-                                                     F(at(d.SupportShearUtilisation, i, 2), "0.000"),
-                                                     F(at(d.SupportMaxLinkSpacing, i, 2), "0.0")};
-                     });
+    shearDesignTable(
+        p,
+        {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),
+         QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"), QStringLiteral("VEd/VRd,max-li."),
+         QStringLiteral("zul.e [cm]-li."), QStringLiteral("VEd/VRd,max-re."), QStringLiteral("zul.e [cm]-re.")},
+        {47, 67, 87, 107, 125, 145, 165, 185}, [&](int i) {
+            auto cell
+                = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
+            return std::vector<QString>{
+                cell(d.SupportStrutAngle, 1, "0.0"),         cell(d.SupportStrutAngle, 2, "0.0"),
+                cell(d.SupportStrutCot, 1, "0.0"),           cell(d.SupportStrutCot, 2, "0.0"),
+                cell(d.SupportShearUtilisation, 1, "0.000"), cell(d.SupportMaxLinkSpacing, 1, "0.0"),
+                cell(d.SupportShearUtilisation, 2, "0.000"), cell(d.SupportMaxLinkSpacing, 2, "0.0")};
+        });
+    if (anyStrutMarked)
+        PrintGeometryStopFootnote(p);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintShearSteelTenthPoints(p);
 }

@@ -1,6 +1,7 @@
 #include "programs/rcbeam/print/result_report.h"
 
 #include "programs/rcbeam/print/chapters.h"
+#include "programs/rcbeam/design/shear.h"
 
 #include "families/beam/print/report_parts.h"
 #include "families/beam/print/view_table.h"
@@ -540,9 +541,10 @@ void shear(Writer& w, const ReportSource& s)
     w.br();
     w.bold(false);
     // VRd,ct, and with it whether and how much shear steel is needed, takes
-    // the bending steel; VRd,max takes the lever arm of the section that
-    // stopped it, below zero there. The shear forces, the minimum shear steel,
-    // the struts and the utilisation are shown.
+    // the bending steel. VRd,max, the strut and the utilisation take the
+    // member's own lever arm: after a stop they carry the mark where that is
+    // not above zero and are shown elsewhere, as are the shear forces and the
+    // minimum shear steel.
     const bool stopped = stopNote(w, d);
     if (!stopped && !d.ShearSteelRequired) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
@@ -553,6 +555,12 @@ void shear(Writer& w, const ReportSource& s)
         w.br();
     }
     const QString mark = GeometryStopMark() + Tab;
+    auto strut = [&](const Array<double, 2>& a, int k, int side, const char* f) {
+        return StrutOnStoppedSection(m, d, k, side) ? mark : V(at(a, k, side), f, 3);
+    };
+    bool anyStrutMarked = false;
+    for (int i = 1; i <= n + 1; ++i)
+        anyStrutMarked = anyStrutMarked || StrutOnStoppedSection(m, d, i, 1) || StrutOnStoppedSection(m, d, i, 2);
     const auto& ms = d.MemberMinimumShearSteel;
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
@@ -582,22 +590,26 @@ void shear(Writer& w, const ReportSource& s)
         [&](int i) {
             const auto& ct = d.SupportShearCapacityCt;
             const auto& mx = d.SupportShearCapacityMax;
-            if (stopped)
-                return mark + mark + mark + mark;
-            return V(at(ct, i, 1), "0.00", 3) + V(at(ct, i, 2), "0.00", 3) + V(at(mx, i, 1), "0.00", 3) +
-                   V(at(mx, i, 2), "0.00");
+            return (stopped ? mark + mark : V(at(ct, i, 1), "0.00", 3) + V(at(ct, i, 2), "0.00", 3))
+                + strut(mx, i, 1, "0.00") + strut(mx, i, 2, "0.00");
         });
     stopFootnote(w, d);
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
-                     four(d.SupportStrutAngle, d.SupportStrutCot, "0.0"));
-    supportPairTable(w, n + 1,
-                     QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."), [&](int i) {
-                         return V(at(d.SupportShearUtilisation, i, 1), "0.000", 3) +
-                                V(at(d.SupportMaxLinkSpacing, i, 1), "0.0", 3) +
-                                V(at(d.SupportShearUtilisation, i, 2), "0.000", 3) +
-                                V(at(d.SupportMaxLinkSpacing, i, 2), "0.0");
+                     [&](int i) {
+                         return strut(d.SupportStrutAngle, i, 1, "0.0") + strut(d.SupportStrutAngle, i, 2, "0.0")
+                             + strut(d.SupportStrutCot, i, 1, "0.0") + strut(d.SupportStrutCot, i, 2, "0.0");
                      });
+    if (anyStrutMarked)
+        stopFootnote(w, d);
+    supportPairTable(
+        w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),
+        [&](int i) {
+            return strut(d.SupportShearUtilisation, i, 1, "0.000") + strut(d.SupportMaxLinkSpacing, i, 1, "0.0")
+                + strut(d.SupportShearUtilisation, i, 2, "0.000") + strut(d.SupportMaxLinkSpacing, i, 2, "0.0");
+        });
+    if (anyStrutMarked)
+        stopFootnote(w, d);
     w.br();
     w.size(10);
 }

@@ -430,9 +430,10 @@ TEST(PrintDesign, JointFlangeAndCrackTables)
 // shear steel is needed and the tenth points, the As and asv lines. In a
 // table only partly formed the cells resting on the bending steel (asq,
 // VRd,ct, the crack stresses) or on the lever arm of the stopped section
-// (VRd,max, below zero: z = 0,5 - 2 · 3,5 < 0) carry a mark and the message
-// stands below; the shear forces, the minimum shear steel, the moments, the
-// strut table and the internal forces print.
+// (VRd,max and the strut table beside the span, z = 0,5 - 2 · 3,5 < 0) carry
+// a mark and the message stands below; the shear forces, the minimum shear
+// steel, the moments, the sides without a member and the internal forces
+// print.
 TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -484,7 +485,12 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         {"Ved,red [kN]-rechts", 6, 105, {}},
         {"VRd,ct [kN]-links", 6, 125, mark},
         {"VRd,ct [kN]-rechts", 6, 145, mark},
+        {"VRd,max [kN]-li.", 6, 165, QStringLiteral("0,00")},
         {"VRd,max [kN]-re.", 6, 185, mark},
+        {"Theta [°]-rechts", 6, 67, mark},
+        {"cot(Theta)-rechts", 6, 107, mark},
+        {"VEd/VRd,max-re.", 6, 165, mark},
+        {"zul.e [cm]-re.", 6, 185, mark},
         {"SigmaS [N/mm²]", 10, 74, mark},
         {"ds* [mm]", 10, 104, mark},
         {"zul.ds [mm]", 10, 134, mark},
@@ -504,8 +510,8 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(heading));
         EXPECT_EQ(b.cellAt(44, h.p1.y() + 7 + th + 4, h.page), QString::fromUtf8(moment));
     }
-    // One footnote under each of the four partly formed tables.
-    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 4u);
+    // One footnote under each of the five partly formed tables.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 5u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
@@ -523,4 +529,56 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
     BeamPrintout q = forces.printout();
     PrintInternalForces(q);
     EXPECT_FALSE(forces.texts(QStringLiteral("60,75")).empty());
+
+    // Two 6 m spans, the second 30/50 cm: only the first span's lever arm is
+    // below zero. The second span's: d = min(50 - 5, 50 - 20) = 30 cm,
+    // z = min(0,9 · 30, 30 - 2 · 3,5) = 23 cm. Two equal, equally loaded
+    // spans take wL²/8 over the middle support whatever their stiffness, so
+    // VEd <= 1,35 · 10 · 6 / 2 + 1,35 · 10 · 6 / 8 = 50,63 kN, below
+    // VRd,c / (1 - 1,2 · tan 18,4°) = 44,95 / 0,601 = 74,8 kN with
+    // VRd,c = 0,24 · 20^(1/3) · 0,30 · 0,23 = 44,95 kN: the strut takes the
+    // flattest angle, 18,4° (cot 3,0), and
+    // VRd,max = 0,75 · 0,85 · 20 / 1,5 · 0,30 · 0,23 / (3,006 + 0,333)
+    // = 175,66 kN; VEd / VRd,max <= 0,29 <= 0,3 gives min(0,7 · 50, 30) cm.
+    Model two = beam({6, 6}, 10, 0, 30, 20.5);
+    two.SpanSections(2, 2) = two.SpanSections(2, 4) = 50;
+    two.AxisDistanceD2 = 20;
+    DesignedBeam mixed(two);
+    ASSERT_EQ(mixed.d.DesignAborted, 1);
+    BeamPrintout r = mixed.printout();
+    PrintDesign(r);
+    // The row of support k under a shear table's header.
+    auto row = [&](const char* header, int k) {
+        const RecordedPrimitive h = mixed.text(QString::fromUtf8(header));
+        double y = 1e9;
+        for (const RecordedPrimitive& t : mixed.c.primitives())
+            if (t.kind == RecordedPrimitive::Kind::Text && t.page == h.page && qAbs(t.p1.x() - 29) < 1e-9
+                && t.text == QString::number(k) && t.p1.y() > h.p1.y())
+                y = std::min(y, t.p1.y());
+        return std::pair{y, h.page};
+    };
+    const struct {
+        const char* header;
+        int support;
+        double x;
+        QString cell;
+    } sides[] = {
+        {"VRd,max [kN]-li.", 2, 165, mark},
+        {"VRd,max [kN]-re.", 2, 185, QStringLiteral("175,66")},
+        {"VRd,max [kN]-li.", 3, 165, QStringLiteral("175,66")},
+        {"Theta [°]-links", 2, 47, mark},
+        {"cot(Theta)-links", 2, 87, mark},
+        {"VEd/VRd,max-li.", 2, 125, mark},
+        {"zul.e [cm]-li.", 2, 145, mark},
+        {"Theta [°]-rechts", 2, 67, QStringLiteral("18,4")},
+        {"cot(Theta)-rechts", 2, 107, QStringLiteral("3,0")},
+        {"zul.e [cm]-re.", 2, 185, QStringLiteral("30,0")},
+        {"Theta [°]-links", 3, 47, QStringLiteral("18,4")},
+        {"zul.e [cm]-li.", 3, 145, QStringLiteral("30,0")},
+    };
+    for (const auto& k : sides) {
+        SCOPED_TRACE(std::string(k.header) + " " + std::to_string(k.support));
+        const auto [y, page] = row(k.header, k.support);
+        EXPECT_EQ(mixed.cellAt(k.x, y, page), k.cell);
+    }
 }

@@ -463,11 +463,12 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
 // A 6 m span 30/20,5 cm with d2 = 20 cm: d = 20,5 - 20 = 0,5 cm over the
 // supports stops the bending design. The blocks resting on the bending steel carry the stop
 // in place of their tables; in a table only partly formed such cells carry a
-// mark with the message below. The internal forces, the shear forces, the
-// minimum shear steel (0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m right of
-// support 1, the absent cantilever's 0 left of it), the crack moments
-// (10 · 6² / 8 = 45 kNm in the span) and the struts are shown:
-// max Md = 1,35 · 10 · 6² / 8 = 60,750 kNm.
+// mark with the message below, as do VRd,max and the struts beside the span,
+// whose lever arm 0,5 - 2 · 3,5 cm is below zero. The internal forces, the
+// shear forces, the minimum shear steel (0,70 ‰ · 30 cm · 100 cm/m =
+// 2,10 cm²/m right of support 1, the absent cantilever's 0 left of it), the
+// crack moments (10 · 6² / 8 = 45 kNm in the span) and the sides without a
+// member are shown: max Md = 1,35 · 10 · 6² / 8 = 60,750 kNm.
 TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -486,13 +487,61 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
          {QStringLiteral("Biegebewehrung Stützen: \n") + stop, QStringLiteral("Biegebewehrung Felder: \n") + stop,
           QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t\t2,10\n"),
-          QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t**)\t\t\t**)\n"),
+          QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t**)\n"),
           QStringLiteral("\n1\t45,00\t\t\t**)\t\t\t**)\t\t**)\n")})
         EXPECT_TRUE(t.contains(block)) << block.toStdString();
-    // Under the asq, VRd and both crack tables.
-    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 4);
+    // Under the asq, VRd, strut, utilisation and both crack tables.
+    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 6);
     for (const char* gone : {"erf.As oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
     EXPECT_TRUE(t.contains(QStringLiteral("Theta [°]-links")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t60,750\t\t")));
+
+    // Two 6 m spans, the second 30/50 cm: only the first span's lever arm is
+    // below zero. The second span's: d = min(50 - 5, 50 - 20) = 30 cm,
+    // z = min(0,9 · 30, 30 - 2 · 3,5) = 23 cm. Two equal, equally loaded
+    // spans take wL²/8 over the middle support whatever their stiffness, so
+    // VEd <= 1,35 · 10 · 6 / 2 + 1,35 · 10 · 6 / 8 = 50,63 kN, below
+    // VRd,c / (1 - 1,2 · tan 18,4°) = 44,95 / 0,601 = 74,8 kN with
+    // VRd,c = 0,24 · 20^(1/3) · 0,30 · 0,23 = 44,95 kN: the strut takes the
+    // flattest angle, 18,4° (cot 3,0), and
+    // VRd,max = 0,75 · 0,85 · 20 / 1,5 · 0,30 · 0,23 / (3,006 + 0,333)
+    // = 175,66 kN; VEd / VRd,max <= 0,29 <= 0,3 gives min(0,7 · 50, 30) cm.
+    Model two = beam({6, 6}, 10, 0, 30, 20.5);
+    two.SpanSections(2, 2) = two.SpanSections(2, 4) = 50;
+    two.AxisDistanceD2 = 20;
+    ReportedBeam mixed(std::move(two));
+    ASSERT_EQ(mixed.d.DesignAborted, 1);
+    const QString u = mixed.report();
+    // The cells of support k's row under the header ending in `header`.
+    auto row = [&](const QString& header, int k) {
+        const qsizetype h = u.indexOf(header);
+        const qsizetype at = u.indexOf(QStringLiteral("\n%1\t").arg(k), h);
+        if (h < 0 || at < 0)
+            return QStringList();
+        return u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
+            .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    };
+    const QString mark = QStringLiteral("**)");
+    const QString vrd = QStringLiteral("VRd,max [kN]-re.\t\n"), theta = QStringLiteral("cot(Theta)-rechts\t\n"),
+                  util = QStringLiteral("zul.e [cm]-re.\n");
+    const struct {
+        const QString& header;
+        int support;
+        QStringList cells; // Stütze, then the four sides' cells
+    } rows[] = {
+        {vrd, 2, {"2", mark, mark, mark, "175,66"}},
+        {vrd, 3, {"3", mark, mark, "175,66", "0,00"}},
+        {theta, 2, {"2", mark, "18,4", mark, "3,0"}},
+        {theta, 3, {"3", "18,4", "0,0", "3,0", "0,0"}},
+        {util, 2, {"2", mark, mark}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.header.toStdString() + " " + std::to_string(r.support));
+        const QStringList cells = row(r.header, r.support);
+        EXPECT_EQ(cells.mid(0, r.cells.size()), r.cells);
+    }
+    // Beside the second span the spacing takes the lowest utilisation's.
+    EXPECT_EQ(row(util, 2).value(4), QStringLiteral("30,0"));
+    EXPECT_EQ(row(util, 3).value(2), QStringLiteral("30,0"));
 }
