@@ -267,13 +267,15 @@ void summarize(const Model& m, const common::DesignTables& t, AnalysisResults& r
     const double fctm = r.ConcreteTensileStrength, h = m.FootingDepth / 100;
     r.MinMyd = 1000 * fctm * (m.FootingWidthY / 100) * h * h / 6;
     r.MinMxd = 1000 * fctm * (m.FootingWidthX / 100) * h * h / 6;
+    // A minimum that cannot be designed stays 0; it stops the design of its
+    // direction only where the minimum enters the required reinforcement.
     const StripDesign minX = DesignBendingSection(m, t, r.MinMyd, 1);
-    flagSection(minX, 1, r.BendingDesign);
     r.MinAsX = minX.tensionAs;
     const StripDesign minY = DesignBendingSection(m, t, r.MinMxd, 2);
-    flagSection(minY, 2, r.BendingDesign);
     r.MinAsY = minY.tensionAs;
     if (m.MinimumReinforcement) {
+        flagSection(minX, 1, r.BendingDesign);
+        flagSection(minY, 2, r.BendingDesign);
         if (r.MinAsX > r.RequiredAsXBottom) {
             r.MinAsXGoverns = true;
             r.RequiredAsXBottom = r.MinAsX;

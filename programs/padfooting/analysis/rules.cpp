@@ -272,6 +272,8 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
         s.line[2] = QStringLiteral("vRd,max < ved,crit ==> keine Bemessung für Durchstanzen möglich !!!");
     else if (!r.PunchingReinforcementNeeded)
         s.line[2] = QStringLiteral("vRd,ct >= ved,crit ==> keine Durchstanzbewehrung erforderlich !");
+    else if (r.PunchingRowSpacingMissing)
+        s.line[2] = kRowSpacingMissingText;
     else
         s.line[2] = QStringLiteral("vRd,ct < ved,crit und vRd,max >= ved,crit ==> Durchstanzbewehrung erforderlich!");
     return s;

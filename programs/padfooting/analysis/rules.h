@@ -52,6 +52,7 @@ struct CalculationResults {
     bool ShearVRdMaxExceeded[4] = {false, false, false, false};
     double MaxShearReinforcement = 0;
     bool PunchingPerimeterInside = false, PunchingVRdMaxExceeded = false, PunchingReinforcementNeeded = false;
+    bool PunchingRowSpacingMissing = false;
     BendingFailure BendingDesign;
 
     // Read by the run between the design steps.
@@ -90,6 +91,9 @@ inline const QString kPunchingNoDepthText =
     QStringLiteral("Durchstanznachweis nicht möglich, da die Achsabstände der Bewehrung keine statische Höhe lassen!");
 // A footing width of 0 leaves no eccentricity ratio.
 inline const QString kGapingNoWidthText = QStringLiteral("kein Nachweis möglich");
+
+inline const QString kRowSpacingMissingText = QStringLiteral(
+    "vRd,ct < ved,crit ==> Durchstanzbewehrung nicht bemessbar (Abstand der Bügelreihen nicht größer 0) !!!");
 
 inline const QString kNoBuoyancyText =
     QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");

@@ -114,8 +114,11 @@ FormInputs inputsFor(const Model& m)
     in.permanentShare = m.CollectivePermanentShare[1];
     in.punchingLoadFactor = m.PunchingLoadFactor;
     in.stirrupRowSpacing = m.StirrupRowSpacing;
-    // Clamped as a double: a value beyond int's range never reaches int().
-    in.concreteListIndex = int(std::clamp(m.ConcreteClass, 1.0, 9.0)) - 1;
+    // A class beyond the list gets an index the list refuses, so it keeps its
+    // choice and that is the class designed with. A class of 0 as well: its
+    // index -1 would clear the choice and leave the design no concrete.
+    // Compared as a double: a value beyond int's range never reaches int().
+    in.concreteListIndex = m.ConcreteClass >= 1 && m.ConcreteClass < 10 ? int(m.ConcreteClass) - 1 : -2;
     in.check1 = m.UsePassiveEarthPressure;
     in.check6 = m.MinimumReinforcement;
     in.check5 = m.PunchingAlwaysHeft525;

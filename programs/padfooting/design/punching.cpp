@@ -155,6 +155,13 @@ void computeRows(const PunchingInput& in, PunchingCheck& c, double firstRow, dou
             c.rowCount = PunchingRowCapacity;
             return;
         }
+        // Without a spacing above 0 no further row reaches outwards: the zone
+        // cannot be closed, so the rows are not designed.
+        if (k > 0 && !(sw > 0)) {
+            c.rowSpacingMissing = true;
+            c.outerPerimeterChecked = false;
+            return;
+        }
         auto& row = c.rows[n];
         const double ai = firstRow + k * sw;
         row[1] = ai;
@@ -624,6 +631,7 @@ void fillPunchingSummary(const PunchingResults& p, CalculationResults& r)
     r.PunchingPerimeterInside = p.checked || out == PunchingOutcome::OnlyUplift;
     r.PunchingVRdMaxExceeded = p.checked && p.check.impossible;
     r.PunchingReinforcementNeeded = p.checked && p.check.reinforcementRequired;
+    r.PunchingRowSpacingMissing = p.checked && p.check.rowSpacingMissing;
     r.PunchingRaisesReinforcement = p.checked && p.check.longitudinalRaised;
     r.LongitudinalRatioX = p.check.rhoLX;
     r.LongitudinalRatioY = p.check.rhoLY;

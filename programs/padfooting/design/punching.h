@@ -60,6 +60,7 @@ struct PunchingCheck {
     int rowCount = 0;
     double kappaS = 0, la = 0, ua = 0, vedA = 0, kappaA = 0, vRdctA = 0;
     bool outerPerimeterChecked = false;
+    bool rowSpacingMissing = false; // rows were needed beyond the first, with no spacing above 0
 };
 
 // The check at the critical perimeter, with the rows where they are needed.

@@ -166,21 +166,19 @@ using common::kAnySingle;
 // concrete beyond its list as the list's last entry. A socket kind or
 // design method none of the options is kept: the checks and the design
 // treat it as the kind or method it does not name. A negative point or line
-// load count reads no loads, as 0 does, and is kept.
+// load count reads no loads, as 0 does, and is kept. A stirrup row spacing
+// of 0 or less is kept: the punching design says it cannot place the rows.
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
 // - a bar diameter or base mesh outside its list: the reinforcement dialog
 //   keeps its previous entry, while the areas take another bar or none;
-// - a stirrup row spacing of 0 or less: the rows of the punching zone
-//   would never move outwards;
 // - a count of bars beyond what an int holds: its area would be undefined;
 // - a point or line load count beyond the tables.
 // The entries of the diameter and mesh lists (0 none chosen).
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
 constexpr BoxRange kBarDiameterList{0, BarDiameters};
-constexpr BoxRange kStirrupSpacingBox = common::kAboveZeroSingle;
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 // Up to the tables' rows; below 1 no load line follows. The point count is
@@ -239,7 +237,7 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.FootingDepth, kAnyNumber),
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
-    rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kStirrupSpacingBox)});
+    rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
     rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16),
               F::checkBox(m.PunchingCompactOnly)});
 }

@@ -404,6 +404,11 @@ void punchingChapter(PrintState& p)
         setEnd(p);
         return;
     }
+    if (c.rowSpacingMissing) {
+        line(p, QStringLiteral("==> ") + kRowSpacingMissingText, 10, true);
+        setEnd(p);
+        return;
+    }
     line(p, QStringLiteral("==> vRd,ct < ved,crit und vRd,max >= ved,crit ==> Durchstanzbewehrung erforderlich! (s. nachfolgend)"), 7,
          true);
     if (c.longitudinalRaised)

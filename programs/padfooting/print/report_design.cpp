@@ -258,6 +258,11 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
         w.bold(false);
         return;
     }
+    if (c.rowSpacingMissing) {
+        w << QStringLiteral("==> ") + kRowSpacingMissingText;
+        w.bold(false);
+        return;
+    }
     w << QStringLiteral("==> vRd,ct < ved,crit und vRd,max >= ved,crit ==> Durchstanzbewehrung erforderlich!");
     if (c.longitudinalRaised)
         extraBlock();

@@ -176,6 +176,43 @@ TEST(DesignStrip, ThePassFlagsTheSectionAndTheSummaryLineSaysSo)
     }
 }
 
+// 1250 kN on the same footing: 200 kNm at the faces, kd = 55 / sqrt(100) = 5.5,
+// As = 200 * 2.95 / 55 = 10.73 cm²; the minimum moment of 264 kNm stays beyond the
+// tables. Only a required minimum stops the design of the directions.
+TEST(DesignStrip, AMinimumThatCannotBeDesignedStopsTheDesignOnlyWhenRequired)
+{
+    struct Case {
+        bool minimum;
+        const char* line;
+    } cases[] = {
+        {false, "erf.Asx = 10,7 cm²      erf.Asy = 10,7 cm²"},
+        {true, "Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.FootingDepth = 60;
+        m.ColumnWidthX = m.ColumnWidthY = 40;
+        m.RebarCoverD4 = 5;
+        m.MinimumReinforcement = c.minimum;
+        m.CollectiveN[1] = 1250;
+        m.CollectiveSoilUnitWeight[1] = 0;
+        m.CollectiveSurcharge[1] = 0;
+        AnalysisResults r;
+        AnalyseDesignCollectives(m, fixtureTables(), r);
+        EXPECT_NEAR(r.DesignMomentMy[1], 200, 1e-9);
+        EXPECT_NEAR(r.MinMyd, 264, 1e-9);
+        EXPECT_EQ(r.MinAsX, 0);
+        EXPECT_NEAR(r.RequiredAsXBottom, 200 * 2.95 / 55, 1e-9);
+        EXPECT_NEAR(r.RequiredAsYBottom, 200 * 2.95 / 55, 1e-6);
+        EXPECT_FALSE(r.MinAsXGoverns);
+        EXPECT_EQ(r.BendingDesign.x, c.minimum);
+        EXPECT_EQ(r.BendingDesign.y, c.minimum);
+        CalculationResults calc;
+        FillCalculationResults(r, calc);
+        EXPECT_EQ(summaryFor(m, calc).line[1], QString::fromUtf8(c.line)) << c.minimum;
+    }
+}
+
 // Only the bars along x cannot be designed: the summary line keeps the y area.
 TEST(DesignStrip, TheNoteReplacesOnlyTheDirectionThatCouldNotBeDesigned)
 {

@@ -154,6 +154,60 @@ TEST(PunchingDesign, RowsStandAtTheSpacingAsEntered)
     EXPECT_NEAR(c.rows[2][1], 0.2915, 1e-6);
 }
 
+// 2,80 x 2,80 m, column 40 x 40 centred, dm 0,50, edges 1,20 m off, As 28 cm2
+// each way (rho 0.002 as below), Vd 1400 kN, no soil share, at 1.5 dm:
+// ved = 1.05 * 1400 / 6.31225 = 232.88 < vRd,max 272.09, so rows are needed.
+// Row 1 at 0.25: la = 1.00 inside the edges, ua = 1.6 + 2 * 3.1415 = 7.883,
+// ved,a = 1470 / 7.883 = 186.48 > vRd,ct,a = (1 - 0.29 * 0.25 / 1.75) * 181.40
+// = 173.88: a further row is needed. At 0.75 dm it stands at 0.625, whose
+// outer perimeter at 1.375 leaves the footing; without a spacing above 0 no
+// row gets further out, and the rows cannot be designed.
+TEST(PunchingDesign, RowsWithoutASpacingAboveZeroCannotBeDesigned)
+{
+    struct Case {
+        double spacing;
+        bool missing;
+        int rows;
+    } cases[] = {{0.75, false, 2}, {0, true, 1}, {-0.5, true, 1}};
+    for (const Case& k : cases) {
+        PunchingInput in = interiorInput();
+        in.dm = in.dx = in.dy = 0.5;
+        in.cy1 = in.cy2 = in.cx1 = in.cx2 = 1.2;
+        in.load = 1400;
+        in.soilPressure = 0;
+        in.asX = in.asY = 28;
+        in.bxCm = in.byCm = 280;
+        in.rowSpacing = k.spacing;
+        const PunchingCheck c = checkPunchingPerimeter(in, perimeterSetOneAndHalfDm(0.5));
+        ASSERT_TRUE(c.reinforcementRequired) << k.spacing;
+        EXPECT_FALSE(c.impossible);
+        EXPECT_EQ(c.rowSpacingMissing, k.missing) << k.spacing;
+        EXPECT_EQ(c.rowCount, k.rows) << k.spacing;
+        EXPECT_FALSE(c.outerPerimeterChecked);
+        EXPECT_NEAR(c.rows[1][1], 0.25, 1e-9);
+        if (k.missing) {
+            EXPECT_NEAR(c.la, 1.0, 1e-9);
+            EXPECT_NEAR(c.vedA, 186.48, 0.01);
+            EXPECT_NEAR(c.vRdctA, 173.88, 0.01);
+        } else {
+            EXPECT_NEAR(c.rows[2][1], 0.625, 1e-9);
+        }
+        PunchingResults p;
+        p.classification.outcome = PunchingOutcome::CheckOneAndHalfDm;
+        p.checked = true;
+        p.check = c;
+        CalculationResults r;
+        fillPunchingSummary(p, r);
+        Model m;
+        EXPECT_EQ(summaryFor(m, r).line[2],
+                  k.missing ? QStringLiteral("vRd,ct < ved,crit ==> Durchstanzbewehrung nicht bemessbar (Abstand der "
+                                             "Bügelreihen nicht größer 0) !!!")
+                            : QStringLiteral("vRd,ct < ved,crit und vRd,max >= ved,crit ==> Durchstanzbewehrung "
+                                             "erforderlich!"))
+            << k.spacing;
+    }
+}
+
 // An outer perimeter of no length checks nothing: the next row follows.
 // 2,40 x 2,40 m, column 40 x 40 centred, dm = dx = dy = 0,50, every edge
 // distance 1,00 m, As 24 cm2 each way, C20/25, Vd 1300 kN, no soil share, at 1.5 dm.

@@ -468,9 +468,6 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ ist kein Wahrheitswert.")},
         {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ ist kein Wahrheitswert.")},
         {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ ist kein Wahrheitswert.")},
-        // A spacing of 0 never moves the rows of the punching zone outwards.
-        {12, "1.2,0",
-         QStringLiteral("Zeile 12: der Wert „0“ muss größer als 0 sein.")},
         // Diameter and mesh lists, counts beyond what an int holds.
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
@@ -526,6 +523,13 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     edge[559] = "3";
     ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
     EXPECT_EQ(m.StirrupRowSpacing, 0.03f);
+    // A row spacing of 0 or below reads as it stands; the punching design copes.
+    for (const auto& [text, spacing] : {std::pair{"1.2,0", 0.0f}, std::pair{"1.2,-0.5", -0.5f}}) {
+        QList<QByteArray> lines = edge;
+        lines[11] = text;
+        ASSERT_EQ(readDataBytes(join(lines), m, nullptr, &problem), ReadOutcome::Loaded) << text;
+        EXPECT_EQ(m.StirrupRowSpacing, spacing);
+    }
     EXPECT_EQ(m.BendingBarsX[1][2], 9);
     EXPECT_EQ(m.BaseMesh[1], 14);
     EXPECT_EQ(m.SocketKind, 3);
@@ -549,7 +553,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
     };
     const Field fields[] = {
         {3, 3, 1, 6, -single, single, "cover d4: a single"},
-        {12, 12, 1, 2, std::numeric_limits<float>::denorm_min(), single, "stirrup row spacing: above 0"},
+        {12, 12, 1, 2, -single, single, "stirrup row spacing: a single"},
         {13, 13, 1, 2, -32768, 32767, "design section: a 16-bit number"},
         {21, 111, 10, 1, -single, single, "surcharge: a single"},
         {23, 113, 10, 1, -single, single, "permanent share: a single"},

@@ -532,6 +532,30 @@ TEST_F(MainWindowTest, ForeignExtensionIsRefused)
     EXPECT_EQ(form->Textbox4[4]->value(), 200);
 }
 
+// A concrete class the list does not hold leaves the list's choice (C20/25 of
+// a new position) as it was, and that choice is the class designed with.
+TEST_F(MainWindowTest, ConcreteClassBeyondTheListKeepsTheChosenClass)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        double used;
+    } cases[] = {{"4", "C25/30", 4}, {"12", "C20/25", 3}, {"0", "C20/25", 3}, {"-3", "C20/25", 3}};
+    for (const Case& c : cases) {
+        form->ComboBeton->setListIndex(2);
+        form->DataSaved() = 1;
+        QList<QByteArray> lines = readAll(fixture("loads.pd2")).split('\n');
+        lines[0] = QByteArray(c.stored) + '\r';
+        const QString path = file(QStringLiteral("beton.pd2"));
+        writeAll(path, lines.join('\n'));
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path) << c.stored;
+        EXPECT_EQ(form->ComboBeton->currentText(), QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(state.model.ConcreteClass, c.used) << c.stored;
+    }
+}
+
 TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaysSo)
 {
     const QString path = file(QStringLiteral("alt.pd2"));

@@ -788,6 +788,26 @@ TEST(PadPrintDesign, PunchingRowsSkipEmptyAndContinue)
     EXPECT_NE(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
 }
 
+// Rows that could not be placed: the note, then neither rows nor outer perimeter.
+TEST(PadPrintDesign, PunchingRowsWithoutSpacingPrintTheNote)
+{
+    Sheet r;
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::CheckOneDm;
+    pr.checked = true;
+    pr.check.reinforcementRequired = true;
+    pr.check.rowSpacingMissing = true;
+    pr.check.rowCount = 1;
+    pr.check.rows[1] = {0, 0.1, 1, 1.5, 0.5, 10};
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_NE(r.find(QStringLiteral("==> vRd,ct < ved,crit ==> Durchstanzbewehrung nicht bemessbar (Abstand der "
+                                    "Bügelreihen nicht größer 0) !!!")),
+              nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
+}
+
 void momentRows(Sheet& r, int printed, int unprinted)
 {
     r.st.model.GenerateCombinations = false;

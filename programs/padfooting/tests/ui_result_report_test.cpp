@@ -279,6 +279,29 @@ TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
     expectColumnsUnderHeading(r.box, QStringLiteral("Schnitt\t"), 4);
 }
 
+// Rows that could not be placed: the note stands in place of the rows table.
+TEST(ResultReport, RowsWithoutSpacingShowTheNoteInPlaceOfTheRows)
+{
+    Report r;
+    Model& m = r.st.model;
+    PunchingResults& p = r.st.design.punching;
+    m.PunchingAlwaysHeft525 = false;
+    m.PunchingCompactOnly = false;
+    p.classification.outcome = PunchingOutcome::CheckOneAndHalfDm;
+    p.checked = true;
+    p.dm = 0.5f;
+    p.check.reinforcementRequired = true;
+    p.check.rowSpacingMissing = true;
+    p.check.rowCount = 1;
+    p.check.rows[1] = {0, 0.25, 3.142, 2.5, 1.0, 123.456};
+    const QString t = r.build();
+    EXPECT_TRUE(r.bold(QStringLiteral("==> vRd,ct < ved,crit ==> Durchstanzbewehrung nicht bemessbar (Abstand der "
+                                      "Bügelreihen nicht größer 0) !!!")))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Schnitt\tai [m]")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Durchstanzbewehrung erforderlich!")));
+}
+
 TEST(ResultReport, CutOffFootingShowsTheShearSections)
 {
     Report r;
