@@ -405,7 +405,12 @@ void punchingChapter(PrintState& p)
         return;
     }
     if (c.rowSpacingMissing) {
-        line(p, QStringLiteral("==> ") + kRowSpacingMissingText, 10, true);
+        // The rows cannot be placed; the raised longitudinal steel stands.
+        line(p, QStringLiteral("==> ") + kRowSpacingMissingText, c.longitudinalRaised ? 7 : 10, true);
+        if (c.longitudinalRaised) {
+            extraReinforcement(p, t);
+            p.BlockY += 7;
+        }
         setEnd(p);
         return;
     }

@@ -259,7 +259,10 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
         return;
     }
     if (c.rowSpacingMissing) {
+        // The rows cannot be placed; the raised longitudinal steel stands.
         w << QStringLiteral("==> ") + kRowSpacingMissingText;
+        if (c.longitudinalRaised)
+            extraBlock();
         w.bold(false);
         return;
     }

@@ -806,6 +806,15 @@ TEST(PadPrintDesign, PunchingRowsWithoutSpacingPrintTheNote)
                                     "Bügelreihen nicht größer 0) !!!")),
               nullptr);
     EXPECT_EQ(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Erhöhung Längsbewehrung wg. Durchstanzen:")), nullptr);
+    // Raised longitudinal steel does not rest on the rows: it stands.
+    Sheet raised;
+    raised.st.design.punching = pr;
+    raised.st.design.punching.check.longitudinalRaised = true;
+    PrintPageFrame(raised.p);
+    raised.p.PageY = 40;
+    PrintBendingAndPunching(raised.p);
+    EXPECT_NE(raised.find(QStringLiteral("Erhöhung Längsbewehrung wg. Durchstanzen:")), nullptr);
 }
 
 void momentRows(Sheet& r, int printed, int unprinted)

@@ -300,6 +300,10 @@ TEST(ResultReport, RowsWithoutSpacingShowTheNoteInPlaceOfTheRows)
         << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Schnitt\tai [m]")));
     EXPECT_FALSE(t.contains(QStringLiteral("Durchstanzbewehrung erforderlich!")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Erhöhung Längsbewehrung wg. Durchstanzen:")));
+    // Raised longitudinal steel does not rest on the rows: it stands.
+    p.check.longitudinalRaised = true;
+    EXPECT_TRUE(r.build().contains(QStringLiteral("Erhöhung Längsbewehrung wg. Durchstanzen:")));
 }
 
 TEST(ResultReport, CutOffFootingShowsTheShearSections)
