@@ -145,8 +145,9 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
         step([&] {
             const double ex = a.CombinationEccentricityX[i], ey = a.CombinationEccentricityY[i];
             const double exc = 100 * ex, eyc = 100 * ey;
-            // Without a width the ratios cannot be formed: no 0 in their place.
-            const bool sized = bx > 0 && by > 0;
+            // Without a width the ratios cannot be formed: no 0 in their place;
+            // the remark follows the flags as for any row.
+            const bool sized = bx != 0 && by != 0;
             const double q = sized ? std::pow(ex / bx, 2) + std::pow(ey / by, 2) : 0;
             const double p = sized
                                  ? std::abs(a.PermanentEccentricityX[i]) / bx + std::abs(a.PermanentEccentricityY[i]) / by
@@ -166,11 +167,7 @@ void appendEccentricity(ReportWriter& w, const ReportInput& in)
             cell(4);
             w.bold(false);
             w.tab(columns.tabsAfter(4, cells[4]));
-            if (!sized) {
-                w.bold(true);
-                w << kGapingNoWidthText;
-                w.bold(false);
-            } else if (gapInadmissible(a, i)) {
+            if (gapInadmissible(a, i)) {
                 w.bold(true);
                 w << QStringLiteral("unzul.klaff.Fuge!");
                 w.bold(false);

@@ -280,6 +280,27 @@ TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
 }
 
 // Rows that could not be placed: the note stands in place of the rows table.
+// A footing width of 0 forms no ratio: the view's cells say so and the
+// remark follows the flags; a width below 0 forms the ratios.
+TEST(ResultReport, GapingRowsWithoutAWidth)
+{
+    for (const double width : {0.0, -200.0}) {
+        SCOPED_TRACE(width);
+        Report r;
+        r.st.model.FootingWidthX = width;
+        AnalysisResults& a = r.st.analysis;
+        a.CombinationCount = 2;
+        a.CombinationActive[1] = a.CombinationActive[2] = true;
+        a.CombinationEccentricityX[1] = 0.3;
+        a.GapingJointInadmissibleTotal[2] = true;
+        const QString t = r.build();
+        EXPECT_FALSE(t.contains(QStringLiteral("kein Nachweis möglich")));
+        EXPECT_TRUE(t.contains(QStringLiteral("unzul.klaff.Fuge!")));
+        EXPECT_EQ(t.contains(QStringLiteral("nicht möglich")), width == 0);
+        EXPECT_EQ(t.contains(QStringLiteral("0,0225")), width != 0);
+    }
+}
+
 TEST(ResultReport, RowsWithoutSpacingShowTheNoteInPlaceOfTheRows)
 {
     Report r;
