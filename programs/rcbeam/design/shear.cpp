@@ -95,6 +95,14 @@ bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int si
     return z && *z <= 0;
 }
 
+bool AnyStrutOnStoppedSection(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (StrutOnStoppedSection(m, d, k, 1) || StrutOnStoppedSection(m, d, k, 2))
+            return true;
+    return false;
+}
+
 namespace {
 double kappa(double d)
 {

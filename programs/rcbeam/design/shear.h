@@ -39,6 +39,8 @@ std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
 // After a stopped bending design, VRd,max, the strut and the utilisation at a
 // support side whose member has no usable lever arm (z <= 0).
 bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int side);
+// Whether any support side of the beam is such a side.
+bool AnyStrutOnStoppedSection(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -284,9 +284,7 @@ void shear(BeamPrintout& p)
     }
     const QString mark = GeometryStopMark();
     auto struts = [&](int k, int side) { return StrutOnStoppedSection(m, d, k, side); };
-    bool anyStrutMarked = false;
-    for (int i = 1; i <= n + 1; ++i)
-        anyStrutMarked = anyStrutMarked || struts(i, 1) || struts(i, 2);
+    const bool anyStrutMarked = AnyStrutOnStoppedSection(m, d);
     const auto& ms = d.MemberMinimumShearSteel;
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
     t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},

@@ -558,9 +558,7 @@ void shear(Writer& w, const ReportSource& s)
     auto strut = [&](const Array<double, 2>& a, int k, int side, const char* f) {
         return StrutOnStoppedSection(m, d, k, side) ? mark : V(at(a, k, side), f, 3);
     };
-    bool anyStrutMarked = false;
-    for (int i = 1; i <= n + 1; ++i)
-        anyStrutMarked = anyStrutMarked || StrutOnStoppedSection(m, d, i, 1) || StrutOnStoppedSection(m, d, i, 2);
+    const bool anyStrutMarked = AnyStrutOnStoppedSection(m, d);
     const auto& ms = d.MemberMinimumShearSteel;
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
