@@ -1,4 +1,5 @@
 #include "programs/padfooting/app/transfer.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +118,11 @@ FormInputs inputsFor(const Model& m)
     // A class beyond the list gets an index the list refuses, so it keeps its
     // choice and that is the class designed with. A class of 0 as well: its
     // index -1 would clear the choice and leave the design no concrete.
-    // Compared as a double: a value beyond int's range never reaches int().
-    in.concreteListIndex = m.ConcreteClass >= 1 && m.ConcreteClass < 10 ? int(m.ConcreteClass) - 1 : -2;
+    // A fractional class gives the index rounded half to even, as a list
+    // takes a fractional index. Compared as a double: a value beyond int's
+    // range never reaches int().
+    const double concreteIndex = platform::roundHalfEven(m.ConcreteClass - 1);
+    in.concreteListIndex = concreteIndex >= 0 && concreteIndex <= 8 ? int(concreteIndex) : -2;
     in.check1 = m.UsePassiveEarthPressure;
     in.check6 = m.MinimumReinforcement;
     in.check5 = m.PunchingAlwaysHeft525;
