@@ -17,17 +17,17 @@ QByteArray dataFileBytes(const Model& m);
 enum class DataFileRead { Read, Refused };
 
 // Reads a data file into out. The values go into a fresh record first: a
-// load count above 10, a remark count outside 0 to 200, a load-row code or
-// profile family outside its list, a field that is no value of its kind or a file that ends before the
-// profile record refuses the file and leaves out as it was. A file that ends
-// later opens; the values after its last complete record take the defaults
-// of a new position, and defaulted names them (unread), with the zeros of an
-// older file that were replaced (replaced).
-// Every whole-number field is checked against its list or range; lines
-// that a record leaves unread or that follow the last record refuse the
-// file too, and problem then takes the line and the reason. The system,
-// restraint and material codes and the profile's position are taken as
-// written; profiles is not consulted.
+// load count above 10, a remark count outside 0 to 200, a load-row code
+// outside its list, a field that is no value of its kind, a negative height,
+// buckling factor, modulus or impact height, a load row that works off the
+// column, or a file that ends before the profile record refuses the file and
+// leaves out as it was, and
+// problem then takes the line and the reason. A file that ends later opens;
+// the values after its last complete record take the defaults of a new
+// position, and defaulted names them (unread), with the zeros of an older
+// file that were replaced (replaced). Lines that follow the last record are
+// left unread. The system, restraint, material and profile family codes and
+// the profile's position are taken as written; profiles is not consulted.
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted, QString* problem,
                                const common::ProfileTable* profiles);
 DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, common::FilledValues* defaulted = nullptr);
