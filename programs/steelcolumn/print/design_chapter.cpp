@@ -306,13 +306,18 @@ void printDeflections(ColumnPrintout& p)
     c.setFontBold(true);
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
-    if (!deflectionsComputed(m)) {
+    const QString line = deflectionLine(m);
+    if (deflectionsComputed(m)) {
+        printAt(c, 20, S + 4, line);
+    } else if (line.isEmpty()) {
         printAt(c, 20, S + 4, kDeflectionsNotComputed);
-        return;
+    } else {
+        // The computed direction, then the note for the other on a line of
+        // its own; the next block keeps its distance below it.
+        printAt(c, 20, S + 4, line);
+        printAt(c, 20, S + 9, kDeflectionsNotComputed);
+        p.PagePosition = S + 5;
     }
-    printAt(c, 20, S + 4,
-            QStringLiteral("|max.fy| = ") + F(m.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.fz| = ") +
-                F(m.MaxDeflectionZ, "0.00") + QStringLiteral(" cm"));
 }
 
 } // namespace

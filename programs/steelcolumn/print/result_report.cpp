@@ -577,11 +577,12 @@ void designChapters(Writer& w, const Model& m)
     // The run's values, as the printout: 0 in a held direction and for a
     // frame column.
     w.bold(false);
-    if (deflectionsComputed(m))
-        w << "|max.fy| = " << num(m.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = " << num(m.MaxDeflectionZ, "0.00")
-          << " cm" << LF << LF;
-    else
-        w << kDeflectionsNotComputed << LF << LF;
+    const QString line = deflectionLine(m);
+    if (!line.isEmpty())
+        w << line << LF;
+    if (!deflectionsComputed(m))
+        w << kDeflectionsNotComputed << LF;
+    w << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         if (r.RemarkLines.inRange(i))

@@ -678,47 +678,6 @@ TEST(CaseS2, DesignChapterShowsTheHandValues)
     EXPECT_NE(j.text(QStringLiteral("4,000 m")), nullptr);
 }
 
-// Without a bending stiffness about one axis no deflection is computed: the
-// printout and the view say so and print no |max.fy| = 0,00 for it.
-TEST(CaseS2, SectionWithoutStiffnessPrintsNoDeflection)
-{
-    for (double SectionValues::* inertia : {&SectionValues::SectionIz, &SectionValues::SectionIy}) {
-        Job j;
-        Model& m = j.m;
-        m.ProfileFamily = 1;
-        m.ProfileIndex = 1;
-        m.ColumnHeight = 4;
-        m.ProfileName = QStringLiteral("IPE 200");
-        common::ProfileTable t;
-        t.setCount(1, 1);
-        int c = 1;
-        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
-                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
-                                      common::Cell("b")})
-            t.setValue(1, c++, 1, v);
-        ComputeRolledISectionValues(m, t);
-        m.section.*inertia = 0;
-        j.nodeLoad(1, 1, 1, 1, 100);
-        j.barLoad(1, 2, 2, 2, 2);
-        AnalysisSteps steps;
-        RunCalculation(m, steps);
-        const QString note =
-            QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
-        ColumnPrintout& p = j.p();
-        p.PagePosition = 30;
-        PrintDesign(p);
-        EXPECT_NE(j.text(note), nullptr);
-        EXPECT_EQ(j.textStarting(QStringLiteral("|max.fy| = ")), nullptr);
-        platform::RichTextBox box;
-        BuildResultView(box, m, {});
-        EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n") + note + QStringLiteral("\n\n")));
-        EXPECT_FALSE(box.Text().contains(QStringLiteral("|max.fy| = 0,00")));
-    }
-}
-
-// A column held in y shows fy = 0 whatever its Iz: the line stands with fz
-// of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
-// 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
 namespace {
 
 // Case S2's IPE 200 column of 4 m: its section values from the profile row,
@@ -746,6 +705,67 @@ void runCaseS2(Job& j, const std::function<void(Model&)>& adjust)
 
 } // namespace
 
+// A direction without its bending stiffness has no deflection: the note
+// stands for it, and a formed direction keeps its value. Case S2 loads only
+// in z: fy = 0; fz with Iy 1943,17 cm⁴, E 21000 kN/cm² (EI = 4080,65 kNm²),
+// q 2 kN/m, H 4 m: pendulum 5qH⁴/(384EI) = 0,16 cm, free cantilever
+// qH⁴/(8EI) = 1,57 cm.
+TEST(CaseS2, SectionWithoutStiffnessPrintsTheFormedDeflection)
+{
+    struct Case {
+        const char* what;
+        int system;
+        bool noIy, noIz;
+        const char* line; // the formed part; empty: the note alone
+    };
+    const Case cases[] = {
+        {"pendulum, no Iz", 1, false, true, "|max.fz| = 0,16 cm"},
+        {"pendulum, no Iy", 1, true, false, "|max.fy| = 0,00 cm"},
+        {"pendulum, neither", 1, true, true, ""},
+        {"cantilever, no Iz", 2, false, true, "|max.fz| = 1,57 cm"},
+    };
+    const QString note =
+        QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        m.SystemKind = k.system;
+        runCaseS2(j, [&k](Model& s) {
+            if (k.noIy)
+                s.section.SectionIy = 0;
+            if (k.noIz)
+                s.section.SectionIz = 0;
+        });
+        const QString line = QString::fromUtf8(k.line);
+        EXPECT_EQ(m.ResultLines[4], line.isEmpty() ? note : line + QStringLiteral("   /   ") + note);
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        const RecordedPrimitive* heading = j.text(QStringLiteral("Verformungen"));
+        ASSERT_NE(heading, nullptr);
+        const double S = heading->p1.y() + 1;
+        if (line.isEmpty()) {
+            EXPECT_AT(j.text(note), 20, S + 4);
+            EXPECT_EQ(p.PagePosition, S);
+        } else {
+            EXPECT_AT(j.text(line), 20, S + 4);
+            EXPECT_AT(j.text(note), 20, S + 9);
+            EXPECT_EQ(p.PagePosition, S + 5);
+        }
+        EXPECT_EQ(j.textStarting(QStringLiteral("|max.fy| = 0,00 cm   /")), nullptr);
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n")
+                                        + (line.isEmpty() ? QString() : line + QStringLiteral("\n")) + note
+                                        + QStringLiteral("\n\n")))
+            << box.Text().toStdString();
+    }
+}
+
+// A column held in y shows fy = 0 whatever its Iz: the line stands with fz
+// of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
+// 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
 TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
 {
     Job j;
