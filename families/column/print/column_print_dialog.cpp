@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "common/ui/suite_host.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/twips.h"
@@ -13,6 +14,8 @@ ColumnPrintDialog::ColumnPrintDialog(common::SuiteHost& host) : host_(host)
     platform::setTwipsSize(this, 5670, 3735);
     // No way out while the job runs; "Druck stoppen" ends it.
     refuseCloseWhilePrinting = true;
+    // A job that fails, or finds no printer, leaves the run's caption.
+    keepRunCaption = true;
 
     const auto boxes = addOptionGroup({120, 60, 5430, 1380},
                                       {QStringLiteral("Systembild drucken"),
@@ -59,7 +62,10 @@ void ColumnPrintDialog::Command1_Click()
         return;
     }
     // The document was killed; the dialog stays for another try.
-    reportUnfinished(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"));
+    offerAgainAfterFailure();
+    Command3->setEnabled(false);
+    platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
 }
 
 } // namespace columns

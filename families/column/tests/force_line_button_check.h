@@ -1,8 +1,9 @@
 #pragma once
 
 // A force-line button of a column program's main window: it opens its
-// window over the calculation just run, the window shows the column line
-// and closing it gives the main window back.
+// window over the calculation just run, centred on the screen wherever the
+// main window stands, the window shows the column line and closing it gives
+// the main window back.
 
 #include "families/column/graphics/force_line_windows.h"
 
@@ -12,7 +13,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -30,10 +34,22 @@ template <class Window>
 void checkForceLineButton(Window& form, const ForceLineButtonCase& t)
 {
     SCOPED_TRACE(t.command);
+    form.show();
+    platform::test::settle();
+    // Far to the bottom right: a window placed over it would be pushed there.
+    const QRect area = form.screen()->availableGeometry();
+    form.move(area.right() - 50, area.bottom() - 50);
+    platform::test::settle();
+    const QPoint screenCentre = area.center();
+    ASSERT_GT((form.frameGeometry().center() - screenCentre).manhattanLength(), 20);
     form.forceLineButton(t.command)->click();
     platform::test::settle();
     auto* w = platform::test::openWindow<ForceLineWindow>();
     ASSERT_NE(w, nullptr);
+    // Within the frame's width: a window with no framed window shown beside
+    // it learns its frame only once it shows. Placed over the main window it
+    // would stand more than 100 pixels off.
+    EXPECT_LE((w->frameGeometry().center() - screenCentre).manhattanLength(), 4);
     EXPECT_EQ(w->window(), t.window);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(t.title));
     EXPECT_FALSE(form.isEnabled());

@@ -69,23 +69,42 @@ protected:
         });
     }
 
-    // A printer failing at the end: the document is killed, the message says
-    // so and the dialog stays for another go.
+    // A printer failing at the end kills the document; a set-up naming no
+    // printer prints nothing. Either way the message says so, the run's
+    // caption stays and the dialog is there for another go.
     void expectAFailingJobSaysSo()
     {
         PrintForm* f = open();
         ASSERT_NE(f, nullptr);
-        FailingPrinter page;
-        f->target = &page;
-        answerSetup(true);
-        this->messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
-                                     QStringLiteral("Drucken"));
-        f->Command1_Click();
-        EXPECT_EQ(page.documentsKilled(), 1);
-        ASSERT_TRUE(dialog);
-        EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-        EXPECT_TRUE(f->Command1->isEnabled());
-        EXPECT_FALSE(f->Command3->isEnabled());
+        for (const bool failing : {true, false}) {
+            SCOPED_TRACE(failing ? "failing printer" : "no printer");
+            FailingPrinter page;
+            f->target = failing ? &page : nullptr;
+            if (failing) {
+                answerSetup(true);
+                this->messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                                             QStringLiteral("Drucken"));
+            } else {
+                platform::setPrintSetupHook([this](platform::PrintSetupChoice& c) {
+                    ++setups;
+                    c.pdfFile.clear();
+                    c.printerName = QStringLiteral("kein Drucker dieses Namens");
+                    return true;
+                });
+                this->messages.expectExactly(
+                    QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                    QStringLiteral("Drucken"));
+            }
+            f->Command1_Click();
+            EXPECT_EQ(this->messages.pending(), 0);
+            EXPECT_EQ(page.documentsKilled(), failing ? 1 : 0);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+            EXPECT_TRUE(f->Command1->isEnabled());
+            EXPECT_TRUE(f->Command2->isEnabled());
+            EXPECT_FALSE(f->Command3->isEnabled());
+            platform::Printer::instance().reset();
+        }
     }
 
     // Where the run lets events through: stop, pressed while the first page

@@ -95,13 +95,11 @@ void RunCalculation(Model& m, CalculationSteps& s)
         if (m.HeadRestraint == 3)
             m.MaxDeflectionZ = 0;
     }
-    // The deflection reads only E·I; without a bending stiffness there is
-    // nothing to show, not a deflection of 0.
+    // The deflection reads only E·I; a direction without its bending
+    // stiffness shows the note, not a deflection of 0.
+    m.ResultLines[4] = deflectionLine(m);
     if (!deflectionsComputed(m))
-        return;
-    m.ResultLines[4] = QStringLiteral("|max.fy| = ") + platform::formatNumber(m.MaxDeflectionY, "0.00")
-                       + QStringLiteral(" cm   /   |max.fz| = ") + platform::formatNumber(m.MaxDeflectionZ, "0.00")
-                       + QStringLiteral(" cm");
+        m.ResultLines[4] += (m.ResultLines[4].isEmpty() ? QString() : QStringLiteral("   /   ")) + kDeflectionsNotComputed;
 }
 
 } // namespace steelcolumn

@@ -7,6 +7,7 @@
 #include "common/core/profile_table.h"
 #include "common/core/remarks.h"
 #include "common/core/value_cell.h"
+#include "platform/core/number_format.h"
 
 #include <QString>
 
@@ -107,15 +108,37 @@ struct Model {
     std::array<bool, 5> ResultLineRed{};
 };
 
-// The deflections read E·I only: fy needs Iz, fz needs Iy. Without the
-// stiffness of a direction whose deflection is shown none is computed, and
-// the printout and the view show the note instead of a deflection of 0. A
+// The deflections read E·I only: fy needs Iz, fz needs Iy. A direction
+// without its stiffness has no deflection, and the printout, the view and
+// the result line show the note for it instead of a deflection of 0. A
 // direction held along the height shows 0 whatever its stiffness.
-inline bool deflectionsComputed(const Model& m)
+inline bool deflectionYComputed(const Model& m)
 {
     const bool heldAlongHeight = !(m.SystemKind == 2 && m.HeldAtHeadOnly);
-    const bool yHeld = heldAlongHeight && m.HeadRestraint == 2, zHeld = heldAlongHeight && m.HeadRestraint == 3;
-    return (m.section.SectionIz > 0 || yHeld) && (m.section.SectionIy > 0 || zHeld);
+    return m.section.SectionIz > 0 || (heldAlongHeight && m.HeadRestraint == 2);
+}
+inline bool deflectionZComputed(const Model& m)
+{
+    const bool heldAlongHeight = !(m.SystemKind == 2 && m.HeldAtHeadOnly);
+    return m.section.SectionIy > 0 || (heldAlongHeight && m.HeadRestraint == 3);
+}
+inline bool deflectionsComputed(const Model& m)
+{
+    return deflectionYComputed(m) && deflectionZComputed(m);
+}
+// The deflection line of the directions computed: the whole line with both,
+// its half with one, empty with none.
+inline QString deflectionLine(const Model& m)
+{
+    QString line;
+    if (deflectionYComputed(m))
+        line = QStringLiteral("|max.fy| = ") + platform::formatNumber(m.MaxDeflectionY, "0.00") + QStringLiteral(" cm");
+    if (deflectionZComputed(m)) {
+        if (!line.isEmpty())
+            line += QStringLiteral("   /   ");
+        line += QStringLiteral("|max.fz| = ") + platform::formatNumber(m.MaxDeflectionZ, "0.00") + QStringLiteral(" cm");
+    }
+    return line;
 }
 inline const QString kDeflectionsNotComputed =
     QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");

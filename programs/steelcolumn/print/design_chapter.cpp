@@ -170,21 +170,23 @@ void printStressCheck(ColumnPrintout& p)
     const double S = p.LineY;
     c.setFontBold(true);
     printAt(c, 20, S + 4, QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"));
-    if (d.StressUnverifiable) {
-        // The table's values would read as a verdict.
-        c.setFontBold(false);
-        printAt(c, 20, S + 10, QString::fromUtf8(kStressNotVerifiable));
-        p.PagePosition = S + 19;
-        return;
-    }
     setFont(c, 8);
-    governing(p, S + 9, d.StressCombination);
+    // A ratio that could not be formed leaves the governing combination, its
+    // forces and the utilisation unknown: the note stands for the table.
+    if (!d.StressUnverifiable)
+        governing(p, S + 9, d.StressCombination);
     double y = S + 14;
     if (m.AccidentalSnow) {
         printAt(c, 20, y, QStringLiteral("--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt!"));
         y += 5;
     }
     const double t = y;
+    if (d.StressUnverifiable) {
+        setFont(c, 10);
+        printAt(c, 20, t, QString::fromUtf8(kStressNotVerifiable));
+        p.PagePosition = t + 9;
+        return;
+    }
     c.setDrawWidth(5);
     c.Line(20, t, 170, t, 0x000000);
     const std::pair<double, const char*> heads[] = {{23, "|max.Nd| kN"},
@@ -224,15 +226,12 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
     const Model& m = p.m;
     const ColumnDesign& d = m.design;
     double y = 0, gap = 0;
-    if (!d.BucklingCheckRequired || d.BucklingUnverifiable) {
+    if (!d.BucklingCheckRequired) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
         c.setFontBold(false);
-        printAt(c, 20, S + 6,
-                d.BucklingUnverifiable
-                    ? QString::fromUtf8(kBucklingNotVerifiable)
-                    : QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
+        printAt(c, 20, S + 6, QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
         y = S + 6;
         gap = 7;
     } else {
@@ -240,13 +239,18 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
         const double S = p.LineY;
         printAt(c, 20, S, QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
         setFont(c, 8);
-        governing(p, S + 4, d.BucklingCombination);
+        if (!d.BucklingUnverifiable)
+            governing(p, S + 4, d.BucklingCombination);
         y = S + 10;
         setFont(c, 10);
+        // The reductions are those of the stress check's governing combination.
+        const bool stressKnown = !d.StressUnverifiable;
         const std::pair<bool, const char*> notes[] = {
             {m.IncreaseMplBy10Percent, "M,pl,Rd wird bei Nd/N,pl > 0,2 um 10% erhöht"},
-            {d.StressNplReduced, "N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!"},
-            {d.StressMplReduced, "M,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!"}};
+            {stressKnown && d.StressNplReduced,
+             "N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!"},
+            {stressKnown && d.StressMplReduced,
+             "M,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!"}};
         for (const auto& [on, text] : notes) {
             if (!on)
                 continue;
@@ -302,13 +306,18 @@ void printDeflections(ColumnPrintout& p)
     c.setFontBold(true);
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
-    if (!deflectionsComputed(m)) {
+    const QString line = deflectionLine(m);
+    if (deflectionsComputed(m)) {
+        printAt(c, 20, S + 4, line);
+    } else if (line.isEmpty()) {
         printAt(c, 20, S + 4, kDeflectionsNotComputed);
-        return;
+    } else {
+        // The computed direction, then the note for the other on a line of
+        // its own; the next block keeps its distance below it.
+        printAt(c, 20, S + 4, line);
+        printAt(c, 20, S + 9, kDeflectionsNotComputed);
+        p.PagePosition = S + 5;
     }
-    printAt(c, 20, S + 4,
-            QStringLiteral("|max.fy| = ") + F(m.MaxDeflectionY, "0.00") + QStringLiteral(" cm   /   |max.fz| = ") +
-                F(m.MaxDeflectionZ, "0.00") + QStringLiteral(" cm"));
 }
 
 } // namespace
@@ -335,11 +344,21 @@ void PrintFlexuralBuckling(ColumnPrintout& p)
     // Column "y - Richtung" holds buckling about z, "z - Richtung" about y.
     const bool showY = both || (hr == 3 && !m.HeldAtHeadOnly);
     const bool showZ = both || (hr == 2 && !m.HeldAtHeadOnly);
-    if (!showY && !showZ)
+    const double y0 = p.LineY;
+    // A lost ratio leaves the governing forces, β, Δn, k and η unknown: the
+    // note stands for them.
+    auto lost = [&](double y) {
+        setFont(c, 10);
+        printAt(c, 20, y, QString::fromUtf8(kBucklingNotVerifiable));
+        p.LineY = y + 2;
+    };
+    if (!showY && !showZ) {
+        if (d.BucklingUnverifiable)
+            lost(y0);
         return;
+    }
     const double Mz = showY ? d.BucklingMomentZ : 0, My = showZ ? d.BucklingMomentY : 0;
 
-    const double y0 = p.LineY;
     setFont(c, 10);
     c.setFontBold(true);
     printAt(c, 20, y0, QStringLiteral("Knicken in"));
@@ -376,6 +395,10 @@ void PrintFlexuralBuckling(ColumnPrintout& p)
     row(QStringLiteral("bez. Schlankheitsgrad "), v(d.RelativeSlendernessZ), v(d.RelativeSlendernessY));
     letter(31, "k");
     row(QStringLiteral("Faktor "), v(d.ReductionFactorZ), v(d.ReductionFactorY));
+    if (d.BucklingUnverifiable) {
+        lost(y);
+        return;
+    }
     if (Mz != 0 || My != 0) {
         letter(50, "b", "M", 52, 1);
         row(QStringLiteral("Momentenbeiwert "), Mz != 0 ? v(d.BucklingBetaZ) : kNone, My != 0 ? v(d.BucklingBetaY) : kNone);

@@ -360,8 +360,11 @@ void flexuralBucklingTable(Writer& w, const Model& m)
     const bool both = m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly);
     const bool onlyY = m.HeadRestraint == 3 && !m.HeldAtHeadOnly; // held in z: buckling in y only
     const bool onlyZ = m.HeadRestraint == 2 && !m.HeldAtHeadOnly;
-    if (!both && !onlyY && !onlyZ)
+    if (!both && !onlyY && !onlyZ) {
+        if (d.BucklingUnverifiable)
+            w << QString::fromUtf8(kBucklingNotVerifiable);
         return;
+    }
     const bool showY = both || onlyY, showZ = both || onlyZ;
     const QString none = QStringLiteral("---");
     const bool mdZ = d.BucklingMomentZ != 0, mdY = d.BucklingMomentY != 0;
@@ -393,6 +396,12 @@ void flexuralBucklingTable(Writer& w, const Model& m)
     w << LF << "Faktor ";
     w.greek("k");
     row(4, num(d.ReductionFactorZ, "0.000"), 3, num(d.ReductionFactorY, "0.000"));
+    // A lost ratio leaves the governing forces, β, Δn, k and η unknown: the
+    // note stands for them.
+    if (d.BucklingUnverifiable) {
+        w << LF << QString::fromUtf8(kBucklingNotVerifiable);
+        return;
+    }
     if (mdZ || mdY) {
         w << LF << "Momentenbeiwert ";
         w.greek("b") << "m";
@@ -492,15 +501,17 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
-    if (d.StressUnverifiable) {
-        w << LF;
-        w.bold(false) << QString::fromUtf8(kStressNotVerifiable);
-    } else {
+    // A ratio that could not be formed leaves the governing combination, its
+    // forces and the utilisation unknown: the note stands for the table.
+    if (!d.StressUnverifiable)
         governing(w, m, d.StressCombination);
-        w << LF << LF;
-        w.bold(false);
-        if (m.AccidentalSnow)
-            w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
+    w << LF << LF;
+    w.bold(false);
+    if (m.AccidentalSnow)
+        w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
+    if (d.StressUnverifiable) {
+        w << QString::fromUtf8(kStressNotVerifiable);
+    } else {
         w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
           << "|max.Vzd| kN";
         w << TAB;
@@ -513,22 +524,21 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF;
-    if (d.BucklingUnverifiable) {
-        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
-        w.bold(false) << QString::fromUtf8(kBucklingNotVerifiable);
-    } else if (!d.BucklingCheckRequired) {
+    if (!d.BucklingCheckRequired) {
         w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
         w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
     } else {
         w << "Nachweis Biegeknicken (DIN 18800):" << LF;
-        governing(w, m, d.BucklingCombination);
+        if (!d.BucklingUnverifiable)
+            governing(w, m, d.BucklingCombination);
         w << LF << LF;
         w.bold(false);
         if (m.IncreaseMplBy10Percent)
             w << "--> M,pl,Rd wird bei Nd/N,pl > 0,2 um 10% erhöht" << LF;
-        if (d.StressNplReduced)
+        // The reductions are those of the stress check's governing combination.
+        if (d.StressNplReduced && !d.StressUnverifiable)
             w << "N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
-        if (d.StressMplReduced)
+        if (d.StressMplReduced && !d.StressUnverifiable)
             w << "M,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
         flexuralBucklingTable(w, m);
     }
@@ -567,11 +577,12 @@ void designChapters(Writer& w, const Model& m)
     // The run's values, as the printout: 0 in a held direction and for a
     // frame column.
     w.bold(false);
-    if (deflectionsComputed(m))
-        w << "|max.fy| = " << num(m.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = " << num(m.MaxDeflectionZ, "0.00")
-          << " cm" << LF << LF;
-    else
-        w << kDeflectionsNotComputed << LF << LF;
+    const QString line = deflectionLine(m);
+    if (!line.isEmpty())
+        w << line << LF;
+    if (!deflectionsComputed(m))
+        w << kDeflectionsNotComputed << LF;
+    w << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         if (r.RemarkLines.inRange(i))

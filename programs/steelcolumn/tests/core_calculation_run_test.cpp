@@ -98,7 +98,7 @@ TEST(CalculationRun, StepsBySystem)
 TEST(CalculationRun, DeflectionLineAndHeldDirection)
 {
     Model m;
-    // A section with bending stiffness; without it the line stays empty.
+    // A section with bending stiffness in both directions.
     m.section.SectionIy = 1943.17;
     m.section.SectionIz = 142.37;
     m.ResultLines[0] = QStringLiteral("alt");
@@ -116,8 +116,9 @@ TEST(CalculationRun, DeflectionLineAndHeldDirection)
     EXPECT_TRUE(m.ResultLines[4].isEmpty());
 }
 
-// A held direction shows 0 whatever its stiffness, so only the stiffness of
-// a direction whose deflection is computed decides whether the line stands.
+// A held direction shows 0 whatever its stiffness; a direction shown
+// without its stiffness has no deflection: the note stands for it, and the
+// other direction keeps its value.
 TEST(CalculationRun, DeflectionLineWithoutTheStiffnessOfOneDirection)
 {
     struct Case {
@@ -125,16 +126,21 @@ TEST(CalculationRun, DeflectionLineWithoutTheStiffnessOfOneDirection)
         int system, restraint;
         bool headOnly;
         double iy, iz;
-        const char* line; // empty: no line
+        const char* line; // the formed part; empty: the note alone
+        bool note;
     };
     const Case cases[] = {
-        {"free, no Iz", 1, 1, false, 1943.17, 0, ""},
-        {"held in y, no Iz", 1, 2, false, 1943.17, 0, "|max.fy| = 0,00 cm   /   |max.fz| = 1,23 cm"},
-        {"held in y, no Iy", 1, 2, false, 0, 142.37, ""},
-        {"held in z, no Iy", 4, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm"},
-        {"free cantilever held in z, no Iy", 2, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm"},
-        {"held in y at the head only, no Iz", 2, 2, true, 1943.17, 0, ""},
+        {"free, no Iz", 1, 1, false, 1943.17, 0, "|max.fz| = 1,23 cm", true},
+        {"free, neither", 1, 1, false, 0, 0, "", true},
+        {"held in y, no Iz", 1, 2, false, 1943.17, 0, "|max.fy| = 0,00 cm   /   |max.fz| = 1,23 cm", false},
+        {"held in y, no Iy", 1, 2, false, 0, 142.37, "|max.fy| = 0,00 cm", true},
+        {"held in z, no Iy", 4, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm", false},
+        {"free cantilever held in z, no Iy", 2, 3, false, 0, 142.37, "|max.fy| = 0,50 cm   /   |max.fz| = 0,00 cm",
+         false},
+        {"held in y at the head only, no Iz", 2, 2, true, 1943.17, 0, "|max.fz| = 1,23 cm", true},
     };
+    const QString note =
+        QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
     for (const Case& c : cases) {
         Model m;
         m.SystemKind = c.system;
@@ -144,7 +150,10 @@ TEST(CalculationRun, DeflectionLineWithoutTheStiffnessOfOneDirection)
         m.section.SectionIz = c.iz;
         Recorder r;
         RunCalculation(m, r);
-        EXPECT_EQ(m.ResultLines[4], QString::fromUtf8(c.line)) << c.what;
+        QString want = QString::fromUtf8(c.line);
+        if (c.note)
+            want += (want.isEmpty() ? QString() : QStringLiteral("   /   ")) + note;
+        EXPECT_EQ(m.ResultLines[4], want) << c.what;
     }
 }
 

@@ -87,13 +87,16 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
 
     // The deflection reads E·I only: a missing area or plastic normal force
     // refuses the checks but keeps the deflection line of the intact
-    // column; a missing moment of inertia leaves the line empty.
+    // column; a missing moment of inertia gives its direction the note and
+    // keeps the other's value.
     Model intact = ipe200Column();
     addWindInZ(intact, 2);
     RunCalculation(intact, steps);
     // fz = 5·2·4⁴/(384·21000·1943,17·10⁻⁴)·100 = 0,163 cm; no load in y.
     const QString deflection = QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm");
     EXPECT_EQ(intact.ResultLines[4], deflection);
+    const QString note =
+        QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
     struct Case {
         const char* what;
         double SectionValues::* value;
@@ -103,8 +106,8 @@ TEST_F(DesignRun, NoLoadsAndNoProfile)
     const Case cases[] = {
         {"Npl", &SectionValues::PlasticNormalForce, true, deflection},
         {"A", &SectionValues::SectionArea, true, deflection},
-        {"Iz", &SectionValues::SectionIz, false, QString()},
-        {"Iy", &SectionValues::SectionIy, false, QString()},
+        {"Iz", &SectionValues::SectionIz, false, QStringLiteral("|max.fz| = 0,16 cm   /   ") + note},
+        {"Iy", &SectionValues::SectionIy, false, QStringLiteral("|max.fy| = 0,00 cm   /   ") + note},
     };
     for (const Case& c : cases) {
         Model m2 = ipe200Column();

@@ -678,47 +678,6 @@ TEST(CaseS2, DesignChapterShowsTheHandValues)
     EXPECT_NE(j.text(QStringLiteral("4,000 m")), nullptr);
 }
 
-// Without a bending stiffness about one axis no deflection is computed: the
-// printout and the view say so and print no |max.fy| = 0,00 for it.
-TEST(CaseS2, SectionWithoutStiffnessPrintsNoDeflection)
-{
-    for (double SectionValues::* inertia : {&SectionValues::SectionIz, &SectionValues::SectionIy}) {
-        Job j;
-        Model& m = j.m;
-        m.ProfileFamily = 1;
-        m.ProfileIndex = 1;
-        m.ColumnHeight = 4;
-        m.ProfileName = QStringLiteral("IPE 200");
-        common::ProfileTable t;
-        t.setCount(1, 1);
-        int c = 1;
-        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
-                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
-                                      common::Cell("b")})
-            t.setValue(1, c++, 1, v);
-        ComputeRolledISectionValues(m, t);
-        m.section.*inertia = 0;
-        j.nodeLoad(1, 1, 1, 1, 100);
-        j.barLoad(1, 2, 2, 2, 2);
-        AnalysisSteps steps;
-        RunCalculation(m, steps);
-        const QString note =
-            QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
-        ColumnPrintout& p = j.p();
-        p.PagePosition = 30;
-        PrintDesign(p);
-        EXPECT_NE(j.text(note), nullptr);
-        EXPECT_EQ(j.textStarting(QStringLiteral("|max.fy| = ")), nullptr);
-        platform::RichTextBox box;
-        BuildResultView(box, m, {});
-        EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n") + note + QStringLiteral("\n\n")));
-        EXPECT_FALSE(box.Text().contains(QStringLiteral("|max.fy| = 0,00")));
-    }
-}
-
-// A column held in y shows fy = 0 whatever its Iz: the line stands with fz
-// of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
-// 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
 namespace {
 
 // Case S2's IPE 200 column of 4 m: its section values from the profile row,
@@ -746,6 +705,67 @@ void runCaseS2(Job& j, const std::function<void(Model&)>& adjust)
 
 } // namespace
 
+// A direction without its bending stiffness has no deflection: the note
+// stands for it, and a formed direction keeps its value. Case S2 loads only
+// in z: fy = 0; fz with Iy 1943,17 cm⁴, E 21000 kN/cm² (EI = 4080,65 kNm²),
+// q 2 kN/m, H 4 m: pendulum 5qH⁴/(384EI) = 0,16 cm, free cantilever
+// qH⁴/(8EI) = 1,57 cm.
+TEST(CaseS2, SectionWithoutStiffnessPrintsTheFormedDeflection)
+{
+    struct Case {
+        const char* what;
+        int system;
+        bool noIy, noIz;
+        const char* line; // the formed part; empty: the note alone
+    };
+    const Case cases[] = {
+        {"pendulum, no Iz", 1, false, true, "|max.fz| = 0,16 cm"},
+        {"pendulum, no Iy", 1, true, false, "|max.fy| = 0,00 cm"},
+        {"pendulum, neither", 1, true, true, ""},
+        {"cantilever, no Iz", 2, false, true, "|max.fz| = 1,57 cm"},
+    };
+    const QString note =
+        QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        m.SystemKind = k.system;
+        runCaseS2(j, [&k](Model& s) {
+            if (k.noIy)
+                s.section.SectionIy = 0;
+            if (k.noIz)
+                s.section.SectionIz = 0;
+        });
+        const QString line = QString::fromUtf8(k.line);
+        EXPECT_EQ(m.ResultLines[4], line.isEmpty() ? note : line + QStringLiteral("   /   ") + note);
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        const RecordedPrimitive* heading = j.text(QStringLiteral("Verformungen"));
+        ASSERT_NE(heading, nullptr);
+        const double S = heading->p1.y() + 1;
+        if (line.isEmpty()) {
+            EXPECT_AT(j.text(note), 20, S + 4);
+            EXPECT_EQ(p.PagePosition, S);
+        } else {
+            EXPECT_AT(j.text(line), 20, S + 4);
+            EXPECT_AT(j.text(note), 20, S + 9);
+            EXPECT_EQ(p.PagePosition, S + 5);
+        }
+        EXPECT_EQ(j.textStarting(QStringLiteral("|max.fy| = 0,00 cm   /")), nullptr);
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        EXPECT_TRUE(box.Text().contains(QStringLiteral("Verformungen:\n\n")
+                                        + (line.isEmpty() ? QString() : line + QStringLiteral("\n")) + note
+                                        + QStringLiteral("\n\n")))
+            << box.Text().toStdString();
+    }
+}
+
+// A column held in y shows fy = 0 whatever its Iz: the line stands with fz
+// of the section's Iy. Uniform 2 kN/m in z on 4 m, E 21000 kN/cm², Iy
+// 2000 cm⁴: fz = 5·2·4⁴/(384·21000·2000·1e-4) m = 0,1587 cm.
 TEST(CaseS2, HeldDirectionWithoutStiffnessKeepsTheDeflectionLine)
 {
     Job j;
@@ -854,36 +874,121 @@ TEST(Design, ResultViewShowsTheLtbNoteInPlaceOfTheCheck)
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
 }
 
-// Case S2 with Vpl,z = 0 under Vz 6 kN: the stress and buckling checks
-// could not be formed, so the printout and the view show their notes in
-// place of the tables; the lateral-torsional check reads no shear and keeps
-// its hand value 1,12.
-TEST(Design, ChecksWithoutTheirResistanceShowTheirNotes)
+namespace {
+
+// The text printed at (x, y), or empty.
+QString textAt(const Job& j, double x, double y)
+{
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && std::abs(r.p1.x() - x) < 1e-6 && std::abs(r.p1.y() - y) < 1e-6)
+            return r.text;
+    return QString();
+}
+
+const QString kStressNote
+    = QStringLiteral("Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!");
+const QString kBucklingNote
+    = QStringLiteral("Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!");
+const QString kSnowNote = QStringLiteral("--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt");
+const QString kPlusTen = QStringLiteral("M,pl,Rd wird bei Nd/N,pl > 0,2 um 10% erhöht");
+const QString kNplReduced
+    = QStringLiteral("N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!");
+
+} // namespace
+
+// Case S2 with Vpl,z = 0 under Vz 6 kN: the stress and buckling
+// utilisations of every combination with wind could not be formed, so
+// neither a governing combination nor its forces, β, Δn, Nd, Md or η are
+// known: the notes stand in their place. What needs no lost ratio prints as
+// always: the snow and +10 % notes and the buckling rows up to κ. By hand
+// (IPE 200, A 28,48 cm², Iy 1943 cm⁴, Iz 142,4 cm⁴, sk 4 m): iy = 8,26 cm,
+// iz = 2,24 cm, λy = 48,43, λz = 178,9, λa = π·√(21000/24) = 92,93,
+// λ̄y = 0,521, λ̄z = 1,925; curve a: κy = 0,918, curve b: κz = 0,224. The
+// lateral-torsional check reads no shear and keeps its hand value 1,12.
+TEST(Design, ChecksWithoutTheirResistanceShowTheirNotesInPlaceOfTheLostValues)
 {
     Job j;
     Model& m = j.m;
+    m.AccidentalSnow = true;
     runCaseS2(j, [](Model& s) { s.section.PlasticShearZ = 0; });
-    const QString stress
-        = QStringLiteral("Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!");
-    const QString buckling
-        = QStringLiteral("Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!");
+    ASSERT_TRUE(m.design.StressUnverifiable);
+    ASSERT_TRUE(m.design.BucklingUnverifiable);
     ColumnPrintout& p = j.p();
     p.PagePosition = 30;
     PrintDesign(p);
-    EXPECT_NE(j.text(stress), nullptr);
-    EXPECT_NE(j.text(buckling), nullptr);
-    for (const char* gone : {"|max.Nd| kN", ",pl [-]"})
+
+    const RecordedPrimitive* stress = j.text(QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"));
+    ASSERT_NE(stress, nullptr);
+    const double S = stress->p1.y() - 4;
+    EXPECT_EQ(textAt(j, 20, S + 9), QString());
+    EXPECT_EQ(textAt(j, 20, S + 14), kSnowNote + QStringLiteral("!"));
+    EXPECT_AT(j.text(kStressNote), 20, S + 19);
+    for (const char* gone : {"|max.Nd| kN", ",pl [-]", "Normalkraft Nd", "Bemessungsmoment Md", "Momentenbeiwert ",
+                             "Ausnutzung "})
         EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+
+    const RecordedPrimitive* buckling = j.text(QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
+    ASSERT_NE(buckling, nullptr);
+    const double B = buckling->p1.y();
+    EXPECT_EQ(B, S + 19 + 9);
+    EXPECT_EQ(textAt(j, 20, B + 4), QString());
+    EXPECT_AT(j.text(kPlusTen), 26, B + 10);
+    EXPECT_EQ(j.text(kNplReduced), nullptr);
+    const double t = B + 15;
+    EXPECT_AT(j.text(QStringLiteral("Knicken in")), 20, t);
+    const char* rows[][3] = {{"Knicklänge", "4,000 m", "4,000 m"},   {"Trägheitsradius iz / iy", "2,24 cm", "8,26 cm"},
+                             {"Schlankheit ", "178,92", "48,43"},   {"Bezugsschlankheit ", "92,93", "92,93"},
+                             {"bez. Schlankheitsgrad ", "1,93", "0,52"}, {"Faktor ", "0,22", "0,92"}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(rows[i][0]);
+        EXPECT_EQ(textAt(j, 20, t + 5 + 4 * i), QString::fromUtf8(rows[i][0]));
+        EXPECT_EQ(textAt(j, 80, t + 5 + 4 * i), QString::fromUtf8(rows[i][1]));
+        EXPECT_EQ(textAt(j, 135, t + 5 + 4 * i), QString::fromUtf8(rows[i][2]));
+    }
+    EXPECT_AT(j.text(kBucklingNote), 20, t + 5 + 4 * 6);
     EXPECT_NE(j.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):")), nullptr);
     EXPECT_NE(j.text(QStringLiteral("1,12 !!!")), nullptr);
 
     platform::RichTextBox box;
     BuildResultView(box, m, {});
     const QString text = box.Text();
-    EXPECT_TRUE(text.contains(QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n") + stress))
+    EXPECT_TRUE(text.contains(QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n\n") + kSnowNote
+                              + QStringLiteral("\n\n") + kStressNote + QStringLiteral("\n\n")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis Biegeknicken (DIN 18800):\n\n") + buckling))
+    EXPECT_TRUE(text.contains(QStringLiteral("Nachweis Biegeknicken (DIN 18800):\n\n\n--> ") + kPlusTen
+                              + QStringLiteral("\nKnicken in")))
         << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("|max.Nd| kN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Knicklänge\t\t\t\t4,000 m\t\t4,000 m\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Trägheitsradius iz / iy\t\t2,24 cm\t\t8,26 cm\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Faktor k\t\t\t\t0,224\t\t\t0,918\n") + kBucklingNote + QStringLiteral("\n")))
+        << text.toStdString();
+    for (const char* gone : {"|max.Nd| kN", "Normalkraft Nd", "Bemessungsmoment Md", "Momentenbeiwert ", "abgemindert"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    // Only the lateral-torsional check names its governing combination.
+    EXPECT_EQ(text.count(QStringLiteral("(massg. LFK = ")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Ausnutzung:\t\t1,12")));
+}
+
+// The reduction notes belong to the stress check's governing combination:
+// they stand under the buckling heading while that check was formed, and
+// give way with it.
+TEST(Design, ReductionNotesFollowTheStressCheck)
+{
+    for (const bool stressLost : {false, true}) {
+        SCOPED_TRACE(stressLost);
+        Job j;
+        layoutValues(j.m);
+        ColumnDesign& d = j.m.design;
+        d.BucklingUnverifiable = true;
+        d.StressUnverifiable = stressLost;
+        d.StressNplReduced = true;
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        EXPECT_EQ(j.text(kNplReduced) != nullptr, !stressLost);
+        EXPECT_EQ(j.count(QStringLiteral("(massg. LFK = 1,35*G + 1,50*W)")), stressLost ? 1 : 2);
+        platform::RichTextBox box;
+        BuildResultView(box, j.m, {});
+        EXPECT_EQ(box.Text().contains(kNplReduced), !stressLost);
+    }
 }
