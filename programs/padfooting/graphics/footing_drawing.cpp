@@ -166,7 +166,9 @@ PlanOverhangs planOverhangs(const Model& m)
     p.Bottom = round3(o.a[4]);
     p.Top = round3(o.a[3]);
     p.Left = round3(o.a[1]);
-    p.Right = round3(float(o.a[2]));
+    // The right overhang is held in single precision, before and after its
+    // rounding, as the punching design holds its distance to that edge.
+    p.Right = float(round3(float(o.a[2])));
     return p;
 }
 

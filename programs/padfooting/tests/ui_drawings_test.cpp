@@ -87,7 +87,7 @@ TEST(FootingDrawing, OverhangsAreMeasuredToTheColumnOrTheProfiledSocket)
     Model m = footing(250, 180, 40, 30, 125, 90);
     PlanOverhangs o = planOverhangs(m);
     EXPECT_DOUBLE_EQ(o.Left, 1.05);
-    EXPECT_DOUBLE_EQ(o.Right, 1.05);
+    EXPECT_EQ(o.Right, double(1.05f)); // held in single precision
     EXPECT_DOUBLE_EQ(o.Bottom, 0.75); // (180 - 90 - 15) / 100
     EXPECT_DOUBLE_EQ(o.Top, 0.75);
 
@@ -100,7 +100,7 @@ TEST(FootingDrawing, OverhangsAreMeasuredToTheColumnOrTheProfiledSocket)
     m.SocketWallY = 15;
     o = planOverhangs(m);
     EXPECT_DOUBLE_EQ(o.Left, 0.85);
-    EXPECT_DOUBLE_EQ(o.Right, 0.85);
+    EXPECT_EQ(o.Right, double(0.85f));
     EXPECT_DOUBLE_EQ(o.Bottom, 0.60); // 180 - 90 - 30 = 60 cm
     // Smooth walls: back to the column faces.
     m.ProfiledSocketWalls = false;
@@ -245,6 +245,25 @@ TEST(FootingDrawing, ShearSectionsOnlyWhereTheOverhangExceedsTheDistance)
     EXPECT_TRUE(hasLine(c, P(250, 0), P(250, 200)));
     EXPECT_FALSE(hasLine(c, P(0, 0), P(300, 0)));
     EXPECT_TRUE(ofKind(c, Kind::Arc).isEmpty());
+}
+
+// The right overhang is a single-precision value: equal to a single-precision
+// distance d it is not beyond it, while the left one (a double) is.
+TEST(FootingDrawing, RightOverhangEqualToTheDistanceInSinglePrecisionHasNoSection)
+{
+    // Column 130 wide at ax 100 on 200: 0.35 m to either edge.
+    Model m = footing(200, 200, 130, 40, 100, 100);
+    m.ShearAtDistanceD = true;
+    PunchingFigure f;
+    f.cutOff = true;
+    f.cutOffAtDm = true;
+    f.dm = 0.35f;
+    auto c = boxCanvas();
+    Zeichnen111(c, m, f);
+    const double k = 1.15, s = 100 * double(0.35f);
+    auto P = [&](double x, double u) { return QPointF(85 + k * x, 60 + k * u); };
+    EXPECT_TRUE(hasLine(c, P(35 - s, 0), P(35 - s, 200)));
+    EXPECT_FALSE(hasLine(c, P(165 + s, 0), P(165 + s, 200)));
 }
 
 TEST(FootingDrawing, ProfiledSocketCarriesThePerimeter)
