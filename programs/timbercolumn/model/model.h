@@ -137,9 +137,9 @@ struct DesignResults {
     bool SillAccidental = false;
 };
 
-// Whether the sill's design strength came out as a usable number (a gamma,M
-// of 0 or below gives an infinite or negative one).
-inline bool sillStrengthFormed(const DesignResults& d) { return d.Fc90d > 0 && std::isfinite(d.Fc90d); }
+// Whether the sill's design strength came out as a number: a gamma,M of 0
+// divides by zero. A strength of 0 or below is formed all the same.
+inline bool sillStrengthFormed(const DesignResults& d) { return std::isfinite(d.Fc90d); }
 
 // The five values a timber choice writes into the main window, in N/mm².
 struct MaterialValues {
