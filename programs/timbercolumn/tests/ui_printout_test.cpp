@@ -801,6 +801,41 @@ TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
     }
 }
 
+// Combinations 1 and 2 compressed, 3 in tension, no ft,0,k: only the
+// stress line is refused. Combination 2 (N -30, My 2) governs the buckling
+// with 30 / 256 / (0,61047 · 0,6 · 2,1 / 1,3) + 200 / 682,67 / (0,6 · 2,4 /
+// 1,3) = 0,46; the printout and the view show it with its forces.
+TEST(TimberPrintout, AMissingTensileStrengthRefusesOnlyTheStressLine)
+{
+    Model m = designed(testing::column());
+    m.Ft0k = 0;
+    common::Array<float, 3>& g = m.results.GoverningValues;
+    g.clear();
+    g(1, 1, 2) = -20;
+    g(2, 1, 1) = 2;
+    g(2, 1, 2) = -30;
+    g(3, 1, 2) = 20;
+    PrepareDesignParameters(m);
+    CheckColumnDesign(m);
+    const QString refused = QStringLiteral("Ausnutzung Spannung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
+    const QString buckling = QStringLiteral("Ausnutzung Knicken: max.eta = 0,46 < 1,00");
+    Job j(m);
+    ColumnPrintout& p = j.at(40);
+    p.CurrentLineY = 40;
+    PrintBucklingChecks(p);
+    EXPECT_NE(j.text(refused), nullptr);
+    EXPECT_NE(j.text(buckling), nullptr);
+    EXPECT_EQ(j.count(QStringLiteral("-30,00 kN")), 2);
+    EXPECT_EQ(j.text(QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")), nullptr);
+
+    platform::RichTextBox box;
+    BuildResultViewBuckling(box, m);
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(refused + QStringLiteral("\n"))) << view.toStdString();
+    EXPECT_TRUE(view.contains(QStringLiteral("Ausnutzung Knicken: max.eta = 0,46 < 1,00"))) << view.toStdString();
+    EXPECT_FALSE(view.contains(QStringLiteral("Kein Nachweis möglich")));
+}
+
 // A restraint outside 1 to 3 has no layout: the check section prints
 // nothing, not even the note of a refused check, yet counts and advances by
 // 8 mm; the view writes nothing for it, and its fire section ends at
