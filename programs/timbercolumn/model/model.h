@@ -82,7 +82,10 @@ struct DesignResults {
     double GoverningKmod = 0;
     double EtaStress = 0, EtaBuckling = 0;
     bool BucklingCheckNeeded = true;
-    // The checks were refused: a strength or gamma,M is not > 0.
+    // Both checks were refused: a compressed combination lacks a strength or
+    // gamma,M above 0, or none is compressed and a stress term is missing.
+    // A stress term missing beside formed buckling refuses the stress line
+    // alone (StressRefused).
     bool StrengthOrGammaMMissing = false;
     double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
     double CombinationKmod = 0, CombinationGammaM = 0;
