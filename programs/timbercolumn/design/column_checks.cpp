@@ -72,21 +72,34 @@ void checkColumn(Model& m, Member member)
         r.ft0d = kmod * m.Ft0k / 10 / gm;
         return r;
     };
-    // Without γM no strength is known, and a strength of 0 is none: either
-    // stops the check only where a combination's design case divides by it.
-    d.StrengthOrGammaMMissing = false;
-    for (int c = 1; c <= count && !d.StrengthOrGammaMMissing; ++c) {
-        const detail::Resistance r = resistanceOf(c);
-        const detail::Outcome o = detail::evaluate(member, detail::forcesOf(m.results.GoverningValues, c, member), r);
-        d.StrengthOrGammaMMissing =
-            o.designCase != 1 && (!(combinationGammaM(m, c) > 0) || !detail::strengthsOfCase(o.designCase, r));
+    // Without γM no strength is known, and a strength of 0 is none. A
+    // combination that lacks what its stress check divides by refuses the
+    // stress line only; the buckling check goes on where every compressed
+    // combination has its terms. Without any compression nothing would
+    // govern, so the whole check is refused.
+    const auto formed = [&](int c, const detail::Outcome& o) {
+        return o.designCase == 1
+               || (combinationGammaM(m, c) > 0 && detail::strengthsOfCase(o.designCase, resistanceOf(c)));
+    };
+    bool stressGap = false, bucklingGap = false, compressed = false;
+    for (int c = 1; c <= count; ++c) {
+        const detail::Outcome o =
+            detail::evaluate(member, detail::forcesOf(m.results.GoverningValues, c, member), resistanceOf(c));
+        const bool ok = formed(c, o);
+        stressGap = stressGap || !ok;
+        if (o.designCase == 3 || o.designCase == 5) {
+            compressed = true;
+            bucklingGap = bucklingGap || !ok;
+        }
     }
+    d.StrengthOrGammaMMissing = bucklingGap || (stressGap && !compressed);
     if (d.StrengthOrGammaMMissing) {
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
         m.ResultLineRed[0] = true;
         return;
     }
-    d.StressRefused = d.BucklingRefused = nullptr;
+    d.StressRefused = stressGap ? "Festigkeit oder gamma,M fehlt" : nullptr;
+    d.BucklingRefused = nullptr;
     for (int c = 1; c <= count; ++c) {
         const std::size_t i = std::size_t(c);
         const double gm = combinationGammaM(m, c), kmod = combinationKmod(m, c);
@@ -96,7 +109,8 @@ void checkColumn(Model& m, Member member)
         const detail::Forces f = detail::forcesOf(m.results.GoverningValues, c, member);
         const detail::Outcome o = detail::evaluate(member, f, r);
         detail::keepGaps(member, f, o, r, d.StressRefused, d.BucklingRefused);
-        d.StressEtaByCombination[i] = float(o.stress);
+        // A stress the combination cannot form stays out of the maximum.
+        d.StressEtaByCombination[i] = formed(c, o) ? float(o.stress) : 0.0f;
         d.BucklingEtaByCombination[i] = o.buckling;
         d.DesignCaseByCombination[i] = std::int16_t(o.designCase);
         d.CompressionByCombination[i] = o.designCase == 3 || o.designCase == 5;

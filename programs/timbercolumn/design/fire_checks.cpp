@@ -51,22 +51,34 @@ void checkFire(Model& m, Member member)
             f.my3 = 0;
         return f;
     };
-    // A strength of 0 stops the check only where a combination's design
-    // case divides by it.
-    for (int k = 1; k <= kFireCombinations && !d.FireStrengthMissing; ++k)
-        d.FireStrengthMissing = !detail::strengthsOfCase(detail::evaluate(member, forcesOf(k), r).designCase, r);
+    // A strength of 0 stops only the checks that divide by it: a missing
+    // stress term refuses the stress line, while the buckling check goes on
+    // where every compressed combination has its terms. Without any
+    // compression nothing would govern, so the whole check is refused.
+    const auto formed = [&](const detail::Outcome& o) { return detail::strengthsOfCase(o.designCase, r); };
+    bool stressGap = false, bucklingGap = false, compressed = false;
+    for (int k = 1; k <= kFireCombinations; ++k) {
+        const detail::Outcome o = detail::evaluate(member, forcesOf(k), r);
+        stressGap = stressGap || !formed(o);
+        if (o.designCase == 3 || o.designCase == 5) {
+            compressed = true;
+            bucklingGap = bucklingGap || !formed(o);
+        }
+    }
+    d.FireStrengthMissing = bucklingGap || (stressGap && !compressed);
     if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = true;
         return;
     }
-    d.FireStressRefused = d.FireBucklingRefused = nullptr;
+    d.FireStressRefused = stressGap ? "Festigkeit fehlt" : nullptr;
+    d.FireBucklingRefused = nullptr;
     for (int k = 1; k <= kFireCombinations; ++k) {
         const std::size_t i = std::size_t(k);
         const detail::Forces f = forcesOf(k);
         const detail::Outcome o = detail::evaluate(member, f, r);
         detail::keepGaps(member, f, o, r, d.FireStressRefused, d.FireBucklingRefused);
-        if (o.designCase != 1)
+        if (o.designCase != 1 && formed(o))
             d.FireStressEtaByCombination[i] = o.stress;
         d.FireBucklingEtaByCombination[i] = o.buckling;
         auto govern = [&] {
@@ -78,7 +90,7 @@ void checkFire(Model& m, Member member)
             d.GoverningFireMomentYAtMaxZ = f.my3;
             d.GoverningFireNormalForce = f.n;
         };
-        const double stress = o.stress, buckling = o.buckling.value_or(0);
+        const double stress = formed(o) ? o.stress : 0, buckling = o.buckling.value_or(0);
         if (d.EtaFireBuckling < buckling) {
             d.EtaFireBuckling = buckling;
             govern();

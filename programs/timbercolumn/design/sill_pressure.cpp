@@ -30,10 +30,22 @@ void CheckSillPressure(Model& m)
     // A gamma,M of 0 gives no finite strength: the check cannot be made, and
     // an utilisation of 0 would pass it.
     auto usable = [](double f) { return f > 0 && std::isfinite(f); };
-    if (!(d.SillBearingArea > 0) || !(m.Kc90 > 0) || !usable(d.Fc90d))
+    if (!(d.SillBearingArea > 0))
         return;
     const int count = m.analysis.CombinationCount;
     const common::Array<float, 3>& g = m.results.GoverningValues;
+    bool pressed = false;
+    for (int c = 1; c <= count; ++c)
+        pressed = pressed || (g.inRange(c, 1, 2) && g(c, 1, 2) < 0);
+    // Nothing presses the sill: eta is 0 whatever its strength, except that
+    // a force of 0 over no resistance (0 / 0) forms no eta.
+    if (!pressed) {
+        const double resistance = double(m.Kc90) * d.Fc90d;
+        m.SillPressureChecked = d.GoverningNormalForce > 0 || (resistance != 0 && !std::isnan(resistance));
+        return;
+    }
+    if (!(m.Kc90 > 0) || !usable(d.Fc90d))
+        return;
     for (int c = 1; c <= count; ++c) {
         if (!g.inRange(c, 1, 2) || !(g(c, 1, 2) < 0))
             continue;

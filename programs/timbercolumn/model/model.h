@@ -82,7 +82,10 @@ struct DesignResults {
     double GoverningKmod = 0;
     double EtaStress = 0, EtaBuckling = 0;
     bool BucklingCheckNeeded = true;
-    // The checks were refused: a strength or gamma,M is not > 0.
+    // Both checks were refused: a compressed combination lacks a strength or
+    // gamma,M above 0, or none is compressed and a stress term is missing.
+    // A stress term missing beside formed buckling refuses the stress line
+    // alone (StressRefused).
     bool StrengthOrGammaMMissing = false;
     double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
     double CombinationKmod = 0, CombinationGammaM = 0;
@@ -137,9 +140,9 @@ struct DesignResults {
     bool SillAccidental = false;
 };
 
-// Whether the sill's design strength came out as a usable number (a gamma,M
-// of 0 or below gives an infinite or negative one).
-inline bool sillStrengthFormed(const DesignResults& d) { return d.Fc90d > 0 && std::isfinite(d.Fc90d); }
+// Whether the sill's design strength came out as a number: a gamma,M of 0
+// divides by zero. A strength of 0 or below is formed all the same.
+inline bool sillStrengthFormed(const DesignResults& d) { return std::isfinite(d.Fc90d); }
 
 // The five values a timber choice writes into the main window, in N/mm².
 struct MaterialValues {

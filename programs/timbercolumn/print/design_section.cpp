@@ -288,16 +288,14 @@ void PrintBucklingChecks(ColumnPrintout& p)
     // the forces, the utilisations, kmod and the combination's name, while
     // the section's own values still print.
     const QString note = coldCheckNote(d);
-    if (layout == Layout::None && !note.isEmpty()) {
-        boldText(c, 20, p.CurrentLineY, note);
-    } else if (layout != Layout::None) {
+    if (layout != Layout::None) {
         const double last
             = bucklingRows(p, layout,
                            {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ,
                             d.SlendernessY, d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY,
                             d.RelSlendernessZ, d.KcY, d.KcZ, d.GoverningNormalForce, d.GoverningMomentY,
                             d.GoverningMomentZAtMaxY, d.GoverningMomentZ, d.GoverningMomentYAtMaxZ},
-                           note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
+                           m.Fc0k >= 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
@@ -310,7 +308,7 @@ void PrintBucklingChecks(ColumnPrintout& p)
         }
         if (layout == Layout::Both) {
             // A fm,k below 0 forms no lambda,rel,m and kcrit.
-            if (note.isEmpty() || m.Fmk >= 0) {
+            if (m.Fmk >= 0) {
                 printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
                 greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
                 printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.RelSlendernessM, "0.00"));
@@ -406,7 +404,7 @@ void PrintFireDesign(ColumnPrintout& p)
              d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
              d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
              d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-            note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
+            m.Fc0k >= 0, note.isEmpty());
         p.CurrentLineY = last + 5;
         c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     }
@@ -419,7 +417,7 @@ void PrintFireDesign(ColumnPrintout& p)
         printUtilisations(p, d.EtaFireStress, d.FireStressRefused, d.EtaFireBuckling, d.FireBucklingRefused, QString());
     }
     if (layout == Layout::Both) {
-        if (note.isEmpty() || m.Fmk >= 0) {
+        if (m.Fmk >= 0) {
             printAt(c, 20, p.CurrentLineY, QStringLiteral("Kippschlankheit "));
             greek(c, 47, p.CurrentLineY, QStringLiteral("l"), 1);
             printAt(c, 49, p.CurrentLineY, QStringLiteral("rel,m = ") + F(d.FireRelSlendernessM, "0.00"));
@@ -466,16 +464,18 @@ void PrintSillPressure(ColumnPrintout& p)
     p.CurrentLineY += 4;
     printAt(c, 20, p.CurrentLineY, QStringLiteral("Nd = ") + F(d.SillNormalForce, "0.000") + QStringLiteral(" kN"));
     p.CurrentLineY += 4;
-    // A gamma,M of 0 or below forms no design strength: the note takes the
-    // place of its line rather than an infinite or negative value.
-    if (!m.SillPressureChecked && !sillStrengthFormed(d)) {
+    // A gamma,M of 0 forms no design strength: its line is left out, and
+    // where the sill is pressed the note takes its place.
+    if (!sillStrengthFormed(d) && !m.SillPressureChecked) {
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Nachweis Querpressung nicht möglich!"));
         p.CurrentLineY += 8;
         p.PagePosition = p.CurrentLineY;
         return;
     }
-    printAt(c, 20, p.CurrentLineY, QStringLiteral("fc,90,d = ") + F(d.Fc90d, "0.000") + QStringLiteral(" N/mm²"));
-    p.CurrentLineY += 5;
+    if (sillStrengthFormed(d)) {
+        printAt(c, 20, p.CurrentLineY, QStringLiteral("fc,90,d = ") + F(d.Fc90d, "0.000") + QStringLiteral(" N/mm²"));
+        p.CurrentLineY += 5;
+    }
     if (!m.SillPressureChecked) {
         printAt(c, 20, p.CurrentLineY, QStringLiteral("Nachweis Querpressung nicht möglich!"));
     } else {

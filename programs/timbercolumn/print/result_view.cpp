@@ -207,18 +207,15 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
         w.bold(false);
         w.br();
     };
-    if (layout == Layout::None) {
-        if (!note.isEmpty())
-            noteLine();
+    if (layout == Layout::None)
         return;
-    }
     const bool both = layout == Layout::Both;
     bucklingTable(w, layout,
                   {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
                    d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
                    d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
                    d.GoverningMomentYAtMaxZ},
-                  "0.0", note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
+                  "0.0", m.Fc0k >= 0, note.isEmpty());
 
     if (!note.isEmpty()) {
         noteLine();
@@ -261,7 +258,7 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
     }
     if (both) {
         // A fm,k below 0 forms no lambda,rel,m and kcrit.
-        if (note.isEmpty() || m.Fmk >= 0) {
+        if (m.Fmk >= 0) {
             w << "Kippschlankheit ";
             lambda(w);
             w << "rel,m = " << num(d.RelSlendernessM, "0.00");
@@ -341,20 +338,14 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
     w.bold(false);
     const Layout layout = layoutOf(m);
-    if (layout == Layout::None) {
-        if (!note.isEmpty()) {
-            w.bold(true);
-            w << note;
-            w.bold(false);
-        }
+    if (layout == Layout::None)
         return;
-    }
     bucklingTable(w, layout,
                   {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ,
                    d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-                  "0.00", note.isEmpty() || m.Fc0k >= 0, note.isEmpty());
+                  "0.00", m.Fc0k >= 0, note.isEmpty());
     if (!note.isEmpty()) {
         w.bold(true);
         w << note;
@@ -382,7 +373,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     }
     if (layout == Layout::Both) {
         w.br();
-        if (note.isEmpty() || m.Fmk >= 0) {
+        if (m.Fmk >= 0) {
             w << "Kippschlankheit ";
             lambda(w);
             w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");
@@ -446,13 +437,15 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     w << "Nd = " << num(d.SillNormalForce, "0.000") << " kN";
     w.br();
     // As the printout: no design strength formed, the note in place of it.
-    if (!m.SillPressureChecked && !sillStrengthFormed(d)) {
+    if (!sillStrengthFormed(d) && !m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
         w.br(2);
         return;
     }
-    w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
-    w.br();
+    if (sillStrengthFormed(d)) {
+        w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
+        w.br();
+    }
     // As the printout: a check not made says so, and the accidental note
     // follows the combination that governs the sill.
     if (!m.SillPressureChecked) {

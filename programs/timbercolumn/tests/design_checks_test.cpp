@@ -102,6 +102,47 @@ TEST(TimberColumnChecks, AMissingStrengthStopsOnlyTheChecksThatDivideByIt)
     }
 }
 
+// Combinations 1 and 2 compressed, 3 in tension; kmod 0,6, gamma,M 1,3:
+// fc,0,d = 0,96923, fm,d = 1,10769 kN/cm², kc 0,61047. Combination 2
+// (N -30, My 2) buckles at 30 / 256 / (0,61047 · 0,96923) + 200 / 682,67 /
+// 1,10769 = 0,19806 + 0,26449 = 0,46255 and governs. Without ft,0,k only
+// the tension bar's stress is missing; without fc,0,k, fm,k or gamma,M the
+// compressed combinations lack their buckling terms too.
+TEST(TimberColumnChecks, AMissingTensileStrengthLeavesTheBucklingCheck)
+{
+    const QString refused = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+        bool bucklingShown;
+    } cases[] = {
+        {"no ft,0,k", [](Model& m) { m.Ft0k = 0; }, true},
+        {"no fc,0,k", [](Model& m) { m.Fc0k = 0; }, false},
+        {"no fm,k", [](Model& m) { m.Fmk = 0; }, false},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = handColumn();
+        c.change(m);
+        setGoverning(m, 1, 0, 0, -20);
+        setGoverning(m, 2, 2, 0, -30);
+        setGoverning(m, 3, 0, 0, 20);
+        check(m);
+        EXPECT_EQ(m.ResultLines[0], refused);
+        EXPECT_TRUE(m.ResultLineRed[0]);
+        EXPECT_EQ(m.design.StrengthOrGammaMMissing, !c.bucklingShown);
+        if (c.bucklingShown) {
+            EXPECT_EQ(m.design.GoverningCombination, 2);
+            EXPECT_NEAR(m.design.EtaBuckling, 0.46255, 2e-4);
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,46 < 1,00"));
+            EXPECT_FALSE(m.ResultLineRed[1]);
+        } else {
+            EXPECT_TRUE(m.ResultLines[1].isEmpty());
+        }
+    }
+}
+
 // A column without any load divides by no strength: whatever γM is, every
 // combination is case 1 and the line says that no loads were entered.
 TEST(TimberColumnChecks, NoLoadsNeedNoGammaM)

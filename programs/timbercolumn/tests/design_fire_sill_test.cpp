@@ -92,6 +92,43 @@ TEST(TimberFireDesign, AMissingStrengthStopsOnlyTheChecksThatDivideByIt)
     }
 }
 
+// The same column with fire combination 1 turned into a tension bar of
+// 20 kN: without ft,0,k only its stress is missing, and the buckling of the
+// compressed combinations still gives 0,8817 of combination 4; without
+// fc,0,k both checks are refused.
+TEST(TimberFireDesign, AMissingTensileStrengthLeavesTheBucklingCheck)
+{
+    for (const bool tension : {true, false}) {
+        SCOPED_TRACE(tension ? "no ft,0,k" : "no fc,0,k");
+        Model m = fireColumn(6, 16, 16, 1, 2);
+        design(m);
+        common::Array<float, 3>& g = m.results.FireGoverningValues;
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j)
+                g(1, j, i) = 0;
+        g(1, 1, 2) = 20;
+        (tension ? m.Ft0k : m.Fc0k) = 0;
+        m.ResultLines[5].clear();
+        m.ResultLines[6].clear();
+        PrepareDesignParameters(m);
+        CheckColumnDesign(m);
+        CheckFireDesign(m);
+        EXPECT_EQ(m.design.FireStrengthMissing, !tension);
+        if (tension) {
+            EXPECT_EQ(m.ResultLines[5],
+                      QStringLiteral("Brandbemessung Spannungen: kein Nachweis möglich (Festigkeit fehlt)!"));
+            EXPECT_TRUE(m.ResultLineRed[5]);
+            EXPECT_EQ(m.design.GoverningFireCombination, 4);
+            EXPECT_NEAR(m.design.EtaFireBuckling, 0.8817, 5e-4);
+            EXPECT_EQ(m.ResultLines[6],
+                      QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,88 < 1,00"));
+        } else {
+            EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!"));
+            EXPECT_TRUE(m.ResultLines[6].isEmpty());
+        }
+    }
+}
+
 // LVL: fm,d,fi = 1,1 · fm,k / 10. A pure bending moment of 5 kNm about y in
 // every fire combination on 10,4 × 10,4 cm: 500 / 187,48 / (1,1 · 2,4).
 TEST(TimberFireDesign, LvlStrengthFactor)
@@ -236,15 +273,42 @@ TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
     EXPECT_TRUE(snow.ResultLines[7].endsWith(QStringLiteral(" (außergew. LFK)")));
 }
 
+// Nothing presses the sill: eta is 0 whatever kc,90 and fc,90,d are, and
+// the check is made. Only a force of 0 over a resistance of 0 (0 / 0) forms
+// no eta; a pressed sill without a resistance above 0 cannot be checked.
 TEST(TimberSillPressure, TensionGivesZero)
 {
-    Model m = sillColumn(3, false, false);
-    nodeLoad(m, 1, 1, 1, -5);
-    design(m);
-    EXPECT_EQ(m.EtaSillPressure, 0);
-    EXPECT_EQ(m.design.SillNormalForce, 0);
-    EXPECT_EQ(m.design.SillStress, 0);
-    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00"));
+    const struct {
+        const char* what;
+        float n, headMoment;
+        void (*change)(Model&);
+        bool checked;
+    } cases[] = {
+        {"tension", -5, 0, [](Model&) {}, true},
+        {"tension, kc,90 0", -5, 0, [](Model& m) { m.Kc90 = 0; }, true},
+        {"tension, fc,90,k 0", -5, 0, [](Model& m) { m.SillFc90k = 0; }, true},
+        {"tension, gamma,M 0", -5, 0, [](Model& m) { m.GammaM = 0; }, true},
+        {"no normal force", 0, 1, [](Model&) {}, true},
+        {"no normal force, kc,90 0", 0, 1, [](Model& m) { m.Kc90 = 0; }, false},
+        {"compression, kc,90 0", 5, 0, [](Model& m) { m.Kc90 = 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = sillColumn(3, false, false);
+        c.change(m);
+        if (c.n != 0)
+            nodeLoad(m, 1, 1, 1, c.n);
+        if (c.headMoment != 0)
+            nodeLoad(m, 2, 2, 2, c.headMoment);
+        design(m);
+        EXPECT_EQ(m.SillPressureChecked, c.checked);
+        EXPECT_EQ(m.EtaSillPressure, 0);
+        EXPECT_EQ(m.design.SillNormalForce, 0);
+        EXPECT_EQ(m.design.SillStress, 0);
+        EXPECT_EQ(m.ResultLines[7], c.checked
+                                        ? QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00")
+                                        : QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+    }
 }
 
 // Pendulum 16 / 16, G 74 kN + self weight, W 2,5 kN/m in y: combination 4

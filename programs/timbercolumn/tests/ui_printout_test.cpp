@@ -801,6 +801,119 @@ TEST(TimberPrintout, RefusedCheckStillPrintsTheValuesItCanForm)
     }
 }
 
+// Combinations 1 and 2 compressed, 3 in tension, no ft,0,k: only the
+// stress line is refused. Combination 2 (N -30, My 2) governs the buckling
+// with 30 / 256 / (0,61047 · 0,6 · 2,1 / 1,3) + 200 / 682,67 / (0,6 · 2,4 /
+// 1,3) = 0,46; the printout and the view show it with its forces.
+TEST(TimberPrintout, AMissingTensileStrengthRefusesOnlyTheStressLine)
+{
+    Model m = designed(testing::column());
+    m.Ft0k = 0;
+    common::Array<float, 3>& g = m.results.GoverningValues;
+    g.clear();
+    g(1, 1, 2) = -20;
+    g(2, 1, 1) = 2;
+    g(2, 1, 2) = -30;
+    g(3, 1, 2) = 20;
+    PrepareDesignParameters(m);
+    CheckColumnDesign(m);
+    const QString refused = QStringLiteral("Ausnutzung Spannung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
+    const QString buckling = QStringLiteral("Ausnutzung Knicken: max.eta = 0,46 < 1,00");
+    Job j(m);
+    ColumnPrintout& p = j.at(40);
+    p.CurrentLineY = 40;
+    PrintBucklingChecks(p);
+    EXPECT_NE(j.text(refused), nullptr);
+    EXPECT_NE(j.text(buckling), nullptr);
+    EXPECT_EQ(j.count(QStringLiteral("-30,00 kN")), 2);
+    EXPECT_EQ(j.text(QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")), nullptr);
+
+    platform::RichTextBox box;
+    BuildResultViewBuckling(box, m);
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(refused + QStringLiteral("\n"))) << view.toStdString();
+    EXPECT_TRUE(view.contains(QStringLiteral("Ausnutzung Knicken: max.eta = 0,46 < 1,00"))) << view.toStdString();
+    EXPECT_FALSE(view.contains(QStringLiteral("Kein Nachweis möglich")));
+}
+
+// A restraint outside 1 to 3 has no layout: the check section prints
+// nothing, not even the note of a refused check, yet counts and advances by
+// 8 mm; the view writes nothing for it, and its fire section ends at
+// "Nachweise:".
+TEST(TimberPrintout, NoLayoutShowsNoChecks)
+{
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
+    const QString fire = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!");
+    for (const int restraint : {0, 4}) {
+        SCOPED_TRACE(restraint);
+        Model m = refusedColumn(kRefusedCases[1]);
+        ASSERT_TRUE(m.design.StrengthOrGammaMMissing);
+        ASSERT_TRUE(m.design.FireStrengthMissing);
+        m.HeadRestraint = restraint;
+        Job j(m);
+        ColumnPrintout& p = j.at(40);
+        p.CurrentLineY = 40;
+        const std::size_t before = j.c.primitives().size();
+        PrintBucklingChecks(p);
+        EXPECT_EQ(j.c.primitives().size(), before);
+        EXPECT_EQ(p.SectionCounter, 14);
+        EXPECT_DOUBLE_EQ(p.CurrentLineY, 48);
+        EXPECT_DOUBLE_EQ(p.PagePosition, 48);
+
+        platform::RichTextBox box;
+        BuildResultViewBuckling(box, m);
+        EXPECT_TRUE(box.Text().isEmpty()) << box.Text().toStdString();
+        platform::RichTextBox fireBox;
+        WriteFireDesignSection(fireBox, m);
+        EXPECT_TRUE(fireBox.Text().endsWith(QStringLiteral("Nachweise:\n"))) << fireBox.Text().toStdString();
+        EXPECT_FALSE(fireBox.Text().contains(fire));
+        EXPECT_FALSE(fireBox.Text().contains(cold));
+    }
+}
+
+// A column in tension only needs neither fc,0,k nor fm,k: with both below 0
+// no check is refused, but lambda,rel,c, k, kc and the tilting values are
+// not formed (the root of a negative number). Those rows stay out of the
+// printout and the view, cold and in fire.
+TEST(TimberPrintout, StrengthsBelowZeroFormNoSlendernessRows)
+{
+    Model m = testing::column();
+    m.BucklingFactorY = m.BucklingFactorZ = 1;
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    m.Fc0k = m.Fmk = -1;
+    computeSectionAndMaterialValues(m);
+    testing::nodeLoad(m, 1, 1, 1, -20);
+    m = designed(m);
+    ASSERT_FALSE(m.design.StrengthOrGammaMMissing);
+    ASSERT_FALSE(m.design.FireStrengthMissing);
+    ASSERT_FALSE(m.design.BucklingCheckNeeded);
+    for (const bool inFire : {false, true}) {
+        SCOPED_TRACE(inFire ? "fire" : "cold");
+        Job j(m);
+        ColumnPrintout& p = j.at(40);
+        p.CurrentLineY = 40;
+        if (inFire)
+            PrintFireDesign(p);
+        else
+            PrintBucklingChecks(p);
+        EXPECT_NE(j.text(QStringLiteral("Knicklänge")), nullptr);
+        EXPECT_NE(j.text(QStringLiteral("Interaktionswert kred = 0,70")), nullptr);
+        for (const char* gone : {"Beiwert k", "Beiwert kc", "rel,c", "Kippschlankheit ", "Kippbeiwert km = 1,00"})
+            EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+        for (const auto& r : j.c.primitives())
+            EXPECT_FALSE(r.kind == Kind::Text && r.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    }
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(QStringLiteral("Knicklänge")));
+    for (const char* gone : {"Beiwert k", "rel,c", "Kippschlankheit", "Kippbeiwert"})
+        EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
+    EXPECT_FALSE(view.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+}
+
 // 16 / 16 cm without overhangs, Nd 100 kN, kmod 0,9, fc,90,k 2,5:
 // fc,90,d = 2,5 · 0,9 / 1,3 = 1,731 N/mm², sigma = 100 / 256 · 10 = 3,906
 // N/mm², eta = 3,906 / 1,731 = 2,257, shown cut to 2,25.
@@ -841,48 +954,66 @@ TEST(TimberPrintout, SillPressureByHand)
     }
 }
 
-// A gamma,M of 0 gives no finite sill strength, one below 0 a negative one:
-// the main window, the printout and the result view say that the check
-// could not be made, and none shows it passed with eta 0,00.
-TEST(TimberPrintout, SillCheckWithoutAPositiveGammaMIsNotPossible)
+// A pressed sill without a resistance above 0 cannot be checked: the main
+// window, the printout and the result view say so, and none shows it passed
+// with eta 0,00. A gamma,M of 0 forms no fc,90,d (its line is left out, the
+// note takes its place); fc,90,k 0 forms 0,000, and gamma,M -1 forms
+// 2,5 · 0,6 / -1 = -1,500 (no combination governs, the first stands).
+TEST(TimberPrintout, SillCheckWithoutAPositiveResistanceIsNotPossible)
 {
-    for (const float gammaM : {0.0f, -1.0f}) {
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+        const char* strength;
+    } cases[] = {
+        {"gamma,M 0", [](Model& m) { m.GammaM = 0; }, nullptr},
+        {"gamma,M -1", [](Model& m) { m.GammaM = -1; }, "fc,90,d = -1,500 N/mm²"},
+        {"fc,90,k 0", [](Model& m) { m.SillFc90k = 0; }, "fc,90,d = 0,000 N/mm²"},
+    };
+    const QString noteText = QStringLiteral("Nachweis Querpressung nicht möglich!");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
         Model m = testing::startUpColumn();
         m.SillPressureCheck = true;
         m.SillOverhangDirection = 3;
-        m.GammaM = gammaM;
+        k.change(m);
         testing::design(m);
-        EXPECT_FALSE(m.SillPressureChecked) << gammaM;
+        EXPECT_FALSE(m.SillPressureChecked);
         EXPECT_EQ(m.ResultLines[7],
-                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"))
-            << gammaM;
+                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
         Job j(m);
         PrintSillPressure(j.at(100));
-        // No design strength could be formed: the note stands in place of
-        // the fc,90,d line, 4 mm below Nd, and no strength is printed.
         const RecordedPrimitive* nd = nullptr;
-        for (const auto& r : j.c.primitives())
+        int strengthLines = 0, notes = 0;
+        for (const auto& r : j.c.primitives()) {
             if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Nd = ")))
                 nd = &r;
-        const RecordedPrimitive* note = j.text(QStringLiteral("Nachweis Querpressung nicht möglich!"));
-        ASSERT_NE(nd, nullptr) << gammaM;
-        ASSERT_NE(note, nullptr) << gammaM;
-        EXPECT_DOUBLE_EQ(note->p1.y(), nd->p1.y() + 4) << gammaM;
-        int notes = 0;
-        for (const auto& r : j.c.primitives()) {
-            EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00"))) << gammaM;
-            EXPECT_FALSE(r.text.contains(QStringLiteral("fc,90,d"))) << gammaM;
-            notes += r.text == QStringLiteral("Nachweis Querpressung nicht möglich!");
+            EXPECT_FALSE(r.text.contains(QStringLiteral("eta = 0,00")));
+            strengthLines += r.text.contains(QStringLiteral("fc,90,d"));
+            notes += r.text == noteText;
         }
-        EXPECT_EQ(notes, 1) << gammaM;
+        const RecordedPrimitive* note = j.text(noteText);
+        ASSERT_NE(nd, nullptr);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(notes, 1);
+        EXPECT_EQ(strengthLines, k.strength ? 1 : 0);
+        if (k.strength) {
+            const RecordedPrimitive* strength = j.text(QString::fromUtf8(k.strength));
+            ASSERT_NE(strength, nullptr);
+            EXPECT_DOUBLE_EQ(strength->p1.y(), nd->p1.y() + 4);
+            EXPECT_DOUBLE_EQ(note->p1.y(), nd->p1.y() + 9);
+        } else {
+            EXPECT_DOUBLE_EQ(note->p1.y(), nd->p1.y() + 4);
+        }
         platform::RichTextBox box;
         BuildResultView(box, m, {});
         const QString t = box.Text();
-        EXPECT_TRUE(t.contains(QStringLiteral(" kN\nNachweis Querpressung nicht möglich!\n"))) << gammaM;
-        EXPECT_FALSE(t.contains(QStringLiteral("fc,90,d"))) << gammaM;
-        EXPECT_EQ(t.count(QStringLiteral("Nachweis Querpressung nicht möglich!")), 1) << gammaM;
-        EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung"))) << gammaM;
-        EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d"))) << gammaM;
+        const QString strength = k.strength ? QString::fromUtf8(k.strength) + QStringLiteral("\n") : QString();
+        EXPECT_TRUE(t.contains(QStringLiteral(" kN\n") + strength + noteText + QStringLiteral("\n")));
+        EXPECT_EQ(t.count(QStringLiteral("fc,90,d")), k.strength ? 1 : 0);
+        EXPECT_EQ(t.count(noteText), 1);
+        EXPECT_FALSE(t.contains(QStringLiteral("Querpressung: Ausnutzung")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Ausnutzung eta = 0,00 < 1,00   (vorh.Sigma,c,d")));
     }
 }
 
