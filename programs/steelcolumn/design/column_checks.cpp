@@ -66,7 +66,8 @@ double interactionC(double n, double m, double v)
     return v <= 0.25 ? 0.91 * m + n * n : 0.87 * m + 0.95 * n * n + 0.75 * v * v;
 }
 
-// My and Mz on an I section.
+// My and Mz on an I section (and on a box, where it gives more than the
+// resultant does).
 double interactionD(double n, double my, double mz, double vy, double vz, double absMy, double absN,
                     const DesignInput& in)
 {
@@ -111,9 +112,17 @@ double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, boo
     const Shape shape = shapeOf(in);
     if (shape != Shape::I) {
         // A tube has no weak axis: both axes take the strong-axis table.
+        // With both moments it takes the resultant moment; the box keeps the
+        // biaxial table and its shear limits too, where that gives more.
         if (hasMy && hasMz) {
-            const double m = shape == Shape::Rectangular ? r.my + r.mz : std::sqrt(r.my * r.my + r.mz * r.mz);
-            u = interactionB(r.n, m, std::max(r.vy, r.vz));
+            const double m = std::sqrt(r.my * r.my + r.mz * r.mz);
+            if (shape == Shape::Circular) {
+                u = interactionB(r.n, m, std::max(r.vy, r.vz));
+            } else {
+                u = interactionD(r.n, r.my, r.mz, r.vy, r.vz, absMy, absN, in);
+                if (u != kShearExceeded)
+                    u = std::max(u, interactionB(r.n, m, std::max(r.vy, r.vz)));
+            }
         } else if (hasMz) {
             u = interactionB(r.n, r.mz, r.vy);
         } else {

@@ -151,17 +151,26 @@ TEST(ColumnChecks, PendulumWithTransverseLoadTakesBetaOne)
 
 // Tubes have no weak axis: CHS 168,3×8 in S235, γM 1,1: A 40,288 cm²,
 // Npl,d 879,0 kN, Wpl 205,74 cm³, Mpl,d 44,888 kNm; N −260 kN, n 0,2958.
+// A box with both moments takes the larger of the biaxial table and the
+// strong-axis table on the resultant moment; the biaxial table's shear
+// limits hold. My = Mz = 20: resultant 0,6301, 0,9·0,6301 + n = 0,8629
+// (biaxial 0,622). My 40, Mz 1: Mlim = 44,888·(1 − 0,23186) = 34,48 < 40,
+// a = 0,04213, c = 0,95787^3,3808 = 0,86457, d = 0,95787 − 0,76814^2,3·c
+// = 0,48657, u = (0,02228 − 0,48657)/40 + 0,23186 + 0,89111 = 1,1114
+// (resultant 1,0980).
 TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
 {
     struct Case {
         const char* what;
         int family;
-        double my, mz, utilisation;
+        double my, mz, vy, utilisation;
     } cases[] = {
-        {"CHS, Mz", 16, 0, 42.6, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, My", 16, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, both", 16, 30, 30, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
-        {"RHS, both", 14, 20, 20, 0.9 * 40 / 44.888 + 0.29579},
+        {"CHS, Mz", 16, 0, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, My", 16, 42.6, 0, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, both", 16, 30, 30, 0, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
+        {"RHS, both", 14, 20, 20, 0, 0.9 * std::sqrt(2.0) * 20 / 44.888 + 0.29579},
+        {"RHS, both, My beyond Mlim", 14, 40, 1, 0, 1.1113},
+        {"RHS, both, vy 0,3", 14, 20, 20, 0.3, 1000},
     };
     for (const Case& t : cases) {
         Column c(4);
@@ -174,7 +183,7 @@ TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
         c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
         c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
         c.analyse();
-        setCombination(c.a, 1, t.my, -260, t.mz, 0, 0);
+        setCombination(c.a, 1, t.my, -260, t.mz, t.vy * 323.1, 0);
         c.a.CombinationCount = 1;
         CheckColumnDesign(c.d, c.in, c.a);
         EXPECT_NEAR(c.d.StressUtilisation(1), t.utilisation, 1e-3) << t.what;
