@@ -362,25 +362,35 @@ TEST(ColumnChecks, OwnProfileOfKindFiveTakesTheTables)
     }
 }
 
-// A tube's shear reduction with Mz takes the strong-axis rows, as its stress
-// check does. CHS, N −150 kN (n 0,1706), Mz 10 kNm, vy 0,8: Npl' = 879·1,12·
-// (1 − 0,264) = 724,58 kN, Mpl' = 44,888·1,13·0,736 = 37,332 kNm; about y
-// 150/(724,58·0,81848) = 0,2529 (was 0,2085, Npl' unreduced); about z
-// 150/(879·0,81848) + 10/37,332 + 0,06362 = 0,5400 (was 0,7186 with the
-// weak-axis factor 1,05·(1 − 0,82·0,64)).
-TEST(ColumnChecks, TubesReduceForShearWithTheStrongAxisRows)
+// A tube's shear reduction with Mz starts above vy 0,25 and takes the
+// weak-axis rows. CHS, N −150 kN (n 0,1706 ≤ 0,3: Npl' = Npl,d), Mz 10 kNm,
+// κ 0,81848, Δn,z 0,06362: about y 150/(879·0,81848) = 0,2085 either way;
+// about z 0,2085 + 10/(44,888·1,05·(1 − 0,82·vy²)) + 0,06362: vy 0,8 gives
+// Mpl' = 22,397 kNm and 0,7186; vy 0,3 Mpl' = 43,654 kNm and 0,5012. The
+// column held in z checks the same axis with the same figures.
+TEST(ColumnChecks, TubesReduceForShearWithTheWeakAxisRows)
 {
-    Column c = chs168();
-    setCombination(c.a, 1, 0, -150, 10, 0.8 * 323.1, 0);
-    c.a.CombinationCount = 1;
-    CheckColumnDesign(c.d, c.in, c.a);
-    EXPECT_TRUE(c.d.NplReducedForShear(1));
-    EXPECT_NEAR(c.d.BucklingUtilisation(1, 1), 0.2529, 2e-4);
-    EXPECT_NEAR(c.d.BucklingUtilisation(1, 2), 0.5400, 2e-4);
-    // vy 0,3 lies below the strong-axis limit 0,33: no reduction.
-    setCombination(c.a, 1, 0, -150, 10, 0.3 * 323.1, 0);
-    CheckColumnDesign(c.d, c.in, c.a);
-    EXPECT_FALSE(c.d.NplReducedForShear(1));
+    struct Case {
+        double vy;
+        bool held;
+        double aboutZ;
+    } cases[] = {{0.8, false, 0.7186}, {0.3, false, 0.5012}, {0.8, true, 0.7186}, {0.3, true, 0.5012}};
+    for (const Case& t : cases) {
+        Column c = chs168();
+        setCombination(c.a, 1, 0, -150, 10, t.vy * 323.1, 0);
+        c.a.CombinationCount = 1;
+        if (t.held)
+            CheckColumnDesignHeldInZ(c.d, c.in, c.a);
+        else
+            CheckColumnDesign(c.d, c.in, c.a);
+        EXPECT_TRUE(c.d.NplReducedForShear(1)) << t.vy << " " << t.held;
+        EXPECT_TRUE(c.d.MplReducedForShear(1)) << t.vy << " " << t.held;
+        // Held in z the utilisation about z sits in column 1.
+        EXPECT_NEAR(c.d.BucklingUtilisation(1, t.held ? 1 : 2), t.aboutZ, 2e-4) << t.vy << " " << t.held;
+        if (!t.held) {
+            EXPECT_NEAR(c.d.BucklingUtilisation(1, 1), 0.2085, 2e-4) << t.vy;
+        }
+    }
 }
 
 // Tension of exactly Npl,d with My and Mz: n = 1, Mlim = 0, a = 1, c = 0, so
