@@ -30,12 +30,6 @@ Shape shapeOf(const DesignInput& in)
     return Shape::I;
 }
 
-bool isTube(const DesignInput& in)
-{
-    const Shape s = shapeOf(in);
-    return s == Shape::Rectangular || s == Shape::Circular;
-}
-
 // Without an area or a plastic normal force no check can be formed; a
 // missing shear or moment resistance costs only the checks that meet a
 // load of its own.
@@ -66,7 +60,8 @@ double interactionC(double n, double m, double v)
     return v <= 0.25 ? 0.91 * m + n * n : 0.87 * m + 0.95 * n * n + 0.75 * v * v;
 }
 
-// My and Mz on an I section.
+// My and Mz on an I section (and on a box, where it gives more than the
+// resultant does).
 double interactionD(double n, double my, double mz, double vy, double vz, double absMy, double absN,
                     const DesignInput& in)
 {
@@ -111,9 +106,17 @@ double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, boo
     const Shape shape = shapeOf(in);
     if (shape != Shape::I) {
         // A tube has no weak axis: both axes take the strong-axis table.
+        // With both moments it takes the resultant moment; the box keeps the
+        // biaxial table and its shear limits too, where that gives more.
         if (hasMy && hasMz) {
-            const double m = shape == Shape::Rectangular ? r.my + r.mz : std::sqrt(r.my * r.my + r.mz * r.mz);
-            u = interactionB(r.n, m, std::max(r.vy, r.vz));
+            const double m = std::sqrt(r.my * r.my + r.mz * r.mz);
+            if (shape == Shape::Circular) {
+                u = interactionB(r.n, m, std::max(r.vy, r.vz));
+            } else {
+                u = interactionD(r.n, r.my, r.mz, r.vy, r.vz, absMy, absN, in);
+                if (u != kShearExceeded)
+                    u = std::max(u, interactionB(r.n, m, std::max(r.vy, r.vz)));
+            }
         } else if (hasMz) {
             u = interactionB(r.n, r.mz, r.vy);
         } else {
@@ -206,17 +209,10 @@ struct Resistances {
     double npl = 0, mpl = 0; // kN, kNm
 };
 
-// The rows of the shear reduction: a tube's webs carry the shear in either
-// direction, so it takes the strong-axis rows (Tab. 16) for Mz as well, as
-// its stress check does.
-bool strongAxisRows(const DesignInput& in, bool aboutY)
+// The shear ratio beyond which the buckling check reduces Npl,d and Mpl,d.
+double shearReductionLimit(bool aboutY)
 {
-    return aboutY || isTube(in);
-}
-
-double shearReductionLimit(const DesignInput& in, bool aboutY)
-{
-    return strongAxisRows(in, aboutY) ? 0.33 : 0.25;
+    return aboutY ? 0.33 : 0.25;
 }
 
 // Npl' and Mpl' of the flexural buckling check with one moment.
@@ -225,7 +221,7 @@ Resistances reducedResistances(const DesignInput& in, bool aboutY, double n, dou
     Resistances r{in.PlasticNormalForce, (aboutY ? in.PlasticMomentY : in.PlasticMomentZ) / 100};
     if (reduced) {
         double fn, fm;
-        if (strongAxisRows(in, aboutY)) {
+        if (aboutY) {
             fn = n <= 0.1 ? 1 : 1.12 * (1 - 0.33 * v);
             fm = n <= 0.1 ? 1.14 * (1 - 0.37 * v) : 1.13 * (1 - 0.33 * v);
         } else {
@@ -473,7 +469,7 @@ void compressionWithBending(ColumnDesign& d, const DesignInput& in, const Column
     if (!hasMy) {
         d.LtbCheckApplies(k) = false;
         d.MplIncreased(k) = increased;
-        const bool reduce = r.vy > shearReductionLimit(in, false);
+        const bool reduce = r.vy > shearReductionLimit(false);
         d.NplReducedForShear(k) = d.MplReducedForShear(k) = reduce;
         d.BucklingMomentFactorZ(k) = bucklingMomentFactor(d, in, a, k, 2, absN);
         d.DeltaNZ(k) = additionalTerm(absN, kappaZ, d.RelativeSlendernessZ, npl);
@@ -668,7 +664,7 @@ void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysi
             d.StressUtilisation(k) = stressOf(d, in, r, aboutY, !aboutY, fabs(v.my), absN);
             const bool increased = r.n > 0.2 && in.IncreaseMplBy10Percent;
             const double v_ = aboutY ? r.vz : r.vy;
-            const bool reduce = v_ > shearReductionLimit(in, aboutY);
+            const bool reduce = v_ > shearReductionLimit(aboutY);
             d.MplIncreased(k) = increased;
             d.NplReducedForShear(k) = d.MplReducedForShear(k) = reduce;
             const double beta = bucklingMomentFactor(d, in, a, k, axis, absN);

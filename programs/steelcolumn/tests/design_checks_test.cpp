@@ -151,17 +151,26 @@ TEST(ColumnChecks, PendulumWithTransverseLoadTakesBetaOne)
 
 // Tubes have no weak axis: CHS 168,3×8 in S235, γM 1,1: A 40,288 cm²,
 // Npl,d 879,0 kN, Wpl 205,74 cm³, Mpl,d 44,888 kNm; N −260 kN, n 0,2958.
+// A box with both moments takes the larger of the biaxial table and the
+// strong-axis table on the resultant moment; the biaxial table's shear
+// limits hold. My = Mz = 20: resultant 0,6301, 0,9·0,6301 + n = 0,8629
+// (biaxial 0,622). My 40, Mz 1: Mlim = 44,888·(1 − 0,23186) = 34,48 < 40,
+// a = 0,04213, c = 0,95787^3,3808 = 0,86457, d = 0,95787 − 0,76814^2,3·c
+// = 0,48657, u = (0,02228 − 0,48657)/40 + 0,23186 + 0,89111 = 1,1114
+// (resultant 1,0980).
 TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
 {
     struct Case {
         const char* what;
         int family;
-        double my, mz, utilisation;
+        double my, mz, vy, utilisation;
     } cases[] = {
-        {"CHS, Mz", 16, 0, 42.6, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, My", 16, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, both", 16, 30, 30, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
-        {"RHS, both", 14, 20, 20, 0.9 * 40 / 44.888 + 0.29579},
+        {"CHS, Mz", 16, 0, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, My", 16, 42.6, 0, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, both", 16, 30, 30, 0, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
+        {"RHS, both", 14, 20, 20, 0, 0.9 * std::sqrt(2.0) * 20 / 44.888 + 0.29579},
+        {"RHS, both, My beyond Mlim", 14, 40, 1, 0, 1.1113},
+        {"RHS, both, vy 0,3", 14, 20, 20, 0.3, 1000},
     };
     for (const Case& t : cases) {
         Column c(4);
@@ -174,7 +183,7 @@ TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
         c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
         c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
         c.analyse();
-        setCombination(c.a, 1, t.my, -260, t.mz, 0, 0);
+        setCombination(c.a, 1, t.my, -260, t.mz, t.vy * 323.1, 0);
         c.a.CombinationCount = 1;
         CheckColumnDesign(c.d, c.in, c.a);
         EXPECT_NEAR(c.d.StressUtilisation(1), t.utilisation, 1e-3) << t.what;
@@ -353,25 +362,35 @@ TEST(ColumnChecks, OwnProfileOfKindFiveTakesTheTables)
     }
 }
 
-// A tube's shear reduction with Mz takes the strong-axis rows, as its stress
-// check does. CHS, N −150 kN (n 0,1706), Mz 10 kNm, vy 0,8: Npl' = 879·1,12·
-// (1 − 0,264) = 724,58 kN, Mpl' = 44,888·1,13·0,736 = 37,332 kNm; about y
-// 150/(724,58·0,81848) = 0,2529 (was 0,2085, Npl' unreduced); about z
-// 150/(879·0,81848) + 10/37,332 + 0,06362 = 0,5400 (was 0,7186 with the
-// weak-axis factor 1,05·(1 − 0,82·0,64)).
-TEST(ColumnChecks, TubesReduceForShearWithTheStrongAxisRows)
+// A tube's shear reduction with Mz starts above vy 0,25 and takes the
+// weak-axis rows. CHS, N −150 kN (n 0,1706 ≤ 0,3: Npl' = Npl,d), Mz 10 kNm,
+// κ 0,81848, Δn,z 0,06362: about y 150/(879·0,81848) = 0,2085 either way;
+// about z 0,2085 + 10/(44,888·1,05·(1 − 0,82·vy²)) + 0,06362: vy 0,8 gives
+// Mpl' = 22,397 kNm and 0,7186; vy 0,3 Mpl' = 43,654 kNm and 0,5012. The
+// column held in z checks the same axis with the same figures.
+TEST(ColumnChecks, TubesReduceForShearWithTheWeakAxisRows)
 {
-    Column c = chs168();
-    setCombination(c.a, 1, 0, -150, 10, 0.8 * 323.1, 0);
-    c.a.CombinationCount = 1;
-    CheckColumnDesign(c.d, c.in, c.a);
-    EXPECT_TRUE(c.d.NplReducedForShear(1));
-    EXPECT_NEAR(c.d.BucklingUtilisation(1, 1), 0.2529, 2e-4);
-    EXPECT_NEAR(c.d.BucklingUtilisation(1, 2), 0.5400, 2e-4);
-    // vy 0,3 lies below the strong-axis limit 0,33: no reduction.
-    setCombination(c.a, 1, 0, -150, 10, 0.3 * 323.1, 0);
-    CheckColumnDesign(c.d, c.in, c.a);
-    EXPECT_FALSE(c.d.NplReducedForShear(1));
+    struct Case {
+        double vy;
+        bool held;
+        double aboutZ;
+    } cases[] = {{0.8, false, 0.7186}, {0.3, false, 0.5012}, {0.8, true, 0.7186}, {0.3, true, 0.5012}};
+    for (const Case& t : cases) {
+        Column c = chs168();
+        setCombination(c.a, 1, 0, -150, 10, t.vy * 323.1, 0);
+        c.a.CombinationCount = 1;
+        if (t.held)
+            CheckColumnDesignHeldInZ(c.d, c.in, c.a);
+        else
+            CheckColumnDesign(c.d, c.in, c.a);
+        EXPECT_TRUE(c.d.NplReducedForShear(1)) << t.vy << " " << t.held;
+        EXPECT_TRUE(c.d.MplReducedForShear(1)) << t.vy << " " << t.held;
+        // Held in z the utilisation about z sits in column 1.
+        EXPECT_NEAR(c.d.BucklingUtilisation(1, t.held ? 1 : 2), t.aboutZ, 2e-4) << t.vy << " " << t.held;
+        if (!t.held) {
+            EXPECT_NEAR(c.d.BucklingUtilisation(1, 1), 0.2085, 2e-4) << t.vy;
+        }
+    }
 }
 
 // Tension of exactly Npl,d with My and Mz: n = 1, Mlim = 0, a = 1, c = 0, so
