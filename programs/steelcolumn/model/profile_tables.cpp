@@ -69,9 +69,11 @@ bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& pa
                                       readOwnProfileRow, problem, true);
 }
 
+// The tables are kept by hand: one that ends before its count's rows keeps
+// what it holds, the other cells empty, without a note.
 common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)
 {
-    return common::LoadProfileTables(folder, kProfileSeries, problems);
+    return common::LoadProfileTables(folder, kProfileSeries, problems, common::DamagedProfileFile::ShortTableKept);
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

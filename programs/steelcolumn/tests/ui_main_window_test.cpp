@@ -49,7 +49,8 @@ protected:
 using SteelcolumnStart = columns::testing::StartUnderProjectDialog<MainWindowTest>;
 
 // HEA.dat a folder, HEB.dat a named pipe, the own profiles' file a folder:
-// none can be opened. IPEa.dat announces more rows than it holds.
+// none can be opened. IPEa.dat announces more rows than it holds; IPEo.dat
+// and IPEv.dat count 2.5 and 3.5 rows, taken as whole numbers.
 class SteelcolumnWithTablesNotOpened : public Steelcolumn {
 protected:
     void prepareFolder() override
@@ -60,11 +61,10 @@ protected:
         ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("HEB.dat"))).constData(), 0600), 0);
         QFile::remove(file(QStringLiteral("Profildatei2.dat")));
         ASSERT_TRUE(QDir().mkdir(file(QStringLiteral("Profildatei2.dat"))));
-        writeAll(file(QStringLiteral("IPEa.dat")), "3\r\n\"IPE 80 A\",78,46,3.3,4.2,5,\"a\",\"b\"\r\n");
-    }
-    void beforeLoad() override
-    {
-        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+        const QByteArray row = "\"IPE 80 A\",78,46,3.3,4.2,5,\"a\",\"b\"\r\n";
+        writeAll(file(QStringLiteral("IPEa.dat")), "3\r\n" + row);
+        writeAll(file(QStringLiteral("IPEo.dat")), "2.5\r\n" + row + row + row);
+        writeAll(file(QStringLiteral("IPEv.dat")), "3.5\r\n" + row);
     }
 };
 
@@ -583,26 +583,41 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     EXPECT_EQ(messages.pending(), 0);
 }
 
-// A table that cannot be opened gives its family one empty profile without
-// a word; only the damaged one is named.
-TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingAndOnlyADamagedOneIsNamed)
+// A table that cannot be opened gives its family one empty profile, and a
+// table shorter than its count keeps the rows it holds, the others empty;
+// neither is named. An empty row cannot be designed. IPE 80 A: A = 2 · 46 ·
+// 4,2 + (78 − 8,4) · 3,3 + (4 − π) · 5² = 637,54 mm² = 6,3754 cm².
+TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingOrAsFarAsTheyGo)
 {
     EXPECT_EQ(messages.pending(), 0);
-    ASSERT_EQ(messages.shown().size(), 1);
-    const QString note = messages.shown()[0].text;
-    EXPECT_TRUE(note.contains(QStringLiteral("IPEa.dat"))) << note.toStdString();
-    for (const char* name : {"HEA.dat", "HEB.dat", "Profildatei2.dat"})
-        EXPECT_FALSE(note.contains(QLatin1String(name))) << name;
-    for (int family : {2, 5, 7, 18}) {
-        form->ComboProfile->setListIndex(family - 1);
-        EXPECT_EQ(state.profiles.count(family), 1) << family;
-        ASSERT_EQ(form->ComboProfile2->ListCount(), 1) << family;
-        EXPECT_TRUE(form->ComboProfile2->List(0).isEmpty()) << family;
+    EXPECT_TRUE(messages.shown().isEmpty());
+    const struct {
+        int family;
+        int count;
+        int rowsHeld;
+    } cases[] = {{5, 1, 0}, {7, 1, 0}, {18, 1, 0}, {2, 3, 1}, {3, 2, 2}, {4, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        form->ComboProfile->setListIndex(c.family - 1);
+        EXPECT_EQ(state.profiles.count(c.family), c.count);
+        ASSERT_EQ(form->ComboProfile2->ListCount(), c.count);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(form->ComboProfile2->List(i), i < c.rowsHeld ? QStringLiteral("IPE 80 A") : QString()) << i;
+        for (int i = 0; i < c.count; ++i) {
+            form->ComboProfile2->setListIndex(i);
+            EXPECT_EQ(m().design.NoValidProfile, i >= c.rowsHeld) << i;
+            if (i < c.rowsHeld)
+                EXPECT_NEAR(m().section.SectionArea, 6.3754, 1e-4);
+        }
     }
     form->ComboProfile->setListIndex(5); // HEAA, read as shipped
     EXPECT_GT(form->ComboProfile2->ListCount(), 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// A position the new family's list holds is kept; one beyond it leaves the
+// list without a selection and the position as it was, and the empty row
+// there cannot be designed until a profile is picked.
 TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)
 {
     form->ComboProfile->setListIndex(12); // "Quadratrohr - warm"
