@@ -250,8 +250,9 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
 
 // A system, restraint or material code outside the options sets no option:
 // the options on before the open stay on, and the calculation after the
-// open takes its values from them. A profile beyond its family's list takes
-// the family's last row.
+// open takes its values from them. A profile beyond its family's list: the
+// reading's input transfer finds no profile chosen, and the list then shows
+// the family's first.
 TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
 {
     form->Option2[1]->setValue(true); // "Kragstütze"
@@ -283,8 +284,9 @@ TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
     EXPECT_EQ(m().HeadRestraint, 2);
     EXPECT_EQ(m().MaterialKind, 2);
     EXPECT_EQ(m().YieldStrength, 360);
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
-    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 0);
+    EXPECT_EQ(m().ProfileIndex, 1);
+    EXPECT_TRUE(m().design.NoValidProfile);
 }
 
 // A family code outside the family list (any 16-bit code) opens: the family
@@ -618,23 +620,30 @@ TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingOrAsFarAsTheyGo)
 // A position the new family's list holds is kept; one beyond it leaves the
 // list without a selection and the position as it was, and the empty row
 // there cannot be designed until a profile is picked.
-TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)
+TEST_F(Steelcolumn, ProfilePositionIsKeptOrLeavesNoSelection)
 {
+    const QString refused = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
     form->ComboProfile->setListIndex(12); // "Quadratrohr - warm"
     form->ComboProfile2->setListIndex(11);
     EXPECT_EQ(m().ProfileIndex, 12);
     form->ComboProfile->setListIndex(6); // HEB has more than 12 rows
     EXPECT_EQ(form->ComboProfile2->ListIndex(), 11);
     EXPECT_EQ(m().ProfileIndex, 12);
+    EXPECT_FALSE(m().design.NoValidProfile);
     form->ComboProfile2->setListIndex(form->ComboProfile2->ListCount() - 1);
     const int last = m().ProfileIndex;
+    form->DataSaved() = 1;
     form->ComboProfile->setListIndex(0); // IPE: fewer rows
-    EXPECT_LT(state.profiles.count(1), last);
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
-    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
-    EXPECT_EQ(m().ProfileName, form->ComboProfile2->Text());
-    EXPECT_GT(m().section.SectionArea, 0);
+    ASSERT_LT(state.profiles.count(1), last);
+    EXPECT_EQ(form->ComboProfile2->ListCount(), state.profiles.count(1));
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), -1);
+    EXPECT_EQ(m().ProfileIndex, last);
+    EXPECT_TRUE(m().design.NoValidProfile);
+    EXPECT_EQ(m().ResultLines[0], refused);
     EXPECT_EQ(form->DataSaved(), 0);
+    form->ComboProfile2->setListIndex(0);
+    EXPECT_EQ(m().ProfileName, QStringLiteral("IPE 80"));
+    EXPECT_FALSE(m().design.NoValidProfile);
 }
 
 TEST_F(Steelcolumn, SectionValueViewShowsTheChosenProfile)
