@@ -678,6 +678,11 @@ void Form7::Form_Unload(bool&)
 {
     main_.setEnabled(true);
     main_.ProfilTabelle();
+    // The chosen profile deleted, the list selects nothing and so runs no
+    // input transfer: without one the column would still show the design of
+    // the deleted profile.
+    if (main_.ComboProfile2->ListIndex() < 0)
+        main_.Zuordnen();
 }
 
 } // namespace steelcolumn
