@@ -13,8 +13,10 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/file_access.h"
+#include "platform/testing/ui_input.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -644,6 +646,30 @@ TEST_F(Steelcolumn, ProfilePositionIsKeptOrLeavesNoSelection)
     form->ComboProfile2->setListIndex(0);
     EXPECT_EQ(m().ProfileName, QStringLiteral("IPE 80"));
     EXPECT_FALSE(m().design.NoValidProfile);
+}
+
+// The section-value view has no key handling of its own: Enter in a field
+// leaves the focus there, and Enter on the focused "Zurück" closes the view.
+TEST_F(Steelcolumn, SectionValueViewLeavesEnterToItsControls)
+{
+    form->ComQuerschnitt_Click();
+    auto* view = openWindow<Form9>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(platform::test::showActive(view));
+    view->Field[2]->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->Field[2]);
+    platform::test::pressEnter(view->Field[2]);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->Field[2]);
+    ASSERT_EQ(openWindow<Form9>(), view);
+    view->Command1->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->Command1);
+    platform::test::pressEnter(view->Command1);
+    settle();
+    EXPECT_EQ(openWindow<Form9>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
 }
 
 TEST_F(Steelcolumn, SectionValueViewShowsTheChosenProfile)
