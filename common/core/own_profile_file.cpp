@@ -7,7 +7,7 @@ namespace common {
 
 bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
-                        bool laterLinesUnread, int countLimit)
+                        bool laterLinesUnread, int countLimit, bool shortKept)
 {
     if (problem)
         problem->clear();
@@ -31,15 +31,22 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     case platform::FileRead::Unreadable:
     case platform::FileRead::TooLarge: blank(); return false;
     }
-    TextRecords rec(bytes);
+    // A short file may end after any whole value: the cells behind it stay
+    // empty, and its count is not held against the length of the file.
+    TextRecords rec(bytes, TextRecords::Options{.endsAfterAnyField = shortKept});
     int count = 0;
-    rec.read({RecordField::count(count, {0, double(countLimit > 0 ? countLimit : maxRows)}, columns).plain()});
+    rec.read({RecordField::count(count, {0, double(countLimit > 0 ? countLimit : maxRows)}, shortKept ? 0 : columns)
+                  .plain()});
     const bool none = count == 0 && rec.onlyBlankLinesLeft();
     const int rows = none ? 0 : std::min(std::max(count, 1), maxRows);
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
     for (int r = 0; r < rows && !rec.failed(); ++r)
         readRow(rec, &cells[std::size_t(r) * std::size_t(columns)]);
-    const bool whole = laterLinesUnread && !rec.onlyBlankLinesLeft() ? rec.finishLeavingLaterLinesUnread() : rec.finish();
+    // A short file's last value still ends its line (the editor ends each);
+    // behind a whole list nothing is read, line end or not.
+    const bool whole = shortKept ? (rec.ended() ? rec.checkTheLastLineEnds() : rec.finishLeavingLaterBytesUnread())
+                       : laterLinesUnread && !rec.onlyBlankLinesLeft() ? rec.finishLeavingLaterLinesUnread()
+                                                                         : rec.finish();
     if (!whole) {
         if (problem)
             *problem = rec.problem();

@@ -25,10 +25,12 @@ namespace common {
 // what follows the last row on later lines is left unread, not refused.
 // countLimit (0: maxRows) is the largest count taken; of a count above
 // maxRows the first maxRows rows are kept and the rest is left unread, which
-// needs laterLinesUnread.
+// needs laterLinesUnread. shortKept: a file that ends before the rows its
+// count announces keeps the values it holds (the other cells empty), and
+// nothing behind the last row is read, its line end or not.
 bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
-                        bool laterLinesUnread = false, int countLimit = 0);
+                        bool laterLinesUnread = false, int countLimit = 0, bool shortKept = false);
 
 // The designation: a text of at most maxLength characters (the editor's
 // box); emptyField takes a field left empty too.

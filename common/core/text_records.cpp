@@ -280,10 +280,16 @@ bool TextRecords::endsEarlyHere()
     return true;
 }
 
-bool TextRecords::finishLeavingLaterLinesUnread()
+bool TextRecords::finishLeavingLaterBytesUnread()
 {
     if (!failed_ && !r_.atEnd() && r_.currentLine() == lastRecordLine_)
         refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
+    return !failed_;
+}
+
+bool TextRecords::finishLeavingLaterLinesUnread()
+{
+    finishLeavingLaterBytesUnread();
     // The later lines are not read, but a saved file ends each with its
     // line end: one without was cut.
     return checkTheLastLineEnds();

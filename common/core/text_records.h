@@ -308,6 +308,9 @@ public:
     // follows on later lines is left unread. True when the file was read
     // without fault.
     bool finishLeavingLaterLinesUnread();
+    // The same without the look at the last line's end: the bytes behind
+    // the last record's line are not read at all.
+    bool finishLeavingLaterBytesUnread();
     // The same, where empty fields behind the last value (a comma left at
     // the line's end) hold nothing: they are passed over, and a value among
     // them refuses the file as more values would.

@@ -37,8 +37,9 @@ void guarded(F&& f)
 }
 
 // The fixed dialog of the program: no control box, not in the task bar,
-// above every window, Enter moving on like Tab (from the controls whose
-// names begin with one of `enterFrom`, or from every control).
+// above every window; Enter moves on like Tab from the controls whose names
+// begin with one of `enterFrom` (none: the dialog leaves Enter to its
+// controls, so a focused button is pressed).
 void fixedDialog(platform::Form* f, const QString& caption, double w, double h, const QStringList& enterFrom = {})
 {
     f->setWindowTitle(caption);
@@ -46,11 +47,10 @@ void fixedDialog(platform::Form* f, const QString& caption, double w, double h, 
     f->setFixedBorder(true);
     f->setControlBox(false);
     f->setShowInTaskbar(false);
-    f->setKeyPreview(true);
     if (enterFrom.isEmpty())
-        f->setEnterMovesFocus(true);
-    else
-        f->setEnterMovesFocusFrom(enterFrom);
+        return;
+    f->setKeyPreview(true);
+    f->setEnterMovesFocusFrom(enterFrom);
 }
 
 platform::ValueBox2* valueBox(QWidget* parent, const QString& label, const QString& unit, double l, double t,
@@ -678,6 +678,11 @@ void Form7::Form_Unload(bool&)
 {
     main_.setEnabled(true);
     main_.ProfilTabelle();
+    // The chosen profile deleted, the list selects nothing and so runs no
+    // input transfer: without one the column would still show the design of
+    // the deleted profile.
+    if (main_.ComboProfile2->ListIndex() < 0)
+        main_.Zuordnen();
 }
 
 } // namespace steelcolumn

@@ -541,13 +541,14 @@ void Form1::fillProfileList(int family, int position)
     const int count = state_.profiles.count(family);
     for (int row = 1; row <= count; ++row)
         ComboProfile2->AddItem(state_.profiles.value(family, 1, row).str());
-    // A position beyond the family's list takes its last row.
-    if (position > count)
-        position = count;
-    if (position < 1)
+    if (position < 1) {
         position = 1;
-    model().ProfileIndex = position;
-    ComboProfile2->setListIndex(position - 1);
+        model().ProfileIndex = position;
+    }
+    // A position beyond the family's list selects nothing and stays as it
+    // is; the empty row there cannot be designed until a profile is picked.
+    if (position <= count)
+        ComboProfile2->setListIndex(position - 1);
 }
 
 void Form1::ProfilTabelle()

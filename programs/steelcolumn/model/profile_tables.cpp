@@ -62,16 +62,19 @@ void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 
 } // namespace
 
-// The rows the count announces are read; what stands behind them is not.
+// The rows the count announces are read, as far as the file holds them;
+// what stands behind them is not.
 bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
 {
     return common::readOwnProfileFile(t, series, path, kMaxOwnProfiles, common::kProfileColumnCapacity,
-                                      readOwnProfileRow, problem, true);
+                                      readOwnProfileRow, problem, true, 0, true);
 }
 
+// The tables are kept by hand: one that ends before its count's rows keeps
+// what it holds, the other cells empty, without a note.
 common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)
 {
-    return common::LoadProfileTables(folder, kProfileSeries, problems);
+    return common::LoadProfileTables(folder, kProfileSeries, problems, common::DamagedProfileFile::ShortTableKept);
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

@@ -28,9 +28,9 @@ inline constexpr int kOwnProfileKinds = 5;
 inline constexpr const char* kBucklingCurves[] = {"a", "b", "c", "d"};
 
 // Reads the own-profile file into a series, one value a line, each as it
-// stands; a file that is refused gives one empty
-// row, false and the line and the reason in problem (a missing one the
-// empty row alone).
+// stands; one shorter than its count keeps the values it holds, the other
+// cells empty. A file that is refused gives one empty row, false and the
+// line and the reason in problem (a missing one the empty row alone).
 bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString& path, QString* problem);
 
 // The 19 families of the family list, in list order (family 18 is the

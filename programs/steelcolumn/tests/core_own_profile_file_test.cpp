@@ -90,8 +90,6 @@ TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
     } cases[] = {
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
-        {1, "3", QStringLiteral("Die Datei endet nach Zeile 51, es fehlen weitere Werte.")},
-        {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {
@@ -104,11 +102,14 @@ TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
         EXPECT_EQ(t.count(kOwnProfileFamily), 1);
         EXPECT_TRUE(t.value(kOwnProfileFamily, 1, 1).isEmpty());
     }
-    // A file of one line end is no list.
+    // A file of one line end holds no count: one empty row, as without a file.
     writeFile("\r\n");
     common::ProfileTable t;
+    t.setCount(kOwnProfileFamily, 4);
     QString problem;
-    EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+    EXPECT_TRUE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+    EXPECT_EQ(t.count(kOwnProfileFamily), 1);
+    EXPECT_TRUE(t.value(kOwnProfileFamily, 1, 1).isEmpty());
     // Line 3 ending in an LF alone, or in a lone CR: the line ends there all
     // the same, and the list saves back as the good file.
     for (const char* end : {"3\n", "3\r"})
@@ -116,14 +117,14 @@ TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
 }
 
 // The rows the count announces are read and what stands behind them is
-// left unread: the list opens with its two profiles and saves without it.
-// The editor ends every line with its line end: a line behind the rows
-// without one was cut, and the file is refused.
+// left unread, with its line end or without: the list opens with its two
+// profiles and saves without it.
 TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
 {
     const QByteArray good = editorFile();
     // Behind the last line, or behind the CR of the last value where its LF was lost.
-    for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x\r\n"}) {
+    for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x\r\n",
+             good + "32767", good.chopped(1) + "x"}) {
         SCOPED_TRACE(file.right(12).constData());
         writeFile(file);
         common::ProfileTable t;
@@ -133,21 +134,54 @@ TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
         EXPECT_EQ(t.value(kOwnProfileFamily, 1, 2), Cell(QStringLiteral("Zwei")));
         EXPECT_EQ(ownProfileFileBytes(t), good);
     }
-    for (const QByteArray& file : {good + "32767", good.chopped(1) + "x"}) {
-        SCOPED_TRACE(file.right(12).constData());
-        writeFile(file);
-        common::ProfileTable t;
-        QString problem;
-        EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem));
-        EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile %1.")
-                               .arg(good.count('\n') + 1));
-    }
     // A count of 0 stands for one row: the first is read, the second not.
     const QByteArray zero = withLine(good, 1, "0");
     const common::testing::ReadResult one = readCopy(zero);
     ASSERT_TRUE(one.taken);
     const QList<QByteArray> lines = good.split('\n');
     EXPECT_EQ(one.saved, "1\r\n" + lines.mid(1, 25).join('\n') + '\n');
+}
+
+// A file that ends before the rows its count announces keeps the values it
+// holds, without a word; the cells not read stay empty.
+TEST(OwnProfileFile, AShortFileKeepsWhatItHolds)
+{
+    const QByteArray good = editorFile();
+    const QList<QByteArray> lines = good.split('\n');
+    const struct {
+        QByteArray bytes;
+        int count;
+        int cellsOfRow2; // the cells of row 2 the file holds
+    } cases[] = {
+        {withLine(good, 1, "3"), 3, 25},
+        {withLine(good, 1, "500"), 500, 25},
+        {lines.mid(0, 30).join('\n') + '\n', 2, 4}, // row 2 ends after its Iy
+        {lines.mid(0, 26).join('\n') + '\n', 2, 0}, // row 1 alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.left(4).constData());
+        writeFile(c.bytes);
+        common::ProfileTable t;
+        QString problem = QStringLiteral("alt");
+        ASSERT_TRUE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_EQ(t.count(kOwnProfileFamily), c.count);
+        EXPECT_EQ(t.value(kOwnProfileFamily, 1, 1), Cell(QStringLiteral("Kasten 1")));
+        EXPECT_EQ(t.value(kOwnProfileFamily, 25, 1), Cell(12.5 + 19));
+        // Column 24 is empty in the editor's rows.
+        for (int column = 1; column <= 25; ++column)
+            EXPECT_EQ(t.value(kOwnProfileFamily, column, 2).isEmpty(), column > c.cellsOfRow2 || column == 24)
+                << column;
+        if (c.cellsOfRow2 >= 4)
+            EXPECT_EQ(t.number(kOwnProfileFamily, 4, 2), 0.0);
+        for (int column = 1; c.count > 2 && column <= 25; ++column)
+            EXPECT_TRUE(t.value(kOwnProfileFamily, column, c.count).isEmpty()) << column;
+    }
+    // Saved back: the rows read, then an empty row as a new list holds it.
+    common::ProfileTable blank;
+    blank.setCount(kOwnProfileFamily, 1);
+    const QByteArray blankRow = ownProfileFileBytes(blank).mid(3);
+    EXPECT_EQ(readCopy(withLine(good, 1, "3")).saved, withLine(good, 1, "3") + blankRow);
 }
 
 // Every byte, number and line of the editor's file damaged: refused, or the
@@ -158,10 +192,18 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray good = editorFile();
     // What stands behind the rows the count announces is not read: a count
     // of 0 reads the first row (as a count of 1), and the last line end's LF
-    // replaced leaves a line behind the last value.
+    // replaced leaves a line behind the last value. A file cut after a whole
+    // line is a short one, which keeps what it holds; so is one whose last
+    // value is blanked out, leaving a blank line in its place.
+    const auto lastValueBlank = [&](const QByteArray& bytes) {
+        const qsizetype at = good.size() - 3;
+        return bytes.size() == good.size() && (bytes[at] == ' ' || bytes[at] == '\t')
+               && QByteArray(bytes).replace(at, 1, "0") == good;
+    };
     const auto readAsThePartsRead = [&](std::vector<DamagedCopy> copies) {
         std::erase_if(copies, [&](const DamagedCopy& c) {
-            return c.bytes.startsWith("0\r\n") || (c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1));
+            return c.bytes.startsWith("0\r\n") || (c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1))
+                   || (c.bytes.endsWith('\n') && good.startsWith(c.bytes)) || lastValueBlank(c.bytes);
         });
         return copies;
     };

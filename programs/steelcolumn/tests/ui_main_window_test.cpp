@@ -13,8 +13,10 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/file_access.h"
+#include "platform/testing/ui_input.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -49,7 +51,8 @@ protected:
 using SteelcolumnStart = columns::testing::StartUnderProjectDialog<MainWindowTest>;
 
 // HEA.dat a folder, HEB.dat a named pipe, the own profiles' file a folder:
-// none can be opened. IPEa.dat announces more rows than it holds.
+// none can be opened. IPEa.dat announces more rows than it holds; IPEo.dat
+// and IPEv.dat count 2.5 and 3.5 rows, taken as whole numbers.
 class SteelcolumnWithTablesNotOpened : public Steelcolumn {
 protected:
     void prepareFolder() override
@@ -60,11 +63,10 @@ protected:
         ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("HEB.dat"))).constData(), 0600), 0);
         QFile::remove(file(QStringLiteral("Profildatei2.dat")));
         ASSERT_TRUE(QDir().mkdir(file(QStringLiteral("Profildatei2.dat"))));
-        writeAll(file(QStringLiteral("IPEa.dat")), "3\r\n\"IPE 80 A\",78,46,3.3,4.2,5,\"a\",\"b\"\r\n");
-    }
-    void beforeLoad() override
-    {
-        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+        const QByteArray row = "\"IPE 80 A\",78,46,3.3,4.2,5,\"a\",\"b\"\r\n";
+        writeAll(file(QStringLiteral("IPEa.dat")), "3\r\n" + row);
+        writeAll(file(QStringLiteral("IPEo.dat")), "2.5\r\n" + row + row + row);
+        writeAll(file(QStringLiteral("IPEv.dat")), "3.5\r\n" + row);
     }
 };
 
@@ -250,8 +252,9 @@ TEST_F(Steelcolumn, OpenedFileSetsTheControls)
 
 // A system, restraint or material code outside the options sets no option:
 // the options on before the open stay on, and the calculation after the
-// open takes its values from them. A profile beyond its family's list takes
-// the family's last row.
+// open takes its values from them. A profile beyond its family's list: the
+// reading's input transfer finds no profile chosen, and the list then shows
+// the family's first.
 TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
 {
     form->Option2[1]->setValue(true); // "Kragstütze"
@@ -283,8 +286,9 @@ TEST_F(Steelcolumn, CodesOutsideTheOptionsSetNoOption)
     EXPECT_EQ(m().HeadRestraint, 2);
     EXPECT_EQ(m().MaterialKind, 2);
     EXPECT_EQ(m().YieldStrength, 360);
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
-    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 0);
+    EXPECT_EQ(m().ProfileIndex, 1);
+    EXPECT_TRUE(m().design.NoValidProfile);
 }
 
 // A family code outside the family list (any 16-bit code) opens: the family
@@ -583,43 +587,89 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     EXPECT_EQ(messages.pending(), 0);
 }
 
-// A table that cannot be opened gives its family one empty profile without
-// a word; only the damaged one is named.
-TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingAndOnlyADamagedOneIsNamed)
+// A table that cannot be opened gives its family one empty profile, and a
+// table shorter than its count keeps the rows it holds, the others empty;
+// neither is named. An empty row cannot be designed. IPE 80 A: A = 2 · 46 ·
+// 4,2 + (78 − 8,4) · 3,3 + (4 − π) · 5² = 637,54 mm² = 6,3754 cm².
+TEST_F(SteelcolumnWithTablesNotOpened, AreReadAsMissingOrAsFarAsTheyGo)
 {
     EXPECT_EQ(messages.pending(), 0);
-    ASSERT_EQ(messages.shown().size(), 1);
-    const QString note = messages.shown()[0].text;
-    EXPECT_TRUE(note.contains(QStringLiteral("IPEa.dat"))) << note.toStdString();
-    for (const char* name : {"HEA.dat", "HEB.dat", "Profildatei2.dat"})
-        EXPECT_FALSE(note.contains(QLatin1String(name))) << name;
-    for (int family : {2, 5, 7, 18}) {
-        form->ComboProfile->setListIndex(family - 1);
-        EXPECT_EQ(state.profiles.count(family), 1) << family;
-        ASSERT_EQ(form->ComboProfile2->ListCount(), 1) << family;
-        EXPECT_TRUE(form->ComboProfile2->List(0).isEmpty()) << family;
+    EXPECT_TRUE(messages.shown().isEmpty());
+    const struct {
+        int family;
+        int count;
+        int rowsHeld;
+    } cases[] = {{5, 1, 0}, {7, 1, 0}, {18, 1, 0}, {2, 3, 1}, {3, 2, 2}, {4, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        form->ComboProfile->setListIndex(c.family - 1);
+        EXPECT_EQ(state.profiles.count(c.family), c.count);
+        ASSERT_EQ(form->ComboProfile2->ListCount(), c.count);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(form->ComboProfile2->List(i), i < c.rowsHeld ? QStringLiteral("IPE 80 A") : QString()) << i;
+        for (int i = 0; i < c.count; ++i) {
+            form->ComboProfile2->setListIndex(i);
+            EXPECT_EQ(m().design.NoValidProfile, i >= c.rowsHeld) << i;
+            if (i < c.rowsHeld)
+                EXPECT_NEAR(m().section.SectionArea, 6.3754, 1e-4);
+        }
     }
     form->ComboProfile->setListIndex(5); // HEAA, read as shipped
     EXPECT_GT(form->ComboProfile2->ListCount(), 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)
+// A position the new family's list holds is kept; one beyond it leaves the
+// list without a selection and the position as it was, and the empty row
+// there cannot be designed until a profile is picked.
+TEST_F(Steelcolumn, ProfilePositionIsKeptOrLeavesNoSelection)
 {
+    const QString refused = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
     form->ComboProfile->setListIndex(12); // "Quadratrohr - warm"
     form->ComboProfile2->setListIndex(11);
     EXPECT_EQ(m().ProfileIndex, 12);
     form->ComboProfile->setListIndex(6); // HEB has more than 12 rows
     EXPECT_EQ(form->ComboProfile2->ListIndex(), 11);
     EXPECT_EQ(m().ProfileIndex, 12);
+    EXPECT_FALSE(m().design.NoValidProfile);
     form->ComboProfile2->setListIndex(form->ComboProfile2->ListCount() - 1);
     const int last = m().ProfileIndex;
+    form->DataSaved() = 1;
     form->ComboProfile->setListIndex(0); // IPE: fewer rows
-    EXPECT_LT(state.profiles.count(1), last);
-    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
-    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
-    EXPECT_EQ(m().ProfileName, form->ComboProfile2->Text());
-    EXPECT_GT(m().section.SectionArea, 0);
+    ASSERT_LT(state.profiles.count(1), last);
+    EXPECT_EQ(form->ComboProfile2->ListCount(), state.profiles.count(1));
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), -1);
+    EXPECT_EQ(m().ProfileIndex, last);
+    EXPECT_TRUE(m().design.NoValidProfile);
+    EXPECT_EQ(m().ResultLines[0], refused);
     EXPECT_EQ(form->DataSaved(), 0);
+    form->ComboProfile2->setListIndex(0);
+    EXPECT_EQ(m().ProfileName, QStringLiteral("IPE 80"));
+    EXPECT_FALSE(m().design.NoValidProfile);
+}
+
+// The section-value view has no key handling of its own: Enter in a field
+// leaves the focus there, and Enter on the focused "Zurück" closes the view.
+TEST_F(Steelcolumn, SectionValueViewLeavesEnterToItsControls)
+{
+    form->ComQuerschnitt_Click();
+    auto* view = openWindow<Form9>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(platform::test::showActive(view));
+    view->Field[2]->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->Field[2]);
+    platform::test::pressEnter(view->Field[2]);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), view->Field[2]);
+    ASSERT_EQ(openWindow<Form9>(), view);
+    view->Command1->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->Command1);
+    platform::test::pressEnter(view->Command1);
+    settle();
+    EXPECT_EQ(openWindow<Form9>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
 }
 
 TEST_F(Steelcolumn, SectionValueViewShowsTheChosenProfile)

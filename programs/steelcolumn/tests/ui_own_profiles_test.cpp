@@ -94,6 +94,29 @@ TEST_F(OwnProfileOfNegativeArea, OnlyThatProfileCannotBeDesigned)
     EXPECT_EQ(readAll(ownFile()), threeProfilesOneOfNegativeArea());
 }
 
+// The chosen own profile deleted: the list then holds no entry at its
+// position and shows no selection, and the column is no longer designed with
+// the deleted profile's values.
+TEST_F(OwnProfileOfNegativeArea, ADeletedChosenProfileLeavesNoDesign)
+{
+    form->ComboProfile->setListIndex(17);
+    form->ComboProfile2->setListIndex(2); // "Eigen B"
+    ASSERT_FALSE(form->model().design.NoValidProfile);
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Combo1->setListIndex(2);
+    messages.expectExactly(QStringLiteral("Soll das Profil wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    e->Command2[1]->click(); // "Profil löschen"
+    e->Command1->click();    // "Zurück"
+    settle();
+    ASSERT_EQ(openWindow<Form7>(), nullptr);
+    EXPECT_EQ(form->ComboProfile2->ListCount(), 2);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), -1);
+    EXPECT_TRUE(form->model().design.NoValidProfile);
+    EXPECT_EQ(form->model().ResultLines[0], QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"));
+}
+
 TEST_F(OwnProfiles, OneEmptyEntryEditedAndSaved)
 {
     form->ComboProfile->setListIndex(17);
