@@ -145,6 +145,34 @@ void tableRows(Writer& w, const QList<QStringList>& rows, bool underlineHead)
     }
 }
 
+// A line of text and tabs that knows where it ends [twips].
+class TabLine {
+public:
+    TabLine& operator<<(const QString& t)
+    {
+        for (const QChar c : t)
+            x_ = c == QLatin1Char('\t') ? nextStop(x_) : x_ + kCharTwips8;
+        text_ += t;
+        return *this;
+    }
+    int at() const { return x_; }
+    // Where the text would go on after n more tabs.
+    int after(int n) const
+    {
+        int x = x_;
+        for (int i = 0; i < n; ++i)
+            x = nextStop(x);
+        return x;
+    }
+    const QString& text() const { return text_; }
+
+private:
+    static int nextStop(int x) { return (x / 720 + 1) * 720; }
+
+    QString text_;
+    int x_ = 0;
+};
+
 // A load table with its underlined bold caption row.
 void loadTable(Writer& w, const QList<QStringList>& rows) { tableRows(w, rows, true); }
 
@@ -190,25 +218,44 @@ void barLoads(Writer& w, const Model& m)
     w << "              3 = Schneelasten S" << LF;
     w << "              4 = sonst. veränderl. Last Q" << LF;
     static const char* kinds[6] = {"", "Einzellast", "Gleichlast", "Trapezlast", "Teiltrapezl.", "Einzelmoment"};
-    QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("EW-Art  "),
-                                QStringLiteral("F,unt.[kN,kNm,kN/m]"), QStringLiteral("F,ob.[kN,kNm,kN/m]"),
-                                QStringLiteral("x von u. [m]"), QStringLiteral("Länge [m]"),
-                                QStringLiteral("Bemerkung") + QString(10, QLatin1Char(' '))}};
+    TabLine header;
+    header << QStringLiteral("Lastart") << TAB << QStringLiteral("Richtung") << TAB << QStringLiteral("EW-Art  ") << TAB
+           << QStringLiteral("F,unt.[kN,kNm,kN/m]") << TAB << QStringLiteral("F,ob.[kN,kNm,kN/m]") << TAB;
+    const int distanceColumn = header.at();
+    header << QStringLiteral("x von u. [m]") << TAB << QStringLiteral("Länge [m]") << TAB
+           << QStringLiteral("Bemerkung") + QString(10, QLatin1Char(' '));
+    w.bold(true).underline(true) << header.text() << LF;
+    w.bold(false).underline(false);
+    auto force = [](TabLine& row, float f) {
+        row << tabs(2) << num(f, "0.000");
+        if (std::fabs(f) < 100)
+            row << TAB;
+    };
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         if (!m.BarLoads.inRange(i, 1))
             break;
         const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
                   action = int(cell(m.BarLoads, i, 3));
-        QString direction;
+        TabLine row;
+        if (kind >= 1 && kind <= 5)
+            row << QString::fromUtf8(kinds[kind]);
+        row << TAB;
         if (dir == 1 || dir == 2)
-            direction = kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
-                                  : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg.");
-        rows.append({kind >= 1 && kind <= 5 ? QString::fromUtf8(kinds[kind]) : QString(), direction,
-                     action >= 1 && action <= 4 ? QString::number(action) : QString(),
-                     num(cell(m.BarLoads, i, 4), "0.000"), num(cell(m.BarLoads, i, 5), "0.000"),
-                     num(cell(m.BarLoads, i, 6), "0.000"), num(cell(m.BarLoads, i, 7), "0.000"), remark(m, 3, i)});
+            row << (kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
+                              : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg."));
+        row << TAB;
+        if (action >= 1 && action <= 4)
+            row << QString::number(action);
+        force(row, cell(m.BarLoads, i, 4));
+        force(row, cell(m.BarLoads, i, 5));
+        // Two seven-character forces leave the upper one ending short of the
+        // stop its two tabs need: x would start under the force's caption.
+        if (row.after(2) < distanceColumn)
+            row << TAB;
+        row << tabs(2) << num(cell(m.BarLoads, i, 6), "0.000") << tabs(2) << num(cell(m.BarLoads, i, 7), "0.000")
+            << tabs(2) << remark(m, 3, i);
+        w << row.text() << LF;
     }
-    loadTable(w, rows);
     w << LF;
 }
 
@@ -262,12 +309,15 @@ void supportReactionChapters(Writer& w, const Model& m)
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
                                 QStringLiteral("Hz [kN]")};
     if (head) {
+        // V is always the four characters "0,00": these tabs keep every
+        // value in its caption's column.
         w.bold(true) << "Stützenkopf:" << LF;
-        QList<QStringList> table = {header};
+        w << "Lastfall" << TAB << "V [kN]" << tabs(2) << "Hy [kN]" << TAB << "Hz [kN]" << LF;
+        w.bold(false);
         for (const Row& r : rows)
-            table.append({r.label, n2, v(at(a.SupportReactions, 2, 2, 1, r.action)),
-                          v(at(a.SupportReactions, 2, 2, 2, r.action))});
-        tableRows(w, table, false);
+            w << r.label << (r.action == 2 ? TAB : QString()) << TAB << n2 << tabs(2)
+              << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 2, 2, 2, r.action))
+              << LF;
         w << LF;
     }
     w.bold(true);
@@ -309,14 +359,14 @@ void supportReactionChapters(Writer& w, const Model& m)
             w << "Stützenkopf: alle Lagerreaktionen gleich Null!" << LF << LF;
         } else {
             w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)" << LF;
-            QList<QStringList> table = {designHeader};
+            w << "LFK" << TAB << "Vd [kN]" << TAB << "Hyd [kN]" << TAB << "Hzd [kN]" << LF;
+            w.bold(false);
             for (int k = 1; k <= count; ++k) {
                 const double hy = at(cr, 2, 2, k, 1), hz = at(cr, 2, 2, k, 2);
                 if (hy == 0 && hz == 0)
                     continue;
-                table.append({QString::number(k), n2, v(hy), v(hz)});
+                w << QString::number(k) << TAB << n2 << tabs(2) << v(hy) << tabs(2) << v(hz) << LF;
             }
-            tableRows(w, table, false);
             w << LF;
         }
     }

@@ -62,7 +62,9 @@ TEST(ResultReport, HeadingAndSystemLines)
     // Node rows in Courier New 8 pt (96 twips a character, stops every 720):
     // each column starts at least a character behind its widest cell,
     // Richtung at 1440, Einwirkungsart 2880, F / M 5760, ey 7920, ez 9360,
-    // Bemerkung 10800.
+    // Bemerkung 10800. Fixed counts would not do: single tabs in the caption
+    // row put Bemerkung at 7920, and a force from 5760 with three tabs
+    // behind it puts ey at 7920 as well, under Bemerkung.
     EXPECT_TRUE(t.contains(QStringLiteral("Lastart\t\tRichtung\tEinwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\t\tez [cm]\t\t"
                                           "Bemerkung              \n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t\t0,0\t\t\n")));
@@ -106,15 +108,34 @@ TEST(ResultReport, RestraintAndSystemLines)
 
 TEST(ResultReport, BarLoadColumnsKeepTheirTabs)
 {
+    // Courier New 8 pt, 96 twips a character, stops every 720: the captions
+    // start at 0, 720, 2160, 3600, 5760, 7920, 9360 and 10800. A force gets
+    // two tabs, three when below 100; x goes to 7920 or beyond.
+    const struct {
+        int kind, dir, action;
+        float lower, upper, start, length;
+        const char* row;
+    } cases[] = {
+        // Both forces seven characters: the upper one ends at 6432, where two
+        // tabs reach only 7200, so it takes a third (x 7920, length 9360).
+        {2, 1, 1, 150, 150, 0, 4, "Gleichlast\tin y-Richtg.\t1\t\t150,000\t\t150,000\t\t\t0,000\t\t4,000\t\t\n"},
+        {1, 2, 2, 100, 999.999f, 2, 0, "Einzellast\tin z-Richtg.\t2\t\t100,000\t\t999,999\t\t\t2,000\t\t0,000\t\t\n"},
+        // 99,5 from 5760 ends at 6336: its three tabs reach 7920.
+        {3, 1, 1, 150, 99.5f, 0, 3, "Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t99,500\t\t\t0,000\t\t3,000\t\t\n"},
+        // -12 puts the upper force at 6480 and x at 8640.
+        {5, 2, 4, -12, 0, 1.5f, 0, "Einzelmoment\tum y-Achse\t4\t\t-12,000\t\t\t0,000\t\t\t1,500\t\t0,000\t\t\n"},
+        // Eight characters: the upper force from 6480 ends at 7248, x at 8640.
+        {4, 1, 3, -150, -150, 1, 2, "Teiltrapezl.\tin y-Richtg.\t3\t\t-150,000\t\t-150,000\t\t1,000\t\t2,000\t\t\n"},
+    };
     Model m = bare();
     m.remarks.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
-    addBarLoad(m, 3, 1, 1, 150, 99.5f, 0, 3);
-    addBarLoad(m, 5, 2, 4, -12, 0, 1.5f, 0);
+    for (const auto& c : cases)
+        addBarLoad(m, c.kind, c.dir, c.action, c.lower, c.upper, c.start, c.length);
     const QString t = report(m);
-    // Columns at 1440, 2880, 4320, 6480, 8640, 10080 and 11520 twips, so
-    // 150 and 99,5 kN stand under their captions alike.
-    EXPECT_TRUE(t.contains(QStringLiteral("Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t\t99,500\t\t\t0,000\t\t3,000\t\t\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Einzelmoment\tum y-Achse\t4\t\t-12,000\t\t\t0,000\t\t\t1,500\t\t0,000\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Lastart\tRichtung\tEW-Art  \tF,unt.[kN,kNm,kN/m]\tF,ob.[kN,kNm,kN/m]\t"
+                                          "x von u. [m]\tLänge [m]\tBemerkung          \n")));
+    for (const auto& c : cases)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.row))) << c.row;
     EXPECT_TRUE(t.contains(QStringLiteral("-------------\nVorbemerkung\n\n--> Stützenhöhe")));
     EXPECT_TRUE(t.contains(QStringLiteral("Keine Knotenlasten vorhanden!\n")));
 }
@@ -180,8 +201,11 @@ TEST(ResultReport, SupportReactionsOfPendulumColumn)
     m.ImpactLoadZ = 30;
     const QString t = report(m);
     EXPECT_TRUE(t.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))));
-    // Columns at 1440, 2160 and 3600 twips.
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\nständig G\t0,00\t3,50\t\t0,00\n")));
+    // Head: captions at 0, 1440, 2880 and 3600 twips; "0,00" from 1440 and
+    // its two tabs put Hy at 2880, Hz at 4320.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\nständig G\t0,00\t\t3,50\t\t0,00\n"
+                                          "Wind W\t\t0,00\t\t0,00\t\t0,00\n")));
+    // Foot: columns at 1440, 2160 and 3600 twips.
     EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n"
                                           "ständig G\t50,00\t0,00\t\t0,00\n")));
     // Only the z impact: the fifth row from action 6, without moments.
@@ -191,8 +215,9 @@ TEST(ResultReport, SupportReactionsOfPendulumColumn)
     // Design reactions: head rows only where a value is not 0.
     const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
     EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
-                                   "LFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
-    // Columns at 720, 2160 and 3600 twips.
+                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
+    // Head captions at 0, 720, 1440 and 2880 twips: Hyd at 2160, Hzd at 3600.
+    // Foot columns at 720, 2160 and 3600 twips.
     EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
@@ -377,15 +402,20 @@ TEST(ResultView, ColumnsStandOnScreenWhereTheSavedTextPutsThem)
         expectStarts(box, QStringLiteral("0,00\t\t\t"), {0, 2160, 4320, 6480, 8640, 10800});
     }
 
-    // 8 pt: a new position's node loads, each column behind its widest cell.
+    // 8 pt: a new position's node loads, each column behind its widest cell,
+    // and a bar load whose two seven-character forces take a third tab.
+    Model loads;
+    addBarLoad(loads, 2, 1, 1, 150, 150, 0, 4);
     platform::RichTextBox box;
-    BuildResultView(box, Model(), {});
+    BuildResultView(box, loads, {});
     box.resize(2000, 600);
     box.show();
     QCoreApplication::processEvents();
     box.document()->documentLayout()->documentSize();
     expectStarts(box, QStringLiteral("Lastart\t"), {0, 1440, 2880, 5760, 7920, 9360, 10800});
     expectStarts(box, QStringLiteral("Einzellast\t1\t\tsonst."), {0, 1440, 2880, 5760, 7920, 9360});
+    expectStarts(box, QStringLiteral("Lastart\tRichtung\t"), {0, 720, 2160, 3600, 5760, 7920, 9360, 10800});
+    expectStarts(box, QStringLiteral("Gleichlast\t"), {0, 1440, 2880, 4320, 5760, 7920, 9360});
 }
 
 // The 10 % raise of Mpl,d is noted whenever it is chosen, for every section.
