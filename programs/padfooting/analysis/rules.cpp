@@ -4,59 +4,80 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace padfooting {
 
 namespace {
 
-// One direction of the plan: footing width b, column width bs, axis a. The
-// rules all test the values as entered.
-void correctDirection(double b, double& bs, double& a)
+// One direction of the plan: footing width b (its magnitude) and the boxes of
+// the column width and axis. The rules all test the magnitudes the boxes held;
+// a rule that fires writes its box, the other box keeps what it holds, so the
+// axis test for a negative value also sees an axis box no rule has written.
+// Returns which boxes were written.
+std::pair<bool, bool> correctDirection(double b, double& bsBox, double& aBox)
 {
-    const double bs0 = bs, a0 = a;
-    if (bs0 >= b)
+    const double bs0 = std::abs(bsBox), a0 = std::abs(aBox);
+    double bs = bs0, a = a0;
+    bool bsSet = false, aSet = false;
+    const auto axisNegative = [&] { return (aSet ? a : aBox) < 0; };
+    if (bs0 >= b) {
         bs = b - 10;
-    if (a0 + bs0 / 2 > b)
+        bsSet = true;
+    }
+    if (a0 + bs0 / 2 > b) {
         a = b - bs0 / 2;
-    if (a0 - bs0 / 2 < 0)
+        aSet = true;
+    }
+    if (a0 - bs0 / 2 < 0) {
         a = bs0 / 2;
-    if (a < 0) {
+        aSet = true;
+    }
+    if (axisNegative()) {
         bs = b - 10;
         a = (b - 10) / 2;
+        bsSet = aSet = true;
     }
-    if (a - bs / 2 >= 0 && a + bs / 2 <= b)
-        return;
-    // Those rules can leave the narrowed column standing past the footing's
-    // edge; then each rule works on what the previous one left.
-    bs = bs0;
-    a = a0;
-    if (bs >= b)
-        bs = b - 10;
-    if (a + bs / 2 > b)
-        a = b - bs / 2;
-    if (a - bs / 2 < 0)
-        a = bs / 2;
-    if (a < 0) {
-        bs = b - 10;
-        a = (b - 10) / 2;
+    if (!(a - bs / 2 >= 0 && a + bs / 2 <= b)) {
+        // Those rules can leave the narrowed column standing past the
+        // footing's edge; then each rule works on what the previous one left.
+        bs = bs0;
+        a = a0;
+        bsSet = aSet = false;
+        if (bs >= b) {
+            bs = b - 10;
+            bsSet = true;
+        }
+        if (a + bs / 2 > b) {
+            a = b - bs / 2;
+            aSet = true;
+        }
+        if (a - bs / 2 < 0) {
+            a = bs / 2;
+            aSet = true;
+        }
+        if (axisNegative()) {
+            bs = b - 10;
+            a = (b - 10) / 2;
+            bsSet = aSet = true;
+        }
     }
+    if (bsSet)
+        bsBox = bs;
+    if (aSet)
+        aBox = a;
+    return {bsSet, aSet};
 }
 
 } // namespace
 
-bool correctPlan(PlanGeometry& g)
+PlanCorrections correctPlan(PlanGeometry& g)
 {
-    const PlanGeometry before = g;
-    g.bx = std::abs(g.bx);
-    g.by = std::abs(g.by);
-    g.bsx = std::abs(g.bsx);
-    g.bsy = std::abs(g.bsy);
-    g.ax = std::abs(g.ax);
-    g.ay = std::abs(g.ay);
-    correctDirection(g.bx, g.bsx, g.ax);
-    correctDirection(g.by, g.bsy, g.ay);
-    return g.bx != before.bx || g.by != before.by || g.bsx != before.bsx || g.bsy != before.bsy ||
-           g.ax != before.ax || g.ay != before.ay;
+    PlanCorrections c;
+    std::tie(c.bsx, c.ax) = correctDirection(std::abs(g.bx), g.bsx, g.ax);
+    std::tie(c.bsy, c.ay) = correctDirection(std::abs(g.by), g.bsy, g.ay);
+    return c;
 }
 
 void centreColumn(PlanGeometry& g)

@@ -15,11 +15,17 @@ struct PlanGeometry {
     double bx = 200, by = 200, bsx = 30, bsy = 30, ax = 100, ay = 100;
 };
 
+// Which boxes of the plan a correction wrote.
+struct PlanCorrections {
+    bool bsx = false, bsy = false, ax = false, ay = false;
+};
+
 // Makes the plan possible: the column narrower than the footing by 10 cm and
 // its axis at bs/2 <= a <= b - bs/2 in both directions. The rules test the
-// values as entered, unless that leaves the column past the footing's edge.
-// Returns true when anything changed.
-bool correctPlan(PlanGeometry& g);
+// magnitudes as entered, unless that leaves the column past the footing's
+// edge. Only a box a rule corrects is written; the others keep what they
+// hold, a negative value too, whose magnitude the data take.
+PlanCorrections correctPlan(PlanGeometry& g);
 
 // "Stütze zentrieren": the column axis in the middle of the footing.
 void centreColumn(PlanGeometry& g);

@@ -295,14 +295,18 @@ void Form1::Zuordnen()
     const TransferOutcome out = transferInputs(in, m);
     layOutLoadPage(in.designCollectives);
     Label1->setText(QStringLiteral("Lastkollektiv Nummer %1").arg(m.ActiveCollective));
-    Textbox4[4]->setValue(in.plan.bx);
-    Textbox4[3]->setValue(in.plan.by);
-    Textbox4[0]->setValue(in.plan.bsx);
-    Textbox4[1]->setValue(in.plan.bsy);
-    Textbox4[5]->setValue(in.plan.ax);
-    Textbox4[2]->setValue(in.plan.ay);
-    Textbox4[6]->setValue(in.depth);
-    Textbox1[0]->setValue(in.groundwaterLevel);
+    // Only the boxes a correction changed show it; the others keep what they
+    // hold, a negative value from a file too.
+    if (out.plan.bsx)
+        Textbox4[0]->setValue(in.plan.bsx);
+    if (out.plan.bsy)
+        Textbox4[1]->setValue(in.plan.bsy);
+    if (out.plan.ax)
+        Textbox4[5]->setValue(in.plan.ax);
+    if (out.plan.ay)
+        Textbox4[2]->setValue(in.plan.ay);
+    if (out.groundwaterCapped)
+        Textbox1[0]->setValue(in.groundwaterLevel);
     if (out.check2Cleared)
         Check[2]->setValue(0);
     if (out.coversAdjusted) {

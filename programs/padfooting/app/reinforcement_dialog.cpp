@@ -394,11 +394,8 @@ void Form21::ShowChosenReinforcement()
         SocketCombo[i]->setListIndex(int(m_.SocketRebarSizes[it.item + 1]) - 1);
         Textbox22[i]->setValue(m_.SocketRebarCounts[it.item + 1]);
         // The note on a section that could not be designed is longer than the
-        // label: it ends in "…" and the tool tip holds all of it.
-        const QString text = socketItemLabel(m_, design_.socket, it.item);
-        const QString shown = Label18[i]->fontMetrics().elidedText(text, Qt::ElideRight, Label18[i]->width());
-        Label18[i]->setText(shown);
-        Label18[i]->setToolTip(shown == text ? QString() : text);
+        // label, which cuts it at its edge.
+        Label18[i]->setText(socketItemLabel(m_, design_.socket, it.item));
     }
     FillingControls = wasFilling;
 }

@@ -20,17 +20,17 @@ TransferOutcome transferInputs(FormInputs& in, Model& m)
     m.AllowableSoilPressure = in.allowableSoilPressure;
     m.BaseFrictionAngle = in.baseFrictionAngle;
 
-    correctPlan(in.plan);
-    // The data take the boxes' magnitudes: a correction on a footing narrower
-    // than 10 cm leaves a negative column width or axis in its box.
+    out.plan = correctPlan(in.plan);
+    // The data take the boxes' magnitudes: a box may hold a negative value
+    // from a file, and a correction on a footing narrower than 10 cm leaves a
+    // negative column width or axis in its box.
     m.ColumnWidthX = std::abs(in.plan.bsx);
     m.ColumnWidthY = std::abs(in.plan.bsy);
     m.ColumnAxisY = std::abs(in.plan.ay);
     m.FootingWidthY = std::abs(in.plan.by);
     m.FootingWidthX = std::abs(in.plan.bx);
     m.ColumnAxisX = std::abs(in.plan.ax);
-    in.depth = std::abs(in.depth);
-    m.FootingDepth = in.depth;
+    m.FootingDepth = std::abs(in.depth);
 
     m.PassiveEarthPressure = in.passiveEarthPressure;
     m.UndrainedCohesion = in.undrainedCohesion;
@@ -49,8 +49,10 @@ TransferOutcome transferInputs(FormInputs& in, Model& m)
     m.CollectiveStabilityFactor[k] = in.stabilityFactor;
     m.CollectivePermanentShare[k] = in.permanentShare;
 
-    in.groundwaterLevel = cappedGroundwaterLevel(in.groundwaterLevel, in.soilHeight);
-    m.GroundwaterLevel = in.groundwaterLevel;
+    const double level = cappedGroundwaterLevel(in.groundwaterLevel, in.soilHeight);
+    out.groundwaterCapped = level != in.groundwaterLevel;
+    in.groundwaterLevel = level;
+    m.GroundwaterLevel = level;
     m.GroundwaterAboveBase = groundwaterAboveBase(m.GroundwaterLevel, m.FootingDepth);
 
     m.UsePassiveEarthPressure = in.check1;

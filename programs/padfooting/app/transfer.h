@@ -6,7 +6,7 @@
 namespace padfooting {
 
 // The values the main window's input controls hold. The transfer writes the
-// corrected values back here, so the window shows them.
+// corrected values back here; the outcome says which the window shows.
 struct FormInputs {
     PlanGeometry plan;
     double depth = 80;
@@ -41,6 +41,10 @@ struct TransferOutcome {
     bool coversAdjusted = false;
     // Check2 was cleared because Check5 is ticked.
     bool check2Cleared = false;
+    // The plan boxes a correction wrote.
+    PlanCorrections plan;
+    // The groundwater level was lowered to the soil surface.
+    bool groundwaterCapped = false;
 };
 
 // Takes the inputs over into the model in the window's order, with the

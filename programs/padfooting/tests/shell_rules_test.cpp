@@ -12,6 +12,7 @@ namespace {
 struct PlanCase {
     const char* name;
     PlanGeometry in, out;
+    PlanCorrections written;
 };
 
 class PadfootingPlan : public ::testing::TestWithParam<PlanCase> {};
@@ -21,33 +22,56 @@ class PadfootingPlan : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(PadfootingPlan, EndsWithTheColumnOnTheFooting)
 {
     PlanGeometry g = GetParam().in;
-    correctPlan(g);
+    const PlanCorrections w = correctPlan(g);
     const PlanGeometry& e = GetParam().out;
+    EXPECT_DOUBLE_EQ(g.bx, e.bx);
+    EXPECT_DOUBLE_EQ(g.by, e.by);
     EXPECT_DOUBLE_EQ(g.bsx, e.bsx);
     EXPECT_DOUBLE_EQ(g.bsy, e.bsy);
     EXPECT_DOUBLE_EQ(g.ax, e.ax);
     EXPECT_DOUBLE_EQ(g.ay, e.ay);
-    EXPECT_GE(g.ax - g.bsx / 2, 0);
-    EXPECT_LE(g.ax + g.bsx / 2, g.bx);
-    EXPECT_GE(g.ay - g.bsy / 2, 0);
-    EXPECT_LE(g.ay + g.bsy / 2, g.by);
+    const PlanCorrections& ew = GetParam().written;
+    EXPECT_EQ(w.bsx, ew.bsx);
+    EXPECT_EQ(w.bsy, ew.bsy);
+    EXPECT_EQ(w.ax, ew.ax);
+    EXPECT_EQ(w.ay, ew.ay);
+    // The data take the magnitudes.
+    EXPECT_GE(std::abs(g.ax) - std::abs(g.bsx) / 2, 0);
+    EXPECT_LE(std::abs(g.ax) + std::abs(g.bsx) / 2, std::abs(g.bx));
+    EXPECT_GE(std::abs(g.ay) - std::abs(g.bsy) / 2, 0);
+    EXPECT_LE(std::abs(g.ay) + std::abs(g.bsy) / 2, std::abs(g.by));
 }
 
-// PlanGeometry: bx, by, bsx, bsy, ax, ay
+// PlanGeometry: bx, by, bsx, bsy, ax, ay; PlanCorrections: bsx, bsy, ax, ay
 INSTANTIATE_TEST_SUITE_P(
     Cases, PadfootingPlan,
     ::testing::Values(
         // 300 on 200: the column shrinks to 190 and its axis at 100 already fits.
-        PlanCase{"wideColumn", {200, 200, 300, 300, 100, 100}, {200, 200, 190, 190, 100, 100}},
+        PlanCase{"wideColumn", {200, 200, 300, 300, 100, 100}, {200, 200, 190, 190, 100, 100},
+                 {true, true, false, false}},
         // A column as wide as the footing: narrowed to 190, its axis moved to
         // half the width entered (100), which fits (5 .. 195).
-        PlanCase{"asWideAsTheFooting", {200, 200, 200, 200, 50, 50}, {200, 200, 190, 190, 100, 100}},
+        PlanCase{"asWideAsTheFooting", {200, 200, 200, 200, 50, 50}, {200, 200, 190, 190, 100, 100},
+                 {true, true, true, true}},
         // 205 on 200 at 150: narrowed to 190, axis 200 - 205/2 = 97.5 (2.5 .. 192.5).
-        PlanCase{"widerAndPastTheEdge", {200, 200, 205, 205, 150, 150}, {200, 200, 190, 190, 97.5, 97.5}},
-        PlanCase{"nearLeftEdge", {200, 200, 30, 30, 10, 100}, {200, 200, 30, 30, 15, 100}},
-        PlanCase{"pastRightEdge", {200, 200, 30, 40, 195, 190}, {200, 200, 30, 40, 185, 180}},
-        PlanCase{"negativeBoxes", {-200, 200, -30, 30, -100, 100}, {200, 200, 30, 30, 100, 100}},
-        PlanCase{"fits", {250, 180, 40, 30, 60, 50}, {250, 180, 40, 30, 60, 50}}),
+        PlanCase{"widerAndPastTheEdge", {200, 200, 205, 205, 150, 150}, {200, 200, 190, 190, 97.5, 97.5},
+                 {true, true, true, true}},
+        PlanCase{"nearLeftEdge", {200, 200, 30, 30, 10, 100}, {200, 200, 30, 30, 15, 100},
+                 {false, false, true, false}},
+        PlanCase{"pastRightEdge", {200, 200, 30, 40, 195, 190}, {200, 200, 30, 40, 185, 180},
+                 {false, false, true, true}},
+        // Negative widths from a file fit by their magnitudes: no box changes.
+        PlanCase{"negativeWidths", {-200, 200, -30, 30, 100, 100}, {-200, 200, -30, 30, 100, 100},
+                 {false, false, false, false}},
+        // A box still holding a negative axis centres a column 200 - 10 wide:
+        // 190 at 95.
+        PlanCase{"negativeAxis", {-200, 200, -30, 30, -100, 100}, {-200, 200, 190, 30, 95, 100},
+                 {true, false, true, false}},
+        // 300 on a footing entered as -200: the column box becomes 190, the
+        // footing box keeps its sign.
+        PlanCase{"wideColumnOnNegativeFooting", {-200, 200, 300, 30, 100, 100}, {-200, 200, 190, 30, 100, 100},
+                 {true, false, false, false}},
+        PlanCase{"fits", {250, 180, 40, 30, 60, 50}, {250, 180, 40, 30, 60, 50}, {false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PadfootingRules, CentreColumn)

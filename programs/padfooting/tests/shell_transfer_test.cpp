@@ -49,6 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_DOUBLE_EQ(m.ColumnAxisX, -in.plan.ax);
                          EXPECT_DOUBLE_EQ(m.ColumnWidthX, 10);
                      }},
+        TransferCase{"negativeBoxesFromAFile",
+                     [](FormInputs& in) {
+                         in.plan.bx = -200;
+                         in.plan.bsy = -30;
+                         in.depth = -80;
+                     },
+                     [](const FormInputs& in, const Model& m, const TransferOutcome& o) {
+                         // Nothing to correct: the boxes keep their signs, the data take 200, 30, 80.
+                         EXPECT_EQ(in.plan.bx, -200);
+                         EXPECT_EQ(in.plan.bsy, -30);
+                         EXPECT_EQ(in.depth, -80);
+                         EXPECT_EQ(m.FootingWidthX, 200);
+                         EXPECT_EQ(m.ColumnWidthY, 30);
+                         EXPECT_EQ(m.FootingDepth, 80);
+                         EXPECT_FALSE(o.plan.bsx || o.plan.bsy || o.plan.ax || o.plan.ay);
+                     }},
         TransferCase{"defaultsNeedNoNotice", [](FormInputs&) {},
                      [](const FormInputs&, const Model& m, const TransferOutcome& o) {
                          EXPECT_FALSE(o.coversAdjusted);
@@ -56,13 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         TransferCase{"groundwaterAboveSoil",
                      [](FormInputs& in) { in.groundwaterLevel = 2.0; },
-                     [](const FormInputs& in, const Model& m, const TransferOutcome&) {
+                     [](const FormInputs& in, const Model& m, const TransferOutcome& o) {
+                         EXPECT_TRUE(o.groundwaterCapped);
                          EXPECT_DOUBLE_EQ(m.GroundwaterLevel, 0.8);
                          EXPECT_DOUBLE_EQ(in.groundwaterLevel, 0.8);
                          EXPECT_TRUE(m.GroundwaterAboveBase);
                      }},
         TransferCase{"noGroundwater", [](FormInputs&) {},
-                     [](const FormInputs&, const Model& m, const TransferOutcome&) {
+                     [](const FormInputs&, const Model& m, const TransferOutcome& o) {
+                         EXPECT_FALSE(o.groundwaterCapped);
                          EXPECT_EQ(m.GroundwaterLevel, -1000);
                          EXPECT_FALSE(m.GroundwaterAboveBase);
                      }},

@@ -198,6 +198,38 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_DOUBLE_EQ(m.ColumnAxisX, 100);
                          EXPECT_DOUBLE_EQ(m.ColumnAxisY, 100);
                          EXPECT_DOUBLE_EQ(f.Textbox4[0]->value(), 190);
+                     }},
+        // Negative boxes as a file may hold them: nothing to correct, so the
+        // boxes keep their signs while the data take 200, 30 and 80.
+        TransferCase{"negativeBoxesKeepTheirText",
+                     [](Form1& f) {
+                         f.Textbox4[4]->setValue(-200);
+                         f.Textbox4[1]->setValue(-30);
+                         f.Textbox4[6]->setValue(-80);
+                         f.Zuordnen();
+                     },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_EQ(f.Textbox4[4]->text(), QStringLiteral("-200,0"));
+                         EXPECT_DOUBLE_EQ(f.Textbox4[1]->value(), -30);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[6]->value(), -80);
+                         EXPECT_DOUBLE_EQ(m.FootingWidthX, 200);
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthY, 30);
+                         EXPECT_DOUBLE_EQ(m.FootingDepth, 80);
+                     }},
+        // 300 on a footing box holding -200: the column box shows 190, the
+        // footing box its -200, the axis at 100 fits and stays.
+        TransferCase{"correctionBesideANegativeBox",
+                     [](Form1& f) {
+                         f.Textbox4[4]->setValue(-200);
+                         f.Textbox4[0]->setValue(300);
+                         f.Zuordnen();
+                     },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(f.Textbox4[0]->value(), 190);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[4]->value(), -200);
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthX, 190);
+                         EXPECT_DOUBLE_EQ(m.FootingWidthX, 200);
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisX, 100);
                      }}),
     [](const ::testing::TestParamInfo<TransferCase>& i) { return std::string(i.param.name); });
 

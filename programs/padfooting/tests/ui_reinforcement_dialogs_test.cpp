@@ -110,9 +110,16 @@ TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
     a.RequiredAsXBottom = 14.2;
     DesignResults d;
     d.socket.maxHorizontalAs = {0, 3.6, 3.6};
+    d.socket.verticalDesignImpossible = {false, true, false};
     auto* f = new Form21(m, a, d);
     f->show();
     EXPECT_EQ(f->SSTab1->Tab(), 0);
+    // The note on a section that could not be designed is set whole; the
+    // label cuts it at its edge, with no tool tip.
+    EXPECT_EQ(f->Label18[0]->text(),
+              QStringLiteral("= 6,28 cm²  (Biegebemessung Köcher x-Richtung nicht möglich (Druckzone zu klein) "
+                             "--> Köcherwanddicke vergrößern!)"));
+    EXPECT_TRUE(f->Label18[0]->toolTip().isEmpty());
     EXPECT_FALSE(f->SSTab1->TabEnabled(1));
     // The closing button is a picture button with its tool tip and no caption.
     EXPECT_TRUE(f->Command1->text().isEmpty()) << f->Command1->text().toStdString();
