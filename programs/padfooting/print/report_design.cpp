@@ -290,11 +290,21 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
         const auto& r = c.rows[std::size_t(i)];
         if (!(r[3] > 0))
             continue;
+        const double values[] = {double(i), r[1], r[2], r[5], r[3], r[4]};
         const QString cells[] = {fmt(i, "0"),        fmt(r[1], "0.000"), fmt(r[2], "0.000"),
                                  fmt(r[5], "0.000"), fmt(r[3], "0.00"),  fmt(r[4], "0.00")};
         w << cells[0];
-        for (int k = 1; k < 6; ++k)
-            w.tab(columns.tabsAfter(k - 1, cells[k - 1])) << cells[k];
+        int x = int(cells[0].size()) * kCharTwips8;
+        for (int k = 1; k < 6; ++k) {
+            // One tab fewer after a value of 100 or more; a cell those tabs
+            // would leave short of its caption, under the one before, takes
+            // more to reach it.
+            int tabs = k == 1 || values[k - 1] < 100 ? 2 : 1;
+            while ((x / kTabStopTwips + tabs) * kTabStopTwips < columns.start(k))
+                ++tabs;
+            w.tab(tabs) << cells[k];
+            x = (x / kTabStopTwips + tabs) * kTabStopTwips + int(cells[k].size()) * kCharTwips8;
+        }
         w.br();
     }
     w.br();

@@ -95,13 +95,6 @@ inline int tabsBetween(int from, int chars, int to, int charTwips)
     return std::max(1, to / kTabStopTwips - end / kTabStopTwips);
 }
 
-// Tabs from a 10-pt value shown in `pattern` to the next column,
-// `columnStops` stops on: one fewer for every six characters it fills.
-inline int tabsAfter(double v, const char* pattern, int columnStops = 2)
-{
-    return tabsBetween(0, int(fmt(v, pattern).size()), columnStops * kTabStopTwips, kCharTwips10);
-}
-
 // The columns of a table's caption row, each caption after its number of
 // tabs (one where `tabs` gives none): each row's cells reach the stop their
 // caption stands at.
@@ -124,6 +117,8 @@ public:
     }
     // The caption row with its tabs.
     const QString& row() const { return row_; }
+    // Where the caption of `column` starts [twips].
+    int start(int column) const { return starts_[std::size_t(column)]; }
     // Tabs after `text` standing in `column` to reach the next column.
     int tabsAfter(int column, const QString& text) const
     {

@@ -9,6 +9,7 @@
 #include "platform/ui/rich_text.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace padfooting {
@@ -120,14 +121,33 @@ void appendCoverDistances(ReportWriter& w, const ReportInput& in)
 
 namespace {
 
-// N, Hx, Hy, Mx, My with one tab fewer after a value of 100 or more.
-void forceColumns(ReportWriter& w, double N, double Hx, double Hy, double Mx, double My)
+// The force tables' captions stand two stops apart from N's on.
+constexpr int kForceCaptionPitch = 2 * kTabStopTwips;
+
+// Where `tabs` tabs take a 10-pt text that ends at `x` [twips].
+int afterTabs(int x, int tabs)
 {
-    w << fmt(N, "0.00");
-    w.tab(tabsAfter(N, "0.00")) << fmt(Hx, "0.00");
-    w.tab(tabsAfter(Hx, "0.00")) << fmt(Hy, "0.00");
-    w.tab(tabsAfter(Hy, "0.00")) << fmt(Mx, "0.00");
-    w.tab(tabsAfter(Mx, "0.00")) << fmt(My, "0.00");
+    return (x / kTabStopTwips + tabs) * kTabStopTwips;
+}
+
+// N, Hx, Hy, Mx, My after `lead` and its `leadTabs` tabs, with one tab
+// fewer after a value of 100 or more. A value below 100 of six characters
+// or more fills its stop, so the next cell stands a stop late; a second
+// such value would push a cell onto the next column's caption, and that
+// cell takes one tab fewer to stay under its own.
+void forceColumns(ReportWriter& w, const QString& lead, int leadTabs, int nCaption, const std::array<double, 5>& v)
+{
+    w << lead;
+    int x = int(lead.size()) * kCharTwips10;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        int tabs = k == 0 ? leadTabs : v[k - 1] >= 100 ? 1 : 2;
+        const bool hasNext = k + 1 < v.size();
+        if (hasNext && tabs > 1 && afterTabs(x, tabs) >= nCaption + int(k + 1) * kForceCaptionPitch)
+            --tabs;
+        const QString text = fmt(v[k], "0.00");
+        w.tab(tabs) << text;
+        x = afterTabs(x, tabs) + int(text.size()) * kCharTwips10;
+    }
 }
 
 void forceHeader(ReportWriter& w, const QString& first, int tabs)
@@ -189,9 +209,8 @@ void appendLoads(ReportWriter& w, const ReportInput& in)
                                              "Wind -x", "Wind +y",         "Wind -y"};
         forceHeader(w, QStringLiteral("Lastfall"), 4);
         for (int k : {1, 2, 3, 5, 6, 7, 4}) {
-            w << QString::fromUtf8(labels[k]);
-            w.tab(k == 1 ? 3 : k == 4 ? 1 : 4);
-            forceColumns(w, m.CharLoadN[k], m.CharLoadHx[k], m.CharLoadHy[k], m.CharLoadMx[k], m.CharLoadMy[k]);
+            forceColumns(w, QString::fromUtf8(labels[k]), k == 1 ? 3 : k == 4 ? 1 : 4, 3600,
+                         {m.CharLoadN[k], m.CharLoadHx[k], m.CharLoadHy[k], m.CharLoadMx[k], m.CharLoadMy[k]});
             if (k != 4)
                 w.br();
         }
@@ -201,7 +220,7 @@ void appendLoads(ReportWriter& w, const ReportInput& in)
             w << QStringLiteral("Anprall x-Richtung");
             w.tab(2) << none;
             w.tab(2) << fmt(m.CharLoadHx[8], "0.00");
-            w.tab(tabsAfter(m.CharLoadHx[8], "0.00")) << none;
+            w.tab(m.CharLoadHx[8] >= 100 ? 1 : 2) << none;
             w.tab(2) << none;
             w.tab(2) << fmt(m.CharLoadMy[8], "0.00");
             w.br();
@@ -209,8 +228,8 @@ void appendLoads(ReportWriter& w, const ReportInput& in)
             w.tab(2) << none;
             w.tab(2) << none;
             w.tab(2) << fmt(m.CharLoadHy[9], "0.00");
-            w.tab(tabsAfter(m.CharLoadHy[9], "0.00")) << fmt(m.CharLoadMx[9], "0.00");
-            w.tab(tabsAfter(m.CharLoadMx[9], "0.00")) << none;
+            w.tab(m.CharLoadHy[9] >= 100 ? 1 : 2) << fmt(m.CharLoadMx[9], "0.00");
+            w.tab(m.CharLoadMx[9] >= 100 ? 1 : 2) << none;
         }
         w.br(2);
         if (m.SnowAccidental)
@@ -220,10 +239,8 @@ void appendLoads(ReportWriter& w, const ReportInput& in)
         for (int k = 1; k <= usedCollectives(); ++k) {
             if (a.CaseEmpty[k])
                 continue;
-            w << fmt(k, "0");
-            w.tab(2);
-            forceColumns(w, m.CollectiveN[k], m.CollectiveHx[k], m.CollectiveHy[k], m.CollectiveMx[k],
-                         m.CollectiveMy[k]);
+            forceColumns(w, fmt(k, "0"), 2, 1440,
+                         {m.CollectiveN[k], m.CollectiveHx[k], m.CollectiveHy[k], m.CollectiveMx[k], m.CollectiveMy[k]});
             w.br();
         }
         w.br();
@@ -328,10 +345,7 @@ void appendSoilValues(ReportWriter& w, const ReportInput& in)
             const double q = m.CollectiveSurcharge[1], h = m.CollectiveSoilHeight[1];
             w << fmt(q, "0.00");
             w.tab(q >= 100 ? 2 : 3) << fmt(h, "0");
-            // The unit weight goes under its caption at 4320 twips, whatever
-            // the soil height's width.
-            w.tab(tabsBetween(2160, int(fmt(h, "0").size()), 4320, kCharTwips10))
-                << fmt(m.CollectiveSoilUnitWeight[1], "0.00");
+            w.tab(h >= 100 ? 4 : 3) << fmt(m.CollectiveSoilUnitWeight[1], "0.00");
             w.br();
         }
         w.br();
@@ -345,9 +359,7 @@ void appendSoilValues(ReportWriter& w, const ReportInput& in)
         w << fmt(k, "0");
         w.tab(2) << fmt(q, "0.00");
         w.tab(q >= 100 ? 3 : 4) << fmt(h, "0");
-        // The unit weight goes under its caption at 6480 twips.
-        w.tab(tabsBetween(4320, int(fmt(h, "0").size()), 6480, kCharTwips10))
-            << fmt(m.CollectiveSoilUnitWeight[k], "0.00");
+        w.tab(h >= 100 ? 4 : 3) << fmt(m.CollectiveSoilUnitWeight[k], "0.00");
         w.br();
     }
     w.br();

@@ -51,9 +51,10 @@ TEST(ResultReport, HeadAndFirstHeading)
 {
     Report r;
     const QString t = r.build();
-    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPadora nach DIN 1045-1 (2011) und DIN 1054\n\n"
-                                            "Projekt :\tHalle Nord\nPosition :\t12\tEinzelfundament\nDatum :\t19.12.2026\n\n\n\n"
-                                            "Systemwerte :\n-------------\n")));
+    EXPECT_TRUE(t.startsWith(
+        QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPadora nach DIN 1045-1 (2011) und DIN 1054\n\n"
+                       "Projekt :\tHalle Nord\nPosition :\t12\tEinzelfundament\nDatum :\t19.12.2026\n\n\n\n"
+                       "Systemwerte :\n-------------\n")));
     const QTextCharFormat title = r.formatOf(QStringLiteral("Eingabedaten und Ergebnisse :"));
     EXPECT_EQ(title.fontPointSize(), 14);
     EXPECT_GE(title.fontWeight(), QFont::Bold);
@@ -69,22 +70,95 @@ TEST(ResultReport, HeadAndFirstHeading)
     EXPECT_EQ(r.box.SelStart(), 0);
 }
 
+// Field starts [twips] of the report line that reads `row`, against hand
+// values.
+void expectFieldStarts(const platform::RichTextBox& box, const QString& row, const QList<int>& twips)
+{
+    QTextBlock b = box.document()->begin();
+    while (b.isValid() && b.text() != row)
+        b = b.next();
+    ASSERT_TRUE(b.isValid()) << row.toStdString();
+    const QList<double> starts = fieldStarts(box, b);
+    ASSERT_EQ(starts.size(), twips.size()) << row.toStdString();
+    for (qsizetype k = 0; k < twips.size(); ++k)
+        EXPECT_NEAR(starts[k], twips[k] / 15.0, 0.5) << row.toStdString() << " field " << k;
+}
+
+// Load table captions at 10 pt (120 twips a character, stops every 720):
+// characteristic loads N 3600, Hx 5040, Hy 6480, Mx 7920, My 9360; design
+// collectives N 1440, Hx 2880, Hy 4320, Mx 5760, My 7200. One tab fewer
+// after a value of 100 or more, two after a smaller one (-150,00 too), so a
+// six-character value below 100 sets the rest of the row a stop late. A
+// second one would put the next cell on the following caption: that cell
+// takes one tab.
 TEST(ResultReport, LoadTableTabsFollowTheSignedValue)
 {
-    // One tab fewer after a value that fills a stop of six characters:
-    // 150,00 and -150,00 take one tab before Hx, 99,99 two.
     struct Case {
-        double N;
+        bool characteristic;
+        int kind;
+        double N, Hx, Hy, Mx, My;
         const char* row;
     };
-    for (const Case c : {Case{150, "ständige Lasten\t\t\t150,00\t0,00\t\t0,00"},
-                         Case{-150, "ständige Lasten\t\t\t-150,00\t0,00\t\t0,00"},
-                         Case{99.994, "ständige Lasten\t\t\t99,99\t\t0,00"}}) {
+    // Field starts [twips] in the comments.
+    const Case cases[] = {
+        {true, 1, 150, 0, 0, 0, 0,
+         "ständige Lasten\t\t\t150,00\t0,00\t\t0,00\t\t0,00\t\t0,00"}, // 0, 3600, 5040, 6480, 7920, 9360
+        {true, 1, -150, 0, 0, 0, 0,
+         "ständige Lasten\t\t\t-150,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00"}, // 0, 3600, 5760, 7200, 8640, 10080
+        {true, 1, 99.994, 0, 0, 0, 0,
+         "ständige Lasten\t\t\t99,99\t\t0,00\t\t0,00\t\t0,00\t\t0,00"}, // 0, 3600, 5040, 6480, 7920, 9360
+        // Hy ends on 7920, two tabs would set Mx on 9360, My's caption.
+        {true, 1, 500, -12.5, -15, -25, 10,
+         "ständige Lasten\t\t\t500,00\t-12,50\t\t-15,00\t-25,00\t\t10,00"}, // 0, 3600, 5040, 7200, 8640, 10800
+        // The two long values need not stand side by side.
+        {true, 2, -15, 5, -20, 3, 1,
+         "Schnee\t\t\t\t-15,00\t\t5,00\t\t-20,00\t3,00\t\t1,00"}, // 0, 3600, 5760, 7200, 8640, 10080
+        // Hy ends on 5760, two tabs would set Mx on 7200, My's caption.
+        {false, 1, 850, -25, -18, 40, -60,
+         "1\t\t850,00\t-25,00\t\t-18,00\t40,00\t\t-60,00"}, // 0, 1440, 2880, 5040, 6480, 7920
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
         Report r;
-        r.st.model.GenerateCombinations = true;
-        r.st.model.CharLoadN[1] = c.N;
-        EXPECT_TRUE(r.build().contains(QString::fromUtf8(c.row))) << c.N;
+        Model& m = r.st.model;
+        m.GenerateCombinations = c.characteristic;
+        if (c.characteristic) {
+            m.CharLoadN[c.kind] = c.N;
+            m.CharLoadHx[c.kind] = c.Hx;
+            m.CharLoadHy[c.kind] = c.Hy;
+            m.CharLoadMx[c.kind] = c.Mx;
+            m.CharLoadMy[c.kind] = c.My;
+        } else {
+            for (int k = 1; k <= EditedCollectives; ++k)
+                r.st.analysis.CaseEmpty[k] = k != c.kind;
+            m.CollectiveN[c.kind] = c.N;
+            m.CollectiveHx[c.kind] = c.Hx;
+            m.CollectiveHy[c.kind] = c.Hy;
+            m.CollectiveMx[c.kind] = c.Mx;
+            m.CollectiveMy[c.kind] = c.My;
+        }
+        const QString row = QString::fromUtf8(c.row);
+        EXPECT_TRUE(r.build().contains(QStringLiteral("\n") + row + QStringLiteral("\n")));
     }
+}
+
+// The impact rows take two tabs after a value below 100: Hx -12,00 at 5040
+// sets the "----" of Hy at 7200 and My at 10080; Hy and Mx -12,00 stand at
+// 6480 and 8640.
+TEST(ResultReport, ImpactRowsTabsFollowTheSignedValue)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.GenerateCombinations = true;
+    m.SocketKind = 2;
+    m.CharLoadHx[8] = -12;
+    m.CharLoadMy[8] = 30;
+    m.CharLoadHy[9] = -12;
+    m.CharLoadMx[9] = -12;
+    const QString x = QStringLiteral("Anprall x-Richtung\t\t----\t\t-12,00\t\t----\t\t----\t\t30,00");
+    const QString y = QStringLiteral("Anprall y-Richtung\t\t----\t\t----\t\t-12,00\t\t-12,00\t\t----");
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(x + QStringLiteral("\n") + y + QStringLiteral("\n"))) << t.toStdString();
 }
 
 TEST(ResultReport, DesignCollectivesLeaveGapsForEmptyOnes)
@@ -98,21 +172,22 @@ TEST(ResultReport, DesignCollectivesLeaveGapsForEmptyOnes)
     r.st.model.CollectiveSoilHeight[3] = 120;
     r.st.model.CollectiveSoilUnitWeight[3] = 18;
     const QString t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("My [kNm]\n1\t\t500,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n3\t\t250,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "My [kNm]\n1\t\t500,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n3\t\t250,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("\n2\t\t")));
-    // "120" at 4320 twips ends at 4680: three stops on to the unit weight's
-    // caption at 6480, as for a two-digit height.
-    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t10,00\t\t\t\t120\t\t\t18,00\n")));
+    // A height of 100 or more takes four tabs: "120" at 4320 twips ends at
+    // 4680, the unit weight stands at 7200, inside its caption (6480-8760).
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t10,00\t\t\t\t120\t\t\t\t18,00\n")));
 
     // With characteristic loads the height stands at 2160 and the unit weight
-    // under its caption at 4320.
+    // at 5040, inside its caption (4320-6600).
     Report g;
     g.st.model.GenerateCombinations = true;
     g.st.analysis.CaseEmpty[1] = false;
     g.st.model.CollectiveSurcharge[1] = 5;
     g.st.model.CollectiveSoilHeight[1] = 120;
     g.st.model.CollectiveSoilUnitWeight[1] = 19;
-    EXPECT_TRUE(g.build().contains(QStringLiteral("\n5,00\t\t\t120\t\t\t19,00\n")));
+    EXPECT_TRUE(g.build().contains(QStringLiteral("\n5,00\t\t\t120\t\t\t\t19,00\n")));
 }
 
 TEST(ResultReport, InadmissibleGapingJointLeavesOnlyTheNoDesignChapter)
@@ -122,8 +197,9 @@ TEST(ResultReport, InadmissibleGapingJointLeavesOnlyTheNoDesignChapter)
     r.st.model.RemarkLines = {QString(), QStringLiteral("Bemerkung eins")};
     r.st.model.RemarkLineCount = 1;
     const QString t = r.build();
-    EXPECT_TRUE(t.endsWith(QStringLiteral("Bemessung:\n----------\nBei allen Lastfallkollektiven entsteht eine unzulässige "
-                                          "klaffende Fuge !\nEs konnte keine Bemessung durchgeführt werden !\n\n\n\n")));
+    EXPECT_TRUE(
+        t.endsWith(QStringLiteral("Bemessung:\n----------\nBei allen Lastfallkollektiven entsteht eine unzulässige "
+                                  "klaffende Fuge !\nEs konnte keine Bemessung durchgeführt werden !\n\n\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("Bemessung für Biegung:")));
     EXPECT_FALSE(t.contains(QStringLiteral("Durchstanznachweis:")));
     EXPECT_FALSE(t.contains(QStringLiteral("Bemerkung eins")));
@@ -154,8 +230,8 @@ TEST(ResultReport, BendingDesignImpossibleSaysSoInTheBendingChapter)
 // Only the bars along x cannot be designed (hand values in the fixture).
 TEST(ResultReport, OnlyTheUndesignableDirectionGivesWayToTheNote)
 {
-    const QString note =
-        QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+    const QString note
+        = QStringLiteral("Biegebemessung x-Richtung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
     Report r;
     r.st.model.RebarDistribution = 2;
     footingUndesignableAlongX(r.st.model, r.st.analysis);
@@ -237,15 +313,17 @@ TEST(ResultReport, PunchingNumbersInPerCentAndThePerimeterVariant)
     EXPECT_TRUE(t.contains(QStringLiteral(" kN (Ved,cal = Ved - A,crit x SigmaBm)\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("rho,l,x = 0,250 % (Bewehrungsgehalt x - Richtung)\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("rho,l,y = 0,400 % (Bewehrungsgehalt y - Richtung)\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("-gedrungene Fundamente werden nach DIN 1045-1 bemessen (nicht Heft 525 DAfStb)\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("-gedrungene Fundamente werden nach DIN 1045-1 bemessen (nicht Heft 525 DAfStb)\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("==> vRd,ct >= ved,crit ==> keine Durchstanzbewehrung erforderlich !")));
 }
 
 // The caption row keeps its two tabs after "ai [m]" and "ui [m]": at 8 pt
 // (96 twips a character, stops every 720) its captions stand at 0, 720,
-// 2160, 3600, 5040 and 6480 twips. Values of four to seven characters in
-// each column of the rows table, also a shear flow and an area of 100 or
-// more side by side, stand under them.
+// 2160, 3600, 5040 and 6480 twips. A row takes two tabs before ai and
+// before a value after one below 100, one after a value of 100 or more; a
+// shear flow and an area of 100 or more side by side would leave min.As at
+// 5760, under "erf.As [cm²]", so it takes one tab more.
 TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
 {
     Report r;
@@ -276,7 +354,18 @@ TEST(ResultReport, PunchingRowsStandUnderTheirHeadings)
     ASSERT_EQ(heads.size(), 6);
     for (int k = 0; k < 6; ++k)
         EXPECT_NEAR(heads[k], QList<int>({0, 720, 2160, 3600, 5040, 6480})[k] / 15, 0.5) << k;
-    expectColumnsUnderHeading(r.box, QStringLiteral("Schnitt\t"), 4);
+    struct Row {
+        const char* text;
+        QList<int> starts;
+    };
+    for (const Row& row : {Row{"1\t\t0,250\t\t3,142\t\t123,456\t2,50\t\t1,00", {0, 1440, 2880, 4320, 5040, 6480}},
+                           Row{"2\t\t0,625\t\t12,345\t\t12,345\t\t12,50\t\t10,25", {0, 1440, 2880, 4320, 5760, 7200}},
+                           Row{"3\t\t1,000\t\t6,283\t\t1,234\t\t0,75\t\t0,50", {0, 1440, 2880, 4320, 5760, 7200}},
+                           Row{"4\t\t1,500\t\t9,425\t\t234,567\t123,45\t\t2,00", {0, 1440, 2880, 4320, 5040, 6480}}}) {
+        const QString text = QString::fromUtf8(row.text);
+        EXPECT_TRUE(t.contains(QStringLiteral("\n") + text + QStringLiteral("\n"))) << row.text;
+        expectFieldStarts(r.box, text, row.starts);
+    }
 }
 
 // Rows that could not be placed: the note stands in place of the rows table.
@@ -339,9 +428,10 @@ TEST(ResultReport, CutOffFootingShowsTheShearSections)
     r.st.design.shear.maxVed[2] = 99;
     const QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("--> Querkraftbemessung jeweils im Abstand d vom Stützenrand\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Schnitt I-I: Ved = 123,46 kN --> erf.as,v = 4,50 cm²/m\n"
-                                          "Schnitt II-II: Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!\n"
-                                          "Schnitt III-III: VRd,max überschritten, Bemessung nicht möglich!!!\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("Schnitt I-I: Ved = 123,46 kN --> erf.as,v = 4,50 cm²/m\n"
+                                  "Schnitt II-II: Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!\n"
+                                  "Schnitt III-III: VRd,max überschritten, Bemessung nicht möglich!!!\n")));
 }
 
 TEST(ResultReport, SoilPressureRowsMarkWhatFails)
@@ -356,7 +446,8 @@ TEST(ResultReport, SoilPressureRowsMarkWhatFails)
     a.EffectiveSoilPressure[1] = 250;
     a.EffectiveSoilPressure[2] = 260;
     const QString t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t50,000\t40,000\t30,000\t100,000\t\t250,000\t\tNachweis erfüllt\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("\n1\t100,000\t50,000\t40,000\t30,000\t100,000\t\t250,000\t\tNachweis erfüllt\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n2\t0,000\t0,000\t0,000\t0,000\t0,000\t\t260,000\t\tPressung zu groß!\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("Pressung zu groß!")));
     EXPECT_FALSE(r.bold(QStringLiteral("Nachweis erfüllt")));
@@ -403,7 +494,7 @@ TEST(ResultReport, SlidingRowsFailBelowTheirEditionsLimit)
         a.SlidingSafety[1] = c.eta;
         const QString t = r.build();
         const QString row = QStringLiteral("eta [-]\n1\t\t") + platform::formatNumber(c.eta, "0.000")
-                            + (c.fails ? QStringLiteral(" !!!\n") : QStringLiteral("\n"));
+            + (c.fails ? QStringLiteral(" !!!\n") : QStringLiteral("\n"));
         EXPECT_TRUE(t.contains(row)) << c.edition << " " << c.eta;
     }
 }
@@ -419,8 +510,9 @@ TEST(ResultReport, StabilityAndBuoyancyVerdicts)
     a.GoverningDestabilisingLoad = 80.5;
     QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("G,sub = 1,10 [-] (bzw. 1,00 bei außergew. LFK)\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = 120,00 kN / "
-                                          "max.Fd,entlastend = 80,50 kN)\n\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = 120,00 kN / "
+                                  "max.Fd,entlastend = 80,50 kN)\n\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")));
 
     a.MinLiftOffSafety = NothingActsUpward;
@@ -429,7 +521,8 @@ TEST(ResultReport, StabilityAndBuoyancyVerdicts)
     a.BuoyancyForce = 12.5;
     a.BuoyancyMinEta = 1.10;
     t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("Es sind keine resultierenden, abhebenden Lasten vorhanden --> Nachweis kann entfallen!")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("Es sind keine resultierenden, abhebenden Lasten vorhanden --> Nachweis kann entfallen!")));
     EXPECT_TRUE(t.contains(QStringLiteral("F,Auftrieb = -12,500 kN\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend\n\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend")));
@@ -479,7 +572,8 @@ TEST(ResultReport, SocketChapterForASmoothBlockAfterCheng)
     const QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("Köcherbemessung:\n---------------\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Köcher mit glatter Köcherwandung!\nbo,x = ")));
-    EXPECT_TRUE(t.contains(QStringLiteral("\nd1 = 6,0 cm\n\nDie Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.\n\n")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("\nd1 = 6,0 cm\n\nDie Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("ds = ")));
     EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As,v,x = 3,25 cm²\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As2,h,y = 1,50 cm²\n")));
@@ -514,7 +608,8 @@ TEST(ResultReport, Heft411SocketSectionNotDesignableSaysSo)
 
     s.verticalDesignTablesMissing = true;
     t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich (Bemessungstabellen fehlen)!\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("Biegebemessung Köcher y-Richtung nicht möglich (Bemessungstabellen fehlen)!\n")));
 }
 
 // The row of a combination whose section could not be designed shows no
@@ -537,13 +632,16 @@ TEST(ResultReport, Heft411RowOfAnUndesignedSectionShowsNoSteel)
     s.verticalDesignImpossible[2] = true;
     s.verticalDesignFailed[2][2] = true;
     const QString t = r.build();
-    const QString xTable = QStringLiteral("Bemessung x-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
-                                          "inkl. 20% Erhöhung)\n");
-    const QString yTable = QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
-                                          "inkl. 20% Erhöhung)\n");
+    const QString xTable
+        = QStringLiteral("Bemessung x-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
+                         "inkl. 20% Erhöhung)\n");
+    const QString yTable
+        = QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal, M=Moment für Bemessung As,v "
+                         "inkl. 20% Erhöhung)\n");
     const QString header = QStringLiteral("LFK\tBh [kN]\tM [kNm]\terf.As,v,%1 [cm²]\terf.As,h,%1 [cm²]\n");
-    EXPECT_TRUE(t.contains(xTable + header.arg(QLatin1Char('x')) + QStringLiteral("1\t0,00  \t0,00  \t3,60\t\t\t0,00\n"
-                                                                                   "2\t0,00  \t0,00  \t3,60\t\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(xTable + header.arg(QLatin1Char('x'))
+                           + QStringLiteral("1\t0,00  \t0,00  \t3,60\t\t\t0,00\n"
+                                            "2\t0,00  \t0,00  \t3,60\t\t\t0,00\n")));
     EXPECT_TRUE(t.contains(yTable + header.arg(QLatin1Char('y'))
                            + QStringLiteral("1\t0,00  \t0,00  \t3,60\t\t\t0,00\n"
                                             "2\t0,00  \t0,00  \tnicht möglich\t\t\t0,00\n"
@@ -567,14 +665,15 @@ TEST(ResultReport, OverloadedColumnShowsTheMessageInPlaceOfTheTables)
         a.CombinationActive[1] = true;
         r.st.design.socket.columnOverloaded = true;
         const QString t = r.build();
-        const QString message = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
-                                               "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
-                                               "vergrößern!");
+        const QString message
+            = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
+                             "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
+                             "vergrößern!");
         EXPECT_TRUE(t.contains(message + QStringLiteral("\n\n")));
         EXPECT_TRUE(r.bold(message));
         EXPECT_LT(t.indexOf(QStringLiteral("wird automatisch ermittelt!")), t.indexOf(message));
-        for (const char* absent : {"Bewehrung Stütze [cm²]", "T1 [kN]", "Bh [kN]", "max.erf.As", "erf.Köcherhöhe",
-                                   "Prüfung Verankerungs"})
+        for (const char* absent :
+             {"Bewehrung Stütze [cm²]", "T1 [kN]", "Bh [kN]", "max.erf.As", "erf.Köcherhöhe", "Prüfung Verankerungs"})
             EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
     }
 }
@@ -609,15 +708,17 @@ TEST(ResultReport, OverloadedColumnKeepsTheRowsBeforeIt)
         DesignSocketColumns(m, a, r.st.design.socket);
         ASSERT_TRUE(r.st.design.socket.columnOverloaded);
         const QString t = r.build();
-        const QString message = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
-                                               "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
-                                               "vergrößern!");
-        EXPECT_TRUE(t.contains(QStringLiteral("Bewehrung Stütze [cm²] / Zugkräfte Zs [kN]: (D=Druck, Z=Zug)\n"
-                                              "LFK\terf.As,1/2,D \terf.As,1/2,Z\terf.As,3/4,D\terf.As,3/4,Z\tZs,x   \tZs,y   \n"
-                                              "1\t0,57\t\t\t0,57\t\t\t0,57\t\t\t0,57\t\t\t25,00  \t25,00\n"
-                                              "2\t2,70\t\t\t0,00\t\t\t2,70\t\t\t0,00\t\t\t0,00  \t0,00\n"
-                                              "\n")
-                               + message + QStringLiteral("\n\n")));
+        const QString message
+            = QStringLiteral("Die Stütze kann die angegebenen Lasten nicht aufnehmen, es konnte keine "
+                             "Bewehrung für den Köcher ermittelt werden! Bitte Stützenabmessung "
+                             "vergrößern!");
+        EXPECT_TRUE(
+            t.contains(QStringLiteral("Bewehrung Stütze [cm²] / Zugkräfte Zs [kN]: (D=Druck, Z=Zug)\n"
+                                      "LFK\terf.As,1/2,D \terf.As,1/2,Z\terf.As,3/4,D\terf.As,3/4,Z\tZs,x   \tZs,y   \n"
+                                      "1\t0,57\t\t\t0,57\t\t\t0,57\t\t\t0,57\t\t\t25,00  \t25,00\n"
+                                      "2\t2,70\t\t\t0,00\t\t\t2,70\t\t\t0,00\t\t\t0,00  \t0,00\n"
+                                      "\n")
+                       + message + QStringLiteral("\n\n")));
         EXPECT_TRUE(r.bold(message));
         EXPECT_FALSE(t.contains(QStringLiteral("\n3\t")));
         for (const char* absent : {"T1 [kN]", "Bh [kN]", "max.erf.As", "erf.Köcherhöhe", "Prüfung Verankerungs"})
@@ -711,8 +812,10 @@ TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
     s.providedLapLength = 45;
     const QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("max.Durchmesser der Stützenbewehrung: 32 mm\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("T1 [kN]\tT2 [kN]\tT3 [kN]\terf.As,v,x [cm²]\terf.As,h,x [cm²]\n1\t12,75  \t")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm\n")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("T1 [kN]\tT2 [kN]\tT3 [kN]\terf.As,v,x [cm²]\terf.As,h,x [cm²]\n1\t12,75  \t")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("erf.ls = 50,0 cm > vorh.ls = 45,0 cm !!! --> nicht ausreichend!\n\n")));
 }
 
@@ -728,7 +831,8 @@ TEST(ResultReport, ChosenReinforcement)
     r.st.design.chosen.bending = true;
     QString t = r.build();
     EXPECT_TRUE(t.contains(QStringLiteral("Gewählte Längsbewehrung:\n------------------------\nGrundmatte: Q335A\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
 
     // A strip without a bar size shows its label alone.
     m.BendingBarsX[8] = {0, 0, 0, 0};
