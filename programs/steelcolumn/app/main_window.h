@@ -149,7 +149,6 @@ private:
     void setControlsFromModel();
     void setNewFileControls();
     void showResultLines();
-    // The result buttons' refusal when no usable profile was checked.
     void fillProfileList(int family, int position);
     // The parts of the window in the order buildWindow builds them.
     QGroupBox* buildSystemFrame(QWidget* area);
