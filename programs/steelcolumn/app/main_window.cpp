@@ -869,20 +869,8 @@ ForceLineColumn Form1::forceLineColumn() const
     return c;
 }
 
-bool Form1::refuseResults()
-{
-    if (model().design.NoValidProfile) {
-        MsgBox(QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"),
-            platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        return true;
-    }
-    return false;
-}
-
 void Form1::ComErgEins_Click()
 {
-    if (refuseResults())
-        return;
     if (model().NoLoadsEntered) {
         MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
             QStringLiteral(" Hinweis"));
@@ -900,8 +888,6 @@ void Form1::ComErgEins_Click()
 
 void Form1::ComErgDruck_Click()
 {
-    if (refuseResults())
-        return;
     if (model().NoLoadsEntered) {
         MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
             QStringLiteral(" Hinweis"));

@@ -149,8 +149,6 @@ private:
     void setControlsFromModel();
     void setNewFileControls();
     void showResultLines();
-    // The result buttons' refusal when no usable profile was checked.
-    bool refuseResults();
     void fillProfileList(int family, int position);
     // The parts of the window in the order buildWindow builds them.
     QGroupBox* buildSystemFrame(QWidget* area);

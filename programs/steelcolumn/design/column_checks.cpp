@@ -614,13 +614,42 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
         d.Labels[2] = plain("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
 }
 
-bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in)
+// The combinations without any design value, told as the checks tell them:
+// axis 0 for the full check (moments below 0,1 kNm count as none), 1 or 2
+// for a column held in one direction.
+int emptyCombinations(const ColumnAnalysis& a, int axis)
+{
+    int empty = 0;
+    for (int k = 1; k <= combinationsToCheck(a); ++k) {
+        Values v = designValues(a, k);
+        if (axis == 0) {
+            if (fabs(v.my) < 0.1)
+                v.my = 0;
+            if (fabs(v.mz) < 0.1)
+                v.mz = 0;
+        } else if (axis == 1) {
+            v.mz = v.vy = 0;
+        } else {
+            v.my = v.vz = 0;
+        }
+        empty += v.n == 0 && v.my == 0 && v.mz == 0 && v.vy == 0 && v.vz == 0;
+    }
+    return empty;
+}
+
+// Without a profile no ratio can be formed; whether loads were entered is
+// still told, since the result buttons hang on it.
+bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int axis)
 {
     if (profileUsable(in))
         return false;
     d.NoValidProfile = true;
+    d.NoLoadsEntered = emptyCombinations(a, axis) == a.CombinationCount;
     d.Labels = {};
-    d.Labels[0] = plain("Kein gültiges Profil gewählt - kein Nachweis möglich!");
+    if (d.NoLoadsEntered)
+        d.Labels[2] = plain("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!");
+    else
+        d.Labels[0] = plain(kNoValidProfile);
     return true;
 }
 
@@ -628,8 +657,10 @@ bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in)
 // (held in y), axis 2 about z only (held in z).
 void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int axis)
 {
-    if (refuseWithoutProfile(d, in))
+    if (refuseWithoutProfile(d, in, a, axis)) {
+        d.LtbCheckRequired = false;
         return;
+    }
     const int count = combinationsToCheck(a);
     int empty = 0;
     const bool aboutY = axis == 1;
@@ -725,7 +756,7 @@ void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysi
 
 void CheckColumnDesign(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a)
 {
-    if (refuseWithoutProfile(d, in))
+    if (refuseWithoutProfile(d, in, a, 0))
         return;
     const int count = combinationsToCheck(a);
     int empty = 0;

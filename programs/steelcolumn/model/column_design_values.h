@@ -53,6 +53,7 @@ inline constexpr const char* kStressNotVerifiable
     = "Spannungsnachweis kann für dieses Profil nicht geführt werden - kein Nachweis möglich!";
 inline constexpr const char* kBucklingNotVerifiable
     = "Biegeknicken kann für dieses Profil nicht nachgewiesen werden - kein Nachweis möglich!";
+inline constexpr const char* kNoValidProfile = "Kein gültiges Profil gewählt - kein Nachweis möglich!";
 
 struct ResultLabel {
     std::string text;

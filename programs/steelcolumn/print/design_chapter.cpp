@@ -173,7 +173,8 @@ void printStressCheck(ColumnPrintout& p)
     setFont(c, 8);
     // A ratio that could not be formed leaves the governing combination, its
     // forces and the utilisation unknown: the note stands for the table.
-    if (!d.StressUnverifiable)
+    const bool lost = d.StressUnverifiable || d.NoValidProfile;
+    if (!lost)
         governing(p, S + 9, d.StressCombination);
     double y = S + 14;
     if (m.AccidentalSnow) {
@@ -181,9 +182,9 @@ void printStressCheck(ColumnPrintout& p)
         y += 5;
     }
     const double t = y;
-    if (d.StressUnverifiable) {
+    if (lost) {
         setFont(c, 10);
-        printAt(c, 20, t, QString::fromUtf8(kStressNotVerifiable));
+        printAt(c, 20, t, QString::fromUtf8(d.NoValidProfile ? kNoValidProfile : kStressNotVerifiable));
         p.PagePosition = t + 9;
         return;
     }
@@ -226,12 +227,16 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
     const Model& m = p.m;
     const ColumnDesign& d = m.design;
     double y = 0, gap = 0;
-    if (!d.BucklingCheckRequired) {
+    if (!d.BucklingCheckRequired || d.NoValidProfile) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
         c.setFontBold(false);
-        printAt(c, 20, S + 6, QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
+        // Without a profile neither the slenderness nor κ can be formed.
+        printAt(c, 20, S + 6,
+                d.BucklingCheckRequired
+                    ? QString::fromUtf8(kNoValidProfile)
+                    : QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
         y = S + 6;
         gap = 7;
     } else {
@@ -273,12 +278,14 @@ void printLtbBlock(ColumnPrintout& p)
     const ColumnDesign& d = p.m.design;
     double y = 0, gap = 0;
     const QString heading = QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):");
-    if (!d.LtbCheckRequired) {
+    if (!d.LtbCheckRequired || d.NoValidProfile) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, heading);
         c.setFontBold(false);
-        printAt(c, 20, S + 6, QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!"));
+        printAt(c, 20, S + 6,
+                d.LtbCheckRequired ? QString::fromUtf8(kNoValidProfile)
+                                   : QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!"));
         y = S + 6;
         gap = 7;
     } else {

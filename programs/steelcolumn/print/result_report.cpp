@@ -553,14 +553,15 @@ void designChapters(Writer& w, const Model& m)
     w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
     // A ratio that could not be formed leaves the governing combination, its
     // forces and the utilisation unknown: the note stands for the table.
-    if (!d.StressUnverifiable)
+    const bool stressLost = d.StressUnverifiable || d.NoValidProfile;
+    if (!stressLost)
         governing(w, m, d.StressCombination);
     w << LF << LF;
     w.bold(false);
     if (m.AccidentalSnow)
         w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
-    if (d.StressUnverifiable) {
-        w << QString::fromUtf8(kStressNotVerifiable);
+    if (stressLost) {
+        w << QString::fromUtf8(d.NoValidProfile ? kNoValidProfile : kStressNotVerifiable);
     } else {
         w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
           << "|max.Vzd| kN";
@@ -577,6 +578,10 @@ void designChapters(Writer& w, const Model& m)
     if (!d.BucklingCheckRequired) {
         w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
         w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
+    } else if (d.NoValidProfile) {
+        // Without a profile neither the slenderness nor κ can be formed.
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
+        w.bold(false) << QString::fromUtf8(kNoValidProfile);
     } else {
         w << "Nachweis Biegeknicken (DIN 18800):" << LF;
         if (!d.BucklingUnverifiable)
@@ -598,6 +603,9 @@ void designChapters(Writer& w, const Model& m)
     if (!d.LtbCheckRequired) {
         w << LF;
         w.bold(false) << "Der Nachweis für Biegedrillknicken ist nicht erforderlich!";
+    } else if (d.NoValidProfile) {
+        w << LF;
+        w.bold(false) << QString::fromUtf8(kNoValidProfile);
     } else {
         governing(w, m, d.LtbCombination);
         w << LF << LF;

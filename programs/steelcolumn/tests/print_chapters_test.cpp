@@ -992,3 +992,60 @@ TEST(Design, ReductionNotesFollowTheStressCheck)
         EXPECT_EQ(box.Text().contains(kNplReduced), !stressLost);
     }
 }
+
+// An own-profile list of one empty row (as a missing file gives it) under
+// G 50 kN and Q 20 kN at the head of a 3 m pendulum column: A, I and Npl,d
+// are 0, so no ratio and no slenderness can be formed. The section values
+// print as the row holds them, and each check carries the note in place of
+// its figures; no check reads as passed.
+TEST(Design, AnEmptyProfileRowPrintsItsValuesAndTheNoteInEachCheck)
+{
+    Job j;
+    Model& m = j.m;
+    m.ProfileFamily = kOwnProfileFamily;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 3;
+    common::ProfileTable t;
+    t.setCount(kOwnProfileFamily, 1);
+    TakeOwnProfileValues(m, t);
+    j.nodeLoad(1, 1, 1, 1, 50);
+    j.nodeLoad(2, 1, 1, 4, 20);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    ASSERT_TRUE(m.design.NoValidProfile);
+    ASSERT_FALSE(m.design.NoLoadsEntered);
+    const QString note = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
+    const QString heads[] = {QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"),
+                             QStringLiteral("Nachweis Biegeknicken (DIN 18800):"),
+                             QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):")};
+
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    int notes = 0;
+    for (const auto& r : j.c.primitives()) {
+        if (r.kind != Kind::Text)
+            continue;
+        notes += r.text == note;
+        EXPECT_FALSE(r.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r.text.toStdString();
+        EXPECT_FALSE(r.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << r.text.toStdString();
+    }
+    EXPECT_EQ(notes, 3);
+    for (const QString& h : heads)
+        EXPECT_NE(j.text(h), nullptr) << h.toStdString();
+    for (const char* v : {"0,00 cm²", "0,00 cm^4", "0,00 kN"})
+        EXPECT_NE(j.text(QString::fromUtf8(v)), nullptr) << v;
+    for (const char* gone : {"|max.Nd| kN", "Knicken in", "Kipplänge:", "0,00 !!!", "0,00"})
+        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString text = box.Text();
+    for (const QString& h : {heads[0] + QStringLiteral("\n\n\n"), heads[1] + QStringLiteral("\n\n"),
+                             heads[2] + QStringLiteral("\n\n")})
+        EXPECT_TRUE(text.contains(h + note)) << h.toStdString();
+    for (const char* v : {"A = 0,00 cm²", "Iy = 0,00 cm^4", "N,pl,Rd = 0,00 kN"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(v))) << v;
+    for (const char* gone : {"nan", "inf", "massg. LFK", "Ausnutzung:", "Faktor "})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone), Qt::CaseInsensitive)) << gone;
+}

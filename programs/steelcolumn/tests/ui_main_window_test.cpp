@@ -3,6 +3,8 @@
 #include "families/column/tests/start_fixture.h"
 
 #include "programs/steelcolumn/app/dialogs.h"
+#include "programs/steelcolumn/print/print_dialog.h"
+#include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/model/data_file.h"
 
 #include "common/core/load_transfer.h"
@@ -10,6 +12,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/file_access.h"
@@ -848,11 +851,41 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     EXPECT_TRUE(form->Label5[1]->text().isEmpty());
     // The deflection reads E·I only, so its line stays.
     EXPECT_EQ(form->Label5[4]->text(), deflection);
-    messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
+    // With loads the view and the printout open: their input chapters stand,
+    // the checks carry the note.
     form->ComErgEins_Click();
-    messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
+    settle();
+    EXPECT_TRUE(messages.shown().empty());
+    auto* view = openWindow<Form23>();
+    ASSERT_NE(view, nullptr);
+    const QString text = view->Rbox1->Text();
+    for (const char* check : {"Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n\n",
+                              "Nachweis Biegeknicken (DIN 18800):\n\n", "Nachweis Biegedrillknicken (DIN 18800):\n\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(check) + refusal)) << check;
+    view->ComEnde->click();
+    settle();
     form->ComErgDruck_Click();
     settle();
+    EXPECT_TRUE(messages.shown().empty());
+    auto* print = openWindow<Form6>();
+    ASSERT_NE(print, nullptr);
+    print->unload();
+    settle();
+
+    // Without loads either, the buttons say that no loads were entered.
+    m().NodeLoadCount = 0;
+    m().IncludeSelfWeight = false;
+    form->RunCalculation();
+    EXPECT_TRUE(form->Label5[0]->text().isEmpty());
+    EXPECT_EQ(form->Label5[2]->text(), QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
+    const QString noLoads = QStringLiteral("Es wurden keine Lasten eingegeben!");
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgEins_Click();
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgDruck_Click();
+    settle();
+    EXPECT_EQ(openWindow<Form23>(), nullptr);
+    EXPECT_EQ(openWindow<Form6>(), nullptr);
 }
 
 TEST_F(Steelcolumn, CheckAndOptionCaptionsFitTheirBoxes)
