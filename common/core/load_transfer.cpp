@@ -6,10 +6,6 @@
 #include "platform/core/file_save.h"
 #include "platform/core/windows1252.h"
 
-#include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
-
 #include <cmath>
 #include <cstdint>
 
@@ -17,84 +13,22 @@ namespace common {
 
 namespace {
 
-// Stamps lie in [2^47, 2^48): 15 digits, exact as a double, and far from
-// any value a hand-made file puts where footings skip one.
+// Older versions saved a stamp of their data file in line 22: a whole
+// number in [2^47, 2^48), far from any load a column writes.
 constexpr long long kStampBase = 1LL << 47;
 
 // No column writes more than 26 short lines: the reader takes the file's
 // head and leaves the rest unread, whatever its size.
 constexpr qsizetype kMostBytes = 64 * 1024;
 
-std::optional<long long> stampOf(double v)
+bool isStamp(double v)
 {
-    if (!(v >= double(kStampBase) && v < double(2 * kStampBase)) || std::floor(v) != v)
-        return std::nullopt;
-    return (long long)v;
+    return v >= double(kStampBase) && v < double(2 * kStampBase) && std::floor(v) == v;
 }
-
-const char* const kDataFileExtensions[] = {"cst", "ps3"};
-
-// The data files of the same name beside a load-transfer file.
-QStringList dataFilesBeside(const QString& path)
-{
-    QStringList out;
-    if (path.size() < 3)
-        return out;
-    for (const char* ext : kDataFileExtensions) {
-        const QString data = path.left(path.size() - 3) + QLatin1String(ext);
-        if (QFileInfo(data).isFile())
-            out << data;
-    }
-    return out;
-}
-
-std::optional<long long> stampOfFile(const QString& dataFile)
-{
-    QByteArray bytes;
-    if (platform::readRegularFile(dataFile, bytes) != platform::FileRead::Ok)
-        return std::nullopt;
-    return columnPairStamp(bytes);
-}
-
-QString mismatchedDataFile(const QString& path, std::optional<long long> stamp)
-{
-    // A file saved before the pair carried a stamp tells nothing of its
-    // data file: it is read as it stands.
-    if (!stamp || !QFileInfo(path).isFile())
-        return QString();
-    const QStringList data = dataFilesBeside(path);
-    for (const QString& d : data)
-        if (stampOfFile(d) == stamp)
-            return QString();
-    return data.isEmpty() ? QString() : data.first();
-}
-
-std::optional<long long> stampOfTransferFile(const QString& path)
-{
-    QByteArray bytes;
-    LoadTransfer t;
-    if (platform::readRegularFileHead(path, bytes, kMostBytes) != platform::FileRead::Ok
-        || readLoadTransferBytes(bytes, t) != LoadTransferRead::Complete)
-        return std::nullopt;
-    return t.pairStamp;
-}
-
-} // namespace
-
-long long columnPairStamp(const QByteArray& dataFileBytes)
-{
-    const QByteArray h = QCryptographicHash::hash(dataFileBytes, QCryptographicHash::Sha256);
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = (v << 8) | std::uint8_t(h[i]);
-    return kStampBase + (long long)(v % std::uint64_t(kStampBase));
-}
-
-namespace {
 
 // The header and the twenty loads of actions 1 to 4, then what follows
-// them: nothing, or the stamp (or an unused value) and as many of the four
-// impact loads as the file holds.
+// them: nothing, or an unused value and as many of the four impact loads as
+// the file holds.
 void readLoads(TextRecords& rec, LoadTransfer& t)
 {
     using F = RecordField;
@@ -110,7 +44,7 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
     // twenty loads or behind them.
     const auto load = [](double& v, bool impact) {
         return F::number(v, kAnyNumber).plainOrEmpty().refuseIf([&v, impact] {
-            if (!stampOf(v))
+            if (!isStamp(v))
                 return QString();
             return QStringLiteral("Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb %1.")
                 .arg(impact ? QStringLiteral("steht ein Wert zu viel") : QStringLiteral("fehlt ein Wert"));
@@ -121,10 +55,10 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
             rec.read({load(v, false)});
     if (rec.failed() || rec.atEnd())
         return;
-    // Line 22: the stamp, or the unused value in front of the impact loads.
-    double first = 0;
-    rec.read({F::number(first, kAnyNumber).plainOrEmpty()});
-    t.pairStamp = stampOf(first);
+    // Line 22: a value that is not used (an older version's stamp, say),
+    // in front of the impact loads.
+    double unused = 0;
+    rec.read({F::number(unused, kAnyNumber).plainOrEmpty()});
     if (rec.failed())
         return;
     // Hy of action 5, Hz of 6, Mz of 5, My of 6: each impact value is
@@ -175,23 +109,10 @@ bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRe
     QByteArray bytes;
     if (platform::readRegularFileHead(path, bytes, kMostBytes) != platform::FileRead::Ok)
         return false;
-    LoadTransfer t;
-    LoadTransferRead read = readLoadTransferBytes(bytes, t, problem);
-    // A damaged file is named as such, whatever data file stands beside it.
-    if (read != LoadTransferRead::Complete)
-        ;
-    else if (!mismatchedDataFile(path, t.pairStamp).isEmpty())
-        read = LoadTransferRead::FromEarlierSave;
-    else
-        out = std::move(t);
+    const LoadTransferRead read = readLoadTransferBytes(bytes, out, problem);
     if (outcome)
         *outcome = read;
     return true;
-}
-
-QString mismatchedColumnDataFile(const QString& path)
-{
-    return mismatchedDataFile(path, stampOfTransferFile(path));
 }
 
 QByteArray loadTransferBytes(const LoadTransfer& t)
@@ -203,13 +124,6 @@ QByteArray loadTransferBytes(const LoadTransfer& t)
         for (int c = 0; c < 5; ++c)
             w.record({Field::dbl(t.foot[a][c])});
     return w.bytes();
-}
-
-QByteArray loadTransferBytes(const LoadTransfer& t, const QByteArray& dataFileBytes)
-{
-    TextWriter w;
-    w.record({Field::any(Cell(columnPairStamp(dataFileBytes)))});
-    return loadTransferBytes(t) + w.bytes();
 }
 
 bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* error)

@@ -1,16 +1,12 @@
 #include "common/core/load_transfer.h"
 
 #include "common/testing/damaged_copies.h"
-#include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <cctype>
-#include <string>
 
 using namespace common;
 
@@ -98,147 +94,73 @@ TEST(LoadTransfer, WrittenFileHasTwentyOneLinesAndReadsBack)
     EXPECT_EQ(back.at(1, LoadTransfer::N), 0);
 }
 
-TEST(LoadTransfer, FileWithoutStampIsReadBesideAnyColumnDataFile)
-{
-    const QString folder = platform::test::testProgramFolder();
-    const QString transfer = folder + QStringLiteral("Pos1.abc");
-    ASSERT_TRUE(writeLoadTransferFile(transfer, LoadTransfer()));
-    LoadTransfer t;
-    t.PositionText = QStringLiteral("bleibt");
-    LoadTransferRead read = LoadTransferRead::Incomplete;
-    // Alone, or written after its data file: a pair of one save.
-    ASSERT_TRUE(readLoadTransferFile(transfer, t, &read));
-    EXPECT_EQ(read, LoadTransferRead::Complete);
-    for (const char* ext : {"cst", "ps3"}) {
-        const QString data = folder + QStringLiteral("Pos1.") + QLatin1String(ext);
-        QFile f(data);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("1,1\r\n");
-        f.flush();
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        ASSERT_TRUE(f.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
-        f.close();
-        EXPECT_TRUE(mismatchedColumnDataFile(transfer).isEmpty()) << ext;
-        // The data file newer: an older file without a stamp tells nothing
-        // of its data file and is read as it stands.
-        QFile g(data);
-        ASSERT_TRUE(g.open(QIODevice::Append));
-        ASSERT_TRUE(g.setFileTime(now.addSecs(60), QFileDevice::FileModificationTime));
-        g.close();
-        EXPECT_TRUE(mismatchedColumnDataFile(transfer).isEmpty()) << ext;
-        t.PositionText = QStringLiteral("bleibt");
-        ASSERT_TRUE(readLoadTransferFile(transfer, t, &read));
-        EXPECT_EQ(read, LoadTransferRead::Complete) << ext;
-        EXPECT_TRUE(t.PositionText.isEmpty());
-        ASSERT_TRUE(QFile::remove(data));
-    }
-}
-
 namespace {
 
-// A column data file and its load-transfer file, as the case leaves them.
-struct PairCase {
-    const char* what;
-    const char* ext;          // of the data file
-    bool transferThere;
-    bool stamped;             // the load-transfer file carries a stamp
-    bool stampOfOtherBytes;   // ... of another data file (an interrupted save, another position)
-    int transferAgeSeconds;   // how much older the load-transfer file is than the data file
-    bool belongs;
-};
+// Where older versions saved a stamp of their data file: line 22.
+const QByteArray kOlderStamp = "211106232532992";
 
-class ColumnPair : public ::testing::TestWithParam<PairCase> {
-protected:
-    static void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.flush();
-        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
-    }
-};
+void writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+}
 
 } // namespace
 
-TEST_P(ColumnPair, IsMatchedByTheStampBothCarry)
+// The file is read as it stands, whatever column data file of its name
+// stands beside it and whatever stamp an older version left in line 22: the
+// twenty loads are taken and the stamp is no impact load.
+TEST(LoadTransfer, FileIsReadWhateverDataFileStandsBesideIt)
 {
-    const PairCase& c = GetParam();
     const QString folder = platform::test::testProgramFolder();
-    const QString data = folder + QStringLiteral("Pos1.") + QLatin1String(c.ext);
     const QString transfer = folder + QStringLiteral("Pos1.abc");
-    QFile::remove(data);
-    QFile::remove(transfer);
-    const QByteArray dataBytes("\"S3\",1,2.5\r\n");
     LoadTransfer saved;
     saved.PositionNumber = Cell(QStringLiteral("S3"));
-    saved.foot[1][LoadTransfer::N] = 120;
-    const QByteArray transferBytes = !c.stamped ? loadTransferBytes(saved)
-        : loadTransferBytes(saved, c.stampOfOtherBytes ? QByteArray("\"S4\",1,2.5\r\n") : dataBytes);
+    saved.foot[1] = {120, 1.5, 2.5, 3.5, 4.5};
+    saved.foot[4][LoadTransfer::My] = -7.25;
+    const QByteArray plain = loadTransferBytes(saved);
+    const struct {
+        const char* what;
+        const char* dataExt; // nullptr: no data file beside it
+        QByteArray bytes;
+        int transferAgeSeconds; // how much older the load-transfer file is than the data file
+    } cases[] = {
+        {"alone", nullptr, plain, 0},
+        {"written with its data file", "cst", plain, 0},
+        {"older than the data file", "ps3", plain, 60},
+        {"newer than the data file", "cst", plain, -60},
+        {"an older version's, stamp of another data file", "cst", plain + kOlderStamp + "\r\n", 0},
+        {"an older version's, older than the data file", "ps3", plain + kOlderStamp + "\r\n", 60},
+    };
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    writeFile(data, dataBytes, now);
-    if (c.transferThere)
-        writeFile(transfer, transferBytes, now.addSecs(-c.transferAgeSeconds));
-
-    if (c.transferThere) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* ext : {"cst", "ps3"})
+            QFile::remove(folder + QStringLiteral("Pos1.") + QLatin1String(ext));
+        if (c.dataExt)
+            writeFile(folder + QStringLiteral("Pos1.") + QLatin1String(c.dataExt), "\"S4\",1,2.5\r\n", now);
+        writeFile(transfer, c.bytes, now.addSecs(-c.transferAgeSeconds));
         LoadTransfer t;
-        LoadTransferRead read = LoadTransferRead::Incomplete;
-        ASSERT_TRUE(readLoadTransferFile(transfer, t, &read)) << c.what;
-        EXPECT_EQ(read, c.belongs ? LoadTransferRead::Complete : LoadTransferRead::FromEarlierSave) << c.what;
-        EXPECT_EQ(t.at(1, LoadTransfer::N), c.belongs ? 120 : 0) << c.what;
-        EXPECT_EQ(mismatchedColumnDataFile(transfer), c.belongs ? QString() : data) << c.what;
-        // A footing reads no impact load from the stamp's line.
+        LoadTransferRead read = LoadTransferRead::Damaged;
+        QString problem;
+        ASSERT_TRUE(readLoadTransferFile(transfer, t, &read, &problem));
+        EXPECT_EQ(read, LoadTransferRead::Complete) << problem.toStdString();
+        EXPECT_EQ(t.PositionNumber.str(), QStringLiteral("S3"));
+        EXPECT_EQ(t.foot[1], saved.foot[1]);
+        EXPECT_EQ(t.at(4, LoadTransfer::My), -7.25);
         for (int a = 5; a <= 6; ++a)
-            for (int k = 0; k < 5; ++k)
-                EXPECT_EQ(t.foot[a][k], 0) << c.what;
+            for (double v : t.foot[a])
+                EXPECT_EQ(v, 0);
     }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LoadTransfer, ColumnPair,
-    ::testing::Values(PairCase{"saved together", "cst", true, true, false, 0, true},
-                      PairCase{"copied load-transfer file first", "ps3", true, true, false, 60, true},
-                      PairCase{"load-transfer file copied in later", "cst", true, true, false, -60, true},
-                      // A save killed between its two renames, in the same millisecond.
-                      PairCase{"interrupted save", "cst", true, true, true, 0, false},
-                      PairCase{"another position's newer file", "ps3", true, true, true, -60, false},
-                      PairCase{"no load-transfer file", "cst", false, false, false, 0, false},
-                      PairCase{"saved before stamps, together", "ps3", true, false, false, -1, true},
-                      PairCase{"saved before stamps, data file newer", "cst", true, false, false, 60, true}),
-    [](const ::testing::TestParamInfo<PairCase>& i) {
-        std::string n;
-        for (const char* p = i.param.what; *p; ++p)
-            if (std::isalnum((unsigned char)*p))
-                n += *p;
-        return n;
-    });
-
-TEST(LoadTransfer, StampFollowsTheTwentyValuesAndChangesWithTheData)
-{
-    LoadTransfer t;
-    const QByteArray plain = loadTransferBytes(t);
-    const QByteArray stamped = loadTransferBytes(t, QByteArray("1,2\r\n"));
-    ASSERT_TRUE(stamped.startsWith(plain));
-    EXPECT_EQ(stamped.count("\r\n"), 22);
-    const long long a = columnPairStamp(QByteArray("1,2\r\n")), b = columnPairStamp(QByteArray("1,3\r\n"));
-    EXPECT_EQ(stamped.mid(plain.size()), QByteArray::number(a) + "\r\n");
-    EXPECT_NE(a, b);
-    for (long long s : {a, b}) {
-        EXPECT_GE(s, 140737488355328LL); // 2^47
-        EXPECT_LT(s, 281474976710656LL); // 2^48
-    }
-    LoadTransfer back;
-    ASSERT_EQ(readLoadTransferBytes(stamped, back), LoadTransferRead::Complete);
-    EXPECT_EQ(back.pairStamp, a);
-    // A value a hand-made tail puts there is no stamp.
-    ASSERT_EQ(readLoadTransferBytes(plain + "99\r\n1.5\r\n2.5\r\n3.5\r\n4.5\r\n", back), LoadTransferRead::Complete);
-    EXPECT_FALSE(back.pairStamp.has_value());
 }
 
 namespace {
 
-// A column's file as steelcolumn saves it with its data file: G = 100, 1.5,
-// 2.5, 3.5, 4.5; W, S, Q = 200, 300, 400 and nothing else; the stamp in line 22.
+// A column's file as an older steelcolumn saved it: G = 100, 1.5, 2.5, 3.5,
+// 4.5; W, S, Q = 200, 300, 400 and nothing else; the stamp in line 22.
 QByteArray stampedColumnFile()
 {
     LoadTransfer t;
@@ -248,7 +170,7 @@ QByteArray stampedColumnFile()
     t.foot[2][LoadTransfer::N] = 200;
     t.foot[3][LoadTransfer::N] = 300;
     t.foot[4][LoadTransfer::N] = 400;
-    return loadTransferBytes(t, QByteArray("\"S3\",1,2.5\r\n"));
+    return loadTransferBytes(t) + kOlderStamp + "\r\n";
 }
 
 QByteArray replaced(QByteArray b, const QByteArray& from, const QByteArray& to)
@@ -267,7 +189,7 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
 {
     const QByteArray good = stampedColumnFile();
     ASSERT_TRUE(good.startsWith("\"S3\",\"St\xfctze\",#FALSE#\r\n100\r\n1.5\r\n2.5\r\n3.5\r\n4.5\r\n200\r\n"));
-    const QByteArray stamp = QByteArray::number(columnPairStamp(QByteArray("\"S3\",1,2.5\r\n")));
+    const QByteArray stamp = kOlderStamp;
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -358,7 +280,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
     ASSERT_EQ(readLoadTransferBytes(good, t, &problem), LoadTransferRead::Complete);
     EXPECT_EQ(t.at(1, LoadTransfer::Hy), 1.5);
     EXPECT_EQ(t.at(4, LoadTransfer::N), 400);
-    EXPECT_TRUE(t.pairStamp.has_value());
     // What follows the impact tail is left unread, whatever it holds.
     for (const QByteArray& after : {QByteArray("5\r\n"), QByteArray("Notiz,1,2\r\n\r\nx\r\n")}) {
         LoadTransfer more;
@@ -370,7 +291,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         EXPECT_EQ(more.at(6, LoadTransfer::Hz), 2);
         EXPECT_EQ(more.at(5, LoadTransfer::Mz), 3);
         EXPECT_EQ(more.at(6, LoadTransfer::My), 4);
-        EXPECT_TRUE(more.pairStamp.has_value());
     }
     // An empty line reads as 0: a load, and line 22 (no stamp then).
     {
@@ -385,7 +305,6 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         ASSERT_EQ(readLoadTransferBytes(good.left(good.lastIndexOf(stamp)) + "\r\n", noStamp, &problem),
                   LoadTransferRead::Complete)
             << problem.toStdString();
-        EXPECT_FALSE(noStamp.pairStamp.has_value());
         EXPECT_EQ(noStamp.at(4, LoadTransfer::N), 400);
     }
     // A load of any size is read as it stands; only a stamp at a load's
@@ -440,7 +359,6 @@ TEST(LoadTransfer, AnImpactTailEndingEarlyLeavesTheMissingLoadsZero)
         LoadTransfer t;
         QString problem;
         ASSERT_EQ(readLoadTransferBytes(c.bytes, t, &problem), LoadTransferRead::Complete) << problem.toStdString();
-        EXPECT_EQ(t.pairStamp.has_value(), c.stamped);
         EXPECT_EQ(t.at(1, LoadTransfer::N), c.stamped ? 100 : 1);
         EXPECT_EQ(t.at(5, LoadTransfer::Hy), c.impact[0]);
         EXPECT_EQ(t.at(6, LoadTransfer::Hz), c.impact[1]);
@@ -454,12 +372,18 @@ TEST(LoadTransfer, AnImpactTailEndingEarlyLeavesTheMissingLoadsZero)
 TEST(LoadTransfer, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
-    const auto readCopy = [](const QByteArray& bytes) {
+    // The stamp an older version saved in line 22, which the reader skips,
+    // written back where it stood.
+    const auto olderStampLine = [](const QByteArray& bytes) {
+        const QList<QByteArray> lines = bytes.split('\n');
+        return lines.size() > 21 && lines[21].trimmed() == kOlderStamp ? kOlderStamp + "\r\n" : QByteArray();
+    };
+    const auto readCopy = [&olderStampLine](const QByteArray& bytes) {
         ReadResult r;
         LoadTransfer t;
         r.taken = readLoadTransferBytes(bytes, t) == LoadTransferRead::Complete;
         if (r.taken)
-            r.saved = loadTransferBytes(t) + (t.pairStamp ? QByteArray::number(*t.pairStamp) + "\r\n" : QByteArray());
+            r.saved = loadTransferBytes(t) + olderStampLine(bytes);
         return r;
     };
     // Line 22 holds the stamp, or a value a footing does not use: a stamp

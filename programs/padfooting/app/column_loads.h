@@ -22,15 +22,6 @@ inline QString columnFileNotReadText(const QString& path, common::LoadTransferRe
     return columnFileRefusedText(QStringLiteral("Lasten konnten nicht eingelesen werden (%1)!"), path, read, problem);
 }
 
-// A load-transfer file that is not of the column's data file beside it.
-inline QString columnFileFromEarlierSaveText(const QString& path)
-{
-    return QStringLiteral("Die Lastübergabedatei %1 gehört nicht zur Datei der Stütze %2: das Speichern der Stütze "
-                          "wurde unterbrochen, oder die Datei stammt von einer anderen Position, und die Lasten gehören "
-                          "nicht zur gespeicherten Stütze. Bitte die Stütze öffnen und erneut speichern.")
-        .arg(path, common::mismatchedColumnDataFile(path));
-}
-
 enum class ColumnLoadUse { Import, Refresh };
 
 // Takes a column's foot forces over as the nine characteristic load kinds:

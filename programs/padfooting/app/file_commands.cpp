@@ -140,11 +140,6 @@ void Form1::RefreshColumnLoads()
     common::LoadTransfer t;
     common::LoadTransferRead read = common::LoadTransferRead::Incomplete;
     const bool opened = common::readLoadTransferFile(m.ColumnLoadFile, t, &read);
-    if (opened && read == common::LoadTransferRead::FromEarlierSave) {
-        MsgBox(columnFileFromEarlierSaveText(m.ColumnLoadFile) + QStringLiteral(" Die alten Lasten werden angesetzt!"),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Fehler beim Laden der Lasten aus Stütze"));
-        return;
-    }
     // A file missing, damaged or cut short: the old loads stay either way.
     if (!opened || read != common::LoadTransferRead::Complete) {
         MsgBox(QStringLiteral("Lasten aus Stütze konnten nicht aktualisiert werden (Datei nicht gefunden), alte "

@@ -444,10 +444,6 @@ void Form10::Com1_Click()
     common::LoadTransferRead read = common::LoadTransferRead::Incomplete;
     QString problem;
     const bool opened = common::readLoadTransferFile(path, t, &read, &problem);
-    if (opened && read == common::LoadTransferRead::FromEarlierSave) {
-        refuse(columnFileFromEarlierSaveText(path));
-        return;
-    }
     if (!opened || read != common::LoadTransferRead::Complete) {
         // A file without its header and twenty forces would give a footing
         // designed for no load, a damaged one for loads in the wrong place.

@@ -1,6 +1,5 @@
 #include "ui_test_support.h"
 
-#include "programs/padfooting/app/column_loads.h"
 #include "programs/padfooting/app/info_windows.h"
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/socket_dialog.h"
@@ -296,6 +295,10 @@ QByteArray columnFile(const char* snow, bool withTail = false)
     return b;
 }
 
+// What an older column version saved behind the twenty values: a stamp of
+// its data file.
+const QByteArray kOlderStampLine = "211106232532992\r\n";
+
 struct ImportCase {
     const char* name;
     QByteArray file;
@@ -366,7 +369,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {kG, kS, kWx, kQ, {10, -6, 0, 0, 7}, kWy, {10, 0, -5, -8, 0}, kNone, kNone}, false},
         // With a socket the tail's impact: x from action 6 (Hz 22, My 24), y from action 5 (Hy 21, Mz 23).
         ImportCase{"impactTail", columnFile("-1", true), false, 2,
-                   {kG, kS, kWx, kQ, kNone, kWy, kNone, {0, 22, 0, 0, -24}, {0, 0, 21, 23, 0}}, true}),
+                   {kG, kS, kWx, kQ, kNone, kWy, kNone, {0, 22, 0, 0, -24}, {0, 0, 21, 23, 0}}, true},
+        // An older column's stamp in line 22 is the value not used: no impact load.
+        ImportCase{"olderFileWithStamp", columnFile("0") + kOlderStampLine, false, 2,
+                   {kG, kS, kWx, kQ, kNone, kWy, kNone, kNone, kNone}, false}),
     [](const ::testing::TestParamInfo<ImportCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DialogTest, IncompleteColumnFileIsRefused)
@@ -405,8 +411,8 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
     t.PositionText = QStringLiteral("Stütze");
     t.foot[1] = {100, 1.5, 2.5, 3.5, 4.5};
     t.foot[2][common::LoadTransfer::N] = 200;
-    const QByteArray good = common::loadTransferBytes(t, QByteArray("\"S1\",1\r\n"));
-    const QString stamp = QString::number(common::columnPairStamp(QByteArray("\"S1\",1\r\n")));
+    const QByteArray good = common::loadTransferBytes(t) + kOlderStampLine;
+    const QString stamp = QString::fromLatin1(kOlderStampLine.trimmed());
     const auto changed = [&](const char* from, const char* to) {
         QByteArray b = good;
         const qsizetype at = b.indexOf(from);
@@ -476,14 +482,13 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
     EXPECT_EQ(messages.pending(), 0);
 }
 
-// The column's data file beside its load-transfer file: the loads are taken
-// when the stamp in the load-transfer file is that of the data file, however
-// old either file is; another data file's stamp refuses them.
-TEST_F(DialogTest, ColumnPairIsMatchedByItsStamp)
+// A column's load-transfer file is taken whatever data file of its name
+// stands beside it, older or newer, and whatever stamp an older version
+// left in it: on import and on the refresh when the footing opens.
+TEST_F(DialogTest, ColumnFileIsTakenWhateverDataFileStandsBesideIt)
 {
-    const QString data = file(QStringLiteral("S1.cst"));
     const QString transfer = file(QStringLiteral("S1.abc"));
-    const QByteArray column("\"S1\",3.5\r\n");
+    const QString footing = file(QStringLiteral("F1.pd2"));
     const auto write = [](const QString& path, const QByteArray& bytes, int ageSeconds) {
         writeAll(path, bytes);
         QFile f(path);
@@ -492,18 +497,20 @@ TEST_F(DialogTest, ColumnPairIsMatchedByItsStamp)
     };
     const struct {
         const char* what;
-        QByteArray stampedFor;
+        const char* data;
+        QByteArray tail;
         int transferAge, dataAge;
-        bool taken;
-    } cases[] = {{"copied load-transfer file first", column, 60, 0, true},
-                 {"save interrupted between the two files", QByteArray("\"S1\",2.5\r\n"), 0, 0, false},
-                 {"another position's newer file", QByteArray("\"S7\",3.5\r\n"), 0, 60, false}};
+    } cases[] = {{"data file newer", "S1.cst", QByteArray(), 60, 0},
+                 {"older version's file, data file newer", "S1.ps3", kOlderStampLine, 60, 0},
+                 {"older version's file beside another position's data file", "S1.cst", kOlderStampLine, 0, 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        write(data, column, c.dataAge);
-        write(transfer, columnFile("0") + QByteArray::number(common::columnPairStamp(c.stampedFor)) + "\r\n",
-              c.transferAge);
+        QFile::remove(file(QStringLiteral("S1.cst")));
+        QFile::remove(file(QStringLiteral("S1.ps3")));
+        write(transfer, columnFile("0") + c.tail, c.transferAge);
+        write(file(QLatin1String(c.data)), "\"S7\",3.5\r\n", c.dataAge);
         state.model.ColumnLoadsRead = false;
+        state.model.AutoRefreshColumnLoads = true;
         state.model.CharLoadN[1] = 400;
         Form9* loads = openLoads();
         loads->Command2->click();
@@ -511,18 +518,23 @@ TEST_F(DialogTest, ColumnPairIsMatchedByItsStamp)
         ASSERT_NE(d, nullptr);
         d->setFolder(platform::test::testProgramFolder());
         d->File1_Click(0);
-        if (!c.taken)
-            messages.expectExactly(columnFileFromEarlierSaveText(transfer), QStringLiteral("Fehler beim Einlesen"));
         d->Com1_Click();
         EXPECT_EQ(messages.pending(), 0);
-        EXPECT_EQ(state.model.ColumnLoadsRead, c.taken);
-        if (!c.taken)
-            messages.expect(QStringLiteral("trotzdem beenden?"), platform::vbYes);
+        EXPECT_TRUE(state.model.ColumnLoadsRead);
         d->ComEnde->click();
         settle();
         loads->ComEnde->click();
         settle();
-        EXPECT_EQ(state.model.CharLoadN[1], c.taken ? 100 : 400);
+        EXPECT_EQ(state.model.CharLoadN[1], 100);
+        // Saved with other loads, the footing takes the column's again on opening.
+        state.model.CharLoadN[1] = 400;
+        state.suite.project.CurrentFileName = Cell(footing);
+        form->saveFile();
+        messages.expectExactly(QStringLiteral("Lasten aus Stütze Position S1 wurden aktualisiert!"),
+                               QStringLiteral("Laden der Lasten aus Stütze"));
+        form->openDataFile(footing);
+        EXPECT_EQ(state.model.CharLoadN[1], 100);
+        EXPECT_EQ(messages.pending(), 0);
     }
 }
 

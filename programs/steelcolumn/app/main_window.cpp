@@ -949,10 +949,9 @@ bool Form1::saveFile(bool carryOn)
     const QString transfer = loadTransferFileName(path);
     // Its foot values would be another system's: no transfer for a frame column.
     const bool frame = model().SystemKind == 3;
-    const QByteArray data = dataFileBytes(model());
-    std::vector<platform::FileToSave> files{{path, data}};
+    std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
     if (!frame)
-        files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()), data)});
+        files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
     if (!platform::saveFilesAtomically(files, &error, &failed)) {

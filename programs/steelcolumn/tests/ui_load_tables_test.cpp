@@ -2,7 +2,6 @@
 
 #include "families/column/loads/load_tables.h"
 
-#include "common/core/load_transfer.h"
 #include "common/ui/item_remark_dialog.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -351,7 +350,5 @@ TEST_F(SteelLoadTables, SavedCantileverCarriesItsFootValues)
         expected += QByteArray(v) + "\r\n";
     for (int i = 0; i < 10; ++i)
         expected += "0\r\n";
-    expected += QByteArray::number(common::columnPairStamp(steelcolumn::test::readAll(path + QStringLiteral(".cst"))))
-        + "\r\n";
     EXPECT_EQ(steelcolumn::test::readAll(path + QStringLiteral(".abc")), expected);
 }

@@ -7,7 +7,6 @@
 #include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/model/data_file.h"
 
-#include "common/core/load_transfer.h"
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
@@ -195,10 +194,10 @@ TEST_F(Steelcolumn, NewPositionSavesAndReadsBackByteForByte)
     const QByteArray first = readAll(path + QStringLiteral(".cst"));
     EXPECT_EQ(first.count("\r\n"), 326);
     const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
-    // The header, the twenty foot values and the stamp of the data file.
-    EXPECT_EQ(transfer.count("\r\n"), 22);
+    // The header and the twenty foot values, nothing after them.
+    EXPECT_EQ(transfer.count("\r\n"), 21);
     EXPECT_TRUE(transfer.startsWith("\"1\",\"\",#FALSE#\r\n"));
-    EXPECT_TRUE(transfer.endsWith("\r\n" + QByteArray::number(common::columnPairStamp(first)) + "\r\n"));
+    EXPECT_TRUE(transfer.endsWith("\r\n"));
     EXPECT_EQ(form->DataSaved(), 1);
     EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".cst"));
 

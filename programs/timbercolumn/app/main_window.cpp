@@ -924,9 +924,8 @@ bool Form1::saveFile(bool carryOn)
     const QString transfer = loadTransferFileName(path);
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
-    const QByteArray data = dataFileBytes(model());
     const bool written = platform::saveFilesAtomically(
-        {{path, data}, {transfer, common::loadTransferBytes(loadTransferOf(model()), data)}}, &error, &failed);
+        {{path, dataFileBytes(model())}, {transfer, common::loadTransferBytes(loadTransferOf(model()))}}, &error, &failed);
     if (!written) {
         QApplication::beep();
         DataSaved() = 0;

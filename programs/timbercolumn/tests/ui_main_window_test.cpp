@@ -5,7 +5,6 @@
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "common/core/project_data.h"
-#include "common/core/load_transfer.h"
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/context.h"
@@ -299,10 +298,10 @@ TEST_F(Timbercolumn, SavedNewPositionMatchesTheFileLayout)
     lines[3] = "\"\",\"1\",\"\",\"\"\r";
     EXPECT_EQ(lines.join('\n'), fixture("new_position.ps3"));
     const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
-    // The header, the twenty foot values and the stamp of the data file.
-    EXPECT_EQ(transfer.count("\r\n"), 22);
+    // The header and the twenty foot values, nothing after them.
+    EXPECT_EQ(transfer.count("\r\n"), 21);
     EXPECT_TRUE(transfer.startsWith("\"1\",\"\",0\r\n"));
-    EXPECT_TRUE(transfer.endsWith("\r\n" + QByteArray::number(common::columnPairStamp(saved)) + "\r\n"));
+    EXPECT_TRUE(transfer.endsWith("\r\n"));
     EXPECT_EQ(form->DataSaved(), 1);
     EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".ps3"));
     // Opened and saved again, byte for byte.
