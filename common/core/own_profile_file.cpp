@@ -33,7 +33,7 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     }
     // A short file may end after any whole value: the cells behind it stay
     // empty, and its count is not held against the length of the file.
-    TextRecords rec(bytes, TextRecords::Options{.endsAfterAnyField = shortKept});
+    TextRecords rec(bytes, TextRecords::Options{.endsAfterAnyField = shortKept, .lastValueAsItStands = shortKept});
     int count = 0;
     rec.read({RecordField::count(count, {0, double(countLimit > 0 ? countLimit : maxRows)}, shortKept ? 0 : columns)
                   .plain()});
@@ -42,9 +42,10 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
     for (int r = 0; r < rows && !rec.failed(); ++r)
         readRow(rec, &cells[std::size_t(r) * std::size_t(columns)]);
-    // A short file's last value still ends its line (the editor ends each);
-    // behind a whole list nothing is read, line end or not.
-    const bool whole = shortKept ? (rec.ended() ? rec.checkTheLastLineEnds() : rec.finishLeavingLaterBytesUnread())
+    // The list is kept by hand: a short file's last value is taken as it
+    // stands, line end or not, and behind a whole list nothing is read, not
+    // even more values on the line of its last one.
+    const bool whole = shortKept ? !rec.failed()
                        : laterLinesUnread && !rec.onlyBlankLinesLeft() ? rec.finishLeavingLaterLinesUnread()
                                                                          : rec.finish();
     if (!whole) {

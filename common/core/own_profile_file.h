@@ -26,8 +26,9 @@ namespace common {
 // countLimit (0: maxRows) is the largest count taken; of a count above
 // maxRows the first maxRows rows are kept and the rest is left unread, which
 // needs laterLinesUnread. shortKept: a file that ends before the rows its
-// count announces keeps the values it holds (the other cells empty), and
-// nothing behind the last row is read, its line end or not.
+// count announces keeps the values it holds (the other cells empty), its
+// last value as it stands, line end or not, and nothing behind the last row
+// is read, on its line or later.
 bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, int maxRows, int columns,
                         const std::function<void(TextRecords&, Cell* row)>& readRow, QString* problem,
                         bool laterLinesUnread = false, int countLimit = 0, bool shortKept = false);

@@ -282,7 +282,7 @@ void TextReader::refuseLinesAfterTheLast()
 
 bool TextReader::refuseBlanksCutInsideALine()
 {
-    if (failed_ || keptByHand_ || !onlyBlankLinesLeft() || !cutInsideALine())
+    if (failed_ || keptByHand_ || lastValueAsItStands_ || !onlyBlankLinesLeft() || !cutInsideALine())
         return false;
     pos_ = bytes_.size();
     failPastEnd();
@@ -291,7 +291,7 @@ bool TextReader::refuseBlanksCutInsideALine()
 
 bool TextReader::refuseACutLastLine()
 {
-    if (failed_ || keptByHand_ || !cutInsideALine())
+    if (failed_ || keptByHand_ || lastValueAsItStands_ || !cutInsideALine())
         return false;
     failPastEnd();
     return true;
@@ -404,7 +404,7 @@ BRAMIL_UNTRACED bool TextReader::next(RawField& f)
     // Every record ends in a line end: a field that runs into the end of
     // the text was cut, perhaps inside its digits ("1.2" cut to "1.").
     if (pos_ >= n)
-        return keptByHand_;
+        return keptByHand_ || lastValueAsItStands_;
     if (t[pos_] == ',') {
         ++pos_;
     } else {

@@ -102,6 +102,9 @@ public:
     // of it, and the end of the text ends the last value as a line end
     // would. Set before the first read.
     void readAsATableKeptByHand(bool on = true) { keptByHand_ = on; }
+    // Of that, the end of the text ends the last value as a line end would;
+    // blanks stay part of a value. Set before the first read.
+    void readTheLastValueAsItStands(bool on = true) { lastValueAsItStands_ = on; }
     // A file another program writes, of which only the first item is read
     // (the hand-off file): a text is what stands between its quotes, and
     // what follows its closing quote up to the comma or line end is passed
@@ -289,6 +292,7 @@ private:
     RawField last_;
     bool openQuoteAtEnd_ = false;
     bool keptByHand_ = false;
+    bool lastValueAsItStands_ = false;
     bool passOverRunOn_ = false;
     // The line ends before lineCountedTo_, for lineAt.
     mutable qsizetype lineCountedTo_ = 0;

@@ -11,6 +11,7 @@ TextRecords::TextRecords(const QByteArray& bytes, Options options)
     : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
 {
     r_.takeFileLines(std::move(options.fileLines));
+    r_.readTheLastValueAsItStands(options.lastValueAsItStands);
 }
 
 bool TextRecords::fail(int line, const QString& why)
@@ -280,16 +281,10 @@ bool TextRecords::endsEarlyHere()
     return true;
 }
 
-bool TextRecords::finishLeavingLaterBytesUnread()
+bool TextRecords::finishLeavingLaterLinesUnread()
 {
     if (!failed_ && !r_.atEnd() && r_.currentLine() == lastRecordLine_)
         refuse(QStringLiteral("Die Zeile hält mehr Werte als an dieser Stelle erwartet."));
-    return !failed_;
-}
-
-bool TextRecords::finishLeavingLaterLinesUnread()
-{
-    finishLeavingLaterBytesUnread();
     // The later lines are not read, but a saved file ends each with its
     // line end: one without was cut.
     return checkTheLastLineEnds();

@@ -282,6 +282,9 @@ public:
         // whole field, even inside a record: the fields not read keep their
         // targets' values and filled() names them (by named()).
         bool endsAfterAnyField = false;
+        // A table a user keeps by hand: its last value is read as it
+        // stands, line end or not.
+        bool lastValueAsItStands = false;
         // The bytes are lines taken out of a file (blank ones left out):
         // the file's line (from 1) of each, which every message names.
         std::vector<int> fileLines = {};
@@ -308,9 +311,6 @@ public:
     // follows on later lines is left unread. True when the file was read
     // without fault.
     bool finishLeavingLaterLinesUnread();
-    // The same without the look at the last line's end: the bytes behind
-    // the last record's line are not read at all.
-    bool finishLeavingLaterBytesUnread();
     // The same, where empty fields behind the last value (a comma left at
     // the line's end) hold nothing: they are passed over, and a value among
     // them refuses the file as more values would.

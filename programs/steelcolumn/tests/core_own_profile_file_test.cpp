@@ -117,14 +117,17 @@ TEST(OwnProfileFile, ADamagedValueIsRefusedWithItsLine)
 }
 
 // The rows the count announces are read and what stands behind them is
-// left unread, with its line end or without: the list opens with its two
-// profiles and saves without it.
+// left unread, with its line end or without, on later lines or on the line
+// of the last value: the list opens with its two profiles and saves without
+// it.
 TEST(OwnProfileFile, LinesBehindTheLastRowAreLeftUnread)
 {
     const QByteArray good = editorFile();
-    // Behind the last line, or behind the CR of the last value where its LF was lost.
+    const QByteArray lastValue = good.chopped(2);
+    // Behind the last line, behind the CR of the last value where its LF was
+    // lost, or behind the last value on its line.
     for (const QByteArray& file : {good + "32767\r\n", good + "\"Rest\"\r\n1,2\r\n", good.chopped(1) + "x\r\n",
-             good + "32767", good.chopped(1) + "x"}) {
+             good + "32767", good.chopped(1) + "x", lastValue + ",99\r\n", lastValue + ",\"Rest\"", lastValue + ",\r\n"}) {
         SCOPED_TRACE(file.right(12).constData());
         writeFile(file);
         common::ProfileTable t;
@@ -156,10 +159,11 @@ TEST(OwnProfileFile, AShortFileKeepsWhatItHolds)
         {withLine(good, 1, "3"), 3, 25},
         {withLine(good, 1, "500"), 500, 25},
         {lines.mid(0, 30).join('\n') + '\n', 2, 4}, // row 2 ends after its Iy
+        {lines.mid(0, 30).join('\n').chopped(1), 2, 4}, // the same, without the Iy's line end
         {lines.mid(0, 26).join('\n') + '\n', 2, 0}, // row 1 alone
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes.left(4).constData());
+        SCOPED_TRACE(c.bytes.size());
         writeFile(c.bytes);
         common::ProfileTable t;
         QString problem = QStringLiteral("alt");
@@ -193,8 +197,9 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     // What stands behind the rows the count announces is not read: a count
     // of 0 reads the first row (as a count of 1), and the last line end's LF
     // replaced leaves a line behind the last value. A file cut after a whole
-    // line is a short one, which keeps what it holds; so is one whose last
-    // value is blanked out, leaving a blank line in its place.
+    // value, or inside a number (its last value as it stands), is a short
+    // one, which keeps what it holds; so is one whose last value is blanked
+    // out, leaving a blank line in its place. A text cut inside is refused.
     const auto lastValueBlank = [&](const QByteArray& bytes) {
         const qsizetype at = good.size() - 3;
         return bytes.size() == good.size() && (bytes[at] == ' ' || bytes[at] == '\t')
@@ -203,7 +208,7 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     const auto readAsThePartsRead = [&](std::vector<DamagedCopy> copies) {
         std::erase_if(copies, [&](const DamagedCopy& c) {
             return c.bytes.startsWith("0\r\n") || (c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1))
-                   || (c.bytes.endsWith('\n') && good.startsWith(c.bytes)) || lastValueBlank(c.bytes);
+                   || (good.startsWith(c.bytes) && c.bytes.count('"') % 2 == 0) || lastValueBlank(c.bytes);
         });
         return copies;
     };
