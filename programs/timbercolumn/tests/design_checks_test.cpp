@@ -130,7 +130,7 @@ TEST(TimberColumnChecks, AMissingTensileStrengthLeavesTheBucklingCheck)
         setGoverning(m, 3, 0, 0, 20);
         check(m);
         EXPECT_EQ(m.ResultLines[0], refused);
-        EXPECT_TRUE(m.ResultLineRed[0]);
+        EXPECT_FALSE(m.ResultLineRed[0]);
         EXPECT_EQ(m.design.StrengthOrGammaMMissing, !c.bucklingShown);
         if (c.bucklingShown) {
             EXPECT_EQ(m.design.GoverningCombination, 2);
@@ -392,7 +392,7 @@ TEST(TimberColumnChecks, ModuliNotAboveZeroRefuseBucklingAndLateralBuckling)
             << e;
         EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: kein Nachweis möglich (E0,05 <= 0)!"))
             << e;
-        EXPECT_TRUE(m.ResultLineRed[1]) << e;
+        EXPECT_FALSE(m.ResultLineRed[1]) << e;
     }
     // The 28/7 beam of LateralBucklingActsOnTheStrongAxis tilts (kcrit
     // 0,6877, eta 1,29); bending about the strong axis needs kcrit.
@@ -416,6 +416,32 @@ TEST(TimberColumnChecks, ModuliNotAboveZeroRefuseBucklingAndLateralBuckling)
         barLoad(m, 2, 1, 2, 2.0);
         design(m);
         EXPECT_EQ(m.ResultLines[0], QString::fromUtf8(c.line)) << c.what;
-        EXPECT_TRUE(m.ResultLineRed[0]) << c.what;
+        EXPECT_FALSE(m.ResultLineRed[0]) << c.what;
+    }
+}
+
+// Every combination in tension: the stress line says it cannot be made, and
+// with no compression there is no buckling check to make.
+TEST(TimberColumnChecks, TensionOnlyWithoutStressTermsNeedsNoBucklingCheck)
+{
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+    } cases[] = {
+        {"no ft,0,k", [](Model& m) { m.Ft0k = 0; }},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = handColumn();
+        c.change(m);
+        setGoverning(m, 1, 0, 0, 20);
+        setGoverning(m, 2, 2, 0, 30);
+        check(m);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+        EXPECT_FALSE(m.design.BucklingCheckNeeded);
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"));
+        EXPECT_FALSE(m.ResultLineRed[0]);
+        EXPECT_FALSE(m.ResultLineRed[1]);
     }
 }
