@@ -219,6 +219,11 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
 
     if (!note.isEmpty()) {
         noteLine();
+        // Without compression there was no buckling check to refuse.
+        if (!d.BucklingCheckNeeded) {
+            w << "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+            w.br();
+        }
         w.br();
     } else {
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
