@@ -79,14 +79,13 @@ using common::kAnySingle;
 // only what is typed. What stays refused would make a check pass that the
 // column cannot form, or leave it out:
 // - a negative height (the deflections come out 0 and pass);
-// - negative buckling factors (the buckling check takes them as none);
 // - a section width of 0 or less (the deflections come out 0 and pass, or
 //   a negative area passes the stresses);
 // - in the load rows a point load, moment or partial load starting below
 //   the foot or a partial load of negative length (the load works off the
 //   column, or drops out).
-// Strengths, fc,90,k, kc,90, gamma,M, E0,mean and G,mean of 0 or less the
-// calculation names as no check.
+// Strengths, fc,90,k, kc,90, gamma,M, E0,mean and G,mean of 0 or less and
+// negative buckling factors the calculation names as no check.
 
 // A flag holds any 16-bit whole number, or #TRUE# / #FALSE#; it is set
 // when it is not 0.
@@ -113,8 +112,8 @@ void readSystem(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, {0, kAnySingle.max})});
     Flag selfWeight{m.IncludeSelfWeight}, showValues{m.ShowLoadValues};
-    if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kNotNegative),
-                  F::number(m.BucklingFactorZ, kNotNegative), showValues.field(), F::number(m.GammaM, kAnySingle),
+    if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kAnyNumber),
+                  F::number(m.BucklingFactorZ, kAnyNumber), showValues.field(), F::number(m.GammaM, kAnySingle),
                   F::number(m.SelfWeightDensity, kAnySingle)}))
         apply(selfWeight, showValues);
     columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);

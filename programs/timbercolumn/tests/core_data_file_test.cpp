@@ -343,8 +343,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     // first line, and those after the load rows from the widths' line.
     const auto head = [&] {
         return std::vector<Allowed>{{2, 1, 0, single, "height: not negative"},
-                                    {3, 2, 0, open, "beta,y: not negative"},
-                                    {3, 3, 0, open, "beta,z: not negative"},
+                                    {3, 2, -open, open, "beta,y"},
+                                    {3, 3, -open, open, "beta,z"},
                                     {3, 5, -single, single, "gamma,M"},
                                     {3, 6, -single, single, "density"}};
     };
@@ -441,8 +441,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
         {"height -0.5 m: deflections 0", good, 2, {{2, "-0.5"}}},
-        {"beta,y -0.2: no buckling", good, 3, {{3, "#TRUE#,-0.2,1,-1,1.3,6"}}},
-        {"beta,z -10", good, 3, {{3, "#TRUE#,1,-10,-1,1.3,6"}}},
         {"width y 0", good, 21, {{21, "0,16"}}},
         {"width y -16", good, 21, {{21, "-16,16"}}},
         {"width z 0", good, 21, {{21, "16,0"}}},

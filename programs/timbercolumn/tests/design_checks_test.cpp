@@ -445,3 +445,44 @@ TEST(TimberColumnChecks, TensionOnlyWithoutStressTermsNeedsNoBucklingCheck)
         EXPECT_FALSE(m.ResultLineRed[1]);
     }
 }
+
+// A negative buckling factor forms no buckling check on its axis, cold or in
+// fire; an axis the restraint leaves out does not matter. The start-up
+// column held in y buckles about y only: 0,2966 / 0,6105 = 0,4858.
+TEST(TimberColumnChecks, NegativeBucklingFactorRefusesTheBucklingOfItsAxis)
+{
+    const struct {
+        const char* what;
+        int restraint;
+        double betaY, betaZ;
+        bool refused;
+    } cases[] = {
+        {"free, beta,y -1", 1, -1, 1, true},
+        {"free, beta,z -0,2", 1, 1, -0.2, true},
+        {"held in y, beta,y -1", 2, -1, 1, true},
+        {"held in y, beta,z -1", 2, 1, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        m.HeadRestraint = c.restraint;
+        m.BucklingFactorY = c.betaY;
+        m.BucklingFactorZ = c.betaZ;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        design(m);
+        EXPECT_EQ(m.ResultLines[0],
+                  QStringLiteral("Spannungen: max.eta = 0,29 < 1,00  --> Bemessung für zentrische Druckkraft"));
+        if (c.refused) {
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: kein Nachweis möglich (beta < 0)!"));
+            EXPECT_FALSE(m.ResultLineRed[1]);
+            EXPECT_EQ(m.ResultLines[6],
+                      QStringLiteral("Brandbemessung Knicknachweis/Stabilität: kein Nachweis möglich (beta < 0)!"));
+        } else {
+            EXPECT_NEAR(m.design.EtaBuckling, 0.4858, 2e-4);
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,48 < 1,00"));
+            EXPECT_TRUE(m.ResultLines[6].startsWith(QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")));
+        }
+    }
+}
