@@ -93,7 +93,21 @@ void checkColumn(Model& m, Member member)
             compressed = true;
             bucklingGap = bucklingGap || !ok;
         }
+        if (o.designCase == 1)
+            ++noLoads;
     }
+    // A width of 0 or less forms no area or section modulus of a section:
+    // neither check is made (a column without loads keeps its no-load line).
+    if (!sectionFormed(m) && !(count > 0 && noLoads == count)) {
+        d.SectionMissing = true;
+        d.BucklingCheckNeeded = compressed;
+        const char* why = "by oder bz <= 0";
+        m.ResultLines[0] = refusedLine("Spannungen", why);
+        m.ResultLines[1] = compressed ? refusedLine("Knicknachweis/Stabilität", why) : kNoBucklingLine;
+        m.ResultLineRed[0] = m.ResultLineRed[1] = false;
+        return;
+    }
+    noLoads = 0;
     d.StrengthOrGammaMMissing = bucklingGap || (stressGap && !compressed);
     if (d.StrengthOrGammaMMissing) {
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
@@ -204,6 +218,8 @@ QString shownEtaText(double eta)
 
 QString coldCheckNote(const DesignResults& d)
 {
+    if (d.SectionMissing)
+        return QStringLiteral("--> Kein Nachweis möglich, by oder bz <= 0!!");
     return d.StrengthOrGammaMMissing ? QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")
                                      : QString();
 }

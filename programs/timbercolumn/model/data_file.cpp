@@ -70,22 +70,17 @@ namespace {
 using F = common::RecordField;
 using common::BoxRange;
 using common::kAnyNumber;
-using common::kAboveZero;
-using common::kAboveZeroSingle;
-using common::kNotNegative;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make a check pass that the
 // column cannot form, or leave it out:
 // - a negative height (the deflections come out 0 and pass);
-// - a section width of 0 or less (the deflections come out 0 and pass, or
-//   a negative area passes the stresses);
 // - in the load rows a point load, moment or partial load starting below
 //   the foot or a partial load of negative length (the load works off the
 //   column, or drops out).
-// Strengths, fc,90,k, kc,90, gamma,M, E0,mean and G,mean of 0 or less and
-// negative buckling factors the calculation names as no check.
+// Strengths, fc,90,k, kc,90, gamma,M, E0,mean, G,mean and section widths of
+// 0 or less and negative buckling factors the calculation names as no check.
 
 // A flag holds any 16-bit whole number, or #TRUE# / #FALSE#; it is set
 // when it is not 0.
@@ -134,7 +129,7 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
                               columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
                               m.BarLoadCount);
     }
-    rec.read({F::number(m.SectionWidthY, kAboveZero), F::number(m.SectionWidthZ, kAboveZeroSingle)});
+    rec.read({F::number(m.SectionWidthY, kAnyNumber), F::number(m.SectionWidthZ, kAnySingle)});
     rec.read({F::number(m.MaterialIndex, common::kAnyInt16)});
 }
 

@@ -508,9 +508,10 @@ void PrintDeformations(ColumnPrintout& p)
     const AnalysisResults& r = p.m.results;
     underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
-    // Without a stiffness above 0 every deflection is 0: eta 0 is no result.
-    if (!(p.m.StiffnessModulus > 0)) {
-        boldText(c, 20, p.CurrentLineY, kDeflectionRefused);
+    // Without a stiffness or a section above 0 eta 0 is no result.
+    const char* gap = deflectionGap(p.m);
+    if (gap) {
+        boldText(c, 20, p.CurrentLineY, deflectionRefusedLine(gap));
     } else if (!anyDeflectionCriterionChecked(p.m)) {
         boldText(c, 20, p.CurrentLineY, kDeflectionWithoutLimit);
     } else {
@@ -522,8 +523,7 @@ void PrintDeformations(ColumnPrintout& p)
         }
     }
     p.CurrentLineY += 5;
-    const QString sizes = !(p.m.StiffnessModulus > 0)
-                              ? kDeflectionsNotFormed + QStringLiteral("   /   kdef = ")
+    const QString sizes = gap ? deflectionsNotFormedLine(gap) + QStringLiteral("   /   kdef = ")
                               : QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") +
                                     QStringLiteral(" cm   /   |max.wz| = ") + F(r.MaxDeflectionZ, "0.00") +
                                     QStringLiteral(" cm   /   kdef = ");

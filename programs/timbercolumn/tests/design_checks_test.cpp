@@ -486,3 +486,37 @@ TEST(TimberColumnChecks, NegativeBucklingFactorRefusesTheBucklingOfItsAxis)
         }
     }
 }
+
+// A section width of 0 or less forms no area, section modulus or moment of
+// inertia of a section: the start-up column (in compression, fire F30 and
+// sill check on) makes none of its checks, and says so.
+TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
+{
+    const QString why = QStringLiteral(" kein Nachweis möglich (by oder bz <= 0)");
+    const struct {
+        const char* what;
+        double by;
+        float bz;
+    } cases[] = {{"by 0", 0, 16}, {"by -16", -16, 16}, {"bz 0", 16, 0}, {"both -16", -16, -16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        m.SectionWidthY = c.by;
+        m.SectionWidthZ = c.bz;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        m.SillPressureCheck = true;
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung:") + why + QStringLiteral(" !"));
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (by oder bz <= 0)!"));
+        EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
+        EXPECT_EQ(m.ResultLines[7],
+                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+        for (int i : {0, 1, 7})
+            EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
+    }
+}

@@ -751,6 +751,35 @@ TEST(TimberPrintout, TensionWithoutStrengthNeedsNoBucklingCheckInPrintAndView)
     EXPECT_TRUE(view.contains(cold + QStringLiteral("\n") + none)) << view.toStdString();
 }
 
+// A section width of 0: the printout and the view say the checks and the
+// deflections cannot be made, and show no utilisation of 0,00 as met.
+TEST(TimberPrintout, WidthZeroMakesNoCheckInPrintAndView)
+{
+    Model m = testing::startUpColumn();
+    m.SectionWidthY = 0;
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, by oder bz <= 0!!");
+    const QString deflection = QStringLiteral("Verformung: kein Nachweis möglich (by oder bz <= 0) !");
+    Job j(m);
+    PrintBucklingChecks(j.at(40));
+    PrintDeformations(j.at(40));
+    EXPECT_NE(j.text(cold), nullptr);
+    EXPECT_NE(j.text(deflection), nullptr);
+    for (const auto& r : j.c.primitives())
+        EXPECT_FALSE(r.kind == Kind::Text
+                     && (r.text.contains(QStringLiteral("max.eta = 0,00"))
+                         || r.text.contains(QStringLiteral("max.Ausnutzung = 0,00"))))
+            << r.text.toStdString();
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(cold)) << view.toStdString();
+    EXPECT_TRUE(view.contains(deflection)) << view.toStdString();
+    EXPECT_FALSE(view.contains(QStringLiteral("max.eta = 0,00"))) << view.toStdString();
+}
+
 // The start-up column C24 16 / 16, H 3 m, beta 1, free in both directions,
 // only compressed, F30 four-sided. By hand: i = 16 / sqrt(12) = 4,62 cm,
 // lambda = 3000 · sqrt(12) / 160 = 64,95; with fc,0,k 21 and E0,05 = 2/3 ·
