@@ -117,7 +117,7 @@ void RunCalculation(Model& m, CalculationSteps& s)
         m.ResultLineRed[7] = red;
     } else if (m.SillPressureCheck) {
         m.ResultLines[7] = kSillPressureNotPossible;
-        m.ResultLineRed[7] = true;
+        m.ResultLineRed[7] = false;
     }
 }
 

@@ -34,9 +34,28 @@ QString uncheckedDeflectionCriteria(const Model& m);
 QString uncheckedDeflectionNote(const Model& m);
 // Whether at least one criterion has a limit and is checked.
 bool anyDeflectionCriterionChecked(const Model& m);
-// The line in place of the largest deflections where E0,mean is not above 0.
-inline const QString kDeflectionsNotFormed =
-    QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!");
+// Whether both section widths are above 0: otherwise no area, section
+// modulus or moment of inertia belongs to a section.
+inline bool sectionFormed(const Model& m) { return m.SectionWidthY > 0 && m.SectionWidthZ > 0; }
+// Why the deflections cannot be worked out (no E0,mean or no section above
+// 0); null where they can.
+inline const char* deflectionGap(const Model& m)
+{
+    if (!(m.StiffnessModulus > 0))
+        return "E0,mean <= 0";
+    return sectionFormed(m) ? nullptr : "by oder bz <= 0";
+}
+// The line in place of the largest deflections where they cannot be worked out.
+inline QString deflectionsNotFormedLine(const char* why)
+{
+    return QStringLiteral("Verformungen können nicht berechnet werden (") + QString::fromLatin1(why)
+           + QStringLiteral(")!");
+}
+// The deflection check's line where they cannot be worked out.
+inline QString deflectionRefusedLine(const char* why)
+{
+    return QStringLiteral("Verformung: kein Nachweis möglich (") + QString::fromLatin1(why) + QStringLiteral(") !");
+}
 // The deflection line where no criterion has a limit.
 inline const QString kDeflectionWithoutLimit =
     QStringLiteral("Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !");

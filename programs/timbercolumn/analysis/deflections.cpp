@@ -380,8 +380,9 @@ void CheckDeflection(Model& m)
     const QString y = platform::formatNumber(r.MaxDeflectionY, "0.00"),
                   z = platform::formatNumber(r.MaxDeflectionZ, "0.00");
     QString& sizes = m.ResultLines[4];
-    if (!(m.StiffnessModulus > 0))
-        sizes = kDeflectionsNotFormed;
+    const char* gap = deflectionGap(m);
+    if (gap)
+        sizes = deflectionsNotFormedLine(gap);
     else if (m.HeadRestraint == 2 && !m.HeldAtHeadOnly)
         sizes = QStringLiteral("|max.wz| = ") + z + QStringLiteral(" cm");
     else if (m.HeadRestraint == 3 && !m.HeldAtHeadOnly)
@@ -390,11 +391,12 @@ void CheckDeflection(Model& m)
         sizes = QStringLiteral("|max.wy| = ") + y + QStringLiteral(" cm   /   |max.wz| = ") + z + QStringLiteral(" cm");
     m.ResultLineRed[4] = false;
 
-    // Without a stiffness above 0 every line is 0 and eta 0 would pass.
-    if (!(m.StiffnessModulus > 0)) {
+    // Without a stiffness or a section above 0 the lines are 0 or of no
+    // section, and eta 0 would pass.
+    if (gap) {
         r.EtaDeflection = r.EtaQInst = r.EtaFinMinusGInst = 0;
         r.EtaFin = 0;
-        m.ResultLines[2] = QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !");
+        m.ResultLines[2] = deflectionRefusedLine(gap);
         m.ResultLineRed[2] = true;
         return;
     }

@@ -12,6 +12,7 @@ using detail::Member;
 namespace {
 
 const QString kNoLoadsLine = QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!");
+const QString kNoBucklingLine = QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
 
 struct ActionKmod {
     double permanent, wind, snow, imposed;
@@ -76,7 +77,8 @@ void checkColumn(Model& m, Member member)
     // combination that lacks what its stress check divides by refuses the
     // stress line only; the buckling check goes on where every compressed
     // combination has its terms. Without any compression nothing would
-    // govern, so the whole check is refused.
+    // govern, so the whole check is refused; there is then no buckling
+    // check to make at all.
     const auto formed = [&](int c, const detail::Outcome& o) {
         return o.designCase == 1
                || (combinationGammaM(m, c) > 0 && detail::strengthsOfCase(o.designCase, resistanceOf(c)));
@@ -91,11 +93,30 @@ void checkColumn(Model& m, Member member)
             compressed = true;
             bucklingGap = bucklingGap || !ok;
         }
+        if (o.designCase == 1)
+            ++noLoads;
     }
+    // A width of 0 or less forms no area or section modulus of a section:
+    // neither check is made (a column without loads keeps its no-load line).
+    if (!sectionFormed(m) && !(count > 0 && noLoads == count)) {
+        d.SectionMissing = true;
+        d.BucklingCheckNeeded = compressed;
+        const char* why = "by oder bz <= 0";
+        m.ResultLines[0] = refusedLine("Spannungen", why);
+        m.ResultLines[1] = compressed ? refusedLine("Knicknachweis/Stabilität", why) : kNoBucklingLine;
+        m.ResultLineRed[0] = m.ResultLineRed[1] = false;
+        return;
+    }
+    noLoads = 0;
     d.StrengthOrGammaMMissing = bucklingGap || (stressGap && !compressed);
     if (d.StrengthOrGammaMMissing) {
         m.ResultLines[0] = QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!");
-        m.ResultLineRed[0] = true;
+        m.ResultLineRed[0] = false;
+        if (!compressed) {
+            d.BucklingCheckNeeded = false;
+            m.ResultLines[1] = kNoBucklingLine;
+            m.ResultLineRed[1] = false;
+        }
         return;
     }
     d.StressRefused = stressGap ? "Festigkeit oder gamma,M fehlt" : nullptr;
@@ -158,13 +179,13 @@ void checkColumn(Model& m, Member member)
     m.ResultLineRed[0] = d.EtaStress > 1;
     if (d.StressRefused) {
         m.ResultLines[0] = refusedLine("Spannungen", d.StressRefused);
-        m.ResultLineRed[0] = true;
+        m.ResultLineRed[0] = false;
     }
     if (d.BucklingCheckNeeded && d.BucklingRefused) {
         m.ResultLines[1] = refusedLine("Knicknachweis/Stabilität", d.BucklingRefused);
-        m.ResultLineRed[1] = true;
+        m.ResultLineRed[1] = false;
     } else if (!d.BucklingCheckNeeded) {
-        m.ResultLines[1] = QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
+        m.ResultLines[1] = kNoBucklingLine;
         m.ResultLineRed[1] = false;
     } else {
         m.ResultLines[1] = QStringLiteral("Knicknachweis/Stabilität: max.eta = ") + shownEtaText(d.EtaBuckling)
@@ -197,6 +218,8 @@ QString shownEtaText(double eta)
 
 QString coldCheckNote(const DesignResults& d)
 {
+    if (d.SectionMissing)
+        return QStringLiteral("--> Kein Nachweis möglich, by oder bz <= 0!!");
     return d.StrengthOrGammaMMissing ? QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")
                                      : QString();
 }

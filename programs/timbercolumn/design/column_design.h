@@ -37,8 +37,6 @@ QString verdict(double eta);
 QString shownEtaText(double eta);
 // "Spannungen: kein Nachweis möglich (E0,05 <= 0)!" for a check refused for reason.
 QString refusedLine(const char* check, const char* reason);
-// The printed deflection line when E0,mean is not above 0.
-inline const QString kDeflectionRefused = QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !");
 
 // The note of the printout and the result view where the last run could not
 // make the cold checks or the fire design; empty where it could.

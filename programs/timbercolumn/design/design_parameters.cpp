@@ -215,6 +215,12 @@ void PrepareDesignParameters(Model& m)
     d.KcritMissing = kcritMissing(m, d.LateralBucklingLength, hw, bw);
     // kc 1 of a slender column without E0,05 would pass it unbuckled.
     d.KcMissing = !(m.E005 > 0) && (d.SlendernessY > 0 || d.SlendernessZ > 0) ? "E0,05 <= 0" : nullptr;
+    // A negative buckling length gives a kc of no meaning (or none, where
+    // the root turns negative): the check takes the axes its restraint uses.
+    const bool both = m.HeadRestraint == 1 || m.HeldAtHeadOnly;
+    const bool usesY = both || m.HeadRestraint == 2, usesZ = both || m.HeadRestraint == 3;
+    if ((usesY && m.BucklingFactorY < 0) || (usesZ && m.BucklingFactorZ < 0))
+        d.KcMissing = "beta < 0";
 
     if (m.FireDesign)
         residualSection(m, d);

@@ -15,12 +15,12 @@ void checkFire(Model& m, Member member)
     d.FireStrengthMissing = false;
     if (d.CharringRateMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!");
-        m.ResultLineRed[5] = true;
+        m.ResultLineRed[5] = false;
         return;
     }
     if (d.FireDurationMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: keine Branddauer gewählt - kein Nachweis!");
-        m.ResultLineRed[5] = true;
+        m.ResultLineRed[5] = false;
         return;
     }
     if (d.BurntThrough) {
@@ -68,7 +68,7 @@ void checkFire(Model& m, Member member)
     d.FireStrengthMissing = bucklingGap || (stressGap && !compressed);
     if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
-        m.ResultLineRed[5] = true;
+        m.ResultLineRed[5] = false;
         return;
     }
     d.FireStressRefused = stressGap ? "Festigkeit fehlt" : nullptr;
@@ -114,11 +114,11 @@ void checkFire(Model& m, Member member)
     m.ResultLineRed[6] = d.EtaFireBuckling > 1;
     if (d.FireStressRefused) {
         m.ResultLines[5] = refusedLine("Brandbemessung Spannungen", d.FireStressRefused);
-        m.ResultLineRed[5] = true;
+        m.ResultLineRed[5] = false;
     }
     if (d.FireBucklingRefused) {
         m.ResultLines[6] = refusedLine("Brandbemessung Knicknachweis/Stabilität", d.FireBucklingRefused);
-        m.ResultLineRed[6] = true;
+        m.ResultLineRed[6] = false;
     }
 }
 

@@ -70,25 +70,33 @@ namespace {
 using F = common::RecordField;
 using common::BoxRange;
 using common::kAnyNumber;
-using common::kAboveZero;
-using common::kAboveZeroSingle;
-using common::kNotNegative;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make a check pass that the
 // column cannot form, or leave it out:
 // - a negative height (the deflections come out 0 and pass);
-// - negative buckling factors (the buckling check takes them as none);
-// - a section width of 0 or less (the deflections come out 0 and pass, or
-//   a negative area passes the stresses);
-// - an E0,mean of 0 or less (no buckling, deflections 0) and a G,mean of 0
-//   or less (no lateral buckling);
 // - in the load rows a point load, moment or partial load starting below
 //   the foot or a partial load of negative length (the load works off the
 //   column, or drops out).
-// Strengths, fc,90,k, kc,90 and gamma,M of 0 or less the calculation names
-// as no check.
+// Strengths, fc,90,k, kc,90, gamma,M, E0,mean, G,mean and section widths of
+// 0 or less and negative buckling factors the calculation names as no check.
+
+// A flag holds any 16-bit whole number, or #TRUE# / #FALSE#; it is set
+// when it is not 0.
+struct Flag {
+    bool& target;
+    std::int16_t raw = 0;
+    bool asNumber = false;
+    F field() { return F::number(raw, common::kAnyInt16, &asNumber); }
+    void apply() const { target = raw != 0; }
+};
+
+template <typename... Flags>
+void apply(const Flags&... flags)
+{
+    (flags.apply(), ...);
+}
 
 // Lines 1 to 7: system, height, factors and density, position and
 // preliminary remarks.
@@ -98,9 +106,11 @@ void readSystem(common::TextRecords& rec, Model& m)
     // and the printouts take them as their last or no entry.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, {0, kAnySingle.max})});
-    rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kNotNegative),
-              F::number(m.BucklingFactorZ, kNotNegative), F::checkBox(m.ShowLoadValues),
-              F::number(m.GammaM, kAnySingle), F::number(m.SelfWeightDensity, kAnySingle)});
+    Flag selfWeight{m.IncludeSelfWeight}, showValues{m.ShowLoadValues};
+    if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kAnyNumber),
+                  F::number(m.BucklingFactorZ, kAnyNumber), showValues.field(), F::number(m.GammaM, kAnySingle),
+                  F::number(m.SelfWeightDensity, kAnySingle)}))
+        apply(selfWeight, showValues);
     columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
 }
 
@@ -119,7 +129,7 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
                               columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
                               m.BarLoadCount);
     }
-    rec.read({F::number(m.SectionWidthY, kAboveZero), F::number(m.SectionWidthZ, kAboveZeroSingle)});
+    rec.read({F::number(m.SectionWidthY, kAnyNumber), F::number(m.SectionWidthZ, kAnySingle)});
     rec.read({F::number(m.MaterialIndex, common::kAnyInt16)});
 }
 
@@ -127,26 +137,34 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
 // snow, imposed load and altitude: records later versions added.
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, common::kAnyInt16), F::number(m.FireDuration, common::kAnyInt16)},
-             QStringLiteral("Brandschutz"));
-    rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
-              F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
-              F::number(m.DeflectionLimitFin, common::kAnyInt16), F::checkBox(m.DoubleCantileverLimits),
-              F::number(m.LoadDurationClass, common::kAnyInt16), F::number(m.ServiceClass, common::kAnyInt16),
-              F::checkBox(m.WetTimberKdef),
-              F::checkBox(m.ReservedFlagA)},
-             QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse"));
+    Flag fire{m.FireDesign};
+    if (rec.read({fire.field(), F::number(m.FireExposureSides, common::kAnyInt16),
+                  F::number(m.FireDuration, common::kAnyInt16)},
+                 QStringLiteral("Brandschutz")))
+        apply(fire);
+    Flag doubled{m.DoubleCantileverLimits}, wet{m.WetTimberKdef}, reservedA{m.ReservedFlagA};
+    if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
+                  F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
+                  F::number(m.DeflectionLimitFin, common::kAnyInt16), doubled.field(),
+                  F::number(m.LoadDurationClass, common::kAnyInt16), F::number(m.ServiceClass, common::kAnyInt16),
+                  wet.field(), reservedA.field()},
+                 QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse")))
+        apply(doubled, wet, reservedA);
     // A flag carried through the file only: a file that ends before it
     // names the strengths that follow.
     const QString strengths = QStringLiteral("Festigkeitswerte");
-    rec.read({F::checkBox(m.ReservedFlagB)}, strengths);
+    Flag reservedB{m.ReservedFlagB};
+    if (rec.read({reservedB.field()}, strengths))
+        apply(reservedB);
     // fm,k, ft,0,k, fc,0,k, then the two moduli.
     rec.read({F::number(m.Fmk, kAnyNumber), F::number(m.Ft0k, kAnyNumber), F::number(m.Fc0k, kAnyNumber),
               F::number(m.E0Mean, kAnyNumber), F::number(m.GMean, kAnyNumber)},
              strengths);
-    rec.read({F::checkBox(m.AccidentalSnow), F::number(m.ImposedLoadCategory, common::kAnyInt16),
-              F::number(m.SiteAltitude, common::kAnyInt16)},
-             QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe"));
+    Flag snow{m.AccidentalSnow};
+    if (rec.read({snow.field(), F::number(m.ImposedLoadCategory, common::kAnyInt16),
+                  F::number(m.SiteAltitude, common::kAnyInt16)},
+                 QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe")))
+        apply(snow);
 }
 
 // The load rows' remarks, the sill, the remark lines and the user
@@ -156,11 +174,14 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::checkBox(m.IncludeOverhang1),
-              F::checkBox(m.IncludeOverhang2), F::checkBox(m.SillPressureCheck),
-              F::number(m.SillOverhangDirection, common::kAnyInt16), F::checkBox(m.HeldAtHeadOnly),
-              F::number(m.Kc90Choice, common::kAnyInt16), F::number(m.SillMaterialIndex, common::kAnyInt16)},
-             QStringLiteral("Schwellenpressung, Kopfhalterung"));
+    Flag overhang1{m.IncludeOverhang1}, overhang2{m.IncludeOverhang2}, sill{m.SillPressureCheck},
+        held{m.HeldAtHeadOnly};
+    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), overhang1.field(),
+                  overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),
+                  held.field(), F::number(m.Kc90Choice, common::kAnyInt16),
+                  F::number(m.SillMaterialIndex, common::kAnyInt16)},
+                 QStringLiteral("Schwellenpressung, Kopfhalterung")))
+        apply(overhang1, overhang2, sill, held);
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
     if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
                   F::number(m.SillUserMaterialIndex, common::kAnyInt16)},

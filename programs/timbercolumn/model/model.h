@@ -87,6 +87,7 @@ struct DesignResults {
     // A stress term missing beside formed buckling refuses the stress line
     // alone (StressRefused).
     bool StrengthOrGammaMMissing = false;
+    bool SectionMissing = false; // a width of 0 or less: no cold check
     double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
     double CombinationKmod = 0, CombinationGammaM = 0;
 

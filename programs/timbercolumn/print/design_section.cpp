@@ -80,7 +80,9 @@ double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v, b
                     bool forcesFormed = true)
 {
     platform::PagedCanvas& c = p.c;
-    const bool showY = layout != Layout::ZOnly, showZ = layout != Layout::YOnly;
+    // A restraint without a layout fills neither column.
+    const bool showY = layout == Layout::Both || layout == Layout::YOnly;
+    const bool showZ = layout == Layout::Both || layout == Layout::ZOnly;
     const QString dash = QStringLiteral("---");
     double y = p.CurrentLineY;
     c.setFontSize(10);
@@ -119,7 +121,7 @@ double bucklingRows(ColumnPrintout& p, Layout layout, const BucklingValues& v, b
     if (layout == Layout::Both) {
         row(QStringLiteral("zugeh.Mz,d / max.My,d"), true, knm(v.momentZAtMaxY), true, knm(v.momentY));
         row(QStringLiteral("max.Mz,d / zugeh.My,d"), true, knm(v.momentZ), true, knm(v.momentYAtMaxZ));
-    } else {
+    } else if (layout != Layout::None) {
         row(QStringLiteral("max.Md"), showY, knm(v.momentZ), showZ, knm(v.momentY));
     }
     return y;
@@ -301,7 +303,14 @@ void PrintBucklingChecks(ColumnPrintout& p)
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
         if (!note.isEmpty()) {
             boldText(c, 20, p.CurrentLineY, note);
-            p.CurrentLineY += 11;
+            // Without compression there was no buckling check to refuse.
+            if (!d.BucklingCheckNeeded) {
+                p.CurrentLineY += 5;
+                printAt(c, 20, p.CurrentLineY, kNoBuckling);
+                p.CurrentLineY += 6;
+            } else {
+                p.CurrentLineY += 11;
+            }
         } else {
             printUtilisations(p, d.EtaStress, d.StressRefused, d.EtaBuckling,
                               d.BucklingCheckNeeded ? d.BucklingRefused : nullptr, accidental);
@@ -397,17 +406,15 @@ void PrintFireDesign(ColumnPrintout& p)
     c.setFontBold(false);
     p.CurrentLineY += 6;
     const Layout layout = layoutOf(m);
-    if (layout != Layout::None) {
-        const double last = bucklingRows(
-            p, layout,
-            {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ, d.FireSlendernessY,
-             d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
-             d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
-             d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-            m.Fc0k >= 0, note.isEmpty());
-        p.CurrentLineY = last + 5;
-        c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
-    }
+    const double last = bucklingRows(
+        p, layout,
+        {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ, d.FireSlendernessY,
+         d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
+         d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
+         d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
+        m.Fc0k >= 0, note.isEmpty());
+    p.CurrentLineY = last + 5;
+    c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
     if (!note.isEmpty()) {
@@ -501,9 +508,10 @@ void PrintDeformations(ColumnPrintout& p)
     const AnalysisResults& r = p.m.results;
     underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
-    // Without a stiffness above 0 every deflection is 0: eta 0 is no result.
-    if (!(p.m.StiffnessModulus > 0)) {
-        boldText(c, 20, p.CurrentLineY, kDeflectionRefused);
+    // Without a stiffness or a section above 0 eta 0 is no result.
+    const char* gap = deflectionGap(p.m);
+    if (gap) {
+        boldText(c, 20, p.CurrentLineY, deflectionRefusedLine(gap));
     } else if (!anyDeflectionCriterionChecked(p.m)) {
         boldText(c, 20, p.CurrentLineY, kDeflectionWithoutLimit);
     } else {
@@ -515,8 +523,7 @@ void PrintDeformations(ColumnPrintout& p)
         }
     }
     p.CurrentLineY += 5;
-    const QString sizes = !(p.m.StiffnessModulus > 0)
-                              ? kDeflectionsNotFormed + QStringLiteral("   /   kdef = ")
+    const QString sizes = gap ? deflectionsNotFormedLine(gap) + QStringLiteral("   /   kdef = ")
                               : QStringLiteral("|max.wy| = ") + F(r.MaxDeflectionY, "0.00") +
                                     QStringLiteral(" cm   /   |max.wz| = ") + F(r.MaxDeflectionZ, "0.00") +
                                     QStringLiteral(" cm   /   kdef = ");

@@ -219,6 +219,11 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
 
     if (!note.isEmpty()) {
         noteLine();
+        // Without compression there was no buckling check to refuse.
+        if (!d.BucklingCheckNeeded) {
+            w << "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+            w.br();
+        }
         w.br();
     } else {
         const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
@@ -653,9 +658,10 @@ void buildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w.br();
     w.ul(false);
     w.bold(false);
-    if (!(m.StiffnessModulus > 0)) {
+    const char* gap = deflectionGap(m);
+    if (gap) {
         w.bold(true);
-        w << kDeflectionRefused;
+        w << deflectionRefusedLine(gap);
         w.bold(false);
     } else if (!anyDeflectionCriterionChecked(m)) {
         w.bold(true);
@@ -672,8 +678,8 @@ void buildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         }
     }
     w.br(2);
-    if (!(m.StiffnessModulus > 0))
-        w << kDeflectionsNotFormed << "   /   kdef = ";
+    if (gap)
+        w << deflectionsNotFormedLine(gap) << "   /   kdef = ";
     else
         w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
           << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = ";

@@ -108,9 +108,10 @@ TEST(RunCalculation, ClearsTheLinesAndWritesTheSillLineOnlyWhenChecked)
     RunCalculation(m, s);
     EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 1,01 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[7]);
-    // A check that could not be made says so and shows no utilization.
+    // A check that could not be made says so, shows no utilization and,
+    // having none above 1, stays black.
     s.made = false;
     RunCalculation(m, s);
     EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
-    EXPECT_TRUE(m.ResultLineRed[7]);
+    EXPECT_FALSE(m.ResultLineRed[7]);
 }

@@ -292,11 +292,12 @@ namespace {
 // The user material number on the last line: older files hold it empty or
 // 0, and either reads as the first user material without a word. A remark
 // count below 1 (line 329 of the new position) stands for no remark line and
-// saves as 0.
+// saves as 0. A flag holding another whole number is read as set (and saves
+// as -1), so the copies with 2 or 12345 in a #TRUE# field are no damage.
 const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 330},  {"number to nothing", 330},  {"special value", 330},
     {"number to 0", 410},  {"number to nothing", 410},  {"special value", 410},
-    {"special value", 329},
+    {"special value", 329}, {"check box to 2"},        {"check box to 12345"},
 };
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -342,8 +343,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     // first line, and those after the load rows from the widths' line.
     const auto head = [&] {
         return std::vector<Allowed>{{2, 1, 0, single, "height: not negative"},
-                                    {3, 2, 0, open, "beta,y: not negative"},
-                                    {3, 3, 0, open, "beta,z: not negative"},
+                                    {3, 2, -open, open, "beta,y"},
+                                    {3, 3, -open, open, "beta,z"},
                                     {3, 5, -single, single, "gamma,M"},
                                     {3, 6, -single, single, "density"}};
     };
@@ -372,9 +373,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         a.push_back({sill, 6, lo, hi, "overhang direction"});
     };
     const auto tail = [&](std::vector<Allowed>& a, int widths, int strengths, int sill) {
-        const double aboveZero = std::numeric_limits<double>::denorm_min();
-        a.push_back({widths, 1, aboveZero, open, "by: above 0"});
-        a.push_back({widths, 2, aboveZero, single, "bz: above 0"});
+        a.push_back({widths, 1, -open, open, "by"});
+        a.push_back({widths, 2, -single, single, "bz"});
         for (int f = 1; f <= 3; ++f)
             a.push_back({strengths, f, -open, open, "fm,k, ft,0,k, fc,0,k"});
         a.push_back({strengths, 4, -open, open, "E0,mean"});
@@ -440,11 +440,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
         {"height -0.5 m: deflections 0", good, 2, {{2, "-0.5"}}},
-        {"beta,y -0.2: no buckling", good, 3, {{3, "#TRUE#,-0.2,1,-1,1.3,6"}}},
-        {"beta,z -10", good, 3, {{3, "#TRUE#,1,-10,-1,1.3,6"}}},
-        {"width y 0", good, 21, {{21, "0,16"}}},
-        {"width y -16", good, 21, {{21, "-16,16"}}},
-        {"width z 0", good, 21, {{21, "16,0"}}},
         {"point load below the foot", bars, 20, {{20, "-0.1"}}},
         {"partial load from below the foot", bars, 41, {{41, "-1"}}},
         {"partial load of negative length", bars, 42, {{42, "-1.5"}}},
@@ -455,10 +450,9 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         {"node load kind 1.5", good, 9, {{9, "1.5"}}},
         {"node load direction 4", good, 10, {{10, "4"}}},
         {"node load action 5", good, 11, {{11, "5"}}},
-        {"show values 2", good, 3, {{3, "#TRUE#,1,1,2,1.3,6"}}},
-        {"self weight 5", good, 3, {{3, "5,1,1,-1,1.3,6"}}},
-        {"fire flag 3", good, 23, {{23, "3,2,1"}}},
         {"sill check 40000", good, 328, {{328, "2.5,1,#TRUE#,-1,40000,1,0,2,6"}}},
+        {"self weight -32769", good, 3, {{3, "-32769,1,1,-1,1.3,6"}}},
+        {"fire flag 0.5", good, 23, {{23, "0.5,2,1"}}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -469,6 +463,38 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         EXPECT_EQ(readDataFileBytes(withLines(c.file, c.lines), m, nullptr, &problem), DataFileRead::Refused);
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_EQ(dataFileBytes(m), before);
+    }
+}
+
+// A flag field may hold any 16-bit whole number, and is set when it is not 0.
+TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    const struct {
+        const char* what;
+        int line;
+        const char* text;
+        bool Model::*flag;
+        bool on;
+    } cases[] = {
+        {"show values 2", 3, "#TRUE#,1,1,2,1.3,6", &Model::ShowLoadValues, true},
+        {"self weight 5", 3, "5,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
+        {"self weight 0", 3, "0,1,1,-1,1.3,6", &Model::IncludeSelfWeight, false},
+        {"fire flag 3", 23, "3,2,1", &Model::FireDesign, true},
+        {"double limits -7", 24, "3,2,2,-7,2,1,0,#TRUE#", &Model::DoubleCantileverLimits, true},
+        {"accidental snow 4", 27, "4,1,300", &Model::AccidentalSnow, true},
+        {"overhang 1 as 32767", 328, "2.5,1,32767,-1,0,1,0,2,6", &Model::IncludeOverhang1, true},
+        {"sill check 2", 328, "2.5,1,#TRUE#,-1,2,1,0,2,6", &Model::SillPressureCheck, true},
+        {"held at the head -2", 328, "2.5,1,#TRUE#,-1,0,1,-2,2,6", &Model::HeldAtHeadOnly, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        m.*c.flag = !c.on;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(withLines(good, {{c.line, c.text}}), m, nullptr, &problem), DataFileRead::Read)
+            << problem.toStdString();
+        EXPECT_EQ(m.*c.flag, c.on);
     }
 }
 

@@ -130,7 +130,7 @@ TEST(TimberColumnChecks, AMissingTensileStrengthLeavesTheBucklingCheck)
         setGoverning(m, 3, 0, 0, 20);
         check(m);
         EXPECT_EQ(m.ResultLines[0], refused);
-        EXPECT_TRUE(m.ResultLineRed[0]);
+        EXPECT_FALSE(m.ResultLineRed[0]);
         EXPECT_EQ(m.design.StrengthOrGammaMMissing, !c.bucklingShown);
         if (c.bucklingShown) {
             EXPECT_EQ(m.design.GoverningCombination, 2);
@@ -392,7 +392,7 @@ TEST(TimberColumnChecks, ModuliNotAboveZeroRefuseBucklingAndLateralBuckling)
             << e;
         EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: kein Nachweis möglich (E0,05 <= 0)!"))
             << e;
-        EXPECT_TRUE(m.ResultLineRed[1]) << e;
+        EXPECT_FALSE(m.ResultLineRed[1]) << e;
     }
     // The 28/7 beam of LateralBucklingActsOnTheStrongAxis tilts (kcrit
     // 0,6877, eta 1,29); bending about the strong axis needs kcrit.
@@ -416,6 +416,107 @@ TEST(TimberColumnChecks, ModuliNotAboveZeroRefuseBucklingAndLateralBuckling)
         barLoad(m, 2, 1, 2, 2.0);
         design(m);
         EXPECT_EQ(m.ResultLines[0], QString::fromUtf8(c.line)) << c.what;
-        EXPECT_TRUE(m.ResultLineRed[0]) << c.what;
+        EXPECT_FALSE(m.ResultLineRed[0]) << c.what;
+    }
+}
+
+// Every combination in tension: the stress line says it cannot be made, and
+// with no compression there is no buckling check to make.
+TEST(TimberColumnChecks, TensionOnlyWithoutStressTermsNeedsNoBucklingCheck)
+{
+    const struct {
+        const char* what;
+        void (*change)(Model&);
+    } cases[] = {
+        {"no ft,0,k", [](Model& m) { m.Ft0k = 0; }},
+        {"no gamma,M", [](Model& m) { m.GammaM = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = handColumn();
+        c.change(m);
+        setGoverning(m, 1, 0, 0, 20);
+        setGoverning(m, 2, 2, 0, 30);
+        check(m);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+        EXPECT_FALSE(m.design.BucklingCheckNeeded);
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"));
+        EXPECT_FALSE(m.ResultLineRed[0]);
+        EXPECT_FALSE(m.ResultLineRed[1]);
+    }
+}
+
+// A negative buckling factor forms no buckling check on its axis, cold or in
+// fire; an axis the restraint leaves out does not matter. The start-up
+// column held in y buckles about y only: 0,2966 / 0,6105 = 0,4858.
+TEST(TimberColumnChecks, NegativeBucklingFactorRefusesTheBucklingOfItsAxis)
+{
+    const struct {
+        const char* what;
+        int restraint;
+        double betaY, betaZ;
+        bool refused;
+    } cases[] = {
+        {"free, beta,y -1", 1, -1, 1, true},
+        {"free, beta,z -0,2", 1, 1, -0.2, true},
+        {"held in y, beta,y -1", 2, -1, 1, true},
+        {"held in y, beta,z -1", 2, 1, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        m.HeadRestraint = c.restraint;
+        m.BucklingFactorY = c.betaY;
+        m.BucklingFactorZ = c.betaZ;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        design(m);
+        EXPECT_EQ(m.ResultLines[0],
+                  QStringLiteral("Spannungen: max.eta = 0,29 < 1,00  --> Bemessung für zentrische Druckkraft"));
+        if (c.refused) {
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: kein Nachweis möglich (beta < 0)!"));
+            EXPECT_FALSE(m.ResultLineRed[1]);
+            EXPECT_EQ(m.ResultLines[6],
+                      QStringLiteral("Brandbemessung Knicknachweis/Stabilität: kein Nachweis möglich (beta < 0)!"));
+        } else {
+            EXPECT_NEAR(m.design.EtaBuckling, 0.4858, 2e-4);
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,48 < 1,00"));
+            EXPECT_TRUE(m.ResultLines[6].startsWith(QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")));
+        }
+    }
+}
+
+// A section width of 0 or less forms no area, section modulus or moment of
+// inertia of a section: the start-up column (in compression, fire F30 and
+// sill check on) makes none of its checks, and says so.
+TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
+{
+    const QString why = QStringLiteral(" kein Nachweis möglich (by oder bz <= 0)");
+    const struct {
+        const char* what;
+        double by;
+        float bz;
+    } cases[] = {{"by 0", 0, 16}, {"by -16", -16, 16}, {"bz 0", 16, 0}, {"both -16", -16, -16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        m.SectionWidthY = c.by;
+        m.SectionWidthZ = c.bz;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        m.SillPressureCheck = true;
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung:") + why + QStringLiteral(" !"));
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (by oder bz <= 0)!"));
+        EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
+        EXPECT_EQ(m.ResultLines[7],
+                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+        for (int i : {0, 1, 7})
+            EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }

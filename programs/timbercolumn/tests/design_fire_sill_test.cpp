@@ -117,13 +117,14 @@ TEST(TimberFireDesign, AMissingTensileStrengthLeavesTheBucklingCheck)
         if (tension) {
             EXPECT_EQ(m.ResultLines[5],
                       QStringLiteral("Brandbemessung Spannungen: kein Nachweis möglich (Festigkeit fehlt)!"));
-            EXPECT_TRUE(m.ResultLineRed[5]);
+            EXPECT_FALSE(m.ResultLineRed[5]);
             EXPECT_EQ(m.design.GoverningFireCombination, 4);
             EXPECT_NEAR(m.design.EtaFireBuckling, 0.8817, 5e-4);
             EXPECT_EQ(m.ResultLines[6],
                       QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,88 < 1,00"));
         } else {
             EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!"));
+            EXPECT_FALSE(m.ResultLineRed[5]);
             EXPECT_TRUE(m.ResultLines[6].isEmpty());
         }
     }
@@ -164,7 +165,7 @@ TEST(TimberFireDesign, NoCheckWithoutResidualSection)
         design(none);
         EXPECT_EQ(none.design.FireMinutes, 0) << duration;
         EXPECT_EQ(none.ResultLines[5], QStringLiteral("Brand: keine Branddauer gewählt - kein Nachweis!")) << duration;
-        EXPECT_TRUE(none.ResultLineRed[5]) << duration;
+        EXPECT_FALSE(none.ResultLineRed[5]) << duration;
         EXPECT_TRUE(none.ResultLines[6].isEmpty()) << duration;
         EXPECT_EQ(none.design.EtaFireStress, 0) << duration;
         EXPECT_EQ(none.design.EtaFireBuckling, 0) << duration;
@@ -176,7 +177,7 @@ TEST(TimberFireDesign, NoCheckWithoutResidualSection)
     setUserMaterialExtras(user, table);
     design(user);
     EXPECT_EQ(user.ResultLines[5], QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!"));
-    EXPECT_TRUE(user.ResultLineRed[5]);
+    EXPECT_FALSE(user.ResultLineRed[5]);
     EXPECT_TRUE(user.ResultLines[6].isEmpty());
 
     // With its charring rate 0,65 and the LVL flag: def = (19,5 + 7) / 10.

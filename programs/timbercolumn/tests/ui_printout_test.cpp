@@ -586,6 +586,33 @@ TEST(TimberPrintout, LateralBucklingFactorAndInteractionValueUnderTheirOwnNames)
     EXPECT_EQ(j.count(QStringLiteral("Interaktionswert kred = 0,70")), 2);
 }
 
+// A restraint outside 1 to 3 fills neither column of the fire table: its
+// head and rows print with "---" in every cell, no moment row and no tilting
+// lines follow, and the utilisation lines print as for any restraint.
+TEST(TimberPrintout, FireTableWithoutLayoutShowsOnlyDashes)
+{
+    for (const int restraint : {0, 4}) {
+        SCOPED_TRACE(restraint);
+        Job j(designedForFire(1, 2));
+        j.m.HeadRestraint = restraint;
+        ColumnPrintout& p = j.at(40);
+        PrintFireDesign(p);
+        for (const char* t : {"Knicken in", "y - Richtung", "z - Richtung", "Knicklänge", "Trägheitsradius iz / iy",
+                              "Schlankheit ", "Beiwert k", "Beiwert kc", "Normalkraft Nd"})
+            EXPECT_NE(j.text(QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_EQ(j.count(QStringLiteral("---")), 14);
+        for (const char* t : {"max.Md", "zugeh.Mz,d / max.My,d", "max.Mz,d / zugeh.My,d", "Kippschlankheit "})
+            EXPECT_EQ(j.text(QString::fromUtf8(t)), nullptr) << t;
+        bool stress = false, buckling = false;
+        for (const auto& r : j.c.primitives()) {
+            stress = stress || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Ausnutzung Spannung: max.eta")));
+            buckling = buckling || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Ausnutzung Knicken: max.eta")));
+        }
+        EXPECT_TRUE(stress);
+        EXPECT_TRUE(buckling);
+    }
+}
+
 TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
 {
     // F90 four-sided: def = (90 · 0,8 + 7) / 10 = 7,9 cm, more than 12 / 2.
@@ -695,6 +722,62 @@ TEST(TimberPrintout, ChecksThatCouldNotBeMadeSaySoInPrintAndView)
         EXPECT_EQ(view.contains(noStrength), k.fireNote == &noStrength) << k.name;
         EXPECT_FALSE(view.contains(QStringLiteral("max.eta = 0,00"))) << k.name << "\n" << view.toStdString();
     }
+}
+
+// A tension bar without ft,0,k: its stress check cannot be made, and with
+// no compression there is no buckling check to make.
+TEST(TimberPrintout, TensionWithoutStrengthNeedsNoBucklingCheckInPrintAndView)
+{
+    Model m = testing::column();
+    testing::nodeLoad(m, 1, 1, 1, -20);
+    m.Ft0k = 0;
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!");
+    const QString none =
+        QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
+    Job j(m);
+    PrintBucklingChecks(j.at(40));
+    const RecordedPrimitive* note = j.text(cold);
+    const RecordedPrimitive* buckling = j.text(none);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(buckling, nullptr);
+    EXPECT_NEAR(buckling->p1.y() - note->p1.y(), 5, 1e-6);
+    EXPECT_FALSE(buckling->font.bold);
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(cold + QStringLiteral("\n") + none)) << view.toStdString();
+}
+
+// A section width of 0: the printout and the view say the checks and the
+// deflections cannot be made, and show no utilisation of 0,00 as met.
+TEST(TimberPrintout, WidthZeroMakesNoCheckInPrintAndView)
+{
+    Model m = testing::startUpColumn();
+    m.SectionWidthY = 0;
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    const QString cold = QStringLiteral("--> Kein Nachweis möglich, by oder bz <= 0!!");
+    const QString deflection = QStringLiteral("Verformung: kein Nachweis möglich (by oder bz <= 0) !");
+    Job j(m);
+    PrintBucklingChecks(j.at(40));
+    PrintDeformations(j.at(40));
+    EXPECT_NE(j.text(cold), nullptr);
+    EXPECT_NE(j.text(deflection), nullptr);
+    for (const auto& r : j.c.primitives())
+        EXPECT_FALSE(r.kind == Kind::Text
+                     && (r.text.contains(QStringLiteral("max.eta = 0,00"))
+                         || r.text.contains(QStringLiteral("max.Ausnutzung = 0,00"))))
+            << r.text.toStdString();
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(cold)) << view.toStdString();
+    EXPECT_TRUE(view.contains(deflection)) << view.toStdString();
+    EXPECT_FALSE(view.contains(QStringLiteral("max.eta = 0,00"))) << view.toStdString();
 }
 
 // The start-up column C24 16 / 16, H 3 m, beta 1, free in both directions,
