@@ -50,7 +50,8 @@ double interactionB(double n, double m, double v)
     return v <= 0.33 ? 0.9 * m + n : 0.8 * m + 0.89 * n + 0.33 * v;
 }
 
-// DIN 18800-1 Tab. 17: Mz with n and vy (the I section's weak axis).
+// DIN 18800-1 Tab. 17: Mz with n and vy (the I section's weak axis; on a
+// tube where it gives more than Tab. 16).
 double interactionC(double n, double m, double v)
 {
     if (v > 0.9)
@@ -60,7 +61,7 @@ double interactionC(double n, double m, double v)
     return v <= 0.25 ? 0.91 * m + n * n : 0.87 * m + 0.95 * n * n + 0.75 * v * v;
 }
 
-// My and Mz on an I section (and on a box, where it gives more than the
+// My and Mz on an I section (and on a tube, where it gives more than the
 // resultant does).
 double interactionD(double n, double my, double mz, double vy, double vz, double absMy, double absN,
                     const DesignInput& in)
@@ -105,20 +106,16 @@ double stressUtilisation(const DesignInput& in, const Ratios& r, bool hasMy, boo
     double u = 0;
     const Shape shape = shapeOf(in);
     if (shape != Shape::I) {
-        // A tube has no weak axis: both axes take the strong-axis table.
-        // With both moments it takes the resultant moment; the box keeps the
-        // biaxial table and its shear limits too, where that gives more.
+        // A tube has no weak axis, so the I section's tables alone would pass
+        // it overloaded at higher n: each keeps its table, shear limits
+        // included, and the strong-axis table on the moment present (with
+        // both, the resultant) holds where it gives more.
         if (hasMy && hasMz) {
-            const double m = std::sqrt(r.my * r.my + r.mz * r.mz);
-            if (shape == Shape::Circular) {
-                u = interactionB(r.n, m, std::max(r.vy, r.vz));
-            } else {
-                u = interactionD(r.n, r.my, r.mz, r.vy, r.vz, absMy, absN, in);
-                if (u != kShearExceeded)
-                    u = std::max(u, interactionB(r.n, m, std::max(r.vy, r.vz)));
-            }
+            u = interactionD(r.n, r.my, r.mz, r.vy, r.vz, absMy, absN, in);
+            if (u != kShearExceeded)
+                u = std::max(u, interactionB(r.n, std::sqrt(r.my * r.my + r.mz * r.mz), std::max(r.vy, r.vz)));
         } else if (hasMz) {
-            u = interactionB(r.n, r.mz, r.vy);
+            u = std::max(interactionC(r.n, r.mz, r.vy), interactionB(r.n, r.mz, r.vy));
         } else {
             u = interactionB(r.n, r.my, r.vz);
         }

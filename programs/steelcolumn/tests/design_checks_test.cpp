@@ -158,19 +158,35 @@ TEST(ColumnChecks, PendulumWithTransverseLoadTakesBetaOne)
 // a = 0,04213, c = 0,95787^3,3808 = 0,86457, d = 0,95787 − 0,76814^2,3·c
 // = 0,48657, u = (0,02228 − 0,48657)/40 + 0,23186 + 0,89111 = 1,1114
 // (resultant 1,0980).
+// A circle takes the same rule: n 0,05, my = mz = 0,68: a = 0,000414,
+// c = 0,999586^20 = 0,99175, u = 0,68 + a + 0,68^2,3·c = 1,0889 (resultant
+// 0,9617); n 0,6, my 0,45, mz 0,60: biaxial 0,960, resultant 0,9·0,75 + 0,6
+// = 1,275. vy = vz = 0,8 is beyond the biaxial shear limits: 1000.
+// Mz alone takes the larger of the strong- and weak-axis tables: n 0,
+// mz 0,60, vy 0,80: 0,95·0,60 + 0,82·0,64 = 1,0948 (strong 0,824); n 0,
+// mz 0,70, vy 0,8999: 0,665 + 0,82·0,8098 = 1,3291 (strong 0,949); n 0,6,
+// mz 0,70: 0,9·0,70 + 0,6 = 1,230 (weak 0,997). vy stays just under 0,9, as
+// the load is held in single precision and 0,9·Vpl would round above it.
 TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
 {
+    constexpr double kNpl = 879.0, kMpl = 44.888;
     struct Case {
         const char* what;
         int family;
-        double my, mz, vy, utilisation;
+        double n, my, mz, vy, vz, utilisation;
     } cases[] = {
-        {"CHS, Mz", 16, 0, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, My", 16, 42.6, 0, 0, 0.9 * 42.6 / 44.888 + 0.29579},
-        {"CHS, both", 16, 30, 30, 0, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
-        {"RHS, both", 14, 20, 20, 0, 0.9 * std::sqrt(2.0) * 20 / 44.888 + 0.29579},
-        {"RHS, both, My beyond Mlim", 14, 40, 1, 0, 1.1113},
-        {"RHS, both, vy 0,3", 14, 20, 20, 0.3, 1000},
+        {"CHS, Mz", 16, 260 / kNpl, 0, 42.6, 0, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, My", 16, 260 / kNpl, 42.6, 0, 0, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, both", 16, 260 / kNpl, 30, 30, 0, 0, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
+        {"RHS, both", 14, 260 / kNpl, 20, 20, 0, 0, 0.9 * std::sqrt(2.0) * 20 / 44.888 + 0.29579},
+        {"RHS, both, My beyond Mlim", 14, 260 / kNpl, 40, 1, 0, 0, 1.1113},
+        {"RHS, both, vy 0,3", 14, 260 / kNpl, 20, 20, 0.3, 0, 1000},
+        {"CHS, both, biaxial governs", 16, 0.05, 0.68 * kMpl, 0.68 * kMpl, 0, 0, 1.0889},
+        {"CHS, both, resultant governs", 16, 0.6, 0.45 * kMpl, 0.60 * kMpl, 0, 0, 1.275},
+        {"CHS, both, vy = vz = 0,8", 16, 0, 0.1 * kMpl, 0.1 * kMpl, 0.8, 0.8, 1000},
+        {"RHS, Mz, vy 0,8", 14, 0, 0, 0.60 * kMpl, 0.8, 0, 1.0948},
+        {"CHS, Mz, vy 0,8999", 16, 0, 0, 0.70 * kMpl, 0.8999, 0, 1.3291},
+        {"RHS, Mz, n 0,6", 14, 0.6, 0, 0.70 * kMpl, 0, 0, 1.230},
     };
     for (const Case& t : cases) {
         Column c(4);
@@ -183,7 +199,7 @@ TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
         c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
         c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
         c.analyse();
-        setCombination(c.a, 1, t.my, -260, t.mz, t.vy * 323.1, 0);
+        setCombination(c.a, 1, t.my, -t.n * kNpl, t.mz, t.vy * 323.1, t.vz * 323.1);
         c.a.CombinationCount = 1;
         CheckColumnDesign(c.d, c.in, c.a);
         EXPECT_NEAR(c.d.StressUtilisation(1), t.utilisation, 1e-3) << t.what;
