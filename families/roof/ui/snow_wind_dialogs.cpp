@@ -148,7 +148,11 @@ void SnowLoadDialog::showSite(bool opening)
     // A zone the list does not name selects nothing.
     ComboZone->setListIndex(zone - 1);
     filling_ = false;
-    ComputeSnowLoadSk();
+    // A site return has set sk already, raised where the place list says so.
+    if (opening)
+        ComputeSnowLoadSk();
+    else
+        TextSk->setValue(v_.ComputedSnowLoadSk);
 }
 
 void SnowLoadDialog::ComputeSnowLoadSk()
@@ -180,8 +184,7 @@ void SnowLoadDialog::ComSLast_Click()
 
 void SnowLoadDialog::ComEnde_Click()
 {
-    TextAltitude->commitEntry();
-    ComputeSnowLoadSk();
+    // Writes the sk shown: a typed altitude was taken when the box was left.
     if (toBase_.setSk)
         toBase_.setSk(v_.ComputedSnowLoadSk);
     shrinkAndUnload(*this);
@@ -549,8 +552,6 @@ bool SiteDataDialog::Command1_Click()
 
     if (targets_.refreshOpeners)
         targets_.refreshOpeners();
-    // The opener's own rule may have recomputed sk without the special case.
-    v_.ComputedSnowLoadSk = sk;
     if (targets_.setQ && std::isfinite(q))
         targets_.setQ(q);
     if (targets_.setSk)

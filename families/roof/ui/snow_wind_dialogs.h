@@ -62,8 +62,9 @@ public:
     void Command1_Click();
     void ComSLast_Click();
     void ComEnde_Click();
-    // Shows the program-wide altitude and zone again (after a site return);
-    // only at opening does a zone of 0 stand for the first.
+    // Shows the program-wide altitude and zone; at opening it computes sk,
+    // after a site return it shows the sk the return set. Only at opening
+    // does a zone of 0 stand for the first.
     void showSite(bool opening = false);
 
     platform::ComboBox* ComboZone = nullptr;

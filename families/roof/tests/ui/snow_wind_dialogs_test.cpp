@@ -482,3 +482,79 @@ TEST_F(SnowWindDialogs, SnowZoneTheListDoesNotNameSelectsNone)
         EXPECT_EQ(snow.TextSk->text(), platform::formatNumber(c.sk, "0.00")) << c.stored;
     }
 }
+
+// The site return from the snow dialog shows the site's sk there, and
+// "übernehmen" writes what is shown. Zone 3 at 300 m:
+// a = (440 / 760)² = 0,335180, sk = 0,31 + 2,91 * a = 1,2854; a place marked
+// 5,5 kN/m² takes 5,5.
+TEST_F(SnowWindDialogs, SnowDialogCommitsTheSkOfTheSiteReturn)
+{
+    const struct {
+        const char* snow55;
+        float sk;
+    } cases[] = {{"0", 1.2854f}, {"1", 5.5f}};
+    for (const auto& c : cases) {
+        usePlaces(placeRecord("38700", "Bergort", "300", "3", "2", "0", "0", c.snow55), 1);
+        store.SnowZone = 1;
+        store.SiteAltitude = 100;
+        auto baseSk = std::make_shared<float>(0);
+        SiteTargets t;
+        t.setSk = [baseSk](float sk) { *baseSk = sk; };
+        SnowLoadDialog snow(store.values(), t);
+        ASSERT_TRUE(platform::test::showActive(&snow));
+        platform::test::clickWidget(snow.Command1, snow.Command1->rect().center());
+        settle();
+        auto* site = dynamic_cast<SiteDataDialog*>(snow.child.data());
+        ASSERT_NE(site, nullptr) << c.snow55;
+        EXPECT_TRUE(site->Command1_Click()) << c.snow55;
+        settle();
+        EXPECT_EQ(snow.TextSk->text(), platform::formatNumber(c.sk, "0.00")) << c.snow55;
+        *baseSk = 0;
+        ASSERT_TRUE(platform::test::showActive(&snow));
+        platform::test::clickWidget(snow.ComEnde, snow.ComEnde->rect().center());
+        EXPECT_NEAR(*baseSk, c.sk, 1e-4) << c.snow55;
+        EXPECT_NEAR(store.ComputedSnowLoadSk, c.sk, 1e-4) << c.snow55;
+        settle();
+    }
+}
+
+// An altitude typed and left by the click on "übernehmen" is taken, and sk
+// follows from it, also over the 5,5 of a site return. Zone 3:
+// 600 m: a = (740 / 760)² = 0,948061, sk = 0,31 + 2,91 * a = 3,0689;
+// 100 m: a = (240 / 760)² = 0,099723, sk = 0,6002, raised to 1,10.
+TEST_F(SnowWindDialogs, SnowDialogCommitsTheSkOfAnAltitudeTyped)
+{
+    const struct {
+        bool afterSite;
+        const char* altitude;
+        int taken;
+        float sk;
+    } cases[] = {{false, "600", 600, 3.0689f}, {false, "100", 100, 1.10f}, {true, "600", 600, 3.0689f}};
+    for (const auto& c : cases) {
+        usePlaces(placeRecord("38700", "Bergort", "300", "3", "2", "0", "0", "1"), 1);
+        store.SnowZone = 5;
+        store.SiteAltitude = 300;
+        auto baseSk = std::make_shared<float>(0);
+        SiteTargets t;
+        t.setSk = [baseSk](float sk) { *baseSk = sk; };
+        SnowLoadDialog snow(store.values(), t);
+        ASSERT_TRUE(platform::test::showActive(&snow));
+        if (c.afterSite) {
+            snow.Command1_Click();
+            auto* site = dynamic_cast<SiteDataDialog*>(snow.child.data());
+            ASSERT_NE(site, nullptr);
+            EXPECT_TRUE(site->Command1_Click());
+            settle();
+            ASSERT_TRUE(platform::test::showActive(&snow));
+            EXPECT_NEAR(store.ComputedSnowLoadSk, 5.5f, 1e-4);
+        }
+        snow.TextAltitude->field()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(snow.TextAltitude->field()->hasFocus());
+        snow.TextAltitude->field()->selectAll();
+        platform::test::typeText(snow.TextAltitude->field(), QString::fromLatin1(c.altitude));
+        platform::test::clickWidget(snow.ComEnde, snow.ComEnde->rect().center());
+        EXPECT_EQ(store.SiteAltitude, c.taken) << c.altitude;
+        EXPECT_NEAR(*baseSk, c.sk, 1e-4) << c.altitude << c.afterSite;
+        settle();
+    }
+}
