@@ -51,6 +51,8 @@ DesignInput designInput(const Model& m)
     in.AccidentalSnow = m.AccidentalSnow;
     in.ImpactLoadY = m.ImpactLoadY;
     in.ImpactLoadZ = m.ImpactLoadZ;
+    in.ImpactHeightY = m.ImpactHeightY;
+    in.ImpactHeightZ = m.ImpactHeightZ;
     in.FrameDesignMydHead = m.FrameDesignMydHead;
     in.FrameDesignMydFoot = m.FrameDesignMydFoot;
     in.FrameDesignMzdHead = m.FrameDesignMzdHead;

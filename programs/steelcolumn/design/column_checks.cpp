@@ -612,6 +612,11 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
         d.Labels[1] = plain(kBucklingNotVerifiable);
     if (fullCheck && (d.LtbNotApplicable || d.LtbUnverifiable))
         d.Labels[2] = plain("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
+    // A check the input cannot form names why; one not required stays so.
+    const bool required[] = {true, d.BucklingCheckRequired, d.LtbCheckRequired};
+    for (int check = 0; check < 3; ++check)
+        if (const char* reason = checkRefusal(d, check); reason && required[check])
+            d.Labels[std::size_t(check)] = ResultLabel{refusedCheckText(check, reason), false, 0, {}, false};
 }
 
 // The combinations without any design value, told as the checks tell them:

@@ -113,6 +113,25 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     d.CurrentLtbUnverifiable = false;
     d.Labels = {};
 
+    // An impact load below the foot works off the column in the impact
+    // combinations, and each check takes its maximum over all of them.
+    d.ChecksRefused = (in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)
+                          ? "Anprallhöhe < 0"
+                          : nullptr;
+    // A negative buckling length gives a negative slenderness, which the
+    // reduction factor takes as κ = 1; a negative E leaves λa unformed. The
+    // flexural check reads the axes its restraint uses, the
+    // lateral-torsional one the buckling length about z.
+    const bool both = in.HeadRestraint == 1 || in.HeldAtHeadOnly;
+    const bool usesY = both || in.HeadRestraint == 2, usesZ = both || in.HeadRestraint == 3;
+    d.BucklingRefused = d.LtbRefused = nullptr;
+    if ((usesY && in.BucklingFactorY < 0) || (usesZ && in.BucklingFactorZ < 0))
+        d.BucklingRefused = "beta < 0";
+    if (in.BucklingFactorZ < 0)
+        d.LtbRefused = "beta < 0";
+    if (in.ElasticModulus < 0)
+        d.BucklingRefused = d.LtbRefused = "E < 0";
+
     d.BucklingLengthY = in.BucklingFactorY * in.ColumnHeight;
     d.BucklingLengthZ = in.BucklingFactorZ * in.ColumnHeight;
     // A value that cannot be formed keeps the last calculation's.

@@ -32,6 +32,7 @@ struct DesignInput {
     bool IncreaseMplBy10Percent = true;
     bool AccidentalSnow = false;
     double ImpactLoadY = 0, ImpactLoadZ = 0;
+    double ImpactHeightY = 0, ImpactHeightZ = 0; // m
     double FrameDesignMydHead = 0, FrameDesignMydFoot = 0, FrameDesignMzdHead = 0, FrameDesignMzdFoot = 0;
     std::vector<BarLoadRow> barLoads;
 
@@ -133,6 +134,12 @@ struct ColumnDesign {
     // some combination: the stress or flexural buckling check reading it
     // could not be formed.
     bool StressUnverifiable = false, BucklingUnverifiable = false;
+    // An input the checks cannot take as it stands: the reason named by
+    // every check (an impact load below the foot) or by the flexural and
+    // lateral-torsional buckling checks alone (a negative buckling factor or
+    // E); nullptr when there is none.
+    const char* ChecksRefused = nullptr;
+    const char* BucklingRefused = nullptr, *LtbRefused = nullptr;
 
     // Result lines 1 to 3 (Label5 0, 1, 2).
     std::array<ResultLabel, 3> Labels;
@@ -143,5 +150,21 @@ struct ColumnDesign {
     common::Array<float, 2> DeflectionEnvelope;      // point 0..500, component 1..4
     float MaxDeflectionY = 0, MaxDeflectionZ = 0;
 };
+
+// The reason check 0 (stresses), 1 (flexural buckling) or 2
+// (lateral-torsional buckling) cannot be made, or nullptr.
+inline const char* checkRefusal(const ColumnDesign& d, int check)
+{
+    if (d.ChecksRefused)
+        return d.ChecksRefused;
+    return check == 1 ? d.BucklingRefused : check == 2 ? d.LtbRefused : nullptr;
+}
+
+// The line that stands for a check that cannot be made.
+inline std::string refusedCheckText(int check, const char* reason)
+{
+    static const char* const names[] = {"Spannungsnachweis", "Biegeknicken", "Biegedrillknicken"};
+    return std::string(names[check]) + ": kein Nachweis möglich (" + reason + ")!";
+}
 
 } // namespace steelcolumn

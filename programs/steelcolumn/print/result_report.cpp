@@ -553,7 +553,8 @@ void designChapters(Writer& w, const Model& m)
     w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
     // A ratio that could not be formed leaves the governing combination, its
     // forces and the utilisation unknown: the note stands for the table.
-    const bool stressLost = d.StressUnverifiable || d.NoValidProfile;
+    const char* stressRefused = checkRefusal(d, 0);
+    const bool stressLost = d.StressUnverifiable || d.NoValidProfile || stressRefused;
     if (!stressLost)
         governing(w, m, d.StressCombination);
     w << LF << LF;
@@ -561,7 +562,9 @@ void designChapters(Writer& w, const Model& m)
     if (m.AccidentalSnow)
         w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
     if (stressLost) {
-        w << QString::fromUtf8(d.NoValidProfile ? kNoValidProfile : kStressNotVerifiable);
+        w << (d.NoValidProfile ? QString::fromUtf8(kNoValidProfile)
+              : stressRefused  ? QString::fromStdString(refusedCheckText(0, stressRefused))
+                               : QString::fromUtf8(kStressNotVerifiable));
     } else {
         w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
           << "|max.Vzd| kN";
@@ -582,6 +585,9 @@ void designChapters(Writer& w, const Model& m)
         // Without a profile neither the slenderness nor κ can be formed.
         w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
         w.bold(false) << QString::fromUtf8(kNoValidProfile);
+    } else if (const char* refused = checkRefusal(d, 1)) {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(1, refused));
     } else {
         w << "Nachweis Biegeknicken (DIN 18800):" << LF;
         if (!d.BucklingUnverifiable)
@@ -606,6 +612,9 @@ void designChapters(Writer& w, const Model& m)
     } else if (d.NoValidProfile) {
         w << LF;
         w.bold(false) << QString::fromUtf8(kNoValidProfile);
+    } else if (const char* refused = checkRefusal(d, 2)) {
+        w << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(2, refused));
     } else {
         governing(w, m, d.LtbCombination);
         w << LF << LF;
