@@ -53,6 +53,7 @@ DesignInput designInput(const Model& m)
     in.ImpactLoadZ = m.ImpactLoadZ;
     in.ImpactHeightY = m.ImpactHeightY;
     in.ImpactHeightZ = m.ImpactHeightZ;
+    in.UnusableLoadRow = unusableLoadRow(m).toStdString();
     in.FrameDesignMydHead = m.FrameDesignMydHead;
     in.FrameDesignMydFoot = m.FrameDesignMydFoot;
     in.FrameDesignMzdHead = m.FrameDesignMzdHead;

@@ -113,11 +113,14 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     d.CurrentLtbUnverifiable = false;
     d.Labels = {};
 
-    // An impact load below the foot works off the column in the impact
-    // combinations, and each check takes its maximum over all of them.
-    d.ChecksRefused = (in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)
-                          ? "Anprallhöhe < 0"
-                          : nullptr;
+    // A load row the calculation cannot take drops out of the load sets or
+    // lands in another; an impact load below the foot works off the column
+    // in the impact combinations. Each check takes its maximum over all
+    // combinations.
+    d.ChecksRefused = in.UnusableLoadRow;
+    if (d.ChecksRefused.empty()
+        && ((in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)))
+        d.ChecksRefused = "Anprallhöhe < 0";
     // A negative buckling length gives a negative slenderness, which the
     // reduction factor takes as κ = 1; a negative E leaves λa unformed. The
     // flexural check reads the axes its restraint uses, the

@@ -33,6 +33,8 @@ struct DesignInput {
     bool AccidentalSnow = false;
     double ImpactLoadY = 0, ImpactLoadZ = 0;
     double ImpactHeightY = 0, ImpactHeightZ = 0; // m
+    // The first load row the calculation cannot take, named; empty if none.
+    std::string UnusableLoadRow;
     double FrameDesignMydHead = 0, FrameDesignMydFoot = 0, FrameDesignMzdHead = 0, FrameDesignMzdFoot = 0;
     std::vector<BarLoadRow> barLoads;
 
@@ -135,10 +137,11 @@ struct ColumnDesign {
     // could not be formed.
     bool StressUnverifiable = false, BucklingUnverifiable = false;
     // An input the checks cannot take as it stands: the reason named by
-    // every check (an impact load below the foot) or by the flexural and
-    // lateral-torsional buckling checks alone (a negative buckling factor or
-    // E); nullptr when there is none.
-    const char* ChecksRefused = nullptr;
+    // every check (a load row the calculation cannot take, an impact load
+    // below the foot; empty when none) or by the flexural and
+    // lateral-torsional buckling checks alone when they are required (a
+    // negative buckling factor or E; nullptr when none).
+    std::string ChecksRefused;
     const char* BucklingRefused = nullptr, *LtbRefused = nullptr;
 
     // Result lines 1 to 3 (Label5 0, 1, 2).
@@ -153,11 +156,19 @@ struct ColumnDesign {
 
 // The reason check 0 (stresses), 1 (flexural buckling) or 2
 // (lateral-torsional buckling) cannot be made, or nullptr.
+// Whether a check is required is formed from the loads too, so a refusal
+// of every check stands also for one not required.
 inline const char* checkRefusal(const ColumnDesign& d, int check)
 {
-    if (d.ChecksRefused)
-        return d.ChecksRefused;
-    return check == 1 ? d.BucklingRefused : check == 2 ? d.LtbRefused : nullptr;
+    if (d.NoValidProfile)
+        return nullptr;
+    if (!d.ChecksRefused.empty())
+        return d.ChecksRefused.c_str();
+    if (check == 1 && d.BucklingCheckRequired)
+        return d.BucklingRefused;
+    if (check == 2 && d.LtbCheckRequired)
+        return d.LtbRefused;
+    return nullptr;
 }
 
 // The line that stands for a check that cannot be made.

@@ -57,13 +57,10 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make the calculation work on
-// a column it cannot form:
-// - a negative height (the bar loads drop out of the calculation);
-// - in the load rows a point load, moment or partial load starting below
-//   the foot or a partial load of negative length (the load works off the
-//   column, or drops out).
-// Negative buckling factors, a negative E of the free material and a
-// negative impact height the checks they enter name as no check. An E of 0
+// a column it cannot form: a negative height (the bar loads drop out of the
+// calculation). Negative buckling factors, a negative E of the free
+// material, a negative impact height and a load row the calculation cannot
+// take the checks they enter name as no check. An E of 0
 // stands for not set, and the main window puts S235's value in, as it does
 // for fy.
 
@@ -93,10 +90,10 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replac
     if (rec.read({F::count(nodes, {0, kMaxLoadRows}), F::count(bars, {0, kMaxLoadRows})})) {
         clearLoadTables(m);
         columns::readLoadRows(rec, m.NodeLoads, nodes,
-                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues},
+                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
                               m.NodeLoadCount);
         columns::readLoadRows(rec, m.BarLoads, bars,
-                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
+                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues, true},
                               m.BarLoadCount);
     }
     rec.read({F::number(m.MaterialKind, common::kAnyInt16)});

@@ -239,10 +239,10 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
         c.setFontBold(false);
         // Without a profile neither the slenderness nor κ can be formed.
         printAt(c, 20, S + 6,
-                !d.BucklingCheckRequired
+                refused ? QString::fromStdString(refusedCheckText(1, refused))
+                : !d.BucklingCheckRequired
                     ? QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!")
-                : d.NoValidProfile ? QString::fromUtf8(kNoValidProfile)
-                                   : QString::fromStdString(refusedCheckText(1, refused)));
+                    : QString::fromUtf8(kNoValidProfile));
         y = S + 6;
         gap = 7;
     } else {
@@ -291,9 +291,9 @@ void printLtbBlock(ColumnPrintout& p)
         printAt(c, 20, S, heading);
         c.setFontBold(false);
         printAt(c, 20, S + 6,
-                !d.LtbCheckRequired ? QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")
-                : d.NoValidProfile  ? QString::fromUtf8(kNoValidProfile)
-                                    : QString::fromStdString(refusedCheckText(2, refused)));
+                refused              ? QString::fromStdString(refusedCheckText(2, refused))
+                : !d.LtbCheckRequired ? QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")
+                                      : QString::fromUtf8(kNoValidProfile));
         y = S + 6;
         gap = 7;
     } else {
@@ -322,7 +322,9 @@ void printDeflections(ColumnPrintout& p)
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
     const QString line = deflectionLine(m);
-    if (deflectionsComputed(m)) {
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        printAt(c, 20, S + 4, deflectionsRefused(row));
+    } else if (deflectionsComputed(m)) {
         printAt(c, 20, S + 4, line);
     } else if (line.isEmpty()) {
         printAt(c, 20, S + 4, kDeflectionsNotComputed);

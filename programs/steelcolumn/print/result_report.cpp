@@ -306,6 +306,10 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w.bold(false) << supportReactionsRefused(row) << LF << LF;
+        return;
+    }
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
                                 QStringLiteral("Hz [kN]")};
     if (head) {
@@ -578,16 +582,16 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF;
-    if (!d.BucklingCheckRequired) {
+    if (const char* refused = checkRefusal(d, 1)) {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(1, refused));
+    } else if (!d.BucklingCheckRequired) {
         w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
         w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
     } else if (d.NoValidProfile) {
         // Without a profile neither the slenderness nor κ can be formed.
         w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
         w.bold(false) << QString::fromUtf8(kNoValidProfile);
-    } else if (const char* refused = checkRefusal(d, 1)) {
-        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
-        w.bold(false) << QString::fromStdString(refusedCheckText(1, refused));
     } else {
         w << "Nachweis Biegeknicken (DIN 18800):" << LF;
         if (!d.BucklingUnverifiable)
@@ -606,15 +610,15 @@ void designChapters(Writer& w, const Model& m)
     w << LF << LF;
 
     w.size(10).bold(true) << LF << "Nachweis Biegedrillknicken (DIN 18800):" << LF;
-    if (!d.LtbCheckRequired) {
+    if (const char* refused = checkRefusal(d, 2)) {
+        w << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(2, refused));
+    } else if (!d.LtbCheckRequired) {
         w << LF;
         w.bold(false) << "Der Nachweis für Biegedrillknicken ist nicht erforderlich!";
     } else if (d.NoValidProfile) {
         w << LF;
         w.bold(false) << QString::fromUtf8(kNoValidProfile);
-    } else if (const char* refused = checkRefusal(d, 2)) {
-        w << LF;
-        w.bold(false) << QString::fromStdString(refusedCheckText(2, refused));
     } else {
         governing(w, m, d.LtbCombination);
         w << LF << LF;
@@ -645,10 +649,14 @@ void designChapters(Writer& w, const Model& m)
     // frame column.
     w.bold(false);
     const QString line = deflectionLine(m);
-    if (!line.isEmpty())
-        w << line << LF;
-    if (!deflectionsComputed(m))
-        w << kDeflectionsNotComputed << LF;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w << deflectionsRefused(row) << LF;
+    } else {
+        if (!line.isEmpty())
+            w << line << LF;
+        if (!deflectionsComputed(m))
+            w << kDeflectionsNotComputed << LF;
+    }
     w << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)

@@ -136,8 +136,8 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"node count above 10", 8, "11,1"},
         {"system kind beyond 16 bits", 1, "32768,1"},
         {"restraint beyond 16 bits", 1, "1,-32769"},
-        {"load kind 3 of a node load", 9, "3"},
-        {"bar-load action 5", 17, "5"},
+        {"node-load kind beyond 16 bits", 9, "32768"},
+        {"bar-load action beyond 16 bits", 17, "-32769"},
         {"material beyond 16 bits", 22, "40000"},
         {"remark count 201", 326, "201"},
         {"text for a number", 2, "\"hoch\""},
@@ -221,14 +221,108 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
         cases, [](Model& m) { m.ColumnHeight = 6; }, readDataFileBytes, dataFileBytes);
 }
 
-TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
+namespace {
+QByteArray withLines(QByteArray bytes, std::initializer_list<std::pair<int, const char*>> lines);
+} // namespace
+
+// A load code beyond the 16-bit whole numbers, or the action of a horizontal
+// node point load that names none of the twenty load sets (action in y,
+// action + 4 in z), is refused with its line.
+TEST(DataFile, LoadCodesBeyondTheLoadSetsAreRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
-    for (const QByteArray& code : {QByteArray("2147483647"), QByteArray("-2147483649"), QByteArray("1E30"),
-                                  QByteArray("1.5"), QByteArray("-1E30")}) {
+    // Lines of hand_made.cst: 9 to 11 kind, direction and action of the
+    // node load (1, 1, 1), 15 to 17 those of the bar load (2, 2, 2).
+    const struct {
+        const char* what;
+        int line;
+        std::initializer_list<std::pair<int, const char*>> lines;
+    } cases[] = {
+        {"node direction 2147483647", 10, {{10, "2147483647"}}},
+        {"node direction -2147483649", 10, {{10, "-2147483649"}}},
+        {"node direction 1E30", 10, {{10, "1E30"}}},
+        {"node direction 32768", 10, {{10, "32768"}}},
+        {"bar action -1E30", 17, {{17, "-1E30"}}},
+        {"bar action 2147483647", 17, {{17, "2147483647"}}},
+        {"point load in y, action 21", 11, {{10, "2"}, {11, "21"}}},
+        {"point load in y, action 0", 11, {{10, "2"}, {11, "0"}}},
+        {"point load in z, action 17", 11, {{10, "3"}, {11, "17"}}},
+        {"point load in z, action -4", 11, {{10, "3"}, {11, "-4"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Model m;
-        EXPECT_EQ(readDataFileBytes(withLine(good, 10, code), m), DataFileRead::Refused) << code.constData();
-        EXPECT_EQ(readDataFileBytes(withLine(good, 17, code), m), DataFileRead::Refused) << code.constData();
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLines(good, c.lines), m, nullptr, &problem, nullptr), DataFileRead::Refused);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+    }
+}
+
+// A load row the calculation cannot take (a code outside its list or not
+// whole, a point load, moment or partial load starting below the foot, a
+// partial load of negative length) opens as written and saves back so;
+// every check, the deflections and the support reactions name the row in
+// place of values formed without it, or with it in another load set.
+TEST(DataFile, LoadRowsTheCalculationCannotTakeOpenAndEveryCheckNamesThem)
+{
+    const QByteArray good = withLines(fixture("hand_made.cst"), {{22, "1"}, {23, "1,1,#FALSE#"}});
+    const struct {
+        const char* what;
+        std::initializer_list<std::pair<int, const char*>> lines;
+        const char* row; // empty: none
+    } cases[] = {
+        {"as it stands", {}, ""},
+        {"node kind 3: drops out", {{9, "3"}}, "Lastzeile Knotenlast 1"},
+        {"node direction 4", {{10, "4"}}, "Lastzeile Knotenlast 1"},
+        {"node action 5: drops out", {{11, "5"}}, "Lastzeile Knotenlast 1"},
+        {"node action 1.5", {{11, "1.5"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 20", {{10, "2"}, {11, "20"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action -3", {{10, "3"}, {11, "-3"}}, "Lastzeile Knotenlast 1"},
+        {"node kind -32768", {{9, "-32768"}}, "Lastzeile Knotenlast 1"},
+        {"bar kind 6", {{15, "6"}}, "Lastzeile Stablast 1"},
+        {"bar direction 3", {{16, "3"}}, "Lastzeile Stablast 1"},
+        {"bar action 0", {{17, "0"}}, "Lastzeile Stablast 1"},
+        {"bar direction 1.5", {{16, "1.5"}}, "Lastzeile Stablast 1"},
+        {"point load at -0.1 m, below the foot", {{15, "1"}, {20, "-0.1"}}, "Lastzeile Stablast 1"},
+        {"partial load from -1 m", {{15, "4"}, {20, "-1"}}, "Lastzeile Stablast 1"},
+        {"point moment at -2 m", {{15, "5"}, {20, "-2"}}, "Lastzeile Stablast 1"},
+        {"partial load of length -3 m", {{15, "4"}, {21, "-3"}}, "Lastzeile Stablast 1"},
+        {"a uniform load at -1 m, which it does not use", {{20, "-1"}, {21, "-3"}}, ""},
+        {"a trapezoid load at -1 m, which it does not use", {{15, "3"}, {20, "-1"}, {21, "-3"}}, ""},
+        {"a point load of length -3 m, which it does not use", {{15, "1"}, {21, "-3"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = withLines(good, c.lines);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem, nullptr), DataFileRead::Read) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), bytes);
+        const QString row = QString::fromUtf8(c.row);
+        EXPECT_EQ(unusableLoadRow(m), row);
+        // An IPE 200 in family 1, row 1.
+        common::ProfileTable t;
+        t.setCount(1, 1);
+        int col = 1;
+        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
+                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
+                                      common::Cell("b")})
+            t.setValue(1, col++, 1, v);
+        ComputeRolledISectionValues(m, t);
+        AnalysisSteps steps;
+        RunCalculation(m, steps);
+        EXPECT_EQ(dataFileBytes(m), bytes) << "after the calculation";
+        if (row.isEmpty()) {
+            EXPECT_FALSE(m.ResultLines[0].contains(QStringLiteral("Lastzeile")));
+            continue;
+        }
+        EXPECT_FALSE(m.NoLoadsEntered);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(row));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }
 
@@ -316,7 +410,14 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         {328, 3, -open, open, "impact height z"},
         {328, 4, -open, open, "impact height y"},
         // Codes outside the options and a profile beyond its family: any
-        // 16-bit whole number.
+        // 16-bit whole number (a load code also a fraction; the node load
+        // is a vertical one, so its action names no load set).
+        {9, 1, -32768, 32767, "node load kind"},
+        {10, 1, -32768, 32767, "node load direction"},
+        {11, 1, -32768, 32767, "node load action"},
+        {15, 1, -32768, 32767, "bar load kind"},
+        {16, 1, -32768, 32767, "bar load direction"},
+        {17, 1, -32768, 32767, "bar load action"},
         {1, 1, -32768, 32767, "system"},
         {1, 2, -32768, 32767, "restraint"},
         {22, 1, -32768, 32767, "material"},
@@ -363,10 +464,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
         {"height -0.5 m: the bar loads drop out", 2, {{2, "-0.5"}}},
-        {"point load at -0.1 m, below the foot", 20, {{15, "1"}, {20, "-0.1"}}},
-        {"partial load from -1 m", 20, {{15, "4"}, {20, "-1"}}},
-        {"point moment at -2 m", 20, {{15, "5"}, {20, "-2"}}},
-        {"partial load of length -3 m: drops out", 21, {{15, "4"}, {21, "-3"}}},
         {"height beyond a single", 2, {{2, "1E+39"}}},
         {"node load beyond a single", 12, {{12, "-4E+38"}}},
         {"self weight flag 2", 3, {{3, "2,0.7,2,#TRUE#,1.2"}}},

@@ -543,8 +543,9 @@ TEST(ColumnChecks, ResultLines)
 
 // Inputs the buckling checks cannot take: a negative buckling factor on an
 // axis the restraint uses, or a negative E; an impact load below the foot
-// takes every check. The column of CentricCompression (stresses 0,22,
-// buckling 0,97 about z, 135/(621,47·0,91758) = 0,2367 about y).
+// takes every check, also one not required. The column of
+// CentricCompression (stresses 0,22, buckling 0,97 about z,
+// 135/(621,47·0,91758) = 0,2367 about y).
 TEST(ColumnChecks, InputsTheChecksCannotTakeRefuseThoseChecks)
 {
     const std::string ok0 = "max. Ausnutzung aus Spannungen (e-p) = 0,22 <= 1,00";
@@ -580,7 +581,10 @@ TEST(ColumnChecks, InputsTheChecksCannotTakeRefuseThoseChecks)
         EXPECT_EQ(shown(col.d.Labels[0]), c.l0);
         EXPECT_EQ(shown(col.d.Labels[1]), c.l1);
         EXPECT_FALSE(col.d.Labels[1].red);
-        if (c.restraint == 1) {
+        // Whether a check is required is formed from the loads as well.
+        if (c.heightY < 0 && c.impactY != 0) {
+            EXPECT_EQ(shown(col.d.Labels[2]), "Biegedrillknicken: kein Nachweis möglich (Anprallhöhe < 0)!");
+        } else if (c.restraint == 1) {
             EXPECT_EQ(shown(col.d.Labels[2]), notRequired);
         }
     }
