@@ -1,5 +1,7 @@
 #include "families/column/model/column_file.h"
 
+#include "families/column/model/input_limits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,12 +57,33 @@ void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int c
     for (int row = 1; row <= count && !rec.failed() && !rec.ended(); ++row) {
         for (std::size_t c = 0; c < 3; ++c) {
             float& code = rows(row, int(c) + 1);
-            // Kept as the float it is (no conversion out of range), a
-            // whole number of its list.
-            rec.read({F::number(code, {1, double(columns.lists[c])}).refuseIf([&code] {
-                return code == std::floor(code) ? QString()
-                                                : QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste.");
-            })});
+            if (!columns.keepUnusable) {
+                // Kept as the float it is (no conversion out of range), a
+                // whole number of its list.
+                rec.read({F::number(code, {1, double(columns.lists[c])}).refuseIf([&code] {
+                    return code == std::floor(code) ? QString()
+                                                    : QStringLiteral("die Spalte nimmt nur die Nummern ihrer Liste.");
+                })});
+                continue;
+            }
+            // Any code the 16-bit whole numbers hold is kept as the float it
+            // is: one outside its list or not whole stands in the table as
+            // the table shows it, and the checks name the row. A horizontal
+            // node point load goes into the load set its action numbers
+            // (action + 4 in z), so there the action must name one of the
+            // twenty sets.
+            F field = F::number(code, common::kAnyInt16);
+            if constexpr (N == 3)
+                if (c == 2) {
+                    const float kind = rows(row, 1), direction = rows(row, 2);
+                    field.refuseIf([&code, kind, direction] {
+                        const bool y = kind == 1 && direction == 2, z = kind == 1 && direction == 3;
+                        return (y && (code < 1 || code > 20)) || (z && (code < -3 || code > 16))
+                                   ? QStringLiteral("die Einwirkung nennt keinen Lastfall.")
+                                   : QString();
+                    });
+                }
+            rec.read({field});
         }
         for (std::size_t c = 0; c < N; ++c) {
             F field = F::number(rows(row, int(c) + 4), columns.values[c]);
@@ -70,13 +93,13 @@ void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int c
             if constexpr (N == 4) {
                 const float& v = rows(row, int(c) + 4);
                 const int kind = int(rows(row, 1));
-                if (c == 2)
+                if (c == 2 && !columns.keepUnusable)
                     field.refuseIf([&v, kind] {
                         return v < 0 && kind != 2 && kind != 3
                             ? QStringLiteral("die Last beginnt unterhalb des Stützenfußes.")
                             : QString();
                     });
-                if (c == 3)
+                if (c == 3 && !columns.keepUnusable)
                     field.refuseIf([&v, kind] {
                         return v < 0 && kind == 4 ? QStringLiteral("die Teillast hat eine negative Länge.") : QString();
                     });
@@ -116,6 +139,40 @@ void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks,
         if (rec.read({common::RecordField::text(remarks.RemarkLines(i))}, group))
             taken = i;
     remarks.RemarkLineCount = std::int16_t(taken);
+}
+
+namespace {
+
+bool inList(float code, int size)
+{
+    return code >= 1 && code <= float(size) && code == std::floor(code);
+}
+
+} // namespace
+
+QString unusableLoadRow(const common::Array<float, 2>& nodeLoads, int nodes, const common::Array<float, 2>& barLoads,
+                        int bars)
+{
+    for (int r = 1; r <= nodes && nodeLoads.inRange(r, 6); ++r) {
+        bool listed = true;
+        for (int c = 0; c < 3; ++c)
+            listed = listed && inList(nodeLoads(r, c + 1), kNodeLoadListSizes[std::size_t(c)]);
+        if (!listed)
+            return QStringLiteral("Lastzeile Knotenlast %1").arg(r);
+    }
+    for (int r = 1; r <= bars && barLoads.inRange(r, 7); ++r) {
+        bool listed = true;
+        for (int c = 0; c < 3; ++c)
+            listed = listed && inList(barLoads(r, c + 1), kBarLoadListSizes[std::size_t(c)]);
+        const float kind = barLoads(r, 1);
+        // Point loads, moments and partial loads stand at their distance,
+        // a partial load over its length; loads over the height use neither.
+        const bool below = kind != 2 && kind != 3 && barLoads(r, 6) < 0;
+        const bool reversed = kind == 4 && barLoads(r, 7) < 0;
+        if (!listed || below || reversed)
+            return QStringLiteral("Lastzeile Stablast %1").arg(r);
+    }
+    return QString();
 }
 
 QString loadTransferFileName(const QString& dataFile)

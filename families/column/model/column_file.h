@@ -30,17 +30,29 @@ void readPosition(common::TextRecords& rec, QString& project, QString& number, Q
 
 // The columns of a load row, one record a value: kind, direction and action
 // (a number of their lists, 1 to the list's size), then the values within
-// their table columns.
+// their table columns. With keepUnusable a row the calculation cannot take
+// (see unusableLoadRow) is read as it stands, for the checks to name it;
+// only a code beyond 16 bits, or a horizontal node point load's action
+// naming no load set, is refused.
 template <std::size_t N>
 struct LoadRowColumns {
     std::array<int, 3> lists;
     std::array<common::BoxRange, N> values;
+    bool keepUnusable = false;
 };
 // count rows into rows (its rows 1 to count, columns 1 to 3 + N); taken is
 // the number of rows read whole.
 template <std::size_t N>
 void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int count, const LoadRowColumns<N>& columns,
                   int& taken);
+
+// The first load row the calculation cannot take as it stands, named for
+// the checks' notes ("Lastzeile Stablast 2"), or empty: a code outside its
+// list or not whole (the row drops out of the load sets or lands in one of
+// another action), a bar point load, moment or partial load starting below
+// the foot, or a partial load of negative length.
+QString unusableLoadRow(const common::Array<float, 2>& nodeLoads, int nodes, const common::Array<float, 2>& barLoads,
+                        int bars);
 
 // The remarks of the load rows, column after column, in the group named.
 void readLoadRowRemarks(common::TextRecords& rec, common::Array<QString, 2>& remarks, int columns, int rows,

@@ -51,6 +51,9 @@ DesignInput designInput(const Model& m)
     in.AccidentalSnow = m.AccidentalSnow;
     in.ImpactLoadY = m.ImpactLoadY;
     in.ImpactLoadZ = m.ImpactLoadZ;
+    in.ImpactHeightY = m.ImpactHeightY;
+    in.ImpactHeightZ = m.ImpactHeightZ;
+    in.UnusableLoadRow = unusableLoadRow(m).toStdString();
     in.FrameDesignMydHead = m.FrameDesignMydHead;
     in.FrameDesignMydFoot = m.FrameDesignMydFoot;
     in.FrameDesignMzdHead = m.FrameDesignMzdHead;

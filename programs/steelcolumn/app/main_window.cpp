@@ -947,10 +947,12 @@ bool Form1::saveFile(bool carryOn)
     QString error;
     QString failed = path;
     const QString transfer = loadTransferFileName(path);
-    // Its foot values would be another system's: no transfer for a frame column.
-    const bool frame = model().SystemKind == 3;
+    // Its foot values would be another system's: no transfer for a frame
+    // column; nor for a load row the calculation cannot take, which they
+    // would leave out.
+    const bool noTransfer = model().SystemKind == 3 || !unusableLoadRow(model()).isEmpty();
     std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
-    if (!frame)
+    if (!noTransfer)
         files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
@@ -960,8 +962,8 @@ bool Form1::saveFile(bool carryOn)
             platform::vbOKOnly | platform::vbCritical, kError);
         return false;
     }
-    // An old transfer file would hand the footing another system's values.
-    if (frame && QFile::exists(transfer))
+    // An old transfer file would hand the footing values of another column.
+    if (noTransfer && QFile::exists(transfer))
         QFile::remove(transfer);
     DataSaved() = 1;
     setWindowTitle(path);

@@ -571,7 +571,8 @@ ResultLabel plain(const char* text)
 // the three result lines.
 void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int emptyCount, bool fullCheck)
 {
-    d.NoLoadsEntered = emptyCount == a.CombinationCount;
+    // A row that dropped out of the load sets is a load entered all the same.
+    d.NoLoadsEntered = emptyCount == a.CombinationCount && in.UnusableLoadRow.empty();
     bool ltb = false, buckling = false;
     for (int k = 1; k <= kDesignSlots; ++k) {
         ltb = ltb || d.LtbCheckApplies(k);
@@ -609,6 +610,10 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
         d.Labels[1] = plain(kBucklingNotVerifiable);
     if (fullCheck && (d.LtbNotApplicable || d.LtbUnverifiable))
         d.Labels[2] = plain("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
+    // A check the input cannot form names why.
+    for (int check = 0; check < 3; ++check)
+        if (const char* reason = checkRefusal(d, check))
+            d.Labels[std::size_t(check)] = ResultLabel{refusedCheckText(check, reason), false, 0, {}, false};
 }
 
 // The combinations without any design value, told as the checks tell them:
@@ -641,7 +646,7 @@ bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAn
     if (profileUsable(in))
         return false;
     d.NoValidProfile = true;
-    d.NoLoadsEntered = emptyCombinations(a, axis) == a.CombinationCount;
+    d.NoLoadsEntered = emptyCombinations(a, axis) == a.CombinationCount && in.UnusableLoadRow.empty();
     d.Labels = {};
     if (d.NoLoadsEntered)
         d.Labels[2] = plain("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!");

@@ -113,6 +113,28 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     d.CurrentLtbUnverifiable = false;
     d.Labels = {};
 
+    // A load row the calculation cannot take drops out of the load sets or
+    // lands in another; an impact load below the foot works off the column
+    // in the impact combinations. Each check takes its maximum over all
+    // combinations.
+    d.ChecksRefused = in.UnusableLoadRow;
+    if (d.ChecksRefused.empty()
+        && ((in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)))
+        d.ChecksRefused = "Anprallhöhe < 0";
+    // A negative buckling length gives a negative slenderness, which the
+    // reduction factor takes as κ = 1; a negative E leaves λa unformed. The
+    // flexural check reads the axes its restraint uses, the
+    // lateral-torsional one the buckling length about z.
+    const bool both = in.HeadRestraint == 1 || in.HeldAtHeadOnly;
+    const bool usesY = both || in.HeadRestraint == 2, usesZ = both || in.HeadRestraint == 3;
+    d.BucklingRefused = d.LtbRefused = nullptr;
+    if ((usesY && in.BucklingFactorY < 0) || (usesZ && in.BucklingFactorZ < 0))
+        d.BucklingRefused = "beta < 0";
+    if (in.BucklingFactorZ < 0)
+        d.LtbRefused = "beta < 0";
+    if (in.ElasticModulus < 0)
+        d.BucklingRefused = d.LtbRefused = "E < 0";
+
     d.BucklingLengthY = in.BucklingFactorY * in.ColumnHeight;
     d.BucklingLengthZ = in.BucklingFactorZ * in.ColumnHeight;
     // A value that cannot be formed keeps the last calculation's.

@@ -32,6 +32,9 @@ struct DesignInput {
     bool IncreaseMplBy10Percent = true;
     bool AccidentalSnow = false;
     double ImpactLoadY = 0, ImpactLoadZ = 0;
+    double ImpactHeightY = 0, ImpactHeightZ = 0; // m
+    // The first load row the calculation cannot take, named; empty if none.
+    std::string UnusableLoadRow;
     double FrameDesignMydHead = 0, FrameDesignMydFoot = 0, FrameDesignMzdHead = 0, FrameDesignMzdFoot = 0;
     std::vector<BarLoadRow> barLoads;
 
@@ -133,6 +136,13 @@ struct ColumnDesign {
     // some combination: the stress or flexural buckling check reading it
     // could not be formed.
     bool StressUnverifiable = false, BucklingUnverifiable = false;
+    // An input the checks cannot take as it stands: the reason named by
+    // every check (a load row the calculation cannot take, an impact load
+    // below the foot; empty when none) or by the flexural and
+    // lateral-torsional buckling checks alone when they are required (a
+    // negative buckling factor or E; nullptr when none).
+    std::string ChecksRefused;
+    const char* BucklingRefused = nullptr, *LtbRefused = nullptr;
 
     // Result lines 1 to 3 (Label5 0, 1, 2).
     std::array<ResultLabel, 3> Labels;
@@ -143,5 +153,29 @@ struct ColumnDesign {
     common::Array<float, 2> DeflectionEnvelope;      // point 0..500, component 1..4
     float MaxDeflectionY = 0, MaxDeflectionZ = 0;
 };
+
+// The reason check 0 (stresses), 1 (flexural buckling) or 2
+// (lateral-torsional buckling) cannot be made, or nullptr.
+// Whether a check is required is formed from the loads too, so a refusal
+// of every check stands also for one not required.
+inline const char* checkRefusal(const ColumnDesign& d, int check)
+{
+    if (d.NoValidProfile)
+        return nullptr;
+    if (!d.ChecksRefused.empty())
+        return d.ChecksRefused.c_str();
+    if (check == 1 && d.BucklingCheckRequired)
+        return d.BucklingRefused;
+    if (check == 2 && d.LtbCheckRequired)
+        return d.LtbRefused;
+    return nullptr;
+}
+
+// The line that stands for a check that cannot be made.
+inline std::string refusedCheckText(int check, const char* reason)
+{
+    static const char* const names[] = {"Spannungsnachweis", "Biegeknicken", "Biegedrillknicken"};
+    return std::string(names[check]) + ": kein Nachweis möglich (" + reason + ")!";
+}
 
 } // namespace steelcolumn

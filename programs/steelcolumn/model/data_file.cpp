@@ -52,22 +52,17 @@ namespace {
 using F = common::RecordField;
 using common::BoxRange;
 using common::kAnyNumber;
-using common::kNotNegative;
 using common::kNotNegativeSingle;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make the calculation work on
-// a column it cannot form, or keep an earlier run's values:
-// - a negative height (the bar loads drop out of the calculation);
-// - negative buckling factors (the buckling checks take a negative
-//   slenderness and pass);
-// - a negative E of the free material (the reference slenderness keeps an
-//   earlier run's value); 0 stands for not set, and the main window puts
-//   S235's value in, as it does for fy;
-// - a negative impact height, and in the load rows a point load, moment or
-//   partial load starting below the foot or a partial load of negative
-//   length (the load works off the column, or drops out).
+// a column it cannot form: a negative height (the bar loads drop out of the
+// calculation). Negative buckling factors, a negative E of the free
+// material, a negative impact height and a load row the calculation cannot
+// take the checks they enter name as no check. An E of 0
+// stands for not set, and the main window puts S235's value in, as it does
+// for fy.
 
 // Lines 1 to 7: system, height, factors, position and preliminary remarks.
 void readSystem(common::TextRecords& rec, Model& m)
@@ -76,8 +71,8 @@ void readSystem(common::TextRecords& rec, Model& m)
     // main window sets no option for it, and nothing indexes a table by it.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, kNotNegativeSingle)});
-    rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kNotNegative),
-              F::number(m.BucklingFactorZ, kNotNegative), F::checkBox(m.ShowLoadValues),
+    rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
+              F::number(m.BucklingFactorZ, kAnyNumber), F::checkBox(m.ShowLoadValues),
               F::number(m.PartialFactorSteel, kAnySingle)});
     columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
 }
@@ -95,10 +90,10 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replac
     if (rec.read({F::count(nodes, {0, kMaxLoadRows}), F::count(bars, {0, kMaxLoadRows})})) {
         clearLoadTables(m);
         columns::readLoadRows(rec, m.NodeLoads, nodes,
-                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues},
+                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
                               m.NodeLoadCount);
         columns::readLoadRows(rec, m.BarLoads, bars,
-                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
+                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues, true},
                               m.BarLoadCount);
     }
     rec.read({F::number(m.MaterialKind, common::kAnyInt16)});
@@ -122,13 +117,13 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
              frame);
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    rec.read({F::checkBox(m.HeldAtHeadOnly), F::number(m.ElasticModulus, kNotNegative),
+    rec.read({F::checkBox(m.HeldAtHeadOnly), F::number(m.ElasticModulus, kAnyNumber),
               F::number(m.YieldStrength, kAnyNumber), F::text(m.FreeMaterialName)},
              QStringLiteral("Kopfhalterung, freies Material"));
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
     // Load z, load y, height z, height y.
     rec.read({F::number(m.ImpactLoadZ, kAnyNumber), F::number(m.ImpactLoadY, kAnyNumber),
-              F::number(m.ImpactHeightZ, kNotNegative), F::number(m.ImpactHeightY, kNotNegative)},
+              F::number(m.ImpactHeightZ, kAnyNumber), F::number(m.ImpactHeightY, kAnyNumber)},
              QStringLiteral("Anpralllasten"));
 }
 

@@ -14,6 +14,11 @@
 #include <array>
 #include <cstdint>
 
+namespace columns {
+QString unusableLoadRow(const common::Array<float, 2>& nodeLoads, int nodes, const common::Array<float, 2>& barLoads,
+                        int bars);
+} // namespace columns
+
 namespace steelcolumn {
 
 inline constexpr int kMaxLoadRows = 10;
@@ -142,6 +147,25 @@ inline QString deflectionLine(const Model& m)
 }
 inline const QString kDeflectionsNotComputed =
     QStringLiteral("Verformungen können nicht berechnet werden (keine Biegesteifigkeit Iy bzw. Iz)!");
+
+// The first load row the calculation cannot take ("Lastzeile Stablast 2"),
+// or empty.
+inline QString unusableLoadRow(const Model& m)
+{
+    return columns::unusableLoadRow(m.NodeLoads, m.NodeLoadCount, m.BarLoads, m.BarLoadCount);
+}
+
+// The note in place of the support reactions when a load row is one the
+// calculation cannot take: they would be formed without it.
+inline QString supportReactionsRefused(const QString& row)
+{
+    return QStringLiteral("Auflagerreaktionen: keine Angabe möglich (") + row + QStringLiteral(")!");
+}
+// The same in place of the deflections.
+inline QString deflectionsRefused(const QString& row)
+{
+    return QStringLiteral("Verformungen: keine Angabe möglich (") + row + QStringLiteral(")!");
+}
 
 // Without a critical moment the lateral-torsional check could not be made:
 // the result line holds its note, and the printout and the view show it in

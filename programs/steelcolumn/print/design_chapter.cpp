@@ -173,7 +173,8 @@ void printStressCheck(ColumnPrintout& p)
     setFont(c, 8);
     // A ratio that could not be formed leaves the governing combination, its
     // forces and the utilisation unknown: the note stands for the table.
-    const bool lost = d.StressUnverifiable || d.NoValidProfile;
+    const char* refused = checkRefusal(d, 0);
+    const bool lost = d.StressUnverifiable || d.NoValidProfile || refused;
     if (!lost)
         governing(p, S + 9, d.StressCombination);
     double y = S + 14;
@@ -184,7 +185,10 @@ void printStressCheck(ColumnPrintout& p)
     const double t = y;
     if (lost) {
         setFont(c, 10);
-        printAt(c, 20, t, QString::fromUtf8(d.NoValidProfile ? kNoValidProfile : kStressNotVerifiable));
+        printAt(c, 20, t,
+                d.NoValidProfile ? QString::fromUtf8(kNoValidProfile)
+                : refused        ? QString::fromStdString(refusedCheckText(0, refused))
+                                 : QString::fromUtf8(kStressNotVerifiable));
         p.PagePosition = t + 9;
         return;
     }
@@ -227,16 +231,18 @@ void printFlexuralBucklingBlock(ColumnPrintout& p)
     const Model& m = p.m;
     const ColumnDesign& d = m.design;
     double y = 0, gap = 0;
-    if (!d.BucklingCheckRequired || d.NoValidProfile) {
+    const char* refused = checkRefusal(d, 1);
+    if (!d.BucklingCheckRequired || d.NoValidProfile || refused) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, QStringLiteral("Nachweis Biegeknicken (DIN 18800):"));
         c.setFontBold(false);
         // Without a profile neither the slenderness nor κ can be formed.
         printAt(c, 20, S + 6,
-                d.BucklingCheckRequired
-                    ? QString::fromUtf8(kNoValidProfile)
-                    : QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"));
+                refused ? QString::fromStdString(refusedCheckText(1, refused))
+                : !d.BucklingCheckRequired
+                    ? QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!")
+                    : QString::fromUtf8(kNoValidProfile));
         y = S + 6;
         gap = 7;
     } else {
@@ -278,14 +284,16 @@ void printLtbBlock(ColumnPrintout& p)
     const ColumnDesign& d = p.m.design;
     double y = 0, gap = 0;
     const QString heading = QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):");
-    if (!d.LtbCheckRequired || d.NoValidProfile) {
+    const char* refused = checkRefusal(d, 2);
+    if (!d.LtbCheckRequired || d.NoValidProfile || refused) {
         p.blockStart(250, true);
         const double S = p.LineY;
         printAt(c, 20, S, heading);
         c.setFontBold(false);
         printAt(c, 20, S + 6,
-                d.LtbCheckRequired ? QString::fromUtf8(kNoValidProfile)
-                                   : QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!"));
+                refused              ? QString::fromStdString(refusedCheckText(2, refused))
+                : !d.LtbCheckRequired ? QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")
+                                      : QString::fromUtf8(kNoValidProfile));
         y = S + 6;
         gap = 7;
     } else {
@@ -314,7 +322,9 @@ void printDeflections(ColumnPrintout& p)
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
     const QString line = deflectionLine(m);
-    if (deflectionsComputed(m)) {
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        printAt(c, 20, S + 4, deflectionsRefused(row));
+    } else if (deflectionsComputed(m)) {
         printAt(c, 20, S + 4, line);
     } else if (line.isEmpty()) {
         printAt(c, 20, S + 4, kDeflectionsNotComputed);

@@ -306,6 +306,10 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w.bold(false) << supportReactionsRefused(row) << LF << LF;
+        return;
+    }
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
                                 QStringLiteral("Hz [kN]")};
     if (head) {
@@ -553,7 +557,8 @@ void designChapters(Writer& w, const Model& m)
     w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
     // A ratio that could not be formed leaves the governing combination, its
     // forces and the utilisation unknown: the note stands for the table.
-    const bool stressLost = d.StressUnverifiable || d.NoValidProfile;
+    const char* stressRefused = checkRefusal(d, 0);
+    const bool stressLost = d.StressUnverifiable || d.NoValidProfile || stressRefused;
     if (!stressLost)
         governing(w, m, d.StressCombination);
     w << LF << LF;
@@ -561,7 +566,9 @@ void designChapters(Writer& w, const Model& m)
     if (m.AccidentalSnow)
         w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
     if (stressLost) {
-        w << QString::fromUtf8(d.NoValidProfile ? kNoValidProfile : kStressNotVerifiable);
+        w << (d.NoValidProfile ? QString::fromUtf8(kNoValidProfile)
+              : stressRefused  ? QString::fromStdString(refusedCheckText(0, stressRefused))
+                               : QString::fromUtf8(kStressNotVerifiable));
     } else {
         w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
           << "|max.Vzd| kN";
@@ -575,7 +582,10 @@ void designChapters(Writer& w, const Model& m)
 
     w << LF << LF;
     w.size(10).bold(true) << LF;
-    if (!d.BucklingCheckRequired) {
+    if (const char* refused = checkRefusal(d, 1)) {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(1, refused));
+    } else if (!d.BucklingCheckRequired) {
         w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
         w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
     } else if (d.NoValidProfile) {
@@ -600,7 +610,10 @@ void designChapters(Writer& w, const Model& m)
     w << LF << LF;
 
     w.size(10).bold(true) << LF << "Nachweis Biegedrillknicken (DIN 18800):" << LF;
-    if (!d.LtbCheckRequired) {
+    if (const char* refused = checkRefusal(d, 2)) {
+        w << LF;
+        w.bold(false) << QString::fromStdString(refusedCheckText(2, refused));
+    } else if (!d.LtbCheckRequired) {
         w << LF;
         w.bold(false) << "Der Nachweis für Biegedrillknicken ist nicht erforderlich!";
     } else if (d.NoValidProfile) {
@@ -636,10 +649,14 @@ void designChapters(Writer& w, const Model& m)
     // frame column.
     w.bold(false);
     const QString line = deflectionLine(m);
-    if (!line.isEmpty())
-        w << line << LF;
-    if (!deflectionsComputed(m))
-        w << kDeflectionsNotComputed << LF;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w << deflectionsRefused(row) << LF;
+    } else {
+        if (!line.isEmpty())
+            w << line << LF;
+        if (!deflectionsComputed(m))
+            w << kDeflectionsNotComputed << LF;
+    }
     w << LF;
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i)

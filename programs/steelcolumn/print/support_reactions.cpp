@@ -108,6 +108,12 @@ void PrintSupportReactions(ColumnPrintout& p)
     boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     setFont(p.c, 8);
     p.LineY += 5;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
+        p.LineY += 8;
+        p.PagePosition = p.LineY;
+        return;
+    }
     if (hasHeadSupport(m)) {
         boldLine(p, 8, QStringLiteral("Stützenkopf:"));
         p.LineY += 4;
@@ -141,6 +147,16 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
     const auto& R = m.analysis.CombinationReactions;
     ++p.PrintStepCount;
     const int n = m.AccidentalSnow ? 12 : 10;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        p.blockStart(230);
+        boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
+        setFont(p.c, 8);
+        p.LineY += 5;
+        printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
+        p.LineY += 8;
+        p.PagePosition = p.LineY;
+        return;
+    }
     if (m.SystemKind == 2) {
         p.blockStart(200);
         boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));

@@ -2,6 +2,7 @@
 
 #include "programs/steelcolumn/app/analysis_steps.h"
 #include "programs/steelcolumn/app/calculation_run.h"
+#include "programs/steelcolumn/model/section_values.h"
 
 #include "families/column/tests/data_file_checks.h"
 #include "common/testing/damaged_copies.h"
@@ -135,8 +136,8 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"node count above 10", 8, "11,1"},
         {"system kind beyond 16 bits", 1, "32768,1"},
         {"restraint beyond 16 bits", 1, "1,-32769"},
-        {"load kind 3 of a node load", 9, "3"},
-        {"bar-load action 5", 17, "5"},
+        {"node-load kind beyond 16 bits", 9, "32768"},
+        {"bar-load action beyond 16 bits", 17, "-32769"},
         {"material beyond 16 bits", 22, "40000"},
         {"remark count 201", 326, "201"},
         {"text for a number", 2, "\"hoch\""},
@@ -220,14 +221,108 @@ TEST(DataFile, FileCutInsideALaterRecordIsRefused)
         cases, [](Model& m) { m.ColumnHeight = 6; }, readDataFileBytes, dataFileBytes);
 }
 
-TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
+namespace {
+QByteArray withLines(QByteArray bytes, std::initializer_list<std::pair<int, const char*>> lines);
+} // namespace
+
+// A load code beyond the 16-bit whole numbers, or the action of a horizontal
+// node point load that names none of the twenty load sets (action in y,
+// action + 4 in z), is refused with its line.
+TEST(DataFile, LoadCodesBeyondTheLoadSetsAreRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
-    for (const QByteArray& code : {QByteArray("2147483647"), QByteArray("-2147483649"), QByteArray("1E30"),
-                                  QByteArray("1.5"), QByteArray("-1E30")}) {
+    // Lines of hand_made.cst: 9 to 11 kind, direction and action of the
+    // node load (1, 1, 1), 15 to 17 those of the bar load (2, 2, 2).
+    const struct {
+        const char* what;
+        int line;
+        std::initializer_list<std::pair<int, const char*>> lines;
+    } cases[] = {
+        {"node direction 2147483647", 10, {{10, "2147483647"}}},
+        {"node direction -2147483649", 10, {{10, "-2147483649"}}},
+        {"node direction 1E30", 10, {{10, "1E30"}}},
+        {"node direction 32768", 10, {{10, "32768"}}},
+        {"bar action -1E30", 17, {{17, "-1E30"}}},
+        {"bar action 2147483647", 17, {{17, "2147483647"}}},
+        {"point load in y, action 21", 11, {{10, "2"}, {11, "21"}}},
+        {"point load in y, action 0", 11, {{10, "2"}, {11, "0"}}},
+        {"point load in z, action 17", 11, {{10, "3"}, {11, "17"}}},
+        {"point load in z, action -4", 11, {{10, "3"}, {11, "-4"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Model m;
-        EXPECT_EQ(readDataFileBytes(withLine(good, 10, code), m), DataFileRead::Refused) << code.constData();
-        EXPECT_EQ(readDataFileBytes(withLine(good, 17, code), m), DataFileRead::Refused) << code.constData();
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLines(good, c.lines), m, nullptr, &problem, nullptr), DataFileRead::Refused);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+    }
+}
+
+// A load row the calculation cannot take (a code outside its list or not
+// whole, a point load, moment or partial load starting below the foot, a
+// partial load of negative length) opens as written and saves back so;
+// every check, the deflections and the support reactions name the row in
+// place of values formed without it, or with it in another load set.
+TEST(DataFile, LoadRowsTheCalculationCannotTakeOpenAndEveryCheckNamesThem)
+{
+    const QByteArray good = withLines(fixture("hand_made.cst"), {{22, "1"}, {23, "1,1,#FALSE#"}});
+    const struct {
+        const char* what;
+        std::initializer_list<std::pair<int, const char*>> lines;
+        const char* row; // empty: none
+    } cases[] = {
+        {"as it stands", {}, ""},
+        {"node kind 3: drops out", {{9, "3"}}, "Lastzeile Knotenlast 1"},
+        {"node direction 4", {{10, "4"}}, "Lastzeile Knotenlast 1"},
+        {"node action 5: drops out", {{11, "5"}}, "Lastzeile Knotenlast 1"},
+        {"node action 1.5", {{11, "1.5"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 20", {{10, "2"}, {11, "20"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action -3", {{10, "3"}, {11, "-3"}}, "Lastzeile Knotenlast 1"},
+        {"node kind -32768", {{9, "-32768"}}, "Lastzeile Knotenlast 1"},
+        {"bar kind 6", {{15, "6"}}, "Lastzeile Stablast 1"},
+        {"bar direction 3", {{16, "3"}}, "Lastzeile Stablast 1"},
+        {"bar action 0", {{17, "0"}}, "Lastzeile Stablast 1"},
+        {"bar direction 1.5", {{16, "1.5"}}, "Lastzeile Stablast 1"},
+        {"point load at -0.1 m, below the foot", {{15, "1"}, {20, "-0.1"}}, "Lastzeile Stablast 1"},
+        {"partial load from -1 m", {{15, "4"}, {20, "-1"}}, "Lastzeile Stablast 1"},
+        {"point moment at -2 m", {{15, "5"}, {20, "-2"}}, "Lastzeile Stablast 1"},
+        {"partial load of length -3 m", {{15, "4"}, {21, "-3"}}, "Lastzeile Stablast 1"},
+        {"a uniform load at -1 m, which it does not use", {{20, "-1"}, {21, "-3"}}, ""},
+        {"a trapezoid load at -1 m, which it does not use", {{15, "3"}, {20, "-1"}, {21, "-3"}}, ""},
+        {"a point load of length -3 m, which it does not use", {{15, "1"}, {21, "-3"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = withLines(good, c.lines);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem, nullptr), DataFileRead::Read) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), bytes);
+        const QString row = QString::fromUtf8(c.row);
+        EXPECT_EQ(unusableLoadRow(m), row);
+        // An IPE 200 in family 1, row 1.
+        common::ProfileTable t;
+        t.setCount(1, 1);
+        int col = 1;
+        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
+                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
+                                      common::Cell("b")})
+            t.setValue(1, col++, 1, v);
+        ComputeRolledISectionValues(m, t);
+        AnalysisSteps steps;
+        RunCalculation(m, steps);
+        EXPECT_EQ(dataFileBytes(m), bytes) << "after the calculation";
+        if (row.isEmpty()) {
+            EXPECT_FALSE(m.ResultLines[0].contains(QStringLiteral("Lastzeile")));
+            continue;
+        }
+        EXPECT_FALSE(m.NoLoadsEntered);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(row));
+        EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(row));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }
 
@@ -291,8 +386,8 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     };
     const Allowed allowed[] = {
         {2, 1, 0, single, "height: not negative"},
-        {3, 2, 0, open, "beta,y: not negative"},
-        {3, 3, 0, open, "beta,z: not negative"},
+        {3, 2, -open, open, "beta,y"},
+        {3, 3, -open, open, "beta,z"},
         {3, 5, -single, single, "gamma,M: any single"},
         {12, 1, -single, single, "node load F or M"},
         {13, 1, -single, single, "node load ey"},
@@ -308,14 +403,21 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         {24, 5, -open, open, "Mz,d foot"},
         {24, 6, -open, open, "Vyd,max"},
         {24, 7, -open, open, "Vzd,max"},
-        {325, 2, 0, open, "E of the free material: not negative"},
+        {325, 2, -open, open, "E of the free material"},
         {325, 3, -open, open, "fy of the free material"},
         {328, 1, -open, open, "impact load z"},
         {328, 2, -open, open, "impact load y"},
-        {328, 3, 0, open, "impact height z: not negative"},
-        {328, 4, 0, open, "impact height y: not negative"},
+        {328, 3, -open, open, "impact height z"},
+        {328, 4, -open, open, "impact height y"},
         // Codes outside the options and a profile beyond its family: any
-        // 16-bit whole number.
+        // 16-bit whole number (a load code also a fraction; the node load
+        // is a vertical one, so its action names no load set).
+        {9, 1, -32768, 32767, "node load kind"},
+        {10, 1, -32768, 32767, "node load direction"},
+        {11, 1, -32768, 32767, "node load action"},
+        {15, 1, -32768, 32767, "bar load kind"},
+        {16, 1, -32768, 32767, "bar load direction"},
+        {17, 1, -32768, 32767, "bar load action"},
         {1, 1, -32768, 32767, "system"},
         {1, 2, -32768, 32767, "restraint"},
         {22, 1, -32768, 32767, "material"},
@@ -362,15 +464,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
         {"height -0.5 m: the bar loads drop out", 2, {{2, "-0.5"}}},
-        {"beta,y -0.1: a negative slenderness passes", 3, {{3, "#FALSE#,-0.1,2,#TRUE#,1.2"}}},
-        {"beta,z -2", 3, {{3, "#FALSE#,0.7,-2,#TRUE#,1.2"}}},
-        {"point load at -0.1 m, below the foot", 20, {{15, "1"}, {20, "-0.1"}}},
-        {"partial load from -1 m", 20, {{15, "4"}, {20, "-1"}}},
-        {"point moment at -2 m", 20, {{15, "5"}, {20, "-2"}}},
-        {"partial load of length -3 m: drops out", 21, {{15, "4"}, {21, "-3"}}},
-        {"E -1: an earlier run's reference slenderness", 325, {{325, "#TRUE#,-1,300,\"S275\""}}},
-        {"impact height z -0.5", 328, {{328, "0,2.5,-0.5,1.5"}}},
-        {"impact height y -0.1", 328, {{328, "0,2.5,0,-0.1"}}},
         {"height beyond a single", 2, {{2, "1E+39"}}},
         {"node load beyond a single", 12, {{12, "-4E+38"}}},
         {"self weight flag 2", 3, {{3, "2,0.7,2,#TRUE#,1.2"}}},
@@ -430,6 +523,12 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {"impact load z 20000", {{328, "20000,2.5,2,1.5"}}},
         {"impact load y -20000", {{328, "0,-20000,0,1.5"}}},
         {"impact height 150 m, brought down to the head", {{328, "10,2.5,150,1.5"}}},
+        // Inputs some checks cannot take: those checks say so.
+        {"beta,y -0.1", {{3, "#FALSE#,-0.1,2,#TRUE#,1.2"}}},
+        {"beta,z -2", {{3, "#FALSE#,0.7,-2,#TRUE#,1.2"}}},
+        {"E -1 of the free material", {{22, "3"}, {325, "#TRUE#,-1,300,\"S275\""}}},
+        {"impact height y -0.1", {{328, "0,2.5,0,-0.1"}}},
+        {"impact height z -0.5", {{328, "10,2.5,-0.5,1.5"}}},
         // Codes outside the options: the calculation and the printouts take
         // them as no entry of their lists.
         {"system 5", {{1, "5,1"}}},
@@ -458,6 +557,63 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
             EXPECT_FALSE(line.contains(QLatin1String("nan"), Qt::CaseInsensitive)
                          || line.contains(QLatin1String("inf"), Qt::CaseInsensitive))
                 << line.toStdString();
+    }
+}
+
+// A negative buckling factor, a negative E or an impact load below the foot
+// is taken as it stands; the checks it breaks say they cannot be made, the
+// others are those of the column without it. The file's column is a
+// cantilever held at the head only, so both buckling factors count; its
+// impact load in y is 2,5 kN, the one in z 0.
+TEST(DataFile, InputsTheChecksCannotTakeOpenAndTheirChecksSayIt)
+{
+    const QByteArray good = withLines(fixture("hand_made.cst"), {{22, "3"}, {23, "1,1,#FALSE#"}});
+    const auto linesOf = [](const QByteArray& bytes) {
+        Model m;
+        EXPECT_EQ(readDataFileBytes(bytes, m), DataFileRead::Read);
+        // An IPE 200 in family 1, row 1.
+        common::ProfileTable t;
+        t.setCount(1, 1);
+        int c = 1;
+        for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100),
+                                      common::Cell(5.6), common::Cell(8.5), common::Cell(12), common::Cell("a"),
+                                      common::Cell("b")})
+            t.setValue(1, c++, 1, v);
+        ComputeRolledISectionValues(m, t);
+        AnalysisSteps steps;
+        RunCalculation(m, steps);
+        return m.ResultLines;
+    };
+    const auto plain = linesOf(good);
+    ASSERT_TRUE(plain[2].startsWith(QStringLiteral("max. Ausnutzung für Biegedrillknicken = ")))
+        << (plain[0] + "/" + plain[1] + "/" + plain[2]).toStdString();
+    const QString stress = QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!");
+    const QString buckling = QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!");
+    const QString ltb = QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!");
+    const struct {
+        const char* what;
+        std::initializer_list<std::pair<int, const char*>> lines;
+        QString l0, l1, l2; // empty: as without the input
+    } cases[] = {
+        {"beta,y -0.1", {{3, "#FALSE#,-0.1,2,#TRUE#,1.2"}}, {}, buckling.arg("beta < 0"), {}},
+        {"beta,z -2", {{3, "#FALSE#,0.7,-2,#TRUE#,1.2"}}, {}, buckling.arg("beta < 0"), ltb.arg("beta < 0")},
+        {"E -1", {{325, "#TRUE#,-1,300,\"S275\""}}, {}, buckling.arg("E < 0"), ltb.arg("E < 0")},
+        {"impact height y -0.1",
+         {{328, "0,2.5,0,-0.1"}},
+         stress.arg(QStringLiteral("Anprallhöhe < 0")),
+         buckling.arg(QStringLiteral("Anprallhöhe < 0")),
+         ltb.arg(QStringLiteral("Anprallhöhe < 0"))},
+        {"impact height z -0.5 without a load z", {{328, "0,2.5,-0.5,1.5"}}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        for (const auto& [line, text] : c.lines)
+            bytes = withLine(bytes, line, text);
+        const auto lines = linesOf(bytes);
+        EXPECT_EQ(lines[0], c.l0.isEmpty() ? plain[0] : c.l0);
+        EXPECT_EQ(lines[1], c.l1.isEmpty() ? plain[1] : c.l1);
+        EXPECT_EQ(lines[2], c.l2.isEmpty() ? plain[2] : c.l2);
     }
 }
 
@@ -551,10 +707,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
         // A side left open is not named.
         {2, "-0.5", QStringLiteral("Zeile 2: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
-        {328, "0,0,-1,0", QStringLiteral("Zeile 328: der Wert „-1“ liegt unter dem zulässigen Mindestwert 0.")},
         {3, "#FALSE#,0.7,2,40000,1.2", QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
-        {325, "#TRUE#,-0.05,300,\"S275\"",
-         QStringLiteral("Zeile 325: der Wert „-0.05“ liegt unter dem zulässigen Mindestwert 0.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -556,3 +556,79 @@ TEST(ColumnChecks, ResultLines)
         EXPECT_EQ(shown(c.d.Labels[std::size_t(t.line)]), t.text) << t.what;
     }
 }
+
+// Inputs the buckling checks cannot take: a negative buckling factor on an
+// axis the restraint uses, or a negative E; an impact load below the foot
+// takes every check, also one not required. The column of
+// CentricCompression (stresses 0,22, buckling 0,97 about z,
+// 135/(621,47·0,91758) = 0,2367 about y).
+TEST(ColumnChecks, InputsTheChecksCannotTakeRefuseThoseChecks)
+{
+    const std::string ok0 = "max. Ausnutzung aus Spannungen (e-p) = 0,22 <= 1,00";
+    const std::string notRequired = "Kein Nachweis für Biegedrillknicken erforderlich!";
+    const struct {
+        const char* what;
+        int restraint;
+        double betaY, betaZ, e, impactY, heightY;
+        std::string l0, l1;
+    } cases[] = {
+        {"free, beta,y -1", 1, -1, 1, 21000, 0, 0, ok0, "Biegeknicken: kein Nachweis möglich (beta < 0)!"},
+        {"free, beta,z -0,5", 1, 1, -0.5, 21000, 0, 0, ok0, "Biegeknicken: kein Nachweis möglich (beta < 0)!"},
+        {"held in y, beta,y -1", 2, -1, 1, 21000, 0, 0, ok0, "Biegeknicken: kein Nachweis möglich (beta < 0)!"},
+        {"held in y, beta,z -1: not its axis", 2, 1, -1, 21000, 0, 0, ok0,
+         "max. Ausnutzung für Biegeknicken = 0,24 <= 1,00"},
+        {"E -21000", 1, 1, 1, -21000, 0, 0, ok0, "Biegeknicken: kein Nachweis möglich (E < 0)!"},
+        {"impact 10 kN at -1 m", 1, 1, 1, 21000, 10, -1,
+         "Spannungsnachweis: kein Nachweis möglich (Anprallhöhe < 0)!",
+         "Biegeknicken: kein Nachweis möglich (Anprallhöhe < 0)!"},
+        {"no impact load, height -1 m", 1, 1, 1, 21000, 0, -1, ok0, "max. Ausnutzung für Biegeknicken = 0,97 <= 1,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Column col(4);
+        col.loads.nodeLoads = {centric(1, 100)};
+        col.loads.HeadRestraint = c.restraint;
+        col.loads.ImpactLoadY = c.impactY;
+        col.loads.ImpactHeightY = c.heightY;
+        col.in.BucklingFactorY = c.betaY;
+        col.in.BucklingFactorZ = c.betaZ;
+        col.in.ElasticModulus = c.e;
+        col.check();
+        EXPECT_EQ(shown(col.d.Labels[0]), c.l0);
+        EXPECT_EQ(shown(col.d.Labels[1]), c.l1);
+        EXPECT_FALSE(col.d.Labels[1].red);
+        // Whether a check is required is formed from the loads as well.
+        if (c.heightY < 0 && c.impactY != 0) {
+            EXPECT_EQ(shown(col.d.Labels[2]), "Biegedrillknicken: kein Nachweis möglich (Anprallhöhe < 0)!");
+        } else if (c.restraint == 1) {
+            EXPECT_EQ(shown(col.d.Labels[2]), notRequired);
+        }
+    }
+}
+
+// A lateral-torsional check with a negative buckling factor about z or a
+// negative E cannot be made; one about y leaves it as it is.
+TEST(ColumnChecks, NegativeBucklingFactorAboutZRefusesLateralTorsionalBuckling)
+{
+    const struct {
+        const char* what;
+        double betaY, betaZ, e;
+        const char* l2;
+    } cases[] = {
+        {"beta,z -1", 1, -1, 21000, "Biegedrillknicken: kein Nachweis möglich (beta < 0)!"},
+        {"E -1", 1, 1, -1, "Biegedrillknicken: kein Nachweis möglich (E < 0)!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Column col(12);
+        col.in.BucklingFactorY = c.betaY;
+        col.in.BucklingFactorZ = c.betaZ;
+        col.in.ElasticModulus = c.e;
+        col.analyse();
+        setCombination(col.a, 1, 6, -30, 0, 0, 0, {}, {}, 12);
+        col.a.CombinationCount = 1;
+        CheckColumnDesign(col.d, col.in, col.a);
+        EXPECT_EQ(shown(col.d.Labels[2]), c.l2);
+        EXPECT_FALSE(col.d.Labels[2].red);
+    }
+}

@@ -68,6 +68,8 @@ struct Column {
         in.AccidentalSnow = loads.AccidentalSnow;
         in.ImpactLoadY = loads.ImpactLoadY;
         in.ImpactLoadZ = loads.ImpactLoadZ;
+        in.ImpactHeightY = loads.ImpactHeightY;
+        in.ImpactHeightZ = loads.ImpactHeightZ;
         in.ColumnHeight = loads.ColumnHeight;
         solveToReactions(a, loads);
         BuildLoadCombinations(a, loads);

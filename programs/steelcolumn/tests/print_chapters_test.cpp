@@ -1049,3 +1049,107 @@ TEST(Design, AnEmptyProfileRowPrintsItsValuesAndTheNoteInEachCheck)
     for (const char* gone : {"nan", "inf", "massg. LFK", "Ausnutzung:", "Faktor "})
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone), Qt::CaseInsensitive)) << gone;
 }
+
+// Case S2 with an input a check cannot take: that check prints its note in
+// place of its figures, in the printout and in the view, and the others
+// print as always (stresses 0,33 by hand).
+TEST(Design, ChecksTheInputCannotFormPrintTheirNoteInPlaceOfTheirFigures)
+{
+    const struct {
+        const char* what;
+        std::function<void(Model&)> adjust;
+        const char* reason;
+        bool stress;
+    } cases[] = {
+        {"beta,z -1", [](Model& s) { s.BucklingFactorZ = -1; }, "beta < 0", false},
+        {"E -1", [](Model& s) { s.ElasticModulus = -1; }, "E < 0", false},
+        {"impact 10 kN in y at -1 m",
+         [](Model& s) {
+             s.ImpactLoadY = 10;
+             s.ImpactHeightY = -1;
+         },
+         "Anprallhöhe < 0", true},
+    };
+    const QString heads[] = {QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"),
+                             QStringLiteral("Nachweis Biegeknicken (DIN 18800):"),
+                             QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):")};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        runCaseS2(j, k.adjust);
+        const QString reason = QString::fromUtf8(k.reason);
+        const QString notes[] = {QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(reason),
+                                 QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(reason),
+                                 QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(reason)};
+        EXPECT_EQ(m.ResultLines[0],
+                  k.stress ? notes[0] : QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = 0,33 <= 1,00"));
+        EXPECT_EQ(m.ResultLines[1], notes[1]);
+        EXPECT_EQ(m.ResultLines[2], notes[2]);
+        EXPECT_FALSE(m.ResultLineRed[1] || m.ResultLineRed[2]);
+
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        EXPECT_EQ(j.text(notes[0]) != nullptr, k.stress);
+        EXPECT_EQ(j.text(QStringLiteral("|max.Nd| kN")) == nullptr, k.stress);
+        EXPECT_NE(j.text(notes[1]), nullptr);
+        EXPECT_NE(j.text(notes[2]), nullptr);
+        for (const char* gone : {"Knicken in", "Kipplänge:", "Ausnutzung:"})
+            EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString text = box.Text();
+        EXPECT_EQ(text.contains(heads[0] + QStringLiteral("\n\n\n") + notes[0]), k.stress) << text.toStdString();
+        EXPECT_TRUE(text.contains(heads[1] + QStringLiteral("\n\n") + notes[1])) << text.toStdString();
+        EXPECT_TRUE(text.contains(heads[2] + QStringLiteral("\n\n") + notes[2])) << text.toStdString();
+        for (const char* gone : {"Knicken in", "Kipplänge:", "Ausnutzung:"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    }
+}
+
+// Case S2 with a second bar row, a partial load starting 1 m below the foot:
+// every check, the deflections and both support-reaction chapters name the
+// row in place of their values, in the printout and in the view.
+TEST(Design, ALoadRowTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
+{
+    Job j;
+    Model& m = j.m;
+    runCaseS2(j, [&j](Model&) {
+        j.barLoad(2, 4, 1, 1, 3);
+        j.m.BarLoads(2, 6) = -1;
+        j.m.BarLoads(2, 7) = 2;
+    });
+    const QString row = QStringLiteral("Lastzeile Stablast 2");
+    const QString notes[] = {QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(row),
+                             QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(row),
+                             QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(row),
+                             QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(row),
+                             QStringLiteral("Auflagerreaktionen: keine Angabe möglich (%1)!").arg(row)};
+    EXPECT_EQ(m.ResultLines[0], notes[0]);
+    EXPECT_EQ(m.ResultLines[1], notes[1]);
+    EXPECT_EQ(m.ResultLines[2], notes[2]);
+    EXPECT_EQ(m.ResultLines[4], notes[3]);
+
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintSupportReactions(p);
+    PrintCombinationSupportReactions(p);
+    PrintDesign(p);
+    for (const QString& n : notes)
+        EXPECT_NE(j.text(n), nullptr) << n.toStdString();
+    EXPECT_EQ(j.count(notes[4]), 2);
+    for (const char* gone : {"Lastfall", "V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.fz| = "})
+        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString text = box.Text();
+    for (const QString& n : notes)
+        EXPECT_TRUE(text.contains(n)) << n.toStdString();
+    for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    // The row itself stands in the load table as entered.
+    EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
+}

@@ -589,6 +589,36 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
     EXPECT_EQ(messages.pending(), 0);
 }
 
+// Load rows the calculation cannot take (a partial load starting 1 m below
+// the foot, a point load of action 1.5) stand in the table as read; the result lines name it,
+// and a save writes no load-transfer file, removing an old one: its foot
+// values would leave the row out.
+TEST_F(Steelcolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
+{
+    const QString path = file(QStringLiteral("Teillast.cst"));
+    const QString transfer = file(QStringLiteral("Teillast.abc"));
+    Model f;
+    f.BarLoadCount = 2;
+    const float rows[2][7] = {{4, 1, 1, 3, 3, -1, 2}, {1, 2, 1.5f, 2, 0, 1, 0}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 7; ++c)
+            f.BarLoads(r + 1, c + 1) = rows[r][c];
+    writeAll(path, dataFileBytes(f));
+    writeAll(transfer, "old");
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(m().BarLoadCount, 2);
+    EXPECT_EQ(m().BarLoads(1, 6), -1.0f);
+    EXPECT_EQ(m().BarLoads(2, 3), 1.5f);
+    EXPECT_EQ(m().ResultLines[0],
+              QStringLiteral("Spannungsnachweis: kein Nachweis möglich (Lastzeile Stablast 1)!"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_FALSE(QFileInfo::exists(transfer));
+    EXPECT_EQ(readAll(path), dataFileBytes(f));
+}
+
 // A table that cannot be opened gives its family one empty profile, and a
 // table shorter than its count keeps the rows it holds, the others empty;
 // neither is named. An empty row cannot be designed. IPE 80 A: A = 2 · 46 ·

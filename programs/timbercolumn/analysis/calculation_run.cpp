@@ -1,4 +1,5 @@
 #include "programs/timbercolumn/analysis/calculation_run.h"
+#include "programs/timbercolumn/analysis/column_analysis.h"
 
 #include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
@@ -116,7 +117,10 @@ void RunCalculation(Model& m, CalculationSteps& s)
         m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.design.SillAccidental, &red);
         m.ResultLineRed[7] = red;
     } else if (m.SillPressureCheck) {
-        m.ResultLines[7] = kSillPressureNotPossible;
+        m.ResultLines[7] = unusableLoadRow(m).isEmpty()
+                               ? kSillPressureNotPossible
+                               : QStringLiteral("|  Querpressung: kein Nachweis möglich (") + QString::fromUtf8(kLoadRowGap)
+                                     + QStringLiteral(")!");
         m.ResultLineRed[7] = false;
     }
 }

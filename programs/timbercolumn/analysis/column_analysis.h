@@ -9,6 +9,11 @@
 
 #include <QString>
 
+namespace columns {
+QString unusableLoadRow(const common::Array<float, 2>& nodeLoads, int nodes, const common::Array<float, 2>& barLoads,
+                        int bars);
+} // namespace columns
+
 namespace timbercolumn {
 
 // What the column family's force-line services read of the column.
@@ -37,10 +42,26 @@ bool anyDeflectionCriterionChecked(const Model& m);
 // Whether both section widths are above 0: otherwise no area, section
 // modulus or moment of inertia belongs to a section.
 inline bool sectionFormed(const Model& m) { return m.SectionWidthY > 0 && m.SectionWidthZ > 0; }
+// The first load row the calculation cannot take ("Lastzeile Stablast 2"),
+// or empty: a code outside its list or not whole, or a bar load starting
+// below the foot; every result would leave it out or put it into another
+// load set.
+inline QString unusableLoadRow(const Model& m)
+{
+    return columns::unusableLoadRow(m.NodeLoads, m.NodeLoadCount, m.BarLoads, m.BarLoadCount);
+}
+inline constexpr const char* kLoadRowGap = "Lastzeile nicht berechenbar";
+// The note in place of the support reactions for such a row.
+inline QString supportReactionsRefused(const QString& row)
+{
+    return QStringLiteral("Auflagerreaktionen: keine Angabe möglich (") + row + QStringLiteral(")!");
+}
 // Why the deflections cannot be worked out (no E0,mean or no section above
 // 0); null where they can.
 inline const char* deflectionGap(const Model& m)
 {
+    if (!unusableLoadRow(m).isEmpty())
+        return kLoadRowGap;
     if (!(m.StiffnessModulus > 0))
         return "E0,mean <= 0";
     return sectionFormed(m) ? nullptr : "by oder bz <= 0";

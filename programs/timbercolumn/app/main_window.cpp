@@ -922,10 +922,15 @@ bool Form1::saveFile(bool carryOn)
     QString error;
     QString failed = path;
     const QString transfer = loadTransferFileName(path);
+    // No transfer for a load row the calculation cannot take: the foot
+    // values would leave it out.
+    const bool noTransfer = !unusableLoadRow(model()).isEmpty();
+    std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
+    if (!noTransfer)
+        files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});
     // Both files are written before either replaces its old one: a failed
     // save leaves the old pair.
-    const bool written = platform::saveFilesAtomically(
-        {{path, dataFileBytes(model())}, {transfer, common::loadTransferBytes(loadTransferOf(model()))}}, &error, &failed);
+    const bool written = platform::saveFilesAtomically(files, &error, &failed);
     if (!written) {
         QApplication::beep();
         DataSaved() = 0;
@@ -933,6 +938,9 @@ bool Form1::saveFile(bool carryOn)
             platform::vbOKOnly | platform::vbCritical, kError);
         return false;
     }
+    // An old transfer file would hand the footing values of other loads.
+    if (noTransfer && QFile::exists(transfer))
+        QFile::remove(transfer);
     DataSaved() = 1;
     lastFileName_ = path;
     // The file dialog keeps the name its own open or save gave it: a name

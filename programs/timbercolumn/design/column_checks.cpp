@@ -52,6 +52,8 @@ void checkColumn(Model& m, Member member)
     m.AccidentalGoverns = false;
     m.NoLoadsEntered = false;
     d.BucklingCheckNeeded = true;
+    d.SectionMissing = false;
+    d.ColdCheckGap = nullptr;
     const int count = std::min(m.analysis.CombinationCount, int(DesignResults::kSlots) - 1);
     int noLoads = 0;
     // Each combination's design strengths, kmod · fk / γM per combination.
@@ -98,12 +100,16 @@ void checkColumn(Model& m, Member member)
     }
     // A width of 0 or less forms no area or section modulus of a section:
     // neither check is made (a column without loads keeps its no-load line).
-    if (!sectionFormed(m) && !(count > 0 && noLoads == count)) {
+    // A load row the calculation cannot take leaves the forces unknown,
+    // whether they compress the column included.
+    const bool rowGap = !unusableLoadRow(m).isEmpty();
+    if (rowGap || (!sectionFormed(m) && !(count > 0 && noLoads == count))) {
         d.SectionMissing = true;
-        d.BucklingCheckNeeded = compressed;
-        const char* why = "by oder bz <= 0";
+        d.BucklingCheckNeeded = compressed || rowGap;
+        const char* why = rowGap ? kLoadRowGap : "by oder bz <= 0";
+        d.ColdCheckGap = why;
         m.ResultLines[0] = refusedLine("Spannungen", why);
-        m.ResultLines[1] = compressed ? refusedLine("Knicknachweis/Stabilität", why) : kNoBucklingLine;
+        m.ResultLines[1] = d.BucklingCheckNeeded ? refusedLine("Knicknachweis/Stabilität", why) : kNoBucklingLine;
         m.ResultLineRed[0] = m.ResultLineRed[1] = false;
         return;
     }
@@ -219,7 +225,8 @@ QString shownEtaText(double eta)
 QString coldCheckNote(const DesignResults& d)
 {
     if (d.SectionMissing)
-        return QStringLiteral("--> Kein Nachweis möglich, by oder bz <= 0!!");
+        return QStringLiteral("--> Kein Nachweis möglich, ")
+               + QString::fromUtf8(d.ColdCheckGap ? d.ColdCheckGap : "by oder bz <= 0") + QStringLiteral("!!");
     return d.StrengthOrGammaMMissing ? QStringLiteral("--> Kein Nachweis möglich, Festigkeit oder gamma,M fehlt!!")
                                      : QString();
 }

@@ -100,6 +100,9 @@ void checkFire(Model& m, Member member)
         if (d.EtaFireStress < stress)
             d.EtaFireStress = stress;
     }
+    // A load row the calculation cannot take: the fire forces leave it out.
+    if (!unusableLoadRow(m).isEmpty())
+        d.FireStressRefused = d.FireBucklingRefused = kLoadRowGap;
     if (m.NoLoadsEntered) {
         m.ResultLines[0] = QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!");
         m.ResultLines[1].clear();

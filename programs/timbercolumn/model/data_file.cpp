@@ -74,13 +74,11 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
 // only what is typed. What stays refused would make a check pass that the
-// column cannot form, or leave it out:
-// - a negative height (the deflections come out 0 and pass);
-// - in the load rows a point load, moment or partial load starting below
-//   the foot or a partial load of negative length (the load works off the
-//   column, or drops out).
-// Strengths, fc,90,k, kc,90, gamma,M, E0,mean, G,mean and section widths of
-// 0 or less and negative buckling factors the calculation names as no check.
+// column cannot form: a negative height (the deflections come out 0 and
+// pass). Strengths, fc,90,k, kc,90, gamma,M, E0,mean, G,mean and section
+// widths of 0 or less, negative buckling factors and load rows the
+// calculation cannot take (a code outside its list, a bar load starting
+// below the foot) the calculation names as no check.
 
 // A flag holds any 16-bit whole number, or #TRUE# / #FALSE#; it is set
 // when it is not 0.
@@ -123,10 +121,10 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
         clearLoadTables(m);
         sizeLoadTables(m, nodes, bars);
         columns::readLoadRows(rec, m.NodeLoads, nodes,
-                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues},
+                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
                               m.NodeLoadCount);
         columns::readLoadRows(rec, m.BarLoads, bars,
-                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues},
+                              columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues, true},
                               m.BarLoadCount);
     }
     rec.read({F::number(m.SectionWidthY, kAnyNumber), F::number(m.SectionWidthZ, kAnySingle)});

@@ -88,6 +88,9 @@ struct DesignResults {
     // alone (StressRefused).
     bool StrengthOrGammaMMissing = false;
     bool SectionMissing = false; // a width of 0 or less: no cold check
+    // Why the cold checks are refused where SectionMissing is set: no
+    // section, or a load row the calculation cannot take.
+    const char* ColdCheckGap = nullptr;
     double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
     double CombinationKmod = 0, CombinationGammaM = 0;
 

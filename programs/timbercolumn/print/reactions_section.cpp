@@ -1,5 +1,7 @@
 #include "programs/timbercolumn/print/column_printout.h"
 
+#include "programs/timbercolumn/analysis/column_analysis.h"
+
 #include "families/column/print/column_tables.h"
 #include "platform/ui/canvas.h"
 
@@ -119,6 +121,12 @@ void PrintCharacteristicReactions(ColumnPrintout& p)
     boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     setFont(p.c, 8);
     p.CurrentLineY += 5;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
+        p.CurrentLineY += 8;
+        p.PagePosition = p.CurrentLineY;
+        return;
+    }
     if (!hasHeadSupport(m)) {
         boldLine(p, 8, QStringLiteral("Stützenfuß:"));
         p.CurrentLineY += 4;
@@ -152,6 +160,14 @@ void PrintDesignReactions(ColumnPrintout& p)
 {
     const Model& m = p.m;
     const int n = m.analysis.CombinationCount;
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        p.sectionStart(230);
+        designTitle(p);
+        printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
+        p.CurrentLineY += 8;
+        p.PagePosition = p.CurrentLineY;
+        return;
+    }
     if (m.SystemKind == 2) {
         p.sectionStart(210);
         designTitle(p);

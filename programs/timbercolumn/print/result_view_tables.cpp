@@ -2,6 +2,8 @@
 
 #include "programs/timbercolumn/print/result_view.h"
 
+#include "programs/timbercolumn/analysis/column_analysis.h"
+
 #include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/number_format.h"
@@ -151,6 +153,12 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
     w << QString(46, QLatin1Char('-'));
     w.br();
     w.size(8);
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w.bold(false);
+        w << supportReactionsRefused(row);
+        w.br();
+        return;
+    }
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
                                 QStringLiteral("Hz [kN]")};
     if (hasHeadTable(m)) {
@@ -204,6 +212,11 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w.size(8);
     w.bold(false);
+    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+        w << supportReactionsRefused(row);
+        w.br();
+        return;
+    }
     for (int c = 1; c <= count; ++c) {
         w << "LFK Nr." << QString::number(c) << ": ";
         if (c < int(a.CombinationNames.size()))

@@ -1,4 +1,5 @@
 #include "programs/timbercolumn/model/data_file.h"
+#include "programs/timbercolumn/analysis/column_analysis.h"
 
 #include "families/column/tests/data_file_checks.h"
 #include "common/testing/damaged_copies.h"
@@ -348,17 +349,25 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
                                     {3, 5, -single, single, "gamma,M"},
                                     {3, 6, -single, single, "density"}};
     };
+    // The codes of a load row: any 16-bit whole number (the vertical node
+    // loads' action names no load set).
+    const auto rowCodes = [&](std::vector<Allowed>& a, int first) {
+        for (int i = 0; i < 3; ++i)
+            a.push_back({first + i, 1, -32768, 32767, "load code"});
+    };
     const auto nodeRow = [&](std::vector<Allowed>& a, int first) {
+        rowCodes(a, first);
         for (int i = 3; i < 6; ++i)
             a.push_back({first + i, 1, -single, single, "node load F, ey or ez"});
     };
-    // A bar-load row of the given kind: the distance of a uniform or
-    // trapezoid load and the length of any but a partial load are free.
-    const auto barRow = [&](std::vector<Allowed>& a, int first, int kind) {
+    // A bar-load row: a distance or length below 0 is read, and the checks
+    // name the row where the load uses it.
+    const auto barRow = [&](std::vector<Allowed>& a, int first) {
+        rowCodes(a, first);
         a.push_back({first + 3, 1, -single, single, "F,unten"});
         a.push_back({first + 4, 1, -single, single, "F,oben"});
-        a.push_back({first + 5, 1, kind == 2 || kind == 3 ? -single : 0, single, "distance"});
-        a.push_back({first + 6, 1, kind == 4 ? 0 : -single, single, "length"});
+        a.push_back({first + 5, 1, -single, single, "distance"});
+        a.push_back({first + 6, 1, -single, single, "length"});
     };
     // Codes the lists do not hold: any 16-bit whole number.
     const auto codes = [&](std::vector<Allowed>& a, int fire, int sill) {
@@ -389,7 +398,7 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     codes(newPosition, 23, 328);
     nodeRow(twelve, 9);
     for (int i = 1; i <= 12; ++i)
-        barRow(twelve, 15 + 7 * (i - 1), (i - 1) % 5 + 1);
+        barRow(twelve, 15 + 7 * (i - 1));
     tail(twelve, 99, 104, 406);
     codes(twelve, 101, 406);
     const File files[] = {{"new_position.ps3", newPosition}, {"twelve_bar_loads.ps3", twelve}};
@@ -430,9 +439,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
     // 9 to 14 the first node load, 21 the widths, 23 fire, 26 the strengths,
     // 328 the sill.
     const QByteArray good = fixture("new_position.ps3");
-    // Lines of twelve_bar_loads.ps3: the first bar load (a point load) on 15
-    // to 21, the fourth (a partial load) on 36 to 42.
-    const QByteArray bars = fixture("twelve_bar_loads.ps3");
     const struct {
         const char* what;
         const QByteArray& file;
@@ -440,16 +446,11 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
         {"height -0.5 m: deflections 0", good, 2, {{2, "-0.5"}}},
-        {"point load below the foot", bars, 20, {{20, "-0.1"}}},
-        {"partial load from below the foot", bars, 41, {{41, "-1"}}},
-        {"partial load of negative length", bars, 42, {{42, "-1.5"}}},
         {"height beyond a single", good, 2, {{2, "1E+39"}}},
         {"node load beyond a single", good, 12, {{12, "-4E+38"}}},
-        {"node load kind 3", good, 9, {{9, "3"}}},
-        {"node load kind 0", good, 9, {{9, "0"}}},
-        {"node load kind 1.5", good, 9, {{9, "1.5"}}},
-        {"node load direction 4", good, 10, {{10, "4"}}},
-        {"node load action 5", good, 11, {{11, "5"}}},
+        {"node load kind 32768", good, 9, {{9, "32768"}}},
+        {"point load in y, action 21: no load set", good, 11, {{10, "2"}, {11, "21"}}},
+        {"point load in z, action -4: no load set", good, 11, {{10, "3"}, {11, "-4"}}},
         {"sill check 40000", good, 328, {{328, "2.5,1,#TRUE#,-1,40000,1,0,2,6"}}},
         {"self weight -32769", good, 3, {{3, "-32769,1,1,-1,1.3,6"}}},
         {"fire flag 0.5", good, 23, {{23, "0.5,2,1"}}},
@@ -463,6 +464,46 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         EXPECT_EQ(readDataFileBytes(withLines(c.file, c.lines), m, nullptr, &problem), DataFileRead::Refused);
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_EQ(dataFileBytes(m), before);
+    }
+}
+
+// A load row the calculation cannot take opens as written and is saved as
+// it was read; the calculation names it (see the checks' tests).
+TEST(DataFile, LoadRowsTheCalculationCannotTakeAreReadAsWritten)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    // Lines of twelve_bar_loads.ps3: the first bar load (a point load) on 15
+    // to 21, the fourth (a partial load) on 36 to 42.
+    const QByteArray bars = fixture("twelve_bar_loads.ps3");
+    const struct {
+        const char* what;
+        const QByteArray& file;
+        std::initializer_list<std::pair<int, const char*>> lines;
+        const char* row;
+    } cases[] = {
+        {"point load below the foot", bars, {{20, "-0.1"}}, "Lastzeile Stablast 1"},
+        {"partial load from below the foot", bars, {{41, "-1"}}, "Lastzeile Stablast 4"},
+        {"partial load of negative length", bars, {{42, "-1.5"}}, "Lastzeile Stablast 4"},
+        {"node load kind 3", good, {{9, "3"}}, "Lastzeile Knotenlast 1"},
+        {"node load kind 0", good, {{9, "0"}}, "Lastzeile Knotenlast 1"},
+        {"node load kind 1.5", good, {{9, "1.5"}}, "Lastzeile Knotenlast 1"},
+        {"node load direction 4", good, {{10, "4"}}, "Lastzeile Knotenlast 1"},
+        {"node load action 5", good, {{11, "5"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 20", good, {{10, "2"}, {11, "20"}}, "Lastzeile Knotenlast 1"},
+        {"as written", good, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = withLines(c.file, c.lines);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem), DataFileRead::Read) << problem.toStdString();
+        EXPECT_EQ(unusableLoadRow(m), QString::fromUtf8(c.row));
+        // Saved and read again, the row stays as it was.
+        Model again;
+        ASSERT_EQ(readDataFileBytes(dataFileBytes(m), again, nullptr, &problem), DataFileRead::Read);
+        EXPECT_EQ(dataFileBytes(again), dataFileBytes(m));
+        EXPECT_EQ(unusableLoadRow(again), QString::fromUtf8(c.row));
     }
 }
 

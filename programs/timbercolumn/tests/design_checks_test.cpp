@@ -520,3 +520,49 @@ TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
             EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }
+
+// A load row the calculation cannot take (a code outside its list, a bar
+// point load below the foot, a partial load of negative length) leaves
+// every result without it: the start-up column (fire F30 and sill check on)
+// makes none of its checks, and names the row as the reason.
+TEST(TimberColumnChecks, LoadRowTheCalculationCannotTakeMakesNoCheck)
+{
+    const QString why = QStringLiteral(" kein Nachweis möglich (Lastzeile nicht berechenbar)");
+    const struct {
+        const char* what;
+        bool bar;
+        float row[7];
+    } cases[] = {
+        {"node kind 3", false, {3, 1, 1, 10, 0, 0, 0}},
+        {"node action 1.5", false, {1, 1, 1.5f, 10, 0, 0, 0}},
+        {"bar point load at -0.5 m", true, {1, 1, 1, 2, 0, -0.5f, 0}},
+        {"partial load of length -1 m", true, {4, 2, 2, 2, 2, 1, -1}},
+        {"bar action 5", true, {2, 1, 5, 2, 2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = startUpColumn();
+        common::Array<float, 2>& rows = c.bar ? m.BarLoads : m.NodeLoads;
+        const int r = c.bar ? 1 : 3;
+        for (int i = 0; i < (c.bar ? 7 : 6); ++i)
+            rows(r, i + 1) = c.row[i];
+        (c.bar ? m.BarLoadCount : m.NodeLoadCount) = r;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        m.SillPressureCheck = true;
+        computeSectionAndMaterialValues(m);
+        design(m);
+        EXPECT_FALSE(m.NoLoadsEntered);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung:") + why + QStringLiteral(" !"));
+        EXPECT_EQ(m.ResultLines[4],
+                  QStringLiteral("Verformungen können nicht berechnet werden (Lastzeile nicht berechenbar)!"));
+        EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brandbemessung Spannungen:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
+        EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung:") + why + QStringLiteral("!"));
+        for (int i : {0, 1, 5, 6, 7})
+            EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
+    }
+}

@@ -567,6 +567,35 @@ TEST_F(Timbercolumn, YesThenCancelledSaveStopsThePendingCommand)
     closeProjectDialog();
 }
 
+// Load rows the calculation cannot take (a bar point load 0,5 m below the
+// foot, a node load of kind 3) stand in the tables as read; the result
+// lines name them, and a save writes no load-transfer file, removing an old
+// one: its foot values would leave the rows out.
+TEST_F(Timbercolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
+{
+    Model f;
+    f.BarLoadCount = 1;
+    const float row[] = {1, 1, 1, 2, 0, -0.5f, 0};
+    for (int c = 0; c < 7; ++c)
+        f.BarLoads(1, c + 1) = row[c];
+    f.NodeLoads(2, 1) = 3;
+    const QByteArray bytes = dataFileBytes(f);
+    const QString path = file(QStringLiteral("unter.ps3"));
+    const QString transfer = file(QStringLiteral("unter.abc"));
+    writeAll(path, bytes);
+    writeAll(transfer, "old");
+    form->DataSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(m().BarLoads(1, 6), -0.5f);
+    EXPECT_EQ(m().NodeLoads(2, 1), 3.0f);
+    EXPECT_EQ(m().ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (Lastzeile nicht berechenbar)!"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_FALSE(QFileInfo::exists(transfer));
+    EXPECT_EQ(readAll(path), bytes);
+}
+
 TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)
 {
     ASSERT_TRUE(platform::test::showActive(form.get()));
