@@ -67,13 +67,15 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem,
         return withReplacements(sk, qref, q, windZone, terrain, snowZone, altitude, height, lowland);
     }
     TextRecords rec(bytes);
-    // One record; 0 asks for the replacement.
+    // One record; 0 asks for the replacement. The whole-number fields take a
+    // fraction rounded half to even, and their limits judge the rounded value.
     rec.read({F::number(sk, kDefaultSnowLoadSkRange), F::number(qref, kDefaultQrefRange),
-              F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}), F::number(terrain, {0, 3}),
-              F::number(snowZone, {0, 5}), F::number(altitude, kDefaultSiteAltitudeRange),
+              F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}).rounded(),
+              F::number(terrain, {0, 3}).rounded(), F::number(snowZone, {0, 5}).rounded(),
+              F::number(altitude, kDefaultSiteAltitudeRange).rounded(),
               F::number(height, kDefaultBuildingHeightRange)});
     if (values == SnowWindValues::Nine)
-        rec.read({F::number(lowland, kAnyInt16)});
+        rec.read({F::number(lowland, kAnyInt16).rounded()});
     const bool whole = values == SnowWindValues::Nine ? rec.finish() : !rec.failed();
     if (!whole) {
         if (problem)

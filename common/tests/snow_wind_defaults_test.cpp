@@ -37,7 +37,6 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
         {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", "Zeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
         {"0.85,0.39,0.65,2,3,2,40000,12,-1\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
-        {"0.85,0.39,0.65,2.5,3,2,180,12,-1\r\n", "Zeile 1: „2.5“ ist keine ganze Zahl."},
         {"0.85,0.39,0.65,2,3,2,180,12,40000\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
@@ -66,6 +65,25 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         EXPECT_EQ(snowWindDefaultsBytes(d), edge);
     }
+    // A fraction in a whole-number field is taken rounded half to even; the
+    // limits judge the rounded value, and a 0 it gives takes the replacement.
+    struct Rounded {
+        QByteArray bytes, taken; // taken empty: refused, every replacement
+    } rounded[] = {
+        {"0.85,0.39,0.65,2.5,2,3.5,300.5,12,-1.5\r\n", "0.85,0.39,0.65,2,2,4,300,12,-2\r\n"},
+        {"0.85,0.39,0.65,8.5,2.5,4.5,301.5,12,-0.5\r\n", "0.85,0.39,0.65,8,2,4,302,12,0\r\n"},
+        {"0.85,0.39,0.65,0.4,0.5,1.5,32766.5,12,-32768.5\r\n", "0.85,0.39,0.65,1,1,2,32766,12,-32768\r\n"},
+        {"0.85,0.39,0.65,2,3.5,2,180,12,-1\r\n", ""},
+        {"0.85,0.39,0.65,2,3,2,32767.5,12,-1\r\n", ""},
+        {"0.85,0.39,0.65,2,3,2,180,12,32767.5\r\n", ""},
+    };
+    for (const Rounded& c : rounded) {
+        QString problem;
+        const SnowWindDefaults d = readSnowWindDefaults(c.bytes, &problem);
+        EXPECT_EQ(problem.isEmpty(), !c.taken.isEmpty()) << c.bytes.toStdString() << " " << problem.toStdString();
+        EXPECT_EQ(snowWindDefaultsBytes(d), c.taken.isEmpty() ? snowWindDefaultsBytes(programs) : c.taken)
+            << c.bytes.toStdString();
+    }
     // The nine values over two lines read as on one.
     QString problem;
     const SnowWindDefaults split = readSnowWindDefaults("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", &problem);
@@ -88,6 +106,11 @@ TEST(SnowWindDefaultsFile, TheFirstEightValuesAloneLeaveTheRestUnread)
         EXPECT_EQ(snowWindDefaultsBytes(d), eight) << taken.toStdString();
     }
     QString problem;
+    // Whole-number fields take a fraction rounded half to even here too.
+    const SnowWindDefaults rounded =
+        readSnowWindDefaults("0.85,0.39,0.65,2.5,2,3.5,300.5,12\r\n", &problem, SnowWindValues::FirstEight);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(snowWindDefaultsBytes(rounded), QByteArray("0.85,0.39,0.65,2,2,4,300,12,0\r\n"));
     const SnowWindDefaults cut = readSnowWindDefaults("0.85,0.39,0.65,2,3,2,180\r\n", &problem, SnowWindValues::FirstEight);
     EXPECT_EQ(problem.toStdString(), "Die Datei endet nach Zeile 1, es fehlen weitere Werte.");
     EXPECT_EQ(snowWindDefaultsBytes(cut), snowWindDefaultsBytes(SnowWindDefaults()));
@@ -149,6 +172,14 @@ TEST(SnowWindDefaultsFile, EveryDamageKindIsRefusedOrTakesTheProgramsValue)
             const ReadResult r = readCopy(c.bytes);
             EXPECT_TRUE(r.taken) << c.what.toStdString();
             EXPECT_EQ(fieldsOf(r.saved.split('\n')[0]).value(c.field), replacements[c.field]) << c.what.toStdString();
+            continue;
+        }
+        // "2.4" in a whole-number field is taken as 2.
+        if (c.kind == QLatin1String("fraction in a whole number") && c.field != 7) {
+            const ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken) << c.what.toStdString();
+            EXPECT_EQ(fieldsOf(r.saved.split('\n')[0]).value(c.field), fieldsOf(kGood.split('\n')[0]).value(c.field))
+                << c.what.toStdString();
             continue;
         }
         // The lowland flag takes any whole number: a digit behind it is one.

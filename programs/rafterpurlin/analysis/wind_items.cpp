@@ -56,8 +56,14 @@ public:
 
     double length(int i) const { return m_.beam.MemberLength(i); }
 
-    // The stretch of length c from the left end gets the excess d.
-    void Z(double c, double d)
+    // Where the member after the left cantilever starts: the length of the
+    // members before it, from the left end of the purlin.
+    double firstSpanStart() const { return p_.CantileverLeft > 0 ? length(1) : 0; }
+
+    // The stretch of length c from the left end gets the excess d; the
+    // member after the left cantilever is taken to start at `start`.
+    void Z(double c, double d) { Z(c, d, p_.CantileverLeft); }
+    void Z(double c, double d, double start)
     {
         const double CL = p_.CantileverLeft;
         if (c < CL) {
@@ -66,7 +72,7 @@ public:
         }
         if (CL > 0)
             L(1, d);
-        double x = CL;
+        double x = start;
         for (int i = CL > 0 ? 2 : 1; i <= count_; ++i) {
             const double len = length(i);
             if (x + len <= c)
@@ -315,7 +321,11 @@ void BuildFlatRoofWindItems(Model& m)
                 w.A(p.ConstantWindPressure);
                 continue;
             }
-            w.withEndZones(wG, E, wF);
+            // The left corner is measured from the purlin's left end, also
+            // when the left cantilever value lies below 0.
+            w.A(wG);
+            w.Z(E, wF - wG, w.firstSpanStart());
+            w.R(E, wF - wG);
         } else {
             w.A(constant ? double(p.ConstantWindPressure) : p.FlatRoofArea == 1 ? wH : wI);
             w.underwind(underwind, wU, w.W(23));

@@ -492,6 +492,36 @@ TEST(PurlinWindItems, FlatRoofEdgePurlinNeedsMoreThanFiftyItems)
     EXPECT_EQ(m.loads.MemberLoadCount(13), 0);
 }
 
+TEST(PurlinWindItems, FlatRoofCornerRunsFromTheLeftEndWithACantileverBelowZero)
+{
+    // Cantilever value -1 m: members of 5 and 5 m from x = 0. E 2,5 m, e 100,
+    // wG -1,2, wF -1,8: the left corner excess -0,6 kN/m lies on member 1
+    // from 0 to 2,5 m, Δ = 2,5/19, in all -0,6 · 2,5 = -1,5 kN.
+    Model m = loadedPurlin({5, 5}, -1, 0);
+    m.in.RoofPitch = 2;
+    m.in.EdgePurlin = -1;
+    m.in.InfluenceWidth = 100;
+    m.in.GableUnderwindOn = false;
+    m.TotalLength = totalLength(m.in);
+    m.roofLoads.WindEndZoneLength = 2.5;
+    m.roofLoads.WindPressures[8] = -1.2f;
+    m.roofLoads.WindPressures[4] = -1.8f;
+    BuildFlatRoofWindItems(m);
+    std::vector<const MemberLoadItem*> corner;
+    for (const MemberLoadItem& it : m.loads.MemberLoads(5))
+        if (it.MemberLoadType == 2 && it.MemberLoadMember == 1)
+            corner.push_back(&it);
+    ASSERT_EQ(corner.size(), 20u);
+    EXPECT_EQ(corner.front()->MemberLoadX, 0.0);
+    EXPECT_NEAR(corner[1]->MemberLoadX, 2.5 / 19, 1e-12);
+    EXPECT_NEAR(corner.back()->MemberLoadX, 2.5, 1e-12);
+    EXPECT_NEAR(corner[1]->MemberLoadPn, -0.6 * 2.5 / 19, 1e-6);
+    double sum = 0;
+    for (const MemberLoadItem* it : corner)
+        sum += it->MemberLoadPn;
+    EXPECT_NEAR(sum, -1.5, 1e-6);
+}
+
 TEST(PurlinWindItems, PerpendicularItemsResolveOnTheStraightPurlin)
 {
     Model m = loadedPurlin({5, 5});
