@@ -196,8 +196,8 @@ TEST_F(Rafterpurlin, AnOlderFilesZerosOpenWithoutANotice)
 
 // A built-in class opens with its own characteristic values, whatever a
 // hand-edited file holds; "anderes Material" and a file naming no material
-// open with the file's values. Every material takes the file's gamma,M, not
-// the one of the position open before (1,3).
+// (or one beyond the list) open with the file's values. Every material takes
+// the file's gamma,M, not the one of the position open before (1,3).
 TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsMaterialValues)
 {
     struct Values {
@@ -216,6 +216,8 @@ TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsMaterialValues)
         {21, 21, 20, "Brettschichtholz GL28h", {26.5, 28, 2.5, 3.0, 12600, 0.5}},
         {29, 29, 28, "anderes Material", edited},
         {0, 0, -1, "", edited},
+        // A material beyond the list opens as none.
+        {30, 0, -1, "", edited},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material);
