@@ -1120,7 +1120,7 @@ void Form1::setNewPositionControls()
 
 void Form1::setControlsFromModel()
 {
-    // The file's own material values: the list's handler below overwrites them.
+    // The file's own values: the list's handler below overwrites the model.
     const Position p = model().in;
     SelectedSpanRow = 0;
     fillSpanTable();
@@ -1137,13 +1137,17 @@ void Form1::setControlsFromModel()
     MaterialBox->setListIndex(p.MaterialIndex - 1);
     ComboMat->setListIndex(p.UserMaterialIndex - 1);
     model().in.UserMaterialIndex = p.UserMaterialIndex;
-    TextBox2[0]->setValue(p.Fc0k);
-    TextBox2[1]->setValue(p.Fmk);
-    TextBox2[2]->setValue(p.Fvk);
-    TextBox2[3]->setValue(p.Fc90k);
-    TextBox2[8]->setValue(p.Ft90k);
+    // A built-in class keeps the values its handler wrote; for "anderes
+    // Material" and for no material the handler wrote none of the file's.
+    if (p.MaterialIndex < 1 || p.MaterialIndex >= common::kOtherTimberMaterial) {
+        TextBox2[0]->setValue(p.Fc0k);
+        TextBox2[1]->setValue(p.Fmk);
+        TextBox2[2]->setValue(p.Fvk);
+        TextBox2[3]->setValue(p.Fc90k);
+        TextBox2[8]->setValue(p.Ft90k);
+        TextBox2[5]->setValue(p.E0Mean);
+    }
     TextBox2[4]->setValue(p.GammaM);
-    TextBox2[5]->setValue(p.E0Mean);
 }
 
 void Form1::drawLoadedPosition()

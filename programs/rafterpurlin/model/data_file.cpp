@@ -129,11 +129,10 @@ using common::kAnySingle;
 // cannot take makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
-// and is computed and saved as 0; a negative count has no rows; a bolt or
-// nail size beyond its table leaves that joint check not possible). Refused,
-// besides counts beyond their tables, stays a material beyond the list (the
-// list keeps the entry of the position before, which the calculation would
-// then take).
+// and is computed and saved as 0, and so is a material beyond the list,
+// which would otherwise take the entry of the position open before; a
+// negative count has no rows; a bolt or nail size beyond its table leaves
+// that joint check not possible). Refused are counts beyond their tables.
 
 // An integer field takes any number, as a whole-number conversion takes it:
 // rounded half to even ("2.5" is 2, "3.5" is 4). Only a number the
@@ -227,7 +226,7 @@ void readMaterial(common::TextRecords& rec, Position& p)
 {
     WholeNumbers whole;
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({whole(p.MaterialIndex, {0, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
+    rec.read({whole(p.MaterialIndex), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAnyNumber),
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     Flag constantWind{p.ConstantWindOn};
@@ -314,6 +313,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         return false;
     }
 
+    if (p.MaterialIndex < 0 || p.MaterialIndex > common::kTimberClassCount)
+        p.MaterialIndex = 0;
     // Older files hold 0 for these: they take the first entry.
     common::zeroTo(p.UserMaterialIndex, Int16(1));
     common::zeroTo(p.AxialCheckMode, Int16(1));

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     DataFile, DamagedFile,
     ::testing::Values(Damaged{"21 spans", withLine(6, "21")}, Damaged{"21 hinges", withLine(27, "21")},
                       Damaged{"201 remark lines", withLine(32, "201")},
-                      Damaged{"material 30", withLine(23, "30,24,2,2.5,0.4,21,11000,1.3")},
+                      Damaged{"material beyond 16 bits", withLine(23, "32768,24,2,2.5,0.4,21,11000,1.3")},
                       Damaged{"text for a number", withLine(14, "\"zehn\",300")},
                       Damaged{"short file", kGood.left(kGood.lastIndexOf("22,22"))},
                       Damaged{"empty file", QByteArray()}, Damaged{"not a number", withLine(7, "nan")}));
@@ -280,7 +280,14 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readCopy, kOlderFileValues);
         expectEachRefused(cutInsideFields(file), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValuesAndFractions);
+        // A material beyond the list opens as none, which a test of its own
+        // pins.
+        const int materialLine = 19 + 2 * position.in.SpanCount;
+        std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(file);
+        std::erase_if(copies, [materialLine](const DamagedCopy& c) {
+            return c.line == materialLine && c.field == 0 && (c.value == "-1" || c.value == "-32768");
+        });
+        expectNoDamageTakenSilently(copies, readCopy, kOlderFileValuesAndFractions);
     }
 }
 
@@ -523,14 +530,33 @@ TEST(DataFile, CountsWithAFractionAreTakenHalfToEven)
     EXPECT_EQ(m.in.SpanCount, 0);
 }
 
-// Refused stay a material beyond the list and what no field of its kind
-// holds. The open position stays as it was.
+// A material beyond the list opens as none, with the file's own strengths
+// and every other value of the file; a save writes material 0.
+TEST(DataFile, MaterialBeyondTheListOpensAsNone)
+{
+    const QByteArray strengths = ",30,2.2,2.8,0.45,25,11500,1.1";
+    const QByteArray saved = withLine(23, "0" + strengths);
+    for (const QByteArray material : {"30", "-1", "29.5", "32767", "-32768"}) {
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("offen");
+        m.in.MaterialIndex = 19;
+        QString problem;
+        ASSERT_TRUE(readDataBytes(withLine(23, material + strengths), m, &problem))
+            << material.constData() << ": " << problem.toStdString();
+        EXPECT_EQ(m.in.MaterialIndex, 0) << material.constData();
+        EXPECT_EQ(m.in.Fmk, 30) << material.constData();
+        EXPECT_EQ(m.in.E0Mean, 11500) << material.constData();
+        EXPECT_EQ(dataFileBytes(m), saved) << material.constData();
+    }
+}
+
+// Refused stays what no field of its kind holds. The open position stays as
+// it was.
 TEST(DataFile, ValuesTheCalculationCannotTakeStayRefused)
 {
     const FieldCase cases[] = {
-        {23, 0, "30", "material beyond the list"},
-        {23, 0, "-1", "material -1"},
-        {23, 0, "29.5", "material 29,5, taken as 30"},
+        {23, 0, "32768", "material beyond a 16-bit field"},
+        {23, 0, "-32769", "material below a 16-bit field"},
         {15, 2, "1E+39", "beyond a Single"},
         {16, 0, "32768", "beyond a 16-bit field"},
         {7, 0, "1e309", "beyond a Double"},

@@ -194,29 +194,81 @@ TEST_F(Rafterpurlin, AnOlderFilesZerosOpenWithoutANotice)
     EXPECT_EQ(form->windowTitle(), path);
 }
 
-TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsOwnMaterialValues)
+// A built-in class opens with its own characteristic values, whatever a
+// hand-edited file holds; "anderes Material" and a file naming no material
+// (or one beyond the list) open with the file's values. Every material takes
+// the file's gamma,M, not the one of the position open before (1,3).
+TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsMaterialValues)
 {
-    Model m = form->model();
-    setNewPosition(m);
-    m.in.SpanCount = 3;
-    m.in.SpanLength(3) = 4.0;
-    m.in.CantileverLeft = 0.8;
-    m.in.EdgePurlin = -1;
-    m.in.MaterialIndex = 29;
-    m.in.Fmk = 31.5;
-    const QString path = file(QStringLiteral("pos.rt3"));
-    ASSERT_TRUE(saveDataFile(path, m));
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_EQ(form->Tabelle1->Rows(), 3);
-    EXPECT_EQ(span(3), 4.0);
-    EXPECT_EQ(form->Textbox1[0]->value(), 0.8);
-    EXPECT_EQ(form->Check7->Value(), 1);
-    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("anderes Material"));
-    EXPECT_EQ(form->TextBox2[1]->value(), 31.5);
-    EXPECT_EQ(form->model().in.Fmk, 31.5);
-    EXPECT_EQ(form->model().TotalLength, 3 + 2.5 + 4 + 0.8);
-    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    struct Values {
+        double fc0k, fmk, fvk, fc90k, e0mean, ft90k;
+    };
+    const Values edited{25, 30, 2.2, 2.8, 11500, 0.45};
+    const struct {
+        int material, taken;
+        int listIndex;
+        const char* entry;
+        Values shown;
+    } cases[] = {
+        // C24: 21 / 24 / 2,0 / 2,5 / 11000 / 0,4 N/mm².
+        {6, 6, 5, "Nadelholz C24", {21, 24, 2.0, 2.5, 11000, 0.4}},
+        // GL28h: 26,5 / 28 / 2,5 / 3,0 / 12600 / 0,5 N/mm².
+        {21, 21, 20, "Brettschichtholz GL28h", {26.5, 28, 2.5, 3.0, 12600, 0.5}},
+        {29, 29, 28, "anderes Material", edited},
+        {0, 0, -1, "", edited},
+        // A material beyond the list opens as none.
+        {30, 0, -1, "", edited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.SpanCount = 3;
+        m.in.SpanLength(3) = 4.0;
+        m.in.CantileverLeft = 0.8;
+        m.in.EdgePurlin = -1;
+        m.in.MaterialIndex = Int16(c.material);
+        m.in.Fc0k = edited.fc0k;
+        m.in.Fmk = edited.fmk;
+        m.in.Fvk = edited.fvk;
+        m.in.Fc90k = edited.fc90k;
+        m.in.E0Mean = edited.e0mean;
+        m.in.Ft90k = edited.ft90k;
+        m.in.GammaM = 1.1f;
+        const QString path = file(QStringLiteral("pos.rt3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        // The position open before holds C24 and gamma,M 1,3.
+        form->FileSaved() = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        ASSERT_EQ(form->TextBox2[4]->value(), 1.3);
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(form->Tabelle1->Rows(), 3);
+        EXPECT_EQ(span(3), 4.0);
+        EXPECT_EQ(form->Textbox1[0]->value(), 0.8);
+        EXPECT_EQ(form->Check7->Value(), 1);
+        EXPECT_EQ(form->MaterialBox->ListIndex(), c.listIndex);
+        EXPECT_EQ(form->MaterialBox->Text(), QString::fromUtf8(c.entry));
+        const double boxes[6] = {form->TextBox2[0]->value(), form->TextBox2[1]->value(),
+            form->TextBox2[2]->value(), form->TextBox2[3]->value(), form->TextBox2[5]->value(),
+            form->TextBox2[8]->value()};
+        const Position& p = form->model().in;
+        const double model[6] = {p.Fc0k, p.Fmk, p.Fvk, p.Fc90k, p.E0Mean, p.Ft90k};
+        const double shown[6] = {c.shown.fc0k, c.shown.fmk, c.shown.fvk, c.shown.fc90k, c.shown.e0mean,
+            c.shown.ft90k};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_DOUBLE_EQ(boxes[i], shown[i]) << i;
+            EXPECT_DOUBLE_EQ(model[i], shown[i]) << i;
+        }
+        EXPECT_FLOAT_EQ(float(form->TextBox2[4]->value()), 1.1f);
+        EXPECT_FLOAT_EQ(p.GammaM, 1.1f);
+        EXPECT_EQ(p.MaterialIndex, c.taken);
+        EXPECT_EQ(form->model().TotalLength, 3 + 2.5 + 4 + 0.8);
+        EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    }
 }
 
 // The boxes show what the file holds beyond their limits, the inputs are
