@@ -43,7 +43,9 @@ void BuildBeamModel(Model& model)
     std::sort(hinges.begin(), hinges.end());
 
     // Nodes: the left end, the supports with the hinges inside each span, the
-    // right end. The count is what was placed.
+    // right end. They start at the first support, also when a left cantilever
+    // below 0 puts it there, so every support is a node. The count is what
+    // was placed.
     std::vector<double> nodes;
     if (CL > 0)
         nodes.push_back(0);
@@ -57,20 +59,6 @@ void BuildBeamModel(Model& model)
     }
     if (CR > 0)
         nodes.push_back(supports.back() + CR);
-    // Without a left cantilever and without hinges the nodes are the sums of
-    // the spans from x = 0: a cantilever below 0 then leaves them off the
-    // supports, and the solver reports the system unstable.
-    if (hinges.empty() && !(CL > 0)) {
-        nodes.assign(1, 0.0);
-        double sum = 0;
-        for (int i = 1; i <= n; ++i) {
-            if (p.SpanLength.inRange(i))
-                sum += p.SpanLength(i);
-            nodes.push_back(sum);
-        }
-        if (CR > 0)
-            nodes.push_back(sum + CR);
-    }
     const int count = std::min(int(nodes.size()), kMaxNodes);
     b.NodeCount = count;
     b.MemberCount = count - 1;

@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/analysis/load_cases.h"
 #include "programs/rafterpurlin/analysis/solver_run.h"
+#include "programs/rafterpurlin/analysis/support_forces.h"
 
 #include <gtest/gtest.h>
 
@@ -129,18 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 // A left cantilever below 0 (as a data file may hold one) is no cantilever:
-// the nodes run from 0 over the spans, the supports from -0,50 m, so no node
-// is held across the member and the system cannot stand.
-TEST(PurlinBeamModel, NegativeLeftCantileverHoldsNoNodeAcross)
+// the nodes start at it like the supports, -0,50 / 4,50 / 9,50 m, so every
+// support is a node held across the member and the first one along it.
+TEST(PurlinBeamModel, NegativeLeftCantileverPlacesTheNodesOnTheSupports)
 {
     Model m;
     setGeometry(m, {5, 5}, -0.5, 0);
-    EXPECT_EQ(nodeXs(m), (std::vector<double>{0, 5, 10}));
+    EXPECT_EQ(nodeXs(m), (std::vector<double>{-0.5, 4.5, 9.5}));
     EXPECT_FLOAT_EQ(m.beam.SupportX(1), -0.5f);
     EXPECT_FLOAT_EQ(m.beam.SupportX(3), 9.5f);
+    EXPECT_EQ(m.beam.MemberCount, 2);
+    const int fix[3][3] = {{0, 0, 1}, {1, 0, 1}, {1, 0, 1}};
     for (int k = 1; k <= 3; ++k)
-        EXPECT_EQ(m.beam.SupportFixity(k, 2), 1) << k;
-    EXPECT_EQ(m.beam.SupportFixity(1, 1), 0);
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(m.beam.SupportFixity(k, c), fix[k - 1][c - 1]) << k << "," << c;
 }
 
 TEST(PurlinBeamModel, CrossSectionRecord)
@@ -590,6 +593,27 @@ TEST(PurlinSolverRun, LoadCasesAnalysedAndUnstableStop)
         EXPECT_EQ(v, 0.0);
     for (float v : u.results.DeflectionLine.raw())
         EXPECT_EQ(v, 0.0f);
+}
+
+// Spans 5 / 5 m from a left cantilever value of -0,50 m under g = 1 kN/m:
+// reactions 3/8 · 5 = 1,875, 10/8 · 5 = 6,25 and 1,875 kN, each times 1,35
+// as the design support force.
+TEST(PurlinSupportForces, NegativeLeftCantileverGivesEverySupportItsForce)
+{
+    Model m = loadedPurlin({5, 5}, -0.5, 0);
+    m.TotalLength = totalLength(m.in);
+    m.in.HeldInY = -1;
+    m.in.PointLoadOn = false;
+    m.roofLoads.DeadLoadComponents[4] = 1.0f;
+    for (float& s : m.roofLoads.SnowLoadComponents)
+        s = 0;
+    BuildLoadCases(m);
+    DimensionResultArrays(m);
+    ASSERT_TRUE(SolveFrame(m));
+    CollectSupportForces(m);
+    const double expected[3] = {2.53125, 8.4375, 2.53125};
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_NEAR(m.supports.DesignSupportForces(k, 1), expected[k - 1], 1e-4) << k;
 }
 
 namespace {
