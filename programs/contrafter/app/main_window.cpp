@@ -773,6 +773,7 @@ void Form1::Zeichnen2()
     GraphicView v = viewOf(state_);
     contrafter::Zeichnen2(*Picture1, model(), v);
     keepView(state_, v);
+    Picture1->setMousePointer(platform::vbCustom);
 }
 
 // --- zoom --------------------------------------------------------------------------

@@ -257,8 +257,12 @@ TEST_F(Contrafter, DrawingSurfaceShowsItsOwnPointer)
         EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor) << button;
         EXPECT_EQ(form->toolbar()->cursor().shape(), Qt::ArrowCursor) << button;
     }
+    // Both drawings, the system and the additional loads, end on it.
     form->Picture1->setMousePointer(platform::vbArrow);
     form->Zeichnen1();
+    EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor);
+    form->Picture1->setMousePointer(platform::vbArrow);
+    form->Zeichnen2();
     EXPECT_EQ(form->Picture1->cursor().shape(), Qt::BitmapCursor);
 }
 
