@@ -878,6 +878,8 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     const QString refusal = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
     EXPECT_EQ(form->Label5[0]->text(), refusal);
     EXPECT_TRUE(form->Label5[1]->text().isEmpty());
+    // Centric compression needs no lateral-torsional check, profile or not.
+    EXPECT_EQ(form->Label5[2]->text(), QStringLiteral("Kein Nachweis für Biegedrillknicken erforderlich!"));
     // The deflection reads E·I only, so its line stays.
     EXPECT_EQ(form->Label5[4]->text(), deflection);
     // With loads the view and the printout open: their input chapters stand,
@@ -889,8 +891,10 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     ASSERT_NE(view, nullptr);
     const QString text = view->Rbox1->Text();
     for (const char* check : {"Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n\n",
-                              "Nachweis Biegeknicken (DIN 18800):\n\n", "Nachweis Biegedrillknicken (DIN 18800):\n\n"})
+                              "Nachweis Biegeknicken (DIN 18800):\n\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(check) + refusal)) << check;
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Nachweis Biegedrillknicken (DIN 18800):\n\nDer Nachweis für Biegedrillknicken ist nicht erforderlich!")));
     view->ComEnde->click();
     settle();
     form->ComErgDruck_Click();
