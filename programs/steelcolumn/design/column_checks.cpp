@@ -571,8 +571,7 @@ ResultLabel plain(const char* text)
 // the three result lines.
 void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int emptyCount, bool fullCheck)
 {
-    // A row that dropped out of the load sets is a load entered all the same.
-    d.NoLoadsEntered = emptyCount == a.CombinationCount && in.UnusableLoadRow.empty();
+    d.NoLoadsEntered = emptyCount == a.CombinationCount;
     bool ltb = false, buckling = false;
     for (int k = 1; k <= kDesignSlots; ++k) {
         ltb = ltb || d.LtbCheckApplies(k);
@@ -665,7 +664,7 @@ bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAn
         return false;
     d.NoValidProfile = true;
     const int empty = setCasesFromLoads(d, in, a, axis);
-    d.NoLoadsEntered = empty == a.CombinationCount && in.UnusableLoadRow.empty();
+    d.NoLoadsEntered = empty == a.CombinationCount;
     bool ltb = false, buckling = false;
     for (int k = 1; k <= kDesignSlots; ++k) {
         ltb = ltb || d.LtbCheckApplies(k);

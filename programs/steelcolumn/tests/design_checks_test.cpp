@@ -473,6 +473,19 @@ TEST(ColumnChecks, ResultLines)
     } cases[] = {
         {"no loads", [](Column&) {}, 2, "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
         {"no loads, stress line", [](Column&) {}, 0, ""},
+        // A row that dropped out of the load sets leaves every combination
+        // empty all the same: no check can be made.
+        {"only a row the calculation cannot take",
+         [](Column& c) { c.in.UnusableLoadRow = "Lastzeile Stablast 1"; }, 2,
+         "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
+        {"only a row the calculation cannot take, stress line",
+         [](Column& c) { c.in.UnusableLoadRow = "Lastzeile Stablast 1"; }, 0, ""},
+        {"only a row the calculation cannot take, no profile",
+         [](Column& c) {
+             c.in.UnusableLoadRow = "Lastzeile Stablast 1";
+             c.in.SectionArea = 0;
+         },
+         2, "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
         {"vz 0,91",
          [](Column& c) {
              c.analyse();

@@ -619,6 +619,32 @@ TEST_F(Steelcolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
     EXPECT_EQ(readAll(path), dataFileBytes(f));
 }
 
+// Without self weight and with a bar row of a kind beyond the list as the
+// only load, every combination is empty: the result lines and both result
+// buttons say that no loads were entered.
+TEST_F(Steelcolumn, OnlyALoadRowTheCalculationCannotTakeCountsAsNoLoads)
+{
+    m().NodeLoadCount = 0;
+    m().IncludeSelfWeight = false;
+    m().BarLoadCount = 1;
+    const float row[7] = {6, 1, 1, 3, 3, 0, 0};
+    for (int c = 0; c < 7; ++c)
+        m().BarLoads(1, c + 1) = row[c];
+    form->RunCalculation();
+    ASSERT_TRUE(m().design.NoLoadsEntered);
+    EXPECT_TRUE(form->Label5[0]->text().isEmpty());
+    EXPECT_TRUE(form->Label5[1]->text().isEmpty());
+    EXPECT_EQ(form->Label5[2]->text(), QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
+    const QString noLoads = QStringLiteral("Es wurden keine Lasten eingegeben!");
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgEins_Click();
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgDruck_Click();
+    settle();
+    EXPECT_EQ(openWindow<Form23>(), nullptr);
+    EXPECT_EQ(openWindow<Form6>(), nullptr);
+}
+
 // A table that cannot be opened gives its family one empty profile, and a
 // table shorter than its count keeps the rows it holds, the others empty;
 // neither is named. An empty row cannot be designed. IPE 80 A: A = 2 · 46 ·
