@@ -176,6 +176,13 @@ private:
 // A load table with its underlined bold caption row.
 void loadTable(Writer& w, const QList<QStringList>& rows) { tableRows(w, rows, true); }
 
+// A list code as the row holds it, or 0 when it is not a whole number from 1
+// to size: such a code matches no entry.
+int listCode(float v, int size)
+{
+    return v >= 1 && v <= float(size) && v == std::floor(v) ? int(v) : 0;
+}
+
 void nodeLoads(Writer& w, const Model& m)
 {
     if (m.NodeLoadCount == 0) {
@@ -193,8 +200,8 @@ void nodeLoads(Writer& w, const Model& m)
     for (int i = 1; i <= m.NodeLoadCount; ++i) {
         if (!m.NodeLoads.inRange(i, 1))
             break;
-        const int kind = int(cell(m.NodeLoads, i, 1)), dir = int(cell(m.NodeLoads, i, 2)),
-                  action = int(cell(m.NodeLoads, i, 3));
+        const int kind = listCode(cell(m.NodeLoads, i, 1), 2), dir = listCode(cell(m.NodeLoads, i, 2), 3),
+                  action = listCode(cell(m.NodeLoads, i, 3), 4);
         rows.append({kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString(),
                      dir >= 1 && dir <= 3 ? QString::number(dir) : QString(),
                      action >= 1 && action <= 4 ? QString::fromUtf8(actions[action]) : QString(),
@@ -234,8 +241,8 @@ void barLoads(Writer& w, const Model& m)
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         if (!m.BarLoads.inRange(i, 1))
             break;
-        const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
-                  action = int(cell(m.BarLoads, i, 3));
+        const int kind = listCode(cell(m.BarLoads, i, 1), 5), dir = listCode(cell(m.BarLoads, i, 2), 2),
+                  action = listCode(cell(m.BarLoads, i, 3), 4);
         TabLine row;
         if (kind >= 1 && kind <= 5)
             row << QString::fromUtf8(kinds[kind]);
