@@ -313,8 +313,18 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
+    auto combinationHeading = [&w] {
+        w << LF;
+        w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
+                              << QString(58, QLatin1Char('-')) << LF;
+        w.size(8).bold(false);
+    };
+    // A row the calculation cannot take leaves every reaction without its
+    // load: each chapter names the row in place of its tables.
     if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
         w.bold(false) << supportReactionsRefused(row) << LF << LF;
+        combinationHeading();
+        w << supportReactionsRefused(row) << LF << LF;
         return;
     }
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
@@ -351,10 +361,7 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
 
     const int count = m.AccidentalSnow ? 12 : 10;
-    w << LF;
-    w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
-                          << QString(58, QLatin1Char('-')) << LF;
-    w.size(8).bold(false);
+    combinationHeading();
     for (int k = 1; k <= count; ++k) {
         const QString name = k < int(a.CombinationNames.size()) ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
                                                                  : QString();

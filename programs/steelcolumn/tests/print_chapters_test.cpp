@@ -1170,6 +1170,12 @@ TEST(Design, ALoadRowTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
         EXPECT_TRUE(text.contains(n)) << n.toStdString();
     for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    // As in the printout, each reaction chapter keeps its heading over the note.
+    EXPECT_EQ(text.count(notes[4]), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))
+                              + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):\n")
+                              + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
     // The row itself stands in the load table as entered.
     EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
 }
