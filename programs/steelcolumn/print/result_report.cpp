@@ -310,6 +310,13 @@ void supportReactionChapters(Writer& w, const Model& m)
     if (m.ImpactLoadZ != 0)
         rows.append({QStringLiteral("Fz,Anprall"), 6, true});
 
+    // The impact rows left out of a table, named below it.
+    auto impactNotes = [&] {
+        for (const Row& r : rows)
+            if (impactReactionsRefused(m, r.action))
+                w << impactReactionsNote(r.label) << LF;
+    };
+
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
@@ -336,9 +343,11 @@ void supportReactionChapters(Writer& w, const Model& m)
         w << "Lastfall" << TAB << "V [kN]" << tabs(2) << "Hy [kN]" << TAB << "Hz [kN]" << LF;
         w.bold(false);
         for (const Row& r : rows)
-            w << r.label << (r.action == 2 ? TAB : QString()) << TAB << n2 << tabs(2)
-              << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 2, 2, 2, r.action))
-              << LF;
+            if (!impactReactionsRefused(m, r.action))
+                w << r.label << (r.action == 2 ? TAB : QString()) << TAB << n2 << tabs(2)
+                  << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2)
+                  << v(at(a.SupportReactions, 2, 2, 2, r.action)) << LF;
+        impactNotes();
         w << LF;
     }
     w.bold(true);
@@ -351,6 +360,8 @@ void supportReactionChapters(Writer& w, const Model& m)
     if (moments)
         foot[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
     for (const Row& r : rows) {
+        if (impactReactionsRefused(m, r.action))
+            continue;
         QStringList cells = {r.label, r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
                              v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action))};
         if (moments)
@@ -358,6 +369,7 @@ void supportReactionChapters(Writer& w, const Model& m)
         foot.append(cells);
     }
     tableRows(w, foot, false);
+    impactNotes();
     w << LF;
 
     const int count = m.AccidentalSnow ? 12 : 10;

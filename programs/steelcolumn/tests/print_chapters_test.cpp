@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -1178,4 +1180,52 @@ TEST(Design, ALoadRowTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
                               + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
     // The row itself stands in the load table as entered.
     EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
+}
+
+// Case S2 (pendulum column, H 4 m) with an impact of 10 kN in z at 1 m and
+// one of 10 kN in y at -1 m: the y impact's rows name the height in place of
+// their reactions, in both tables of the printout and of the view; the z
+// impact keeps its rows (foot Hz = 10·3/4 = 7,50 kN, head 10·1/4 = 2,50 kN)
+// and the design reactions, which leave the impact combinations out, stand.
+TEST(Design, AnImpactBelowTheFootNamesTheHeightInPlaceOfItsReactions)
+{
+    Job j;
+    Model& m = j.m;
+    runCaseS2(j, [](Model& c) {
+        c.ImpactPresent = true;
+        c.ImpactLoadY = 10;
+        c.ImpactHeightY = -1;
+        c.ImpactLoadZ = 10;
+        c.ImpactHeightZ = 1;
+    });
+    const QString note = QStringLiteral("Fy,Anprall: keine Angabe möglich (Anprallhöhe < 0)!");
+    auto magnitude = [](const QString& s) { return s.startsWith(QLatin1Char('-')) ? s.mid(1) : s; };
+
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintSupportReactions(p);
+    PrintCombinationSupportReactions(p);
+    EXPECT_EQ(j.count(note), 2);
+    EXPECT_EQ(j.count(QStringLiteral("Fy,Anprall")), 0);
+    EXPECT_EQ(j.count(QStringLiteral("Fz,Anprall")), 2);
+    int foot = 0, head = 0;
+    for (const auto& r : j.c.primitives()) {
+        if (r.kind != Kind::Text)
+            continue;
+        foot += magnitude(r.text) == QStringLiteral("7,50");
+        head += magnitude(r.text) == QStringLiteral("2,50");
+    }
+    EXPECT_EQ(foot, 1);
+    EXPECT_EQ(head, 1);
+    EXPECT_NE(j.text(QStringLiteral("Vd [kN]")), nullptr);
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString text = box.Text();
+    EXPECT_EQ(text.count(note), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("Fy,Anprall\t")));
+    const QRegularExpression zRow(QStringLiteral("\nFz,Anprall\t[^\n]*\t-?7,50\n"));
+    EXPECT_TRUE(text.contains(zRow));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vd [kN]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("LFK Nr.10: ")));
 }
