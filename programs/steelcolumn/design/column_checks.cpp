@@ -571,8 +571,7 @@ ResultLabel plain(const char* text)
 // the three result lines.
 void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int emptyCount, bool fullCheck)
 {
-    // A row that dropped out of the load sets is a load entered all the same.
-    d.NoLoadsEntered = emptyCount == a.CombinationCount && in.UnusableLoadRow.empty();
+    d.NoLoadsEntered = emptyCount == a.CombinationCount;
     bool ltb = false, buckling = false;
     for (int k = 1; k <= kDesignSlots; ++k) {
         ltb = ltb || d.LtbCheckApplies(k);
@@ -616,10 +615,11 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
             d.Labels[std::size_t(check)] = ResultLabel{refusedCheckText(check, reason), false, 0, {}, false};
 }
 
-// The combinations without any design value, told as the checks tell them:
-// axis 0 for the full check (moments below 0,1 kNm count as none), 1 or 2
-// for a column held in one direction.
-int emptyCombinations(const ColumnAnalysis& a, int axis)
+// The case of each combination and whether it needs the buckling checks,
+// formed from the loads alone, as the checks tell them: axis 0 for the full
+// check (moments below 0,1 kNm count as none), 1 or 2 for a column held in
+// one direction. Returns the number of empty combinations.
+int setCasesFromLoads(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int axis)
 {
     int empty = 0;
     for (int k = 1; k <= combinationsToCheck(a); ++k) {
@@ -634,24 +634,56 @@ int emptyCombinations(const ColumnAnalysis& a, int axis)
         } else {
             v.my = v.vz = 0;
         }
-        empty += v.n == 0 && v.my == 0 && v.mz == 0 && v.vy == 0 && v.vz == 0;
+        const bool hasMoment = v.my != 0 || v.mz != 0;
+        if (v.n == 0 && !hasMoment && v.vy == 0 && v.vz == 0) {
+            d.DesignCase(k) = 1;
+            d.LtbCheckApplies(k) = d.BucklingCheckApplies(k) = false;
+            ++empty;
+        } else if (v.n > 0 && !hasMoment) {
+            d.DesignCase(k) = 2;
+            d.LtbCheckApplies(k) = d.BucklingCheckApplies(k) = false;
+        } else if (hasMoment) {
+            d.DesignCase(k) = v.n < 0 ? 5 : v.n == 0 ? 6 : 4;
+            d.BucklingCheckApplies(k) = v.n < 0;
+            d.LtbCheckApplies(k) = axis == 0 && v.my != 0 && ltbApplies(d, in);
+        } else if (v.n < 0) {
+            d.DesignCase(k) = 3;
+            d.LtbCheckApplies(k) = false;
+            d.BucklingCheckApplies(k) = true;
+        }
     }
     return empty;
 }
 
-// Without a profile no ratio can be formed; whether loads were entered is
-// still told, since the result buttons hang on it.
+// Without a profile no ratio can be formed; whether loads were entered and
+// which checks they need is still told, since the result buttons and the
+// not-required lines hang on the loads alone.
 bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int axis)
 {
     if (profileUsable(in))
         return false;
     d.NoValidProfile = true;
-    d.NoLoadsEntered = emptyCombinations(a, axis) == a.CombinationCount && in.UnusableLoadRow.empty();
+    const int empty = setCasesFromLoads(d, in, a, axis);
+    d.NoLoadsEntered = empty == a.CombinationCount;
+    bool ltb = false, buckling = false;
+    for (int k = 1; k <= kDesignSlots; ++k) {
+        ltb = ltb || d.LtbCheckApplies(k);
+        buckling = buckling || d.BucklingCheckApplies(k);
+    }
+    d.LtbCheckRequired = ltb;
+    d.BucklingCheckRequired = buckling;
     d.Labels = {};
-    if (d.NoLoadsEntered)
+    if (d.NoLoadsEntered) {
         d.Labels[2] = plain("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!");
-    else
-        d.Labels[0] = plain(kNoValidProfile);
+        return true;
+    }
+    d.Labels[0] = plain(kNoValidProfile);
+    if (!d.BucklingCheckRequired)
+        d.Labels[1] = plain("Kein Nachweis für Biegeknicken erforderlich!");
+    if (!d.LtbCheckRequired)
+        d.Labels[2] = plain("Kein Nachweis für Biegedrillknicken erforderlich!");
+    if (axis == 0 && d.LtbNotApplicable)
+        d.Labels[2] = plain("Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ");
     return true;
 }
 
@@ -659,10 +691,8 @@ bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAn
 // (held in y), axis 2 about z only (held in z).
 void checkHeldColumn(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int axis)
 {
-    if (refuseWithoutProfile(d, in, a, axis)) {
-        d.LtbCheckRequired = false;
+    if (refuseWithoutProfile(d, in, a, axis))
         return;
-    }
     const int count = combinationsToCheck(a);
     int empty = 0;
     const bool aboutY = axis == 1;

@@ -161,6 +161,17 @@ inline QString supportReactionsRefused(const QString& row)
 {
     return QStringLiteral("Auflagerreaktionen: keine Angabe möglich (") + row + QStringLiteral(")!");
 }
+// An impact load below the foot stands off the column: the reactions of
+// its action (5 in y, 6 in z) are not told, and its row names why.
+inline bool impactReactionsRefused(const Model& m, int action)
+{
+    return (action == 5 && m.ImpactLoadY != 0 && m.ImpactHeightY < 0)
+           || (action == 6 && m.ImpactLoadZ != 0 && m.ImpactHeightZ < 0);
+}
+inline QString impactReactionsNote(const QString& label)
+{
+    return label + QStringLiteral(": keine Angabe möglich (Anprallhöhe < 0)!");
+}
 // The same in place of the deflections.
 inline QString deflectionsRefused(const QString& row)
 {

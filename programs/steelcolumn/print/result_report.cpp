@@ -176,6 +176,13 @@ private:
 // A load table with its underlined bold caption row.
 void loadTable(Writer& w, const QList<QStringList>& rows) { tableRows(w, rows, true); }
 
+// A list code as the row holds it, or 0 when it is not a whole number from 1
+// to size: such a code matches no entry.
+int listCode(float v, int size)
+{
+    return v >= 1 && v <= float(size) && v == std::floor(v) ? int(v) : 0;
+}
+
 void nodeLoads(Writer& w, const Model& m)
 {
     if (m.NodeLoadCount == 0) {
@@ -193,8 +200,8 @@ void nodeLoads(Writer& w, const Model& m)
     for (int i = 1; i <= m.NodeLoadCount; ++i) {
         if (!m.NodeLoads.inRange(i, 1))
             break;
-        const int kind = int(cell(m.NodeLoads, i, 1)), dir = int(cell(m.NodeLoads, i, 2)),
-                  action = int(cell(m.NodeLoads, i, 3));
+        const int kind = listCode(cell(m.NodeLoads, i, 1), 2), dir = listCode(cell(m.NodeLoads, i, 2), 3),
+                  action = listCode(cell(m.NodeLoads, i, 3), 4);
         rows.append({kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString(),
                      dir >= 1 && dir <= 3 ? QString::number(dir) : QString(),
                      action >= 1 && action <= 4 ? QString::fromUtf8(actions[action]) : QString(),
@@ -234,8 +241,8 @@ void barLoads(Writer& w, const Model& m)
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         if (!m.BarLoads.inRange(i, 1))
             break;
-        const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
-                  action = int(cell(m.BarLoads, i, 3));
+        const int kind = listCode(cell(m.BarLoads, i, 1), 5), dir = listCode(cell(m.BarLoads, i, 2), 2),
+                  action = listCode(cell(m.BarLoads, i, 3), 4);
         TabLine row;
         if (kind >= 1 && kind <= 5)
             row << QString::fromUtf8(kinds[kind]);
@@ -303,11 +310,28 @@ void supportReactionChapters(Writer& w, const Model& m)
     if (m.ImpactLoadZ != 0)
         rows.append({QStringLiteral("Fz,Anprall"), 6, true});
 
+    // The impact rows left out of a table, named below it.
+    auto impactNotes = [&] {
+        for (const Row& r : rows)
+            if (impactReactionsRefused(m, r.action))
+                w << impactReactionsNote(r.label) << LF;
+    };
+
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
+    auto combinationHeading = [&w] {
+        w << LF;
+        w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
+                              << QString(58, QLatin1Char('-')) << LF;
+        w.size(8).bold(false);
+    };
+    // A row the calculation cannot take leaves every reaction without its
+    // load: each chapter names the row in place of its tables.
     if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
         w.bold(false) << supportReactionsRefused(row) << LF << LF;
+        combinationHeading();
+        w << supportReactionsRefused(row) << LF << LF;
         return;
     }
     const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
@@ -319,9 +343,11 @@ void supportReactionChapters(Writer& w, const Model& m)
         w << "Lastfall" << TAB << "V [kN]" << tabs(2) << "Hy [kN]" << TAB << "Hz [kN]" << LF;
         w.bold(false);
         for (const Row& r : rows)
-            w << r.label << (r.action == 2 ? TAB : QString()) << TAB << n2 << tabs(2)
-              << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 2, 2, 2, r.action))
-              << LF;
+            if (!impactReactionsRefused(m, r.action))
+                w << r.label << (r.action == 2 ? TAB : QString()) << TAB << n2 << tabs(2)
+                  << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2)
+                  << v(at(a.SupportReactions, 2, 2, 2, r.action)) << LF;
+        impactNotes();
         w << LF;
     }
     w.bold(true);
@@ -334,6 +360,8 @@ void supportReactionChapters(Writer& w, const Model& m)
     if (moments)
         foot[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
     for (const Row& r : rows) {
+        if (impactReactionsRefused(m, r.action))
+            continue;
         QStringList cells = {r.label, r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
                              v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action))};
         if (moments)
@@ -341,13 +369,11 @@ void supportReactionChapters(Writer& w, const Model& m)
         foot.append(cells);
     }
     tableRows(w, foot, false);
+    impactNotes();
     w << LF;
 
     const int count = m.AccidentalSnow ? 12 : 10;
-    w << LF;
-    w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
-                          << QString(58, QLatin1Char('-')) << LF;
-    w.size(8).bold(false);
+    combinationHeading();
     for (int k = 1; k <= count; ++k) {
         const QString name = k < int(a.CombinationNames.size()) ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
                                                                  : QString();

@@ -40,6 +40,18 @@ std::vector<ActionRow> actionRows(const Model& m)
     return rows;
 }
 
+// The impact rows left out of a table, named below it.
+void impactNotes(ColumnPrintout& p)
+{
+    for (const ActionRow& r : actionRows(p.m)) {
+        if (!impactReactionsRefused(p.m, r.action))
+            continue;
+        printAt(p.c, 20, p.LineY, impactReactionsNote(r.label));
+        p.LineY += 5;
+        p.PagePosition = p.LineY;
+    }
+}
+
 void endTable(ColumnPrintout& p, double gap)
 {
     // A continuation page that got no row: the next block goes below its rule.
@@ -79,6 +91,8 @@ void actionFootTable(ColumnPrintout& p, bool moments)
     t.header(p.LineY, heads, 1, 1);
     for (const ActionRow& r : actionRows(m)) {
         const int a = r.action;
+        if (impactReactionsRefused(m, a))
+            continue;
         Cells cells = {{21, r.label},
                        {42, a <= 4 ? F(common::at(R, 1, 1, 1, a), "0.00") : kZero},
                        {77, F(common::at(R, 1, 2, 1, a), "0.00")},
@@ -90,6 +104,7 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         t.row(cells, true);
     }
     endTable(p, 8);
+    impactNotes(p);
 }
 
 void combinationFootTable(ColumnPrintout& p, int n, bool moments)
@@ -126,12 +141,14 @@ void PrintSupportReactions(ColumnPrintout& p)
                   {106, QStringLiteral("Hz [kN]")}},
                  1, 1);
         for (const ActionRow& r : actionRows(m))
-            t.row({{21, r.label},
-                   {42, kZero},
-                   {77, F(common::at(R, 2, 2, 1, r.action), "0.00")},
-                   {107, F(common::at(R, 2, 2, 2, r.action), "0.00")}},
-                  true);
+            if (!impactReactionsRefused(m, r.action))
+                t.row({{21, r.label},
+                       {42, kZero},
+                       {77, F(common::at(R, 2, 2, 1, r.action), "0.00")},
+                       {107, F(common::at(R, 2, 2, 2, r.action), "0.00")}},
+                      true);
         endTable(p, 6);
+        impactNotes(p);
         p.blockStart(m.ImpactPresent ? 228 : 240);
         footTitle(p);
         actionFootTable(p, m.SystemKind != 1);

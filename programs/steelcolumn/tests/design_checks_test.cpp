@@ -473,6 +473,19 @@ TEST(ColumnChecks, ResultLines)
     } cases[] = {
         {"no loads", [](Column&) {}, 2, "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
         {"no loads, stress line", [](Column&) {}, 0, ""},
+        // A row that dropped out of the load sets leaves every combination
+        // empty all the same: no check can be made.
+        {"only a row the calculation cannot take",
+         [](Column& c) { c.in.UnusableLoadRow = "Lastzeile Stablast 1"; }, 2,
+         "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
+        {"only a row the calculation cannot take, stress line",
+         [](Column& c) { c.in.UnusableLoadRow = "Lastzeile Stablast 1"; }, 0, ""},
+        {"only a row the calculation cannot take, no profile",
+         [](Column& c) {
+             c.in.UnusableLoadRow = "Lastzeile Stablast 1";
+             c.in.SectionArea = 0;
+         },
+         2, "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
         {"vz 0,91",
          [](Column& c) {
              c.analyse();
@@ -630,5 +643,53 @@ TEST(ColumnChecks, NegativeBucklingFactorAboutZRefusesLateralTorsionalBuckling)
         CheckColumnDesign(col.d, col.in, col.a);
         EXPECT_EQ(shown(col.d.Labels[2]), c.l2);
         EXPECT_FALSE(col.d.Labels[2].red);
+    }
+}
+
+// Without a profile the loads alone still tell which checks they need: a
+// check not required says so, the stress line carries the no-profile note,
+// and a required buckling check leaves its line empty.
+TEST(ColumnChecks, WithoutAProfileTheLoadsStillTellWhichChecksAreNeeded)
+{
+    const std::string none = "Kein gültiges Profil gewählt - kein Nachweis möglich!";
+    const std::string noBuckling = "Kein Nachweis für Biegeknicken erforderlich!";
+    const std::string noLtb = "Kein Nachweis für Biegedrillknicken erforderlich!";
+    const struct {
+        const char* what;
+        int restraint;
+        double n, q; // node load at the head [kN], uniform bar load in y [kN/m]
+        int family;
+        bool buckling, ltb;
+        std::string l1, l2;
+    } cases[] = {
+        {"free, tension", 1, -100, 0, 1, false, false, noBuckling, noLtb},
+        {"free, compression", 1, 100, 0, 1, true, false, "", noLtb},
+        {"free, compression and My", 1, 100, 2, 1, true, true, "", ""},
+        {"free, tension and My", 1, -100, 2, 1, false, true, noBuckling, ""},
+        {"free, tension and My, hollow section", 1, -100, 2, 12, false, false, noBuckling, noLtb},
+        {"free, tension and My, family 19", 1, -100, 2, 19, false, false, noBuckling,
+         "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! "},
+        {"held in y, tension", 2, -100, 0, 1, false, false, noBuckling, noLtb},
+        {"held in y, compression and My", 2, 100, 2, 1, true, false, "", noLtb},
+        {"held in z, compression", 3, 100, 0, 1, true, false, "", noLtb},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Column col(4);
+        col.loads.nodeLoads = {centric(1, c.n)};
+        if (c.q != 0)
+            col.loads.barLoads = {{2, 2, 2, c.q, c.q, 0, 0}};
+        col.loads.HeadRestraint = c.restraint;
+        col.in.ProfileFamily = c.family;
+        col.in.SectionArea = 0;
+        col.in.PlasticNormalForce = 0;
+        col.check();
+        EXPECT_TRUE(col.d.NoValidProfile);
+        EXPECT_FALSE(col.d.NoLoadsEntered);
+        EXPECT_EQ(col.d.BucklingCheckRequired, c.buckling);
+        EXPECT_EQ(col.d.LtbCheckRequired, c.ltb);
+        EXPECT_EQ(shown(col.d.Labels[0]), none);
+        EXPECT_EQ(shown(col.d.Labels[1]), c.l1);
+        EXPECT_EQ(shown(col.d.Labels[2]), c.l2);
     }
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -996,58 +998,78 @@ TEST(Design, ReductionNotesFollowTheStressCheck)
 // An own-profile list of one empty row (as a missing file gives it) under
 // G 50 kN and Q 20 kN at the head of a 3 m pendulum column: A, I and Npl,d
 // are 0, so no ratio and no slenderness can be formed. The section values
-// print as the row holds them, and each check carries the note in place of
-// its figures; no check reads as passed.
+// print as the row holds them, and each required check carries the note in
+// place of its figures; no check reads as passed. Whether a check is needed
+// comes from the loads alone: in compression lateral-torsional buckling is
+// not, in tension neither buckling check is.
 TEST(Design, AnEmptyProfileRowPrintsItsValuesAndTheNoteInEachCheck)
 {
-    Job j;
-    Model& m = j.m;
-    m.ProfileFamily = kOwnProfileFamily;
-    m.ProfileIndex = 1;
-    m.ColumnHeight = 3;
-    common::ProfileTable t;
-    t.setCount(kOwnProfileFamily, 1);
-    TakeOwnProfileValues(m, t);
-    j.nodeLoad(1, 1, 1, 1, 50);
-    j.nodeLoad(2, 1, 1, 4, 20);
-    AnalysisSteps steps;
-    RunCalculation(m, steps);
-    ASSERT_TRUE(m.design.NoValidProfile);
-    ASSERT_FALSE(m.design.NoLoadsEntered);
     const QString note = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
+    const QString noBuckling =
+        QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!");
+    const QString noLtb = QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!");
     const QString heads[] = {QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):"),
                              QStringLiteral("Nachweis Biegeknicken (DIN 18800):"),
                              QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):")};
+    const struct {
+        const char* what;
+        double sign;
+        int notes;
+        QString buckling, ltb;      // printout lines under the headings
+        QString bucklingHead;       // the view's buckling heading
+    } cases[] = {
+        {"compression", 1, 2, note, noLtb, heads[1]},
+        {"tension", -1, 1, noBuckling, noLtb, QStringLiteral("Nachweis Biegeknicken: (DIN 18800):")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job j;
+        Model& m = j.m;
+        m.ProfileFamily = kOwnProfileFamily;
+        m.ProfileIndex = 1;
+        m.ColumnHeight = 3;
+        common::ProfileTable t;
+        t.setCount(kOwnProfileFamily, 1);
+        TakeOwnProfileValues(m, t);
+        j.nodeLoad(1, 1, 1, 1, c.sign * 50);
+        j.nodeLoad(2, 1, 1, 4, c.sign * 20);
+        AnalysisSteps steps;
+        RunCalculation(m, steps);
+        ASSERT_TRUE(m.design.NoValidProfile);
+        ASSERT_FALSE(m.design.NoLoadsEntered);
 
-    ColumnPrintout& p = j.p();
-    p.PagePosition = 30;
-    PrintDesign(p);
-    int notes = 0;
-    for (const auto& r : j.c.primitives()) {
-        if (r.kind != Kind::Text)
-            continue;
-        notes += r.text == note;
-        EXPECT_FALSE(r.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r.text.toStdString();
-        EXPECT_FALSE(r.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << r.text.toStdString();
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        int notes = 0;
+        for (const auto& r : j.c.primitives()) {
+            if (r.kind != Kind::Text)
+                continue;
+            notes += r.text == note;
+            EXPECT_FALSE(r.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r.text.toStdString();
+            EXPECT_FALSE(r.text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << r.text.toStdString();
+        }
+        EXPECT_EQ(notes, c.notes);
+        for (const QString& h : heads)
+            EXPECT_NE(j.text(h), nullptr) << h.toStdString();
+        for (const QString& line : {c.buckling, c.ltb})
+            EXPECT_NE(j.text(line), nullptr) << line.toStdString();
+        for (const char* v : {"0,00 cm²", "0,00 cm^4", "0,00 kN"})
+            EXPECT_NE(j.text(QString::fromUtf8(v)), nullptr) << v;
+        for (const char* gone : {"|max.Nd| kN", "Knicken in", "Kipplänge:", "0,00 !!!", "0,00"})
+            EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString text = box.Text();
+        EXPECT_TRUE(text.contains(heads[0] + QStringLiteral("\n\n\n") + note));
+        EXPECT_TRUE(text.contains(c.bucklingHead + QStringLiteral("\n\n") + c.buckling));
+        EXPECT_TRUE(text.contains(heads[2] + QStringLiteral("\n\n") + c.ltb));
+        for (const char* v : {"A = 0,00 cm²", "Iy = 0,00 cm^4", "N,pl,Rd = 0,00 kN"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(v))) << v;
+        for (const char* gone : {"nan", "inf", "massg. LFK", "Ausnutzung:", "Faktor "})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gone), Qt::CaseInsensitive)) << gone;
     }
-    EXPECT_EQ(notes, 3);
-    for (const QString& h : heads)
-        EXPECT_NE(j.text(h), nullptr) << h.toStdString();
-    for (const char* v : {"0,00 cm²", "0,00 cm^4", "0,00 kN"})
-        EXPECT_NE(j.text(QString::fromUtf8(v)), nullptr) << v;
-    for (const char* gone : {"|max.Nd| kN", "Knicken in", "Kipplänge:", "0,00 !!!", "0,00"})
-        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
-
-    platform::RichTextBox box;
-    BuildResultView(box, m, {});
-    const QString text = box.Text();
-    for (const QString& h : {heads[0] + QStringLiteral("\n\n\n"), heads[1] + QStringLiteral("\n\n"),
-                             heads[2] + QStringLiteral("\n\n")})
-        EXPECT_TRUE(text.contains(h + note)) << h.toStdString();
-    for (const char* v : {"A = 0,00 cm²", "Iy = 0,00 cm^4", "N,pl,Rd = 0,00 kN"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(v))) << v;
-    for (const char* gone : {"nan", "inf", "massg. LFK", "Ausnutzung:", "Faktor "})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(gone), Qt::CaseInsensitive)) << gone;
 }
 
 // Case S2 with an input a check cannot take: that check prints its note in
@@ -1150,6 +1172,60 @@ TEST(Design, ALoadRowTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
         EXPECT_TRUE(text.contains(n)) << n.toStdString();
     for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+    // As in the printout, each reaction chapter keeps its heading over the note.
+    EXPECT_EQ(text.count(notes[4]), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))
+                              + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):\n")
+                              + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
     // The row itself stands in the load table as entered.
     EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
+}
+
+// Case S2 (pendulum column, H 4 m) with an impact of 10 kN in z at 1 m and
+// one of 10 kN in y at -1 m: the y impact's rows name the height in place of
+// their reactions, in both tables of the printout and of the view; the z
+// impact keeps its rows (foot Hz = 10·3/4 = 7,50 kN, head 10·1/4 = 2,50 kN)
+// and the design reactions, which leave the impact combinations out, stand.
+TEST(Design, AnImpactBelowTheFootNamesTheHeightInPlaceOfItsReactions)
+{
+    Job j;
+    Model& m = j.m;
+    runCaseS2(j, [](Model& c) {
+        c.ImpactPresent = true;
+        c.ImpactLoadY = 10;
+        c.ImpactHeightY = -1;
+        c.ImpactLoadZ = 10;
+        c.ImpactHeightZ = 1;
+    });
+    const QString note = QStringLiteral("Fy,Anprall: keine Angabe möglich (Anprallhöhe < 0)!");
+    auto magnitude = [](const QString& s) { return s.startsWith(QLatin1Char('-')) ? s.mid(1) : s; };
+
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintSupportReactions(p);
+    PrintCombinationSupportReactions(p);
+    EXPECT_EQ(j.count(note), 2);
+    EXPECT_EQ(j.count(QStringLiteral("Fy,Anprall")), 0);
+    EXPECT_EQ(j.count(QStringLiteral("Fz,Anprall")), 2);
+    int foot = 0, head = 0;
+    for (const auto& r : j.c.primitives()) {
+        if (r.kind != Kind::Text)
+            continue;
+        foot += magnitude(r.text) == QStringLiteral("7,50");
+        head += magnitude(r.text) == QStringLiteral("2,50");
+    }
+    EXPECT_EQ(foot, 1);
+    EXPECT_EQ(head, 1);
+    EXPECT_NE(j.text(QStringLiteral("Vd [kN]")), nullptr);
+
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString text = box.Text();
+    EXPECT_EQ(text.count(note), 2);
+    EXPECT_FALSE(text.contains(QStringLiteral("Fy,Anprall\t")));
+    const QRegularExpression zRow(QStringLiteral("\nFz,Anprall\t[^\n]*\t-?7,50\n"));
+    EXPECT_TRUE(text.contains(zRow));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vd [kN]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("LFK Nr.10: ")));
 }

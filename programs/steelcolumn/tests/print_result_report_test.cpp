@@ -82,6 +82,64 @@ TEST(ResultReport, HeadingAndSystemLines)
     EXPECT_TRUE(before.contains("\\b")) << before.toStdString();
 }
 
+// The cells of the first line that holds needle, blanks dropped.
+QStringList cellsOfLine(const QString& t, const QString& needle)
+{
+    for (const QString& line : t.split(QLatin1Char('\n')))
+        if (line.contains(needle)) {
+            QStringList cells;
+            for (const QString& c : line.split(QLatin1Char('\t')))
+                if (!c.trimmed().isEmpty())
+                    cells << c.trimmed();
+            return cells;
+        }
+    return {};
+}
+
+// A kind, direction or action that is no whole number of its list matches
+// no entry and writes nothing; the whole codes beside it write as always.
+TEST(ResultReport, LoadCodesThatAreNoWholeListNumberWriteNothing)
+{
+    const struct {
+        float kind, dir, action;
+        QStringList cells;
+    } nodes[] = {
+        {1.5f, 2.5f, 2.5f, {"50,000", "0,0", "0,0"}},
+        {1, 2.5f, 4, {"Einzellast", "sonst. veränderl. Last Q", "50,000", "0,0", "0,0"}},
+        {2, 3, 1.5f, {"Moment", "3", "50,000", "0,0", "0,0"}},
+    };
+    for (const auto& c : nodes) {
+        Model m = bare();
+        m.NodeLoadCount = 1;
+        const float row[6] = {c.kind, c.dir, c.action, 50, 0, 0};
+        for (int k = 1; k <= 6; ++k)
+            m.NodeLoads(1, k) = row[k - 1];
+        EXPECT_EQ(cellsOfLine(report(m), QStringLiteral("50,000")).join(QLatin1Char('|')).toStdString(),
+                  c.cells.join(QLatin1Char('|')).toStdString())
+            << c.kind << " " << c.dir << " " << c.action;
+    }
+    const struct {
+        float kind, dir, action;
+        QStringList cells;
+    } bars[] = {
+        {2.5f, 1.5f, 3.5f, {"10,000", "10,000", "0,000", "4,000"}},
+        // A kind that is no entry takes the force directions' words.
+        {5.5f, 1, 3, {"in y-Richtg.", "3", "10,000", "10,000", "0,000", "4,000"}},
+        {5, 2, 2.5f, {"Einzelmoment", "um y-Achse", "10,000", "10,000", "0,000", "4,000"}},
+        {3, 2, 1, {"Trapezlast", "in z-Richtg.", "1", "10,000", "10,000", "0,000", "4,000"}},
+    };
+    for (const auto& c : bars) {
+        Model m = bare();
+        addBarLoad(m, 0, 0, 0, 10, 10, 0, 4);
+        m.BarLoads(1, 1) = c.kind;
+        m.BarLoads(1, 2) = c.dir;
+        m.BarLoads(1, 3) = c.action;
+        EXPECT_EQ(cellsOfLine(report(m), QStringLiteral("10,000")).join(QLatin1Char('|')).toStdString(),
+                  c.cells.join(QLatin1Char('|')).toStdString())
+            << c.kind << " " << c.dir << " " << c.action;
+    }
+}
+
 TEST(ResultReport, RestraintAndSystemLines)
 {
     const struct {

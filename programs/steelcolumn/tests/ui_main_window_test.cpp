@@ -619,6 +619,32 @@ TEST_F(Steelcolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
     EXPECT_EQ(readAll(path), dataFileBytes(f));
 }
 
+// Without self weight and with a bar row of a kind beyond the list as the
+// only load, every combination is empty: the result lines and both result
+// buttons say that no loads were entered.
+TEST_F(Steelcolumn, OnlyALoadRowTheCalculationCannotTakeCountsAsNoLoads)
+{
+    m().NodeLoadCount = 0;
+    m().IncludeSelfWeight = false;
+    m().BarLoadCount = 1;
+    const float row[7] = {6, 1, 1, 3, 3, 0, 0};
+    for (int c = 0; c < 7; ++c)
+        m().BarLoads(1, c + 1) = row[c];
+    form->RunCalculation();
+    ASSERT_TRUE(m().design.NoLoadsEntered);
+    EXPECT_TRUE(form->Label5[0]->text().isEmpty());
+    EXPECT_TRUE(form->Label5[1]->text().isEmpty());
+    EXPECT_EQ(form->Label5[2]->text(), QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
+    const QString noLoads = QStringLiteral("Es wurden keine Lasten eingegeben!");
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgEins_Click();
+    messages.expectExactly(noLoads, QStringLiteral(" Hinweis"));
+    form->ComErgDruck_Click();
+    settle();
+    EXPECT_EQ(openWindow<Form23>(), nullptr);
+    EXPECT_EQ(openWindow<Form6>(), nullptr);
+}
+
 // A table that cannot be opened gives its family one empty profile, and a
 // table shorter than its count keeps the rows it holds, the others empty;
 // neither is named. An empty row cannot be designed. IPE 80 A: A = 2 · 46 ·
@@ -878,6 +904,8 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     const QString refusal = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
     EXPECT_EQ(form->Label5[0]->text(), refusal);
     EXPECT_TRUE(form->Label5[1]->text().isEmpty());
+    // Centric compression needs no lateral-torsional check, profile or not.
+    EXPECT_EQ(form->Label5[2]->text(), QStringLiteral("Kein Nachweis für Biegedrillknicken erforderlich!"));
     // The deflection reads E·I only, so its line stays.
     EXPECT_EQ(form->Label5[4]->text(), deflection);
     // With loads the view and the printout open: their input chapters stand,
@@ -889,8 +917,10 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     ASSERT_NE(view, nullptr);
     const QString text = view->Rbox1->Text();
     for (const char* check : {"Spannungsnachweis elastisch - plastisch (DIN 18800):\n\n\n",
-                              "Nachweis Biegeknicken (DIN 18800):\n\n", "Nachweis Biegedrillknicken (DIN 18800):\n\n"})
+                              "Nachweis Biegeknicken (DIN 18800):\n\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(check) + refusal)) << check;
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Nachweis Biegedrillknicken (DIN 18800):\n\nDer Nachweis für Biegedrillknicken ist nicht erforderlich!")));
     view->ComEnde->click();
     settle();
     form->ComErgDruck_Click();
