@@ -14,9 +14,9 @@ const QByteArray kGood = "0.85,0.39,0.65,2,3,2,180,12,-1\r\n";
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
-    QString problem;
-    const SnowWindDefaults d = readSnowWindDefaults(bytes, &problem);
-    return {problem.isEmpty(), false, snowWindDefaultsBytes(d)};
+    QString problem, replaced;
+    const SnowWindDefaults d = readSnowWindDefaults(bytes, &problem, SnowWindValues::Nine, &replaced);
+    return {problem.isEmpty(), !replaced.isEmpty(), snowWindDefaultsBytes(d)};
 }
 
 // A value that a program's data file could not hold again, or no record of
@@ -34,7 +34,6 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
          "Zeile 1: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 0 bis 3."},
         {"0.85,0.39,0.65,2,3,6,180,12,-1\r\n",
          "Zeile 1: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5."},
-        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", "Zeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
         {"0.85,0.39,0.65,2,3,2,40000,12,-1\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"0.85,0.39,0.65,2,3,2,180,12,40000\r\n",
@@ -91,6 +90,38 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
     EXPECT_EQ(snowWindDefaultsBytes(split), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n"));
 }
 
+// A negative height would turn the rafter's wind areas inside out: it alone
+// takes the height of a 0 (8 m), the other values are read as they stand,
+// and the note names its line and value.
+TEST(SnowWindDefaultsFile, ANegativeHeightAloneTakesItsReplacement)
+{
+    struct Case {
+        QByteArray bytes;
+        SnowWindValues values;
+        QByteArray taken;
+        const char* replaced;
+    } cases[] = {
+        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n",
+         "Zeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
+        {"0.85,0.39,0.65,2,3\r\n2,180\r\n-0.5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n",
+         "Zeile 3: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0."},
+        {"0.85,0.39,0.65,2,3,2,180,-12\r\n", SnowWindValues::FirstEight, "0.85,0.39,0.65,2,3,2,180,8,0\r\n",
+         "Zeile 1: der Wert „-12“ liegt unter dem zulässigen Mindestwert 0."},
+        // A height too small for a single is a 0, not a negative height.
+        {"0.85,0.39,0.65,2,3,2,180,-1E-60,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n", ""},
+        {"0.85,0.39,0.65,2,3,2,180,0.5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,0.5,-1\r\n", ""},
+        // The program that copes with any height keeps it.
+        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", SnowWindValues::SiteSix, "0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        QString problem, replaced;
+        const SnowWindDefaults d = readSnowWindDefaults(c.bytes, &problem, c.values, &replaced);
+        EXPECT_TRUE(problem.isEmpty()) << c.bytes.toStdString() << " " << problem.toStdString();
+        EXPECT_EQ(replaced.toStdString(), c.replaced) << c.bytes.toStdString();
+        EXPECT_EQ(snowWindDefaultsBytes(d), c.taken) << c.bytes.toStdString();
+    }
+}
+
 // Read for the first eight values, nothing after the eighth is looked at:
 // the lowland flag stays 0, a file that ends there is whole, and only a
 // fault within the eight refuses it.
@@ -127,14 +158,19 @@ TEST(SnowWindDefaultsFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(readCopy(kGood).taken);
     ASSERT_EQ(readCopy(kGood).saved, kGood);
     // sk, qref, q, the altitude, a height from 0 and the lowland flag are
-    // values the programs keep: they are taken as they stand.
+    // values the programs keep: they are taken as they stand; a negative
+    // height is taken as 8 with a note.
     std::vector<DamagedCopy> outOfRange;
     for (DamagedCopy& c : withEachNumberReplaced(kGood, outOfRangeValues())) {
         const std::optional<double> v = numberOf(c.value);
         const bool whole = v && *v == std::trunc(*v);
         const bool kept = v && ((c.field <= 2 && std::abs(*v) <= 3.4e38) || (c.field == 7 && *v >= 0 && *v <= 3.4e38) ||
                                 ((c.field == 6 || c.field == 8) && whole && *v >= -32768 && *v <= 32767));
-        if (kept) {
+        if (c.field == 7 && v && *v < 0 && *v >= -3.4e38 && float(*v) != 0) {
+            const ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken && r.noted) << c.what.toStdString();
+            EXPECT_EQ(fieldsOf(r.saved.split('\n')[0]).value(c.field), "8") << c.what.toStdString();
+        } else if (kept) {
             const ReadResult r = readCopy(c.bytes);
             EXPECT_TRUE(r.taken) << c.what.toStdString();
             const std::optional<double> saved = numberOf(fieldsOf(r.saved.split('\n')[0]).value(c.field));
