@@ -60,9 +60,9 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem,
                   F::number(windZone, kAnyInt16).rounded(), F::number(terrain, kAnyInt16).rounded(),
                   F::number(snowZone, kAnyInt16).rounded(), F::number(altitude, kAnyInt16).rounded(),
                   F::number(height, kAnySingle), F::number(lowland, kAnyInt16).rounded()});
-        // Empty fields behind the nine (a comma left at the line's end) hold
-        // nothing; a value there shows a value split by a decimal comma.
-        if (!rec.finishLeavingEmptyFieldsAndLaterLinesUnread()) {
+        // The file holds one record of nine values: what follows them is not
+        // read, but a file that ends without its line end was cut.
+        if (!rec.checkTheLastLineEnds()) {
             if (problem)
                 *problem = rec.problem();
             return SnowWindDefaults();
@@ -80,7 +80,10 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem,
     rec.read({F::number(height, kDefaultBuildingHeightRange)});
     if (values == SnowWindValues::Nine)
         rec.read({F::number(lowland, kAnyInt16).rounded()});
-    const bool whole = values == SnowWindValues::Nine ? rec.finish() : !rec.failed();
+    // What follows the values read, on their line or later, is not read;
+    // with the ninth value last, a file that ends without its line end was
+    // cut.
+    const bool whole = values == SnowWindValues::Nine ? rec.checkTheLastLineEnds() : !rec.failed();
     if (!whole) {
         if (problem)
             *problem = rec.problem();

@@ -36,8 +36,9 @@ inline constexpr BoxRange kDefaultBuildingHeightRange = kAnySingle;
 // zone, the terrain, the altitude and the height reads the nine values
 // each as any number of its kind (it copes with every zone, terrain and
 // height); a file that ends after a whole value leaves the rest at 0, so
-// they take their replacements, and lines after the ninth value are not
-// read.
+// they take their replacements. What follows the values read, on their
+// line or later, is not read; reading nine, a file that ends without its
+// line end was cut.
 enum class SnowWindValues { Nine, FirstEight, SiteSix };
 
 struct SnowWindDefaults {

@@ -19,9 +19,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     return {problem.isEmpty(), !replaced.isEmpty(), snowWindDefaultsBytes(d)};
 }
 
-// A value that a program's data file could not hold again, or no record of
-// nine values, gives every default of the program, never a part of the
-// file, and names the line and the reason.
+// A value that a program's data file could not hold again, or a file that
+// ends before nine values or is cut, gives every default of the program,
+// never a part of the file, and names the line and the reason.
 TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
 {
     struct Case {
@@ -38,10 +38,10 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"0.85,0.39,0.65,2,3,2,180,12,40000\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
-        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
         {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
-        {"0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n", "Zeile 2: „0“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\nmore", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 2."},
         {"0.85,0.39,0.65,2,3,2,18x,12,-1\r\n", "Zeile 1: „18x“ ist keine Zahl."},
         {"", "Die Datei ist leer."},
     };
@@ -83,11 +83,17 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
         EXPECT_EQ(snowWindDefaultsBytes(d), c.taken.isEmpty() ? snowWindDefaultsBytes(programs) : c.taken)
             << c.bytes.toStdString();
     }
-    // The nine values over two lines read as on one.
-    QString problem;
-    const SnowWindDefaults split = readSnowWindDefaults("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", &problem);
-    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-    EXPECT_EQ(snowWindDefaultsBytes(split), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n"));
+    // The nine values over two lines read as on one; what follows the ninth
+    // value, on its line or later, is not read.
+    for (const QByteArray& nine :
+         {QByteArray("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n"), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n"),
+          QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,\r\n"), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n"),
+          QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,x,7\r\nmore\r\n")}) {
+        QString problem;
+        const SnowWindDefaults d = readSnowWindDefaults(nine, &problem);
+        EXPECT_TRUE(problem.isEmpty()) << nine.toStdString() << " " << problem.toStdString();
+        EXPECT_EQ(snowWindDefaultsBytes(d), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n")) << nine.toStdString();
+    }
 }
 
 // A negative height would turn the rafter's wind areas inside out: it alone
@@ -253,11 +259,12 @@ TEST(SnowWindDefaultsFile, TheSixSiteValuesTakeAnyNumberOfTheirKindAShortFileAnd
         {"0.85,0.39,0.65\r\n", "0.85,0.39,0.65,1,1,3,300,8,0\r\n", ""},
         {"0.85,0.39,0.65\r\n\r\n", "0.85,0.39,0.65,1,1,3,300,8,0\r\n", ""},
         {"", "0.89,0.32,0.5,1,1,3,300,8,0\r\n", ""},
-        // Empty fields behind the nine hold nothing; a value there is refused.
+        // What follows the nine on their line is not read either: empty
+        // fields, another value.
         {"0.85,0.39,0.65,2,3,2,180,12,-1,\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,\r\nmore\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,,\r\n5\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
-        {"0.85,0,39,0.65,2,3,2,180,12,-1\r\n", "", "Zeile 1: „-1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1,0.5,x\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         // Damage: cut inside the line, a value not of its kind.
         {"0.85,0.39,0.65", "", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
