@@ -38,10 +38,13 @@ SnowWindDefaults withReplacements(double sk, double qref, double q, std::int16_t
 
 } // namespace
 
-SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem, SnowWindValues values)
+SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem, SnowWindValues values,
+                                      QString* replaced)
 {
     if (problem)
         problem->clear();
+    if (replaced)
+        replaced->clear();
     double sk = 0, qref = 0, q = 0;
     // Read as the float it is kept in: a value too small for one is a 0.
     float height = 0;
@@ -57,9 +60,9 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem,
                   F::number(windZone, kAnyInt16).rounded(), F::number(terrain, kAnyInt16).rounded(),
                   F::number(snowZone, kAnyInt16).rounded(), F::number(altitude, kAnyInt16).rounded(),
                   F::number(height, kAnySingle), F::number(lowland, kAnyInt16).rounded()});
-        // Empty fields behind the nine (a comma left at the line's end) hold
-        // nothing; a value there shows a value split by a decimal comma.
-        if (!rec.finishLeavingEmptyFieldsAndLaterLinesUnread()) {
+        // The file holds one record of nine values: what follows them is not
+        // read, but a file that ends without its line end was cut.
+        if (!rec.checkTheLastLineEnds()) {
             if (problem)
                 *problem = rec.problem();
             return SnowWindDefaults();
@@ -72,34 +75,52 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem,
     rec.read({F::number(sk, kDefaultSnowLoadSkRange), F::number(qref, kDefaultQrefRange),
               F::number(q, kDefaultVelocityPressureRange), F::number(windZone, {0, 8}).rounded(),
               F::number(terrain, {0, 3}).rounded(), F::number(snowZone, {0, 5}).rounded(),
-              F::number(altitude, kDefaultSiteAltitudeRange).rounded(),
-              F::number(height, kDefaultBuildingHeightRange)});
+              F::number(altitude, kDefaultSiteAltitudeRange).rounded()});
+    const int heightLine = rec.line();
+    rec.read({F::number(height, kDefaultBuildingHeightRange)});
     if (values == SnowWindValues::Nine)
         rec.read({F::number(lowland, kAnyInt16).rounded()});
-    const bool whole = values == SnowWindValues::Nine ? rec.finish() : !rec.failed();
+    // What follows the values read, on their line or later, is not read;
+    // with the ninth value last, a file that ends without its line end was
+    // cut.
+    const bool whole = values == SnowWindValues::Nine ? rec.checkTheLastLineEnds() : !rec.failed();
     if (!whole) {
         if (problem)
             *problem = rec.problem();
         return SnowWindDefaults();
     }
+    // A negative height turns the rafter's wind areas inside out: it alone
+    // takes the replacement of a 0.
+    if (height < 0) {
+        if (replaced)
+            *replaced = QStringLiteral("Zeile %1: der Wert „%2“ liegt unter dem zulässigen Mindestwert 0.")
+                            .arg(heightLine)
+                            .arg(QString::number(height));
+        height = 0;
+    }
     return withReplacements(sk, qref, q, windZone, terrain, snowZone, altitude, height, lowland);
 }
 
-SnowWindDefaults readSnowWindDefaultsFile(const QString& path, QString* problem, SnowWindValues values)
+SnowWindDefaults readSnowWindDefaultsFile(const QString& path, QString* problem, SnowWindValues values,
+                                          QString* replaced)
 {
+    if (replaced)
+        replaced->clear();
     QByteArray bytes;
     if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read)
         return SnowWindDefaults();
-    return readSnowWindDefaults(bytes, problem, values);
+    return readSnowWindDefaults(bytes, problem, values, replaced);
 }
 
 SnowWindDefaults loadSnowWindDefaults(const QString& path, SnowWindValues values)
 {
-    QString problem;
-    const SnowWindDefaults d = readSnowWindDefaultsFile(path, &problem, values);
+    QString problem, replaced;
+    const SnowWindDefaults d = readSnowWindDefaultsFile(path, &problem, values, &replaced);
     if (!problem.isEmpty())
         reportRefusedSettingsFile(
             path, QStringLiteral("es gelten die Standardwerte für Schnee- und Windlasten des Programms."), problem);
+    else if (!replaced.isEmpty())
+        reportPartlyReadSettingsFile(path, QStringLiteral("für die Höhe über Grund gilt 8 m."), replaced);
     return d;
 }
 

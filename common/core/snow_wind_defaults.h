@@ -19,15 +19,16 @@ inline constexpr BoxRange kDefaultBuildingHeightBox{1, 100};
 inline constexpr BoxRange kDefaultSiteAltitudeBox{0, 8000};
 // What the reader takes of each value: zones and terrain as the defaults
 // dialog sets them, since the rafter file refuses other codes and a new
-// position saved with one would not open again; a height from 0,
-// since a negative one turns the rafter's wind areas inside out; sk, qref,
-// q, the altitude and the lowland flag as any value of their kind, as every
-// program's data file takes them (only 0 or not 0 of the flag counts).
+// position saved with one would not open again; sk, qref, q, the
+// altitude, the height and the lowland flag as any value of their kind, as
+// every program's data file takes them (only 0 or not 0 of the flag
+// counts). A negative height, which turns the rafter's wind areas inside
+// out, takes the replacement of a 0, named in a note.
 inline constexpr BoxRange kDefaultSnowLoadSkRange = kAnySingle;
 inline constexpr BoxRange kDefaultQrefRange = kAnySingle;
 inline constexpr BoxRange kDefaultVelocityPressureRange = kAnySingle;
 inline constexpr BoxRange kDefaultSiteAltitudeRange = kAnyInt16;
-inline constexpr BoxRange kDefaultBuildingHeightRange{0, kAnySingle.max};
+inline constexpr BoxRange kDefaultBuildingHeightRange = kAnySingle;
 
 // How much of the file a program reads: all nine values, or the first
 // eight only (the lowland flag stays 0 and anything after the eighth value
@@ -35,8 +36,9 @@ inline constexpr BoxRange kDefaultBuildingHeightRange{0, kAnySingle.max};
 // zone, the terrain, the altitude and the height reads the nine values
 // each as any number of its kind (it copes with every zone, terrain and
 // height); a file that ends after a whole value leaves the rest at 0, so
-// they take their replacements, and lines after the ninth value are not
-// read.
+// they take their replacements. What follows the values read, on their
+// line or later, is not read; reading nine, a file that ends without its
+// line end was cut.
 enum class SnowWindValues { Nine, FirstEight, SiteSix };
 
 struct SnowWindDefaults {
@@ -55,14 +57,18 @@ struct SnowWindDefaults {
 // 0.5, 1, 1, 3, 300, 8; the lowland flag stays 0); a missing file gives all
 // of them. A file that is no record of the values read within the limits
 // above gives all of them too, never a part, with the line and the reason
-// in problem.
+// in problem. A negative height (Nine, FirstEight) takes its replacement
+// alone, the other values are read, and its line and value are named in
+// replaced.
 SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes, QString* problem = nullptr,
-                                      SnowWindValues values = SnowWindValues::Nine);
+                                      SnowWindValues values = SnowWindValues::Nine, QString* replaced = nullptr);
 // The same for the file at path; a folder or a file too large there is
 // named in problem, a missing file is not.
 SnowWindDefaults readSnowWindDefaultsFile(const QString& path, QString* problem = nullptr,
-                                          SnowWindValues values = SnowWindValues::Nine);
-// The programs' start: the file at path, a refused one named in a note.
+                                          SnowWindValues values = SnowWindValues::Nine,
+                                          QString* replaced = nullptr);
+// The programs' start: the file at path, a refused one or a replaced
+// height named in a note.
 SnowWindDefaults loadSnowWindDefaults(const QString& path, SnowWindValues values = SnowWindValues::Nine);
 
 // The nine values as the file's line.

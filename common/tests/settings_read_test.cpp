@@ -140,4 +140,24 @@ TEST(SettingsFilesRead, TheStartNamesADamagedFileOnceAndLeavesIt)
     }
 }
 
+// A negative height in the defaults is named at the start; the program goes
+// on with 8 m for it and the file's other values.
+TEST(SettingsFilesRead, TheStartNamesANegativeDefaultHeightAndReadsTheRest)
+{
+    const QString path = platform::Context::instance().programFile(kSnowWindDefaultsFileName);
+    const QByteArray bytes = "1.1,0.39,0.65,2,3,2,180,-5,-1\r\n";
+    writeFile(path, bytes);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Die Datei ") + path
+                    + QStringLiteral(" wurde nur zum Teil gelesen; für die Höhe über Grund gilt 8 m."));
+    const SnowWindDefaults d = loadSnowWindDefaults(path);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.endsWith(
+        QStringLiteral("\nZeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0.")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(snowWindDefaultsBytes(d), QByteArray("1.1,0.39,0.65,2,3,2,180,8,-1\r\n"));
+    EXPECT_EQ(contentOf(path), bytes);
+    QFile::remove(path);
+}
+
 } // namespace

@@ -14,14 +14,14 @@ const QByteArray kGood = "0.85,0.39,0.65,2,3,2,180,12,-1\r\n";
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
-    QString problem;
-    const SnowWindDefaults d = readSnowWindDefaults(bytes, &problem);
-    return {problem.isEmpty(), false, snowWindDefaultsBytes(d)};
+    QString problem, replaced;
+    const SnowWindDefaults d = readSnowWindDefaults(bytes, &problem, SnowWindValues::Nine, &replaced);
+    return {problem.isEmpty(), !replaced.isEmpty(), snowWindDefaultsBytes(d)};
 }
 
-// A value that a program's data file could not hold again, or no record of
-// nine values, gives every default of the program, never a part of the
-// file, and names the line and the reason.
+// A value that a program's data file could not hold again, or a file that
+// ends before nine values or is cut, gives every default of the program,
+// never a part of the file, and names the line and the reason.
 TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
 {
     struct Case {
@@ -34,15 +34,14 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
          "Zeile 1: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 0 bis 3."},
         {"0.85,0.39,0.65,2,3,6,180,12,-1\r\n",
          "Zeile 1: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5."},
-        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", "Zeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
         {"0.85,0.39,0.65,2,3,2,40000,12,-1\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"0.85,0.39,0.65,2,3,2,180,12,40000\r\n",
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
-        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n", "Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
         {"0.85,0.39,0.65,2,3,2,180,12\r\n", "Die Datei endet nach Zeile 1, es fehlen weitere Werte."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
-        {"0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n", "Zeile 2: „0“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1,0\r\nmore", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 2."},
         {"0.85,0.39,0.65,2,3,2,18x,12,-1\r\n", "Zeile 1: „18x“ ist keine Zahl."},
         {"", "Die Datei ist leer."},
     };
@@ -84,11 +83,49 @@ TEST(SnowWindDefaultsFile, AValueTheProgramsCannotKeepIsRefusedWhole)
         EXPECT_EQ(snowWindDefaultsBytes(d), c.taken.isEmpty() ? snowWindDefaultsBytes(programs) : c.taken)
             << c.bytes.toStdString();
     }
-    // The nine values over two lines read as on one.
-    QString problem;
-    const SnowWindDefaults split = readSnowWindDefaults("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n", &problem);
-    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-    EXPECT_EQ(snowWindDefaultsBytes(split), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n"));
+    // The nine values over two lines read as on one; what follows the ninth
+    // value, on its line or later, is not read.
+    for (const QByteArray& nine :
+         {QByteArray("0.85,0.39,0.65,2,3\r\n2,180,12,-1\r\n"), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,0\r\n"),
+          QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,\r\n"), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n0\r\n"),
+          QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1,x,7\r\nmore\r\n")}) {
+        QString problem;
+        const SnowWindDefaults d = readSnowWindDefaults(nine, &problem);
+        EXPECT_TRUE(problem.isEmpty()) << nine.toStdString() << " " << problem.toStdString();
+        EXPECT_EQ(snowWindDefaultsBytes(d), QByteArray("0.85,0.39,0.65,2,3,2,180,12,-1\r\n")) << nine.toStdString();
+    }
+}
+
+// A negative height would turn the rafter's wind areas inside out: it alone
+// takes the height of a 0 (8 m), the other values are read as they stand,
+// and the note names its line and value.
+TEST(SnowWindDefaultsFile, ANegativeHeightAloneTakesItsReplacement)
+{
+    struct Case {
+        QByteArray bytes;
+        SnowWindValues values;
+        QByteArray taken;
+        const char* replaced;
+    } cases[] = {
+        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n",
+         "Zeile 1: der Wert „-5“ liegt unter dem zulässigen Mindestwert 0."},
+        {"0.85,0.39,0.65,2,3\r\n2,180\r\n-0.5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n",
+         "Zeile 3: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0."},
+        {"0.85,0.39,0.65,2,3,2,180,-12\r\n", SnowWindValues::FirstEight, "0.85,0.39,0.65,2,3,2,180,8,0\r\n",
+         "Zeile 1: der Wert „-12“ liegt unter dem zulässigen Mindestwert 0."},
+        // A height too small for a single is a 0, not a negative height.
+        {"0.85,0.39,0.65,2,3,2,180,-1E-60,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,8,-1\r\n", ""},
+        {"0.85,0.39,0.65,2,3,2,180,0.5,-1\r\n", SnowWindValues::Nine, "0.85,0.39,0.65,2,3,2,180,0.5,-1\r\n", ""},
+        // The program that copes with any height keeps it.
+        {"0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", SnowWindValues::SiteSix, "0.85,0.39,0.65,2,3,2,180,-5,-1\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        QString problem, replaced;
+        const SnowWindDefaults d = readSnowWindDefaults(c.bytes, &problem, c.values, &replaced);
+        EXPECT_TRUE(problem.isEmpty()) << c.bytes.toStdString() << " " << problem.toStdString();
+        EXPECT_EQ(replaced.toStdString(), c.replaced) << c.bytes.toStdString();
+        EXPECT_EQ(snowWindDefaultsBytes(d), c.taken) << c.bytes.toStdString();
+    }
 }
 
 // Read for the first eight values, nothing after the eighth is looked at:
@@ -127,14 +164,19 @@ TEST(SnowWindDefaultsFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_TRUE(readCopy(kGood).taken);
     ASSERT_EQ(readCopy(kGood).saved, kGood);
     // sk, qref, q, the altitude, a height from 0 and the lowland flag are
-    // values the programs keep: they are taken as they stand.
+    // values the programs keep: they are taken as they stand; a negative
+    // height is taken as 8 with a note.
     std::vector<DamagedCopy> outOfRange;
     for (DamagedCopy& c : withEachNumberReplaced(kGood, outOfRangeValues())) {
         const std::optional<double> v = numberOf(c.value);
         const bool whole = v && *v == std::trunc(*v);
         const bool kept = v && ((c.field <= 2 && std::abs(*v) <= 3.4e38) || (c.field == 7 && *v >= 0 && *v <= 3.4e38) ||
                                 ((c.field == 6 || c.field == 8) && whole && *v >= -32768 && *v <= 32767));
-        if (kept) {
+        if (c.field == 7 && v && *v < 0 && *v >= -3.4e38 && float(*v) != 0) {
+            const ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken && r.noted) << c.what.toStdString();
+            EXPECT_EQ(fieldsOf(r.saved.split('\n')[0]).value(c.field), "8") << c.what.toStdString();
+        } else if (kept) {
             const ReadResult r = readCopy(c.bytes);
             EXPECT_TRUE(r.taken) << c.what.toStdString();
             const std::optional<double> saved = numberOf(fieldsOf(r.saved.split('\n')[0]).value(c.field));
@@ -217,11 +259,12 @@ TEST(SnowWindDefaultsFile, TheSixSiteValuesTakeAnyNumberOfTheirKindAShortFileAnd
         {"0.85,0.39,0.65\r\n", "0.85,0.39,0.65,1,1,3,300,8,0\r\n", ""},
         {"0.85,0.39,0.65\r\n\r\n", "0.85,0.39,0.65,1,1,3,300,8,0\r\n", ""},
         {"", "0.89,0.32,0.5,1,1,3,300,8,0\r\n", ""},
-        // Empty fields behind the nine hold nothing; a value there is refused.
+        // What follows the nine on their line is not read either: empty
+        // fields, another value.
         {"0.85,0.39,0.65,2,3,2,180,12,-1,\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,\r\nmore\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         {"0.85,0.39,0.65,2,3,2,180,12,-1,,\r\n5\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
-        {"0.85,0,39,0.65,2,3,2,180,12,-1\r\n", "", "Zeile 1: „-1“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+        {"0.85,0.39,0.65,2,3,2,180,12,-1,0.5,x\r\n", "0.85,0.39,0.65,2,3,2,180,12,-1\r\n", ""},
         // Damage: cut inside the line, a value not of its kind.
         {"0.85,0.39,0.65", "", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},
         {"0.85,0.39,0.65,2,3,2,180,12,", "", "Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."},

@@ -103,14 +103,15 @@ void hingeJoints(Model& m, bool enlargedWasher)
         const double W = straightW;
         r.HingeBendingStress = 10 * (100 * Md) / W;
         r.HingeEta1 = r.HingeBendingStress / fmd;
-        r.Made[1] = true;
+        r.Made[1] = r.Formed[1] = true;
     } else if (length && fmd > 0 && (type == 4 || type == 5) && hookedW > 0) {
         const double W = hookedW;
         const double s0 = 10 * (100 * Md) / W;
         r.HingeBendingStressOblique = s0;
         r.HingeBendingStress = (1 + 4 * tb * tb) * s0;
         r.HingeEta2 = r.HingeBendingStress / fmd;
-        r.Made[2] = true;
+        r.Made[2] = r.Formed[2] = true;
+        r.Formed[1] = true;
         // The oblique edge also needs the strength across the grain and in shear.
         const double f90 = type == 4 ? ft90d : fc90d;
         const double fv = type == 4 ? 0.75 * fvd : 1.5 * fvd;
@@ -128,15 +129,16 @@ void hingeJoints(Model& m, bool enlargedWasher)
     const double residualArea = b * he;
     const bool held = p.HeldInY == -1;
     const bool residual = held ? residualArea > 0 : std::abs(residualArea) > 0;
+    const int shear = type == 2 || type == 3 ? 2 : 3;
     if (residual) {
+        r.Formed[shear] = true;
         const double tz = 10 * 1.5 * r.HingeVzd / residualArea;
         const double ty = 10 * 1.5 * r.HingeVyd / residualArea;
         r.HingeShearStress = held ? tz : std::sqrt(tz * tz + ty * ty);
     }
     if (fvd > 0 && residual) {
-        const int k = type == 2 || type == 3 ? 2 : 3;
-        (k == 2 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
-        r.Made[k] = true;
+        (shear == 2 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
+        r.Made[shear] = true;
     }
 
     // A density not above 0 (a user material's) leaves the nails or bolts
@@ -155,8 +157,9 @@ void hingeJoints(Model& m, bool enlargedWasher)
             if (density) {
                 r.NailRk = nailRk(dn, m.DensityRhoK, predrilled);
                 r.NailShearResistance = kmod / 1.1 * r.NailRk / 1000;
+                const int k = type == 2 ? 3 : 4;
+                r.Formed[k] = true;
                 if (count > 0 && r.NailShearResistance > 0) {
-                    const int k = type == 2 ? 3 : 4;
                     (k == 3 ? r.HingeEta3 : r.HingeEta4) = r.HingeVyd / count / r.NailShearResistance;
                     r.Made[k] = true;
                 }
@@ -186,18 +189,21 @@ void hingeJoints(Model& m, bool enlargedWasher)
             const double root = std::sqrt(D * D - 30 * 30);
             area += 60 * root + (D - root);
         }
-        if (density && gammaM > 0)
-            r.BoltShearResistance =
-                p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
-        if (n < 1)
-            return;
         // Tension, washer pressure, shear: HingeEta3..5 (straight), 4..6 (hooked).
         const int k = type == 3 ? 3 : 4;
+        if (density && gammaM > 0) {
+            r.BoltShearResistance =
+                p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
+            r.Formed[k + 2] = true;
+        }
+        if (n < 1)
+            return;
         double* eta[7] = {nullptr, &r.HingeEta1, &r.HingeEta2, &r.HingeEta3, &r.HingeEta4, &r.HingeEta5, &r.HingeEta6};
         *eta[k] = r.HingeVzd / (n * r.BoltTensionResistance);
         r.Made[k] = true;
         if (area > 0) {
             r.WasherPressure = 1000 * r.HingeVzd / (n * area);
+            r.Formed[k + 1] = true;
             if (fc90d > 0) {
                 *eta[k + 1] = r.WasherPressure / fc90d;
                 r.Made[k + 1] = true;

@@ -20,6 +20,10 @@ struct HingeJointResults {
     // Which checks could be made: 0 the notch ("Querzug / Schub"), k the
     // utilisation HingeEtak. A check left unmade says so in its own line.
     bool Made[7] = {};
+    // The same slots: the stress or capacity a check's line names in
+    // brackets was computed, also where the check itself could not be made
+    // (the two force checks, 0 and the bolt tension, name none).
+    bool Formed[7] = {};
 };
 
 } // namespace rafterpurlin

@@ -83,14 +83,18 @@ QString washerLine(const Position& in)
     return QStringLiteral("Durchmesser der Unterlegscheiben = ") + F(d, "0") + QStringLiteral(" mm");
 }
 
+// The named value and its unit, behind the utilisation's ending.
+QString valuePart(const char* name, double value, const char* unit)
+{
+    return QString::fromUtf8(name) + QStringLiteral(" = ") + F(value, "0.000") + QString::fromUtf8(unit);
+}
+
 HingeLine checkLine(const char* label, double u, const char* name, double value, const char* unit)
 {
     const QString ending = u > 1.0                 ? QStringLiteral(" > 1,00 !!! (")
                            : shownEta(u) == 1.0 ? QStringLiteral(" = 1,00 (")
                                                  : QStringLiteral(" < 1,00 (");
-    return {QString::fromUtf8(label) + F(shownEta(u), "0.00") + ending + QString::fromUtf8(name) +
-                QStringLiteral(" = ") + F(value, "0.000") + QString::fromUtf8(unit),
-            u > 1.0};
+    return {QString::fromUtf8(label) + F(shownEta(u), "0.00") + ending + valuePart(name, value, unit), u > 1.0};
 }
 
 // "Querzug / Schub" and "Zugkraft Bolzen": the allowed against the present force.
@@ -125,10 +129,15 @@ std::vector<HingeLine> dataLines(const Position& in)
     return lines;
 }
 
-// A check its values did not allow: never a utilisation that reads as passed.
-HingeLine notMade(const char* head)
+// A check its values did not allow: never a utilisation that reads as
+// passed, but the stress or capacity that was computed stays on the line.
+// The two force checks show no forces: "zul.Vd = 0,000 kN > vorh.Vd" would
+// read as passed.
+HingeLine notMade(const char* head, const QString& value = QString())
 {
-    return {QString::fromUtf8(head) + QStringLiteral(":   ") + kJointCheckNotPossible, true};
+    return {QString::fromUtf8(head) + QStringLiteral(":   ") + kJointCheckNotPossible +
+                (value.isEmpty() ? QString() : QStringLiteral(" (") + value),
+            false};
 }
 
 // The check lines, then the nail or bolt-shear block apart: its lines stand
@@ -143,7 +152,11 @@ void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<Hing
                                : notMade("Querzug / Schub"));
     const double eta[7] = {0, r.HingeEta1, r.HingeEta2, r.HingeEta3, r.HingeEta4, r.HingeEta5, r.HingeEta6};
     auto etaCheck = [&](int k, const char* head, const char* label, const char* name, double value,
-                        const char* unit) { return r.Made[k] ? checkLine(label, eta[k], name, value, unit) : notMade(head); };
+                        const char* unit) {
+        if (r.Made[k])
+            return checkLine(label, eta[k], name, value, unit);
+        return notMade(head, r.Formed[k] ? valuePart(name, value, unit) : QString());
+    };
     const bool straight = type == 2 || type == 3;
     int k = 1;
     if (straight) {

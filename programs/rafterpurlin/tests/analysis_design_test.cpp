@@ -674,53 +674,54 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         int type;
         void (*breakIt)(Position&);
         const char* made;
+        const char* formed; // the stress or capacity each line names
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
         // every bending moment, nothing else. The straight notch takes a
         // length of 0 (its factor is that of x = 0); the hooked one's slope
         // needs a length.
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "x-xx---"},
-        {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---"},
-        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-"},
-        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--"},
-        {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--"},
-        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx"},
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "x-xx---", "--xx---"},
+        {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---", "--xx---"},
+        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-", "--x-xx-"},
+        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--", "---xx--"},
+        {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--", "---xx--"},
+        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx", "---x-xx"},
         // No width or height leaves the checks that divide by the section
         // (a negative height squares away in the bending modulus, a negative
         // residual area in the shear of both directions, but not in the
         // signed shear of a purlin held in y); the fasteners do not read it.
-        {"width 0", 3, [](Position& p) { p.SectionWidth = 0; }, "---xxx-"},
-        {"negative width", 2, [](Position& p) { p.SectionWidth = -10; }, "--xx---"},
+        {"width 0", 3, [](Position& p) { p.SectionWidth = 0; }, "---xxx-", "----xx-"},
+        {"negative width", 2, [](Position& p) { p.SectionWidth = -10; }, "--xx---", "--xx---"},
         {"negative width, held in y", 2,
             [](Position& p) {
                 p.SectionWidth = -10;
                 p.HeldInY = -1;
             },
-            "---x---"},
-        {"height 0", 4, [](Position& p) { p.SectionHeight = 0; }, "----x--"},
-        {"negative height", 5, [](Position& p) { p.SectionHeight = -20; }, "-xxxxxx"},
+            "---x---", "---x---"},
+        {"height 0", 4, [](Position& p) { p.SectionHeight = 0; }, "----x--", "----x--"},
+        {"negative height", 5, [](Position& p) { p.SectionHeight = -20; }, "-xxxxxx", "-xxx-xx"},
         {"negative height, held in y", 5,
             [](Position& p) {
                 p.SectionHeight = -20;
                 p.HeldInY = -1;
             },
-            "-xx-xxx"},
-        {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }, "-x-xxx-"},
-        {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }, "x-xx---"},
-        {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }, "x-xxx--"},
-        {"no nails", 2, [](Position& p) { p.NailCountStraight = 0; }, "xxx----"},
-        {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }, "xxxx---"},
-        {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }, "xxx----"},
-        {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }, "xxxx---"},
-        {"bolt size beyond M24", 3, [](Position& p) { p.BoltSizeStraight = 6; }, "xxx----"},
-        {"bolt size -1", 5, [](Position& p) { p.BoltSizeHooked = -1; }, "xxxx---"},
-        {"nail size beyond the table", 2, [](Position& p) { p.NailSizeStraight = 28; }, "xxx----"},
-        {"nail size -3", 4, [](Position& p) { p.NailSizeHooked = -3; }, "xxxx---"},
-        {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-"},
+            "-xx-xxx", "-xx--xx"},
+        {"fv,k 0", 3, [](Position& p) { p.Fvk = 0; }, "-x-xxx-", "-xx-xx-"},
+        {"fm,k 0", 2, [](Position& p) { p.Fmk = 0; }, "x-xx---", "--xx---"},
+        {"negative ft,90,k", 4, [](Position& p) { p.Ft90k = -0.4; }, "x-xxx--", "-xxxx--"},
+        {"no nails", 2, [](Position& p) { p.NailCountStraight = 0; }, "xxx----", "-xxx---"},
+        {"negative hooked nails", 4, [](Position& p) { p.NailCountHooked = -5; }, "xxxx---", "-xxxx--"},
+        {"no bolts", 3, [](Position& p) { p.BoltCountStraight = 0; }, "xxx----", "-xx--x-"},
+        {"bolt size 0", 5, [](Position& p) { p.BoltSizeHooked = 0; }, "xxxx---", "-xxx---"},
+        {"bolt size beyond M24", 3, [](Position& p) { p.BoltSizeStraight = 6; }, "xxx----", "-xx----"},
+        {"bolt size -1", 5, [](Position& p) { p.BoltSizeHooked = -1; }, "xxxx---", "-xxx---"},
+        {"nail size beyond the table", 2, [](Position& p) { p.NailSizeStraight = 28; }, "xxx----", "-xx----"},
+        {"nail size -3", 4, [](Position& p) { p.NailSizeHooked = -3; }, "xxxx---", "-xxx---"},
+        {"washer smaller than the hole", 3, [](Position& p) { p.WasherDiameterStraight = 5; }, "xxxx-x-", "-xx--x-"},
         // gamma,M reaches every timber strength and the bolt shear; the nail
         // shear and the bolt steel do without it.
-        {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---"},
-        {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---"},
+        {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---", "--xx---"},
+        {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---", "--x-x--"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);
@@ -753,16 +754,25 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         return s;
     };
     const std::string all[6] = {"", "", "xxxx---", "xxxxxx-", "xxxxx--", "xxxxxxx"};
+    const std::string allFormed[6] = {"", "", "-xxx---", "-xx-xx-", "-xxxx--", "-xxx-xx"};
+    auto formed = [](const HingeJointResults& r) {
+        std::string s;
+        for (bool k : r.Formed)
+            s += k ? 'x' : '-';
+        return s;
+    };
     for (const auto& c : cases) {
         Model m = joint(c.type);
         CheckHingeJoints(m);
         ASSERT_EQ(made(m.hinges), all[c.type]) << c.what;
+        ASSERT_EQ(formed(m.hinges), allFormed[c.type]) << c.what;
         c.breakIt(m.in);
         CheckHingeJoints(m);
         Model fresh = joint(c.type);
         c.breakIt(fresh.in);
         CheckHingeJoints(fresh);
         EXPECT_EQ(made(m.hinges), c.made) << c.what;
+        EXPECT_EQ(formed(m.hinges), c.formed) << c.what;
         EXPECT_EQ(values(m.hinges), values(fresh.hinges)) << c.what;
         // The hinge forces are the run's, not the check's.
         EXPECT_FLOAT_EQ(float(m.hinges.HingeVzd), 3) << c.what;

@@ -44,6 +44,7 @@ protected:
         r.BoltTensionResistance = 6.0;
         r.WasherPressure = 2.1;
         std::fill(std::begin(r.Made), std::end(r.Made), true);
+        std::fill(std::begin(r.Formed), std::end(r.Formed), true);
     }
     platform::RecordingCanvas print(double y = 40)
     {
@@ -175,8 +176,10 @@ TEST_F(HingeDesign, LinesAndAdvancesByJointType)
     }
 }
 
-// A joint check that could not be made says so in its own line, in print and
-// in the report; every check that was made keeps its line.
+// A joint check that could not be made says so in its own line, in regular
+// type, in print and in the report, keeping the stress or capacity that was
+// computed (the fixture's values); the force checks show no forces. Every
+// check that was made keeps its line.
 TEST_F(HingeDesign, AnUnmadeJointCheckSaysItWasNotPossible)
 {
     Position& in = m().in;
@@ -188,21 +191,29 @@ TEST_F(HingeDesign, AnUnmadeJointCheckSaysItWasNotPossible)
     in.CrackBoltOn = 0;
     const struct {
         int type;
-        int unmade; // 0 the notch, k HingeEtak
+        int unmade;  // 0 the notch, k HingeEtak
+        bool formed; // its stress or capacity was computed
         const char* line;
         double y;   // below the heading
         int checks; // check lines of the type
     } cases[] = {
-        {2, 0, "Querzug / Schub:   Nachweis nicht möglich", 91, 4},
-        {2, 3, "Abscheren Nägel:   Nachweis nicht möglich", 103, 4},
-        {3, 3, "Zugkraft Bolzen:   Nachweis nicht möglich", 102, 6},
-        {4, 1, "Biegung am schrägen Rand:   Nachweis nicht möglich", 95, 5},
-        {5, 6, "Abscheren Bolzen:   Nachweis nicht möglich", 115, 7},
+        {2, 0, true, "Querzug / Schub:   Nachweis nicht möglich", 91, 4},
+        {2, 3, true, "Abscheren Nägel:   Nachweis nicht möglich (zul.F,d je Nagel = 0,950 kN)", 103, 4},
+        {2, 3, false, "Abscheren Nägel:   Nachweis nicht möglich", 103, 4},
+        {3, 2, true, "Schub Restquerschnitt:   Nachweis nicht möglich (vorh.Tau,d = 0,500 N/mm²)", 98, 6},
+        {3, 3, true, "Zugkraft Bolzen:   Nachweis nicht möglich", 102, 6},
+        {3, 4, true, "Pressung unter Scheibe:   Nachweis nicht möglich (vorh.Sigma,90,d = 2,100 N/mm²)", 106, 6},
+        {4, 1, true, "Biegung am schrägen Rand:   Nachweis nicht möglich (vorh.Sigma,d = 8,250 N/mm²)", 95, 5},
+        {5, 6, true, "Abscheren Bolzen:   Nachweis nicht möglich (zul.F,d je Bolzen = 4,200 kN)", 115, 7},
+        {5, 6, false, "Abscheren Bolzen:   Nachweis nicht möglich", 115, 7},
     };
     for (const auto& c : cases) {
         in.HingeJointType = Int16(c.type);
-        std::fill(std::begin(m().hinges.Made), std::end(m().hinges.Made), true);
-        m().hinges.Made[c.unmade] = false;
+        HingeJointResults& r = m().hinges;
+        std::fill(std::begin(r.Made), std::end(r.Made), true);
+        std::fill(std::begin(r.Formed), std::end(r.Formed), true);
+        r.Made[c.unmade] = false;
+        r.Formed[c.unmade] = c.formed;
         const QString note = QString::fromUtf8(c.line);
         const platform::RecordingCanvas page = print();
         const auto shown = lines(page);
@@ -210,15 +221,20 @@ TEST_F(HingeDesign, AnUnmadeJointCheckSaysItWasNotPossible)
             << c.line;
         const platform::RecordedPrimitive* line = text(page, note);
         ASSERT_NE(line, nullptr) << c.line;
-        EXPECT_TRUE(line->font.bold) << c.line;
+        EXPECT_FALSE(line->font.bold) << c.line;
         const auto made = std::count_if(shown.begin(), shown.end(), [](const auto& l) {
             return l.first.contains(QStringLiteral("Ausnutzung")) || l.first.contains(QStringLiteral("zul.Vd"));
         });
         EXPECT_EQ(made, c.checks - 1) << c.line;
         EXPECT_DOUBLE_EQ(endY, 40 + shown.back().second + 8) << c.line;
 
-        const QString t = report();
+        platform::RichTextBox box;
+        BuildResultView(box, state);
+        const QString t = box.Text();
         EXPECT_TRUE(t.contains(note + QStringLiteral("\n"))) << t.toStdString();
         EXPECT_EQ(t.count(QStringLiteral("Ausnutzung")) + t.count(QStringLiteral("zul.Vd")), c.checks - 1) << c.line;
+        box.setSelStart(int(t.indexOf(note + QStringLiteral("\n"))));
+        box.setSelLength(int(note.size()));
+        EXPECT_FALSE(box.SelBold()) << c.line;
     }
 }

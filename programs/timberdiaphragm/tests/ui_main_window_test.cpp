@@ -129,7 +129,7 @@ TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
 
 namespace {
 // A "Standard.dat" the start-up takes as it stands: codes and heights the
-// program copes with, a file that ends early, lines after the ninth value.
+// program copes with, a file that ends early, what follows the ninth value.
 struct SiteDefaultsCase {
     const char* what;
     QByteArray bytes;
@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                          -5.0f},
         SiteDefaultsCase{"lines after the record", "0.85,0.39,0.65,2,3,2,180,12,0\r\n0.1,0.2\r\n", 0.39f, 0.65, 2, 3,
                          180, 12.0f},
+        SiteDefaultsCase{"a value after the ninth", "0.85,0.39,0.65,2,3,2,180,12,0,7\r\n", 0.39f, 0.65, 2, 3, 180,
+                         12.0f},
         SiteDefaultsCase{"ends after the zone", "0.85,0.47,0.8,4\r\n", 0.47f, 0.8, 4, 1, 300, 8.0f}));
 
 namespace {
