@@ -392,17 +392,18 @@ void CheckDeflection(Model& m)
     m.ResultLineRed[4] = false;
 
     // Without a stiffness or a section above 0 the lines are 0 or of no
-    // section, and eta 0 would pass.
+    // section, and eta 0 would pass. Such notes show no utilisation and stay
+    // black.
     if (gap) {
         r.EtaDeflection = r.EtaQInst = r.EtaFinMinusGInst = 0;
         r.EtaFin = 0;
         m.ResultLines[2] = deflectionRefusedLine(gap);
-        m.ResultLineRed[2] = true;
+        m.ResultLineRed[2] = false;
         return;
     }
     if (!anyDeflectionCriterionChecked(m)) {
         m.ResultLines[2] = kDeflectionWithoutLimit;
-        m.ResultLineRed[2] = true;
+        m.ResultLineRed[2] = false;
         return;
     }
     QString line = QStringLiteral("Verformung: max.eta = ")

@@ -227,7 +227,7 @@ TEST(TimberDeflectionCheck, LimitOutsideItsListIsNotChecked)
         {0, 2, 2, 0.83, "Verformung: max.eta = 0,83 < 1,00  (ungeprüft: wQ,inst)", false},
         {3, 0, 6, 1.215, "Verformung: max.eta = 1,21 > 1,00 !!!  (ungeprüft: wfin - wG,inst, wfin)", true},
         {6, 2, -1, 0.61, "Verformung: max.eta = 0,61 < 1,00  (ungeprüft: wQ,inst, wfin)", false},
-        {0, -1, 6, 0, "Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !", true},
+        {0, -1, 6, 0, "Verformung: kein Nachweis möglich (keine zul. Verformung gewählt) !", false},
     };
     for (const auto& c : cases) {
         Model m = column();
@@ -255,7 +255,7 @@ TEST(TimberDeflectionCheck, StiffnessNotAboveZeroIsNotPossible)
         computeSectionAndMaterialValues(m);
         run(m);
         EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung: kein Nachweis möglich (E0,mean <= 0) !")) << e;
-        EXPECT_TRUE(m.ResultLineRed[2]) << e;
+        EXPECT_FALSE(m.ResultLineRed[2]) << e;
         EXPECT_EQ(m.results.EtaDeflection, 0) << e;
         EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (E0,mean <= 0)!")) << e;
     }

@@ -516,7 +516,7 @@ TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
         EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
         EXPECT_EQ(m.ResultLines[7],
                   QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
-        for (int i : {0, 1, 7})
+        for (int i : {0, 1, 2, 7})
             EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }
@@ -562,7 +562,7 @@ TEST(TimberColumnChecks, LoadRowTheCalculationCannotTakeMakesNoCheck)
         EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brandbemessung Spannungen:") + why + QStringLiteral("!"));
         EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
         EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung:") + why + QStringLiteral("!"));
-        for (int i : {0, 1, 5, 6, 7})
+        for (int i : {0, 1, 2, 5, 6, 7})
             EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
     }
 }
