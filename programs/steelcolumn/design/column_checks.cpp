@@ -569,7 +569,8 @@ ResultLabel plain(const char* text)
 
 // After the loop: the empty and required flags, the accidental ones and
 // the three result lines.
-void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int emptyCount, bool fullCheck)
+// Whether loads were entered and which checks the combinations need.
+void setLoadFlags(ColumnDesign& d, const ColumnAnalysis& a, int emptyCount)
 {
     d.NoLoadsEntered = emptyCount == a.CombinationCount;
     bool ltb = false, buckling = false;
@@ -579,6 +580,11 @@ void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int
     }
     d.LtbCheckRequired = ltb;
     d.BucklingCheckRequired = buckling;
+}
+
+void finish(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a, int emptyCount, bool fullCheck)
+{
+    setLoadFlags(d, a, emptyCount);
     d.StressAccidental = isAccidental(in, a, d.StressCombination);
     d.LtbAccidental = isAccidental(in, a, d.LtbCombination);
     d.BucklingAccidental = isAccidental(in, a, d.BucklingCombination);
@@ -663,15 +669,7 @@ bool refuseWithoutProfile(ColumnDesign& d, const DesignInput& in, const ColumnAn
     if (profileUsable(in))
         return false;
     d.NoValidProfile = true;
-    const int empty = setCasesFromLoads(d, in, a, axis);
-    d.NoLoadsEntered = empty == a.CombinationCount;
-    bool ltb = false, buckling = false;
-    for (int k = 1; k <= kDesignSlots; ++k) {
-        ltb = ltb || d.LtbCheckApplies(k);
-        buckling = buckling || d.BucklingCheckApplies(k);
-    }
-    d.LtbCheckRequired = ltb;
-    d.BucklingCheckRequired = buckling;
+    setLoadFlags(d, a, setCasesFromLoads(d, in, a, axis));
     d.Labels = {};
     if (d.NoLoadsEntered) {
         d.Labels[2] = plain("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!");
