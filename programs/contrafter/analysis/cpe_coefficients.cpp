@@ -64,10 +64,12 @@ std::vector<double> valuesAt(const Table& t, const Bracket& b, double a, bool si
             const double p1 = double(t(b.hi, 1));
             const double y0 = zero == Zero::Low && z ? 0.0 : double(t(b.lo, c));
             const double y1 = zero == Zero::High && z ? 0.0 : double(t(b.hi, c));
-            double slope = (y1 - y0) / (p1 - p0);
+            // A double table multiplies before it divides, as its formula
+            // reads; a single table's slope is itself a single value.
             if (singleSlope)
-                slope = double(float(slope));
-            y = (a - p0) * slope + y0;
+                y = (a - p0) * double(float((y1 - y0) / (p1 - p0))) + y0;
+            else
+                y = (a - p0) * (y1 - y0) / (p1 - p0) + y0;
         }
         v[std::size_t(c - 2)] = y;
     }

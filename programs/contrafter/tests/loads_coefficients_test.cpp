@@ -193,6 +193,18 @@ TEST(DuopitchCpe, ByPitch)
     });
 }
 
+// Between two rows of a double table the value is (a − p0)·(y1 − y0) / (p1 − p0)
+// + y0 in that order: at 9,25° G's cpe,1 between −2,0 (5°) and −1,7 (10°)
+// comes out −1,7450000000000001 and prints "-1,75" (divided first: "-1,74").
+TEST(DuopitchCpe, ARowValueIsMultipliedBeforeItIsDivided)
+{
+    CpeTables t;
+    FillCpeTable(t);
+    CpeValues v;
+    InterpolateCpeDuopitch(inputs(9.25, false), t, v);
+    EXPECT_EQ(v.CpeG1, (9.25 - 5.0) * (-1.7 - -2.0) / (10.0 - 5.0) + -2.0);
+}
+
 TEST(DuopitchCpe, BelowFiveDegreesKeepsThePairsButFormsTheAreaValues)
 {
     CpeTables t;
