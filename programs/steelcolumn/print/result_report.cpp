@@ -173,6 +173,36 @@ private:
     int x_ = 0;
 };
 
+// Where each caption of a caption row begins [twips].
+QList<int> captionStarts(const QString& captions)
+{
+    QList<int> starts;
+    TabLine line;
+    bool inCaption = false;
+    for (const QChar c : captions) {
+        const bool tab = c == QLatin1Char('\t');
+        if (!tab && !inCaption)
+            starts << line.at();
+        inCaption = !tab;
+        line << QString(c);
+    }
+    return starts;
+}
+
+// A row of values on its caption row: label, a tab, then the values two
+// tabs apart. A value long enough for two tabs to carry the next one past
+// the column after its own gets one tab, so that value keeps its column.
+QString valueRow(const QList<int>& captions, const QString& label, const QStringList& values)
+{
+    TabLine row;
+    row << label << TAB << values.value(0);
+    for (qsizetype i = 1; i < values.size(); ++i) {
+        const qsizetype beyond = i + 2;
+        row << (beyond < captions.size() && row.after(2) >= captions[beyond] ? TAB : tabs(2)) << values[i];
+    }
+    return row.text();
+}
+
 // A load table with its underlined bold caption row.
 void loadTable(Writer& w, const QList<QStringList>& rows) { tableRows(w, rows, true); }
 
@@ -356,19 +386,31 @@ void supportReactionChapters(Writer& w, const Model& m)
     else
         w << "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)" << LF;
     w.bold(false);
-    QList<QStringList> foot = {header};
-    if (moments)
+    if (moments) {
+        // Fixed tabs would put a usual Hz such as "-12,34" under My: each
+        // column starts behind its widest cell.
+        QList<QStringList> foot = {header};
         foot[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
-    for (const Row& r : rows) {
-        if (impactReactionsRefused(m, r.action))
-            continue;
-        QStringList cells = {r.label, r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
-                             v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action))};
-        if (moments)
-            cells << v(at(a.SupportReactions, 1, 3, 1, r.action)) << v(at(a.SupportReactions, 1, 3, 2, r.action));
-        foot.append(cells);
+        for (const Row& r : rows) {
+            if (impactReactionsRefused(m, r.action))
+                continue;
+            foot.append({r.label, r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
+                         v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action)),
+                         v(at(a.SupportReactions, 1, 3, 1, r.action)), v(at(a.SupportReactions, 1, 3, 2, r.action))});
+        }
+        tableRows(w, foot, false);
+    } else {
+        const QString captions = QStringLiteral("Lastfall\tV [kN]\t\tHy [kN]\tHz [kN]");
+        const QList<int> starts = captionStarts(captions);
+        w.bold(true) << captions << LF;
+        w.bold(false);
+        for (const Row& r : rows)
+            if (!impactReactionsRefused(m, r.action))
+                w << valueRow(starts, r.label + (r.action == 2 ? TAB : QString()),
+                              {r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
+                               v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action))})
+                  << LF;
     }
-    tableRows(w, foot, false);
     impactNotes();
     w << LF;
 
@@ -381,8 +423,6 @@ void supportReactionChapters(Writer& w, const Model& m)
     }
     w << LF;
     const auto& cr = a.CombinationReactions;
-    const QStringList designHeader = {QStringLiteral("LFK"), QStringLiteral("Vd [kN]"), QStringLiteral("Hyd [kN]"),
-                                      QStringLiteral("Hzd [kN]")};
     if (head) {
         w.bold(true);
         if (a.HeadReactionsAllZero) {
@@ -401,16 +441,18 @@ void supportReactionChapters(Writer& w, const Model& m)
         }
     }
     w.bold(true) << "Stützenfuß:" << LF;
-    QList<QStringList> designFoot = {designHeader};
+    QString designCaptions = QStringLiteral("LFK\tVd [kN]\tHyd [kN]\tHzd [kN]");
     if (moments)
-        designFoot[0] << QStringLiteral("Myd [kNm]") << QStringLiteral("Mzd [kNm]");
+        designCaptions += QStringLiteral("\tMyd [kNm]\tMzd [kNm]");
+    const QList<int> designStarts = captionStarts(designCaptions);
+    w << designCaptions << LF;
+    w.bold(false);
     for (int k = 1; k <= count; ++k) {
-        QStringList cells = {QString::number(k), v(at(cr, 1, 1, k, 1)), v(at(cr, 1, 2, k, 1)), v(at(cr, 1, 2, k, 2))};
+        QStringList values = {v(at(cr, 1, 1, k, 1)), v(at(cr, 1, 2, k, 1)), v(at(cr, 1, 2, k, 2))};
         if (moments)
-            cells << v(at(cr, 2, 3, k, 1)) << v(at(cr, 2, 3, k, 2));
-        designFoot.append(cells);
+            values << v(at(cr, 2, 3, k, 1)) << v(at(cr, 2, 3, k, 2));
+        w << valueRow(designStarts, QString::number(k), values) << LF;
     }
-    tableRows(w, designFoot, false);
     w << LF;
 }
 

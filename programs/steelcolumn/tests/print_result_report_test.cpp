@@ -263,20 +263,20 @@ TEST(ResultReport, SupportReactionsOfPendulumColumn)
     // its two tabs put Hy at 2880, Hz at 4320.
     EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\nständig G\t0,00\t\t3,50\t\t0,00\n"
                                           "Wind W\t\t0,00\t\t0,00\t\t0,00\n")));
-    // Foot: columns at 1440, 2160 and 3600 twips.
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n"
-                                          "ständig G\t50,00\t0,00\t\t0,00\n")));
+    // Foot: the head's captions; V "50,00" from 1440 puts Hy at 2880.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n"
+                                          "ständig G\t50,00\t\t0,00\t\t0,00\nWind W\t\t0,00\t\t0,00\t\t0,00\n")));
     // Only the z impact: the fifth row from action 6, without moments.
-    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t0,00\t\t0,00\nFz,Anprall\t0,00\t0,00\t\t20,00\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t\t0,00\t\t0,00\nFz,Anprall\t0,00\t\t0,00\t\t20,00\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall\t")));
     EXPECT_FALSE(t.contains(QStringLiteral("My [kNm]")));
     // Design reactions: head rows only where a value is not 0.
     const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
     EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
                                    "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
-    // Head captions at 0, 720, 1440 and 2880 twips: Hyd at 2160, Hzd at 3600.
-    // Foot columns at 720, 2160 and 3600 twips.
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
+    // Head and foot captions at 0, 720, 1440 and 2880 twips: Hyd at 2160,
+    // Hzd at 3600.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
 }
@@ -294,7 +294,9 @@ TEST(ResultReport, SupportReactionsOfCantilevers)
                                           "ständig G\t50,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n"
                                           "Wind W\t\t0,00\t0,00\t\t0,00\t\t0,00\t\t-4,25\n")));
     EXPECT_TRUE(f.contains(QStringLiteral("LFK Nr.12: LFK 12\n")));
-    // LFK 720, Vd 2160, Hyd 3600, Hzd 5040, Myd 6480 twips.
+    // Captions at 0, 720, 1440, 2880, 4320 and 5760 twips; the values at
+    // 720, 2160, 3600, 5040 and 6480.
+    EXPECT_TRUE(f.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\tMyd [kNm]\tMzd [kNm]\n")));
     EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
 
     // Held at its head with every head reaction 0: the one line.
@@ -304,6 +306,49 @@ TEST(ResultReport, SupportReactionsOfCantilevers)
     EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf:\nLastfall")));
     EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!\n\nStützenfuß:\n")));
     EXPECT_FALSE(h.contains(QStringLiteral("gedruckt werden nur")));
+}
+
+// Courier New 8 pt, 96 twips a character, stops every 720. The foot rows
+// keep two tabs behind each value; an eight-character value takes one where
+// two would carry the next value into the column after its own.
+TEST(ResultReport, FootReactionRowsKeepTheirTabs)
+{
+    Model pendulum = withReactions(1);
+    pendulum.analysis.SupportReactions(1, 1, 1, 3) = -1000;
+    pendulum.analysis.SupportReactions(1, 2, 1, 4) = -1234.5f;
+    pendulum.analysis.CombinationReactions(1, 1, 2, 1) = -1000;
+    pendulum.analysis.CombinationReactions(1, 2, 4, 1) = -1234.5f;
+    Model cantilever = withReactions(2);
+    cantilever.analysis.CombinationReactions(1, 1, 2, 1) = -1000;
+    cantilever.analysis.CombinationReactions(1, 2, 3, 1) = -1234.5f;
+    cantilever.analysis.CombinationReactions(1, 2, 4, 2) = -1234.5f;
+    cantilever.analysis.CombinationReactions(2, 3, 5, 1) = -1234.5f;
+    const QString p = report(pendulum), c = report(cantilever);
+    const struct {
+        const QString& text;
+        const char* row;
+    } cases[] = {
+        // Captions Lastfall 0, V 1440, Hy 2880, Hz 3600. "-1000,00" from
+        // 1440 ends at 2208: two tabs would put Hy at 3600, one puts it at
+        // 2880. Hy "-1234,50" from 2880 ends at 3648: Hz at 5040 stands
+        // behind the last caption, so both tabs stay.
+        {p, "\nSchnee S\t-1000,00\t0,00\t\t0,00\n"},
+        {p, "\nNutzlast Q\t0,00\t\t-1234,50\t\t0,00\n"},
+        // Captions LFK 0, Vd 720, Hyd 1440, Hzd 2880. Vd "-1000,00" from 720
+        // ends at 1488: two tabs would put Hyd at 2880, one puts it at 2160.
+        {p, "\n2\t-1000,00\t0,00\t\t0,00\n"},
+        {p, "\n4\t0,00\t\t-1234,50\t\t0,00\n"},
+        // With Myd 4320 and Mzd 5760: Hyd "-1234,50" from 2160 ends at 2928
+        // (Hzd at 3600, not 4320); Hzd from 3600 ends at 4368 (Myd at 5040,
+        // not 5760); Myd from 5040 ends at 5808 and keeps both tabs, Mzd
+        // standing at 7200 behind the last caption.
+        {c, "\n2\t-1000,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n"},
+        {c, "\n3\t0,00\t\t-1234,50\t0,00\t\t0,00\t\t0,00\n"},
+        {c, "\n4\t0,00\t\t0,00\t\t-1234,50\t0,00\t\t0,00\n"},
+        {c, "\n5\t0,00\t\t0,00\t\t0,00\t\t-1234,50\t\t0,00\n"},
+    };
+    for (const auto& k : cases)
+        EXPECT_TRUE(k.text.contains(QString::fromUtf8(k.row))) << k.row;
 }
 
 // Buckling values of an invented governing record; the table only places
@@ -474,6 +519,19 @@ TEST(ResultView, ColumnsStandOnScreenWhereTheSavedTextPutsThem)
     expectStarts(box, QStringLiteral("Einzellast\t1\t\tsonst."), {0, 1440, 2880, 5760, 7920, 9360});
     expectStarts(box, QStringLiteral("Lastart\tRichtung\t"), {0, 720, 2160, 3600, 5760, 7920, 9360, 10800});
     expectStarts(box, QStringLiteral("Gleichlast\t"), {0, 1440, 2880, 4320, 5760, 7920, 9360});
+
+    // 8 pt: a design foot row whose eight-character Vd takes one tab.
+    Model column = withReactions(2);
+    column.analysis.CombinationReactions(1, 1, 2, 1) = -1000;
+    platform::RichTextBox foot;
+    BuildResultView(foot, column, {});
+    foot.resize(2000, 600);
+    foot.show();
+    QCoreApplication::processEvents();
+    foot.document()->documentLayout()->documentSize();
+    expectStarts(foot, QStringLiteral("LFK\tVd"), {0, 720, 1440, 2880, 4320, 5760});
+    expectStarts(foot, QStringLiteral("1\t67,50\t"), {0, 720, 2160, 3600, 5040, 6480});
+    expectStarts(foot, QStringLiteral("2\t-1000,00\t"), {0, 720, 2160, 3600, 5040, 6480});
 }
 
 // The 10 % raise of Mpl,d is noted whenever it is chosen, for every section.
