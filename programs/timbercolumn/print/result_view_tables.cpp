@@ -9,7 +9,9 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace timbercolumn {
 namespace {
@@ -43,10 +45,11 @@ bool hasHeadTable(const Model& m) { return m.SystemKind != 2 || m.HeldAtHeadOnly
 bool footHasMoments(const Model& m) { return m.SystemKind != 1; }
 
 // The tables stand in Courier New 8 pt, 96 twips a character on tab stops
-// every 720 twips: each column starts behind its widest cell.
+// every 720 twips.
 constexpr int kCharTwips8 = 96;
 
-// The caption row in bold (underlined as asked), then the rows.
+// The caption row in bold (underlined as asked), then the rows; each column
+// starts behind its widest cell.
 void tableRows(common::RichTextWriter& w, const QList<QStringList>& rows, bool underlineHead)
 {
     const common::TabColumns columns(rows, kCharTwips8);
@@ -65,6 +68,77 @@ void tableRows(common::RichTextWriter& w, const QList<QStringList>& rows, bool u
 }
 
 QString value(double v) { return num(v, "0.00"); }
+
+// A cell and the tabs written before it.
+struct Cell {
+    int tabs;
+    QString text;
+};
+using Row = QList<Cell>;
+
+constexpr int kStopTwips = 720;
+
+int afterTabs(int x, int tabs)
+{
+    for (int i = 0; i < tabs; ++i)
+        x = (x / kStopTwips + 1) * kStopTwips;
+    return x;
+}
+
+int textTwips(const QString& s) { return int(s.size()) * kCharTwips8; }
+
+// Where each caption of the row starts [twips].
+std::vector<int> captionStarts(const Row& caption)
+{
+    std::vector<int> starts;
+    int x = 0;
+    for (const Cell& c : caption) {
+        x = afterTabs(x, c.tabs);
+        starts.push_back(x);
+        x += textTwips(c.text);
+    }
+    return starts;
+}
+
+// The caption row in bold, then the rows, each cell after its own number of
+// tabs. Where that number would leave a cell outside its caption's column
+// (a long value before it, or a tab left out with an unknown code), the cell
+// goes to the first stop at or after its caption instead.
+void fixedTabRows(common::RichTextWriter& w, const Row& caption, QList<Row> rows, bool underlineHead)
+{
+    const std::vector<int> starts = captionStarts(caption);
+    const std::size_t n = starts.size();
+    for (Row& row : rows) {
+        row.resize(qsizetype(n));
+        int x = textTwips(row[0].text);
+        for (std::size_t c = 1; c < n; ++c) {
+            Cell& cell = row[qsizetype(c)];
+            const int at = afterTabs(x, cell.tabs);
+            if (at < starts[c] || (c + 1 < n && at >= starts[c + 1])) {
+                cell.tabs = cell.tabs > 0 ? 1 : 0;
+                while (afterTabs(x, cell.tabs) < starts[c])
+                    ++cell.tabs;
+            }
+            x = afterTabs(x, cell.tabs) + textTwips(cell.text);
+        }
+    }
+    auto line = [](const Row& row) {
+        QString s;
+        for (const Cell& c : row)
+            s += QString(c.tabs, QLatin1Char('\t')) + c.text;
+        return s;
+    };
+    w.bold(true);
+    w.ul(underlineHead);
+    w << line(caption);
+    w.br();
+    w.bold(false);
+    w.ul(false);
+    for (const Row& row : rows) {
+        w << line(row);
+        w.br();
+    }
+}
 
 } // namespace
 
@@ -121,23 +195,36 @@ void WriteBarLoadTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "              4 = sonst. veränderl. Last Q";
     w.br();
-    QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("EW-Art  "),
-                                QStringLiteral("F,unt.[kN,kNm,kN/m]"), QStringLiteral("F,ob.[kN,kNm,kN/m]"),
-                                QStringLiteral("x von u. [m]"), QStringLiteral("Länge [m]"),
-                                QStringLiteral("Bemerkung          ")}};
+    const Row caption = {{0, QStringLiteral("Lastart")},
+                         {1, QStringLiteral("Richtung")},
+                         {1, QStringLiteral("EW-Art  ")},
+                         {1, QStringLiteral("F,unt.[kN,kNm,kN/m]")},
+                         {1, QStringLiteral("F,ob.[kN,kNm,kN/m]")},
+                         {1, QStringLiteral("x von u. [m]")},
+                         {1, QStringLiteral("Länge [m]")},
+                         {1, QStringLiteral("Bemerkung          ")}};
+    QList<Row> rows;
     const auto& bl = m.BarLoads;
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         const int kind = code(at(bl, i, 1)), dir = code(at(bl, i, 2)), action = code(at(bl, i, 3));
-        QString direction;
+        Row row = {{0, kind >= 1 && kind <= 5 ? QString::fromUtf8(kBarKinds[kind - 1]) : QString()}};
+        // An unknown direction or action writes neither its text nor its tab.
         if (dir == 1 || dir == 2)
-            direction = kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
-                                  : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg.");
-        rows.append({kind >= 1 && kind <= 5 ? QString::fromUtf8(kBarKinds[kind - 1]) : QString(), direction,
-                     action >= 1 && action <= 4 ? QString::number(action) : QString(), num(at(bl, i, 4), "0.000"),
-                     num(at(bl, i, 5), "0.000"), num(at(bl, i, 6), "0.000"), num(at(bl, i, 7), "0.000"),
-                     remark(m, i, 3)});
+            row.append({1, kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
+                                     : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg.")});
+        else
+            row.append({0, QString()});
+        row.append(action >= 1 && action <= 4 ? Cell{1, QString::number(action)} : Cell{0, QString()});
+        // A force below 100 is shorter: one more tab keeps the next column.
+        const double lower = at(bl, i, 4), upper = at(bl, i, 5);
+        row.append({2, num(lower, "0.000")});
+        row.append({std::abs(lower) < 100 ? 3 : 2, num(upper, "0.000")});
+        row.append({std::abs(upper) < 100 ? 3 : 2, num(at(bl, i, 6), "0.000")});
+        row.append({2, num(at(bl, i, 7), "0.000")});
+        row.append({2, remark(m, i, 3)});
+        rows.append(row);
     }
-    tableRows(w, rows, true);
+    fixedTabRows(w, caption, rows, true);
 }
 
 void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
@@ -159,17 +246,22 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
         return;
     }
-    const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
-                                QStringLiteral("Hz [kN]")};
+    const Row caption = {{0, QStringLiteral("Lastfall")},
+                         {1, QStringLiteral("V [kN]")},
+                         {2, QStringLiteral("Hy [kN]")},
+                         {1, QStringLiteral("Hz [kN]")}};
+    // "Wind W" is the short one of the row texts: it takes a tab more.
+    auto reactionRow = [](int a, const QString& v, double hy, double hz) {
+        return Row{{0, QString::fromUtf8(kReactionRows[a - 1])}, {a == 2 ? 2 : 1, v}, {2, value(hy)}, {2, value(hz)}};
+    };
     if (hasHeadTable(m)) {
         w << "Stützenkopf:";
         w.br();
-        QList<QStringList> rows = {header};
+        QList<Row> rows;
         // The head takes no vertical load.
         for (int a = 1; a <= 4; ++a)
-            rows.append({QString::fromUtf8(kReactionRows[a - 1]), QStringLiteral("0,00"), value(at(sr, 2, 2, 1, a)),
-                         value(at(sr, 2, 2, 2, a))});
-        tableRows(w, rows, false);
+            rows.append(reactionRow(a, QStringLiteral("0,00"), at(sr, 2, 2, 1, a), at(sr, 2, 2, 2, a)));
+        fixedTabRows(w, caption, rows, false);
         w.br();
         w.bold(true);
         if (m.IncludeSelfWeight)
@@ -182,16 +274,21 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
         w << "Stützenfuß:";
         w.br();
     }
-    QList<QStringList> rows = {header};
-    if (moments)
-        rows[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
-    for (int a = 1; a <= 4; ++a) {
-        QStringList cells = {QString::fromUtf8(kReactionRows[a - 1]), value(at(sr, 1, 1, 1, a)), value(at(sr, 1, 2, 1, a)),
-                             value(at(sr, 1, 2, 2, a))};
-        if (moments)
-            cells << value(at(sr, 1, 3, 1, a)) << value(at(sr, 1, 3, 2, a));
-        rows.append(cells);
+    if (!moments) {
+        QList<Row> rows;
+        for (int a = 1; a <= 4; ++a)
+            rows.append(reactionRow(a, value(at(sr, 1, 1, 1, a)), at(sr, 1, 2, 1, a), at(sr, 1, 2, 2, a)));
+        fixedTabRows(w, caption, rows, false);
+        w.br();
+        return;
     }
+    // With two tabs after each value, Hz and My would start under the next
+    // caption: these columns start behind their widest cells.
+    QList<QStringList> rows = {{QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
+                                QStringLiteral("Hz [kN]"), QStringLiteral("My [kNm]"), QStringLiteral("Mz [kNm]")}};
+    for (int a = 1; a <= 4; ++a)
+        rows.append({QString::fromUtf8(kReactionRows[a - 1]), value(at(sr, 1, 1, 1, a)), value(at(sr, 1, 2, 1, a)),
+                     value(at(sr, 1, 2, 2, a)), value(at(sr, 1, 3, 1, a)), value(at(sr, 1, 3, 2, a))});
     tableRows(w, rows, false);
     w.br();
 }
@@ -224,8 +321,10 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
     }
     w.br();
-    const QStringList header = {QStringLiteral("LFK"), QStringLiteral("Vd [kN]"), QStringLiteral("Hyd [kN]"),
-                                QStringLiteral("Hzd [kN]")};
+    Row caption = {{0, QStringLiteral("LFK")},
+                   {1, QStringLiteral("Vd [kN]")},
+                   {1, QStringLiteral("Hyd [kN]")},
+                   {1, QStringLiteral("Hzd [kN]")}};
     if (hasHeadTable(m)) {
         w.bold(true);
         if (a.HeadReactionsAllZero) {
@@ -234,32 +333,34 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         } else {
             w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)";
             w.br();
-            QList<QStringList> rows = {header};
+            QList<Row> rows;
             for (int c = 1; c <= count; ++c) {
                 const double hy = at(cr, 2, 2, c, 1), hz = at(cr, 2, 2, c, 2);
                 if (hy == 0 && hz == 0)
                     continue;
-                rows.append({QString::number(c), QStringLiteral("0,00"), value(hy), value(hz)});
+                rows.append({{0, QString::number(c)}, {1, QStringLiteral("0,00")}, {2, value(hy)}, {2, value(hz)}});
             }
-            tableRows(w, rows, false);
+            fixedTabRows(w, caption, rows, false);
             w.br();
         }
     }
     w.bold(true);
     w << "Stützenfuß:";
     w.br();
-    QList<QStringList> rows = {header};
     if (moments)
-        rows[0] << QStringLiteral("Myd [kNm]") << QStringLiteral("Mzd [kNm]");
+        caption << Cell{1, QStringLiteral("Myd [kNm]")} << Cell{1, QStringLiteral("Mzd [kNm]")};
+    QList<Row> rows;
     for (int c = 1; c <= count; ++c) {
-        QStringList cells = {QString::number(c), value(at(cr, 1, 1, c, 1)), value(at(cr, 1, 2, c, 1)),
-                             value(at(cr, 1, 2, c, 2))};
+        Row row = {{0, QString::number(c)},
+                   {1, value(at(cr, 1, 1, c, 1))},
+                   {2, value(at(cr, 1, 2, c, 1))},
+                   {2, value(at(cr, 1, 2, c, 2))}};
         // The foot's clamping moments stand in the head's moment row.
         if (moments)
-            cells << value(at(cr, 2, 3, c, 1)) << value(at(cr, 2, 3, c, 2));
-        rows.append(cells);
+            row << Cell{2, value(at(cr, 2, 3, c, 1))} << Cell{2, value(at(cr, 2, 3, c, 2))};
+        rows.append(row);
     }
-    tableRows(w, rows, false);
+    fixedTabRows(w, caption, rows, false);
     w.br();
 }
 

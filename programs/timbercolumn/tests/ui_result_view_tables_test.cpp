@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace timbercolumn {
 namespace {
 
@@ -74,6 +76,9 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
     barLoad(m, 2, 2, 1, -150, -150, 0, 3);
     barLoad(m, 5, 2, 3, 12.5f, 0, 1.5f, 0);
     barLoad(m, 1, 1, 4, 7, 0, 2, 0);
+    barLoad(m, 2, 1, 1, 150, 150, 0, 4);
+    barLoad(m, 3, 2, 2, -99.9996f, -150, 0, 3);
+    barLoad(m, 2, 3, 1, 5, 5, 0, 3);
     m.LoadRowRemarks(3, 2) = QStringLiteral("Konsole");
     const QString t = report(m);
     const struct {
@@ -85,10 +90,25 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
         {"\nMoment\t\t1\t\tständige Lasten G\t\t12,500\t\t\t2,0\t\t0,0\t\tDach\n"},
         {"\nEinzellast\t3\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n"},
         {"\nEinzellast\t2\t\tWindlasten W\t\t\t5,000\t\t\t0,0\t\t0,0\t\t\n"},
-        // Bar loads: F,unt. at 4320, F,ob. 6480, x 8640, Länge 10080, Bemerkung 11520.
+        // Bar loads, one tab between captions: F,unt. at 3600, F,ob. 5760,
+        // x 7920, Länge 9360, Bemerkung 10800. The rows' own tabs put the
+        // lower force at 4320, the upper at 5760 to 7200, x at 7920 or 8640.
+        {"\nLastart\tRichtung\tEW-Art  \tF,unt.[kN,kNm,kN/m]\tF,ob.[kN,kNm,kN/m]\tx von u. [m]\tLänge [m]\t"
+         "Bemerkung          \n"},
         {"\nGleichlast\tin z-Richtg.\t1\t\t-150,000\t\t-150,000\t\t0,000\t\t3,000\t\t\n"},
         {"\nEinzelmoment\tum y-Achse\t3\t\t12,500\t\t\t0,000\t\t\t1,500\t\t0,000\t\tKonsole\n"},
         {"\nEinzellast\tin y-Richtg.\t4\t\t7,000\t\t\t0,000\t\t\t2,000\t\t0,000\t\t\n"},
+        // 150,000 from 4320 ends at 4992, two tabs put the upper 150,000 at
+        // 5760; it ends at 6432, where two tabs reach only 7200, under F,ob.:
+        // a third takes x to 7920, Länge then 9360, Bemerkung 10800.
+        {"\nGleichlast\tin y-Richtg.\t1\t\t150,000\t\t150,000\t\t\t0,000\t\t4,000\t\t\n"},
+        // -99,9996 prints as -100,000 (4320 to 5088) and still takes three
+        // tabs: the upper force at 7200 ends at 7968, where two tabs would
+        // reach Länge at 9360; one puts x at 8640.
+        {"\nTrapezlast\tin z-Richtg.\t2\t\t-100,000\t\t\t-150,000\t0,000\t\t3,000\t\t\n"},
+        // No direction text and no tab: "Gleichlast" ends at 960, the action
+        // needs two tabs to reach EW-Art at 2160.
+        {"\nGleichlast\t\t1\t\t5,000\t\t\t5,000\t\t\t0,000\t\t3,000\t\t\n"},
     };
     for (const auto& r : rows)
         EXPECT_TRUE(t.contains(QString::fromUtf8(r.row))) << r.row << "\n" << t.toStdString();
@@ -129,8 +149,12 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     const QString t = report(pendulumWithWind());
     const QString chr = block(t, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     ASSERT_FALSE(chr.isEmpty()) << t.toStdString();
-    // V at 1440, Hy 2160, Hz 3600 twips.
-    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenkopf:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n")));
+    // Captions at 0, 1440, 2880 and 3600 twips. "ständig G" ends at 864,
+    // "Wind W" at 576 and takes two tabs to 1440; the four-character V from
+    // 1440 and its two tabs put Hy at 2880, Hy's two tabs Hz at 4320.
+    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n")));
+    EXPECT_TRUE(chr.contains(QRegularExpression(QStringLiteral("\nständig G\t0,00\t\t-?0,00\t\t-?0,00\n"))));
+    EXPECT_TRUE(chr.contains(QRegularExpression(QStringLiteral("\nWind W\t\t0,00\t\t-?3,00\t\t-?0,00\n"))));
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 0), 0); // the head's fixed "0,00"
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 1), 3.0);
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 2), 0);
@@ -138,7 +162,8 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     const QString foot = block(t, QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,461 kN)\n"));
     ASSERT_FALSE(foot.isEmpty()) << t.toStdString();
     // A pendulum column's foot has no moments.
-    EXPECT_TRUE(foot.contains(QStringLiteral("\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n")));
+    EXPECT_TRUE(foot.contains(QStringLiteral("\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n")));
+    EXPECT_TRUE(foot.contains(QRegularExpression(QStringLiteral("\nständig G\t50,46\t\t-?0,00\t\t-?0,00\n"))));
     EXPECT_DOUBLE_EQ(cell(foot, QStringLiteral("ständig G\t"), 0), 50.46);
     EXPECT_DOUBLE_EQ(cell(foot, QStringLiteral("Wind W\t\t"), 1), 3.0);
 
@@ -148,15 +173,41 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     EXPECT_TRUE(comb.contains(QStringLiteral("LFK Nr.10: 1,35*G + 1,35*W + 1,35*S + 1,35*Q\n\n")));
     EXPECT_FALSE(comb.contains(QStringLiteral("LFK Nr.11")));
     const QString head = block(comb, QStringLiteral("Stützenkopf: (gedruckt werden nur"));
+    // Captions at 0, 720, 1440 and 2880 twips: "0,00" from 720 ends at 1104,
+    // its two tabs put Hyd at 2160, Hyd's two tabs Hzd at 3600.
+    EXPECT_TRUE(head.contains(QRegularExpression(QStringLiteral("\nLFK\tVd \\[kN\\]\tHyd \\[kN\\]\tHzd \\[kN\\]\n"
+                                                                "3\t0,00\t\t-?4,50\t\t-?0,00\n"))))
+        << head.toStdString();
     // Combinations without wind carry nothing at the head and are left out.
     EXPECT_EQ(cell(head, QStringLiteral("1\t"), 0), -1);
     EXPECT_DOUBLE_EQ(cell(head, QStringLiteral("3\t"), 1), 4.5); // 1,5 · 3,00
     EXPECT_DOUBLE_EQ(cell(head, QStringLiteral("9\t"), 1), 4.05); // 1,35 · 3,00
-    const QString footComb = block(comb, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n"));
-    ASSERT_FALSE(footComb.isEmpty());
+    // The foot: Vd at 720 up to 1392, two tabs to Hyd at 2160, two more to
+    // Hzd at 3600, under captions at 720, 1440 and 2880.
+    const QString footComb = block(comb, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n"));
+    ASSERT_FALSE(footComb.isEmpty()) << comb.toStdString();
+    EXPECT_TRUE(footComb.contains(QRegularExpression(QStringLiteral("\n1\t50,46\t\t-?0,00\t\t-?0,00\n"))));
     EXPECT_DOUBLE_EQ(cell(footComb, QStringLiteral("1\t"), 0), 50.46);
     EXPECT_DOUBLE_EQ(cell(footComb, QStringLiteral("2\t"), 0), 68.12); // 1,35 · 50,4608
     EXPECT_DOUBLE_EQ(cell(footComb, QStringLiteral("3\t"), 1), 4.5);
+}
+
+TEST(ResultReportReactions, LongValuesStayInTheirColumns)
+{
+    // G 7500 kN on the pendulum column of 0,4608 kN self weight:
+    // V = 7500,46 kN, LFK 2 1,35 · 7500,4608 = 10125,62 kN.
+    Model m = testing::startUpColumn();
+    m.NodeLoadCount = 0;
+    nodeLoad(m, 1, 1, 1, 7500);
+    testing::design(m);
+    const QString t = report(m);
+    // Seven characters from 1440 end at 2112: two tabs still reach Hy at 2880.
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\nständig G\t7500,46\t\t-?0,00\t\t-?0,00\n"))))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\n1\t7500,46\t\t-?0,00\t\t-?0,00\n"))));
+    // Eight from 720 end at 1488, where two tabs would reach Hzd at 2880:
+    // one puts Hyd at 2160.
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\n2\t10125,62\t-?0,00\t\t-?0,00\n"))));
 }
 
 TEST(ResultReportReactions, FreeCantileverWithAccidentalSnow)
@@ -176,9 +227,13 @@ TEST(ResultReportReactions, FreeCantileverWithAccidentalSnow)
                                             "Mz [kNm]\n")));
     const double moment = std::max(cell(chr, QStringLiteral("Wind W\t\t"), 3), cell(chr, QStringLiteral("Wind W\t\t"), 4));
     EXPECT_DOUBLE_EQ(moment, 15.0);
+    // Captions at 720, 1440, 2880, 4320 and 5760 twips; values of up to
+    // seven characters, each after two tabs, start at 2160, 3600, 5040, 6480.
     const QString foot =
-        block(t, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\tMyd [kNm]\tMzd [kNm]\n"));
+        block(t, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\tMyd [kNm]\tMzd [kNm]\n"));
     ASSERT_FALSE(foot.isEmpty()) << t.toStdString();
+    EXPECT_TRUE(foot.contains(QRegularExpression(QStringLiteral("\n3\t[-\\d,]{4,7}(\t\t[-\\d,]{4,7}){4}\n"))))
+        << foot.toStdString();
     EXPECT_EQ(foot.count(QLatin1Char('\n')), 2 + 12);
     EXPECT_DOUBLE_EQ(std::max(cell(foot, QStringLiteral("3\t"), 3), cell(foot, QStringLiteral("3\t"), 4)), 22.5);
 }
