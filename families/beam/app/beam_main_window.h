@@ -12,6 +12,8 @@
 #include "common/ui/suite_main_window.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QApplication>
@@ -51,6 +53,15 @@ public:
     void mnuoptiondruck_Click() { common::showPrinterSetup(window().CmDialog3); }
     void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
     void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
+
+    // The toolbar ends 375 twips short of the window's right edge.
+    void fitToolbar()
+    {
+        Window& w = this->window();
+        const double width = platform::twipsWidth(&w);
+        if (width > 375)
+            w.toolbar()->setMaximumWidth(platform::twipsToPixels(width - 375));
+    }
 
     // The drawing commands of a window that draws through its Drawing area
     // into Picture1 (rcbeam draws its own way and keeps its own ClearGraphic

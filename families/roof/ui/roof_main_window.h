@@ -4,6 +4,8 @@
 #include "common/ui/form_resize.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -51,6 +53,15 @@ public:
     void NewDataFile();
     // The user's own materials from their file into ComboMat.
     void LoadUserMaterials();
+
+    // The toolbar ends 375 twips short of the window's right edge.
+    void fitToolbar()
+    {
+        Window& w = this->window();
+        const double width = platform::twipsWidth(&w);
+        if (width > 375)
+            w.toolbar()->setMaximumWidth(platform::twipsToPixels(width - 375));
+    }
 
     void Picture1_Click();
     void Picture2_Click();

@@ -1187,3 +1187,17 @@ TEST_F(Contrafter, TypedPitchIsTakenInTheWholeDegreesShown)
     // (35.5° would give 0.653, printed 0,65 beside "36 °").
     EXPECT_NEAR(form->model().loadValues.SnowShapeCoefficient, 0.64, 1e-6);
 }
+
+// The toolbar ends 375 twips short of the window's right edge, whether the
+// window grows or shrinks.
+TEST_F(Contrafter, ToolbarEndsShortOfTheWindowsRightEdge)
+{
+    form->show();
+    settle();
+    for (const QSize size : {QSize(1280, 960), QSize(1024, 768), QSize(900, 700)}) {
+        form->resize(size);
+        settle();
+        EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+    }
+    form->hide();
+}

@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/ui_input.h"
@@ -1129,4 +1130,18 @@ TEST_F(Rafterpurlin, MenuShortcutKeyLeavesThePositionSaved)
         EXPECT_EQ(form->FileSaved(), 1) << name << " in " << w->parentWidget()->metaObject()->className() << " " << w->parentWidget()->objectName().toStdString();
     }
     EXPECT_GT(tried, 5);
+}
+
+// The toolbar ends 375 twips short of the window's right edge, whether the
+// window grows or shrinks.
+TEST_F(Rafterpurlin, ToolbarEndsShortOfTheWindowsRightEdge)
+{
+    form->show();
+    settle();
+    for (const QSize size : {QSize(1280, 960), QSize(1024, 768), QSize(900, 700)}) {
+        form->resize(size);
+        settle();
+        EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+    }
+    form->hide();
 }

@@ -947,3 +947,17 @@ TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
 {
     beams::test::expectDrawingFrameAndPagesAtTheStartSize(*form, {form->Frame12, form->Frame5, form->Frame6, form->Frame10});
 }
+
+// The toolbar ends 375 twips short of the window's right edge, whether the
+// window grows or shrinks.
+TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
+{
+    form->show();
+    settle();
+    for (const QSize size : {QSize(1280, 960), QSize(1024, 768), QSize(900, 700)}) {
+        form->resize(size);
+        settle();
+        EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+    }
+    form->hide();
+}
