@@ -444,7 +444,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     // As the printout: no design strength formed, the note in place of it.
     if (!sillStrengthFormed(d) && !m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
-        w.br(2);
+        w.br(3);
         return;
     }
     if (sillStrengthFormed(d)) {
@@ -455,7 +455,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     // follows the combination that governs the sill.
     if (!m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
-        w.br(2);
+        w.br(3);
         return;
     }
     const double e = m.EtaSillPressure;
@@ -470,7 +470,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     } else {
         w << "Ausnutzung eta = " << shownEtaText(e) << " < 1,00   " << sigma << accidental;
     }
-    w.br(2);
+    w.br(3);
 }
 
 namespace {
