@@ -130,6 +130,32 @@ TEST(TimberFireDesign, AMissingTensileStrengthLeavesTheBucklingCheck)
     }
 }
 
+// Every fire combination a tension bar of 20 kN and no ft,0,k: the stress
+// check cannot be made, but with no compression the buckling line needs no
+// strength and reads 0,00 < 1,00.
+TEST(TimberFireDesign, NoCompressionWritesTheBucklingLineWithoutTheTensileStrength)
+{
+    Model m = fireColumn(6, 16, 16, 1, 2);
+    design(m);
+    common::Array<float, 3>& g = m.results.FireGoverningValues;
+    for (int k = 1; k <= 7; ++k) {
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j)
+                g(k, j, i) = 0;
+        g(k, 1, 2) = 20;
+    }
+    m.Ft0k = 0;
+    m.ResultLines[5].clear();
+    m.ResultLines[6].clear();
+    PrepareDesignParameters(m);
+    CheckColumnDesign(m);
+    CheckFireDesign(m);
+    EXPECT_TRUE(m.design.FireStrengthMissing);
+    EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!"));
+    EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,00 < 1,00"));
+    EXPECT_FALSE(m.ResultLineRed[6]);
+}
+
 // LVL: fm,d,fi = 1,1 · fm,k / 10. A pure bending moment of 5 kNm about y in
 // every fire combination on 10,4 × 10,4 cm: 500 / 187,48 / (1,1 · 2,4).
 TEST(TimberFireDesign, LvlStrengthFactor)
