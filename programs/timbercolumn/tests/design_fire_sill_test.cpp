@@ -303,6 +303,9 @@ TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
 // Nothing presses the sill: eta is 0 whatever kc,90 and fc,90,d are, and
 // the check is made. Only a force of 0 over a resistance of 0 (0 / 0) forms
 // no eta; a pressed sill without a resistance above 0 cannot be checked.
+// A column pulled in every combination gives eta 0 without a bearing area,
+// so a width of 0 or less stops the check only where a force would be
+// divided by it.
 TEST(TimberSillPressure, TensionGivesZero)
 {
     const struct {
@@ -318,6 +321,10 @@ TEST(TimberSillPressure, TensionGivesZero)
         {"no normal force", 0, 1, [](Model&) {}, true},
         {"no normal force, kc,90 0", 0, 1, [](Model& m) { m.Kc90 = 0; }, false},
         {"compression, kc,90 0", 5, 0, [](Model& m) { m.Kc90 = 0; }, false},
+        {"tension, by 0", -5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, true},
+        {"tension, by -16", -5, 0, [](Model& m) { m.SectionWidthY = -16; computeSectionAndMaterialValues(m); }, true},
+        {"no normal force, by 0", 0, 1, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
+        {"compression, by 0", 5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
