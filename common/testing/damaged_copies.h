@@ -58,6 +58,13 @@ struct KnownDamage {
     int line = 0;
 };
 
+// A -1/0 flag field (line and field, both from 1) whose reader takes only -1
+// as set: any other whole number there reads as off and saves as 0.
+struct FlagSetByMinusOneOnly {
+    int line;
+    int field;
+};
+
 // The fields of a line as they stand (no quote handling: the test files'
 // texts hold no comma where it matters, and a quoted field is no number).
 inline QList<QByteArray> fieldsOf(const QByteArray& line)
@@ -277,12 +284,14 @@ ReadResult takenAndWrittenBack(const QByteArray& bytes, Model m, Read read, Writ
 
 // Each copy is refused or noted; a copy with one value replaced may also be
 // taken when the saved file holds that value where it stood (a flag, -1 or
-// 0 in the good file, may take any other number as set). Copies of a kind
-// listed as known are counted, not failed; the counts by kind are printed
-// for the table of what each reader still takes.
+// 0 in the good file, may take any other number as set; one of the fields
+// listed in minusOneOnly takes it as off instead). Copies of a kind listed
+// as known are counted, not failed; the counts by kind are printed for the
+// table of what each reader still takes.
 inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
                                         const std::function<ReadResult(const QByteArray&)>& read,
-                                        const std::vector<KnownDamage>& known = {})
+                                        const std::vector<KnownDamage>& known = {},
+                                        const std::vector<FlagSetByMinusOneOnly>& minusOneOnly = {})
 {
     std::map<QString, std::pair<int, int>> tally; // kind: copies, taken without a word
     for (const DamagedCopy& c : copies) {
@@ -304,7 +313,13 @@ inline void expectNoDamageTakenSilently(const std::vector<DamagedCopy>& copies,
             const std::optional<double> now = c.field < fields.size() ? (emptied && savedEmpty ? was : numberOf(fields[c.field]))
                                                                       : std::nullopt;
             const bool same = was && now && float(*was) == float(*now);
-            const bool flag = (c.original == 0.0 || c.original == -1.0) && now && *now == -1.0 && was && *was != 0.0;
+            const bool wasFlag = c.original == 0.0 || c.original == -1.0;
+            const bool offUnlessMinusOne =
+                std::any_of(minusOneOnly.begin(), minusOneOnly.end(), [&](const FlagSetByMinusOneOnly& f) {
+                    return f.line == c.line && f.field == c.field + 1;
+                });
+            const bool flag = wasFlag && now && was && *was != 0.0 &&
+                              (offUnlessMinusOne ? *now == 0.0 && *was != -1.0 : *now == -1.0);
             kept = same || flag;
             if (c.field < fields.size())
                 as = fields[c.field];
@@ -700,18 +715,20 @@ inline std::string damageKindName(const ::testing::TestParamInfo<DamageKind>& in
 // keeps its value where it stood.
 inline void expectNoCopyTakenWithoutAWord(const DamageKind& kind, const QByteArray& good,
                                           const std::function<ReadResult(const QByteArray&)>& read,
-                                          const std::vector<KnownDamage>& known = {})
+                                          const std::vector<KnownDamage>& known = {},
+                                          const std::vector<FlagSetByMinusOneOnly>& minusOneOnly = {})
 {
-    expectNoDamageTakenSilently(kind.copies(good), read, known);
+    expectNoDamageTakenSilently(kind.copies(good), read, known, minusOneOnly);
 }
 
 // Every kind of damage above over one good file.
 inline void expectNoDamagedCopyTakenWithoutAWord(const QByteArray& good,
                                                  const std::function<ReadResult(const QByteArray&)>& read,
-                                                 const std::vector<KnownDamage>& known = {})
+                                                 const std::vector<KnownDamage>& known = {},
+                                                 const std::vector<FlagSetByMinusOneOnly>& minusOneOnly = {})
 {
     for (const DamageKind& kind : damageKinds())
-        expectNoCopyTakenWithoutAWord(kind, good, read, known);
+        expectNoCopyTakenWithoutAWord(kind, good, read, known, minusOneOnly);
 }
 
 } // namespace common::testing

@@ -54,7 +54,8 @@ void checkFire(Model& m, Member member)
     // A strength of 0 stops only the checks that divide by it: a missing
     // stress term refuses the stress line, while the buckling check goes on
     // where every compressed combination has its terms. Without any
-    // compression nothing would govern, so the whole check is refused.
+    // compression nothing would govern, so the stress check is refused as a
+    // whole; the buckling line needs no strength then and reads 0.
     const auto formed = [&](const detail::Outcome& o) { return detail::strengthsOfCase(o.designCase, r); };
     bool stressGap = false, bucklingGap = false, compressed = false;
     for (int k = 1; k <= kFireCombinations; ++k) {
@@ -69,6 +70,13 @@ void checkFire(Model& m, Member member)
     if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = false;
+        if (!bucklingGap && !m.NoLoadsEntered) {
+            m.ResultLines[6] = unusableLoadRow(m).isEmpty()
+                                   ? QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")
+                                         + shownEtaText(d.EtaFireBuckling) + verdict(d.EtaFireBuckling)
+                                   : refusedLine("Brandbemessung Knicknachweis/Stabilität", kLoadRowGap);
+            m.ResultLineRed[6] = false;
+        }
         return;
     }
     d.FireStressRefused = stressGap ? "Festigkeit fehlt" : nullptr;

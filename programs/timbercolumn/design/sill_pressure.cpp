@@ -30,15 +30,23 @@ void CheckSillPressure(Model& m)
     // A gamma,M of 0 gives no finite strength: the check cannot be made, and
     // an utilisation of 0 would pass it.
     auto usable = [](double f) { return f > 0 && std::isfinite(f); };
-    // Without both widths above 0 the bearing area is no section's; a load
-    // row the calculation cannot take leaves the normal force unknown.
-    if (!sectionFormed(m) || !unusableLoadRow(m).isEmpty() || !(d.SillBearingArea > 0))
+    // A load row the calculation cannot take leaves the normal force unknown.
+    if (!unusableLoadRow(m).isEmpty())
         return;
     const int count = m.analysis.CombinationCount;
     const common::Array<float, 3>& g = m.results.GoverningValues;
-    bool pressed = false;
-    for (int c = 1; c <= count; ++c)
+    bool pressed = false, pulledInEach = count > 0;
+    for (int c = 1; c <= count; ++c) {
         pressed = pressed || (g.inRange(c, 1, 2) && g(c, 1, 2) < 0);
+        pulledInEach = pulledInEach && g.inRange(c, 1, 2) && g(c, 1, 2) > 0;
+    }
+    // Without both widths above 0 the bearing area is no section's: a force
+    // cannot be divided by it. A column pulled in every combination needs no
+    // division, its eta is 0.
+    if (!sectionFormed(m) || !(d.SillBearingArea > 0)) {
+        m.SillPressureChecked = pulledInEach;
+        return;
+    }
     // Nothing presses the sill: eta is 0 whatever its strength, except that
     // a force of 0 over no resistance (0 / 0) forms no eta.
     if (!pressed) {

@@ -80,14 +80,19 @@ using common::kAnySingle;
 // calculation cannot take (a code outside its list, a bar load starting
 // below the foot) the calculation names as no check.
 
-// A flag holds any 16-bit whole number, or #TRUE# / #FALSE#; it is set
-// when it is not 0.
+// A flag holds any 16-bit whole number, or #TRUE# / #FALSE#. A -1/0 flag is
+// set by -1 (#TRUE#) only: the calculation and the dialogs test it against
+// -1, so any other number leaves the option off. A Boolean field (self
+// weight, reserved flag A) and the load values' switch, which is tested only
+// for being set, take any number but 0 as set. The overhang u1 is kept as
+// read and tested against True, so it too is set by -1 only.
 struct Flag {
     bool& target;
+    bool boolean = false;
     std::int16_t raw = 0;
     bool asNumber = false;
     F field() { return F::number(raw, common::kAnyInt16, &asNumber); }
-    void apply() const { target = raw != 0; }
+    void apply() const { target = boolean ? raw != 0 : raw == -1; }
 };
 
 template <typename... Flags>
@@ -104,7 +109,7 @@ void readSystem(common::TextRecords& rec, Model& m)
     // and the printouts take them as their last or no entry.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, {0, kAnySingle.max})});
-    Flag selfWeight{m.IncludeSelfWeight}, showValues{m.ShowLoadValues};
+    Flag selfWeight{m.IncludeSelfWeight, true}, showValues{m.ShowLoadValues, true};
     if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kAnyNumber),
                   F::number(m.BucklingFactorZ, kAnyNumber), showValues.field(), F::number(m.GammaM, kAnySingle),
                   F::number(m.SelfWeightDensity, kAnySingle)}))
@@ -140,7 +145,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
                   F::number(m.FireDuration, common::kAnyInt16)},
                  QStringLiteral("Brandschutz")))
         apply(fire);
-    Flag doubled{m.DoubleCantileverLimits}, wet{m.WetTimberKdef}, reservedA{m.ReservedFlagA};
+    Flag doubled{m.DoubleCantileverLimits}, wet{m.WetTimberKdef}, reservedA{m.ReservedFlagA, true};
     if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFin, common::kAnyInt16), doubled.field(),

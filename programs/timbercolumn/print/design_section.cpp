@@ -371,7 +371,8 @@ void PrintFireDesign(ColumnPrintout& p)
         printAt(c, 20, p.CurrentLineY, lines[i]);
     }
     // Without a charring rate or a duration there is no residual section; a
-    // missing strength stops only the checks.
+    // missing strength stops only the checks. A load row the calculation
+    // cannot take leaves the fire forces without it: they are not printed.
     const QString note = fireCheckNote(d);
     if (d.CharringRateMissing || d.FireDurationMissing || d.BurntThrough) {
         p.CurrentLineY += 6;
@@ -412,7 +413,7 @@ void PrintFireDesign(ColumnPrintout& p)
          d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
          d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
          d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-        m.Fc0k >= 0, note.isEmpty());
+        m.Fc0k >= 0, note.isEmpty() && unusableLoadRow(m).isEmpty());
     p.CurrentLineY = last + 5;
     c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     // The fire checks keep no design case: the line names the governing

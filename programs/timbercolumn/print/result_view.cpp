@@ -316,8 +316,11 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
     w.br();
     // Without a charring rate or a duration there is no residual section; a
-    // missing strength stops only the checks.
+    // missing strength stops only the checks. A load row the calculation
+    // cannot take leaves the fire forces and their governing combination
+    // without it: neither is shown.
     const QString note = fireCheckNote(d);
+    const bool forcesKnown = unusableLoadRow(m).isEmpty();
     if (d.CharringRateMissing || d.FireDurationMissing) {
         w.br();
         w.bold(true);
@@ -350,7 +353,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
                    d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-                  "0.00", m.Fc0k >= 0, note.isEmpty());
+                  "0.00", m.Fc0k >= 0, note.isEmpty() && forcesKnown);
     if (!note.isEmpty()) {
         w.bold(true);
         w << note;
@@ -391,7 +394,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     }
     w << "k,fi = " << num(d.Kfi, "0.00") << " [-]";
     w.br();
-    if (!note.isEmpty())
+    if (!note.isEmpty() || !forcesKnown)
         return;
     const auto& texts = m.results.FireCombinationTexts;
     const int g = d.GoverningFireCombination;
@@ -444,7 +447,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     // As the printout: no design strength formed, the note in place of it.
     if (!sillStrengthFormed(d) && !m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
-        w.br(2);
+        w.br(3);
         return;
     }
     if (sillStrengthFormed(d)) {
@@ -455,7 +458,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     // follows the combination that governs the sill.
     if (!m.SillPressureChecked) {
         w << "Nachweis Querpressung nicht möglich!";
-        w.br(2);
+        w.br(3);
         return;
     }
     const double e = m.EtaSillPressure;
@@ -470,7 +473,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     } else {
         w << "Ausnutzung eta = " << shownEtaText(e) << " < 1,00   " << sigma << accidental;
     }
-    w.br(2);
+    w.br(3);
 }
 
 namespace {

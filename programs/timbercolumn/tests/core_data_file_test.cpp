@@ -293,13 +293,23 @@ namespace {
 // The user material number on the last line: older files hold it empty or
 // 0, and either reads as the first user material without a word. A remark
 // count below 1 (line 329 of the new position) stands for no remark line and
-// saves as 0. A flag holding another whole number is read as set (and saves
-// as -1), so the copies with 2 or 12345 in a #TRUE# field are no damage.
+// saves as 0. A Boolean field holding another whole number is read as set
+// and saves as #TRUE#, the overhang u1 reads it as off and saves #FALSE#, so
+// the copies with 2 or 12345 in a #TRUE# field are no damage.
 const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 330},  {"number to nothing", 330},  {"special value", 330},
     {"number to 0", 410},  {"number to nothing", 410},  {"special value", 410},
     {"special value", 329}, {"check box to 2"},        {"check box to 12345"},
 };
+
+// The -1/0 flags: another whole number there reads as off and saves as 0.
+// Fire design; the doubled cantilever limits and wet timber; reserved flag B;
+// accidental snow; overhang u2, the sill check and held at the head only.
+std::vector<common::testing::FlagSetByMinusOneOnly> minusOneFlags(int fireLine, int sillLine)
+{
+    return {{fireLine, 1},     {fireLine + 1, 4}, {fireLine + 1, 7}, {fireLine + 2, 1},
+            {fireLine + 4, 1}, {sillLine, 4},     {sillLine, 5},     {sillLine, 7}};
+}
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
 {
@@ -316,10 +326,14 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
-    for (const char* name : {"new_position.ps3", "twelve_bar_loads.ps3"}) {
-        SCOPED_TRACE(name);
-        const QByteArray good = fixture(name);
-        expectNoDamagedCopyTakenWithoutAWord(good, readCopy, kOlderFileValues);
+    const struct {
+        const char* name;
+        int fireLine, sillLine;
+    } files[] = {{"new_position.ps3", 23, 328}, {"twelve_bar_loads.ps3", 101, 406}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QByteArray good = fixture(f.name);
+        expectNoDamagedCopyTakenWithoutAWord(good, readCopy, kOlderFileValues, minusOneFlags(f.fireLine, f.sillLine));
     }
 }
 
@@ -507,7 +521,10 @@ TEST(DataFile, LoadRowsTheCalculationCannotTakeAreReadAsWritten)
     }
 }
 
-// A flag field may hold any 16-bit whole number, and is set when it is not 0.
+// A flag field may hold any 16-bit whole number. A -1/0 flag is set by -1 or
+// #TRUE# only: 2, 3 or -2 leave the option off, so no fire or sill check runs
+// and the column is not held at its head. A Boolean field (self weight,
+// reserved flag A) and the load values' switch are set by any number but 0.
 TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
 {
     const QByteArray good = fixture("new_position.ps3");
@@ -519,14 +536,30 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         bool on;
     } cases[] = {
         {"show values 2", 3, "#TRUE#,1,1,2,1.3,6", &Model::ShowLoadValues, true},
+        {"show values #TRUE#", 3, "#TRUE#,1,1,#TRUE#,1.3,6", &Model::ShowLoadValues, true},
         {"self weight 5", 3, "5,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
+        {"self weight -1", 3, "-1,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
         {"self weight 0", 3, "0,1,1,-1,1.3,6", &Model::IncludeSelfWeight, false},
-        {"fire flag 3", 23, "3,2,1", &Model::FireDesign, true},
-        {"double limits -7", 24, "3,2,2,-7,2,1,0,#TRUE#", &Model::DoubleCantileverLimits, true},
-        {"accidental snow 4", 27, "4,1,300", &Model::AccidentalSnow, true},
-        {"overhang 1 as 32767", 328, "2.5,1,32767,-1,0,1,0,2,6", &Model::IncludeOverhang1, true},
-        {"sill check 2", 328, "2.5,1,#TRUE#,-1,2,1,0,2,6", &Model::SillPressureCheck, true},
-        {"held at the head -2", 328, "2.5,1,#TRUE#,-1,0,1,-2,2,6", &Model::HeldAtHeadOnly, true},
+        {"fire flag 3", 23, "3,2,1", &Model::FireDesign, false},
+        {"fire flag 1", 23, "1,2,1", &Model::FireDesign, false},
+        {"fire flag -1", 23, "-1,2,1", &Model::FireDesign, true},
+        {"fire flag #TRUE#", 23, "#TRUE#,2,1", &Model::FireDesign, true},
+        {"double limits -7", 24, "3,2,2,-7,2,1,0,#TRUE#", &Model::DoubleCantileverLimits, false},
+        {"double limits -1", 24, "3,2,2,-1,2,1,0,#TRUE#", &Model::DoubleCantileverLimits, true},
+        {"wet timber 2", 24, "3,2,2,-1,2,1,2,#TRUE#", &Model::WetTimberKdef, false},
+        {"wet timber -1", 24, "3,2,2,-1,2,1,-1,#TRUE#", &Model::WetTimberKdef, true},
+        {"reserved flag A 7", 24, "3,2,2,-1,2,1,0,7", &Model::ReservedFlagA, true},
+        {"reserved flag B 2", 25, "2", &Model::ReservedFlagB, false},
+        {"accidental snow 4", 27, "4,1,300", &Model::AccidentalSnow, false},
+        {"accidental snow -1", 27, "-1,1,300", &Model::AccidentalSnow, true},
+        {"overhang 1 as 32767", 328, "2.5,1,32767,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
+        {"overhang 1 as -1", 328, "2.5,1,-1,-1,0,1,0,2,6", &Model::IncludeOverhang1, true},
+        {"overhang 2 as 1", 328, "2.5,1,#TRUE#,1,0,1,0,2,6", &Model::IncludeOverhang2, false},
+        {"sill check 2", 328, "2.5,1,#TRUE#,-1,2,1,0,2,6", &Model::SillPressureCheck, false},
+        {"sill check -1", 328, "2.5,1,#TRUE#,-1,-1,1,0,2,6", &Model::SillPressureCheck, true},
+        {"held at the head -2", 328, "2.5,1,#TRUE#,-1,0,1,-2,2,6", &Model::HeldAtHeadOnly, false},
+        {"held at the head -1", 328, "2.5,1,#TRUE#,-1,0,1,-1,2,6", &Model::HeldAtHeadOnly, true},
+        {"held at the head #FALSE#", 328, "2.5,1,#TRUE#,-1,0,1,#FALSE#,2,6", &Model::HeldAtHeadOnly, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -130,6 +130,32 @@ TEST(TimberFireDesign, AMissingTensileStrengthLeavesTheBucklingCheck)
     }
 }
 
+// Every fire combination a tension bar of 20 kN and no ft,0,k: the stress
+// check cannot be made, but with no compression the buckling line needs no
+// strength and reads 0,00 < 1,00.
+TEST(TimberFireDesign, NoCompressionWritesTheBucklingLineWithoutTheTensileStrength)
+{
+    Model m = fireColumn(6, 16, 16, 1, 2);
+    design(m);
+    common::Array<float, 3>& g = m.results.FireGoverningValues;
+    for (int k = 1; k <= 7; ++k) {
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j)
+                g(k, j, i) = 0;
+        g(k, 1, 2) = 20;
+    }
+    m.Ft0k = 0;
+    m.ResultLines[5].clear();
+    m.ResultLines[6].clear();
+    PrepareDesignParameters(m);
+    CheckColumnDesign(m);
+    CheckFireDesign(m);
+    EXPECT_TRUE(m.design.FireStrengthMissing);
+    EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!"));
+    EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,00 < 1,00"));
+    EXPECT_FALSE(m.ResultLineRed[6]);
+}
+
 // LVL: fm,d,fi = 1,1 · fm,k / 10. A pure bending moment of 5 kNm about y in
 // every fire combination on 10,4 × 10,4 cm: 500 / 187,48 / (1,1 · 2,4).
 TEST(TimberFireDesign, LvlStrengthFactor)
@@ -277,6 +303,9 @@ TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
 // Nothing presses the sill: eta is 0 whatever kc,90 and fc,90,d are, and
 // the check is made. Only a force of 0 over a resistance of 0 (0 / 0) forms
 // no eta; a pressed sill without a resistance above 0 cannot be checked.
+// A column pulled in every combination gives eta 0 without a bearing area,
+// so a width of 0 or less stops the check only where a force would be
+// divided by it.
 TEST(TimberSillPressure, TensionGivesZero)
 {
     const struct {
@@ -292,6 +321,10 @@ TEST(TimberSillPressure, TensionGivesZero)
         {"no normal force", 0, 1, [](Model&) {}, true},
         {"no normal force, kc,90 0", 0, 1, [](Model& m) { m.Kc90 = 0; }, false},
         {"compression, kc,90 0", 5, 0, [](Model& m) { m.Kc90 = 0; }, false},
+        {"tension, by 0", -5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, true},
+        {"tension, by -16", -5, 0, [](Model& m) { m.SectionWidthY = -16; computeSectionAndMaterialValues(m); }, true},
+        {"no normal force, by 0", 0, 1, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
+        {"compression, by 0", 5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1353,4 +1353,41 @@ TEST(TimberPrintout, LoadRowTheCalculationCannotTakeMakesNoCheckInPrintAndView)
         EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
 }
 
+// The same row with the fire design on: the fire forces leave the row out,
+// so the printout and the view show neither them nor the governing fire
+// combination; the refused verdicts stand for them.
+TEST(TimberPrintout, LoadRowTheCalculationCannotTakeShowsNoFireForces)
+{
+    Model m = testing::startUpColumn();
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    m.BarLoadCount = 1;
+    const float row[] = {1, 1, 1, 2, 0, -0.5f, 0};
+    for (int i = 0; i < 7; ++i)
+        m.BarLoads(1, i + 1) = row[i];
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    const QString stress = QStringLiteral("Ausnutzung Spannung: kein Nachweis möglich (Lastzeile nicht berechenbar)!");
+    const QString buckling = QStringLiteral("Ausnutzung Knicken: kein Nachweis möglich (Lastzeile nicht berechenbar)!");
+    const char* forces[] = {"Normalkraft Nd", "zugeh.Mz,d / max.My,d", "max.Mz,d / zugeh.My,d", " kN", " kNm"};
+    Job j(m);
+    PrintFireDesign(j.at(40));
+    EXPECT_NE(j.text(stress), nullptr);
+    EXPECT_NE(j.text(buckling), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("Beiwert kc")), nullptr);
+    for (const auto& r : j.c.primitives())
+        for (const char* gone : forces)
+            EXPECT_FALSE(r.kind == Kind::Text && r.text.contains(QString::fromUtf8(gone))) << r.text.toStdString();
+
+    platform::RichTextBox box;
+    WriteFireDesignSection(box, m);
+    const QString view = box.Text();
+    EXPECT_TRUE(view.contains(stress)) << view.toStdString();
+    EXPECT_TRUE(view.contains(buckling)) << view.toStdString();
+    EXPECT_TRUE(view.contains(QStringLiteral("Beiwert kc"))) << view.toStdString();
+    for (const char* gone : {"Normalkraft Nd", "zugeh.Mz,d /max.My,d", "max.Mz,d / zugeh.My,d", " kN\n", " kNm", "massg. LFK"})
+        EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone << "\n" << view.toStdString();
+}
+
 } // namespace timbercolumn

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace timbercolumn {
@@ -396,20 +397,25 @@ TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
 
 // The view writes the sill verdict as the printout: a check that was not
 // made says so, and the accidental note follows the sill's own combination.
+// The verdict, or the note in its place, ends the section with three line
+// ends; the deflections' heading then opens with its own.
 TEST(ResultReport, SillVerdictAsThePrintout)
 {
     const struct {
-        bool checked, sillAccidental, accidentalGoverns;
+        bool checked, strengthFormed, sillAccidental, accidentalGoverns;
         const char* line;
     } cases[] = {
-        {false, false, false, "Nachweis Querpressung nicht möglich!\n"},
-        {true, true, false, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²) -> außergew. LFK\n"},
-        {true, false, true, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²)\n"},
+        {false, true, false, false, "Nachweis Querpressung nicht möglich!"},
+        {false, false, false, false, "Nachweis Querpressung nicht möglich!"},
+        {true, true, true, false, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²) -> außergew. LFK"},
+        {true, true, false, true, "Ausnutzung eta = 0,50 < 1,00   (vorh.Sigma,c,d = 1,000 N/mm²)"},
     };
     for (const auto& c : cases) {
         Model m;
         m.SillPressureCheck = true;
         m.SillOverhangDirection = 3;
+        if (!c.strengthFormed)
+            m.design.Fc90d = std::numeric_limits<double>::quiet_NaN();
         m.SillPressureChecked = c.checked;
         m.EtaSillPressure = c.checked ? 0.5 : 0;
         m.design.SillStress = c.checked ? 1 : 0;
@@ -418,7 +424,8 @@ TEST(ResultReport, SillVerdictAsThePrintout)
         platform::RichTextBox box;
         BuildResultView(box, m, {});
         const QString t = box.Text();
-        EXPECT_TRUE(t.contains(QString::fromUtf8(c.line))) << c.line << "\n" << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.line) + QStringLiteral("\n\n\n\nVerformungen:")))
+            << c.line << "\n" << t.toStdString();
         EXPECT_EQ(t.contains(QStringLiteral("Ausnutzung eta = 0,00")), false) << c.line;
     }
 }
