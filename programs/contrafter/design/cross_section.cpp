@@ -46,7 +46,8 @@ BendingCheck bendingWithAxialForce(double n, double mom, double area, double w, 
     const double bending = sm / (km * fmd);
     r.stressSum = sn + sm;
     if (n >= 0) {
-        r.eta = sn / ft0d + bending;
+        // No normal force, no tension term (ft,0,d may be 0 then).
+        r.eta = (sn == 0 ? 0 : sn / ft0d) + bending;
     } else {
         r.eta = std::pow(sn / fc0d, 2) + bending;
         // Compression with lateral buckling (DIN 1052:2008).

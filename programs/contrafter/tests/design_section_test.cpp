@@ -60,20 +60,25 @@ TEST(ContrafterSection, LateralBucklingAndSizeFactors)
 TEST(ContrafterSection, BendingWithAxialForce)
 {
     const struct {
-        double normal;
+        double normal, ft0k;
         double eta;
     } cases[] = {
         // (0,625 / 14,54)² + 9,375 / 16,62 = 0,566.
-        {-10, 0.56},
+        {-10, 14, 0.56},
         // 0,625 / 9,69 + 9,375 / 16,62 = 0,629.
-        {10, 0.62},
+        {10, 14, 0.62},
+        // No normal force, no tension term, whatever ft,0,k holds:
+        // 9,375 / 16,62 = 0,564.
+        {0, 14, 0.56},
+        {0, 0, 0.56},
     };
     for (const auto& c : cases) {
         Model m = governed(8, 20, c.normal, 5);
         m.in.GammaM = 1.15f;
+        m.in.Ft0k = float(c.ft0k);
         DesignCrossSection(m);
-        EXPECT_DOUBLE_EQ(m.design.EtaBending, c.eta) << c.normal;
-        EXPECT_NEAR(m.design.StressSumField, 10.0, 1e-9);
+        EXPECT_DOUBLE_EQ(m.design.EtaBending, c.eta) << c.normal << " " << c.ft0k;
+        EXPECT_NEAR(m.design.StressSumField, 10.0 - 0.625 * (c.normal == 0), 1e-9);
         EXPECT_DOUBLE_EQ(m.design.EtaSupport, c.eta);
         EXPECT_FLOAT_EQ(m.in.GammaM, 1.15f);
     }
