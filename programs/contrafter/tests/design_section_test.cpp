@@ -136,11 +136,15 @@ TEST(ContrafterSection, ClawsTakeTheSupportSection)
     EXPECT_NEAR(m.design.RafterWyNet, 341.333f, 1e-3);
     EXPECT_DOUBLE_EQ(m.design.EtaSupport, 0.35);
     EXPECT_TRUE(m.design.SupportCheckPossible);
+    EXPECT_TRUE(m.design.SupportStressFormed);
 
+    // No section at the claws, so no stress there either.
     m.in.ClawDepth = 20;
     DesignCrossSection(m);
     EXPECT_FALSE(m.design.SupportCheckPossible);
+    EXPECT_FALSE(m.design.SupportStressFormed);
     EXPECT_EQ(m.design.EtaSupport, 0);
+    EXPECT_TRUE(m.design.FieldStressFormed);
 }
 
 // Cut to two decimals from 0,01 on, a failing value too: 1,009 reads 1,00.
@@ -200,6 +204,12 @@ TEST(ContrafterSection, AStrengthOrTiltingModulusNotAboveZeroIsNotPossible)
             EXPECT_EQ(d.EtaBending, 0.0) << c.what;
             EXPECT_EQ(d.EtaSupport, 0.0) << c.what;
         }
+        // The stresses need no strength: 10 · 10 / 144 + 1000 · 3 / 576 =
+        // 0,694 + 5,208 = 5,903 N/mm², in the field and at the claws (no claw).
+        EXPECT_TRUE(d.FieldStressFormed) << c.what;
+        EXPECT_TRUE(d.SupportStressFormed) << c.what;
+        EXPECT_NEAR(d.StressSumField, 100.0 / 144 + 3000.0 / 576, 1e-9) << c.what;
+        EXPECT_NEAR(d.StressSumSupport, 100.0 / 144 + 3000.0 / 576, 1e-5) << c.what;
     }
     // The made case still carries its value: 6/24 C24, N +10, M 3, kmod 0,9,
     // γM 1,3: 0,694 / 9,69 + 5,208 / 16,62 = 0,385.
