@@ -21,7 +21,7 @@ void BuildRafterModel(Model& m)
 {
     const Position& p = m.in;
     RafterModel& r = m.rafter;
-    const int spans = std::clamp<int>(p.SpanCount, 0, kMaxSpans);
+    const int spans = p.SpanCount;
     const bool left = p.CantileverLeft > 0;
     const bool right = p.CantileverRight > 0;
     r.NodeCount = spans + 1 + (left ? 1 : 0) + (right ? 1 : 0);
@@ -31,20 +31,26 @@ void BuildRafterModel(Model& m)
     // The pitch in single precision with the short π, as the load builders take it.
     const float alpha = float(p.RoofPitch * 3.1415927 / 180.0);
     const double tanPitch = std::tan(double(alpha));
+    // A span count below 0 leaves fewer nodes than the cantilevers would
+    // place; those beyond the count are not placed.
     int node = 1;
     double x = 0;
-    r.NodeX(node) = 0;
+    auto place = [&](int k) {
+        if (r.NodeX.inRange(k))
+            r.NodeX(k) = x;
+    };
+    place(node);
     if (left) {
         x += p.CantileverLeft;
-        r.NodeX(++node) = x;
+        place(++node);
     }
     for (int i = 1; i <= spans; ++i) {
         x += p.SpanLength.inRange(i) ? p.SpanLength(i) : 0.0f;
-        r.NodeX(++node) = x;
+        place(++node);
     }
     if (right) {
         x += p.CantileverRight;
-        r.NodeX(++node) = x;
+        place(++node);
     }
     for (int k = 1; k <= r.NodeCount; ++k)
         r.NodeZ(k) = float(r.NodeX(k) * tanPitch);

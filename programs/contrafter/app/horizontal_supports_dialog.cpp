@@ -62,7 +62,8 @@ HorizontalSupportsDialog::HorizontalSupportsDialog(Model& m, std::function<void(
 
 int HorizontalSupportsDialog::supports() const
 {
-    return std::clamp<int>(m_.in.SpanCount, 0, kMaxSpans) + 1;
+    // None below 0 spans; no more than the eleven boxes.
+    return std::min<int>(m_.in.SpanCount, kMaxSpans) + 1;
 }
 
 void HorizontalSupportsDialog::Form_Load()

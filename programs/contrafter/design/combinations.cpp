@@ -271,7 +271,7 @@ void CombineLoadCases(Model& m)
                 }
                 const double crit300 = std::abs(md300) / kc / v.divisor;
                 const double current = std::abs(d.GoverningSupportMoment);
-                if (crit300 > current || (c == 2 && !v.relieving && crit300 == current && crit300 > 0))
+                if (crit300 > current || (c == 2 && !v.relieving && crit300 == current))
                     governSupport(md300, nd300);
                 std::vector<double> line(std::size_t(kResultPoints + 1));
                 std::vector<double> normal(std::size_t(kResultPoints + 1));

@@ -45,8 +45,10 @@ BendingCheck bendingWithAxialForce(double n, double mom, double area, double w, 
     const double sm = 1000 * std::abs(mom) / w;
     const double bending = sm / (km * fmd);
     r.stressSum = sn + sm;
+    r.formed = true;
     if (n >= 0) {
-        r.eta = sn / ft0d + bending;
+        // No normal force, no tension term (ft,0,d may be 0 then).
+        r.eta = (sn == 0 ? 0 : sn / ft0d) + bending;
     } else {
         r.eta = std::pow(sn / fc0d, 2) + bending;
         // Compression with lateral buckling (DIN 1052:2008).
@@ -109,6 +111,7 @@ void DesignCrossSection(Model& m)
         d.GoverningFieldMoment, d.GoverningFieldNormalForce, d.RafterArea, d.RafterWy);
     d.EtaBending = field.eta;
     d.StressSumField = field.stressSum;
+    d.FieldStressFormed = field.formed;
     const char* fieldMissing = bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
     d.FieldNotPossible = fieldMissing ? QString::fromLatin1(fieldMissing) : QString();
     if (fieldMissing)
@@ -123,6 +126,7 @@ void DesignCrossSection(Model& m)
     d.GoverningSupportMoment = support;
     d.EtaSupport = d.SupportCheckPossible ? atClaws.eta : 0;
     d.StressSumSupport = d.SupportCheckPossible ? float(atClaws.stressSum) : 0;
+    d.SupportStressFormed = d.SupportCheckPossible && atClaws.formed;
     const char* supportMissing = bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
     d.SupportNotPossible = supportMissing ? QString::fromLatin1(supportMissing) : QString();
     if (d.SupportCheckPossible && supportMissing) {

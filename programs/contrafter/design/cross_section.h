@@ -14,6 +14,8 @@ void DesignCrossSection(Model& m);
 struct BendingCheck {
     double eta = 0;
     double stressSum = 0;
+    // False when no section or no governing combination gave a stress.
+    bool formed = false;
 };
 BendingCheck bendingWithAxialForce(double n, double mom, double area, double w, double ft0d, double fc0d,
     double fmd, double km, double kcz);

@@ -77,6 +77,8 @@ struct DesignResults {
     bool SupportCheckPossible = true;
     // The value a bending check lacks ("fm,k <= 0"), empty when it was made.
     QString FieldNotPossible, SupportNotPossible;
+    // The stress sum was formed, also where the check could not be made.
+    bool FieldStressFormed = false, SupportStressFormed = false;
 
     // Fire situation: lines (member, point 0..300), end shears (member, 1..2).
     common::Array<double, 2> FireMomentLine;

@@ -150,35 +150,39 @@ void checkTexts(DesignTexts& t, const Model& m)
     const Position& in = m.in;
     const DesignResults& d = m.design;
     const Verdict lfk{" > 1,00 !!!    LFK=", " = 1,00    LFK=", " < 1,00    LFK="};
+    const QString stressField = QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumField, "0.00") +
+                                QStringLiteral(" N/mm²");
+    const QString stressSupport = QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumSupport, "0.00") +
+                                  QStringLiteral(" N/mm²");
+    const QString tilting = in.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString();
     t.field = etaLine(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaBending, lfk,
-                      combinationName(d, d.GoverningFieldCombination) + QStringLiteral("    |max.Sigma,d| = ") +
-                          F(d.StressSumField, "0.00") + QStringLiteral(" N/mm²") +
-                          (in.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString()));
+                      combinationName(d, d.GoverningFieldCombination) + stressField + tilting);
     t.support = etaLine(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaSupport, lfk,
-                        combinationName(d, d.GoverningSupportCombination) +
-                            QStringLiteral("    |max.Sigma,d| = ") + F(d.StressSumSupport, "0.00") +
-                            QStringLiteral(" N/mm²"));
-    if (!d.FieldNotPossible.isEmpty()) {
-        t.field.text = QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FieldNotPossible
-            + QStringLiteral(")");
-        t.field.over = true;
-    }
+                        combinationName(d, d.GoverningSupportCombination) + stressSupport);
+    // A check that could not be made: the note stands for the utilisation,
+    // never a pass; the combination and a stress that was formed stay.
+    if (!d.FieldNotPossible.isEmpty())
+        t.field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FieldNotPossible +
+                       QStringLiteral(")    LFK=") + combinationName(d, d.GoverningFieldCombination) +
+                       (d.FieldStressFormed ? stressField : QString()) + tilting,
+                   false};
     if (!d.SupportCheckPossible) {
-        // The claws leave no section: never a utilisation that passes.
-        t.support.text = d.SupportNotPossible.isEmpty()
-            ? QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)")
-            : QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + d.SupportNotPossible
-                + QStringLiteral(")");
-        t.support.over = true;
+        // Without a missing value the claws leave no section.
+        const QString why = d.SupportNotPossible.isEmpty() ? QStringLiteral("Klauentiefe >= Sparrenhöhe")
+                                                           : d.SupportNotPossible;
+        t.support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + why +
+                         QStringLiteral(")    LFK=") + combinationName(d, d.GoverningSupportCombination) +
+                         (d.SupportStressFormed ? stressSupport : QString()),
+                     false};
     }
     t.deflection = etaLine(QStringLiteral("Durchbiegung :  max.eta = "), d.EtaDeflection,
                            Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
     if (!d.DeflectionCheckPossible) {
         // A limit outside the list gives no allowed deflection.
+        t.deflection.over = false;
         t.deflection.text = d.DeflectionModulusMissing
             ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (E0,mean <= 0)")
             : QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
-        t.deflection.over = true;
     }
     t.km = QStringLiteral("Kippbeiwert km = ") + F(d.LateralBucklingFactor, "0.000");
     t.lambda = QStringLiteral("Kippschlankheitsgrad Lambda,rel = ") + F(d.RelativeSlenderness, "0.000");
@@ -221,11 +225,13 @@ void bearingTexts(DesignTexts& t, const Model& m)
                                 " < 1,00    |max.Sigma,90,d| = "},
                         F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
     if (!d.BearingCheckPossible) {
-        // A seat was formed, but the purlin has no strength to compare with.
+        // A seat was formed, with its stress, but the purlin has no strength
+        // to compare with; without a seat there is no stress either.
+        t.bearing.over = false;
         t.bearing.text = d.BearingArea > 0
-            ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)")
+            ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)    |max.Sigma,90,d| = ") +
+                  F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²")
             : QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
-        t.bearing.over = true;
     }
     t.bearingTail = {
         QStringLiteral("Länge des Auflagers = ") + F(d.BearingLength, "0.0") +

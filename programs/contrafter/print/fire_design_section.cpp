@@ -63,15 +63,22 @@ void FireDesignSection(ChapterOut& o)
                          tilting ? QStringLiteral("  (inkl. Kippen)") : QString());
     Line support = fireEta(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = "), d.EtaFireSupport, "    ",
                            F(d.FireStressSumSupport, "0.00"), QString());
-    // Without a strength or a tilting modulus there is no utilisation, never a pass.
+    // Without a strength or a tilting modulus there is no utilisation, never a
+    // pass; the note stands for it and the stress stays. Claws as deep as the
+    // residual section leave no stress at the supports.
     if (!d.FireFieldNotPossible.isEmpty())
-        field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FireFieldNotPossible
-                     + QStringLiteral(")"),
-                 true};
+        field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FireFieldNotPossible +
+                     QStringLiteral(")") + QString::fromUtf8(tilting ? "    " : "      ") +
+                     QStringLiteral("|max.Sigma,d| = ") + F(d.FireStressSumField, "0.00") + QStringLiteral(" N/mm²") +
+                     (tilting ? QStringLiteral("  (inkl. Kippen)") : QString()),
+                 false};
     if (!d.FireSupportNotPossible.isEmpty())
-        support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + d.FireSupportNotPossible
-                       + QStringLiteral(")"),
-                   true};
+        support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") +
+                       d.FireSupportNotPossible + QStringLiteral(")") +
+                       (supportHeight > 0 ? QStringLiteral("    |max.Sigma,d| = ") +
+                                                F(d.FireStressSumSupport, "0.00") + QStringLiteral(" N/mm²")
+                                          : QString()),
+                   false};
     const QString kfi = QStringLiteral("k,fi = ") + F(d.Kfi, "0.00") + QStringLiteral(" [-]");
     const QString km = QStringLiteral("--> Kippbeiwert km = ") + F(d.FireLateralBucklingFactor, "0.000");
     const QString lambda =

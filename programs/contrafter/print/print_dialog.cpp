@@ -30,6 +30,8 @@ PrintDialog::PrintDialog(ContrafterState& state, common::SuiteHost& host)
     , st_(state)
     , host_(host)
 {
+    // A job that finds no printer leaves the run's caption.
+    keepRunCaption = true;
 
     struct Box {
         int index; // -1: Check2

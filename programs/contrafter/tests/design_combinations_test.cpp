@@ -192,3 +192,39 @@ TEST(ContrafterCombinations, FormedCombinationsByRoofAndPointLoad)
     for (int c : {14, 16, 18, 20})
         EXPECT_EQ(m.design.CombinationMoments(1, 150, c), 0) << c;
 }
+
+// A single span without cantilevers has Md = 0 at both ends: combination 2
+// still takes the support at the span end with its normal force there.
+// Nd(300): g -1,0, s -2,0 kN; 1,35 g + 1,50 s = -4,35, 1,00 g + 2,30 s = -5,60.
+TEST(ContrafterCombinations, ZeroEndMomentsLeaveTheSupportToSnow)
+{
+    const struct {
+        bool lowland;
+        double normalForce;
+        bool accidental;
+    } cases[] = {
+        {false, -4.35, false},
+        {true, -5.60, true},
+    };
+    for (const auto& c : cases) {
+        Model m = test::rafter({5});
+        m.in.NorthLowlandSnow = c.lowland;
+        m.in.SnowZone = 3;
+        test::simpleSpanMoments(m, 1, 0.3, 5);
+        test::simpleSpanMoments(m, 2, 1.0, 5);
+        m.results.MemberEndForces(1, 1, 1) = -1.2;
+        m.results.MemberEndForces(1, 1, 2) = -2.5;
+        m.results.MemberEndForces(1, 4, 1) = -1.0;
+        m.results.MemberEndForces(1, 4, 2) = -2.0;
+        // Left over from an earlier calculation.
+        m.design.GoverningSupportCombination = 7;
+        CombineLoadCases(m);
+        const DesignResults& d = m.design;
+        EXPECT_EQ(d.GoverningSupportCombination, 2) << c.lowland;
+        EXPECT_EQ(d.GoverningSupportMoment, 0) << c.lowland;
+        EXPECT_NEAR(d.GoverningSupportNormalForce, c.normalForce, 1e-6) << c.lowland;
+        EXPECT_FLOAT_EQ(d.GoverningSupportKmod, 0.9f) << c.lowland;
+        EXPECT_EQ(d.SupportAccidental, c.accidental) << c.lowland;
+        EXPECT_EQ(d.CombinationNames(d.GoverningSupportCombination), QStringLiteral("g+s"));
+    }
+}

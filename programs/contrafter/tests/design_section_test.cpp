@@ -60,20 +60,25 @@ TEST(ContrafterSection, LateralBucklingAndSizeFactors)
 TEST(ContrafterSection, BendingWithAxialForce)
 {
     const struct {
-        double normal;
+        double normal, ft0k;
         double eta;
     } cases[] = {
         // (0,625 / 14,54)² + 9,375 / 16,62 = 0,566.
-        {-10, 0.56},
+        {-10, 14, 0.56},
         // 0,625 / 9,69 + 9,375 / 16,62 = 0,629.
-        {10, 0.62},
+        {10, 14, 0.62},
+        // No normal force, no tension term, whatever ft,0,k holds:
+        // 9,375 / 16,62 = 0,564.
+        {0, 14, 0.56},
+        {0, 0, 0.56},
     };
     for (const auto& c : cases) {
         Model m = governed(8, 20, c.normal, 5);
         m.in.GammaM = 1.15f;
+        m.in.Ft0k = float(c.ft0k);
         DesignCrossSection(m);
-        EXPECT_DOUBLE_EQ(m.design.EtaBending, c.eta) << c.normal;
-        EXPECT_NEAR(m.design.StressSumField, 10.0, 1e-9);
+        EXPECT_DOUBLE_EQ(m.design.EtaBending, c.eta) << c.normal << " " << c.ft0k;
+        EXPECT_NEAR(m.design.StressSumField, 10.0 - 0.625 * (c.normal == 0), 1e-9);
         EXPECT_DOUBLE_EQ(m.design.EtaSupport, c.eta);
         EXPECT_FLOAT_EQ(m.in.GammaM, 1.15f);
     }
@@ -131,11 +136,15 @@ TEST(ContrafterSection, ClawsTakeTheSupportSection)
     EXPECT_NEAR(m.design.RafterWyNet, 341.333f, 1e-3);
     EXPECT_DOUBLE_EQ(m.design.EtaSupport, 0.35);
     EXPECT_TRUE(m.design.SupportCheckPossible);
+    EXPECT_TRUE(m.design.SupportStressFormed);
 
+    // No section at the claws, so no stress there either.
     m.in.ClawDepth = 20;
     DesignCrossSection(m);
     EXPECT_FALSE(m.design.SupportCheckPossible);
+    EXPECT_FALSE(m.design.SupportStressFormed);
     EXPECT_EQ(m.design.EtaSupport, 0);
+    EXPECT_TRUE(m.design.FieldStressFormed);
 }
 
 // Cut to two decimals from 0,01 on, a failing value too: 1,009 reads 1,00.
@@ -195,6 +204,12 @@ TEST(ContrafterSection, AStrengthOrTiltingModulusNotAboveZeroIsNotPossible)
             EXPECT_EQ(d.EtaBending, 0.0) << c.what;
             EXPECT_EQ(d.EtaSupport, 0.0) << c.what;
         }
+        // The stresses need no strength: 10 · 10 / 144 + 1000 · 3 / 576 =
+        // 0,694 + 5,208 = 5,903 N/mm², in the field and at the claws (no claw).
+        EXPECT_TRUE(d.FieldStressFormed) << c.what;
+        EXPECT_TRUE(d.SupportStressFormed) << c.what;
+        EXPECT_NEAR(d.StressSumField, 100.0 / 144 + 3000.0 / 576, 1e-9) << c.what;
+        EXPECT_NEAR(d.StressSumSupport, 100.0 / 144 + 3000.0 / 576, 1e-5) << c.what;
     }
     // The made case still carries its value: 6/24 C24, N +10, M 3, kmod 0,9,
     // γM 1,3: 0,694 / 9,69 + 5,208 / 16,62 = 0,385.

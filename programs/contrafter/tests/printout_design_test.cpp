@@ -147,21 +147,25 @@ TEST_F(DesignChapterTest, ParametersChecksAndBearing)
     EXPECT_NE(starting(c, QStringLiteral("kmod = 0,9 [-]")), nullptr);
     EXPECT_NE(starting(c, QStringLiteral("max.Fd = 4,500 kN")), nullptr);
 
-    // A claw as deep as the rafter: no check, and no passing number.
+    // A claw as deep as the rafter: no check, and no passing number; the
+    // combination stays, no stress was formed. Regular type: nothing failed.
     d.SupportCheckPossible = false;
+    d.SupportStressFormed = false;
     const platform::RecordingCanvas none = print();
     const platform::RecordedPrimitive* support = starting(none, QStringLiteral("Md + Nd Stütze (Biegespannung):  "));
     ASSERT_NE(support, nullptr);
-    EXPECT_TRUE(support->text.contains(QStringLiteral("kein Nachweis möglich")));
-    EXPECT_FALSE(support->text.contains(QStringLiteral("eta =")));
+    EXPECT_EQ(support->text,
+              QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)"
+                             "    LFK=g+s"));
+    EXPECT_FALSE(support->font.bold);
 
     // A deflection limit outside the list: no check, and no passing number.
     d.DeflectionCheckPossible = false;
     const platform::RecordingCanvas noLimit = print();
     const platform::RecordedPrimitive* deflection = starting(noLimit, QStringLiteral("Durchbiegung :  "));
     ASSERT_NE(deflection, nullptr);
-    EXPECT_TRUE(deflection->text.contains(QStringLiteral("kein Nachweis möglich"))) << deflection->text.toStdString();
-    EXPECT_FALSE(deflection->text.contains(QStringLiteral("eta =")));
+    EXPECT_EQ(deflection->text, QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)"));
+    EXPECT_FALSE(deflection->font.bold);
     d.DeflectionCheckPossible = true;
 
     // A relieving permanent load governs: its name follows "LFK=", and no
@@ -217,19 +221,24 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
     EXPECT_TRUE(text.contains(QStringLiteral("- Holzhöhe-Brand = 21,0 cm (Stütze)")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("k,fi = 0,00 [-]\n")));
 
-    // A bending check without a strength is said to be not made; the fire
-    // chapter prints no shear line, so an unmade shear check adds none.
+    // A bending check without a strength is said to be not made, in regular
+    // type, with the stress it formed; the fire chapter prints no shear
+    // line, so an unmade shear check adds none.
     d.FireBendingCheckPossible = false;
     d.FireFieldNotPossible = d.FireSupportNotPossible = QStringLiteral("fm,fi <= 0");
     d.FireShearCheckPossible = false;
+    d.FireStressSumField = 7.5;
+    d.FireStressSumSupport = 8.25f;
     {
         const platform::RecordingCanvas unmade = print(30);
-        for (const char* t : {"Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)",
-                              "Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)"}) {
+        for (const char* t :
+             {"Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)      |max.Sigma,d| = 7,50 N/mm²",
+              "Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (fm,fi <= 0)    |max.Sigma,d| = 8,25 N/mm²"}) {
             const platform::RecordedPrimitive* x = starting(unmade, QString::fromUtf8(t));
             ASSERT_NE(x, nullptr) << t;
-            EXPECT_TRUE(x->font.bold) << t;
-            EXPECT_TRUE(report().contains(QString::fromUtf8(t))) << t;
+            EXPECT_EQ(x->text, QString::fromUtf8(t));
+            EXPECT_FALSE(x->font.bold) << t;
+            EXPECT_TRUE(report().contains(QString::fromUtf8(t) + QStringLiteral("\n"))) << t;
         }
         EXPECT_EQ(starting(unmade, QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
         EXPECT_EQ(starting(unmade, QStringLiteral("Querkraft")), nullptr);
@@ -242,12 +251,27 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
         const platform::RecordedPrimitive* x =
             starting(one, QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fc,0,k <= 0)"));
         ASSERT_NE(x, nullptr);
-        EXPECT_TRUE(x->font.bold);
+        EXPECT_FALSE(x->font.bold);
         EXPECT_NE(starting(one, QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = 1,01 > 1,00 !!!    |")), nullptr);
         EXPECT_TRUE(report().contains(QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (fc,0,k <= 0)")));
     }
+    // Claws as deep as the uncharred section: 24 - 24 = 0 cm at the
+    // supports, no stress there.
+    in.ClawDepth = 24;
+    d.FireSupportNotPossible = QStringLiteral("Klauentiefe >= Sparrenhöhe");
+    {
+        // The fire chapter's line is the last of the two support lines.
+        const platform::RecordingCanvas deep = print(30);
+        QString last;
+        for (const platform::RecordedPrimitive& p : deep.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Md + Nd Stütze")))
+                last = p.text;
+        EXPECT_EQ(last, QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)"));
+    }
+    in.ClawDepth = 3;
     d.FireBendingCheckPossible = true;
     d.FireFieldNotPossible.clear();
+    d.FireSupportNotPossible.clear();
     EXPECT_NE(starting(print(30), QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")), nullptr);
     d.FireShearCheckPossible = true;
 
@@ -291,7 +315,26 @@ TEST_F(DesignChapterTest, LateralBucklingLinesAndChecksThatCannotBeMade)
     const platform::RecordedPrimitive* bearing = starting(c, QStringLiteral("Auflagerpressung: "));
     ASSERT_NE(bearing, nullptr);
     EXPECT_TRUE(bearing->text.contains(QStringLiteral("kein Nachweis möglich")));
-    EXPECT_TRUE(bearing->font.bold);
+    EXPECT_FALSE(bearing->font.bold);
+
+    // A field check without a strength keeps its combination, the stress
+    // it formed and the lateral buckling ending, in regular type.
+    d.FieldNotPossible = QStringLiteral("ft,0,k <= 0");
+    d.FieldStressFormed = true;
+    d.StressSumField = 9.375;
+    const QString field = QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (ft,0,k <= 0)    "
+                                         "LFK=g+s    |max.Sigma,d| = 9,38 N/mm²  (inkl. Kippen)");
+    const platform::RecordingCanvas page = print();
+    const platform::RecordedPrimitive* unmade = starting(page, QStringLiteral("Md + Nd Feld"));
+    ASSERT_NE(unmade, nullptr);
+    EXPECT_EQ(unmade->text, field);
+    EXPECT_FALSE(unmade->font.bold);
+    EXPECT_TRUE(report().contains(field + QStringLiteral("\n")));
+    // Where no stress was formed none is shown.
+    d.FieldStressFormed = false;
+    EXPECT_EQ(starting(print(), QStringLiteral("Md + Nd Feld"))->text,
+              QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (ft,0,k <= 0)    LFK=g+s"
+                             "  (inkl. Kippen)"));
 }
 
 // A bearing check that cannot be made names its own cause: no seat, or a
@@ -302,8 +345,9 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
         float claw, fc90k;
         const char* text;
     };
+    // 10 kN on 8 x 8 = 64 cm²: 10 / 64 · 10 = 1,5625 N/mm².
     const Case cases[] = {
-        {4, 0, "Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)"},
+        {4, 0, "Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)    |max.Sigma,90,d| = 1,56 N/mm²"},
         {0, 2.5f, "Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)"},
     };
     for (const Case& k : cases) {

@@ -216,6 +216,27 @@ TEST_F(PrintRun, CancelledSetupPrintsNothingAndOkWorksAgain)
     EXPECT_TRUE(form->isEnabled()) << "the dialog closed after the job";
 }
 
+// A set-up naming no printer prints nothing: the message says so and the
+// caption of the run stays, with OK and Abbruch there for another go.
+TEST_F(PrintRun, NoPrinterKeepsTheRunsCaption)
+{
+    PrintDialog* d = openPrintDialog();
+    ASSERT_NE(d, nullptr);
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.pdfFile.clear();
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                           QStringLiteral("Drucken"));
+    d->Command1_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_EQ(form->openDialog(), d) << "the dialog stays open";
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    EXPECT_TRUE(d->Command1->isEnabled());
+    EXPECT_TRUE(d->Command2->isEnabled());
+}
+
 TEST_F(PrintRun, SystemPicturesFollowTheMainWindowsValueDisplayAndZoom)
 {
     // After "Werte aus" the printed pictures carry no dimensions or value

@@ -560,32 +560,55 @@ TEST_F(Contrafter, AFileWithNoRowsForItsCountsOpens)
     EXPECT_EQ(form->Tabelle1->Rows(), 0);
 }
 
-// A span count of 0 or below is taken as it stands: no span, the two
-// cantilevers alone (nodes at 0, 0,8 and 0,8 + 0,5 = 1,3 m), whose one
-// support turns freely, so a result request finds the system unstable; the
-// position saves back without spans.
+// A span count of 0 or below is taken as it stands: no span and, below 0,
+// one node less per missing support. 0: the two cantilevers alone (nodes at
+// 0, 0,8 and 0,8 + 0,5 = 1,3 m) on one support turning freely; -1: no
+// support, the model ends after the left cantilever. A result request finds
+// the system unstable; the position saves back without spans.
 TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
 {
-    for (const Int16 count : {Int16(0), Int16(-1)}) {
-        SCOPED_TRACE(count);
+    const struct {
+        Int16 count;
+        float left, right;
+        int nodes, members;
+        std::vector<double> x;
+    } cases[] = {
+        {0, 0.8f, 0.5f, 3, 2, {0, 0.8, 1.3}},
+        {-1, 0.8f, 0.5f, 2, 1, {0, 0.8}},
+        {-1, 0.8f, 0, 1, 0, {0}},
+        {-1, 0, 0, 0, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " " << c.left << " " << c.right);
         Model m = form->model();
         setNewPosition(m);
-        m.in.SpanCount = count;
-        m.in.CantileverRight = 0.5f;
+        m.in.SpanCount = c.count;
+        m.in.CantileverLeft = c.left;
+        m.in.CantileverRight = c.right;
         const QString path = file(QStringLiteral("ohne.ct3"));
         ASSERT_TRUE(saveDataFile(path, m));
         form->FileSaved() = 1;
         dialogs->answerFile(path);
         form->mnuFOpen_Click();
         const Model& shown = form->model();
-        EXPECT_EQ(shown.in.SpanCount, count);
+        EXPECT_EQ(shown.in.SpanCount, c.count);
         EXPECT_EQ(shown.in.SpanLength.bounds().count(), 0);
-        EXPECT_NEAR(shown.TotalLength, 1.3, 1e-6);
-        ASSERT_EQ(shown.rafter.NodeCount, 3);
-        EXPECT_EQ(shown.rafter.MemberCount, 2);
-        const double x[3] = {0, 0.8, 1.3};
-        for (int k = 1; k <= 3; ++k)
-            EXPECT_NEAR(shown.rafter.NodeX(k), x[k - 1], 1e-6) << k;
+        EXPECT_NEAR(shown.TotalLength, double(c.left) + c.right, 1e-6);
+        ASSERT_EQ(shown.rafter.NodeCount, c.nodes);
+        EXPECT_EQ(shown.rafter.MemberCount, c.members);
+        for (int k = 1; k <= c.nodes; ++k)
+            EXPECT_NEAR(shown.rafter.NodeX(k), c.x[std::size_t(k - 1)], 1e-6) << k;
+        // Supports 1 .. count + 1 hold it vertically, support 1 also
+        // horizontally; below 0 there is none.
+        int vertical = 0, horizontal = 0;
+        for (int k = 1; k <= c.nodes; ++k) {
+            vertical += shown.rafter.SupportFixity(k, 2) == 0;
+            horizontal += shown.rafter.SupportFixity(k, 1) == 0;
+        }
+        EXPECT_EQ(vertical, std::max(c.count + 1, 0));
+        EXPECT_EQ(horizontal, c.count >= 0 ? 1 : 0);
+        if (c.members < 1)
+            continue;
         messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
         form->Toolbar1_ButtonClick(20);
         EXPECT_EQ(form->openDialog(), nullptr);
@@ -594,8 +617,8 @@ TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
         form->mnuFSave_Click();
         Model back;
         ASSERT_TRUE(readDataFile(path, back));
-        EXPECT_EQ(back.in.SpanCount, count);
-        EXPECT_EQ(back.in.CantileverRight, 0.5f);
+        EXPECT_EQ(back.in.SpanCount, c.count);
+        EXPECT_EQ(back.in.CantileverRight, c.right);
     }
 }
 
@@ -921,6 +944,40 @@ TEST_F(Contrafter, HorizontalSupportsHoldTheirNodes)
     // Support 1 is node 2 behind the left cantilever: now free horizontally.
     EXPECT_EQ(m.rafter.SupportFixity(2, 1), 1);
     EXPECT_EQ(m.rafter.SupportFixity(3, 1), 0);
+}
+
+// A file's span count of 0 offers support 1 alone, one below 0 no support:
+// "alle Lager horizontal fest" and closing write no flag beyond them.
+TEST_F(Contrafter, HorizontalSupportsFollowASpanCountBelowOne)
+{
+    for (const Int16 count : {Int16(0), Int16(-1)}) {
+        SCOPED_TRACE(count);
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.SpanCount = count;
+        m.in.HorizontalSupport(1) = 0;
+        const QString path = file(QStringLiteral("ohne.ct3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        form->Command1_Click();
+        auto* d = openWindow<HorizontalSupportsDialog>();
+        ASSERT_NE(d, nullptr);
+        const int supports = count + 1;
+        for (int j = 0; j < 11; ++j) {
+            EXPECT_EQ(d->Check1[std::size_t(j)]->isEnabled(), j < supports) << j;
+            EXPECT_EQ(d->Check1[std::size_t(j)]->Value(), 0) << j;
+        }
+        d->Command2_Click();
+        for (int j = 0; j < 11; ++j)
+            EXPECT_EQ(d->Check1[std::size_t(j)]->Value(), j < supports ? 1 : 0) << j;
+        d->Command1_Click();
+        settle();
+        const Model& after = form->model();
+        EXPECT_EQ(after.in.HorizontalSupport(1), supports > 0 ? 1 : 0);
+        EXPECT_EQ(after.in.HorizontalSupport(2), 0);
+    }
 }
 
 TEST_F(Contrafter, UnstableSystemOpensNoResultWindow)
