@@ -109,8 +109,13 @@ void DesignCrossSection(Model& m)
         d.GoverningFieldMoment, d.GoverningFieldNormalForce, d.RafterArea, d.RafterWy);
     d.EtaBending = field.eta;
     d.StressSumField = field.stressSum;
-    const char* fieldMissing = bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
-    d.FieldNotPossible = fieldMissing ? QString::fromLatin1(fieldMissing) : QString();
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = windNotPossible(p);
+    if (!unmade)
+        unmade = sectionNotPossible(p);
+    const char* fieldMissing = unmade ? unmade : bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
+    d.FieldNotPossible = fieldMissing ? QString::fromUtf8(fieldMissing) : QString();
     if (fieldMissing)
         d.EtaBending = 0;
 
@@ -123,8 +128,10 @@ void DesignCrossSection(Model& m)
     d.GoverningSupportMoment = support;
     d.EtaSupport = d.SupportCheckPossible ? atClaws.eta : 0;
     d.StressSumSupport = d.SupportCheckPossible ? float(atClaws.stressSum) : 0;
-    const char* supportMissing = bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
-    d.SupportNotPossible = supportMissing ? QString::fromLatin1(supportMissing) : QString();
+    const char* supportMissing = unmade ? unmade
+        : c < 0                          ? kNegativeClawDepth
+                                         : bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
+    d.SupportNotPossible = supportMissing ? QString::fromUtf8(supportMissing) : QString();
     if (d.SupportCheckPossible && supportMissing) {
         d.SupportCheckPossible = false;
         d.EtaSupport = 0;

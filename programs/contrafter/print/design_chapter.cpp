@@ -175,7 +175,9 @@ void checkTexts(DesignTexts& t, const Model& m)
                            Verdict{" > 1,00 !!!!!!", " = 1,00", " < 1,00"});
     if (!d.DeflectionCheckPossible) {
         // A limit outside the list gives no allowed deflection.
-        t.deflection.text = d.DeflectionModulusMissing
+        t.deflection.text = !d.DeflectionNotPossible.isEmpty()
+            ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (") + d.DeflectionNotPossible + QStringLiteral(")")
+            : d.DeflectionModulusMissing
             ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (E0,mean <= 0)")
             : QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
         t.deflection.over = true;
@@ -222,7 +224,9 @@ void bearingTexts(DesignTexts& t, const Model& m)
                         F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
     if (!d.BearingCheckPossible) {
         // A seat was formed, but the purlin has no strength to compare with.
-        t.bearing.text = d.BearingArea > 0
+        t.bearing.text = !d.BearingNotPossible.isEmpty()
+            ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (") + d.BearingNotPossible + QStringLiteral(")")
+            : d.BearingArea > 0
             ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)")
             : QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");
         t.bearing.over = true;
