@@ -53,7 +53,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::dbl(p.CantileverLeft)});
     w.record({Field::single(p.CantileverRight)});
     w.record({Field::dbl(p.RoofPitch), Field::dbl(p.InfluenceWidth), Field::single(p.ClawDepth),
-        Field::int16(p.SectionCount), Field::int16(p.ReservedFlagA)});
+        Field::wholeNumber(p.SectionCount), Field::int16(p.ReservedFlagA)});
     w.record({Field::dbl(p.RoofingLoad), Field::dbl(p.ConstructionLoad), Field::dbl(p.RoofFinishLoad),
         Field::single(p.RoofFinishLoadOther), Field::single(p.SnowLoadSk), Field::single(p.VelocityPressure),
         Field::single(p.ReferenceVelocityPressure)});

@@ -84,7 +84,8 @@ struct Position {
     double InfluenceWidth = 67;
     double EdgeRafterSpacing = 67;
     float ClawDepth = 3;
-    Int16 SectionCount = 1;
+    // A file may hold a fraction; the box shows and passes on a whole number.
+    double SectionCount = 1;
     float SectionWidth = 8;
     float SectionHeight = 16;
     float BuildingLength = 10;
