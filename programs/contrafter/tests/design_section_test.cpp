@@ -172,8 +172,9 @@ TEST(ContrafterSection, SectionsAndSystemsWithoutMeaningAreNotChecked)
         EXPECT_EQ(d.SupportNotPossible, QString::fromUtf8(support)) << support;
         EXPECT_FALSE(d.SupportCheckPossible) << support;
         EXPECT_EQ(d.EtaSupport, 0.0) << support;
-        if (c.field)
+        if (c.field) {
             EXPECT_EQ(d.EtaBending, 0.0) << support;
+        }
     }
     // The field keeps its check beside a negative claw: 8/16, M 2, kmod 0,9:
     // W = 341,33 cm³, 5,859 / 16,62 = 0,35.

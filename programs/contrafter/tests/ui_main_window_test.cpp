@@ -439,15 +439,17 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
         for (const auto& x : lines) {
             const bool unmade = (c.checks & x.check) != 0;
             EXPECT_EQ(label(x.label) == QString::fromUtf8(x.main), unmade) << c.reason << ": " << label(x.label).toStdString();
-            if (x.report)
+            if (x.report) {
                 EXPECT_EQ(report.contains(QString::fromUtf8(x.report) + why + QLatin1Char(')')), unmade)
                     << c.reason << " / " << x.report;
+            }
         }
         // The fire checks name the reason in the report too.
-        if (c.checks & Fire)
+        if (c.checks & Fire) {
             EXPECT_TRUE(report.contains(QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + why
                                         + QLatin1Char(')')))
                 << c.reason;
+        }
         EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
                                                         QRegularExpression::CaseInsensitiveOption)))
             << c.reason;
