@@ -3,6 +3,7 @@
 #include "programs/contrafter/model/model.h"
 
 #include "families/roof/core/action_kmod.h"
+#include "families/roof/core/dead_snow_loads.h"
 #include "common/core/utilisation.h"
 
 #include <cmath>
@@ -29,11 +30,7 @@ const char* systemNotPossible(const Position& p)
 
 const char* windNotPossible(const Position& p)
 {
-    if (p.BuildingHeight < 0)
-        return "Gebäudehöhe < 0";
-    if (p.BuildingLength < 0)
-        return "Gebäudelänge < 0";
-    return nullptr;
+    return roof::windAreasNotPossible(p.BuildingHeight, p.BuildingLength);
 }
 
 const char* sectionNotPossible(const Position& p)
