@@ -103,6 +103,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.newFlow = FileCommandStyle::NewFlow::InQuestion;
         s.newOnCarryOut = true;
         s.newOnCarryOutFirst = true;
+        s.named = FileCommandStyle::Named::ByDialog;
         s.saveThenCommand = true;
         s.failedSaveClearsCommand = false;
         s.proposal = program == QLatin1String("rafterpurlin") ? FileCommandStyle::Proposal::NumberAndText

@@ -19,6 +19,15 @@ float snowShapeCoefficient(double roofPitch, bool snowGuard)
     return 0;
 }
 
+const char* windAreasNotPossible(double buildingHeight, double buildingLength)
+{
+    if (buildingHeight < 0)
+        return "Gebäudehöhe < 0";
+    if (buildingLength < 0)
+        return "Gebäudelänge < 0";
+    return nullptr;
+}
+
 void ComputeDeadAndSnowLoads(const RoofLoadInputs& in, const PickedCpe& cpe, RoofLoadResults& out)
 {
     const double a = pitchRadians(in.RoofPitch);

@@ -50,6 +50,11 @@ float pitchRadians(double roofPitch);
 // μ of the roof: 0,8 up to 30°, falling to 0 at 60°; 0,8 with a snow guard.
 float snowShapeCoefficient(double roofPitch, bool snowGuard);
 
+// Why the wind areas cannot be formed ("Gebäudehöhe < 0"), or null: a
+// negative height or building length turns e = min(2h, b) negative, and the
+// widths of the areas with it, so no check under wind means anything.
+const char* windAreasNotPossible(double buildingHeight, double buildingLength);
+
 void ComputeDeadAndSnowLoads(const RoofLoadInputs& in, const PickedCpe& cpe, RoofLoadResults& out);
 
 } // namespace roof

@@ -54,10 +54,7 @@ bool RoofMainWindow<Window>::saveFile(bool carryOn)
     platform::doEvents();
     window().Zuweisen();
     common::ProjectData& pd = window().suite().project;
-    // Never a file that is only the extension: a position without a name gets one first.
     const QString path = Window::dataFilePath(pd.CurrentFileName.str());
-    if (path.isEmpty())
-        return this->ChooseFileToSave(carryOn);
     pd.CurrentFileName = common::Cell(path);
     takeProjectIntoModel();
     QString error;

@@ -99,7 +99,7 @@ void PrepareAdditionalLoads(Model& m)
         for (int c = 1; c <= 2; ++c)
             if (p.PartialLoadValues(r, c) != 0)
                 m.PartialLoadOn = -1;
-    double lt = p.CantileverLeft + p.CantileverRight;
+    double lt = std::max(0.0, p.CantileverLeft) + std::max(0.0f, p.CantileverRight);
     for (int i = 1; i <= p.SpanCount; ++i)
         lt += p.SpanLength(i);
     if (p.PartialLoadStart > lt)

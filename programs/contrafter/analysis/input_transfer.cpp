@@ -64,7 +64,8 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     p.RoofPitch = in.RoofPitch;
     p.ClawDepth = float(in.ClawDepth);
     m.FlatRoof = p.RoofPitch < kFlatRoofPitch;
-    m.TotalLength += p.CantileverLeft + p.CantileverRight;
+    // A cantilever of 0 or less builds no member, so it adds no length.
+    m.TotalLength += std::max(0.0, p.CantileverLeft) + std::max(0.0f, p.CantileverRight);
     if (!(p.SnowGuardPosition < m.TotalLength))
         p.SnowGuardPosition = 0;
 

@@ -131,7 +131,7 @@ void BuildLoadCases(Model& m)
     m.PointLoadCantileverCaseOn = 0;
     if (p.PointLoadOn) {
         m.PointLoadCantileverCaseOn = -1;
-        if (p.CantileverLeft > p.CantileverRight) {
+        if (p.CantileverLeft > 0 && p.CantileverLeft > p.CantileverRight) {
             appendPointRow(m, 11, 1, 0, 1);
         } else if (p.CantileverRight > 0) {
             appendPointRow(m, 11, r.MemberCount, p.CantileverRight / cosAlpha, 1);

@@ -108,7 +108,8 @@ void ComputeWindAreaExtents(const Model& m, LoadValues& v)
     const Position& p = m.in;
     const double h2 = 2.0 * double(p.BuildingHeight);
     const double tl = m.TotalLength;
-    const double cl = p.CantileverLeft;
+    // No member carries a cantilever of 0 or less.
+    const double cl = std::max(0.0, p.CantileverLeft);
     const double e0 = std::min(h2, double(p.BuildingLength));
     const double o = p.WindAreasFromBuildingEdge == 1 ? cl : 0.0;
     const int form = p.RoofForm;

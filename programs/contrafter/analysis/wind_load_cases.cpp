@@ -2,6 +2,7 @@
 
 #include "programs/contrafter/analysis/load_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -101,7 +102,8 @@ private:
 
     void zone(int lc, const Zone& z)
     {
-        const double left = p_.CantileverLeft;
+        // The spans start at 0 when no left cantilever is built.
+        const double left = std::max(0.0, p_.CantileverLeft);
         if (z.to < left) {
             strip(lc, 1, z.dw, z.to);
             return;

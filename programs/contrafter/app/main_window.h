@@ -133,7 +133,12 @@ private:
     void setNewPositionControls();
     void setControlsFromModel();
     // --- roof::RoofMainWindow
-    static QString dataFilePath(const QString& name) { return withDataFileExtension(name); }
+    // A blank name still gets the extension, so the position is written.
+    static QString dataFilePath(const QString& name)
+    {
+        const QString path = withDataFileExtension(name);
+        return path.isEmpty() ? name + QStringLiteral(".ct3") : path;
+    }
     static bool isDataFilePath(const QString& path) { return hasDataFileExtension(path); }
     void setInputsLoading(bool loading) { InputLoading = loading ? -1 : 0; }
     void resetNewPositionInputs();

@@ -75,6 +75,14 @@ void CheckBearingPressure(Model& m)
     d.BearingStress = 0;
     d.EtaBearing = 0;
     d.BearingCheckPossible = false;
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = windNotPossible(p);
+    if (!unmade)
+        unmade = sectionNotPossible(p);
+    if (!unmade && p.ClawDepth < 0)
+        unmade = kNegativeClawDepth;
+    d.BearingNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
     const double alpha = kPi * p.RoofPitch / 180;
     const double sinAlpha = std::sin(alpha);
     // Every run forms the seat anew, so no figure of an earlier position is
@@ -91,7 +99,7 @@ void CheckBearingPressure(Model& m)
     else if (p.BearingOverhang == 3)
         d.BearingWidth += 6;
     d.BearingArea = d.BearingWidth * d.BearingLength;
-    if (d.BearingArea <= 0)
+    if (unmade || d.BearingArea <= 0)
         return;
     d.BearingStress = float(d.BearingForce / d.BearingArea * 10);
     if (d.BearingForce <= 0) {

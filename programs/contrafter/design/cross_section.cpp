@@ -111,9 +111,15 @@ void DesignCrossSection(Model& m)
         d.GoverningFieldMoment, d.GoverningFieldNormalForce, d.RafterArea, d.RafterWy);
     d.EtaBending = field.eta;
     d.StressSumField = field.stressSum;
-    d.FieldStressFormed = field.formed;
-    const char* fieldMissing = bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
-    d.FieldNotPossible = fieldMissing ? QString::fromLatin1(fieldMissing) : QString();
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = windNotPossible(p);
+    if (!unmade)
+        unmade = sectionNotPossible(p);
+    // A system or section without meaning forms no stress worth printing.
+    d.FieldStressFormed = field.formed && !unmade;
+    const char* fieldMissing = unmade ? unmade : bendingNotPossible(m, d.GoverningFieldNormalForce, b / 100, h / 100);
+    d.FieldNotPossible = fieldMissing ? QString::fromUtf8(fieldMissing) : QString();
     if (fieldMissing)
         d.EtaBending = 0;
 
@@ -126,9 +132,12 @@ void DesignCrossSection(Model& m)
     d.GoverningSupportMoment = support;
     d.EtaSupport = d.SupportCheckPossible ? atClaws.eta : 0;
     d.StressSumSupport = d.SupportCheckPossible ? float(atClaws.stressSum) : 0;
-    d.SupportStressFormed = d.SupportCheckPossible && atClaws.formed;
-    const char* supportMissing = bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
-    d.SupportNotPossible = supportMissing ? QString::fromLatin1(supportMissing) : QString();
+    // A negative claw depth gives the net section more than the whole.
+    d.SupportStressFormed = d.SupportCheckPossible && atClaws.formed && !unmade && !(c < 0);
+    const char* supportMissing = unmade ? unmade
+        : c < 0                          ? kNegativeClawDepth
+                                         : bendingNotPossible(m, d.GoverningSupportNormalForce, b / 100, h / 100);
+    d.SupportNotPossible = supportMissing ? QString::fromUtf8(supportMissing) : QString();
     if (d.SupportCheckPossible && supportMissing) {
         d.SupportCheckPossible = false;
         d.EtaSupport = 0;

@@ -129,6 +129,14 @@ void CheckDeflections(Model& m)
     d.DeflectionModulusMissing = !(m.in.E0Mean > 0);
     if (d.DeflectionModulusMissing)
         d.DeflectionCheckPossible = false;
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = windNotPossible(p);
+    if (!unmade)
+        unmade = sectionNotPossible(p);
+    d.DeflectionNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
+    if (unmade)
+        d.DeflectionCheckPossible = false;
     const bool left = p.CantileverLeft > 0, right = p.CantileverRight > 0;
     const int firstSpan = left ? 2 : 1;
     Checks checks[3];

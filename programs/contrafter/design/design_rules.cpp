@@ -3,11 +3,46 @@
 #include "programs/contrafter/model/model.h"
 
 #include "families/roof/core/action_kmod.h"
+#include "families/roof/core/dead_snow_loads.h"
 #include "common/core/utilisation.h"
 
 #include <cmath>
 
 namespace contrafter {
+
+const char* systemNotPossible(const Position& p)
+{
+    for (int i = 1; i <= p.SpanCount && p.SpanLength.inRange(i); ++i)
+        if (p.SpanLength(i) < 0)
+            return "Feldlänge < 0";
+    if (!(std::abs(p.RoofPitch) < 90))
+        return "|Dachneigung| >= 90°";
+    if (!(p.InfluenceWidth > 0))
+        return "Sparrenabstand <= 0";
+    // A point or partial load placed before its field reverses its moments.
+    for (int i = 1; i <= p.AdditionalLoadCount && p.AdditionalLoads.inRange(i, 5); ++i) {
+        const float kind = p.AdditionalLoads(i, 2);
+        if ((kind == 2 || kind == 4) && p.AdditionalLoads(i, 5) < 0)
+            return "Abstand Zusatzlast < 0";
+    }
+    return nullptr;
+}
+
+const char* windNotPossible(const Position& p)
+{
+    return roof::windAreasNotPossible(p.BuildingHeight, p.BuildingLength);
+}
+
+const char* sectionNotPossible(const Position& p)
+{
+    if (!(p.SectionCount > 0))
+        return "Anzahl <= 0";
+    if (!(p.SectionWidth > 0))
+        return "b <= 0";
+    if (!(p.SectionHeight > 0))
+        return "h <= 0";
+    return nullptr;
+}
 
 KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration)
 {

@@ -4,6 +4,23 @@ namespace contrafter {
 
 struct Model;
 struct DesignResults;
+struct Position;
+
+// Why no check of the rafter can be made ("Feldlänge < 0"), or null: a span
+// that runs backwards, a pitch whose cosine turns the loads over or blows
+// them up, or a rafter spacing that scales every load to nothing or turns it
+// over.
+const char* systemNotPossible(const Position& p);
+// Why the section checks and the deflection cannot be made ("b <= 0"), or
+// null: a section of no or negative area turns its utilisations to 0 or
+// below.
+const char* sectionNotPossible(const Position& p);
+// Why the checks under wind cannot be made ("Gebäudehöhe < 0"), or null:
+// e = min(2h, b) turns negative and the wind areas with it.
+const char* windNotPossible(const Position& p);
+// A negative claw depth makes the section at the supports larger than the
+// rafter and its seat negative.
+inline constexpr const char* kNegativeClawDepth = "Klauentiefe < 0";
 
 // The kmod of each action by service class, site altitude (m) and the load
 // duration class of q (1 "lang" .. 4 "sehr kurz").

@@ -131,7 +131,12 @@ void DesignFireResistance(Model& m)
     const double hfi = h - def;
     const double hs = p.ClawCharReduction ? hfi - c : h - c;
     d.SectionBurntThrough = 0;
-    if (bfi <= 0 || hfi <= 0 || (p.ClawCharReduction && hs <= 0))
+    // A section or system that no check can take chars to nothing that
+    // means anything either.
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = sectionNotPossible(p);
+    if (!unmade && (bfi <= 0 || hfi <= 0 || (p.ClawCharReduction && hs <= 0)))
         d.SectionBurntThrough = -1;
     // Uncharred claws as deep as the rafter leave nothing at the supports to
     // check; the field keeps its section.
@@ -143,8 +148,14 @@ void DesignFireResistance(Model& m)
     d.FireBendingCheckPossible = d.FireShearCheckPossible = true;
     d.FireFieldNotPossible.clear();
     d.FireSupportNotPossible.clear();
+    d.FireStressesFormed = !unmade;
     if (d.SectionBurntThrough != 0)
         return;
+    if (unmade) {
+        d.FireFieldNotPossible = d.FireSupportNotPossible = QString::fromUtf8(unmade);
+        d.FireBendingCheckPossible = d.FireShearCheckPossible = false;
+        return;
+    }
     d.FireWidth = float(bfi);
     d.FireHeight = hfi;
     d.FireArea = float(bfi * hfi);
@@ -202,6 +213,8 @@ void DesignFireResistance(Model& m)
                                  supportSum, d.FireSupportNotPossible);
     else
         d.FireSupportNotPossible = QStringLiteral("Klauentiefe >= Sparrenhöhe");
+    if (c < 0)
+        d.FireSupportNotPossible = QString::fromUtf8(kNegativeClawDepth);
     d.FireStressSumSupport = float(supportSum);
     d.FireBendingCheckPossible = d.FireFieldNotPossible.isEmpty() && d.FireSupportNotPossible.isEmpty();
 
@@ -215,7 +228,7 @@ void DesignFireResistance(Model& m)
     const int mi = p.MaterialIndex;
     const bool increaseApplies = (mi >= 1 && mi <= 12) || (mi >= 19 && mi <= 26);
     double shear = 0;
-    d.FireShearCheckPossible = fvfi > 0 && clawsLeaveASection;
+    d.FireShearCheckPossible = fvfi > 0 && clawsLeaveASection && c >= 0;
     if (d.FireShearCheckPossible) {
         const double tau = 15 * d.FireShearForce / d.FireAreaNet;
         if (p.ShearIncrease && increaseApplies && d.FireShearPosition >= 1.5 && d.FireShearPosition <= axis - 1.5)

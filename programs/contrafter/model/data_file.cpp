@@ -53,7 +53,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::dbl(p.CantileverLeft)});
     w.record({Field::single(p.CantileverRight)});
     w.record({Field::dbl(p.RoofPitch), Field::dbl(p.InfluenceWidth), Field::single(p.ClawDepth),
-        Field::int16(p.SectionCount), Field::int16(p.ReservedFlagA)});
+        Field::wholeNumber(p.SectionCount), Field::int16(p.ReservedFlagA)});
     w.record({Field::dbl(p.RoofingLoad), Field::dbl(p.ConstructionLoad), Field::dbl(p.RoofFinishLoad),
         Field::single(p.RoofFinishLoadOther), Field::single(p.SnowLoadSk), Field::single(p.VelocityPressure),
         Field::single(p.ReferenceVelocityPressure)});
@@ -114,38 +114,20 @@ using F = common::RecordField;
 
 using common::kAnyInt16;
 using common::kAnyNumber;
-using common::kNotNegative;
-using common::kNotNegativeSingle;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
-// stands. Refused stays what the calculation would turn into a result that
-// looks sound:
-// - a negative span or a pitch steeper than 90° (the deflection limit turns
-//   negative, so the deflection check passes);
-// - a negative cantilever (no member carries it, yet it shortens the rafter
-//   for the wind areas, the snow guard and the partial loads);
-// - a negative section count, width or height (the section checks show
-//   0,00), and a negative claw depth (the section at the supports grows
-//   beyond h);
-// - a negative strength (the utilisation turns negative) or stiffness
-//   (lateral buckling is left out although the result line names it);
-// - a rafter spacing of 0 or less (the uplift check is left out; a negative
-//   one turns the area loads over);
-// - a negative building height or length (e = min(2h, b) of the wind areas
-//   turns negative, and the areas' widths with it);
-// - a point load before the start of its field (the solver takes it as if it
-//   lay on the member).
-// A field code halfway between two fields would be computed on one field
-// and printed as the next; any other field code is taken to its nearest
-// field, as it is printed. A kind, direction, reference or group between
-// two entries, or beyond its list, matches no entry: it computes and prints
-// nothing and is read as it stands. An option code beyond its list is read
-// as it stands too: each use takes it as the list's other choice. Refused stay a material
-// beyond the 29 entries (E0,05 and G0,05 would keep the values computed
-// before for another material) and a user material below the first (it
-// would index before the user table).
+// stands. Where such a value leaves a check without meaning, the check says
+// it cannot be made. A field code halfway between two fields would be
+// computed on one field and printed as the next; any other field code is
+// taken to its nearest field, as it is printed. A kind, direction, reference
+// or group between two entries, or beyond its list, matches no entry: it
+// computes and prints nothing and is read as it stands. An option code beyond
+// its list is read as it stands too: each use takes it as the list's other
+// choice. Refused stay a material beyond the 29 entries (E0,05 and G0,05
+// would keep the values computed before for another material) and a user
+// material below the first (it would index before the user table).
 
 // Lines 1 to 5 and the horizontal supports, the spans and the additional
 // loads.
@@ -166,15 +148,15 @@ void readSystem(common::TextRecords& rec, Model& d)
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     for (int i = 1; i <= p.SpanCount; ++i)
-        rec.read({F::number(p.SpanLength(i), kNotNegativeSingle)});
+        rec.read({F::number(p.SpanLength(i), kAnySingle)});
     if (!rec.read({F::count(p.AdditionalLoadCount, {kAnyInt16.min, kMaxAdditionalLoads}, kAdditionalLoadValues)}))
         return;
     p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
     // A row: field code, kind, Q left, Q right, distance, direction,
     // reference, group; 0 in a list column is a choice not made.
-    constexpr common::BoxRange list{0, kAnyInt16.max};
+    constexpr common::BoxRange list = kAnyInt16;
     const common::BoxRange columns[kAdditionalLoadValues]
-        = {list, list, kAnySingle, kAnySingle, kNotNegativeSingle, list, list, list};
+        = {list, list, kAnySingle, kAnySingle, kAnySingle, list, list, list};
     for (int row = 1; row <= p.AdditionalLoadCount; ++row)
         for (int k = 1; k <= kAdditionalLoadValues; ++k) {
             float& v = p.AdditionalLoads(row, k);
@@ -189,13 +171,10 @@ void readSystem(common::TextRecords& rec, Model& d)
 // The cantilevers, the roof, the loads, the wind and the snow.
 void readLoads(common::TextRecords& rec, Position& p)
 {
-    rec.read({F::number(p.CantileverLeft, kNotNegative)});
-    rec.read({F::number(p.CantileverRight, kNotNegativeSingle)});
-    rec.read({F::number(p.RoofPitch, {-90, 90}), F::number(p.InfluenceWidth, kAnyNumber).refuseIf([&p] {
-                  return p.InfluenceWidth > 0 ? QString()
-                                              : QStringLiteral("Der Sparrenabstand muss größer als 0 sein.");
-              }),
-              F::number(p.ClawDepth, kNotNegativeSingle), F::number(p.SectionCount, {0, kAnyInt16.max}),
+    rec.read({F::number(p.CantileverLeft, kAnyNumber)});
+    rec.read({F::number(p.CantileverRight, kAnySingle)});
+    rec.read({F::number(p.RoofPitch, kAnyNumber), F::number(p.InfluenceWidth, kAnyNumber),
+              F::number(p.ClawDepth, kAnySingle), F::number(p.SectionCount, kAnyInt16),
               F::number(p.ReservedFlagA, kAnyInt16)});
     rec.read({F::number(p.RoofingLoad, kAnyNumber), F::number(p.ConstructionLoad, kAnyNumber),
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
@@ -203,7 +182,7 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
     rec.read({F::number(p.WindZone, kAnyInt16),
               F::number(p.TerrainCategory, kAnyInt16), F::checkBox(p.PositiveCpeOn)});
-    rec.read({F::number(p.BuildingHeight, kNotNegativeSingle), F::number(p.UnderwindCpe1, kAnyNumber),
+    rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
     rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
@@ -222,16 +201,16 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
               F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
               F::checkBox(p.CantileverDoubleLimit)});
-    rec.read({F::number(p.SectionWidth, kNotNegativeSingle), F::number(p.SectionHeight, kNotNegativeSingle)});
-    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kNotNegative),
-              F::number(p.Fvk, kNotNegative), F::number(p.Fc0k, kNotNegative), F::number(p.Ft0k, kNotNegative),
-              F::number(p.E0Mean, kNotNegative), F::number(p.GammaM, kAnySingle)});
-    rec.read({F::number(p.BuildingLength, kNotNegativeSingle), F::checkBox(p.ConstantWindOn),
+    rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
+    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
+              F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
+              F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
+    rec.read({F::number(p.BuildingLength, kAnySingle), F::checkBox(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::checkBox(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
-    rec.read({F::number(p.GMean, kNotNegative), F::checkBox(p.LateralBucklingCheckOn),
+    rec.read({F::number(p.GMean, kAnyNumber), F::checkBox(p.LateralBucklingCheckOn),
               F::number(p.LateralBucklingLength, kAnySingle), F::checkBox(p.NorthLowlandSnow),
               F::checkBox(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::checkBox(p.WindExtraLoadsAllDirections), F::checkBox(p.UpperCantileverUnderwind)});

@@ -47,6 +47,8 @@ struct DesignResults {
     bool DeflectionCheckPossible = true;
     // E0,mean is not above 0: the deflections mean nothing.
     bool DeflectionModulusMissing = false;
+    // What else the deflection lacks ("b <= 0"), empty when it was made.
+    QString DeflectionNotPossible;
     double SpanDeflQInst = 0, SpanDeflNetFin = 0, SpanDeflFin = 0;
     double CantileverDeflQInst = 0, CantileverDeflNetFin = 0, CantileverDeflFin = 0;
     double SpanEtaQInst = 0, CantileverEtaQInst = 0, SpanEtaNetFin = 0, CantileverEtaNetFin = 0, SpanEtaFin = 0,
@@ -60,6 +62,8 @@ struct DesignResults {
     double EtaBearing = 0;
     // False when the contact area or the strength could not be formed.
     bool BearingCheckPossible = true;
+    // What the seat lacks ("Klauentiefe < 0"), empty when it was formed.
+    QString BearingNotPossible;
 
     // Cross-section design.
     double RafterArea = 0, RafterWy = 0;
@@ -106,6 +110,8 @@ struct DesignResults {
     bool FireBendingCheckPossible = true, FireShearCheckPossible = true;
     // The value a fire bending check lacks ("fm,fi <= 0"), empty when made.
     QString FireFieldNotPossible, FireSupportNotPossible;
+    // False where the system or section gives no stress worth printing.
+    bool FireStressesFormed = true;
 };
 
 } // namespace contrafter

@@ -36,10 +36,10 @@ inline constexpr int kEmptyRemarkLines = 200;
 // The limits of the input boxes: they bind what is typed, not what a data
 // file holds.
 inline constexpr double kNoLowerLimit = common::kAnyNumber.min;
-inline constexpr common::BoxRange kCantileverBox{0, 5};
+inline constexpr common::BoxRange kCantileverBox{kNoLowerLimit, 5};
 inline constexpr common::BoxRange kRoofPitchBox{kNoLowerLimit, 89};
 inline constexpr common::BoxRange kSpanCountBox{1, kMaxSpans};
-inline constexpr common::BoxRange kClawDepthBox{0, 100};
+inline constexpr common::BoxRange kClawDepthBox{kNoLowerLimit, 100};
 inline constexpr common::BoxRange kStrengthBox{0.1, 1000}; // fm,k, ft,0,k, fc,0,k, gamma,M, the purlin's fc,90,k
 inline constexpr common::BoxRange kStiffnessBox{0.1, 100000}; // E0,mean, G,mean
 inline constexpr common::BoxRange kBuildingLengthBox{1, 100};
@@ -84,7 +84,8 @@ struct Position {
     double InfluenceWidth = 67;
     double EdgeRafterSpacing = 67;
     float ClawDepth = 3;
-    Int16 SectionCount = 1;
+    // A file may hold a fraction; the box shows and passes on a whole number.
+    double SectionCount = 1;
     float SectionWidth = 8;
     float SectionHeight = 16;
     float BuildingLength = 10;

@@ -180,7 +180,9 @@ void checkTexts(DesignTexts& t, const Model& m)
     if (!d.DeflectionCheckPossible) {
         // A limit outside the list gives no allowed deflection.
         t.deflection.over = false;
-        t.deflection.text = d.DeflectionModulusMissing
+        t.deflection.text = !d.DeflectionNotPossible.isEmpty()
+            ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (") + d.DeflectionNotPossible + QStringLiteral(")")
+            : d.DeflectionModulusMissing
             ? QStringLiteral("Durchbiegung :  kein Nachweis möglich (E0,mean <= 0)")
             : QStringLiteral("Durchbiegung :  kein Nachweis möglich (keine zul. Durchbiegung)");
     }
@@ -226,9 +228,12 @@ void bearingTexts(DesignTexts& t, const Model& m)
                         F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²"));
     if (!d.BearingCheckPossible) {
         // A seat was formed, with its stress, but the purlin has no strength
-        // to compare with; without a seat there is no stress either.
+        // to compare with; without a seat, or on a system without meaning,
+        // there is no stress to show.
         t.bearing.over = false;
-        t.bearing.text = d.BearingArea > 0
+        t.bearing.text = !d.BearingNotPossible.isEmpty()
+            ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (") + d.BearingNotPossible + QStringLiteral(")")
+            : d.BearingArea > 0
             ? QStringLiteral("Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)    |max.Sigma,90,d| = ") +
                   F(d.BearingStress, "0.00") + QStringLiteral(" N/mm²")
             : QStringLiteral("Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)");

@@ -66,16 +66,22 @@ void FireDesignSection(ChapterOut& o)
     // Without a strength or a tilting modulus there is no utilisation, never a
     // pass; the note stands for it and the stress stays. Claws as deep as the
     // residual section leave no stress at the supports.
+    // A system or section without meaning, or a negative claw depth at the
+    // supports, forms no stress to show.
     if (!d.FireFieldNotPossible.isEmpty())
         field = {QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (") + d.FireFieldNotPossible +
-                     QStringLiteral(")") + QString::fromUtf8(tilting ? "    " : "      ") +
-                     QStringLiteral("|max.Sigma,d| = ") + F(d.FireStressSumField, "0.00") + QStringLiteral(" N/mm²") +
+                     QStringLiteral(")") +
+                     (d.FireStressesFormed ? QString::fromUtf8(tilting ? "    " : "      ") +
+                                                 QStringLiteral("|max.Sigma,d| = ") + F(d.FireStressSumField, "0.00") +
+                                                 QStringLiteral(" N/mm²")
+                                           : QString()) +
                      (tilting ? QStringLiteral("  (inkl. Kippen)") : QString()),
                  false};
     if (!d.FireSupportNotPossible.isEmpty())
         support = {QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") +
                        d.FireSupportNotPossible + QStringLiteral(")") +
-                       (supportHeight > 0 ? QStringLiteral("    |max.Sigma,d| = ") +
+                       (d.FireStressesFormed && in.ClawDepth >= 0 && supportHeight > 0
+                            ? QStringLiteral("    |max.Sigma,d| = ") +
                                                 F(d.FireStressSumSupport, "0.00") + QStringLiteral(" N/mm²")
                                           : QString()),
                    false};

@@ -198,6 +198,27 @@ TEST(ContrafterInputTransfer, FlatRoofTotalLengthAndSnowGuard)
     }
 }
 
+// A cantilever of 0 or less builds no member, so the rafter is its spans
+// alone: 5 + 5 = 10 m, and a snow guard at 9,5 m stays where it is.
+TEST(ContrafterInputTransfer, NegativeCantileversAddNoLength)
+{
+    RecordingSteps steps;
+    MainInputs in;
+    in.SpanCount = 2;
+    in.SpanLengths = {5, 5};
+    in.CantileverLeft = -1;
+    in.CantileverRight = -0.5;
+    Model m;
+    setNewPosition(m);
+    m.in.SnowGuardPosition = 9.5f;
+    ReadMainInputs(m, in, steps);
+    EXPECT_NEAR(m.TotalLength, 10, 1e-9);
+    EXPECT_EQ(m.in.SnowGuardPosition, 9.5f);
+    EXPECT_EQ(m.in.CantileverLeft, -1);
+    EXPECT_EQ(m.in.CantileverRight, -0.5f);
+    EXPECT_EQ(m.rafter.NodeCount, 3);
+}
+
 TEST(ContrafterInputTransfer, StepsRunInOrderAndPerpendicularRowsAreResolved)
 {
     RecordingSteps steps;

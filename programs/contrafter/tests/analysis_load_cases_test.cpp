@@ -89,6 +89,16 @@ TEST(PointLoadCases, StandAtMidSpanOfTheLongestSpanAndAtTheRightTipOfEqualCantil
     EXPECT_DOUBLE_EQ(c.loads.of(11)[0].x, 1.0);
     // Span 1 is member 2 behind the left cantilever.
     EXPECT_EQ(c.loads.of(10)[0].member, 2);
+
+    // Negative cantilevers build no member: member 1 is span 1, and case 11
+    // has no tip to load.
+    Model none = rafter(2, -1.0, -2.0f);
+    none.in.PointLoadOn = true;
+    BuildLoadCases(none);
+    EXPECT_EQ(none.loads.LoadItemCount(11), 0);
+    EXPECT_EQ(none.PointLoadCantileverCaseOn, -1);
+    ASSERT_EQ(none.loads.LoadItemCount(10), 1);
+    EXPECT_EQ(none.loads.of(10)[0].member, 1);
 }
 
 TEST(PointLoadCases, AreSolvedOnlyWhenSwitchedOnWhileWindCase12IsSolved)

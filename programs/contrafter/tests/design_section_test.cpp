@@ -147,6 +147,52 @@ TEST(ContrafterSection, ClawsTakeTheSupportSection)
     EXPECT_TRUE(m.design.FieldStressFormed);
 }
 
+// A section of no or negative size, a claw of negative depth or a system
+// that means nothing gives no check: 8/16 with c = -4 cm would take
+// W,net = 8 · 20² / 6 = 533 cm³ for the 341 cm³ of the whole section, and
+// n = 0 an area of 0 whose check came out as 0,00.
+TEST(ContrafterSection, SectionsAndSystemsWithoutMeaningAreNotChecked)
+{
+    const struct {
+        void (*breakIt)(Model&);
+        const char* field;   // null: the field check is made
+        const char* support;
+    } cases[] = {
+        {[](Model& m) { m.in.SectionCount = 0; }, "Anzahl <= 0", "Anzahl <= 0"},
+        {[](Model& m) { m.in.SectionCount = -1; }, "Anzahl <= 0", "Anzahl <= 0"},
+        {[](Model& m) { m.in.SectionWidth = 0; }, "b <= 0", "b <= 0"},
+        {[](Model& m) { m.in.SectionWidth = -8; }, "b <= 0", "b <= 0"},
+        {[](Model& m) { m.in.SectionHeight = -16; }, "h <= 0", "h <= 0"},
+        {[](Model& m) { m.in.ClawDepth = -4; }, nullptr, "Klauentiefe < 0"},
+        {[](Model& m) { m.in.SpanLength(1) = -4; }, "Feldlänge < 0", "Feldlänge < 0"},
+        {[](Model& m) { m.in.RoofPitch = 120; }, "|Dachneigung| >= 90°", "|Dachneigung| >= 90°"},
+        {[](Model& m) { m.in.RoofPitch = 90; }, "|Dachneigung| >= 90°", "|Dachneigung| >= 90°"},
+        {[](Model& m) { m.in.InfluenceWidth = 0; }, "Sparrenabstand <= 0", "Sparrenabstand <= 0"},
+        {[](Model& m) { m.in.BuildingHeight = -5; }, "Gebäudehöhe < 0", "Gebäudehöhe < 0"},
+        {[](Model& m) { m.in.BuildingLength = -24; }, "Gebäudelänge < 0", "Gebäudelänge < 0"},
+    };
+    for (const auto& c : cases) {
+        Model m = governed(8, 16, 0, 2);
+        c.breakIt(m);
+        DesignCrossSection(m);
+        const DesignResults& d = m.design;
+        const char* support = c.support;
+        EXPECT_EQ(d.FieldNotPossible, c.field ? QString::fromUtf8(c.field) : QString()) << support;
+        EXPECT_EQ(d.SupportNotPossible, QString::fromUtf8(support)) << support;
+        EXPECT_FALSE(d.SupportCheckPossible) << support;
+        EXPECT_EQ(d.EtaSupport, 0.0) << support;
+        if (c.field) {
+            EXPECT_EQ(d.EtaBending, 0.0) << support;
+        }
+    }
+    // The field keeps its check beside a negative claw: 8/16, M 2, kmod 0,9:
+    // W = 341,33 cm³, 5,859 / 16,62 = 0,35.
+    Model m = governed(8, 16, 0, 2);
+    m.in.ClawDepth = -4;
+    DesignCrossSection(m);
+    EXPECT_DOUBLE_EQ(m.design.EtaBending, 0.35);
+}
+
 // Cut to two decimals from 0,01 on, a failing value too: 1,009 reads 1,00.
 // What is kept of a failing value stays above 1, also in single precision,
 // so that the verdicts taken from it fail.

@@ -141,6 +141,9 @@ TEST(WindAreaExtents, ByRoofForm)
         // Monopitch without overhang: e90 = 3,5 m, strips of 0,875 m at
         // both ends.
         {"short monopitch", 3, false, 8, 12, 3.5, 0, 2, 1.2, 3.0, 1.2, 2.3, 0, 0.35, 1.75, 0.875, 1.75},
+        // A negative cantilever builds no member: no offset, and the plan
+        // width 2 · 7 = 14 m, so e90 = 14 m, e90/10 1,4, e90/4 3,5.
+        {"a negative cantilever", 1, false, 8, 12, 7, -0.8, 1, 1.2, 3.0, 1.2, 5.8, 5.8, 1.4, 7.0, 3.5, 5.8},
     };
     for (const auto& c : cases) {
         Model m = extentsModel(c.form, c.flat, c.h, c.length, c.total, c.cantilever, c.fromEdge);

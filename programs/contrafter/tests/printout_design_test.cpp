@@ -344,11 +344,16 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
     struct Case {
         float claw, fc90k;
         const char* text;
+        double spacing = 70;
     };
-    // 10 kN on 8 x 8 = 64 cm²: 10 / 64 · 10 = 1,5625 N/mm².
+    // 10 kN on 8 x 8 = 64 cm²: 10 / 64 · 10 = 1,5625 N/mm². A negative claw
+    // would give a seat of -8 cm and a negative area; a rafter spacing of 0
+    // leaves every force at 0.
     const Case cases[] = {
         {4, 0, "Auflagerpressung: kein Nachweis möglich (fc,90,d <= 0)    |max.Sigma,90,d| = 1,56 N/mm²"},
         {0, 2.5f, "Auflagerpressung: kein Nachweis möglich (keine Auflagerfläche)"},
+        {-4, 2.5f, "Auflagerpressung: kein Nachweis möglich (Klauentiefe < 0)"},
+        {4, 2.5f, "Auflagerpressung: kein Nachweis möglich (Sparrenabstand <= 0)", 0},
     };
     for (const Case& k : cases) {
         Position& in = st.model.in;
@@ -360,6 +365,7 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
         in.PurlinFc90k = k.fc90k;
         in.Kc90 = 1;
         in.BearingOverhang = 1;
+        in.InfluenceWidth = k.spacing;
         d.BearingForce = 10;
         d.BearingKmod = 0.9f;
         d.BearingAccidental = 0;
@@ -371,4 +377,21 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
         EXPECT_EQ(bearing->text, QString::fromUtf8(k.text));
         EXPECT_TRUE(report().contains(QString::fromUtf8(k.text))) << k.text;
     }
+}
+
+// A deflection that cannot be made names its cause on the page, in bold,
+// and in the report, with no utilisation.
+TEST_F(DesignChapterTest, UnmadeDeflectionNamesItsCause)
+{
+    DesignResults& d = st.model.design;
+    d.EtaDeflection = 0;
+    d.DeflectionCheckPossible = false;
+    d.DeflectionNotPossible = QStringLiteral("h <= 0");
+    const platform::RecordingCanvas c = print();
+    const QString text = QStringLiteral("Durchbiegung :  kein Nachweis möglich (h <= 0)");
+    const platform::RecordedPrimitive* line = starting(c, QStringLiteral("Durchbiegung :  "));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, text);
+    EXPECT_TRUE(line->font.bold);
+    EXPECT_TRUE(report().contains(text));
 }

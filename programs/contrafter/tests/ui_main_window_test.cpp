@@ -7,6 +7,8 @@
 
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/model/data_file.h"
+#include "programs/contrafter/print/rafter_printout.h"
+#include "platform/ui/rich_text.h"
 #include "programs/contrafter/app/horizontal_supports_dialog.h"
 #include "programs/contrafter/app/system_graphic_window.h"
 
@@ -24,6 +26,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -315,26 +320,161 @@ TEST_F(Contrafter, SpanCountTakesAFractionAsTheWholeNumberShown)
     EXPECT_EQ(form->Tabelle1->Rows(), 3);
 }
 
-// The pitch box has no minimum: a typed negative pitch is taken. The
-// cantilevers refuse a negative length.
-TEST_F(Contrafter, TypedNegativePitchIsTakenAndANegativeCantileverIsNot)
+// The pitch, cantilever and claw-depth boxes have no minimum: a typed
+// negative value is taken as it stands.
+TEST_F(Contrafter, TypedNegativePitchCantileverAndClawDepthAreTaken)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
-    QLineEdit* pitch = form->Textbox1[2]->field();
-    pitch->setFocus();
-    pitch->selectAll();
-    platform::test::typeText(pitch, QStringLiteral("-12"));
-    EXPECT_TRUE(form->Textbox1[2]->refusal().isEmpty());
-    platform::test::pressEnter(pitch);
-    EXPECT_EQ(form->Textbox1[2]->value(), -12);
+    const struct {
+        platform::ValueBox2* box;
+        const char* typed;
+        double value;
+    } cases[] = {
+        {form->Textbox1[2], "-12", -12},
+        {form->Textbox1[0], "-0,5", -0.5},
+        {form->Textbox1[1], "-0,25", -0.25},
+        {form->TextBox2[0], "-1", -1},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* e = c.box->field();
+        e->setFocus();
+        e->selectAll();
+        platform::test::typeText(e, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(c.box->refusal().isEmpty()) << c.typed;
+        platform::test::pressEnter(e);
+        EXPECT_DOUBLE_EQ(c.box->value(), c.value) << c.typed;
+    }
     form->Zuweisen();
-    EXPECT_EQ(form->model().in.RoofPitch, -12);
-    QLineEdit* left = form->Textbox1[0]->field();
-    left->setFocus();
-    left->selectAll();
-    platform::test::typeText(left, QStringLiteral("-0,5"));
-    EXPECT_FALSE(form->Textbox1[0]->refusal().isEmpty());
+    const Position& p = form->model().in;
+    EXPECT_EQ(p.RoofPitch, -12);
+    EXPECT_EQ(p.CantileverLeft, -0.5);
+    EXPECT_EQ(p.CantileverRight, -0.25f);
+    EXPECT_EQ(p.ClawDepth, -1.0f);
+}
+
+// A save with no name still writes the position: the file is only the
+// extension, in the current folder, and the caption names it.
+TEST_F(Contrafter, SaveWithNoNameWritesTheExtensionAlone)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
+    QFile::remove(QStringLiteral(".ct3"));
+    state.suite.project.CurrentFileName = Cell(QString());
+    form->CmDialog1.FileName = file(QStringLiteral("vorher.ct3"));
+    const std::size_t asked = dialogs->fileRequests().size();
+    form->Textbox1[2]->setValue(27);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral(".ct3"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(".ct3"));
+    EXPECT_EQ(form->FileSaved(), 1);
+    Model back = form->model();
+    EXPECT_TRUE(readDataBytes(readAll(file(QStringLiteral(".ct3"))), back, nullptr));
+    EXPECT_EQ(back.in.RoofPitch, 27);
+    QDir::setCurrent(before);
+}
+
+// A file whose values leave checks without meaning opens as it stands; the
+// run says which checks cannot be made, in the main window and the report,
+// never a utilisation that passes, and saves the file back unchanged.
+TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
+{
+    const QList<QByteArray> good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/hand_written.ct3")).split('\n');
+    enum Checks { Field = 1, Support = 2, Deflection = 4, Bearing = 8, Fire = 16, All = 31 };
+    const struct {
+        std::vector<std::pair<int, QByteArray>> lines;
+        const char* reason;
+        int checks;
+    } cases[] = {
+        {{{27, "-3"}}, "Feldlänge < 0", All},
+        {{{41, "95,62.5,2.5,2,1"}}, "|Dachneigung| >= 90°", All},
+        {{{41, "-91,62.5,2.5,2,1"}}, "|Dachneigung| >= 90°", All},
+        {{{41, "30,0,2.5,2,1"}}, "Sparrenabstand <= 0", All},
+        {{{41, "30,-62.5,2.5,2,1"}}, "Sparrenabstand <= 0", All},
+        {{{41, "30,62.5,2.5,-1,1"}}, "Anzahl <= 0", All},
+        {{{49, "-10,22"}}, "b <= 0", All},
+        {{{49, "10,-22"}}, "h <= 0", All},
+        {{{41, "30,62.5,-1,2,1"}}, "Klauentiefe < 0", Support | Bearing | Fire},
+        {{{32, "2"}, {35, "-1"}}, "Abstand Zusatzlast < 0", All},
+        {{{44, "-5,-1.2,-0.9,0,0.75"}}, "Gebäudehöhe < 0", Field | Support | Deflection | Bearing},
+        {{{51, "-24,#FALSE#,0,#TRUE#,2,1"}}, "Gebäudelänge < 0", Field | Support | Deflection | Bearing},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        QList<QByteArray> l = good;
+        for (const auto& [line, text] : c.lines)
+            l[line - 1] = text + '\r';
+        const QByteArray bytes = l.join('\n');
+        const QString path = file(QStringLiteral("ohne_sinn_%1.ct3").arg(++n));
+        writeAll(path, bytes);
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path) << c.reason;
+        form->ComStartCalc_Click();
+        ASSERT_TRUE(form->model().AnalysisValid) << c.reason;
+        const QString why = QString::fromUtf8(c.reason);
+        const struct {
+            int check;
+            int label;
+            const char* main;
+            const char* report;
+        } lines[] = {
+            {Field, 4, "Md + Nd Feld   :  kein Nachweis möglich!", "Md + Nd Feld (Biegespannung):  kein Nachweis möglich ("},
+            {Support, 1, "Md + Nd Stütze :  kein Nachweis möglich!",
+             "Md + Nd Stütze (Biegespannung):  kein Nachweis möglich ("},
+            {Deflection, 3, "Durchbiegung :  kein Nachweis möglich!", "Durchbiegung :  kein Nachweis möglich ("},
+            {Bearing, 8, "Auflagerpressung :  kein Nachweis möglich!", "Auflagerpressung: kein Nachweis möglich ("},
+            {Fire, 7, "Brandbemessung :  kein Nachweis möglich!", nullptr},
+        };
+        platform::RichTextBox box;
+        common::RichTextWriter out(box);
+        ChapterOut o{nullptr, &out, state, form->model()};
+        SystemChapter(o);
+        LoadsChapter(o);
+        SupportForcesChapter(o);
+        DesignChapter(o);
+        const QString report = box.toPlainText();
+        for (const auto& x : lines) {
+            const bool unmade = (c.checks & x.check) != 0;
+            EXPECT_EQ(label(x.label) == QString::fromUtf8(x.main), unmade) << c.reason << ": " << label(x.label).toStdString();
+            if (x.report) {
+                EXPECT_EQ(report.contains(QString::fromUtf8(x.report) + why + QLatin1Char(')')), unmade)
+                    << c.reason << " / " << x.report;
+            }
+        }
+        // The fire checks name the reason in the report too.
+        if (c.checks & Fire) {
+            EXPECT_TRUE(report.contains(QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (") + why
+                                        + QLatin1Char(')')))
+                << c.reason;
+        }
+        EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("\\b(nan|inf)\\b"),
+                                                        QRegularExpression::CaseInsensitiveOption)))
+            << c.reason;
+        form->mnuFSave_Click();
+        const QList<QByteArray> back = readAll(path).split('\n');
+        for (const auto& [line, text] : c.lines)
+            EXPECT_EQ(back.value(line - 1), text + '\r') << c.reason << ", line " << line;
+    }
+    // A rafter of no stiffness, or at 90° or beyond it, may have no support
+    // that holds it: the run says so and shows no result.
+    const std::pair<int, QByteArray> unheld[] = {
+        {41, "90,62.5,2.5,2,1"}, {41, "30,62.5,2.5,0,1"}, {49, "0,22"}};
+    for (const auto& [line, text] : unheld) {
+        QList<QByteArray> l = good;
+        l[line - 1] = text + '\r';
+        const QString path = file(QStringLiteral("ohne_halt.ct3"));
+        writeAll(path, l.join('\n'));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+        form->ComStartCalc_Click();
+        EXPECT_FALSE(form->model().AnalysisValid) << text.toStdString();
+        EXPECT_EQ(label(4), kFieldReset) << text.toStdString();
+    }
 }
 
 TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)

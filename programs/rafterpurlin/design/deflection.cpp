@@ -1,6 +1,7 @@
 #include "programs/rafterpurlin/design/deflection.h"
 
 #include "programs/rafterpurlin/model/model.h"
+#include "programs/rafterpurlin/design/timber_design.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,7 +213,7 @@ void CheckDeflections(Model& m)
                                     d.EtaDeflQInstCantilever, d.EtaDeflNetFinCantilever, d.EtaDeflFinCantilever});
     // The deflection lines of a negative modulus are no deflection of the
     // purlin (they come out as none), so there is nothing to check.
-    if (!(p.E0Mean > 0))
+    if (!(p.E0Mean > 0) || !windAreasFormed(m))
         m.res.DeflectionPossible = false;
     m.res.MaxDeflectionField = d.FieldDeflFin;
     m.res.MaxDeflectionCantilever = d.CantileverDeflFin;

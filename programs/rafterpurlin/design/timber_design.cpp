@@ -2,6 +2,8 @@
 
 #include "programs/rafterpurlin/model/model.h"
 
+#include "families/roof/core/dead_snow_loads.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,11 @@ double bendingHeightFactor(const Model& m)
             k = float(std::pow(300.0 / hmm, 0.12));
     }
     return k;
+}
+
+bool windAreasFormed(const Model& m)
+{
+    return !roof::windAreasNotPossible(m.in.BuildingHeight, m.TotalLength);
 }
 
 void DesignCrossSection(Model& m)
@@ -113,6 +120,10 @@ void DesignCrossSection(Model& m)
     } else if (tz == 0 && ty == 0) {
         r.ShearPossible = true;
     }
+    if (!windAreasFormed(m)) {
+        r.EtaBending = r.EtaShear = 0;
+        r.BendingPossible = r.ShearPossible = false;
+    }
 }
 
 void CheckBearingPressure(Model& m)
@@ -127,6 +138,10 @@ void CheckBearingPressure(Model& m)
     d.BearingLength.redim(Bounds{1, std::max(n + 1, 1)});
     r.EtaBearing = 0;
     r.BearingPossible = true;
+    if (!windAreasFormed(m)) {
+        r.BearingPossible = false;
+        return;
+    }
 
     const bool accidentalShear = p.NorthLowlandSnow && c.AccidentalGovernsShear
                                  && (c.GoverningShearCombination == 2 || c.GoverningShearCombination == 4);
@@ -179,6 +194,8 @@ void CheckAxialCompression(Model& m)
     Results& r = m.res;
     r.EtaCompression = 0;
     r.CompressionPossible = false;
+    if (!windAreasFormed(m))
+        return;
     const bool accidental =
         p.NorthLowlandSnow && c.AccidentalGoverns && (c.GoverningCombination == 2 || c.GoverningCombination == 4);
     const double gammaM = accidental ? 1.0 : double(p.GammaM);

@@ -13,6 +13,9 @@ float kmFactor(float b, float h);
 // The factor on fm,d of the y term by material and height h (cm).
 double bendingHeightFactor(const Model& m);
 
+// The widths of the wind areas can be formed: no negative building height
+// or length.
+bool windAreasFormed(const Model& m);
 // Biaxial bending and shear of the section for the governing forces.
 void DesignCrossSection(Model& m);
 // Compression perpendicular to the grain at every support.

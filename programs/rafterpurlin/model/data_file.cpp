@@ -126,7 +126,8 @@ using common::kAnySingle;
 // stands (a span, section or E0,mean below 0 or a gamma,M not above 0
 // stops the run with its message, and one of 0 leaves the solver an
 // unstable system; a support, strength or deflection limit the checks
-// cannot take makes them say "nicht möglich"; a file without spans opens
+// cannot take, or a negative building height, makes them say "nicht
+// möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
 // and is computed and saved as 0, and so is a material beyond the list,

@@ -236,6 +236,33 @@ TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
     }
 }
 
+// A negative building height turns e = min(2h, l) negative, and the wind
+// areas with it: no check under wind can be made, and none passes.
+TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesEveryCheckUnmade)
+{
+    Model& mm = m();
+    test::singleSpanC24Position(mm);
+    mm.in.SupportWidth(1) = mm.in.SupportWidth(2) = 12;
+    mm.in.HingeCount = 0;
+    mm.in.AxialForceNd = 10;
+    mm.in.BuildingHeight = -5;
+    test::buildLoadsOfPosition(mm);
+    PurlinStages s;
+    ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None);
+    EXPECT_TRUE(mm.AnalysisValid);
+    const ResultLabels l = resultLabels(mm);
+    EXPECT_EQ(l[4].text, QStringLiteral("Biegung: Nachweis nicht möglich"));
+    EXPECT_EQ(l[1].text, QStringLiteral("Querkraft: Nachweis nicht möglich"));
+    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung: Nachweis nicht möglich"));
+    EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich"));
+    EXPECT_EQ(l[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
+    const platform::RecordingCanvas page = print(40);
+    for (const char* t : {"Biegung:  Nachweis nicht möglich", "Querkraft:  Nachweis nicht möglich",
+                          "Durchbiegung:  Nachweis nicht möglich", "Auflagerpressung:  Nachweis nicht möglich"})
+        EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
+    EXPECT_EQ(starting(page, QStringLiteral("Biegung:  eta =")), nullptr);
+}
+
 TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
 {
     Position& in = m().in;

@@ -16,6 +16,7 @@
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
@@ -357,17 +358,23 @@ TEST_F(Rafterpurlin, RefusedFilesKeepThePosition)
         EXPECT_EQ(form->model().in.RoofPitch, 25) << path.toStdString();
         EXPECT_EQ(form->FileSaved(), 1);
     }
-    // After "x.RT3" the position has no file: saving asks for a name and
-    // never writes ".rt3".
-    dialogs->cancelFile();
+    // After "x.RT3" the position has no file while the file dialog keeps a
+    // name: the save asks nothing and writes the extension alone, in the
+    // current folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
     form->mnuFSave_Click();
-    ASSERT_EQ(dialogs->fileRequests().size(), 4u);
-    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Save);
-    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+    EXPECT_EQ(dialogs->fileRequests().size(), 3u);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(".rt3"));
+    EXPECT_EQ(form->FileSaved(), 1);
+    QDir::setCurrent(before);
 }
 
-TEST_F(Rafterpurlin, CancelledSaveAsLeavesNoNamelessFile)
+TEST_F(Rafterpurlin, SaveAfterACancelledSaveAsWritesTheExtensionAlone)
 {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
     const QString path = file(QStringLiteral("a.rt3"));
     dialogs->answerFile(path);
     form->mnuFSave_Click();
@@ -377,11 +384,18 @@ TEST_F(Rafterpurlin, CancelledSaveAsLeavesNoNamelessFile)
     dialogs->cancelFile();
     d->ComEnde->click();
     settle();
-    // The file dialog still names a.rt3; the position does not.
-    dialogs->answerFile(file(QStringLiteral("b")));
+    // The file dialog still names a.rt3, the position no file: the save
+    // asks nothing and writes the position to ".rt3".
+    const std::size_t asked = dialogs->fileRequests().size();
+    form->Textbox1[2]->setValue(27);
     form->mnuFSave_Click();
-    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("b.rt3"))));
-    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    ASSERT_TRUE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(".rt3"));
+    Model back = form->model();
+    EXPECT_TRUE(readDataBytes(readAll(file(QStringLiteral(".rt3"))), back, nullptr));
+    EXPECT_EQ(back.in.RoofPitch, 27);
+    QDir::setCurrent(before);
 }
 
 // A save into a folder that does not exist: the message, the position not
