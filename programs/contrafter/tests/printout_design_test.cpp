@@ -268,7 +268,20 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
                 last = p.text;
         EXPECT_EQ(last, QStringLiteral("Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (Klauentiefe >= Sparrenhöhe)"));
     }
+    // A system without meaning forms no stress: the note alone stands.
     in.ClawDepth = 3;
+    d.FireFieldNotPossible = d.FireSupportNotPossible = QStringLiteral("b <= 0");
+    d.FireStressesFormed = false;
+    {
+        const platform::RecordingCanvas none = print(30);
+        for (const char* t : {"Md + Nd Feld (Biegespannung):  kein Nachweis möglich (b <= 0)",
+                              "Md + Nd Stütze (Biegespannung):  kein Nachweis möglich (b <= 0)"}) {
+            const platform::RecordedPrimitive* x = starting(none, QString::fromUtf8(t));
+            ASSERT_NE(x, nullptr) << t;
+            EXPECT_EQ(x->text, QString::fromUtf8(t));
+        }
+    }
+    d.FireStressesFormed = true;
     d.FireBendingCheckPossible = true;
     d.FireFieldNotPossible.clear();
     d.FireSupportNotPossible.clear();
@@ -379,8 +392,9 @@ TEST_F(DesignChapterTest, UnmadeBearingCheckNamesItsCause)
     }
 }
 
-// A deflection that cannot be made names its cause on the page, in bold,
-// and in the report, with no utilisation.
+// A deflection that cannot be made names its cause on the page, in regular
+// type (only a utilisation above 1 is bold), and in the report, with no
+// utilisation.
 TEST_F(DesignChapterTest, UnmadeDeflectionNamesItsCause)
 {
     DesignResults& d = st.model.design;
@@ -392,6 +406,6 @@ TEST_F(DesignChapterTest, UnmadeDeflectionNamesItsCause)
     const platform::RecordedPrimitive* line = starting(c, QStringLiteral("Durchbiegung :  "));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text, text);
-    EXPECT_TRUE(line->font.bold);
+    EXPECT_FALSE(line->font.bold);
     EXPECT_TRUE(report().contains(text));
 }
