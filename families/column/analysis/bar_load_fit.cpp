@@ -11,6 +11,10 @@ void fitBarLoadsToHeight(common::Array<float, 2>& loads, int rows, float height)
     // Positions and the height as the decimals their singles were typed as:
     // a load typed to end at the shown head ends there (1,2 + 1,9 on 3,1 m),
     // whichever way each single rounds.
+    // A negative height is no column to bring them onto: the results name
+    // it, and the loads stay as entered for when the height is put right.
+    if (height < 0)
+        return;
     const double h = platform::singleDecimal(height);
     auto shown = [](float v) { return platform::singleDecimal(v); };
     // A sum of two decimals may miss the decimal by its last binary digit.

@@ -67,9 +67,14 @@ double at(const A& a, I... i)
     return a.inRange(i...) ? double(a(i...)) : 0.0;
 }
 
-// The restraint message of a window and case, or nothing.
-QString restraintMessage(const WindowStyle& st, const ForceLineColumn& col, int s, int d, ForceLineVariant v)
+// The message a window shows in place of its line (a restraint that holds
+// the column in the line's direction), or nothing.
+QString lineMessage(const WindowStyle& st, const ForceLineColumn& col, int s, int d, ForceLineVariant v)
 {
+    // A negative height turns the self weight into an uplift and forms no
+    // column for the loads: no line would be the column's.
+    if (col.ColumnHeight < 0)
+        return QStringLiteral("Schnittgrößen: keine Angabe möglich (H < 0)!");
     if (st.kind == 'N' || col.HeldAtHeadOnly)
         return QString();
     const bool timber = v == ForceLineVariant::Timber;
@@ -171,7 +176,7 @@ void DrawForceLine(platform::Canvas& c, int window, const ColumnAnalysis& a, con
     c.setFontUnderline(false);
     c.setFontName(QStringLiteral("Arial"));
 
-    const QString message = restraintMessage(st, col, s, d, variant);
+    const QString message = lineMessage(st, col, s, d, variant);
     if (!message.isEmpty()) {
         c.setFontSize(12);
         c.setFontBold(true);

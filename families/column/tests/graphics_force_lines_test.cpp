@@ -180,6 +180,26 @@ TEST(ForceLine, RestraintMessages)
     }
 }
 
+// A negative height: every window, of the sets and of the combinations,
+// says so in place of its line.
+TEST(ForceLine, ANegativeHeightShowsItsMessageInPlaceOfEveryLine)
+{
+    const ColumnAnalysis a = parabola();
+    for (const int window : {10, 11, 12, 13, 14, 16}) {
+        SCOPED_TRACE(testing::Message() << "Form" << window);
+        ForceLineColumn col = column();
+        col.ColumnHeight = -4;
+        RecordingCanvas c;
+        int set = 1;
+        DrawForceLine(c, window, a, col, titles(), set, 1);
+        const RecordedPrimitive* m = text(c, QStringLiteral("Schnittgrößen: keine Angabe möglich (H < 0)!"));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->color, platform::QBColor(4));
+        for (const RecordedPrimitive& p : c.primitives())
+            EXPECT_NE(p.kind, Kind::Line);
+    }
+}
+
 TEST(ForceLine, FrameColumnDrawsOnlyCombinations)
 {
     const ColumnAnalysis a = parabola();

@@ -100,7 +100,7 @@ void RunCalculation(Model& m, CalculationSteps& s)
     m.ResultLines[4] = deflectionLine(m);
     if (!deflectionsComputed(m))
         m.ResultLines[4] += (m.ResultLines[4].isEmpty() ? QString() : QStringLiteral("   /   ")) + kDeflectionsNotComputed;
-    if (const QString row = unusableLoadRow(m); !row.isEmpty())
+    if (const QString row = unusableInput(m); !row.isEmpty())
         m.ResultLines[4] = deflectionsRefused(row);
 }
 

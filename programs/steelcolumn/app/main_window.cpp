@@ -948,9 +948,9 @@ bool Form1::saveFile(bool carryOn)
     QString failed = path;
     const QString transfer = loadTransferFileName(path);
     // Its foot values would be another system's: no transfer for a frame
-    // column; nor for a load row the calculation cannot take, which they
-    // would leave out.
-    const bool noTransfer = model().SystemKind == 3 || !unusableLoadRow(model()).isEmpty();
+    // column; nor for a negative height or a load row the calculation cannot
+    // take, which would make them wrong.
+    const bool noTransfer = model().SystemKind == 3 || !unusableInput(model()).isEmpty();
     std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
     if (!noTransfer)
         files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});

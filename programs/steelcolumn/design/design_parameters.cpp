@@ -117,7 +117,9 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     // lands in another; an impact load below the foot works off the column
     // in the impact combinations. Each check takes its maximum over all
     // combinations.
-    d.ChecksRefused = in.UnusableLoadRow;
+    // A negative height turns the self weight into an uplift and forms no
+    // column for the loads to stand on.
+    d.ChecksRefused = in.ColumnHeight < 0 ? std::string("H < 0") : in.UnusableLoadRow;
     if (d.ChecksRefused.empty()
         && ((in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)))
         d.ChecksRefused = "Anprallhöhe < 0";

@@ -52,17 +52,14 @@ namespace {
 using F = common::RecordField;
 using common::BoxRange;
 using common::kAnyNumber;
-using common::kNotNegativeSingle;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
-// only what is typed. What stays refused would make the calculation work on
-// a column it cannot form: a negative height (the bar loads drop out of the
-// calculation). Negative buckling factors, a negative E of the free
-// material, a negative impact height and a load row the calculation cannot
-// take the checks they enter name as no check. An E of 0
-// stands for not set, and the main window puts S235's value in, as it does
-// for fy.
+// only what is typed. A negative height, negative buckling factors, a
+// negative E of the free material, a negative impact height and a load row
+// the calculation cannot take the results they enter name as not formed. An
+// E of 0 stands for not set, and the main window puts S235's value in, as it
+// does for fy.
 
 // Lines 1 to 7: system, height, factors, position and preliminary remarks.
 void readSystem(common::TextRecords& rec, Model& m)
@@ -70,7 +67,7 @@ void readSystem(common::TextRecords& rec, Model& m)
     // A system or restraint code outside the options is kept as written: the
     // main window sets no option for it, and nothing indexes a table by it.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
-    rec.read({F::number(m.ColumnHeight, kNotNegativeSingle)});
+    rec.read({F::number(m.ColumnHeight, kAnySingle)});
     rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
               F::number(m.BucklingFactorZ, kAnyNumber), F::checkBox(m.ShowLoadValues),
               F::number(m.PartialFactorSteel, kAnySingle)});

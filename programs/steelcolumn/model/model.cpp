@@ -58,6 +58,9 @@ void clampLoadsToColumn(Model& m)
     // The head as the analysis holds it (3,1 m as 3,09999990463257), so an
     // impact at the head measures 0 from it on a cantilever, never below.
     const double h = m.ColumnHeight;
+    // On a negative height the results name it; the loads stay as entered.
+    if (h < 0)
+        return;
     if (m.ImpactHeightZ > h)
         m.ImpactHeightZ = h;
     if (m.ImpactHeightY > h)

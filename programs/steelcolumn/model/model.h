@@ -155,8 +155,19 @@ inline QString unusableLoadRow(const Model& m)
     return columns::unusableLoadRow(m.NodeLoads, m.NodeLoadCount, m.BarLoads, m.BarLoadCount);
 }
 
-// The note in place of the support reactions when a load row is one the
-// calculation cannot take: they would be formed without it.
+// What keeps the support reactions, the deflections and the load transfer
+// from being formed: a negative height (the self weight turns to an uplift,
+// and no column is formed for the loads), "H < 0", or a load row the
+// calculation cannot take; empty if none.
+inline QString unusableInput(const Model& m)
+{
+    if (m.ColumnHeight < 0)
+        return QStringLiteral("H < 0");
+    return unusableLoadRow(m);
+}
+
+// The note in place of the support reactions when the input is one the
+// calculation cannot take (unusableInput): they would be formed without it.
 inline QString supportReactionsRefused(const QString& row)
 {
     return QStringLiteral("Auflagerreaktionen: keine Angabe möglich (") + row + QStringLiteral(")!");
@@ -166,7 +177,7 @@ inline QString supportReactionsRefused(const QString& row)
 inline bool impactReactionsRefused(const Model& m, int action)
 {
     return (action == 5 && m.ImpactLoadY != 0 && m.ImpactHeightY < 0)
-           || (action == 6 && m.ImpactLoadZ != 0 && m.ImpactHeightZ < 0);
+        || (action == 6 && m.ImpactLoadZ != 0 && m.ImpactHeightZ < 0);
 }
 inline QString impactReactionsNote(const QString& label)
 {

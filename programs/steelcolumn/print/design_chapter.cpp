@@ -322,7 +322,7 @@ void printDeflections(ColumnPrintout& p)
     printAt(c, 20, S - 1, QStringLiteral("Verformungen"));
     c.setFontBold(false);
     const QString line = deflectionLine(m);
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         printAt(c, 20, S + 4, deflectionsRefused(row));
     } else if (deflectionsComputed(m)) {
         printAt(c, 20, S + 4, line);

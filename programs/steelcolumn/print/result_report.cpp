@@ -358,7 +358,7 @@ void supportReactionChapters(Writer& w, const Model& m)
     };
     // A row the calculation cannot take leaves every reaction without its
     // load: each chapter names the row in place of its tables.
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         w.bold(false) << supportReactionsRefused(row) << LF << LF;
         combinationHeading();
         w << supportReactionsRefused(row) << LF << LF;
@@ -717,7 +717,7 @@ void designChapters(Writer& w, const Model& m)
     // frame column.
     w.bold(false);
     const QString line = deflectionLine(m);
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         w << deflectionsRefused(row) << LF;
     } else {
         if (!line.isEmpty())

@@ -123,7 +123,7 @@ void PrintSupportReactions(ColumnPrintout& p)
     boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     setFont(p.c, 8);
     p.LineY += 5;
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
         p.LineY += 8;
         p.PagePosition = p.LineY;
@@ -164,7 +164,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
     const auto& R = m.analysis.CombinationReactions;
     ++p.PrintStepCount;
     const int n = m.AccidentalSnow ? 12 : 10;
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         p.blockStart(230);
         boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
         setFont(p.c, 8);

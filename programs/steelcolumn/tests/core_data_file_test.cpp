@@ -385,7 +385,7 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         const char* why;
     };
     const Allowed allowed[] = {
-        {2, 1, 0, single, "height: not negative"},
+        {2, 1, -single, single, "height"},
         {3, 2, -open, open, "beta,y"},
         {3, 3, -open, open, "beta,z"},
         {3, 5, -single, single, "gamma,M: any single"},
@@ -463,7 +463,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         int line; // the refused one
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
-        {"height -0.5 m: the bar loads drop out", 2, {{2, "-0.5"}}},
         {"height beyond a single", 2, {{2, "1E+39"}}},
         {"node load beyond a single", 12, {{12, "-4E+38"}}},
         {"self weight flag 2", 3, {{3, "2,0.7,2,#TRUE#,1.2"}}},
@@ -524,6 +523,8 @@ TEST(DataFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {"impact load y -20000", {{328, "0,-20000,0,1.5"}}},
         {"impact height 150 m, brought down to the head", {{328, "10,2.5,150,1.5"}}},
         // Inputs some checks cannot take: those checks say so.
+        {"height -0.5 m", {{2, "-0.5"}}},
+        {"height -150 m, a point load at 2 m", {{2, "-150"}, {15, "1"}, {20, "2"}}},
         {"beta,y -0.1", {{3, "#FALSE#,-0.1,2,#TRUE#,1.2"}}},
         {"beta,z -2", {{3, "#FALSE#,0.7,-2,#TRUE#,1.2"}}},
         {"E -1 of the free material", {{22, "3"}, {325, "#TRUE#,-1,300,\"S275\""}}},
@@ -593,7 +594,8 @@ TEST(DataFile, InputsTheChecksCannotTakeOpenAndTheirChecksSayIt)
     const struct {
         const char* what;
         std::initializer_list<std::pair<int, const char*>> lines;
-        QString l0, l1, l2; // empty: as without the input
+        QString l0, l1, l2;       // empty: as without the input
+        QString deflections = {}; // empty: not looked at
     } cases[] = {
         {"beta,y -0.1", {{3, "#FALSE#,-0.1,2,#TRUE#,1.2"}}, {}, buckling.arg("beta < 0"), {}},
         {"beta,z -2", {{3, "#FALSE#,0.7,-2,#TRUE#,1.2"}}, {}, buckling.arg("beta < 0"), ltb.arg("beta < 0")},
@@ -603,6 +605,12 @@ TEST(DataFile, InputsTheChecksCannotTakeOpenAndTheirChecksSayIt)
          stress.arg(QStringLiteral("Anprallhöhe < 0")),
          buckling.arg(QStringLiteral("Anprallhöhe < 0")),
          ltb.arg(QStringLiteral("Anprallhöhe < 0"))},
+        {"height -3 m",
+         {{2, "-3"}},
+         stress.arg("H < 0"),
+         buckling.arg("H < 0"),
+         ltb.arg("H < 0"),
+         QStringLiteral("Verformungen: keine Angabe möglich (H < 0)!")},
         {"impact height z -0.5 without a load z", {{328, "0,2.5,-0.5,1.5"}}, {}, {}, {}},
     };
     for (const auto& c : cases) {
@@ -613,6 +621,9 @@ TEST(DataFile, InputsTheChecksCannotTakeOpenAndTheirChecksSayIt)
         const auto lines = linesOf(bytes);
         EXPECT_EQ(lines[0], c.l0.isEmpty() ? plain[0] : c.l0);
         EXPECT_EQ(lines[1], c.l1.isEmpty() ? plain[1] : c.l1);
+        if (!c.deflections.isEmpty()) {
+            EXPECT_EQ(lines[4], c.deflections);
+        }
         EXPECT_EQ(lines[2], c.l2.isEmpty() ? plain[2] : c.l2);
     }
 }
@@ -705,8 +716,7 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {23, "40000,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
-        // A side left open is not named.
-        {2, "-0.5", QStringLiteral("Zeile 2: der Wert „-0.5“ liegt unter dem zulässigen Mindestwert 0.")},
+        {2, "1E+39", QStringLiteral("Zeile 2: „1E+39“ ist keine Zahl einfacher Genauigkeit.")},
         {3, "#FALSE#,0.7,2,40000,1.2", QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
     };
     for (const Case& c : cases) {

@@ -344,6 +344,29 @@ TEST(ColumnDrawing, ImpactArrowHasFixedLengthAndLabelWithValuesOnly)
     EXPECT_EQ(findLine(draw(m, {ColumnView::Z, 1, false}), 1700, 2300, 1200, 2300), nullptr);
 }
 
+// A negative height draws the column as long as its magnitude, with the
+// height as written, and every kind of load and an impact in both views
+// without reading past a row.
+TEST(ColumnDrawing, NegativeHeightDrawsTheColumnWithItsHeightAsWritten)
+{
+    Model m = frameless();
+    m.ColumnHeight = -3;
+    addNodeLoad(m, 1, 2, 1, 5, 2, 0);
+    addNodeLoad(m, 2, 3, 2, 3);
+    addBarLoad(m, 1, 1, 1, 5, 0, 1, 0);
+    addBarLoad(m, 2, 2, 1, 2, 2, 0, 3);
+    addBarLoad(m, 3, 1, 2, 2, 4, 0, 3);
+    addBarLoad(m, 4, 2, 3, 1, 2, 0.5f, 1);
+    addBarLoad(m, 5, 1, 4, 3, 0, 2, 0);
+    m.ImpactLoadY = m.ImpactLoadZ = 100;
+    m.ImpactHeightY = m.ImpactHeightZ = 1.5f;
+    for (const ColumnView view : {ColumnView::Y, ColumnView::Z}) {
+        const RecordingCanvas c = draw(m, {view, 1, false});
+        EXPECT_NE(findExactText(c, QStringLiteral("H = -3,000 m")), nullptr);
+        EXPECT_NE(findLine(c, 2700, 440, 2700, 4160), nullptr); // the height's dimension line
+    }
+}
+
 TEST(ColumnDrawing, ZoomGrowsTextsBySquareOfFactor)
 {
     Model m = frameless();

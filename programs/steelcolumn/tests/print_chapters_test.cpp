@@ -1131,55 +1131,78 @@ TEST(Design, ChecksTheInputCannotFormPrintTheirNoteInPlaceOfTheirFigures)
     }
 }
 
-// Case S2 with a second bar row, a partial load starting 1 m below the foot:
-// every check, the deflections and both support-reaction chapters name the
-// row in place of their values, in the printout and in the view.
-TEST(Design, ALoadRowTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
+// Case S2 with a second bar row, a partial load starting 1 m below the foot,
+// or with a height of -4 m: every check, the deflections and both
+// support-reaction chapters name why in place of their values, in the
+// printout and in the view.
+TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
 {
-    Job j;
-    Model& m = j.m;
-    runCaseS2(j, [&j](Model&) {
-        j.barLoad(2, 4, 1, 1, 3);
-        j.m.BarLoads(2, 6) = -1;
-        j.m.BarLoads(2, 7) = 2;
-    });
-    const QString row = QStringLiteral("Lastzeile Stablast 2");
-    const QString notes[] = {QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(row),
-                             QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(row),
-                             QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(row),
-                             QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(row),
-                             QStringLiteral("Auflagerreaktionen: keine Angabe möglich (%1)!").arg(row)};
-    EXPECT_EQ(m.ResultLines[0], notes[0]);
-    EXPECT_EQ(m.ResultLines[1], notes[1]);
-    EXPECT_EQ(m.ResultLines[2], notes[2]);
-    EXPECT_EQ(m.ResultLines[4], notes[3]);
+    const struct {
+        const char* what;
+        std::function<void(Job&)> adjust;
+        const char* reason;
+    } cases[] = {
+        {"partial load below the foot",
+         [](Job& j) {
+             j.barLoad(2, 4, 1, 1, 3);
+             j.m.BarLoads(2, 6) = -1;
+             j.m.BarLoads(2, 7) = 2;
+         },
+         "Lastzeile Stablast 2"},
+        {"height -4 m",
+         [](Job& j) {
+             j.barLoad(2, 4, 1, 1, 3);
+             j.m.BarLoads(2, 7) = 2;
+             j.m.ColumnHeight = -4;
+         },
+         "H < 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job j;
+        Model& m = j.m;
+        runCaseS2(j, [&j, &c](Model&) { c.adjust(j); });
+        const QString row = QString::fromUtf8(c.reason);
+        const QString notes[] = {QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(row),
+                                 QStringLiteral("Biegeknicken: kein Nachweis möglich (%1)!").arg(row),
+                                 QStringLiteral("Biegedrillknicken: kein Nachweis möglich (%1)!").arg(row),
+                                 QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(row),
+                                 QStringLiteral("Auflagerreaktionen: keine Angabe möglich (%1)!").arg(row)};
+        EXPECT_EQ(m.ResultLines[0], notes[0]);
+        EXPECT_EQ(m.ResultLines[1], notes[1]);
+        EXPECT_EQ(m.ResultLines[2], notes[2]);
+        EXPECT_EQ(m.ResultLines[4], notes[3]);
 
-    ColumnPrintout& p = j.p();
-    p.PagePosition = 30;
-    PrintSupportReactions(p);
-    PrintCombinationSupportReactions(p);
-    PrintDesign(p);
-    for (const QString& n : notes)
-        EXPECT_NE(j.text(n), nullptr) << n.toStdString();
-    EXPECT_EQ(j.count(notes[4]), 2);
-    for (const char* gone : {"Lastfall", "V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.fz| = "})
-        EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintSupportReactions(p);
+        PrintCombinationSupportReactions(p);
+        PrintDesign(p);
+        for (const QString& n : notes)
+            EXPECT_NE(j.text(n), nullptr) << n.toStdString();
+        EXPECT_EQ(j.count(notes[4]), 2);
+        for (const char* gone :
+             {"Lastfall", "V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.fz| = "})
+            EXPECT_EQ(j.text(QString::fromUtf8(gone)), nullptr) << gone;
 
-    platform::RichTextBox box;
-    BuildResultView(box, m, {});
-    const QString text = box.Text();
-    for (const QString& n : notes)
-        EXPECT_TRUE(text.contains(n)) << n.toStdString();
-    for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
-    // As in the printout, each reaction chapter keeps its heading over the note.
-    EXPECT_EQ(text.count(notes[4]), 2);
-    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))
-                              + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):\n")
-                              + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4] + QStringLiteral("\n")));
-    // The row itself stands in the load table as entered.
-    EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString text = box.Text();
+        for (const QString& n : notes)
+            EXPECT_TRUE(text.contains(n)) << n.toStdString();
+        for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
+        // As in the printout, each reaction chapter keeps its heading over the note.
+        EXPECT_EQ(text.count(notes[4]), 2);
+        EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n")
+                                  + QString(46, QLatin1Char('-')) + QStringLiteral("\n") + notes[4]
+                                  + QStringLiteral("\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):\n")
+                                  + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4]
+                                  + QStringLiteral("\n")));
+        // The row itself stands in the load table as entered.
+        EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
+    }
 }
 
 // Case S2 (pendulum column, H 4 m) with an impact of 10 kN in z at 1 m and

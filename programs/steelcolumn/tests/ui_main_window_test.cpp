@@ -590,33 +590,49 @@ TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
 }
 
 // Load rows the calculation cannot take (a partial load starting 1 m below
-// the foot, a point load of action 1.5) stand in the table as read; the result lines name it,
-// and a save writes no load-transfer file, removing an old one: its foot
-// values would leave the row out.
-TEST_F(Steelcolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
+// the foot, a point load of action 1.5) stand in the table as read, and so
+// does a negative height; the result lines name it, and a save writes no
+// load-transfer file, removing an old one: its foot values would leave the
+// row out, or take the self weight as an uplift.
+TEST_F(Steelcolumn, AnInputTheCalculationCannotTakeWritesNoLoadTransfer)
 {
     const QString path = file(QStringLiteral("Teillast.cst"));
     const QString transfer = file(QStringLiteral("Teillast.abc"));
-    Model f;
-    f.BarLoadCount = 2;
-    const float rows[2][7] = {{4, 1, 1, 3, 3, -1, 2}, {1, 2, 1.5f, 2, 0, 1, 0}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 7; ++c)
-            f.BarLoads(r + 1, c + 1) = rows[r][c];
-    writeAll(path, dataFileBytes(f));
-    writeAll(transfer, "old");
-    form->DataSaved() = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    ASSERT_EQ(m().BarLoadCount, 2);
-    EXPECT_EQ(m().BarLoads(1, 6), -1.0f);
-    EXPECT_EQ(m().BarLoads(2, 3), 1.5f);
-    EXPECT_EQ(m().ResultLines[0],
-              QStringLiteral("Spannungsnachweis: kein Nachweis möglich (Lastzeile Stablast 1)!"));
-    form->mnuFSave_Click();
-    EXPECT_EQ(form->DataSaved(), 1);
-    EXPECT_FALSE(QFileInfo::exists(transfer));
-    EXPECT_EQ(readAll(path), dataFileBytes(f));
+    const struct {
+        const char* what;
+        float height;
+        float rows[2][7];
+        const char* reason;
+    } cases[] = {
+        {"load rows", 3, {{4, 1, 1, 3, 3, -1, 2}, {1, 2, 1.5f, 2, 0, 1, 0}}, "Lastzeile Stablast 1"},
+        {"height -2,5 m", -2.5f, {{2, 1, 1, 3, 3, 0, 0}, {1, 2, 1, 2, 0, 1, 0}}, "H < 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model f;
+        f.ColumnHeight = c.height;
+        f.BarLoadCount = 2;
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < 7; ++col)
+                f.BarLoads(r + 1, col + 1) = c.rows[r][col];
+        writeAll(path, dataFileBytes(f));
+        writeAll(transfer, "old");
+        form->DataSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(m().BarLoadCount, 2);
+        EXPECT_EQ(m().ColumnHeight, c.height);
+        EXPECT_EQ(m().BarLoads(1, 6), c.rows[0][5]);
+        EXPECT_EQ(m().BarLoads(2, 3), c.rows[1][2]);
+        EXPECT_EQ(m().ResultLines[0],
+                  QStringLiteral("Spannungsnachweis: kein Nachweis möglich (%1)!").arg(QLatin1String(c.reason)));
+        EXPECT_EQ(m().ResultLines[4],
+                  QStringLiteral("Verformungen: keine Angabe möglich (%1)!").arg(QLatin1String(c.reason)));
+        form->mnuFSave_Click();
+        EXPECT_EQ(form->DataSaved(), 1);
+        EXPECT_FALSE(QFileInfo::exists(transfer));
+        EXPECT_EQ(readAll(path), dataFileBytes(f));
+    }
 }
 
 // Without self weight and with a bar row of a kind beyond the list as the

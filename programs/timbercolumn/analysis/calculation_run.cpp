@@ -117,9 +117,9 @@ void RunCalculation(Model& m, CalculationSteps& s)
         m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.design.SillAccidental, &red);
         m.ResultLineRed[7] = red;
     } else if (m.SillPressureCheck) {
-        m.ResultLines[7] = unusableLoadRow(m).isEmpty()
+        m.ResultLines[7] = !resultsGap(m)
                                ? kSillPressureNotPossible
-                               : QStringLiteral("|  Querpressung: kein Nachweis möglich (") + QString::fromUtf8(kLoadRowGap)
+                               : QStringLiteral("|  Querpressung: kein Nachweis möglich (") + QString::fromUtf8(resultsGap(m))
                                      + QStringLiteral(")!");
         m.ResultLineRed[7] = false;
     }

@@ -51,7 +51,22 @@ inline QString unusableLoadRow(const Model& m)
     return columns::unusableLoadRow(m.NodeLoads, m.NodeLoadCount, m.BarLoads, m.BarLoadCount);
 }
 inline constexpr const char* kLoadRowGap = "Lastzeile nicht berechenbar";
-// The note in place of the support reactions for such a row.
+// Why no result can be formed, as the checks name it: a negative height
+// (the self weight turns to an uplift, and no column is formed for the
+// loads) or a load row the calculation cannot take; null where none.
+inline const char* resultsGap(const Model& m)
+{
+    if (m.ColumnHeight < 0)
+        return "H < 0";
+    return unusableLoadRow(m).isEmpty() ? nullptr : kLoadRowGap;
+}
+// The same as the support reactions name it: "H < 0" or the row; empty
+// where none.
+inline QString unusableInput(const Model& m)
+{
+    return m.ColumnHeight < 0 ? QStringLiteral("H < 0") : unusableLoadRow(m);
+}
+// The note in place of the support reactions for such an input.
 inline QString supportReactionsRefused(const QString& row)
 {
     return QStringLiteral("Auflagerreaktionen: keine Angabe möglich (") + row + QStringLiteral(")!");
@@ -60,8 +75,8 @@ inline QString supportReactionsRefused(const QString& row)
 // 0); null where they can.
 inline const char* deflectionGap(const Model& m)
 {
-    if (!unusableLoadRow(m).isEmpty())
-        return kLoadRowGap;
+    if (const char* gap = resultsGap(m))
+        return gap;
     if (!(m.StiffnessModulus > 0))
         return "E0,mean <= 0";
     return sectionFormed(m) ? nullptr : "by oder bz <= 0";

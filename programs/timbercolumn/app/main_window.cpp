@@ -922,9 +922,9 @@ bool Form1::saveFile(bool carryOn)
     QString error;
     QString failed = path;
     const QString transfer = loadTransferFileName(path);
-    // No transfer for a load row the calculation cannot take: the foot
-    // values would leave it out.
-    const bool noTransfer = !unusableLoadRow(model()).isEmpty();
+    // No transfer for a negative height or a load row the calculation
+    // cannot take: the foot values would be wrong.
+    const bool noTransfer = !unusableInput(model()).isEmpty();
     std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
     if (!noTransfer)
         files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});

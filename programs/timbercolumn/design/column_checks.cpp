@@ -100,13 +100,14 @@ void checkColumn(Model& m, Member member)
     }
     // A width of 0 or less forms no area or section modulus of a section:
     // neither check is made (a column without loads keeps its no-load line).
-    // A load row the calculation cannot take leaves the forces unknown,
-    // whether they compress the column included.
-    const bool rowGap = !unusableLoadRow(m).isEmpty();
+    // A negative height or a load row the calculation cannot take leaves
+    // the forces unknown, whether they compress the column included.
+    const char* inputGap = resultsGap(m);
+    const bool rowGap = inputGap != nullptr;
     if (rowGap || (!sectionFormed(m) && !(count > 0 && noLoads == count))) {
         d.SectionMissing = true;
         d.BucklingCheckNeeded = compressed || rowGap;
-        const char* why = rowGap ? kLoadRowGap : "by oder bz <= 0";
+        const char* why = rowGap ? inputGap : "by oder bz <= 0";
         d.ColdCheckGap = why;
         m.ResultLines[0] = refusedLine("Spannungen", why);
         m.ResultLines[1] = d.BucklingCheckNeeded ? refusedLine("Knicknachweis/Stabilität", why) : kNoBucklingLine;

@@ -71,10 +71,10 @@ void checkFire(Model& m, Member member)
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
         m.ResultLineRed[5] = false;
         if (!bucklingGap && !m.NoLoadsEntered) {
-            m.ResultLines[6] = unusableLoadRow(m).isEmpty()
+            m.ResultLines[6] = !resultsGap(m)
                                    ? QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")
                                          + shownEtaText(d.EtaFireBuckling) + verdict(d.EtaFireBuckling)
-                                   : refusedLine("Brandbemessung Knicknachweis/Stabilität", kLoadRowGap);
+                                   : refusedLine("Brandbemessung Knicknachweis/Stabilität", resultsGap(m));
             m.ResultLineRed[6] = false;
         }
         return;
@@ -108,9 +108,10 @@ void checkFire(Model& m, Member member)
         if (d.EtaFireStress < stress)
             d.EtaFireStress = stress;
     }
-    // A load row the calculation cannot take: the fire forces leave it out.
-    if (!unusableLoadRow(m).isEmpty())
-        d.FireStressRefused = d.FireBucklingRefused = kLoadRowGap;
+    // A negative height or a load row the calculation cannot take: the fire
+    // forces are not the column's.
+    if (const char* gap = resultsGap(m))
+        d.FireStressRefused = d.FireBucklingRefused = gap;
     if (m.NoLoadsEntered) {
         m.ResultLines[0] = QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!");
         m.ResultLines[1].clear();

@@ -30,8 +30,9 @@ void CheckSillPressure(Model& m)
     // A gamma,M of 0 gives no finite strength: the check cannot be made, and
     // an utilisation of 0 would pass it.
     auto usable = [](double f) { return f > 0 && std::isfinite(f); };
-    // A load row the calculation cannot take leaves the normal force unknown.
-    if (!unusableLoadRow(m).isEmpty())
+    // A negative height or a load row the calculation cannot take leaves
+    // the normal force unknown.
+    if (resultsGap(m))
         return;
     const int count = m.analysis.CombinationCount;
     const common::Array<float, 3>& g = m.results.GoverningValues;

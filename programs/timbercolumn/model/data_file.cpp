@@ -73,12 +73,11 @@ using common::kAnyNumber;
 using common::kAnySingle;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
-// only what is typed. What stays refused would make a check pass that the
-// column cannot form: a negative height (the deflections come out 0 and
-// pass). Strengths, fc,90,k, kc,90, gamma,M, E0,mean, G,mean and section
-// widths of 0 or less, negative buckling factors and load rows the
-// calculation cannot take (a code outside its list, a bar load starting
-// below the foot) the calculation names as no check.
+// only what is typed. A negative height, strengths, fc,90,k, kc,90,
+// gamma,M, E0,mean, G,mean and section widths of 0 or less, negative
+// buckling factors and load rows the calculation cannot take (a code
+// outside its list, a bar load starting below the foot) the calculation
+// names as no check.
 
 // A flag holds any 16-bit whole number, or #TRUE# / #FALSE#. A -1/0 flag is
 // set by -1 (#TRUE#) only: the calculation and the dialogs test it against
@@ -108,7 +107,7 @@ void readSystem(common::TextRecords& rec, Model& m)
     // Codes outside the lists index no table: the calculation, the dialogs
     // and the printouts take them as their last or no entry.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
-    rec.read({F::number(m.ColumnHeight, {0, kAnySingle.max})});
+    rec.read({F::number(m.ColumnHeight, kAnySingle)});
     Flag selfWeight{m.IncludeSelfWeight, true}, showValues{m.ShowLoadValues, true};
     if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kAnyNumber),
                   F::number(m.BucklingFactorZ, kAnyNumber), showValues.field(), F::number(m.GammaM, kAnySingle),

@@ -413,7 +413,7 @@ void PrintFireDesign(ColumnPrintout& p)
          d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY, d.FireRelSlendernessZ,
          d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY, d.GoverningFireMomentZAtMaxY,
          d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
-        m.Fc0k >= 0, note.isEmpty() && unusableLoadRow(m).isEmpty());
+        m.Fc0k >= 0, note.isEmpty() && !resultsGap(m));
     p.CurrentLineY = last + 5;
     c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     // The fire checks keep no design case: the line names the governing

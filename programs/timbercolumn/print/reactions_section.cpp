@@ -121,7 +121,7 @@ void PrintCharacteristicReactions(ColumnPrintout& p)
     boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     setFont(p.c, 8);
     p.CurrentLineY += 5;
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
         p.CurrentLineY += 8;
         p.PagePosition = p.CurrentLineY;
@@ -160,7 +160,7 @@ void PrintDesignReactions(ColumnPrintout& p)
 {
     const Model& m = p.m;
     const int n = m.analysis.CombinationCount;
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         p.sectionStart(230);
         designTitle(p);
         printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));

@@ -320,7 +320,7 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     // cannot take leaves the fire forces and their governing combination
     // without it: neither is shown.
     const QString note = fireCheckNote(d);
-    const bool forcesKnown = unusableLoadRow(m).isEmpty();
+    const bool forcesKnown = !resultsGap(m);
     if (d.CharringRateMissing || d.FireDurationMissing) {
         w.br();
         w.bold(true);

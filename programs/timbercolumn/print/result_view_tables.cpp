@@ -240,7 +240,7 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
     w << QString(46, QLatin1Char('-'));
     w.br();
     w.size(8);
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         w.bold(false);
         w << supportReactionsRefused(row);
         w.br();
@@ -309,7 +309,7 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w.size(8);
     w.bold(false);
-    if (const QString row = unusableLoadRow(m); !row.isEmpty()) {
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
         w << supportReactionsRefused(row);
         w.br();
         return;

@@ -357,7 +357,7 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
     // The fields before the load rows, those of a node-load row from its
     // first line, and those after the load rows from the widths' line.
     const auto head = [&] {
-        return std::vector<Allowed>{{2, 1, 0, single, "height: not negative"},
+        return std::vector<Allowed>{{2, 1, -single, single, "height"},
                                     {3, 2, -open, open, "beta,y"},
                                     {3, 3, -open, open, "beta,z"},
                                     {3, 5, -single, single, "gamma,M"},
@@ -459,7 +459,6 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         int line; // the refused one
         std::initializer_list<std::pair<int, const char*>> lines;
     } refused[] = {
-        {"height -0.5 m: deflections 0", good, 2, {{2, "-0.5"}}},
         {"height beyond a single", good, 2, {{2, "1E+39"}}},
         {"node load beyond a single", good, 12, {{12, "-4E+38"}}},
         {"node load kind 32768", good, 9, {{9, "32768"}}},
@@ -587,6 +586,9 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAndSavedBack)
         {"height 0 m", good, {{2, "0"}}},
         {"height 0.09 m", good, {{2, "0.09"}}},
         {"height 12 m", good, {{2, "12"}}},
+        // A negative height: every result says it cannot be made.
+        {"height -0.5 m", good, {{2, "-0.5"}}},
+        {"height -3 m under twelve bar loads", bars, {{2, "-3"}}},
         {"beta,y 0, beta,z 10.5", good, {{3, "#TRUE#,0,10.5,-1,1.3,6"}}},
         {"gamma,M 0, which the calculation names as no check", good, {{3, "#TRUE#,1,1,-1,0,6"}}},
         {"gamma,M -1.3", good, {{3, "#TRUE#,1,1,-1,-1.3,6"}}},

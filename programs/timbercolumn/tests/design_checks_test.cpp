@@ -523,25 +523,32 @@ TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
 
 // A load row the calculation cannot take (a code outside its list, a bar
 // point load below the foot, a partial load of negative length) leaves
-// every result without it: the start-up column (fire F30 and sill check on)
-// makes none of its checks, and names the row as the reason.
-TEST(TimberColumnChecks, LoadRowTheCalculationCannotTakeMakesNoCheck)
+// every result without it, and a negative height makes every result
+// another column's: the start-up column (fire F30 and sill check on) makes
+// none of its checks, and names the reason.
+TEST(TimberColumnChecks, AnInputTheCalculationCannotTakeMakesNoCheck)
 {
-    const QString why = QStringLiteral(" kein Nachweis möglich (Lastzeile nicht berechenbar)");
+    const char* const row = "Lastzeile nicht berechenbar";
     const struct {
         const char* what;
         bool bar;
         float row[7];
+        const char* reason;
+        float height = 0; // 0: the start-up column's
     } cases[] = {
-        {"node kind 3", false, {3, 1, 1, 10, 0, 0, 0}},
-        {"node action 1.5", false, {1, 1, 1.5f, 10, 0, 0, 0}},
-        {"bar point load at -0.5 m", true, {1, 1, 1, 2, 0, -0.5f, 0}},
-        {"partial load of length -1 m", true, {4, 2, 2, 2, 2, 1, -1}},
-        {"bar action 5", true, {2, 1, 5, 2, 2, 0, 0}},
+        {"node kind 3", false, {3, 1, 1, 10, 0, 0, 0}, row},
+        {"node action 1.5", false, {1, 1, 1.5f, 10, 0, 0, 0}, row},
+        {"bar point load at -0.5 m", true, {1, 1, 1, 2, 0, -0.5f, 0}, row},
+        {"partial load of length -1 m", true, {4, 2, 2, 2, 2, 1, -1}, row},
+        {"bar action 5", true, {2, 1, 5, 2, 2, 0, 0}, row},
+        {"height -3 m, a bar point load at 1 m", true, {1, 1, 1, 2, 0, 1, 0}, "H < 0", -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString why = QStringLiteral(" kein Nachweis möglich (%1)").arg(QLatin1String(c.reason));
         Model m = startUpColumn();
+        if (c.height != 0)
+            m.ColumnHeight = c.height;
         common::Array<float, 2>& rows = c.bar ? m.BarLoads : m.NodeLoads;
         const int r = c.bar ? 1 : 3;
         for (int i = 0; i < (c.bar ? 7 : 6); ++i)
@@ -558,7 +565,7 @@ TEST(TimberColumnChecks, LoadRowTheCalculationCannotTakeMakesNoCheck)
         EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
         EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung:") + why + QStringLiteral(" !"));
         EXPECT_EQ(m.ResultLines[4],
-                  QStringLiteral("Verformungen können nicht berechnet werden (Lastzeile nicht berechenbar)!"));
+                  QStringLiteral("Verformungen können nicht berechnet werden (%1)!").arg(QLatin1String(c.reason)));
         EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brandbemessung Spannungen:") + why + QStringLiteral("!"));
         EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität:") + why + QStringLiteral("!"));
         EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung:") + why + QStringLiteral("!"));

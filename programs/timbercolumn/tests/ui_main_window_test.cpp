@@ -568,32 +568,47 @@ TEST_F(Timbercolumn, YesThenCancelledSaveStopsThePendingCommand)
 }
 
 // Load rows the calculation cannot take (a bar point load 0,5 m below the
-// foot, a node load of kind 3) stand in the tables as read; the result
-// lines name them, and a save writes no load-transfer file, removing an old
-// one: its foot values would leave the rows out.
-TEST_F(Timbercolumn, ALoadRowTheCalculationCannotTakeWritesNoLoadTransfer)
+// foot, a node load of kind 3) stand in the tables as read, and so does a
+// negative height; the result lines name it, and a save writes no
+// load-transfer file, removing an old one: its foot values would leave the
+// rows out, or take the self weight as an uplift.
+TEST_F(Timbercolumn, AnInputTheCalculationCannotTakeWritesNoLoadTransfer)
 {
-    Model f;
-    f.BarLoadCount = 1;
-    const float row[] = {1, 1, 1, 2, 0, -0.5f, 0};
-    for (int c = 0; c < 7; ++c)
-        f.BarLoads(1, c + 1) = row[c];
-    f.NodeLoads(2, 1) = 3;
-    const QByteArray bytes = dataFileBytes(f);
-    const QString path = file(QStringLiteral("unter.ps3"));
-    const QString transfer = file(QStringLiteral("unter.abc"));
-    writeAll(path, bytes);
-    writeAll(transfer, "old");
-    form->DataSaved() = 1;
-    dialogs->answerFile(path);
-    form->mnuFOpen_Click();
-    EXPECT_EQ(m().BarLoads(1, 6), -0.5f);
-    EXPECT_EQ(m().NodeLoads(2, 1), 3.0f);
-    EXPECT_EQ(m().ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (Lastzeile nicht berechenbar)!"));
-    form->mnuFSave_Click();
-    EXPECT_EQ(form->DataSaved(), 1);
-    EXPECT_FALSE(QFileInfo::exists(transfer));
-    EXPECT_EQ(readAll(path), bytes);
+    const struct {
+        const char* what;
+        float height, start, nodeKind;
+        const char* reason;
+    } cases[] = {
+        {"load rows", 3, -0.5f, 3, "Lastzeile nicht berechenbar"},
+        {"height -2,5 m, a point load at 1 m", -2.5f, 1, 1, "H < 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model f;
+        f.ColumnHeight = c.height;
+        f.BarLoadCount = 1;
+        const float row[] = {1, 1, 1, 2, 0, c.start, 0};
+        for (int i = 0; i < 7; ++i)
+            f.BarLoads(1, i + 1) = row[i];
+        f.NodeLoads(2, 1) = c.nodeKind;
+        const QByteArray bytes = dataFileBytes(f);
+        const QString path = file(QStringLiteral("unter.ps3"));
+        const QString transfer = file(QStringLiteral("unter.abc"));
+        writeAll(path, bytes);
+        writeAll(transfer, "old");
+        form->DataSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(m().ColumnHeight, c.height);
+        EXPECT_EQ(m().BarLoads(1, 6), c.start);
+        EXPECT_EQ(m().NodeLoads(2, 1), c.nodeKind);
+        EXPECT_EQ(m().ResultLines[0],
+                  QStringLiteral("Spannungen: kein Nachweis möglich (%1)!").arg(QLatin1String(c.reason)));
+        form->mnuFSave_Click();
+        EXPECT_EQ(form->DataSaved(), 1);
+        EXPECT_FALSE(QFileInfo::exists(transfer));
+        EXPECT_EQ(readAll(path), bytes);
+    }
 }
 
 TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)

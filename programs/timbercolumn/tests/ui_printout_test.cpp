@@ -1312,45 +1312,62 @@ TEST(TimberPrintout, CodesOutsideTheirListsPrintWithoutATableEntry)
 
 } // namespace
 
-// A bar point load below the foot: the printout and the view name the row
-// in place of the checks and of both support-reaction chapters.
-TEST(TimberPrintout, LoadRowTheCalculationCannotTakeMakesNoCheckInPrintAndView)
+// A bar point load below the foot, or a negative height: the printout and
+// the view name why in place of the checks and of both support-reaction
+// chapters.
+TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
 {
-    Model m = testing::startUpColumn();
-    m.BarLoadCount = 1;
-    const float row[] = {1, 1, 1, 2, 0, -0.5f, 0};
-    for (int i = 0; i < 7; ++i)
-        m.BarLoads(1, i + 1) = row[i];
-    computeSectionAndMaterialValues(m);
-    testing::design(m);
-    const QString cold = QStringLiteral("--> Kein Nachweis möglich, Lastzeile nicht berechenbar!!");
-    const QString deflection = QStringLiteral("Verformung: kein Nachweis möglich (Lastzeile nicht berechenbar) !");
-    const QString reactions = QStringLiteral("Auflagerreaktionen: keine Angabe möglich (Lastzeile Stablast 1)!");
-    Job j(m);
-    PrintBucklingChecks(j.at(40));
-    PrintDeformations(j.at(40));
-    PrintCharacteristicReactions(j.at(40));
-    PrintDesignReactions(j.at(40));
-    EXPECT_NE(j.text(cold), nullptr);
-    EXPECT_NE(j.text(deflection), nullptr);
-    int notes = 0;
-    for (const auto& r : j.c.primitives()) {
-        notes += r.kind == Kind::Text && r.text == reactions;
-        EXPECT_FALSE(r.kind == Kind::Text
-                     && (r.text.contains(QStringLiteral("max.eta = ")) || r.text == QStringLiteral("V [kN]")
-                         || r.text == QStringLiteral("Vd [kN]")))
-            << r.text.toStdString();
-    }
-    EXPECT_EQ(notes, 2);
+    const struct {
+        const char* what;
+        float height, start;
+        const char* checks; // as the checks name it
+        const char* reactions; // as the reactions name it
+    } cases[] = {
+        {"point load at -0.5 m", 0, -0.5f, "Lastzeile nicht berechenbar", "Lastzeile Stablast 1"},
+        {"height -3 m", -3, 1, "H < 0", "H < 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = testing::startUpColumn();
+        if (c.height != 0)
+            m.ColumnHeight = c.height;
+        m.BarLoadCount = 1;
+        const float row[] = {1, 1, 1, 2, 0, c.start, 0};
+        for (int i = 0; i < 7; ++i)
+            m.BarLoads(1, i + 1) = row[i];
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+        const QString why = QString::fromUtf8(c.checks);
+        const QString cold = QStringLiteral("--> Kein Nachweis möglich, %1!!").arg(why);
+        const QString deflection = QStringLiteral("Verformung: kein Nachweis möglich (%1) !").arg(why);
+        const QString reactions
+            = QStringLiteral("Auflagerreaktionen: keine Angabe möglich (%1)!").arg(QString::fromUtf8(c.reactions));
+        Job j(m);
+        PrintBucklingChecks(j.at(40));
+        PrintDeformations(j.at(40));
+        PrintCharacteristicReactions(j.at(40));
+        PrintDesignReactions(j.at(40));
+        EXPECT_NE(j.text(cold), nullptr);
+        EXPECT_NE(j.text(deflection), nullptr);
+        int notes = 0;
+        for (const auto& r : j.c.primitives()) {
+            notes += r.kind == Kind::Text && r.text == reactions;
+            EXPECT_FALSE(r.kind == Kind::Text
+                         && (r.text.contains(QStringLiteral("max.eta = ")) || r.text == QStringLiteral("V [kN]")
+                             || r.text == QStringLiteral("Vd [kN]")))
+                << r.text.toStdString();
+        }
+        EXPECT_EQ(notes, 2);
 
-    platform::RichTextBox box;
-    BuildResultView(box, m, {});
-    const QString view = box.Text();
-    EXPECT_TRUE(view.contains(cold)) << view.toStdString();
-    EXPECT_TRUE(view.contains(deflection)) << view.toStdString();
-    EXPECT_EQ(view.count(reactions), 2) << view.toStdString();
-    for (const char* gone : {"max.eta = ", "V [kN]", "Vd [kN]"})
-        EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString view = box.Text();
+        EXPECT_TRUE(view.contains(cold)) << view.toStdString();
+        EXPECT_TRUE(view.contains(deflection)) << view.toStdString();
+        EXPECT_EQ(view.count(reactions), 2) << view.toStdString();
+        for (const char* gone : {"max.eta = ", "V [kN]", "Vd [kN]"})
+            EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
+    }
 }
 
 // The same row with the fire design on: the fire forces leave the row out,
