@@ -238,7 +238,7 @@ void GroupWallsIntoLines(Model& m)
     // A count beyond the table (never stored by the readers) is cut to it.
     const int walls = std::max(0, std::min<int>(m.WallCount, m.WallTable.ubound(1)));
     groupDirection(m, walls, x, by, m.bx());
-    groupDirection(m, walls, y, bx, m.DiaphragmHeight);
+    groupDirection(m, walls, y, m.bx(), m.DiaphragmHeight);
 }
 
 } // namespace timberdiaphragm

@@ -69,10 +69,8 @@ void checkInputGeometry(const Model& m, MessageList& list)
 
     bool tooFar = false;
     for (int i = 1; i <= m.LoadCount && m.LoadTable.inRange(i, LoadValues); ++i) {
-        // The distance and the edges as typed and shown, not as their singles hold them.
-        const float dir = m.LoadTable(i, 1);
-        const double a = platform::singleDecimal(m.LoadTable(i, 4));
-        if ((dir == 1 && a > platform::singleDecimal(m.DiaphragmHeight)) || (dir == 2 && a > m.bx()))
+        const float dir = m.LoadTable(i, 1), a = m.LoadTable(i, 4);
+        if ((dir == 1 && a > m.DiaphragmHeight) || (dir == 2 && double(a) > m.bx()))
             tooFar = true;
     }
     if (tooFar)

@@ -263,9 +263,7 @@ bool Form9::TransferAndCheck()
         for (int c = 1; c <= 4; ++c)
             row[std::size_t(c - 1)] = float(Tabelle1->Value(Cell(r), Cell(c)).num());
         rows.push_back(row);
-        // The distance as typed, not as its single holds it: a load at bx as
-        // shown (10,3, its single 10,3000001907349) stands on the edge.
-        loads.push_back({int(row[0]), int(row[1]), row[2], platform::singleDecimal(row[3])});
+        loads.push_back({int(row[0]), int(row[1]), row[2], row[3]});
     }
     storeRows(rows);
     model_.AutomaticWindLoads = Option1[0]->Value();
@@ -275,7 +273,7 @@ bool Form9::TransferAndCheck()
         v[std::size_t(i)] = Textbox1[std::size_t(i)]->value();
     }
     storeLoadValues(v);
-    const InputCheck check = checkPointLoads(loads, model_.bx(), platform::singleDecimal(model_.DiaphragmHeight));
+    const InputCheck check = checkPointLoads(loads, model_.bx(), model_.DiaphragmHeight);
     if (check.passed())
         return true;
     platform::MsgBox(check.message, platform::vbOKOnly | platform::vbCritical, check.title);

@@ -118,6 +118,31 @@ TEST(DiaphragmWallLines, WallsOnTheEdgeAndHundredWallsInOneLine)
     EXPECT_EQ(full.WallLineWallsX(1, 100), 100);
 }
 
+// The overhang to the edge x = bx is taken from bx as a double, then rounded
+// to the millimetre with halves to even: 10,0035 - 0 = 10,0035 gives 10,004,
+// where bx's single (10,0034999847) would give 10,003. The edge y = by of
+// direction x stays with the single by and the plan corners with singles.
+TEST(DiaphragmWallLines, OverhangToTheEdgeBxFromBxItself)
+{
+    Model m;
+    m.DiaphragmLength = common::Cell(10.0035);
+    m.DiaphragmHeight = 8;
+    m.WallCount = 2;
+    const float walls[2][4] = {{0, 0, 0, 4}, {0, 2, 5, 2}};
+    for (int w = 1; w <= 2; ++w)
+        for (int c = 1; c <= 4; ++c)
+            m.WallTable(w, c) = walls[w - 1][c - 1];
+    CalcWallGeometry(m);
+    GroupWallsIntoLines(m);
+    ASSERT_EQ(m.WallLineCountY, 1);
+    EXPECT_DOUBLE_EQ(m.OverhangStartY, 0.0);
+    EXPECT_DOUBLE_EQ(m.OverhangEndY, 10.004);
+    EXPECT_DOUBLE_EQ(m.GoverningSpanY, 10.004);
+    EXPECT_EQ(m.PlanMaxX, 10.0035f);
+    ASSERT_EQ(m.WallLineCountX, 1);
+    EXPECT_DOUBLE_EQ(m.OverhangEndX, 6.0);
+}
+
 TEST(DiaphragmWallLines, GeometryOfAWall)
 {
     Model m = plan(12, 10, {{5, 7, 1, 4}});

@@ -13,7 +13,9 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <functional>
+#include <iomanip>
 
 #include <gtest/gtest.h>
 
@@ -499,6 +501,41 @@ TEST(MaterialInput, OnlyServiceClassOneOfTheTopLayerSelectsNklOne)
         EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << c.serviceClass;
         EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.board) << c.serviceClass;
         EXPECT_NEAR(v.KmodConnection[0], c.board == 0.9f ? 0.9 : 0.793725, 1e-6) << c.serviceClass;
+    }
+}
+
+// A point load's distance, held as a single, is compared with bx as a double
+// and with by as the single it is: at bx 10,3 a load in y at 10,3 (held as
+// 10,3000001907349) lies beyond the edge; at by 10,2 a load in x on by passes
+// and one a single's step above it does not.
+TEST(ConstructionRuleCheck, PointLoadDistanceAgainstThePlanEdge)
+{
+    const std::string text = "Bei mindestens einer Einzellast ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!";
+    struct Case {
+        float direction, distance;
+        bool message;
+    };
+    const Case cases[] = {
+        {2, 10.3f, true},
+        {2, 10.299999f, false},
+        {1, 10.2f, false},
+        {1, std::nextafter(10.2f, 11.0f), true},
+    };
+    for (const Case& c : cases) {
+        DiaphragmState s;
+        Model& m = s.model;
+        m.WallCount = 0;
+        m.LoadCount = 1;
+        m.LoadTable(1, 1) = c.direction;
+        m.LoadTable(1, 2) = 1;
+        m.LoadTable(1, 3) = 10;
+        m.LoadTable(1, 4) = c.distance;
+        PrepareCalculationInput(s, 10.3, 10.2);
+        CheckConstructionRules(s);
+        bool found = false;
+        for (int i = 1; i <= s.MessageCount; ++i)
+            found |= s.MessageList(i).toStdString() == text;
+        EXPECT_EQ(found, c.message) << c.direction << " at " << std::setprecision(9) << c.distance;
     }
 }
 

@@ -58,21 +58,25 @@ TEST_F(LoadDialog, PointLoadBeyondThePlanIsRefusedAndCancelRestores)
     EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 0);
 }
 
-// A point load may stand on the edge it acts along as the main window shows
-// it, though the load table holds its distance as a single (10,3 as
-// 10,3000001907349 beyond bx = 10,3): the load dialog takes it and the
-// calculation's input check does not name it.
-TEST_F(LoadDialog, PointLoadOnTheShownEdgeIsTaken)
+// A point load's distance is compared as the load table holds it, a single,
+// with the edge it acts along: in y with bx, a double, so that 10,3 (held as
+// 10,3000001907349) lies beyond bx = 10,3 while 12,7 (12,6999998092651) lies
+// within bx = 12,7; in x with by, itself a single, so that a load on by
+// passes whatever its binary value. A load taken is not named by the
+// calculation's input check either.
+TEST_F(LoadDialog, PointLoadOnTheEdgeComparesTheStoredDistance)
 {
     struct Case {
         double bx, by;
         double direction, distance;
+        bool refused;
     };
     const Case cases[] = {
-        {10.3, 8, 2, 10.3},
-        {12.7, 8, 2, 12.7},
-        {12, 10.2, 1, 10.2},
-        {12, 9.7, 1, 9.7},
+        {10.3, 8, 2, 10.3, true},
+        {10.3, 8, 2, 10.299999, false},
+        {12.7, 8, 2, 12.7, false},
+        {12, 10.2, 1, 10.2, false},
+        {12, 9.7, 1, 9.7, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direction << " at " << c.distance);
@@ -86,9 +90,20 @@ TEST_F(LoadDialog, PointLoadOnTheShownEdgeIsTaken)
         d->Com1[0]->click();
         d->Tabelle1->setValue(Cell(1), Cell(1), Cell(c.direction));
         d->Tabelle1->setValue(Cell(1), Cell(4), Cell(c.distance));
+        if (c.refused)
+            messages.expectExactly(
+                QStringLiteral("Bei Einzellast Nr.1 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!"),
+                QStringLiteral("Fehler"));
         d->ComEnde->click();
         settle();
         EXPECT_EQ(messages.pending(), 0);
+        if (c.refused) {
+            ASSERT_EQ(form->openDialog(), d);
+            d->Command1->click();
+            settle();
+            ASSERT_EQ(form->openDialog(), nullptr);
+            continue;
+        }
         ASSERT_EQ(form->openDialog(), nullptr);
         ASSERT_EQ(state.model.LoadCount, 1);
         CheckConstructionRules(state);
