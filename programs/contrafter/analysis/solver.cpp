@@ -164,7 +164,7 @@ void ComputeDeflectionLines(Model& m, int lc, const common::Array<double, 2>& u)
         };
         const double u1 = u(i, 1), u2 = u(i, 2), u4 = u(i, 4), u5 = u(i, 5);
         store(0, 100 * u1, 100 * u2);
-        if (!(l > 0) || !(EI > 0))
+        if (!(l > 0) || !(EI != 0))
             continue;
         const double Ms = a.MemberEndForces(i, 3, lc), Me = a.MemberEndForces(i, 6, lc);
         // Ordinate across the member of a line row's start or end values.

@@ -90,6 +90,22 @@ TEST(SolveFrame, TwoSpanBeamUnderDeadLoadMatchesTheTextbook)
     EXPECT_NEAR(r.DisplacementZLine(1, 300, 1), 0, 1e-9);
 }
 
+// Every stiffness term is proportional to E: a negative modulus gives the
+// same reactions and turns every deflection over, its bending part included.
+TEST(SolveFrame, ANegativeModulusTurnsTheDeflectionsOver)
+{
+    Model m = twoSpans();
+    m.StiffnessModulus = -1100;
+    build(m);
+    SolveFrame(m);
+    ASSERT_EQ(m.SystemUnstable, 0);
+    const ResultArrays& r = m.results;
+    EXPECT_NEAR(r.SupportReactions(1, 2, 1), 1.5, 1e-4);
+    EXPECT_NEAR(r.SupportReactions(2, 2, 1), 5.0, 1e-4);
+    EXPECT_NEAR(std::abs(r.MomentLeft(1, 300, 1)), 2.0, 1e-4);
+    EXPECT_NEAR(r.RoofNormalDeflection(1, 126, 1), -100 * 256 / (185 * kEI), 1e-3);
+}
+
 // On a 30° rafter the loads per plan metre give the same plan statics; the
 // roof-normal deflection is the vertical one over cos 30°.
 TEST(SolveFrame, PitchedRafterKeepsThePlanReactionsAndScalesTheRoofNormal)

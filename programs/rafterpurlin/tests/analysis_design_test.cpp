@@ -454,6 +454,55 @@ TEST(Deflection, LimitsPerKindOfDeflection)
     }
 }
 
+struct TurnedDeflectionCase {
+    const char* what;
+    double e0Mean, left;
+    bool positiveOnly;
+    bool possible;
+    double eta;
+};
+
+// A negative modulus turns every deflection line over with unchanged
+// magnitudes: the check stands, except where the sign test of a cantilever
+// would read the turned sign.
+TEST(Deflection, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmade)
+{
+    // The lines of LimitsPerKindOfDeflection turned over: snow −1 cm at
+    // midspan, dead load +0,5 cm at the cantilever tip. wQ,inst 1,0 / 1,333
+    // = 0,75 in the span; w,fin 1,6 · 0,5 = 0,8 on the 1,0 cm of the
+    // cantilever.
+    const TurnedDeflectionCase cases[] = {
+        {"span only", -11000, 0, true, true, 0.75},
+        {"cantilever, both signs", -11000, 1.5, false, true, 0.8},
+        {"cantilever, downward only", -11000, 1.5, true, false, 0.8},
+        {"positive modulus, downward only", 11000, 1.5, true, true, 0.8},
+    };
+    for (const TurnedDeflectionCase& c : cases) {
+        Model m = purlin({4}, c.left);
+        m.in.E0Mean = c.e0Mean;
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.in.DeflLimitQInst = 3;
+        m.in.DeflLimitNetFin = 2;
+        m.in.DeflLimitFin = 3;
+        m.in.CantileverDoubleLimit = true;
+        const int span = c.left > 0 ? 2 : 1;
+        if (c.left > 0)
+            m.results.DeflectionLine(1, 0, 1) = 0.5f;
+        m.results.DeflectionLine(span, 50, 3) = -1.0f;
+        CheckDeflections(m);
+        EXPECT_EQ(m.res.DeflectionPossible, c.possible) << c.what;
+        EXPECT_NEAR(m.deflection.EtaDeflQInstField, 0.75, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.EtaDeflection, c.eta, 1e-6) << c.what;
+    }
+    // Without a deflection on the cantilever its sign decides nothing.
+    Model m = purlin({4}, 1.5);
+    m.in.E0Mean = -11000;
+    m.in.CantileverPositiveOnly = true;
+    m.results.DeflectionLine(2, 50, 3) = -1.0f;
+    CheckDeflections(m);
+    EXPECT_TRUE(m.res.DeflectionPossible);
+}
+
 TEST(Deflection, ResultantIsZeroWithoutZPart)
 {
     Model m = purlin({4});
