@@ -726,12 +726,14 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         const char* formed; // the stress or capacity each line names
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
-        // every bending moment, nothing else. The straight notch takes a
-        // length of 0 (its factor is that of x = 0); the hooked one's slope
-        // needs a length.
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "x-xx---", "--xx---"},
+        // every bending moment, nothing else. The straight joint takes a
+        // length of 0 (notch factor that of x = 0, no moment); the hooked
+        // one's slope needs a length.
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "xxxx---", "-xxx---"},
         {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---", "--xx---"},
-        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-", "--x-xx-"},
+        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxx-", "-xx-xx-"},
+        {"negative joint length, hung under", 3, [](Position& p) { p.HalvingJointLength = -10; }, "x-xxxx-",
+            "--x-xx-"},
         {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--", "---xx--"},
         {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--", "---xx--"},
         {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx", "---x-xx"},
@@ -851,6 +853,16 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.4596, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta3, 0.1203, 1e-4);
+    // Nor does it carry a moment: Md = 0 / 2 · 3 / 100 = 0, σ = 0, η 0,00,
+    // laid on and hung under alike.
+    for (int type : {2, 3}) {
+        m = joint(type);
+        m.in.HalvingJointLength = 0;
+        CheckHingeJoints(m);
+        EXPECT_TRUE(m.hinges.Made[1]) << type;
+        EXPECT_EQ(m.hinges.HingeBendingStress, 0.0) << type;
+        EXPECT_EQ(m.hinges.HingeEta1, 0.0) << type;
+    }
     // A negative width: b · he = -100 cm², τz = 15 · 3 / -100 = -0,45 and
     // τy = -0,15 N/mm², √(0,45² + 0,15²) = 0,4743 N/mm², again 0,3426.
     m = joint(2);
