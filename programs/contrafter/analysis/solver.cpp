@@ -110,8 +110,6 @@ void SolveFrame(Model& m)
 {
     m.SystemUnstable = 0;
     const RafterModel& r = m.rafter;
-    if (r.MemberCount < 1)
-        return;
     const rp::BeamModel b = beamModel(r);
     const rp::LoadStore loads = loadStore(m.loads);
     rp::FrameResults f;
@@ -128,7 +126,8 @@ void SolveFrame(Model& m)
         rp::AssembleBandStiffnessMatrix(b, s);
         rp::ComputeFixedEndForces(b, loads, lc, options, s);
         rp::BuildReducedLoadVector(b, loads, lc, options, s);
-        if (!rp::SolveEquations(s)) {
+        // A rafter of no node has no equation and nothing to carry its loads.
+        if (!rp::SolveEquations(s) || s.FreeDofCount < 1) {
             m.SystemUnstable = 1;
             return;
         }

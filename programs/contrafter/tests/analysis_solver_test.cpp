@@ -145,6 +145,28 @@ TEST(SolveFrame, WithoutAHorizontallyHeldSupportTheSystemIsUnstableAndResultsSta
     EXPECT_NEAR(m.results.SupportReactions(2, 2, 1), 5.0, 1e-4);
 }
 
+// A span count of 0 or below from a file leaves a rafter of no member: one
+// held node whose free rotation nothing stiffens, or no node at all. Either
+// is unstable, never solved to zeros.
+TEST(SolveFrame, ARafterOfNoMemberIsUnstable)
+{
+    const struct {
+        Int16 spans;
+        double left;
+        int nodes;
+    } cases[] = {{0, 0, 1}, {-1, 0.8, 1}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        Model m = twoSpans();
+        m.in.SpanCount = c.spans;
+        m.in.CantileverLeft = c.left;
+        build(m);
+        ASSERT_EQ(m.rafter.NodeCount, c.nodes) << c.spans << " " << c.left;
+        ASSERT_LT(m.rafter.MemberCount, 1);
+        SolveFrame(m);
+        EXPECT_EQ(m.SystemUnstable, 1) << c.spans << " " << c.left;
+    }
+}
+
 // A simply supported member of 5 m (one span, pitch 0) and hand-set loads,
 // no end displacements and no end moments.
 class DeflectionLines : public ::testing::Test {
