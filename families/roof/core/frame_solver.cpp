@@ -644,7 +644,7 @@ void ComputeDeflectionLines(const BeamModel& b, const LoadStore& loads, int load
                                  * (q2 * xi * (7 - 10 * xi2 + 3 * xi2 * xi2) + q1 * eta * (7 - 10 * eta2 + 3 * eta2 * eta2)));
                 }
             }
-            const double w = EI > 0 ? 100 * double(eiw) / EI : 0.0;
+            const double w = EI != 0 ? 100 * double(eiw) / EI : 0.0;
             store(i, 100 * (d1 + xi * (d4 - d1)) + w * dz / l, 100 * (d2 + xi * (d5 - d2)) + w * dx / l);
         }
     }

@@ -110,8 +110,6 @@ void SolveFrame(Model& m)
 {
     m.SystemUnstable = 0;
     const RafterModel& r = m.rafter;
-    if (r.MemberCount < 1)
-        return;
     const rp::BeamModel b = beamModel(r);
     const rp::LoadStore loads = loadStore(m.loads);
     rp::FrameResults f;
@@ -128,7 +126,8 @@ void SolveFrame(Model& m)
         rp::AssembleBandStiffnessMatrix(b, s);
         rp::ComputeFixedEndForces(b, loads, lc, options, s);
         rp::BuildReducedLoadVector(b, loads, lc, options, s);
-        if (!rp::SolveEquations(s)) {
+        // A rafter of no node has no equation and nothing to carry its loads.
+        if (!rp::SolveEquations(s) || s.FreeDofCount < 1) {
             m.SystemUnstable = 1;
             return;
         }
@@ -164,7 +163,7 @@ void ComputeDeflectionLines(Model& m, int lc, const common::Array<double, 2>& u)
         };
         const double u1 = u(i, 1), u2 = u(i, 2), u4 = u(i, 4), u5 = u(i, 5);
         store(0, 100 * u1, 100 * u2);
-        if (!(l > 0) || !(EI > 0))
+        if (!(l > 0) || !(EI != 0))
             continue;
         const double Ms = a.MemberEndForces(i, 3, lc), Me = a.MemberEndForces(i, 6, lc);
         // Ordinate across the member of a line row's start or end values.

@@ -125,10 +125,6 @@ void CheckDeflections(Model& m)
     for (int c : choice)
         if (c < 1 || c > 5)
             d.DeflectionCheckPossible = false;
-    // A negative E0,mean mirrors the deflections, whose magnitudes would pass.
-    d.DeflectionModulusMissing = !(m.in.E0Mean > 0);
-    if (d.DeflectionModulusMissing)
-        d.DeflectionCheckPossible = false;
     const char* unmade = systemNotPossible(p);
     if (!unmade)
         unmade = windNotPossible(p);
@@ -139,6 +135,17 @@ void CheckDeflections(Model& m)
         d.DeflectionCheckPossible = false;
     const bool left = p.CantileverLeft > 0, right = p.CantileverRight > 0;
     const int firstSpan = left ? 2 : 1;
+    // A negative E0,mean turns every deflection over with its magnitude: the
+    // spans are checked as they stand, but a cantilever whose sign decides
+    // cannot be.
+    bool turnedCantilever = false;
+    if (m.in.E0Mean < 0 && p.CantileverPositiveOnly)
+        for (const auto& e : extreme)
+            if ((left && members >= 1 && e[1] != 0) || (right && members >= 1 && e[std::size_t(members)] != 0))
+                turnedCantilever = true;
+    d.DeflectionModulusMissing = !(m.in.E0Mean > 0 || m.in.E0Mean < 0) || turnedCantilever;
+    if (d.DeflectionModulusMissing)
+        d.DeflectionCheckPossible = false;
     Checks checks[3];
     for (int c = 0; c < 3; ++c) {
         const auto& e = extreme[std::size_t(c)];

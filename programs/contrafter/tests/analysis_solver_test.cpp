@@ -90,6 +90,22 @@ TEST(SolveFrame, TwoSpanBeamUnderDeadLoadMatchesTheTextbook)
     EXPECT_NEAR(r.DisplacementZLine(1, 300, 1), 0, 1e-9);
 }
 
+// Every stiffness term is proportional to E: a negative modulus gives the
+// same reactions and turns every deflection over, its bending part included.
+TEST(SolveFrame, ANegativeModulusTurnsTheDeflectionsOver)
+{
+    Model m = twoSpans();
+    m.StiffnessModulus = -1100;
+    build(m);
+    SolveFrame(m);
+    ASSERT_EQ(m.SystemUnstable, 0);
+    const ResultArrays& r = m.results;
+    EXPECT_NEAR(r.SupportReactions(1, 2, 1), 1.5, 1e-4);
+    EXPECT_NEAR(r.SupportReactions(2, 2, 1), 5.0, 1e-4);
+    EXPECT_NEAR(std::abs(r.MomentLeft(1, 300, 1)), 2.0, 1e-4);
+    EXPECT_NEAR(r.RoofNormalDeflection(1, 126, 1), -100 * 256 / (185 * kEI), 1e-3);
+}
+
 // On a 30° rafter the loads per plan metre give the same plan statics; the
 // roof-normal deflection is the vertical one over cos 30°.
 TEST(SolveFrame, PitchedRafterKeepsThePlanReactionsAndScalesTheRoofNormal)
@@ -127,6 +143,28 @@ TEST(SolveFrame, WithoutAHorizontallyHeldSupportTheSystemIsUnstableAndResultsSta
     SolveFrame(m);
     EXPECT_EQ(m.SystemUnstable, 0);
     EXPECT_NEAR(m.results.SupportReactions(2, 2, 1), 5.0, 1e-4);
+}
+
+// A span count of 0 or below from a file leaves a rafter of no member: one
+// held node whose free rotation nothing stiffens, or no node at all. Either
+// is unstable, never solved to zeros.
+TEST(SolveFrame, ARafterOfNoMemberIsUnstable)
+{
+    const struct {
+        Int16 spans;
+        double left;
+        int nodes;
+    } cases[] = {{0, 0, 1}, {-1, 0.8, 1}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        Model m = twoSpans();
+        m.in.SpanCount = c.spans;
+        m.in.CantileverLeft = c.left;
+        build(m);
+        ASSERT_EQ(m.rafter.NodeCount, c.nodes) << c.spans << " " << c.left;
+        ASSERT_LT(m.rafter.MemberCount, 1);
+        SolveFrame(m);
+        EXPECT_EQ(m.SystemUnstable, 1) << c.spans << " " << c.left;
+    }
 }
 
 // A simply supported member of 5 m (one span, pitch 0) and hand-set loads,

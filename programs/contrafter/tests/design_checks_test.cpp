@@ -65,6 +65,40 @@ TEST(ContrafterDeflections, CantileverLimitDoubledAndSignRule)
     }
 }
 
+// A negative E0,mean turns every deflection over with its magnitude: the
+// check stands, except where a cantilever's sign decides. The dead load
+// turned up to -0,5 cm at the tip: 1,6 · 0,5 = 0,8 on 1,732 cm, 0,46.
+TEST(ContrafterDeflections, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmade)
+{
+    const struct {
+        double e0Mean, w;
+        bool positiveOnly, possible;
+        double eta;
+    } cases[] = {
+        {-11000, -0.5, true, false, 0.0},
+        {-11000, -0.5, false, true, 0.46},
+        {-11000, 0.0, true, true, 0.0},
+        {11000, -0.5, true, true, 0.0},
+    };
+    for (const auto& c : cases) {
+        Model m = withCantilever();
+        m.in.E0Mean = c.e0Mean;
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.results.RoofNormalDeflection(1, 0, 1) = float(c.w);
+        CheckDeflections(m);
+        EXPECT_EQ(m.design.DeflectionCheckPossible, c.possible) << c.e0Mean << " " << c.w << " " << c.positiveOnly;
+        EXPECT_EQ(m.design.DeflectionModulusMissing, !c.possible) << c.e0Mean << " " << c.w;
+        EXPECT_DOUBLE_EQ(m.design.CantileverEtaFin, c.eta) << c.e0Mean << " " << c.w << " " << c.positiveOnly;
+    }
+    // A span alone: its magnitude is checked as it stands, l/300 = 1,333 cm.
+    Model m = test::rafter({4});
+    m.in.E0Mean = -11000;
+    m.results.RoofNormalDeflection(1, 150, 2) = -1.0f;
+    CheckDeflections(m);
+    EXPECT_TRUE(m.design.DeflectionCheckPossible);
+    EXPECT_DOUBLE_EQ(m.design.SpanEtaQInst, 0.75);
+}
+
 // Snow of 1,0 cm: ψ2,s is 0 up to 1000 m and 0,2 above, so wfin is
 // 0 or 1,6 · 0,2 = 0,32 cm; wQ,inst is the snow itself either way.
 TEST(ContrafterDeflections, SnowFactorsChangeAbove1000m)

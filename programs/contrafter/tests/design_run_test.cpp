@@ -184,10 +184,11 @@ TEST(ContrafterDesignRun, FieldMomentFromTheInteriorPoints)
     EXPECT_EQ(l[2].text, QStringLiteral("Md,F / Nd,F = 1,54 / 0,00 (Feld) --> Grundkombination"));
 }
 
-// A user material with E0,mean < 0 mirrors the deflections, whose magnitudes
-// would pass, and one with fm,k < 0 gives a negative bending term: the main
-// window says neither check can be made.
-TEST(ContrafterDesignRun, ModulusOrStrengthNotAboveZeroIsSaidToBeImpossible)
+// A user material with E0,mean < 0 turns the deflections over with their
+// magnitudes, so the spans' check is made as above (0,18); one with fm,k < 0
+// gives a negative bending term: the main window says that check cannot be
+// made.
+TEST(ContrafterDesignRun, ANegativeModulusOrStrength)
 {
     Model m = test::rafter({4, 4});
     BuildLoadCases(m);
@@ -196,14 +197,16 @@ TEST(ContrafterDesignRun, ModulusOrStrengthNotAboveZeroIsSaidToBeImpossible)
     DesignStages stages;
     m.in.E0Mean = -11000;
     m.StiffnessModulus = -1100;
+    BuildRafterModel(m);
     m.in.Fmk = -24;
     ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
     const ResultLabels l = resultLabels(m);
-    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung :  kein Nachweis möglich!"));
+    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung :  max.eta = 0,18 < 1,00"));
+    EXPECT_NEAR(m.design.SpanDeflFin, -1.6 * 0.236, 1e-3);
     EXPECT_EQ(l[4].text, QStringLiteral("Md + Nd Feld   :  kein Nachweis möglich!"));
     EXPECT_EQ(l[4].colour, LabelColour::DarkRed);
     EXPECT_EQ(l[1].text, QStringLiteral("Md + Nd Stütze :  kein Nachweis möglich!"));
-    EXPECT_TRUE(m.design.DeflectionModulusMissing);
+    EXPECT_FALSE(m.design.DeflectionModulusMissing);
 }
 
 // A tilting rafter in fire without E0,05: C24 10/24 in F30 leaves 3,8/20,9,

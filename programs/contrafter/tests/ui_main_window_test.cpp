@@ -702,9 +702,11 @@ TEST_F(Contrafter, AFileWithNoRowsForItsCountsOpens)
 
 // A span count of 0 or below is taken as it stands: no span and, below 0,
 // one node less per missing support. 0: the two cantilevers alone (nodes at
-// 0, 0,8 and 0,8 + 0,5 = 1,3 m) on one support turning freely; -1: no
-// support, the model ends after the left cantilever. A result request finds
-// the system unstable; the position saves back without spans.
+// 0, 0,8 and 0,8 + 0,5 = 1,3 m) on one support turning freely, or without
+// them one held node whose rotation nothing stiffens; -1: no support, the
+// model ends after the left cantilever, or has no node at all. A result
+// request finds the system unstable, never a rafter of no member verified;
+// the position saves back without spans.
 TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
 {
     const struct {
@@ -714,6 +716,7 @@ TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
         std::vector<double> x;
     } cases[] = {
         {0, 0.8f, 0.5f, 3, 2, {0, 0.8, 1.3}},
+        {0, 0, 0, 1, 0, {0}},
         {-1, 0.8f, 0.5f, 2, 1, {0, 0.8}},
         {-1, 0.8f, 0, 1, 0, {0}},
         {-1, 0, 0, 0, -1, {}},
@@ -747,8 +750,6 @@ TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
         }
         EXPECT_EQ(vertical, std::max(c.count + 1, 0));
         EXPECT_EQ(horizontal, c.count >= 0 ? 1 : 0);
-        if (c.members < 1)
-            continue;
         messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
         form->Toolbar1_ButtonClick(20);
         EXPECT_EQ(form->openDialog(), nullptr);

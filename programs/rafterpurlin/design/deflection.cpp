@@ -198,6 +198,10 @@ void CheckDeflections(Model& m)
             }
             double ratio = std::abs(extreme(i)) / allowedDefl(slot);
             if (code == 100 || code == 200) {
+                // A negative modulus turns every deflection over: the
+                // magnitudes stand, but the sign of a cantilever's does not.
+                if (p.E0Mean < 0 && p.CantileverPositiveOnly && extreme(i) != 0)
+                    m.res.DeflectionPossible = false;
                 if (extreme(i) < 0 && p.CantileverPositiveOnly)
                     ratio = 0;
                 cantilever = std::max(cantilever, ratio);
@@ -211,9 +215,8 @@ void CheckDeflections(Model& m)
     ratios(d.MemberExtremeDeflFin, d.AllowedDeflFin, d.EtaDeflFinField, d.EtaDeflFinCantilever);
     m.res.EtaDeflection = std::max({d.EtaDeflQInstField, d.EtaDeflNetFinField, d.EtaDeflFinField,
                                     d.EtaDeflQInstCantilever, d.EtaDeflNetFinCantilever, d.EtaDeflFinCantilever});
-    // The deflection lines of a negative modulus are no deflection of the
-    // purlin (they come out as none), so there is nothing to check.
-    if (!(p.E0Mean > 0) || !windAreasFormed(m))
+    // Without stiffness there are no deflection lines to check.
+    if (!(p.E0Mean > 0 || p.E0Mean < 0) || !windAreasFormed(m))
         m.res.DeflectionPossible = false;
     m.res.MaxDeflectionField = d.FieldDeflFin;
     m.res.MaxDeflectionCantilever = d.CantileverDeflFin;

@@ -454,6 +454,55 @@ TEST(Deflection, LimitsPerKindOfDeflection)
     }
 }
 
+struct TurnedDeflectionCase {
+    const char* what;
+    double e0Mean, left;
+    bool positiveOnly;
+    bool possible;
+    double eta;
+};
+
+// A negative modulus turns every deflection line over with unchanged
+// magnitudes: the check stands, except where the sign test of a cantilever
+// would read the turned sign.
+TEST(Deflection, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmade)
+{
+    // The lines of LimitsPerKindOfDeflection turned over: snow −1 cm at
+    // midspan, dead load +0,5 cm at the cantilever tip. wQ,inst 1,0 / 1,333
+    // = 0,75 in the span; w,fin 1,6 · 0,5 = 0,8 on the 1,0 cm of the
+    // cantilever.
+    const TurnedDeflectionCase cases[] = {
+        {"span only", -11000, 0, true, true, 0.75},
+        {"cantilever, both signs", -11000, 1.5, false, true, 0.8},
+        {"cantilever, downward only", -11000, 1.5, true, false, 0.8},
+        {"positive modulus, downward only", 11000, 1.5, true, true, 0.8},
+    };
+    for (const TurnedDeflectionCase& c : cases) {
+        Model m = purlin({4}, c.left);
+        m.in.E0Mean = c.e0Mean;
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.in.DeflLimitQInst = 3;
+        m.in.DeflLimitNetFin = 2;
+        m.in.DeflLimitFin = 3;
+        m.in.CantileverDoubleLimit = true;
+        const int span = c.left > 0 ? 2 : 1;
+        if (c.left > 0)
+            m.results.DeflectionLine(1, 0, 1) = 0.5f;
+        m.results.DeflectionLine(span, 50, 3) = -1.0f;
+        CheckDeflections(m);
+        EXPECT_EQ(m.res.DeflectionPossible, c.possible) << c.what;
+        EXPECT_NEAR(m.deflection.EtaDeflQInstField, 0.75, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.EtaDeflection, c.eta, 1e-6) << c.what;
+    }
+    // Without a deflection on the cantilever its sign decides nothing.
+    Model m = purlin({4}, 1.5);
+    m.in.E0Mean = -11000;
+    m.in.CantileverPositiveOnly = true;
+    m.results.DeflectionLine(2, 50, 3) = -1.0f;
+    CheckDeflections(m);
+    EXPECT_TRUE(m.res.DeflectionPossible);
+}
+
 TEST(Deflection, ResultantIsZeroWithoutZPart)
 {
     Model m = purlin({4});
@@ -677,12 +726,14 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         const char* formed; // the stress or capacity each line names
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
-        // every bending moment, nothing else. The straight notch takes a
-        // length of 0 (its factor is that of x = 0); the hooked one's slope
-        // needs a length.
-        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "x-xx---", "--xx---"},
+        // every bending moment, nothing else. The straight joint takes a
+        // length of 0 (notch factor that of x = 0, no moment); the hooked
+        // one's slope needs a length.
+        {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "xxxx---", "-xxx---"},
         {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---", "--xx---"},
-        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "x-xxxx-", "--x-xx-"},
+        {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxx-", "-xx-xx-"},
+        {"negative joint length, hung under", 3, [](Position& p) { p.HalvingJointLength = -10; }, "x-xxxx-",
+            "--x-xx-"},
         {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--", "---xx--"},
         {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--", "---xx--"},
         {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx", "---x-xx"},
@@ -802,6 +853,16 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.4596, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta3, 0.1203, 1e-4);
+    // Nor does it carry a moment: Md = 0 / 2 · 3 / 100 = 0, σ = 0, η 0,00,
+    // laid on and hung under alike.
+    for (int type : {2, 3}) {
+        m = joint(type);
+        m.in.HalvingJointLength = 0;
+        CheckHingeJoints(m);
+        EXPECT_TRUE(m.hinges.Made[1]) << type;
+        EXPECT_EQ(m.hinges.HingeBendingStress, 0.0) << type;
+        EXPECT_EQ(m.hinges.HingeEta1, 0.0) << type;
+    }
     // A negative width: b · he = -100 cm², τz = 15 · 3 / -100 = -0,45 and
     // τy = -0,15 N/mm², √(0,45² + 0,15²) = 0,4743 N/mm², again 0,3426.
     m = joint(2);

@@ -13,7 +13,8 @@ namespace {
 
 // A purlin of 8/16 cm, E0,mean 11000 N/mm² (E 1100 kN/cm²), its model built
 // and its result arrays sized.
-Model purlin(std::vector<double> spans, double left = 0, double right = 0, std::vector<double> hinges = {})
+Model purlin(std::vector<double> spans, double left = 0, double right = 0, std::vector<double> hinges = {},
+             double e0Mean = 11000)
 {
     Model m;
     Position& p = m.in;
@@ -27,7 +28,7 @@ Model purlin(std::vector<double> spans, double left = 0, double right = 0, std::
         p.HingePosition(int(i) + 1) = hinges[i];
     p.SectionWidth = 8;
     p.SectionHeight = 16;
-    p.E0Mean = 11000;
+    p.E0Mean = e0Mean;
     deriveMaterialValues(m);
     BuildBeamModel(m);
     SizeLoadArrays(m.loads);
@@ -140,6 +141,35 @@ TEST(FrameSolverBeams, SingleSpanMidspanDeflection)
     ASSERT_TRUE(solve(y, 2, inertiaRowOf(2)));
     EXPECT_NEAR(y.results.DeflectionLine(1, 50, 2), 4 * r.DeflectionLine(1, 50, 1), 1e-4);
     EXPECT_NEAR(y.results.MomentLeft(1, 50, 2), r.MomentLeft(1, 50, 1), 1e-9);
+}
+
+// Every stiffness term is proportional to E, so a negative modulus solves
+// to the same forces with every displacement turned over, the bending part of
+// the deflection line included.
+TEST(FrameSolverBeams, ANegativeModulusTurnsTheDeflectionLineOver)
+{
+    // Single span 4 m under q: midspan 5 q l⁴ / (384 EI) = 1,013 cm, down to
+    // −1,013 cm with E −1100 kN/cm². Left cantilever 2 m with P 1 kN at the
+    // tip: tip P c² (c + l) / (3 EI) = 100 · 4 · 6 / (3 · 300,373) = 2,663 cm;
+    // at mid-cantilever the chord gives half of it and the bending line of
+    // the support moment −2 kNm over the 2 m member adds
+    // l² / 6 · (ξ − ξ³) · M2 / EI = 4 / 6 · 0,375 · (−2) / 300,373 m.
+    const double mid = 100 * (0.5 * 4 * 6 / (3 * kEIy) + 4.0 / 6 * 0.375 * -2 / kEIy);
+    for (const double e : {11000.0, -11000.0}) {
+        const double sign = e > 0 ? 1 : -1;
+        Model m = purlin({4}, 0, 0, {}, e);
+        uniformLoad(m, 1, 0.91272);
+        ASSERT_TRUE(solve(m)) << e;
+        EXPECT_NEAR(m.results.DeflectionLine(1, 50, 1), sign * 1.013, 0.0005) << e;
+        EXPECT_NEAR(m.results.MomentLeft(1, 50, 1), 0.91272 * 16 / 8, 1e-9) << e;
+
+        Model k = purlin({4}, 2.0, 0, {}, e);
+        pointLoad(k, 1, 1, 0.0, 1.0);
+        ASSERT_TRUE(solve(k)) << e;
+        EXPECT_NEAR(k.results.MemberEndForces(1, 6, 1), -2.0, 1e-9) << e;
+        EXPECT_NEAR(k.results.DeflectionLine(1, 0, 1), sign * 100 * 4 * 6 / (3 * kEIy), 1e-5) << e;
+        EXPECT_NEAR(k.results.DeflectionLine(1, 50, 1), sign * mid, 1e-5) << e;
+    }
 }
 
 TEST(FrameSolverBeams, PointLoadInsideASpan)
