@@ -26,8 +26,11 @@ void BuildRafterModel(Model& m)
     const bool right = p.CantileverRight > 0;
     r.NodeCount = spans + 1 + (left ? 1 : 0) + (right ? 1 : 0);
     r.MemberCount = Int16(r.NodeCount - 1);
-    r.NodeX.redim(Bounds{1, r.NodeCount});
-    r.NodeZ.redim(Bounds{1, r.NodeCount});
+    // A span count far enough below 0 gives a count below 0: such a rafter
+    // has no node, and no table is sized below empty.
+    const int nodes = std::max(r.NodeCount, 0);
+    r.NodeX.redim(Bounds{1, nodes});
+    r.NodeZ.redim(Bounds{1, nodes});
     // The pitch in single precision with the short π, as the load builders take it.
     const float alpha = float(p.RoofPitch * 3.1415927 / 180.0);
     const double tanPitch = std::tan(double(alpha));
@@ -63,7 +66,7 @@ void BuildRafterModel(Model& m)
         r.MemberTable(i, 3) = 1;
     }
 
-    r.SupportFixity.redim(Bounds{1, r.NodeCount}, Bounds{1, 3});
+    r.SupportFixity.redim(Bounds{1, nodes}, Bounds{1, 3});
     r.SupportFixity.fill(1);
     for (int j = 1; j <= spans + 1; ++j) {
         const int n = j + (left ? 1 : 0);

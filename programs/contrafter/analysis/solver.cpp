@@ -24,8 +24,9 @@ double sgn(double v)
 rp::BeamModel beamModel(const RafterModel& r)
 {
     rp::BeamModel b;
-    b.NodeCount = r.NodeCount;
-    b.MemberCount = r.MemberCount;
+    // A rafter whose counts fall below 0 has no node and no member.
+    b.NodeCount = std::max(r.NodeCount, 0);
+    b.MemberCount = Int16(std::max<int>(r.MemberCount, 0));
     for (int n = 1; n <= r.NodeCount; ++n) {
         b.NodeX(n) = r.NodeX(n);
         b.NodeZ(n) = r.NodeZ(n);

@@ -720,6 +720,8 @@ TEST_F(Contrafter, NoSpansLeaveTheCantileversAloneAndTheSystemUnstable)
         {-1, 0.8f, 0.5f, 2, 1, {0, 0.8}},
         {-1, 0.8f, 0, 1, 0, {0}},
         {-1, 0, 0, 0, -1, {}},
+        {-2, 0, 0, -1, -2, {}},
+        {-3, 0.8f, 0, -1, -2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.left << " " << c.right);
