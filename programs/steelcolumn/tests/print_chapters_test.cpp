@@ -1205,6 +1205,42 @@ TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
     }
 }
 
+// The design-reaction chapter of a column of negative height, begun at 215:
+// a cantilever's chapter opens with its combination list, which starts a
+// new page from 200 (its heading then at 30 on page 2); a column with a head
+// support opens with its head block, which stays on the page below 230.
+TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
+{
+    const struct {
+        const char* what;
+        int system;
+        bool headOnly;
+        int page;
+        double y;
+    } cases[] = {
+        {"free cantilever", 2, false, 2, 30},
+        {"cantilever held at its head", 2, true, 2, 30},
+        {"pendulum column", 1, false, 1, 215},
+        {"Euler case 3", 4, false, 1, 215},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        m.SystemKind = k.system;
+        m.HeldAtHeadOnly = k.headOnly;
+        runCaseS2(j, [](Model& s) { s.ColumnHeight = -4; });
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 215;
+        PrintCombinationSupportReactions(p);
+        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"), k.page), 20,
+                  k.y);
+        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!"), k.page), 20,
+                  k.y + 5);
+        EXPECT_DOUBLE_EQ(p.PagePosition, k.y + 13);
+    }
+}
+
 // A frame column of IPE 200 at H -3 m with its design forces entered: the
 // stresses take them as they stand, the height enters the buckling lengths
 // alone, so only a buckling check the forces need names it. A = 2·10·0,85 +
