@@ -118,8 +118,10 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     // in the impact combinations. Each check takes its maximum over all
     // combinations.
     // A negative height turns the self weight into an uplift and forms no
-    // column for the loads to stand on.
-    d.ChecksRefused = in.ColumnHeight < 0 ? std::string("H < 0") : in.UnusableLoadRow;
+    // column for the loads to stand on. A frame column takes its design
+    // forces as entered: there the height enters the buckling lengths alone.
+    const bool negativeHeight = in.ColumnHeight < 0;
+    d.ChecksRefused = negativeHeight && in.SystemKind != 3 ? std::string("H < 0") : in.UnusableLoadRow;
     if (d.ChecksRefused.empty()
         && ((in.ImpactLoadY != 0 && in.ImpactHeightY < 0) || (in.ImpactLoadZ != 0 && in.ImpactHeightZ < 0)))
         d.ChecksRefused = "Anprallhöhe < 0";
@@ -136,6 +138,8 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
         d.LtbRefused = "beta < 0";
     if (in.ElasticModulus < 0)
         d.BucklingRefused = d.LtbRefused = "E < 0";
+    if (negativeHeight)
+        d.BucklingRefused = d.LtbRefused = "H < 0";
 
     d.BucklingLengthY = in.BucklingFactorY * in.ColumnHeight;
     d.BucklingLengthZ = in.BucklingFactorZ * in.ColumnHeight;

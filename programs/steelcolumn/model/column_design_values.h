@@ -137,10 +137,11 @@ struct ColumnDesign {
     // could not be formed.
     bool StressUnverifiable = false, BucklingUnverifiable = false;
     // An input the checks cannot take as it stands: the reason named by
-    // every check (a load row the calculation cannot take, an impact load
-    // below the foot; empty when none) or by the flexural and
-    // lateral-torsional buckling checks alone when they are required (a
-    // negative buckling factor or E; nullptr when none).
+    // every check (a negative height, a load row the calculation cannot
+    // take, an impact load below the foot; empty when none) or by the
+    // flexural and lateral-torsional buckling checks alone when they are
+    // required (a negative buckling factor or E, a frame column's negative
+    // height; nullptr when none).
     std::string ChecksRefused;
     const char* BucklingRefused = nullptr, *LtbRefused = nullptr;
 

@@ -158,10 +158,11 @@ inline QString unusableLoadRow(const Model& m)
 // What keeps the support reactions, the deflections and the load transfer
 // from being formed: a negative height (the self weight turns to an uplift,
 // and no column is formed for the loads), "H < 0", or a load row the
-// calculation cannot take; empty if none.
+// calculation cannot take; empty if none. A frame column forms none of them
+// from its height.
 inline QString unusableInput(const Model& m)
 {
-    if (m.ColumnHeight < 0)
+    if (m.ColumnHeight < 0 && m.SystemKind != 3)
         return QStringLiteral("H < 0");
     return unusableLoadRow(m);
 }

@@ -165,7 +165,9 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
     ++p.PrintStepCount;
     const int n = m.AccidentalSnow ? 12 : 10;
     if (const QString row = unusableInput(m); !row.isEmpty()) {
-        p.blockStart(230);
+        // Where the chapter's first block would start: a cantilever's list,
+        // otherwise the head block.
+        p.blockStart(m.SystemKind == 2 ? 200 : 230);
         boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
         setFont(p.c, 8);
         p.LineY += 5;

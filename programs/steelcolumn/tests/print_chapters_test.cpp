@@ -1205,6 +1205,114 @@ TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
     }
 }
 
+// The design-reaction chapter of a column of negative height, begun at 215:
+// a cantilever's chapter opens with its combination list, which starts a
+// new page from 200 (its heading then at 30 on page 2); a column with a head
+// support opens with its head block, which stays on the page below 230.
+TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
+{
+    const struct {
+        const char* what;
+        int system;
+        bool headOnly;
+        int page;
+        double y;
+    } cases[] = {
+        {"free cantilever", 2, false, 2, 30},
+        {"cantilever held at its head", 2, true, 2, 30},
+        {"pendulum column", 1, false, 1, 215},
+        {"Euler case 3", 4, false, 1, 215},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        m.SystemKind = k.system;
+        m.HeldAtHeadOnly = k.headOnly;
+        runCaseS2(j, [](Model& s) { s.ColumnHeight = -4; });
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 215;
+        PrintCombinationSupportReactions(p);
+        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"), k.page), 20,
+                  k.y);
+        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!"), k.page), 20,
+                  k.y + 5);
+        EXPECT_DOUBLE_EQ(p.PagePosition, k.y + 13);
+    }
+}
+
+// A frame column of IPE 200 at H -3 m with its design forces entered: the
+// stresses take them as they stand, the height enters the buckling lengths
+// alone, so only a buckling check the forces need names it. A = 2·10·0,85 +
+// 18,3·0,56 + (4 - pi)·1,2² = 28,48 cm², Npl,d = 28,48·24/1,1 = 621,5 kN;
+// Wpl,y = 10·0,85·19,15 + 0,56·18,3²/4 + 4·0,309·8,882 = 220,6 cm³,
+// Mpl,y,d = 220,6·24/1,1 = 48,14 kNm. Nd 250 kN (compression or tension):
+// n = 0,402; My 22,5 kNm alone: 22,5/48,14 = 0,467. A frame column forms no
+// deflections: both show 0.
+TEST(Design, FrameColumnOfNegativeHeightKeepsWhatItsHeightDoesNotEnter)
+{
+    const struct {
+        const char* what;
+        double nd, my;
+        double eta;
+        const char* shown;
+        bool required[2]; // flexural, lateral-torsional
+    } cases[] = {
+        {"compression", 250, 0, 0.402, "0,40", {true, false}},
+        {"tension", -250, 0, 0.402, "0,40", {false, false}},
+        {"bending about y", 0, 22.5, 0.467, "0,47", {false, true}},
+    };
+    const QString refused[] = {QStringLiteral("Biegeknicken: kein Nachweis möglich (H < 0)!"),
+                               QStringLiteral("Biegedrillknicken: kein Nachweis möglich (H < 0)!")};
+    const QString notRequired[] = {QStringLiteral("Kein Nachweis für Biegeknicken erforderlich!"),
+                                   QStringLiteral("Kein Nachweis für Biegedrillknicken erforderlich!")};
+    const QString printedNotRequired[] = {
+        QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!"),
+        QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")};
+    const QString deflections = QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,00 cm");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Job j;
+        Model& m = j.m;
+        m.SystemKind = 3;
+        runCaseS2(j, [&k](Model& s) {
+            s.ColumnHeight = -3;
+            s.FrameDesignNd = k.nd;
+            s.FrameDesignMydHead = k.my;
+        });
+        EXPECT_NEAR(m.design.MaxStressUtilisation, k.eta, 1e-3);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = %1 <= 1,00")
+                                        .arg(QString::fromUtf8(k.shown)));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(m.ResultLines[std::size_t(i) + 1], k.required[i] ? refused[i] : notRequired[i]);
+
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        EXPECT_NE(j.text(QStringLiteral("|max.Nd| kN")), nullptr);
+        EXPECT_NE(j.text(QString::fromUtf8(k.shown)), nullptr);
+        EXPECT_EQ(j.textStarting(QStringLiteral("Spannungsnachweis: kein")), nullptr);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(j.text(refused[i]) != nullptr, k.required[i]) << i;
+            EXPECT_EQ(j.text(printedNotRequired[i]) != nullptr, !k.required[i]) << i;
+        }
+        EXPECT_NE(j.text(deflections), nullptr);
+        EXPECT_EQ(j.textStarting(QStringLiteral("Verformungen: keine")), nullptr);
+
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString text = box.Text();
+        EXPECT_TRUE(text.contains(QStringLiteral("|max.Nd| kN"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Spannungsnachweis: kein"))) << text.toStdString();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(text.contains(refused[i]), k.required[i]) << i;
+            EXPECT_EQ(text.contains(printedNotRequired[i]), !k.required[i]) << i;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Verformungen:\n\n") + deflections + QStringLiteral("\n")))
+            << text.toStdString();
+    }
+}
+
 // Case S2 (pendulum column, H 4 m) with an impact of 10 kN in z at 1 m and
 // one of 10 kN in y at -1 m: the y impact's rows name the height in place of
 // their reactions, in both tables of the printout and of the view; the z
