@@ -54,9 +54,10 @@ inline constexpr const char* kLoadRowGap = "Lastzeile nicht berechenbar";
 // Why no result can be formed, as the checks name it: a negative height
 // (the self weight turns to an uplift, and no column is formed for the
 // loads) or a load row the calculation cannot take; null where none.
+// Without loads no result depends on the height.
 inline const char* resultsGap(const Model& m)
 {
-    if (m.ColumnHeight < 0)
+    if (m.ColumnHeight < 0 && !m.NoLoadsEntered)
         return "H < 0";
     return unusableLoadRow(m).isEmpty() ? nullptr : kLoadRowGap;
 }

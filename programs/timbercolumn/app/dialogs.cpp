@@ -387,6 +387,8 @@ void Form14::ComEnde_Click()
     m.DeflectionLimitFinMinusGInst = Combo2->ListIndex() + 1;
     m.DeflectionLimitFin = Combo3->ListIndex() + 1;
     m.FireDesign = Check6->Value() == 1;
+    // Its options are written from the boxes as -1/0 from now on.
+    m.FlagsAsRead.DoubleCantileverLimits = m.FlagsAsRead.WetTimberKdef = m.FlagsAsRead.FireDesign = 0;
     for (int i = 0; i < 3; ++i)
         if (Option3[std::size_t(i)]->Value())
             m.FireDuration = i + 1;
@@ -648,6 +650,7 @@ void Form7::ComEnde_Click()
     m.SillOverhangDirection = Option1[0]->Value() ? 3 : Option1[1]->Value() ? 1 : 2;
     m.IncludeOverhang1 = Check2[0]->Value() == 1;
     m.IncludeOverhang2 = Check2[1]->Value() == 1;
+    m.FlagsAsRead.SillPressureCheck = m.FlagsAsRead.IncludeOverhang2 = 0;
     m.Kc90 = float(Textbox1[0]->value());
     m.SillFc90k = Textbox1[1]->value();
     m.SillMaterialIndex = MaterialBox->ListIndex() + 1;

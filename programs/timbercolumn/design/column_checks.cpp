@@ -101,8 +101,9 @@ void checkColumn(Model& m, Member member)
     // A width of 0 or less forms no area or section modulus of a section:
     // neither check is made (a column without loads keeps its no-load line).
     // A negative height or a load row the calculation cannot take leaves
-    // the forces unknown, whether they compress the column included.
-    const char* inputGap = resultsGap(m);
+    // the forces unknown, whether they compress the column included; a
+    // column on which nothing forms a force keeps its no-load line.
+    const char* inputGap = count > 0 && noLoads == count ? nullptr : resultsGap(m);
     const bool rowGap = inputGap != nullptr;
     if (rowGap || (!sectionFormed(m) && !(count > 0 && noLoads == count))) {
         d.SectionMissing = true;

@@ -32,6 +32,12 @@ Field flag(bool v)
     return Field::int16(v ? -1 : 0);
 }
 
+// An option still off keeps the number it was read as.
+Field flag(bool v, std::int16_t asRead)
+{
+    return Field::int16(v ? -1 : asRead == -1 ? 0 : asRead);
+}
+
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -47,18 +53,20 @@ QByteArray dataFileBytes(const Model& m)
     columns::writeLoadRows(w, m.NodeLoads, nodes, kNodeLoadValues, m.BarLoads, bars, kBarLoadValues);
     w.record({Field::dbl(m.SectionWidthY), Field::single(m.SectionWidthZ)});
     w.record({integer(m.MaterialIndex)});
-    w.record({flag(m.FireDesign), integer(m.FireExposureSides), integer(m.FireDuration)});
+    w.record({flag(m.FireDesign, m.FlagsAsRead.FireDesign), integer(m.FireExposureSides), integer(m.FireDuration)});
     w.record({integer(m.DeflectionLimitQInst), integer(m.DeflectionLimitFinMinusGInst), integer(m.DeflectionLimitFin),
-              flag(m.DoubleCantileverLimits), integer(m.LoadDurationClass), integer(m.ServiceClass),
-              flag(m.WetTimberKdef), Field::boolean(m.ReservedFlagA)});
-    w.record({flag(m.ReservedFlagB)});
+              flag(m.DoubleCantileverLimits, m.FlagsAsRead.DoubleCantileverLimits), integer(m.LoadDurationClass),
+              integer(m.ServiceClass), flag(m.WetTimberKdef, m.FlagsAsRead.WetTimberKdef),
+              Field::boolean(m.ReservedFlagA)});
+    w.record({flag(m.ReservedFlagB, m.FlagsAsRead.ReservedFlagB)});
     w.record({Field::dbl(m.Fmk), Field::dbl(m.Ft0k), Field::dbl(m.Fc0k), Field::dbl(m.E0Mean), Field::dbl(m.GMean)});
     w.record({flag(m.AccidentalSnow), integer(m.ImposedLoadCategory), integer(m.SiteAltitude)});
     for (int c = 1; c <= kRemarkColumns; ++c)
         for (int r = 1; r <= kRemarkRows; ++r)
             w.record({Field::text(m.LoadRowRemarks.inRange(c, r) ? m.LoadRowRemarks(c, r) : QString())});
     w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90), Field::boolean(m.IncludeOverhang1),
-              flag(m.IncludeOverhang2), flag(m.SillPressureCheck), integer(m.SillOverhangDirection),
+              flag(m.IncludeOverhang2, m.FlagsAsRead.IncludeOverhang2),
+              flag(m.SillPressureCheck, m.FlagsAsRead.SillPressureCheck), integer(m.SillOverhangDirection),
               flag(m.HeldAtHeadOnly), integer(m.Kc90Choice), integer(m.SillMaterialIndex)});
     columns::writeRemarkLines(w, m.remarks);
     w.record({integer(m.UserMaterialIndex), integer(m.SillUserMaterialIndex)});
@@ -81,17 +89,24 @@ using common::kAnySingle;
 
 // A flag holds any 16-bit whole number, or #TRUE# / #FALSE#. A -1/0 flag is
 // set by -1 (#TRUE#) only: the calculation and the dialogs test it against
-// -1, so any other number leaves the option off. A Boolean field (self
-// weight, reserved flag A) and the load values' switch, which is tested only
-// for being set, take any number but 0 as set. The overhang u1 is kept as
+// -1, so any other number leaves the option off; the options of the
+// settings dialogs keep that number for a save until a dialog writes them.
+// A Boolean field (self weight, reserved flag A) and the load values'
+// switch, which is tested only for being set, take any number but 0 as set. The overhang u1 is kept as
 // read and tested against True, so it too is set by -1 only.
 struct Flag {
     bool& target;
     bool boolean = false;
+    std::int16_t* asRead = nullptr;
     std::int16_t raw = 0;
     bool asNumber = false;
     F field() { return F::number(raw, common::kAnyInt16, &asNumber); }
-    void apply() const { target = boolean ? raw != 0 : raw == -1; }
+    void apply() const
+    {
+        target = boolean ? raw != 0 : raw == -1;
+        if (asRead)
+            *asRead = raw;
+    }
 };
 
 template <typename... Flags>
@@ -124,9 +139,10 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
     if (rec.read({F::count(nodes, {0, kMaxFileLoadRows}), F::count(bars, {0, kMaxFileLoadRows})})) {
         clearLoadTables(m);
         sizeLoadTables(m, nodes, bars);
-        columns::readLoadRows(rec, m.NodeLoads, nodes,
-                              columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
-                              m.NodeLoadCount);
+        columns::readLoadRows(
+            rec, m.NodeLoads, nodes,
+            columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
+            m.NodeLoadCount);
         columns::readLoadRows(rec, m.BarLoads, bars,
                               columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues, true},
                               m.BarLoadCount);
@@ -139,12 +155,13 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
 // snow, imposed load and altitude: records later versions added.
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
-    Flag fire{m.FireDesign};
+    Flag fire{m.FireDesign, false, &m.FlagsAsRead.FireDesign};
     if (rec.read({fire.field(), F::number(m.FireExposureSides, common::kAnyInt16),
                   F::number(m.FireDuration, common::kAnyInt16)},
                  QStringLiteral("Brandschutz")))
         apply(fire);
-    Flag doubled{m.DoubleCantileverLimits}, wet{m.WetTimberKdef}, reservedA{m.ReservedFlagA, true};
+    Flag doubled{m.DoubleCantileverLimits, false, &m.FlagsAsRead.DoubleCantileverLimits},
+        wet{m.WetTimberKdef, false, &m.FlagsAsRead.WetTimberKdef}, reservedA{m.ReservedFlagA, true};
     if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFin, common::kAnyInt16), doubled.field(),
@@ -155,7 +172,7 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
     // A flag carried through the file only: a file that ends before it
     // names the strengths that follow.
     const QString strengths = QStringLiteral("Festigkeitswerte");
-    Flag reservedB{m.ReservedFlagB};
+    Flag reservedB{m.ReservedFlagB, false, &m.FlagsAsRead.ReservedFlagB};
     if (rec.read({reservedB.field()}, strengths))
         apply(reservedB);
     // fm,k, ft,0,k, fc,0,k, then the two moduli.
@@ -176,7 +193,8 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    Flag overhang1{m.IncludeOverhang1}, overhang2{m.IncludeOverhang2}, sill{m.SillPressureCheck},
+    Flag overhang1{m.IncludeOverhang1}, overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
+        sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
     if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), overhang1.field(),
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),

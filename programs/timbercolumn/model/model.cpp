@@ -53,6 +53,7 @@ void setDialogDefaults(Model& m)
     m.Kc90Choice = 2;
     m.ReservedFlagA = true;
     m.ReservedFlagB = true;
+    m.FlagsAsRead = {};
 }
 
 void setNewFileDefaults(Model& m)

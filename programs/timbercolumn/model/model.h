@@ -217,6 +217,12 @@ struct Model {
     int Kc90Choice = 2;
     // Carried through the data file only.
     bool ReservedFlagA = true, ReservedFlagB = true;
+    // The numbers these -1/0 options were read as: any number but -1 leaves
+    // an option off, and a save writes it back while the option stays off.
+    struct FlagNumbers {
+        std::int16_t FireDesign = 0, DoubleCantileverLimits = 0, WetTimberKdef = 0, ReservedFlagB = 0,
+                     IncludeOverhang2 = 0, SillPressureCheck = 0;
+    } FlagsAsRead;
 
     // --- section and material values ---
     double SectionArea = 0, SectionWy = 0, SectionIy = 0; // cm², cm³, cm⁴

@@ -302,13 +302,12 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"special value", 329}, {"check box to 2"},        {"check box to 12345"},
 };
 
-// The -1/0 flags: another whole number there reads as off and saves as 0.
-// Fire design; the doubled cantilever limits and wet timber; reserved flag B;
-// accidental snow; overhang u2, the sill check and held at the head only.
+// The -1/0 flags the main window rewrites from its check boxes: another
+// whole number there reads as off and saves as 0. Accidental snow and held
+// at the head only.
 std::vector<common::testing::FlagSetByMinusOneOnly> minusOneFlags(int fireLine, int sillLine)
 {
-    return {{fireLine, 1},     {fireLine + 1, 4}, {fireLine + 1, 7}, {fireLine + 2, 1},
-            {fireLine + 4, 1}, {sillLine, 4},     {sillLine, 5},     {sillLine, 7}};
+    return {{fireLine + 4, 1}, {sillLine, 7}};
 }
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -569,6 +568,33 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
             << problem.toStdString();
         EXPECT_EQ(m.*c.flag, c.on);
     }
+    // An option left off by such a number keeps it on a save; accidental
+    // snow and held at the head only are written as their check boxes
+    // hold them.
+    const struct {
+        const char* what;
+        int line;
+        const char* text;
+        const char* saved;
+    } saves[] = {
+        {"fire flag 3", 23, "3,2,1", "3,2,1"},
+        {"double limits -7, wet timber 2", 24, "3,2,2,-7,2,1,2,#TRUE#", "3,2,2,-7,2,1,2,#TRUE#"},
+        {"reserved flag B 2", 25, "2", "2"},
+        {"overhang 2 as 1, sill check 2", 328, "2.5,1,#TRUE#,1,2,1,0,2,6", "2.5,1,#TRUE#,1,2,1,0,2,6"},
+        {"accidental snow 4", 27, "4,1,300", "0,1,300"},
+        {"held at the head -2", 328, "2.5,1,#TRUE#,-1,0,1,-2,2,6", "2.5,1,#TRUE#,-1,0,1,0,2,6"},
+    };
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        ASSERT_EQ(readDataFileBytes(withLines(good, {{c.line, c.text}}), m), DataFileRead::Read);
+        EXPECT_EQ(dataFileBytes(m), withLines(good, {{c.line, c.saved}}));
+    }
+    // Switched on, it is written as -1.
+    Model m;
+    ASSERT_EQ(readDataFileBytes(withLines(good, {{23, "3,2,1"}}), m), DataFileRead::Read);
+    m.FireDesign = true;
+    EXPECT_EQ(dataFileBytes(m), withLines(good, {{23, "-1,2,1"}}));
 }
 
 // Values beyond the boxes of the main window and the sill dialog and beyond

@@ -298,18 +298,55 @@ TEST(TimberColumnChecks, AccidentalCombinationGoverns)
     EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,38 < 1,00 (außergew. LFK)"));
 }
 
+// Without a load that forms a force no check is made, whatever the height:
+// nothing depends on it. A row the calculation cannot take forms none.
 TEST(TimberColumnChecks, NoLoads)
 {
-    Model m = column();
-    design(m);
-    EXPECT_TRUE(m.NoLoadsEntered);
-    EXPECT_EQ(m.ResultLines[0], QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!"));
-    EXPECT_TRUE(m.ResultLines[1].isEmpty());
+    const struct {
+        const char* what;
+        float height;
+        bool unusableRow;
+    } cases[] = {
+        {"height 3 m", 3, false},
+        {"height -3 m", -3, false},
+        {"only a node load of kind 3", 3, true},
+        {"height -3 m, only a node load of kind 3", -3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = column();
+        m.ColumnHeight = c.height;
+        if (c.unusableRow) {
+            nodeLoad(m, 1, 1, 1, 50);
+            m.NodeLoads(1, 1) = 3;
+        }
+        design(m);
+        EXPECT_TRUE(m.NoLoadsEntered);
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!"));
+        EXPECT_TRUE(m.ResultLines[1].isEmpty());
+    }
+    // Without loads the sill and the deflections carry nothing at any height.
+    Model up = column(), down = column();
+    down.ColumnHeight = -3;
+    for (Model* m : {&up, &down}) {
+        m->SillPressureCheck = true;
+        design(*m);
+    }
+    EXPECT_EQ(down.ResultLines, up.ResultLines);
+    EXPECT_EQ(down.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00"));
     // The self weight alone is a load.
-    m.IncludeSelfWeight = true;
-    design(m);
-    EXPECT_FALSE(m.NoLoadsEntered);
-    EXPECT_EQ(m.design.GoverningDesignCase, 3);
+    for (float height : {3.0f, -3.0f}) {
+        SCOPED_TRACE(height);
+        Model m = column();
+        m.ColumnHeight = height;
+        m.IncludeSelfWeight = true;
+        design(m);
+        EXPECT_FALSE(m.NoLoadsEntered);
+        if (height > 0)
+            EXPECT_EQ(m.design.GoverningDesignCase, 3);
+        else
+            EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: kein Nachweis möglich (H < 0)!"));
+    }
 }
 
 // G 112,3 kN + self weight: Nd = 1,35 · 112,7608 = 152,23 kN, sigma 0,59464,

@@ -116,6 +116,35 @@ TEST_F(Settings, DesignParametersCommitOnReturn)
     EXPECT_TRUE(m().WetTimberKdef);
 }
 
+// An option read as a number other than -1 is off; once a dialog has
+// returned, it is written as its box holds it.
+TEST_F(Settings, DialogsWriteTheOptionsTheyReturn)
+{
+    for (int dialog : {14, 7}) {
+        SCOPED_TRACE(dialog);
+        m().FlagsAsRead.FireDesign = m().FlagsAsRead.WetTimberKdef = m().FlagsAsRead.DoubleCantileverLimits = 3;
+        m().FlagsAsRead.SillPressureCheck = m().FlagsAsRead.IncludeOverhang2 = 2;
+        m().FireDesign = m().WetTimberKdef = m().DoubleCantileverLimits = false;
+        m().SillPressureCheck = m().IncludeOverhang2 = false;
+        if (dialog == 14) {
+            auto* d = open<Form14>(&Form1::Command11_Click);
+            ASSERT_NE(d, nullptr);
+            back(d->ComEnde);
+        } else {
+            auto* d = open<Form7>(&Form1::Command10_Click);
+            ASSERT_NE(d, nullptr);
+            back(d->ComEnde);
+        }
+        const Model::FlagNumbers& n = m().FlagsAsRead;
+        const int design = dialog == 14 ? 0 : 3, sill = dialog == 7 ? 0 : 2;
+        EXPECT_EQ(n.FireDesign, design);
+        EXPECT_EQ(n.WetTimberKdef, design);
+        EXPECT_EQ(n.DoubleCantileverLimits, design);
+        EXPECT_EQ(n.SillPressureCheck, sill);
+        EXPECT_EQ(n.IncludeOverhang2, sill);
+    }
+}
+
 TEST_F(Settings, DesignParametersShowEveryCheckBoxCaptionWhole)
 {
     auto* d = open<Form14>(&Form1::Command11_Click);
