@@ -324,11 +324,6 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w.size(8);
     w.bold(false);
-    if (const QString row = unusableInput(m); !row.isEmpty()) {
-        w << supportReactionsRefused(row);
-        w.br();
-        return;
-    }
     for (int c = 1; c <= count; ++c) {
         w << "LFK Nr." << QString::number(c) << ": ";
         if (c < int(a.CombinationNames.size()))
@@ -336,6 +331,13 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
     }
     w.br();
+    // The rules of the combinations hold whatever the loads; only the
+    // reactions cannot be given.
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
+        w << supportReactionsRefused(row);
+        w.br();
+        return;
+    }
     Row caption = {{0, QStringLiteral("LFK")},
                    {1, QStringLiteral("Vd [kN]")},
                    {1, QStringLiteral("Hyd [kN]")},
