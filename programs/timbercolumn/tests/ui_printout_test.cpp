@@ -8,6 +8,7 @@
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
 #include <gtest/gtest.h>
@@ -952,6 +953,36 @@ TEST(TimberPrintout, NoLayoutShowsNoChecks)
         EXPECT_FALSE(fireBox.Text().contains(fire));
         EXPECT_FALSE(fireBox.Text().contains(cold));
     }
+}
+
+// A column in tension only, without ft,0,k: the fire stress check cannot be
+// made, but with no compression the buckling line needs no strength; the
+// note stands for the stress line alone, 5 mm above the buckling line.
+TEST(TimberPrintout, MissingFireStrengthWithoutCompressionKeepsTheNoBucklingLine)
+{
+    Model m = testing::column();
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    m.Ft0k = 0;
+    computeSectionAndMaterialValues(m);
+    m.Ft0k = 0;
+    testing::nodeLoad(m, 1, 1, 1, -20);
+    m = designed(m);
+    ASSERT_TRUE(m.design.FireStrengthMissing);
+    ASSERT_FALSE(m.design.BucklingCheckNeeded);
+    Job j(m);
+    PrintFireDesign(j.at(40));
+    const auto* note = j.text(QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!"));
+    const auto* none
+        = j.text(QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_NEAR(none->p1.y() - note->p1.y(), 5, 1e-6);
+    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00") + QStringLiteral(" [-]")),
+              nullptr);
+    EXPECT_NEAR(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00")
+                       + QStringLiteral(" [-]"))->p1.y() - none->p1.y(), 6 + 4 + 4 + 5, 1e-6);
 }
 
 // A column in tension only needs neither fc,0,k nor fm,k: with both below 0
