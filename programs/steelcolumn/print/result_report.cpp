@@ -356,11 +356,23 @@ void supportReactionChapters(Writer& w, const Model& m)
                               << QString(58, QLatin1Char('-')) << LF;
         w.size(8).bold(false);
     };
+    const int count = m.AccidentalSnow ? 12 : 10;
+    auto combinationList = [&] {
+        combinationHeading();
+        for (int k = 1; k <= count; ++k) {
+            const QString name = k < int(a.CombinationNames.size())
+                                     ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
+                                     : QString();
+            w << "LFK Nr." << QString::number(k) << ": " << name << LF;
+        }
+        w << LF;
+    };
     // A row the calculation cannot take leaves every reaction without its
-    // load: each chapter names the row in place of its tables.
+    // load: each chapter names the row in place of its tables. The rules of
+    // the combinations hold whatever the loads.
     if (const QString row = unusableInput(m); !row.isEmpty()) {
         w.bold(false) << supportReactionsRefused(row) << LF << LF;
-        combinationHeading();
+        combinationList();
         w << supportReactionsRefused(row) << LF << LF;
         return;
     }
@@ -414,14 +426,7 @@ void supportReactionChapters(Writer& w, const Model& m)
     impactNotes();
     w << LF;
 
-    const int count = m.AccidentalSnow ? 12 : 10;
-    combinationHeading();
-    for (int k = 1; k <= count; ++k) {
-        const QString name = k < int(a.CombinationNames.size()) ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
-                                                                 : QString();
-        w << "LFK Nr." << QString::number(k) << ": " << name << LF;
-    }
-    w << LF;
+    combinationList();
     const auto& cr = a.CombinationReactions;
     if (head) {
         w.bold(true);

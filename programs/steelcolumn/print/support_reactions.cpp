@@ -164,18 +164,6 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
     const auto& R = m.analysis.CombinationReactions;
     ++p.PrintStepCount;
     const int n = m.AccidentalSnow ? 12 : 10;
-    if (const QString row = unusableInput(m); !row.isEmpty()) {
-        // Where the chapter's first block would start: a cantilever's list,
-        // otherwise the head block.
-        p.blockStart(m.SystemKind == 2 ? 200 : 230);
-        boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
-        setFont(p.c, 8);
-        p.LineY += 5;
-        printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
-        p.LineY += 8;
-        p.PagePosition = p.LineY;
-        return;
-    }
     if (m.SystemKind == 2) {
         p.blockStart(200);
         boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
@@ -188,6 +176,20 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
         }
         p.LineY += 5;
         p.PagePosition = p.LineY;
+    }
+    // The rules of the combinations hold whatever the loads; only the
+    // reactions cannot be given. A cantilever's list carries the heading.
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
+        p.blockStart(230);
+        if (m.SystemKind != 2) {
+            boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
+            setFont(p.c, 8);
+            p.LineY += 5;
+        }
+        printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
+        p.LineY += 8;
+        p.PagePosition = p.LineY;
+        return;
     }
     if (hasHeadSupport(m)) {
         p.blockStart(230);

@@ -1192,14 +1192,19 @@ TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
             EXPECT_TRUE(text.contains(n)) << n.toStdString();
         for (const char* gone : {"V [kN]", "Vd [kN]", "|max.Nd| kN", "Knicken in", "Kipplänge:", "|max.f"})
             EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone;
-        // As in the printout, each reaction chapter keeps its heading over the note.
+        // Each reaction chapter keeps its heading over the note; the design
+        // chapter keeps its list of combination rules, which no load enters.
         EXPECT_EQ(text.count(notes[4]), 2);
         EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n")
                                   + QString(46, QLatin1Char('-')) + QStringLiteral("\n") + notes[4]
                                   + QStringLiteral("\n")));
         EXPECT_TRUE(text.contains(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):\n")
-                                  + QString(58, QLatin1Char('-')) + QStringLiteral("\n") + notes[4]
-                                  + QStringLiteral("\n")));
+                                  + QString(58, QLatin1Char('-')) + QStringLiteral("\nLFK Nr.1: ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\nLFK Nr\\.10: [^\n]+\n\n")
+                                                     + QRegularExpression::escape(notes[4]) + QStringLiteral("\n"))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("LFK Nr.11")));
         // The row itself stands in the load table as entered.
         EXPECT_TRUE(text.contains(QStringLiteral("Last 2")));
     }
@@ -1207,8 +1212,10 @@ TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
 
 // The design-reaction chapter of a column of negative height, begun at 215:
 // a cantilever's chapter opens with its combination list, which starts a
-// new page from 200 (its heading then at 30 on page 2); a column with a head
-// support opens with its head block, which stays on the page below 230.
+// new page from 200 (its heading then at 30 on page 2, the ten rules from 35
+// to 62, 3 mm apart, the note 5 below the list at 70); a column with a head
+// support opens with its head block, which stays on the page below 230,
+// the note 5 below its heading.
 TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
 {
     const struct {
@@ -1217,11 +1224,13 @@ TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
         bool headOnly;
         int page;
         double y;
+        int rules;
+        double noteY;
     } cases[] = {
-        {"free cantilever", 2, false, 2, 30},
-        {"cantilever held at its head", 2, true, 2, 30},
-        {"pendulum column", 1, false, 1, 215},
-        {"Euler case 3", 4, false, 1, 215},
+        {"free cantilever", 2, false, 2, 30, 10, 70},
+        {"cantilever held at its head", 2, true, 2, 30, 10, 70},
+        {"pendulum column", 1, false, 1, 215, 0, 220},
+        {"Euler case 3", 4, false, 1, 215, 0, 220},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -1235,9 +1244,16 @@ TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
         PrintCombinationSupportReactions(p);
         EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"), k.page), 20,
                   k.y);
+        EXPECT_EQ(j.count(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):")), 1);
+        int rules = 0;
+        for (const auto& r : j.c.primitives())
+            rules += r.kind == Kind::Text && r.text.startsWith(QStringLiteral("LFK Nr."));
+        EXPECT_EQ(rules, k.rules);
+        if (k.rules > 0)
+            EXPECT_AT(j.textStarting(QStringLiteral("LFK Nr.10: ")), 20, k.y + 5 + 9 * 3);
         EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!"), k.page), 20,
-                  k.y + 5);
-        EXPECT_DOUBLE_EQ(p.PagePosition, k.y + 13);
+                  k.noteY);
+        EXPECT_DOUBLE_EQ(p.PagePosition, k.noteY + 8);
     }
 }
 

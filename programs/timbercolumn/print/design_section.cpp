@@ -418,7 +418,13 @@ void PrintFireDesign(ColumnPrintout& p)
     c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
-    if (!note.isEmpty()) {
+    if (!note.isEmpty() && !d.BucklingCheckNeeded) {
+        // Without compression the buckling line needs no strength.
+        boldText(c, 20, p.CurrentLineY, note);
+        p.CurrentLineY += 5;
+        printAt(c, 20, p.CurrentLineY, kNoBuckling);
+        p.CurrentLineY += 6;
+    } else if (!note.isEmpty()) {
         boldText(c, 20, p.CurrentLineY, note);
         p.CurrentLineY += 11;
     } else {

@@ -160,14 +160,6 @@ void PrintDesignReactions(ColumnPrintout& p)
 {
     const Model& m = p.m;
     const int n = m.analysis.CombinationCount;
-    if (const QString row = unusableInput(m); !row.isEmpty()) {
-        p.sectionStart(230);
-        designTitle(p);
-        printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
-        p.CurrentLineY += 8;
-        p.PagePosition = p.CurrentLineY;
-        return;
-    }
     if (m.SystemKind == 2) {
         p.sectionStart(210);
         designTitle(p);
@@ -178,6 +170,17 @@ void PrintDesignReactions(ColumnPrintout& p)
         }
         p.CurrentLineY += 5;
         p.PagePosition = p.CurrentLineY;
+    }
+    // The rules of the combinations hold whatever the loads; only the
+    // reactions cannot be given.
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
+        p.sectionStart(230);
+        if (m.SystemKind != 2)
+            designTitle(p);
+        printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
+        p.CurrentLineY += 8;
+        p.PagePosition = p.CurrentLineY;
+        return;
     }
     const bool head = hasHeadSupport(m);
     if (head) {

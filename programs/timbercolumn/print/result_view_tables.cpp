@@ -4,7 +4,6 @@
 
 #include "programs/timbercolumn/analysis/column_analysis.h"
 
-#include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
@@ -48,25 +47,6 @@ bool footHasMoments(const Model& m) { return m.SystemKind != 1; }
 // every 720 twips.
 constexpr int kCharTwips8 = 96;
 
-// The caption row in bold (underlined as asked), then the rows; each column
-// starts behind its widest cell.
-void tableRows(common::RichTextWriter& w, const QList<QStringList>& rows, bool underlineHead)
-{
-    const common::TabColumns columns(rows, kCharTwips8);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i == 0) {
-            w.bold(true);
-            w.ul(underlineHead);
-        }
-        w << columns.line(rows[i]);
-        w.br();
-        if (i == 0) {
-            w.bold(false);
-            w.ul(false);
-        }
-    }
-}
-
 QString value(double v) { return num(v, "0.00"); }
 
 // A cell and the tabs written before it.
@@ -100,26 +80,50 @@ std::vector<int> captionStarts(const Row& caption)
     return starts;
 }
 
+// Where a cell starts when it goes to the first stop at or after its
+// caption's start, keeping at least one tab if it had any.
+int firstStopFrom(int x, int tabs, int captionStart)
+{
+    tabs = tabs > 0 ? 1 : 0;
+    while (afterTabs(x, tabs) < captionStart)
+        ++tabs;
+    return tabs;
+}
+
 // The caption row in bold, then the rows, each cell after its own number of
 // tabs. Where that number would leave a cell outside its caption's column
 // (a long value before it, or a tab left out with an unknown code), the cell
-// goes to the first stop at or after its caption instead.
-void fixedTabRows(common::RichTextWriter& w, const Row& caption, QList<Row> rows, bool underlineHead)
+// goes to the first stop at or after its caption instead. Only where a cell
+// cannot start before the next caption even so does that caption (and the
+// ones after it) move right by whole stops.
+void fixedTabRows(common::RichTextWriter& w, Row caption, QList<Row> rows, bool underlineHead)
 {
-    const std::vector<int> starts = captionStarts(caption);
-    const std::size_t n = starts.size();
+    const qsizetype n = caption.size();
+    std::vector<int> pen;
     for (Row& row : rows) {
-        row.resize(qsizetype(n));
-        int x = textTwips(row[0].text);
-        for (std::size_t c = 1; c < n; ++c) {
-            Cell& cell = row[qsizetype(c)];
-            const int at = afterTabs(x, cell.tabs);
-            if (at < starts[c] || (c + 1 < n && at >= starts[c + 1])) {
-                cell.tabs = cell.tabs > 0 ? 1 : 0;
-                while (afterTabs(x, cell.tabs) < starts[c])
-                    ++cell.tabs;
+        row.resize(n);
+        pen.push_back(textTwips(row[0].text));
+    }
+    std::vector<int> starts = captionStarts(caption);
+    for (qsizetype c = 1; c < n; ++c) {
+        if (c + 1 < n) {
+            int latest = -1;
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const Cell& cell = rows[r][c];
+                if (!cell.text.isEmpty())
+                    latest = std::max(latest, afterTabs(pen[r], firstStopFrom(pen[r], cell.tabs, starts[c])));
             }
-            x = afterTabs(x, cell.tabs) + textTwips(cell.text);
+            while (starts[c + 1] <= latest) {
+                ++caption[c + 1].tabs;
+                starts = captionStarts(caption);
+            }
+        }
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            Cell& cell = rows[r][c];
+            const int at = afterTabs(pen[r], cell.tabs);
+            if (at < starts[c] || (c + 1 < n && at >= starts[c + 1]))
+                cell.tabs = firstStopFrom(pen[r], cell.tabs, starts[c]);
+            pen[r] = afterTabs(pen[r], cell.tabs) + textTwips(cell.text);
         }
     }
     auto line = [](const Row& row) {
@@ -156,19 +160,31 @@ void WriteNodeLoadTable(platform::RichTextBox& box, const Model& m)
         w.bold(false);
         w << "(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um z-Achse, 3 = in z-Richtung bzw. um y-Achse";
         w.br();
-        QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("Einwirkungsart"),
-                                    QStringLiteral("F / M [kN / kNm]"), QStringLiteral("ey [cm]"), QStringLiteral("ez [cm]"),
-                                    QStringLiteral("Bemerkung              ")}};
+        const Row caption = {{0, QStringLiteral("Lastart")},
+                             {1, QStringLiteral("Richtung")},
+                             {1, QStringLiteral("Einwirkungsart")},
+                             {2, QStringLiteral("F / M [kN / kNm]")},
+                             {1, QStringLiteral("ey [cm]")},
+                             {1, QStringLiteral("ez [cm]")},
+                             {1, QStringLiteral("Bemerkung              ")}};
+        QList<Row> rows;
         const auto& nl = m.NodeLoads;
         for (int i = 1; i <= m.NodeLoadCount; ++i) {
             const int kind = code(at(nl, i, 1)), dir = code(at(nl, i, 2)), action = code(at(nl, i, 3));
-            rows.append({kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString(),
-                         dir >= 1 && dir <= 3 ? QString::number(dir) : QString(),
-                         action >= 1 && action <= 4 ? QString::fromUtf8(kNodeActions[action - 1]) : QString(),
-                         num(at(nl, i, 4), "0.000"), num(at(nl, i, 5), "0.0"), num(at(nl, i, 6), "0.0"),
-                         remark(m, i, 2)});
+            const bool knownDir = dir >= 1 && dir <= 3, knownAction = action >= 1 && action <= 4;
+            // "Moment" is short: a tab after it, one more before the action,
+            // and direction 1 one more still.
+            const int dirTabs = (kind == 2 ? 1 : 0) + (knownDir ? 1 : 0);
+            const int actionTabs = (kind == 2 ? 1 : 0) + (dir == 1 ? 1 : 0) + (knownAction ? 1 : 0);
+            rows.append({{0, kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString()},
+                         {dirTabs, knownDir ? QString::number(dir) : QString()},
+                         {actionTabs, knownAction ? QString::fromUtf8(kNodeActions[action - 1]) : QString()},
+                         {knownAction && action != 4 ? 2 : 1, num(at(nl, i, 4), "0.000")},
+                         {3, num(at(nl, i, 5), "0.0")},
+                         {2, num(at(nl, i, 6), "0.0")},
+                         {2, remark(m, i, 2)}});
         }
-        tableRows(w, rows, true);
+        fixedTabRows(w, caption, rows, true);
     }
     w.br();
     w.size(10);
@@ -282,14 +298,13 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
         return;
     }
-    // With two tabs after each value, Hz and My would start under the next
-    // caption: these columns start behind their widest cells.
-    QList<QStringList> rows = {{QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
-                                QStringLiteral("Hz [kN]"), QStringLiteral("My [kNm]"), QStringLiteral("Mz [kNm]")}};
+    Row momentCaption = caption;
+    momentCaption << Cell{1, QStringLiteral("My [kNm]")} << Cell{1, QStringLiteral("Mz [kNm]")};
+    QList<Row> rows;
     for (int a = 1; a <= 4; ++a)
-        rows.append({QString::fromUtf8(kReactionRows[a - 1]), value(at(sr, 1, 1, 1, a)), value(at(sr, 1, 2, 1, a)),
-                     value(at(sr, 1, 2, 2, a)), value(at(sr, 1, 3, 1, a)), value(at(sr, 1, 3, 2, a))});
-    tableRows(w, rows, false);
+        rows.append(reactionRow(a, value(at(sr, 1, 1, 1, a)), at(sr, 1, 2, 1, a), at(sr, 1, 2, 2, a))
+                    << Cell{2, value(at(sr, 1, 3, 1, a))} << Cell{2, value(at(sr, 1, 3, 2, a))});
+    fixedTabRows(w, momentCaption, rows, false);
     w.br();
 }
 
@@ -309,11 +324,6 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w.size(8);
     w.bold(false);
-    if (const QString row = unusableInput(m); !row.isEmpty()) {
-        w << supportReactionsRefused(row);
-        w.br();
-        return;
-    }
     for (int c = 1; c <= count; ++c) {
         w << "LFK Nr." << QString::number(c) << ": ";
         if (c < int(a.CombinationNames.size()))
@@ -321,6 +331,13 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
     }
     w.br();
+    // The rules of the combinations hold whatever the loads; only the
+    // reactions cannot be given.
+    if (const QString row = unusableInput(m); !row.isEmpty()) {
+        w << supportReactionsRefused(row);
+        w.br();
+        return;
+    }
     Row caption = {{0, QStringLiteral("LFK")},
                    {1, QStringLiteral("Vd [kN]")},
                    {1, QStringLiteral("Hyd [kN]")},

@@ -8,6 +8,7 @@
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
 #include <gtest/gtest.h>
@@ -954,6 +955,36 @@ TEST(TimberPrintout, NoLayoutShowsNoChecks)
     }
 }
 
+// A column in tension only, without ft,0,k: the fire stress check cannot be
+// made, but with no compression the buckling line needs no strength; the
+// note stands for the stress line alone, 5 mm above the buckling line.
+TEST(TimberPrintout, MissingFireStrengthWithoutCompressionKeepsTheNoBucklingLine)
+{
+    Model m = testing::column();
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    m.Ft0k = 0;
+    computeSectionAndMaterialValues(m);
+    m.Ft0k = 0;
+    testing::nodeLoad(m, 1, 1, 1, -20);
+    m = designed(m);
+    ASSERT_TRUE(m.design.FireStrengthMissing);
+    ASSERT_FALSE(m.design.BucklingCheckNeeded);
+    Job j(m);
+    PrintFireDesign(j.at(40));
+    const auto* note = j.text(QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!"));
+    const auto* none
+        = j.text(QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_NEAR(none->p1.y() - note->p1.y(), 5, 1e-6);
+    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00") + QStringLiteral(" [-]")),
+              nullptr);
+    EXPECT_NEAR(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00")
+                       + QStringLiteral(" [-]"))->p1.y() - none->p1.y(), 6 + 4 + 4 + 5, 1e-6);
+}
+
 // A column in tension only needs neither fc,0,k nor fm,k: with both below 0
 // no check is refused, but lambda,rel,c, k, kc and the tilting values are
 // not formed (the root of a negative number). Those rows stay out of the
@@ -1313,8 +1344,9 @@ TEST(TimberPrintout, CodesOutsideTheirListsPrintWithoutATableEntry)
 } // namespace
 
 // A bar point load below the foot, or a negative height: the printout and
-// the view name why in place of the checks and of both support-reaction
-// chapters.
+// the view name why in place of the checks and of the support-reaction
+// tables; the rules of the combinations, which hold whatever the loads,
+// still stand where they always do (the view, and a cantilever's printout).
 TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
 {
     const struct {
@@ -1326,9 +1358,13 @@ TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
         {"point load at -0.5 m", 0, -0.5f, "Lastzeile nicht berechenbar", "Lastzeile Stablast 1"},
         {"height -3 m", -3, 1, "H < 0", "H < 0"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    for (const int system : {1, 2}) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(system);
         Model m = testing::startUpColumn();
+        m.SystemKind = system;
+        m.HeldAtHeadOnly = false;
         if (c.height != 0)
             m.ColumnHeight = c.height;
         m.BarLoadCount = 1;
@@ -1358,6 +1394,22 @@ TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
                 << r.text.toStdString();
         }
         EXPECT_EQ(notes, 2);
+        int rules = 0;
+        for (const auto& r : j.c.primitives())
+            rules += r.kind == Kind::Text && r.text.startsWith(QStringLiteral("LFK Nr."));
+        EXPECT_EQ(rules, system == 2 ? 10 : 0);
+        if (system == 2) {
+            const RecordedPrimitive* first = j.text(QStringLiteral("LFK Nr.1: 1,00*G"));
+            const RecordedPrimitive* note = nullptr;
+            for (const auto& r : j.c.primitives())
+                if (r.kind == Kind::Text && r.text == reactions)
+                    note = &r;
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(note, nullptr);
+            // The note follows the list of ten rules, 3 mm a line and 5 more.
+            EXPECT_EQ(note->page, first->page);
+            EXPECT_NEAR(note->p1.y() - first->p1.y(), 10 * 3 + 5, 1e-6);
+        }
 
         platform::RichTextBox box;
         BuildResultView(box, m, {});
@@ -1365,6 +1417,9 @@ TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
         EXPECT_TRUE(view.contains(cold)) << view.toStdString();
         EXPECT_TRUE(view.contains(deflection)) << view.toStdString();
         EXPECT_EQ(view.count(reactions), 2) << view.toStdString();
+        EXPECT_TRUE(view.contains(QStringLiteral("\nLFK Nr.1: 1,00*G\nLFK Nr.2: 1,35*G\n"))) << view.toStdString();
+        EXPECT_TRUE(view.contains(QStringLiteral("LFK Nr.10: 1,35*G + 1,35*W + 1,35*S + 1,35*Q\n\n") + reactions + "\n"))
+            << view.toStdString();
         for (const char* gone : {"max.eta = ", "V [kN]", "Vd [kN]"})
             EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
     }

@@ -84,12 +84,17 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
     const struct {
         const char* row;
     } rows[] = {
-        // Courier New 8 pt, 96 twips a character, stops every 720, a character's
-        // space at least behind the widest cell: Richtung at 1440,
-        // Einwirkungsart 2880, F / M 5760, ey 7920, ez 9360, Bemerkung 10800.
-        {"\nMoment\t\t1\t\tständige Lasten G\t\t12,500\t\t\t2,0\t\t0,0\t\tDach\n"},
-        {"\nEinzellast\t3\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n"},
-        {"\nEinzellast\t2\t\tWindlasten W\t\t\t5,000\t\t\t0,0\t\t0,0\t\t\n"},
+        // Courier New 8 pt, 96 twips a character, stops every 720; captions at
+        // 0, 720, 2160, 4320 (F / M), 6480 (ey), 7200 (ez), 7920 (Bemerkung).
+        // "ständige Lasten G" from 3600 ends at 5232: two tabs would put the
+        // moment at 6480, under ey; one puts it at 5760. Three tabs from 6336
+        // would put ey at 7920, one at 6480; ez one tab to 7200.
+        {"\nMoment\t\t1\t\t\tständige Lasten G\t12,500\t2,0\t0,0\t\tDach\n"},
+        // The action text 2160 to 4464, the force at 5040 to 5616: ey two
+        // tabs to 6480, ez one to 7200, the remark two to 8640.
+        {"\nEinzellast\t3\tsonst. veränderl. Last Q\t20,000\t\t0,0\t0,0\t\t\n"},
+        // Windlasten W 2160 to 3312, force at 4320, ey after three tabs at 6480.
+        {"\nEinzellast\t2\tWindlasten W\t\t5,000\t\t\t0,0\t0,0\t\t\n"},
         // Bar loads, one tab between captions: F,unt. at 3600, F,ob. 5760,
         // x 7920, Länge 9360, Bemerkung 10800. The rows' own tabs put the
         // lower force at 4320, the upper at 5760 to 7200, x at 7920 or 8640.
@@ -113,10 +118,34 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
     for (const auto& r : rows)
         EXPECT_TRUE(t.contains(QString::fromUtf8(r.row))) << r.row << "\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Knotenlasten:\n(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um "
-                                          "z-Achse, 3 = in z-Richtung bzw. um y-Achse\nLastart\t\tRichtung\t"
-                                          "Einwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\t\tez [cm]\t\tBemerkung")));
+                                          "z-Achse, 3 = in z-Richtung bzw. um y-Achse\nLastart\tRichtung\t"
+                                          "Einwirkungsart\t\tF / M [kN / kNm]\tey [cm]\tez [cm]\tBemerkung    "
+                                          "          \n")))
+        << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Stablasten:\nEinwirkungen: 1 = ständige Lasten\n"
                                           "              2 = Windlasten W\n")));
+}
+
+TEST(ResultReportLoads, NodeMomentOfActionQMovesTheCaptionsAfterIt)
+{
+    Model m = testing::column();
+    nodeLoad(m, 2, 1, 4, 1);
+    nodeLoad(m, 1, 2, 2, 5);
+    const QString t = report(m);
+    // "sonst. veränderl. Last Q" from 3600 ends at 5904: the moment can start
+    // no earlier than 6480, where "ey [cm]" stands, so that caption takes a
+    // tab more (7200), ez follows at 7920 and Bemerkung at 8640.
+    EXPECT_TRUE(t.contains(QStringLiteral("\nLastart\tRichtung\tEinwirkungsart\t\tF / M [kN / kNm]\t\tey [cm]\t"
+                                          "ez [cm]\tBemerkung")))
+        << t.toStdString();
+    const char* const rows[] = {
+        // Moment 6480 to 6960, ey one tab to 7200, ez one to 7920, remark 8640.
+        "\nMoment\t\t1\t\t\tsonst. veränderl. Last Q\t1,000\t0,0\t0,0\t\t\n",
+        // The force at 4320 to 4800: ey four tabs to 7200.
+        "\nEinzellast\t2\tWindlasten W\t\t5,000\t\t\t\t0,0\t0,0\t\t\n",
+    };
+    for (const char* r : rows)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(r))) << r << "\n" << t.toStdString();
 }
 
 // Pendulum column, H 3 m, C24 16 / 16 with 6 kN/m³: self weight
@@ -223,8 +252,16 @@ TEST(ResultReportReactions, FreeCantileverWithAccidentalSnow)
     EXPECT_FALSE(t.contains(QStringLiteral("Stützenkopf:")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.12: 1,00*G + 2,30*S + Psi,2*Q (außergew. LFK)\n\n")));
     const QString chr = block(t, QStringLiteral("Auflagerreaktionen (ohne"));
-    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenfuß:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\t\tMy [kNm]\t"
-                                            "Mz [kNm]\n")));
+    // Captions at 0, 1440, 2880 (Hy), 3600 (Hz), 4320 (My), 5760 (Mz). "Wind W"
+    // takes two tabs to 1440; "0,00" to 1824, two tabs to Hy at 2880; Hy to
+    // 3264, where two tabs would put Hz at 4320 under My, one puts it at
+    // 3600; My two tabs to 5040, Mz two to 6480.
+    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenfuß:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\tMy [kNm]\t"
+                                            "Mz [kNm]\n")))
+        << chr.toStdString();
+    EXPECT_TRUE(chr.contains(QRegularExpression(
+        QStringLiteral("\nWind W\t\t-?0,00\t\t-?5,00\t-?0,00\t\t(-?0,00\t\t-?15,00|-?15,00\t\t-?0,00)\n"))))
+        << chr.toStdString();
     const double moment = std::max(cell(chr, QStringLiteral("Wind W\t\t"), 3), cell(chr, QStringLiteral("Wind W\t\t"), 4));
     EXPECT_DOUBLE_EQ(moment, 15.0);
     // Captions at 720, 1440, 2880, 4320 and 5760 twips; values of up to
