@@ -31,7 +31,9 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     p.SectionWidth = float(in.SectionWidth);
     p.SectionHeight = float(in.SectionHeight);
     p.MaterialIndex = Int16(in.MaterialListIndex + 1);
-    p.SectionCount = whole(in.SectionCount);
+    // As the box holds it: a file's 2.5 stays 2.5; a typed count is already
+    // the whole number the box shows.
+    p.SectionCount = in.SectionCount;
     p.InfluenceWidth = in.InfluenceWidth;
     p.BuildingLength = float(in.BuildingLength);
     p.Fmk = in.Fmk;

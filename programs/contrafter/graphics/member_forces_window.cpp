@@ -18,8 +18,10 @@
 #include "platform/ui/window_shrink.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 
@@ -163,6 +165,11 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     Comm2Back->setToolTip(QStringLiteral("Zurück "));
     Comm2Back->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2Back, 120, 6840, 14175, 375);
+    for (QPushButton* b : {Comm2Print, Comm2Back}) {
+        QPalette grey = b->palette();
+        grey.setColor(QPalette::Button, QColor(192, 192, 192));
+        b->setPalette(grey);
+    }
 
     auto guard = [this](void (MemberForcesWindow::*f)()) {
         return [this, f] { common::guarded([this, f] { (this->*f)(); }, QStringLiteral(" Fehler")); };

@@ -1369,6 +1369,47 @@ TEST_F(Contrafter, AFilesPitchIsTakenAsItStands)
     }
 }
 
+// A file's fractional section count is calculated and saved as it stands,
+// though the box shows it whole; a typed one is taken as shown. By hand, n = 2,5, b/h = 8/16 cm, c = 3 cm:
+// A = 2,5 · 8 · 16 = 320 cm², I = 2,5 · 8 · 16³ / 12 = 6826,67 cm⁴,
+// Wy = 2,5 · 8 · 16² / 6 = 853,33 cm³, A,net = 2,5 · 8 · 13 = 260 cm².
+TEST_F(Contrafter, AFilesFractionalSectionCountIsCalculatedAndSavedAsItStands)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.SectionCount = 2.5;
+    const QString path = file(QStringLiteral("teile.ct3"));
+    writeAll(path, dataFileBytes(m));
+    form->FileSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->model().in.SectionCount, 2.5);
+    form->ComStartCalc_Click();
+    EXPECT_NEAR(form->model().rafter.SectionA, 320, 1e-9);
+    EXPECT_NEAR(form->model().rafter.SectionI, 2.5 * 8 * 4096 / 12.0, 1e-9);
+    const DesignResults& d = form->model().design;
+    EXPECT_NEAR(d.RafterArea, 320, 1e-9);
+    EXPECT_NEAR(d.RafterWy, 2.5 * 8 * 256 / 6.0, 1e-9);
+    EXPECT_NEAR(d.RafterAreaNet, 260, 1e-4);
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 1);
+    EXPECT_EQ(form->model().in.SectionCount, 2.5);
+    EXPECT_TRUE(readAll(path).contains("\r\n35,67,3,2.5,"));
+
+    // A typed count is the whole number the box shows: 4,4 is 4, A = 4 · 8 · 16.
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* e = form->Textbox5[2]->field();
+    e->setFocus();
+    e->selectAll();
+    platform::test::typeText(e, QStringLiteral("4,4"));
+    platform::test::pressEnter(e);
+    form->Zuweisen();
+    EXPECT_EQ(e->text(), QStringLiteral("4"));
+    EXPECT_EQ(form->model().in.SectionCount, 4);
+    EXPECT_NEAR(form->model().rafter.SectionA, 512, 1e-9);
+}
+
 // The pitch box shows whole degrees ("0"); a typed 35,5 is calculated with
 // the 36 ° that the box and the printout show.
 TEST_F(Contrafter, TypedPitchIsTakenInTheWholeDegreesShown)

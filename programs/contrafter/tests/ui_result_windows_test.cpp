@@ -731,6 +731,19 @@ TEST_F(ResultWindows, ButtonsHaveTheSuitePictures)
     settle();
 }
 
+// The member-forces window's print and back buttons have a light grey face;
+// the arrow buttons keep the window's own.
+TEST_F(ResultWindows, MemberForcesPictureButtonsHaveALightGreyFace)
+{
+    Model m = twoSpans();
+    MemberForcesWindow members(m, *form);
+    for (QPushButton* b : {members.Comm2Print, members.Comm2Back})
+        EXPECT_EQ(b->palette().color(QPalette::Button), QColor(192, 192, 192)) << b->toolTip().toStdString();
+    for (QPushButton* b : {members.ComBack, members.ComVor})
+        EXPECT_EQ(b->palette().color(QPalette::Button), members.palette().color(QPalette::Button))
+            << b->text().toStdString();
+}
+
 // The buttons of the three result windows carry their own pointer, the one
 // the program's dialogs give their buttons; the arrow stays on the lists.
 TEST_F(ResultWindows, ResultButtonsShowTheHandPointer)
