@@ -260,9 +260,9 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
         }
 }
 
-// Older versions wrote the records up to the point loads: a file that ends
-// there or after a later whole record keeps the values it does not hold,
-// and the notice names them.
+// Older versions wrote the records up to the point loads: a file may end
+// there or after a later whole record; the values it does not hold stay as
+// the caller set them, without a notice.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),
