@@ -79,10 +79,11 @@ void CalcKmod(const MaterialInput& in, int layer, MaterialValues& v)
         return;
     const SheathingLayerMaterialInput& l = in.layers[std::size_t(layer - 1)];
     const int nkl = l.ServiceClass == 1 ? 0 : 1;
-    // The working factors are per call; outside 1..5 they start from nothing
-    // we could keep, so the board factor of a built-in board stays as held.
-    std::optional<float> osb, gypsum, particle;
-    float freeBoard = 0;
+    // A duration class outside the table has no factors: the rib, the board
+    // and the connection get none rather than an earlier calculation's, and
+    // the checks built on them cannot pass.
+    float osb = 0, gypsum = 0, particle = 0, freeBoard = 0;
+    v.KmodRib = 0;
     if (in.LoadDurationClass >= 1 && in.LoadDurationClass <= 5) {
         const KmodRow& row = kKmodRows[std::size_t(in.LoadDurationClass - 1)];
         v.KmodRib = row.rib;
@@ -93,18 +94,14 @@ void CalcKmod(const MaterialInput& in, int layer, MaterialValues& v)
             freeBoard = l.Board->Kmod[std::size_t(nkl)][std::size_t(in.LoadDurationClass - 1)];
     }
     float& board = v.KmodSheathing[std::size_t(layer - 1)];
-    if (l.Material == 1 || l.Material == 2) {
-        if (osb)
-            board = *osb;
-    } else if (l.Material >= 3 && l.Material <= 7) {
-        if (gypsum)
-            board = *gypsum;
-    } else if (l.Material >= 8 && l.Material <= 12) {
-        if (particle)
-            board = *particle;
-    } else if (l.Material == 13) {
+    if (l.Material == 1 || l.Material == 2)
+        board = osb;
+    else if (l.Material >= 3 && l.Material <= 7)
+        board = gypsum;
+    else if (l.Material >= 8 && l.Material <= 12)
+        board = particle;
+    else if (l.Material == 13)
         board = freeBoard;
-    }
     // A negative factor (a user board may hold one) has no root: the
     // connection gets none rather than an earlier calculation's.
     const double product = double(v.KmodRib) * double(board);

@@ -64,7 +64,11 @@ void Form1::LoadDataFile()
         return;
     }
     Model m = state_.model;
+    // A file of an older version leaves out the later records: they take the
+    // new-position values, so the same file always gives the same design.
+    // The reserved flag counts in no result and stays as it was.
     applyNewFileValues(m, state_.siteDefaults);
+    m.ReservedPanelFlag = state_.model.ReservedPanelFlag;
     common::ProjectData read = p;
     read.PositionText.clear();
     const std::optional<QByteArray> bytes = readWholeFile(path);

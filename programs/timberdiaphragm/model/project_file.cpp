@@ -222,7 +222,8 @@ void readFasteners(common::TextRecords& rec, Model& m)
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
     rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
               F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
-    rec.read({F::number(m.LoadDurationClass, {1, 5}).rounded()});
+    // A class outside 1..5 opens; the calculation then has no k,mod for it.
+    rec.read({F::number(m.LoadDurationClass, kAnyInt16).rounded()});
     // Any method or angle class but 1 works as the second.
     rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
               F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded()});
@@ -260,9 +261,9 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
         }
 }
 
-// Older versions wrote the records up to the point loads: a file that ends
-// there or after a later whole record keeps the values it does not hold,
-// and the notice names them.
+// Older versions wrote the records up to the point loads: a file may end
+// there or after a later whole record; the values it does not hold stay as
+// the caller set them, without a notice.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),

@@ -436,12 +436,40 @@ TEST(DiaphragmProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     }
     // A fraction that rounds beyond its table stays refused.
     QList<QByteArray> l = lines(fixture("new_position.pkd"));
-    l[22] = "5.5";
+    ASSERT_EQ(l[33], QByteArray("1250,1250,#TRUE#,#FALSE#,1"));
+    l[33] = "1250,1250,#TRUE#,#FALSE#,4.6";
     Model m = newPosition();
     common::ProjectData p = newProject();
     ProjectFileReport report;
     EXPECT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Unreadable);
-    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Zeile 23"))) << report.reason.toStdString();
+    EXPECT_TRUE(report.reason.startsWith(QStringLiteral("Zeile 34"))) << report.reason.toStdString();
+}
+
+// A load duration class outside 1..5 opens (the calculation has no k,mod
+// for it) and saves back as it stood; a fraction rounds half to even.
+TEST(DiaphragmProjectFile, LoadDurationClassOutsideTheTableOpensAndSavesBack)
+{
+    const struct {
+        const char* value;
+        std::int16_t want;
+        const char* saved;
+    } cases[] = {
+        {"0", 0, "0"}, {"6", 6, "6"}, {"-1", -1, "-1"}, {"5.5", 6, "6"}, {"0.5", 0, "0"},
+        {"32767", 32767, "32767"}, {"-32768", -32768, "-32768"},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        ASSERT_EQ(l[22], QByteArray("4"));
+        l[22] = c.value;
+        Model m = newPosition();
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded)
+            << c.value << ": " << report.reason.toStdString();
+        EXPECT_EQ(m.LoadDurationClass, c.want) << c.value;
+        l[22] = c.saved;
+        EXPECT_EQ(projectFileBytes(m, p), join(l)) << c.value;
+    }
 }
 
 // A wall or load count below 1 stands for no row: none is read, the line
@@ -635,7 +663,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"BoardIndexInf", 35, "0,0,#FALSE#,inf,1", ProjectFileRead::Unreadable, "Zeile 36"},
                       RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
                                   "Zeile 34"},
-                      RefusedFile{"LoadDurationClass0", 22, "0", ProjectFileRead::Unreadable, "Zeile 23"},
+                      RefusedFile{"LoadDurationClassBeyondInt16", 22, "32768", ProjectFileRead::Unreadable,
+                                  "Zeile 23"},
                       // Two sheathings: the second one's material has no values.
                       RefusedFile{"SecondSheathingMaterial99", 16, "2,1,99,#FALSE#", ProjectFileRead::Unreadable,
                                   "Zeile 17"},
@@ -831,6 +860,7 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {64, 1, "60", true, "area load beyond 50 kN/m²"},
         {64, 3, "-1", true, "board below 1: no board, as one beyond the list"},
         {64, 4, "-32768", true, "second board below 1"},
+        {47, 0, "6", true, "load duration class 6: no k,mod, the checks fail"},
         // Refused codes and values.
         {41, 0, "14", false, "rib material"},
         {41, 1, "0", false, "sheathing material"},
@@ -839,7 +869,6 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {41, 2, "0", true, "second sheathing's material, one sheathing: nothing reads it"},
         {41, 2, "99", true, "second sheathing's material, one sheathing"},
         {41, 2, "32768", false, "second sheathing's material beyond a 16-bit field"},
-        {47, 0, "6", false, "load duration class"},
         {58, 0, "3", false, "point load direction 3 with a force: printed, acting nowhere"},
         {58, 0, "0", false, "point load direction 0 with a force"},
         {58, 0, "1.5", false, "point load direction 1,5 with a force"},

@@ -668,7 +668,11 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     state.model.LayingDirection = 3;
     state.model.Sheathing1PanelWidth = 1000;
     state.model.AreaLoadQ = 2.5f;
-    // Opened without a notice; what the file lacks stands on the new-file values.
+    state.model.FreePanelEdges = common::Cell(false);
+    state.model.ChordMomentMyd = common::Cell(5.0);
+    state.model.ReservedPanelFlag = true;
+    // Opened without a notice; what the file lacks that counts in a result
+    // stands on the new-file values, the reserved flag stays as it was.
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->windowTitle(), path);
@@ -676,6 +680,9 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     EXPECT_EQ(state.model.LayingDirection, 1);
     EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
     EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
+    EXPECT_TRUE(state.model.FreePanelEdges.isOn());
+    EXPECT_EQ(state.model.ChordMomentMyd.num(), 0.0);
+    EXPECT_TRUE(state.model.ReservedPanelFlag);
 
     // Save writes the file it came from without asking for a name. The
     // rewrite keeps every record the older file held (the plan corners
@@ -691,7 +698,7 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     ASSERT_EQ(lines.size(), 36);
     EXPECT_EQ(lines[0], l[0]);
     EXPECT_EQ(lines.mid(9, 24), l.mid(9, 24));
-    EXPECT_EQ(lines[33], "1250,1250,#TRUE#,#FALSE#,1");
+    EXPECT_EQ(lines[33], "1250,1250,#TRUE#,#TRUE#,1");
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_TRUE(messages.shown().empty());

@@ -151,6 +151,40 @@ TEST_F(ResultView, UserMaterialWithoutABoardShowsTheFailedShearCheck)
     settle();
 }
 
+// A load duration class outside 1..5 (a file may hold one) has no k,mod.
+// After a very short-term run, fv,d = 1,1 x 6,8 / 1,3 = 5,754 N/mm², the
+// class 0 leaves no strength: the checks fail at 10 and the verdict too.
+TEST_F(ResultView, LoadDurationClassOutsideTheTableFailsTheChecks)
+{
+    state.model.LoadDurationClass = 5;
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(state.Materials.sheathing[0].Fvd, 5.754, 1e-3);
+    EXPECT_TRUE(state.AllChecksPassed);
+    v->ComEnde->click();
+    settle();
+
+    state.model.LoadDurationClass = 0;
+    messages.expectExactly(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
+                           QStringLiteral(" Hinweis"));
+    v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(state.Materials.KmodRib, 0.0f);
+    EXPECT_EQ(state.Materials.sheathing[0].Fvd, 0.0);
+    EXPECT_FALSE(state.AllChecksPassed);
+    const CheckValues& c = state.Checks;
+    EXPECT_EQ(c.x.Shear0, kFailedUtilization);
+    EXPECT_EQ(c.x.ChordCompression, float(kFailedUtilization));
+    EXPECT_EQ(c.x.ChordTension, float(kFailedUtilization));
+    const QString t = v->Rbox1->Text();
+    for (const char* s : {"Wind in x-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = "
+                          "10,00 > 1,00!!! ",
+                          "\n\n--> Achtung, es werden nicht alle Nachweise erfüllt!\n"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    v->ComEnde->click();
+    settle();
+}
+
 // The window: disabled owner, plan picture at the caret, an edit that a
 // reopening forgets, the save with its name, question, cancel and failure.
 TEST_F(ResultView, WindowPictureSaveAndReopen)

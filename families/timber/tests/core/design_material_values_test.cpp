@@ -70,6 +70,39 @@ TEST(Kmod, UserBoardColumnsAndMissingRow)
     EXPECT_EQ(v.KmodConnection[0], 0.0f);
 }
 
+// A duration class outside 1..5 has no row: after a very short-term run
+// (rib 1,1; OSB 1,1, GKB 1,1, P5 1,1 in NKL 1; the user board's 0,95) the
+// factors are 0, and so are the design strengths formed with them.
+TEST(Kmod, DurationClassOutsideTheTableLeavesNoFactor)
+{
+    UserBoardValues user{5.0, 12.0, 9.0, 1200, 620, 7.0, {}};
+    user.Kmod[0][4] = 0.95f;
+    for (int material : {1, 3, 9, 13}) {
+        for (int ldc : {0, 6, -1}) {
+            MaterialInput in = layer1(material, 15, 5, 1);
+            in.RibMaterial = 2; // C24
+            in.layers[0].Board = user;
+            MaterialValues v;
+            CalcKmod1(in, v);
+            SetRibMaterialValues(in, v);
+            SetSheathingMaterialValues1(in, v);
+            ASSERT_GT(v.KmodSheathing[0], 0.9f) << material;
+            ASSERT_NEAR(v.rib.RibFmd, 1.1 * 24 / 1.3, 1e-5);
+            ASSERT_GT(v.sheathing[0].Fvd, 0) << material;
+
+            in.LoadDurationClass = ldc;
+            CalcKmod1(in, v);
+            SetRibMaterialValues(in, v);
+            SetSheathingMaterialValues1(in, v);
+            EXPECT_EQ(v.KmodRib, 0.0f) << material << " " << ldc;
+            EXPECT_EQ(v.KmodSheathing[0], 0.0f) << material << " " << ldc;
+            EXPECT_EQ(v.KmodConnection[0], 0.0f) << material << " " << ldc;
+            EXPECT_EQ(v.rib.RibFmd, 0.0) << material << " " << ldc;
+            EXPECT_EQ(v.sheathing[0].Fvd, 0.0) << material << " " << ldc;
+        }
+    }
+}
+
 // A board k,mod below 0 has no root with the rib's: after a run with 0.95
 // (root of 1.1 x 0.95 = 1.0223) the connection takes 0, not that value.
 TEST(Kmod, NegativeUserBoardFactorLeavesTheConnectionNone)
