@@ -41,18 +41,19 @@ void CheckSillPressure(Model& m)
         pressed = pressed || (g.inRange(c, 1, 2) && g(c, 1, 2) < 0);
         pulledInEach = pulledInEach && g.inRange(c, 1, 2) && g(c, 1, 2) > 0;
     }
-    // Without both widths above 0 the bearing area is no section's: a force
-    // cannot be divided by it. A column pulled in every combination needs no
-    // division, its eta is 0.
-    if (!sectionFormed(m) || !(d.SillBearingArea > 0)) {
-        m.SillPressureChecked = pulledInEach;
+    // Without both widths above 0 the bearing area is no section's: a
+    // pressing force cannot be divided by it.
+    if (pressed && (!sectionFormed(m) || !(d.SillBearingArea > 0)))
         return;
-    }
-    // Nothing presses the sill: eta is 0 whatever its strength, except that
-    // a force of 0 over no resistance (0 / 0) forms no eta.
+    // Nothing presses the sill: eta is 0 whatever its strength and area,
+    // except that a force of 0 over no area or no resistance (0 / 0) forms
+    // no eta. A pulled column needs no division. Without a section the
+    // governing force is not this calculation's: only a column pulled in
+    // every combination counts as pulled then.
     if (!pressed) {
         const double resistance = double(m.Kc90) * d.Fc90d;
-        m.SillPressureChecked = d.GoverningNormalForce > 0 || (resistance != 0 && !std::isnan(resistance));
+        const bool pulled = pulledInEach || (sectionFormed(m) && d.GoverningNormalForce > 0);
+        m.SillPressureChecked = pulled || (d.SillBearingArea != 0 && resistance != 0 && !std::isnan(resistance));
         return;
     }
     if (!(m.Kc90 > 0) || !usable(d.Fc90d))

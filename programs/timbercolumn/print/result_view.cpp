@@ -354,7 +354,15 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
                   "0.00", m.Fc0k >= 0, note.isEmpty() && forcesKnown);
-    if (!note.isEmpty()) {
+    if (!note.isEmpty() && !d.BucklingCheckNeeded) {
+        // Without compression the buckling line needs no strength.
+        w.bold(true);
+        w << note;
+        w.bold(false);
+        w.br();
+        w << "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+        w.br();
+    } else if (!note.isEmpty()) {
         w.bold(true);
         w << note;
         w.bold(false);

@@ -300,31 +300,48 @@ TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
     EXPECT_TRUE(snow.ResultLines[7].endsWith(QStringLiteral(" (außergew. LFK)")));
 }
 
-// Nothing presses the sill: eta is 0 whatever kc,90 and fc,90,d are, and
-// the check is made. Only a force of 0 over a resistance of 0 (0 / 0) forms
-// no eta; a pressed sill without a resistance above 0 cannot be checked.
-// A column pulled in every combination gives eta 0 without a bearing area,
-// so a width of 0 or less stops the check only where a force would be
-// divided by it.
+// Nothing presses the sill: eta is 0 whatever kc,90, fc,90,d and A,ef are,
+// and the check is made. Only a force of 0 over a resistance of 0 or over
+// an area of 0 (0 / 0) forms no eta; a pressed sill without a resistance
+// above 0, or over a column with a width of 0 or less, cannot be checked.
+// A column pulled in every combination gives eta 0 without a bearing area.
+// A,ef by hand: 16 · 16 = 256; by 0: 0; by -16: -256; by 0 with both
+// overhangs in y: 16 · (0 + 6) = 96, by -16: 16 · (-16 + 6) = -160; by 0
+// with both in z: 0 · (16 + 6) = 0.
 TEST(TimberSillPressure, TensionGivesZero)
 {
+    static constexpr auto by = [](Model& m, double width, int overhangs) {
+        m.SectionWidthY = width;
+        if (overhangs != 0) {
+            m.SillOverhangDirection = overhangs;
+            m.IncludeOverhang1 = m.IncludeOverhang2 = true;
+        }
+        computeSectionAndMaterialValues(m);
+    };
     const struct {
         const char* what;
         float n, headMoment;
         void (*change)(Model&);
+        double area;
         bool checked;
     } cases[] = {
-        {"tension", -5, 0, [](Model&) {}, true},
-        {"tension, kc,90 0", -5, 0, [](Model& m) { m.Kc90 = 0; }, true},
-        {"tension, fc,90,k 0", -5, 0, [](Model& m) { m.SillFc90k = 0; }, true},
-        {"tension, gamma,M 0", -5, 0, [](Model& m) { m.GammaM = 0; }, true},
-        {"no normal force", 0, 1, [](Model&) {}, true},
-        {"no normal force, kc,90 0", 0, 1, [](Model& m) { m.Kc90 = 0; }, false},
-        {"compression, kc,90 0", 5, 0, [](Model& m) { m.Kc90 = 0; }, false},
-        {"tension, by 0", -5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, true},
-        {"tension, by -16", -5, 0, [](Model& m) { m.SectionWidthY = -16; computeSectionAndMaterialValues(m); }, true},
-        {"no normal force, by 0", 0, 1, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
-        {"compression, by 0", 5, 0, [](Model& m) { m.SectionWidthY = 0; computeSectionAndMaterialValues(m); }, false},
+        {"tension", -5, 0, [](Model&) {}, 256, true},
+        {"tension, kc,90 0", -5, 0, [](Model& m) { m.Kc90 = 0; }, 256, true},
+        {"tension, fc,90,k 0", -5, 0, [](Model& m) { m.SillFc90k = 0; }, 256, true},
+        {"tension, gamma,M 0", -5, 0, [](Model& m) { m.GammaM = 0; }, 256, true},
+        {"no normal force", 0, 1, [](Model&) {}, 256, true},
+        {"no normal force, kc,90 0", 0, 1, [](Model& m) { m.Kc90 = 0; }, 256, false},
+        {"compression, kc,90 0", 5, 0, [](Model& m) { m.Kc90 = 0; }, 256, false},
+        {"tension, by 0", -5, 0, [](Model& m) { by(m, 0, 0); }, 0, true},
+        {"tension, by -16", -5, 0, [](Model& m) { by(m, -16, 0); }, -256, true},
+        {"no normal force, by 0", 0, 1, [](Model& m) { by(m, 0, 0); }, 0, false},
+        {"no normal force, by 0, overhangs in y", 0, 1, [](Model& m) { by(m, 0, 1); }, 96, true},
+        {"no normal force, by -16, overhangs in y", 0, 1, [](Model& m) { by(m, -16, 1); }, -160, true},
+        {"no normal force, by 0, overhangs in z", 0, 1, [](Model& m) { by(m, 0, 2); }, 0, false},
+        {"no normal force, by 0, overhangs in y, kc,90 0", 0, 1, [](Model& m) { by(m, 0, 1); m.Kc90 = 0; }, 96,
+         false},
+        {"compression, by 0", 5, 0, [](Model& m) { by(m, 0, 0); }, 0, false},
+        {"compression, by 0, overhangs in y", 5, 0, [](Model& m) { by(m, 0, 1); }, 96, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,6 +352,7 @@ TEST(TimberSillPressure, TensionGivesZero)
         if (c.headMoment != 0)
             nodeLoad(m, 2, 2, 2, c.headMoment);
         design(m);
+        EXPECT_DOUBLE_EQ(m.design.SillBearingArea, c.area);
         EXPECT_EQ(m.SillPressureChecked, c.checked);
         EXPECT_EQ(m.EtaSillPressure, 0);
         EXPECT_EQ(m.design.SillNormalForce, 0);

@@ -353,6 +353,45 @@ TEST(ResultReport, BucklingVerdicts)
     EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
 }
 
+// A column in tension only, without ft,0,k: the fire stress check cannot be
+// made, but with no compression the buckling line needs no strength. The
+// note stands in bold for the stress line alone; the buckling line follows
+// it, not bold.
+TEST(ResultReport, MissingFireStrengthWithoutCompressionKeepsTheNoBucklingLine)
+{
+    Model m = testing::column();
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 2;
+    m.Ft0k = 0;
+    computeSectionAndMaterialValues(m);
+    m.Ft0k = 0;
+    testing::nodeLoad(m, 1, 1, 1, -20);
+    testing::design(m);
+    ASSERT_TRUE(m.design.FireStrengthMissing);
+    ASSERT_FALSE(m.design.BucklingCheckNeeded);
+    platform::RichTextBox box;
+    BuildResultView(box, m, {});
+    const QString t = box.Text();
+    const QString note = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!\n");
+    const QString none
+        = QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n");
+    const QString fire = t.mid(t.indexOf(QStringLiteral("Brandbemessung nach DIN 4102-22")));
+    ASSERT_TRUE(fire.contains(note + none)) << fire.toStdString();
+    EXPECT_EQ(fire.count(note), 1);
+    EXPECT_FALSE(fire.contains(QStringLiteral("Ausnutzung Spannung")));
+    EXPECT_FALSE(fire.contains(QStringLiteral("massg. LFK")));
+    EXPECT_TRUE(fire.contains(none + QStringLiteral("\n")) && fire.contains(QStringLiteral("\nk,fi = 1,25 [-]\n")))
+        << fire.toStdString();
+    const int at = int(t.indexOf(note + none));
+    box.setSelStart(at + 4);
+    box.setSelLength(10);
+    EXPECT_TRUE(box.SelBold());
+    box.setSelStart(at + int(note.size()) + 2);
+    box.setSelLength(10);
+    EXPECT_FALSE(box.SelBold());
+}
+
 TEST(ResultReport, FireSectionOfABurntThroughColumn)
 {
     Model m;
