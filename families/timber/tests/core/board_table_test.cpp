@@ -232,6 +232,27 @@ TEST(BoardTableFile, AKmodBeyondASingleIsKeptAndActsAsNone)
     EXPECT_DOUBLE_EQ(t.at(1)[R::BoardKmodNkl1Permanent].num(), 3.4028234e38);
 }
 
+// A count quoted by hand is the number it holds; saving writes it plain.
+TEST(BoardTableFile, AQuotedCountHoldsItsNumber)
+{
+    QByteArray bytes = fileOf(2, 2);
+    bytes.replace(0, 1, "\"2\"");
+    BoardTable t;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
+    ASSERT_EQ(t.BoardCount, 2);
+    EXPECT_EQ(t.at(2).name(), QStringLiteral("Platte 2"));
+    EXPECT_EQ(boardTableBytes(t), fileOf(2, 2));
+    // A quoted text that is no whole number is refused as the plain one.
+    for (const QByteArray& count : {QByteArray("\"zwei\""), QByteArray("\"2.5\""), QByteArray("\"40000\"")}) {
+        QByteArray damaged = fileOf(2, 2);
+        damaged.replace(0, 1, count);
+        BoardTable kept;
+        EXPECT_FALSE(readBoardTableBytes(damaged, kept)) << count.constData();
+        EXPECT_EQ(kept.BoardCount, 0);
+    }
+}
+
 // A text or a truth word where the calculation reads a number is taken as
 // the number it converts to, and saved back as it stood.
 TEST(BoardTableFile, TextsThatConvertToANumberAreKeptAsTheyStand)
