@@ -41,8 +41,11 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrai
                                       float previousZoneQref)
 {
     VelocityPressure v;
-    v.zoneQref = windZone >= 1 && windZone <= 8 ? float(zoneReferencePressure(windZone)) : previousZoneQref;
-    if (siteAltitude > 800)
+    const bool known = windZone >= 1 && windZone <= 8;
+    v.zoneQref = known ? float(zoneReferencePressure(windZone)) : previousZoneQref;
+    // Only the zone's own qref is raised for a high site: one held from
+    // before is raised already and would grow with every call.
+    if (known && siteAltitude > 800)
         v.zoneQref = float(v.zoneQref * (siteAltitude / 1000.0 + 0.2));
     double q;
     if (z > 25 || (z > 10 && windZone == 8))

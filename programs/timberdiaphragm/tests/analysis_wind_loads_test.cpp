@@ -65,6 +65,22 @@ TEST(VelocityPressureOfThePosition, CodesBeyondSixteenBits)
     EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), 0.0);
 }
 
+// A zone beyond the table at a high site keeps the qref it holds (0,564,
+// raised for 1000 m already) call after call; above 25 m its profile gives
+// 1,7 * 0,564 * 3^0,37 = 1,4397.
+TEST(VelocityPressureOfThePosition, AZoneBeyondTheTableDoesNotRaiseTheHeldQrefAgain)
+{
+    for (int zone : {0, 9}) {
+        float qref = 0.564f;
+        for (int call = 0; call < 3; ++call) {
+            const VelocityPressure v = CalcVelocityPressure(zone, 1000, 1, 30, qref);
+            EXPECT_FLOAT_EQ(v.zoneQref, 0.564f) << zone << " " << call;
+            EXPECT_DOUBLE_EQ(v.q, 1.44) << zone << " " << call;
+            qref = v.zoneQref;
+        }
+    }
+}
+
 struct CpeCase {
     float h;
     double bx;

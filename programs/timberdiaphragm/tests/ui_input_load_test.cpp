@@ -570,10 +570,10 @@ TEST_F(LoadDialog, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
 }
 
 // A wind zone without a reference pressure (9 read from a file, or 0)
-// would give q = 0 and wind loads of the additional loads alone: q, qref
-// and the load dialog's line loads stay, the wind dialog's commit is
-// refused and the dialog stays open; the site dialog keeps the site it
-// returns with and leaves q. A place with zone 1 forms q again.
+// would give wind loads of the additional loads alone: a lost focus shows
+// the q it forms, but the load dialog's line loads stay, the wind dialog's
+// commit is refused and the dialog stays open; the site dialog keeps the
+// site it returns with and leaves q. A place with zone 1 forms q again.
 TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
 {
     const auto message = [](const char* zone) {
@@ -614,15 +614,17 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
         w->Textbox1[1]->setValue(3);
         w->Textbox1[2]->setValue(0.5);
         w->Textbox1[3]->setValue(0);
+        // A lost focus forms q all the same: 0 by the table of zones.
         w->Field_LostFocus();
-        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8) << zone;
+        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.0) << zone;
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0) << zone;
         messages.expectExactly(message(zone), QStringLiteral("Fehler"));
         w->ComEnde->click();
         settle();
         EXPECT_EQ(messages.pending(), 0) << zone;
         EXPECT_EQ(openWindow<Form11>(), w) << zone;
         EXPECT_FALSE(d->isEnabled()) << zone;
-        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8) << zone;
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0) << zone;
         EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f) << zone;
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << zone << " box " << i;
@@ -643,8 +645,8 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_TRUE(w->isEnabled());
             EXPECT_EQ(state.model.SiteName, QStringLiteral("Sylt"));
             EXPECT_EQ(state.model.WindZone.num(), 9);
-            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8);
-            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8);
+            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.0);
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0);
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
             // Zone 1 at 300 m, z 10,5: q 0,65 from the table; the commit
             // writes the loads: pressure in y 3 x 0,77333 x 0,65 = 1,508.
@@ -664,8 +666,15 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.32f);
             EXPECT_NEAR(d->Textbox1[2]->value(), 1.5080, 1e-4);
         } else {
+            // Above 25 m the profile of the qref held: 1,7 * 0,47 *
+            // 3^0,37 = 1,1997; the cancel puts q back.
+            w->Textbox1[5]->setValue(30);
+            w->Field_LostFocus();
+            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 1.2) << zone;
+            EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f) << zone;
             w->Command1->click();
             settle();
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8) << zone;
         }
         d->Command1->click();
         settle();
