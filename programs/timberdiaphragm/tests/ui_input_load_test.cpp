@@ -469,6 +469,34 @@ TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
     }
 }
 
+// Leaving a field puts the place's altitude back only into an empty
+// altitude field: blanks stay, and a commit then keeps the altitude held.
+TEST_F(LoadDialog, OnlyAnEmptyAltitudeFieldGetsThePlacesAltitudeBack)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    const struct {
+        const char* typed;
+        const char* shown;
+        int altitude;
+    } cases[] = {{"", "113", 113}, {"   ", "   ", 300}, {"450", "450", 450}};
+    for (const auto& c : cases) {
+        state.model.SiteAltitude = 300;
+        const SiteDialogs o = openSiteDialog(*form);
+        ASSERT_NE(o.site, nullptr);
+        o.site->Text1[6]->setText(QString::fromLatin1(c.typed));
+        o.site->AltitudeLostFocus();
+        EXPECT_EQ(o.site->Text1[6]->text(), QString::fromLatin1(c.shown)) << '"' << c.typed << '"';
+        o.site->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.SiteAltitude, c.altitude) << '"' << c.typed << '"';
+        for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
+            b->click();
+            settle();
+        }
+    }
+}
+
 // A box is left only for another control of its window. A switch to
 // another window or an opened menu leaves the typed entry in the box,
 // stores nothing and shows nothing new; Tab then takes it: bx and by into
