@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PressureCoefficients,
                          ::testing::Values(CpeCase{10, 10, 2, 0.8, 0.5, 0.8, 0.5}, CpeCase{5, 20, 20, 0.7, 0.3, 0.7, 0.3},
                                            CpeCase{10, 20, 4, 0.8, 0.5, 0.73333, 0.36667}));
 
+// A plan size from a file may be 0 or below. Below 0 the ratio is too (h 10,
+// by -5: -2; bx -4: -2,5), at most 0,25: 0,7 / 0,3. At 0 the ratio cannot
+// be formed and stays 0, again 0,7 / 0,3; the other direction holds.
+INSTANTIATE_TEST_SUITE_P(PlanSizesFromAFile, PressureCoefficients,
+                         ::testing::Values(CpeCase{10, 10, -5, 0.7, 0.3, 0.8, 0.5}, CpeCase{10, -4, 2, 0.8, 0.5, 0.7, 0.3},
+                                           CpeCase{10, 10, 0, 0.7, 0.3, 0.8, 0.5}, CpeCase{10, 0, 2, 0.8, 0.5, 0.7, 0.3},
+                                           CpeCase{10, 0, 0, 0.7, 0.3, 0.7, 0.3}));
+
 // The ratio across bx is kept as a double: the coefficient is the single
 // nearest the exact value, not one a single-precision ratio shifts by a step.
 TEST(PressureCoefficients, RatioAcrossBxInDoublePrecision)
