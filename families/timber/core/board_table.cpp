@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace timber {
@@ -74,8 +76,8 @@ bool isKmod(int field)
 // line is a value not given, which the steps take as 0, as they take a 0
 // written there; a density or G,mean of 0 or below makes the wall's
 // deflection not possible, a k,mod below 0 fails the checks of the
-// board. Refused stays a k,mod beyond a single, which does not fit the
-// calculation's k,mod. The rule is any number (boardFhRule).
+// board, one beyond a single is no k,mod (userBoardValues). The rule is
+// any number (boardFhRule).
 void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f, BoardUnitWeightUse unitWeight)
 {
     common::Cell& c = b[f];
@@ -97,12 +99,10 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f,
     // would leave the value of the board read before in the calculation,
     // and a word without quotes: beside digits a blank or a tab is what a
     // damaged byte leaves ("15" as "1 ").
-    const F field = F::value(c).refuseIf([&c, f]() -> QString {
+    const F field = F::value(c).refuseIf([&c]() -> QString {
         double v = 0.0;
         if (!c.toNumber(v))
             return QStringLiteral("Der Wert ist keine Zahl.");
-        if (isKmod(f) && v > common::kAnySingle.max)
-            return QStringLiteral("Der k,mod-Wert ist zu groß.");
         return {};
     });
     rec.read({field});
@@ -151,8 +151,8 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
     common::TextRecords rec(withTheLastLineEnded(bytes));
     int n = 0;
     // A count below 1 reads no board; the lists and the manager go by the
-    // boards the table holds.
-    rec.read({F::number(n, common::kAnyInt16).plain()});
+    // boards the table holds. A count quoted by hand holds its number.
+    rec.read({F::number(n, common::kAnyInt16).plainQuotedOrNot()});
     std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(std::max(n, 0)));
     // A file that ends after a whole line before its count's boards are
     // complete leaves the fields behind without value.
@@ -246,9 +246,14 @@ std::optional<UserBoardValues> userBoardValues(const BoardTable& table, int inde
                          Field::BoardKmodNkl1Short, Field::BoardKmodNkl1VeryShort};
     const int nkl2[5] = {Field::BoardKmodNkl2Permanent, Field::BoardKmodNkl2Long, Field::BoardKmodNkl2Medium,
                          Field::BoardKmodNkl2Short, Field::BoardKmodNkl2VeryShort};
+    // A k,mod beyond the range of a single is none the board holds: 0,
+    // as for a board without the value.
+    const auto single = [](double v) {
+        return std::abs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
+    };
     for (std::size_t i = 0; i < 5; ++i) {
-        b.Kmod[0][i] = float(r[nkl1[i]].num());
-        b.Kmod[1][i] = float(r[nkl2[i]].num());
+        b.Kmod[0][i] = single(r[nkl1[i]].num());
+        b.Kmod[1][i] = single(r[nkl2[i]].num());
     }
     return b;
 }

@@ -105,8 +105,9 @@ Form99::Form99(BoardTable& table, const QString& folder, Hooks hooks)
             labelWidth = 2300;
             unitWidth = 500;
         } else if (s.field == 20) {
+            // On the line of the fifth rule option (7620 + 4 x 400).
             x = 4600;
-            y = 9540;
+            y = 9220;
             width = 4200;
             labelWidth = 800;
             unitWidth = 2400;

@@ -41,8 +41,11 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrai
                                       float previousZoneQref)
 {
     VelocityPressure v;
-    v.zoneQref = windZone >= 1 && windZone <= 8 ? float(zoneReferencePressure(windZone)) : previousZoneQref;
-    if (siteAltitude > 800)
+    const bool known = windZone >= 1 && windZone <= 8;
+    v.zoneQref = known ? float(zoneReferencePressure(windZone)) : previousZoneQref;
+    // Only the zone's own qref is raised for a high site: one held from
+    // before is raised already and would grow with every call.
+    if (known && siteAltitude > 800)
         v.zoneQref = float(v.zoneQref * (siteAltitude / 1000.0 + 0.2));
     double q;
     if (z > 25 || (z > 10 && windZone == 8))
@@ -89,6 +92,15 @@ void coefficients(const WindCoefficients& c, Ratio r, float& d, float& e)
     e = std::fabs(e);
 }
 
+template <typename Ratio>
+Ratio ratio(Ratio h, Ratio d)
+{
+    if (d == 0)
+        return 0;
+    const Ratio r = h / d;
+    return std::isfinite(r) ? r : Ratio(0);
+}
+
 } // namespace
 
 WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by)
@@ -97,11 +109,11 @@ WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by)
     c.CpeTable[1] = {0, -1.4f, -1.7f, -0.8f, -1.1f, -0.5f, -0.7f, 0.8f, 1.0f, -0.5f, -0.7f};
     c.CpeTable[2] = {0, -1.2f, -1.4f, -0.8f, -1.1f, -0.5f, -0.5f, 0.8f, 1.0f, -0.5f, -0.5f};
     c.CpeTable[3] = {0, -1.2f, -1.4f, -0.8f, -1.1f, -0.5f, -0.5f, 0.7f, 1.0f, -0.3f, -0.5f};
-    // The main window keeps bx and by at 0.5 m and more; a zero is skipped.
-    if (by > 0)
-        coefficients(c, buildingHeight / by, c.CpeZoneD0, c.CpeZoneE0);
-    if (bx > 0)
-        coefficients(c, double(buildingHeight) / bx, c.CpeZoneD90, c.CpeZoneE90);
+    // A file may hold any plan size: one below 0 gives a ratio below 0.25;
+    // at 0 (or a ratio beyond the range of its precision) the ratio is not
+    // formed and stays 0.
+    coefficients(c, ratio(buildingHeight, by), c.CpeZoneD0, c.CpeZoneE0);
+    coefficients(c, ratio(double(buildingHeight), bx), c.CpeZoneD90, c.CpeZoneE90);
     return c;
 }
 

@@ -239,7 +239,7 @@ void Form24::List1_Click()
 
 void Form24::AltitudeLostFocus()
 {
-    if (Text1[6]->text().trimmed().isEmpty() && SiteIndex >= 1 && SiteIndex <= int(sites_.size()))
+    if (Text1[6]->text().isEmpty() && SiteIndex >= 1 && SiteIndex <= int(sites_.size()))
         Text1[6]->setText(field(sites_[std::size_t(SiteIndex - 1)], 7));
 }
 

@@ -102,14 +102,16 @@ QString unknownWindZoneMessage(const Model& m)
         .arg(m.WindZone.str());
 }
 
-bool Form11::CalcVelocityPressure()
+void Form11::CalcVelocityPressure()
 {
-    // Such a zone would give q = 0 and with it no wind at all.
-    if (!unknownWindZoneMessage(model_).isEmpty())
-        return false;
-    timberdiaphragm::CalcVelocityPressure(model_);
-    Textbox1[4]->setValue(model_.WindVelocityPressure.num());
-    return true;
+    // A zone with a fraction names no zone of the table, as one beyond it:
+    // q is 0 by the table, or the profile's of the qref held.
+    const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
+    const VelocityPressure v = timberdiaphragm::CalcVelocityPressure(
+        zone, model_.SiteAltitude, codeOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure);
+    model_.ZoneVelocityPressure = v.zoneQref;
+    model_.WindVelocityPressure = Cell(v.q);
+    Textbox1[4]->setValue(v.q);
 }
 
 void Form11::Field_LostFocus()

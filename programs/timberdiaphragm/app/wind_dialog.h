@@ -39,8 +39,8 @@ public:
     QPushButton* ComEnde = nullptr;
     QPushButton* Command1 = nullptr;
 
-    // Leaves q as it stands (false) when the zone has no reference pressure.
-    bool CalcVelocityPressure();
+    // Forms q from the site and z, and shows it.
+    void CalcVelocityPressure();
     void Field_LostFocus();
     void ComInfo3_Click();
     void Command3_Click();

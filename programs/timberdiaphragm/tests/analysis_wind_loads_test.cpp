@@ -65,6 +65,22 @@ TEST(VelocityPressureOfThePosition, CodesBeyondSixteenBits)
     EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), 0.0);
 }
 
+// A zone beyond the table at a high site keeps the qref it holds (0,564,
+// raised for 1000 m already) call after call; above 25 m its profile gives
+// 1,7 * 0,564 * 3^0,37 = 1,4397.
+TEST(VelocityPressureOfThePosition, AZoneBeyondTheTableDoesNotRaiseTheHeldQrefAgain)
+{
+    for (int zone : {0, 9}) {
+        float qref = 0.564f;
+        for (int call = 0; call < 3; ++call) {
+            const VelocityPressure v = CalcVelocityPressure(zone, 1000, 1, 30, qref);
+            EXPECT_FLOAT_EQ(v.zoneQref, 0.564f) << zone << " " << call;
+            EXPECT_DOUBLE_EQ(v.q, 1.44) << zone << " " << call;
+            qref = v.zoneQref;
+        }
+    }
+}
+
 struct CpeCase {
     float h;
     double bx;
@@ -89,6 +105,14 @@ TEST_P(PressureCoefficients, InterpolatedBetweenTheHdClasses)
 INSTANTIATE_TEST_SUITE_P(Cases, PressureCoefficients,
                          ::testing::Values(CpeCase{10, 10, 2, 0.8, 0.5, 0.8, 0.5}, CpeCase{5, 20, 20, 0.7, 0.3, 0.7, 0.3},
                                            CpeCase{10, 20, 4, 0.8, 0.5, 0.73333, 0.36667}));
+
+// A plan size from a file may be 0 or below. Below 0 the ratio is too (h 10,
+// by -5: -2; bx -4: -2,5), at most 0,25: 0,7 / 0,3. At 0 the ratio cannot
+// be formed and stays 0, again 0,7 / 0,3; the other direction holds.
+INSTANTIATE_TEST_SUITE_P(PlanSizesFromAFile, PressureCoefficients,
+                         ::testing::Values(CpeCase{10, 10, -5, 0.7, 0.3, 0.8, 0.5}, CpeCase{10, -4, 2, 0.8, 0.5, 0.7, 0.3},
+                                           CpeCase{10, 10, 0, 0.7, 0.3, 0.8, 0.5}, CpeCase{10, 0, 2, 0.8, 0.5, 0.7, 0.3},
+                                           CpeCase{10, 0, 0, 0.7, 0.3, 0.7, 0.3}));
 
 // The ratio across bx is kept as a double: the coefficient is the single
 // nearest the exact value, not one a single-precision ratio shifts by a step.

@@ -183,6 +183,22 @@ TEST_F(BoardManager, DeletingShiftsTheChosenBoardsWithoutAWord)
     settle();
 }
 
+// The fixed fh,1,k stands on the line of its option, right of it.
+TEST_F(BoardManager, TheFixedEmbedmentBoxStandsBesideTheFifthOption)
+{
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    const QRect option(m->Option1[4]->mapTo(m, QPoint(0, 0)), m->Option1[4]->size());
+    const QRect box(m->TextBox2[17]->mapTo(m, QPoint(0, 0)), m->TextBox2[17]->size());
+    EXPECT_EQ(box.top(), option.top());
+    EXPECT_EQ(box.height(), option.height());
+    EXPECT_GT(box.left(), option.right());
+    m->Command1->click();
+    settle();
+    sheathing->Command1->click();
+    settle();
+}
+
 TEST_F(BoardManager, NewBoardStartsFromDefaultsAndListsGoToTheFirstBoard)
 {
     state.model.Sheathing1BoardIndex = common::Cell(2);

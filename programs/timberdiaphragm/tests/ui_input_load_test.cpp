@@ -469,6 +469,34 @@ TEST_F(LoadDialog, SiteAltitudeTypedWithDecimalsCountsAsAWholeNumber)
     }
 }
 
+// Leaving a field puts the place's altitude back only into an empty
+// altitude field: blanks stay, and a commit then keeps the altitude held.
+TEST_F(LoadDialog, OnlyAnEmptyAltitudeFieldGetsThePlacesAltitudeBack)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    const struct {
+        const char* typed;
+        const char* shown;
+        int altitude;
+    } cases[] = {{"", "113", 113}, {"   ", "   ", 300}, {"450", "450", 450}};
+    for (const auto& c : cases) {
+        state.model.SiteAltitude = 300;
+        const SiteDialogs o = openSiteDialog(*form);
+        ASSERT_NE(o.site, nullptr);
+        o.site->Text1[6]->setText(QString::fromLatin1(c.typed));
+        o.site->AltitudeLostFocus();
+        EXPECT_EQ(o.site->Text1[6]->text(), QString::fromLatin1(c.shown)) << '"' << c.typed << '"';
+        o.site->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.SiteAltitude, c.altitude) << '"' << c.typed << '"';
+        for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
+            b->click();
+            settle();
+        }
+    }
+}
+
 // A box is left only for another control of its window. A switch to
 // another window or an opened menu leaves the typed entry in the box,
 // stores nothing and shows nothing new; Tab then takes it: bx and by into
@@ -570,10 +598,10 @@ TEST_F(LoadDialog, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
 }
 
 // A wind zone without a reference pressure (9 read from a file, or 0)
-// would give q = 0 and wind loads of the additional loads alone: q, qref
-// and the load dialog's line loads stay, the wind dialog's commit is
-// refused and the dialog stays open; the site dialog keeps the site it
-// returns with and leaves q. A place with zone 1 forms q again.
+// would give wind loads of the additional loads alone: a lost focus shows
+// the q it forms, but the load dialog's line loads stay, the wind dialog's
+// commit is refused and the dialog stays open; the site dialog keeps the
+// site it returns with and leaves q. A place with zone 1 forms q again.
 TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
 {
     const auto message = [](const char* zone) {
@@ -614,15 +642,17 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
         w->Textbox1[1]->setValue(3);
         w->Textbox1[2]->setValue(0.5);
         w->Textbox1[3]->setValue(0);
+        // A lost focus forms q all the same: 0 by the table of zones.
         w->Field_LostFocus();
-        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8) << zone;
+        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.0) << zone;
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0) << zone;
         messages.expectExactly(message(zone), QStringLiteral("Fehler"));
         w->ComEnde->click();
         settle();
         EXPECT_EQ(messages.pending(), 0) << zone;
         EXPECT_EQ(openWindow<Form11>(), w) << zone;
         EXPECT_FALSE(d->isEnabled()) << zone;
-        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8) << zone;
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0) << zone;
         EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f) << zone;
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << zone << " box " << i;
@@ -643,8 +673,8 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_TRUE(w->isEnabled());
             EXPECT_EQ(state.model.SiteName, QStringLiteral("Sylt"));
             EXPECT_EQ(state.model.WindZone.num(), 9);
-            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.8);
-            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8);
+            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.0);
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0);
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
             // Zone 1 at 300 m, z 10,5: q 0,65 from the table; the commit
             // writes the loads: pressure in y 3 x 0,77333 x 0,65 = 1,508.
@@ -664,8 +694,15 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.32f);
             EXPECT_NEAR(d->Textbox1[2]->value(), 1.5080, 1e-4);
         } else {
+            // Above 25 m the profile of the qref held: 1,7 * 0,47 *
+            // 3^0,37 = 1,1997; the cancel puts q back.
+            w->Textbox1[5]->setValue(30);
+            w->Field_LostFocus();
+            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 1.2) << zone;
+            EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f) << zone;
             w->Command1->click();
             settle();
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.8) << zone;
         }
         d->Command1->click();
         settle();

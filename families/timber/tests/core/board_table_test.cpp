@@ -158,9 +158,8 @@ struct CommaSetting {
     ~CommaSetting() { platform::Context::instance().setDecimalSeparator(before); }
 };
 
-// A k,mod beyond a single, a word or a text
-// that is no number where the calculation reads one: the file is refused
-// naming the line.
+// A word or a text that is no number where the calculation reads one: the
+// file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
@@ -171,8 +170,6 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
     } cases[] = {
         {8, "abc", QStringLiteral("ist keine Zahl.")}, // rule
         {8, "\"abc\"", QStringLiteral("ist keine Zahl.")},
-        {23, "1e39", QStringLiteral("Der k,mod-Wert ist zu groß.")}, // kmod, very short
-        {23, "\"1e39\"", QStringLiteral("Der k,mod-Wert ist zu groß.")},
         {3, "abc", QStringLiteral("ist keine Zahl.")},
         {7, "\"abc\"", QStringLiteral("ist keine Zahl.")}, // a text the calculation cannot convert
         {10, "abc", QStringLiteral("ist keine Zahl.")}, // G,mean: a word where the calculation reads a number
@@ -188,6 +185,71 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         EXPECT_EQ(t.BoardCount, 0);
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
+    }
+}
+
+// A k,mod beyond the range of a single is read and kept as it stands; the
+// calculation takes it as no factor: the board's k,mod is 0, and so is the
+// connection's (root of 1,1 x 0), while the other k,mod values hold.
+TEST(BoardTableFile, AKmodBeyondASingleIsKeptAndActsAsNone)
+{
+    using R = SheathingMaterialRecord;
+    const QByteArray good = fileOf(2, 2);
+    for (const QByteArray& value : {QByteArray("1E+39"), QByteArray("-1E+39"), QByteArray("\"1e39\"")}) {
+        const QByteArray bytes = withLine(good, 23, value); // board 1, NKL 2 very short
+        BoardTable t;
+        QString problem;
+        ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << value.constData() << " " << problem.toStdString();
+        EXPECT_EQ(boardTableBytes(t), bytes) << value.constData();
+        const std::optional<UserBoardValues> v = userBoardValues(t, 1);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->Kmod[1][4], 0.0f) << value.constData();
+        EXPECT_FLOAT_EQ(v->Kmod[1][3], 0.7f);
+        EXPECT_FLOAT_EQ(v->Kmod[0][4], 1.1f);
+
+        MaterialInput in;
+        in.LoadDurationClass = 5;
+        in.layers[0].Material = 13;
+        in.layers[0].ServiceClass = 2;
+        in.layers[0].Board = v;
+        MaterialValues m;
+        m.KmodSheathing[0] = 0.7f;
+        m.KmodConnection[0] = 0.8f;
+        CalcKmod1(in, m);
+        EXPECT_FLOAT_EQ(m.KmodRib, 1.1f);
+        EXPECT_EQ(m.KmodSheathing[0], 0.0f) << value.constData();
+        EXPECT_EQ(m.KmodConnection[0], 0.0f) << value.constData();
+        // Service class 1 of the same board: 1,1 and root of 1,1 x 1,1.
+        in.layers[0].ServiceClass = 1;
+        CalcKmod1(in, m);
+        EXPECT_FLOAT_EQ(m.KmodSheathing[0], 1.1f);
+        EXPECT_NEAR(m.KmodConnection[0], 1.1, 1e-6);
+    }
+    // The largest single itself is a k,mod all the same.
+    BoardTable t;
+    ASSERT_TRUE(readBoardTableBytes(withLine(good, 13, "3.4028234e38"), t));
+    EXPECT_FLOAT_EQ(userBoardValues(t, 1)->Kmod[0][0], 3.4028234e38f);
+    EXPECT_DOUBLE_EQ(t.at(1)[R::BoardKmodNkl1Permanent].num(), 3.4028234e38);
+}
+
+// A count quoted by hand is the number it holds; saving writes it plain.
+TEST(BoardTableFile, AQuotedCountHoldsItsNumber)
+{
+    QByteArray bytes = fileOf(2, 2);
+    bytes.replace(0, 1, "\"2\"");
+    BoardTable t;
+    QString problem;
+    ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << problem.toStdString();
+    ASSERT_EQ(t.BoardCount, 2);
+    EXPECT_EQ(t.at(2).name(), QStringLiteral("Platte 2"));
+    EXPECT_EQ(boardTableBytes(t), fileOf(2, 2));
+    // A quoted text that is no whole number is refused as the plain one.
+    for (const QByteArray& count : {QByteArray("\"zwei\""), QByteArray("\"2.5\""), QByteArray("\"40000\"")}) {
+        QByteArray damaged = fileOf(2, 2);
+        damaged.replace(0, 1, count);
+        BoardTable kept;
+        EXPECT_FALSE(readBoardTableBytes(damaged, kept)) << count.constData();
+        EXPECT_EQ(kept.BoardCount, 0);
     }
 }
 
