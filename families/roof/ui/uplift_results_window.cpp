@@ -101,11 +101,16 @@ void UpliftResultsWindow::FillUpliftList()
     int k = 0;
     for (const UpliftRow& r : list.rows) {
         const int row = ListView1->addItem(platform::formatNumber(++k, "0"));
-        ListView1->setSubItem(row, 1, two(r.deadLoad));
-        ListView1->setSubItem(row, 2, two(r.suction));
-        ListView1->setSubItem(row, 3, two(r.anchoring));
+        const bool formed = list.notPossible.isEmpty();
+        const QString none = QStringLiteral("---");
+        ListView1->setSubItem(row, 1, formed ? two(r.deadLoad) : none);
+        ListView1->setSubItem(row, 2, formed ? two(r.suction) : none);
+        ListView1->setSubItem(row, 3, formed ? two(r.anchoring) : none);
     }
-    Label2->setText(QStringLiteral("maximal erforderliche Kraft F-Trag = ") + two(list.maximum) + QStringLiteral(" kN"));
+    if (!list.notPossible.isEmpty())
+        Label2->setText(list.notPossible);
+    else
+        Label2->setText(QStringLiteral("maximal erforderliche Kraft F-Trag = ") + two(list.maximum) + QStringLiteral(" kN"));
 }
 
 void UpliftResultsWindow::Comm2_Click()

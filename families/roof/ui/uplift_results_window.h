@@ -36,6 +36,9 @@ struct UpliftRow {
 struct UpliftList {
     std::vector<UpliftRow> rows;
     double maximum = 0;
+    // Set when the forces could not be formed: the line that says so in
+    // place of the maximum, and the rows show no figures.
+    QString notPossible;
 };
 
 // The suction results: one row per support and the largest anchoring force.

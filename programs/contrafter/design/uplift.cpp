@@ -3,6 +3,8 @@
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/design/design_rules.h"
 
+#include "platform/core/number_format.h"
+
 #include <cmath>
 
 namespace contrafter {
@@ -15,6 +17,10 @@ void ComputeUpliftForces(Model& m)
     Results& res = m.res;
     res.UpliftForces.redim(common::Bounds{1, std::max(r.NodeCount, 1)}, common::Bounds{1, 3});
     res.UpliftForceMax = 0;
+    const char* unmade = windNotPossible(p);
+    res.UpliftNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
+    if (unmade)
+        return;
     const float alpha = float(kPi * p.RoofPitch / 180);
     const double cosA = std::cos(alpha), sinA = std::sin(alpha);
     if (p.InfluenceWidth <= 0)
@@ -34,6 +40,15 @@ void ComputeUpliftForces(Model& m)
         if (anchor >= res.UpliftForceMax)
             res.UpliftForceMax = anchor;
     }
+}
+
+QString upliftMaximumLine(const Model& m)
+{
+    if (!m.res.UpliftNotPossible.isEmpty())
+        return QStringLiteral("maximal erforderliche Kraft F-Trag: kein Nachweis möglich (") + m.res.UpliftNotPossible +
+               QStringLiteral(")");
+    return QStringLiteral("maximal erforderliche Kraft F-Trag = ") + platform::formatNumber(m.res.UpliftForceMax, "0.00") +
+           QStringLiteral(" kN");
 }
 
 } // namespace contrafter

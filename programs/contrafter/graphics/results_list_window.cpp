@@ -2,6 +2,7 @@
 
 #include "common/ui/tool_pictures.h"
 #include "programs/contrafter/model/model.h"
+#include "programs/contrafter/design/uplift.h"
 
 #include "common/ui/guarded.h"
 #include "families/roof/ui/uplift_results_window.h"
@@ -74,6 +75,8 @@ roof::UpliftList rafterUpliftList(const Model& m)
         if (isSupportNode(m, i))
             list.rows.push_back({at(i, 1), at(i, 2), at(i, 3)});
     list.maximum = m.res.UpliftForceMax;
+    if (!m.res.UpliftNotPossible.isEmpty())
+        list.notPossible = upliftMaximumLine(m);
     return list;
 }
 

@@ -280,6 +280,9 @@ struct Results {
     double FinalDeflectionCantilever = 0;
     common::Array<double, 2> UpliftForces;
     double UpliftForceMax = 0;
+    // Why the anchor forces could not be formed ("Gebäudehöhe < 0"), or
+    // empty: the suction reactions of wind areas turned inside out.
+    QString UpliftNotPossible;
 };
 
 // The program-wide data of contrafter: one instance for the whole run.

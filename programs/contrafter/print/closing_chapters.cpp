@@ -1,5 +1,7 @@
 #include "programs/contrafter/print/rafter_printout.h"
 
+#include "programs/contrafter/design/uplift.h"
+
 #include "platform/ui/canvas.h"
 
 #include <QPainter>
@@ -23,10 +25,13 @@ std::vector<int> supportNodesOf(const Model& m)
     return nodes;
 }
 
-double uplift(const Model& m, int node, int column)
+// Forces that could not be formed show no figure.
+QString uplift(const Model& m, int node, int column)
 {
+    if (!m.res.UpliftNotPossible.isEmpty())
+        return QStringLiteral("---");
     const auto& u = m.res.UpliftForces;
-    return u.inRange(node, column) ? u(node, column) : 0;
+    return F(u.inRange(node, column) ? u(node, column) : 0, "0.00");
 }
 
 } // namespace
@@ -150,8 +155,7 @@ void UpliftChapter(ChapterOut& o)
                               QStringLiteral(" [-] (für trockene Konstruktion, fehlenden Ausbau usw.)");
     const QString spacing =
         QStringLiteral("Sognachweis für Sparrenabstand = ") + F(m.in.EdgeRafterSpacing, "0.0") + QStringLiteral(" cm");
-    const QString maxForce =
-        QStringLiteral("maximal erforderliche Kraft F-Trag = ") + F(m.res.UpliftForceMax, "0.00") + QStringLiteral(" kN");
+    const QString maxForce = upliftMaximumLine(m);
     const QString perpendicular =
         QStringLiteral("Die angegebenen Lasten wirken rechtwinklig zur Dachebene und sind Absolutwerte!");
     const QString formula = QStringLiteral("F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor");
@@ -195,9 +199,9 @@ void UpliftChapter(ChapterOut& o)
                 for (double x : xs)
                     c.Line(x, top, x, top + r, kBlack);
                 printAt(c, 23, top + 1, F(double(s + 1), "0"));
-                printAt(c, 55, top + 1, F(uplift(m, nodes[s], 1), "0.00"));
-                printAt(c, 95, top + 1, F(uplift(m, nodes[s], 2), "0.00"));
-                printAt(c, 135, top + 1, F(uplift(m, nodes[s], 3), "0.00"));
+                printAt(c, 55, top + 1, uplift(m, nodes[s], 1));
+                printAt(c, 95, top + 1, uplift(m, nodes[s], 2));
+                printAt(c, 135, top + 1, uplift(m, nodes[s], 3));
                 c.Line(20, top + r, 170, top + r, kBlack);
             });
             p.PrintY = top + 1;
@@ -250,11 +254,11 @@ void UpliftChapter(ChapterOut& o)
         for (std::size_t s = 0; s < nodes.size(); ++s) {
             w << F(double(s + 1), "0");
             w.tab();
-            w << F(uplift(m, nodes[s], 1), "0.00");
+            w << uplift(m, nodes[s], 1);
             w.tab(3);
-            w << F(uplift(m, nodes[s], 2), "0.00");
+            w << uplift(m, nodes[s], 2);
             w.tab(3);
-            w << F(uplift(m, nodes[s], 3), "0.00");
+            w << uplift(m, nodes[s], 3);
             w.br();
         }
         w.br();

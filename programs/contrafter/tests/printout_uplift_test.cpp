@@ -1,5 +1,9 @@
 // The suction check chapter and the construction notes page.
 #include "programs/contrafter/print/rafter_printout.h"
+#include "programs/contrafter/design/uplift.h"
+#include "programs/contrafter/graphics/results_list_window.h"
+
+#include "families/roof/ui/uplift_results_window.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
@@ -98,6 +102,36 @@ TEST_F(UpliftChapterTest, OneRowPerSupportAndTheSummary)
     EXPECT_TRUE(t.contains(QStringLiteral("Sognachweis (Eck- / Randbereich):")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n2\t1,20\t\t\t2,00\t\t\t1,92\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("--> F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor")));
+}
+
+// A negative building height leaves the wind areas unformed: the anchor
+// forces say so in the printout, the report and the results window.
+TEST_F(UpliftChapterTest, ANegativeBuildingHeightLeavesTheForcesUnmade)
+{
+    Model& m = st.model;
+    m.in.InfluenceWidth = 62.5;
+    m.in.BuildingHeight = -5;
+    ComputeUpliftForces(m);
+    const QString line = QStringLiteral("maximal erforderliche Kraft F-Trag: kein Nachweis möglich (Gebäudehöhe < 0)");
+    const platform::RecordingCanvas c = print(60);
+    EXPECT_NE(text(c, line), nullptr);
+    QStringList cells;
+    for (const platform::RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && (p.p1.x() == 55 || p.p1.x() == 95 || p.p1.x() == 135))
+            cells << p.text;
+    EXPECT_EQ(cells, QStringList(9, QStringLiteral("---")));
+
+    platform::RichTextBox box;
+    common::RichTextWriter w(box);
+    ChapterOut o{nullptr, &w, st, m};
+    UpliftChapter(o);
+    const QString t = box.toPlainText();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t---\t\t\t---\t\t\t---\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("--> ") + line)) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("F-Trag = 0,00 kN")));
+
+    const roof::UpliftList list = rafterUpliftList(m);
+    EXPECT_EQ(list.notPossible, line);
 }
 
 TEST_F(UpliftChapterTest, PageBreaksOfTableAndSummary)

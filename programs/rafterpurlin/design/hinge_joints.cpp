@@ -1,6 +1,7 @@
 #include "programs/rafterpurlin/design/hinge_joints.h"
 
 #include "programs/rafterpurlin/model/model.h"
+#include "programs/rafterpurlin/design/timber_design.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,16 +219,38 @@ void hingeJoints(Model& m, bool enlargedWasher)
     }
 }
 
+// Hinge shears from wind areas turned inside out check nothing: every
+// check goes unmade and shows no stress; the nail and bolt capacities, which
+// take no force, stay on their lines.
+void unmakeUnderUnformedWind(Model& m)
+{
+    if (windAreasFormed(m))
+        return;
+    HingeJointResults& r = m.hinges;
+    const int type = m.in.HingeJointType;
+    // The slot whose line names the nail or bolt shear capacity.
+    const int capacity = type == 2 ? 3 : type == 4 ? 4 : type == 3 ? 5 : type == 5 ? 6 : -1;
+    for (int k = 0; k < 7; ++k) {
+        r.Made[k] = false;
+        if (k != capacity)
+            r.Formed[k] = false;
+    }
+    r.EtaNotchShear = r.HingeEta1 = r.HingeEta2 = r.HingeEta3 = r.HingeEta4 = r.HingeEta5 = r.HingeEta6 = 0;
+    r.HingeBendingStress = r.HingeBendingStressOblique = r.HingeShearStress = r.WasherPressure = 0;
+}
+
 } // namespace
 
 void CheckHingeJoints(Model& m)
 {
     hingeJoints(m, false);
+    unmakeUnderUnformedWind(m);
 }
 
 void DesignHingeJoint(Model& m)
 {
     hingeJoints(m, true);
+    unmakeUnderUnformedWind(m);
 }
 
 } // namespace rafterpurlin

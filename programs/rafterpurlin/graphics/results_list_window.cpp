@@ -50,6 +50,8 @@ UpliftList purlinUpliftList(const Model& m)
         if (isSupportNode(m, i))
             list.rows.push_back({at(i, 1), at(i, 2), at(i, 3)});
     list.maximum = m.supports.UpliftForceMax;
+    if (!m.supports.UpliftPossible)
+        list.notPossible = QStringLiteral("maximal erforderliche Kraft F-Trag: Nachweis nicht möglich");
     return list;
 }
 

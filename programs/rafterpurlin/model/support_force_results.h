@@ -15,6 +15,9 @@ struct SupportForceResults {
     // (≤ 0), anchoring force (≥ 0), kN.
     common::Array<float, 2> UpliftForces;
     float UpliftForceMax = 0;
+    // False when the wind areas could not be formed: the suction reactions
+    // then come from areas turned inside out and no force is worth showing.
+    bool UpliftPossible = true;
 };
 
 } // namespace rafterpurlin

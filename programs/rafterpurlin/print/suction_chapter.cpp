@@ -14,10 +14,20 @@ const QString kMaximum = QStringLiteral("maximal erforderliche Kraft F-Trag = ")
 const QString kPerpendicular = QStringLiteral("Die angegebenen Lasten wirken rechtwinklig zur Dachebene!");
 const QString kFormula = QStringLiteral("F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor");
 
+// Forces that could not be formed show no figure.
 QString uplift(const Model& m, int node, int j)
 {
+    if (!m.supports.UpliftPossible)
+        return QStringLiteral("---");
     const auto& f = m.supports.UpliftForces;
     return F(f.inRange(node, j) ? double(f(node, j)) : 0.0, "0.00");
+}
+
+QString maximumLine(const Model& m)
+{
+    if (!m.supports.UpliftPossible)
+        return QStringLiteral("maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich");
+    return kMaximum + F(m.supports.UpliftForceMax, "0.00") + QStringLiteral(" kN");
 }
 
 void printSuction(PurlinPrintout& p)
@@ -61,7 +71,7 @@ void printSuction(PurlinPrintout& p)
     }
     step([&] {
         setFont(c, 10);
-        printAt(c, 20, p.BlockY, kMaximum + F(m.supports.UpliftForceMax, "0.00") + QStringLiteral(" kN"));
+        printAt(c, 20, p.BlockY, maximumLine(m));
     });
     p.BlockY += 7;
     step([&] {
@@ -104,7 +114,7 @@ void reportSuction(ChapterOut& o)
         w.br();
     }
     w.br();
-    w << QStringLiteral("--> ") + kMaximum + F(m.supports.UpliftForceMax, "0.00") + QStringLiteral(" kN");
+    w << QStringLiteral("--> ") + maximumLine(m);
     w.br();
     w << QStringLiteral("--> ") + kPerpendicular;
     w.br();

@@ -773,6 +773,15 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         // shear and the bolt steel do without it.
         {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---", "--xx---"},
         {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---", "--x-x--"},
+        // A negative building height turns the wind areas inside out, and
+        // the hinge shears with them: no check is made and no stress shown;
+        // the fastener capacities take no force and stay.
+        {"negative building height", 2, [](Position& p) { p.BuildingHeight = -5; }, "-------", "---x---"},
+        {"negative building height, hung under", 3, [](Position& p) { p.BuildingHeight = -5; }, "-------",
+            "-----x-"},
+        {"negative building height, hooked", 4, [](Position& p) { p.BuildingHeight = -5; }, "-------", "----x--"},
+        {"negative building height, hooked hung under", 5, [](Position& p) { p.BuildingHeight = -5; }, "-------",
+            "------x"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);

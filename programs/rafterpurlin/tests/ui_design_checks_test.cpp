@@ -5,15 +5,20 @@
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/print/chapters.h"
 #include "programs/rafterpurlin/print/print_dialog.h"
+#include "programs/rafterpurlin/graphics/results_list_window.h"
+
+#include "families/roof/ui/uplift_results_window.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -261,6 +266,39 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesEveryCheckUnmade)
                           "Durchbiegung:  Nachweis nicht möglich", "Auflagerpressung:  Nachweis nicht möglich"})
         EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
     EXPECT_EQ(starting(page, QStringLiteral("Biegung:  eta =")), nullptr);
+}
+
+// The anchoring forces rest on the same wind reactions: none is shown, in
+// the printout, the report or the suction results window.
+TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnmade)
+{
+    Model& mm = m();
+    test::singleSpanC24Position(mm);
+    mm.in.HingeCount = 0;
+    mm.in.UpliftCheckOn = true;
+    mm.in.BuildingHeight = -5;
+    test::buildLoadsOfPosition(mm);
+    PurlinStages s;
+    ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None);
+    const platform::RecordingCanvas page = printChapter(SuctionCheckChapter, 40, [](PrintOptions&) {});
+    EXPECT_NE(text(page, QStringLiteral("maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich")), nullptr);
+    EXPECT_EQ(starting(page, QStringLiteral("maximal erforderliche Kraft F-Trag =")), nullptr);
+    QStringList cells;
+    for (const platform::RecordedPrimitive& p : page.primitives())
+        if (p.kind == Kind::Text && (p.p1.x() == 55 || p.p1.x() == 95 || p.p1.x() == 135))
+            cells << p.text;
+    EXPECT_EQ(cells, QStringList({"---", "---", "---", "---", "---", "---"}));
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral("1\t---\t\t\t---\t\t\t---\n2\t---\t\t\t---\t\t\t---\n\n"
+                                          "--> maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich\n")))
+        << t.toStdString();
+    roof::UpliftResultsWindow w(roof::purlinUpliftWindow(), [&mm] { return purlinUpliftList(mm); });
+    w.FillUpliftList();
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("maximal erforderliche Kraft F-Trag: Nachweis nicht möglich"));
+    ASSERT_EQ(w.ListView1->itemCount(), 2);
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 3; ++col)
+            EXPECT_EQ(w.ListView1->subItem(row, col), QStringLiteral("---")) << row << col;
 }
 
 TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
