@@ -190,7 +190,7 @@ void PrintSheathing(DiaphragmReport& r)
             if (material >= 1 && material <= SheathingMaterialNames().size())
                 materialLine = QStringLiteral("Material = ") + listEntry(SheathingMaterialNames(), material);
         } else {
-            const int row = one ? codeOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
+            const int row = one ? boardIndexOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
             if (r.st.Boards.contains(row))
                 materialLine = QStringLiteral("Material = ") + r.st.Boards.at(row).name();
         }

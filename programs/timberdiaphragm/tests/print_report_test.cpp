@@ -949,6 +949,46 @@ TEST_F(Report, UserMaterialWithoutABoardFailsTheShearCheck)
         EXPECT_TRUE(t.contains(QString::fromUtf8(line))) << line << "\n" << t.join(QLatin1Char('\n')).toStdString();
 }
 
+// A board index with a fraction names the row a whole-number conversion
+// gives, halves to the even one: 1,5 and 1,7 name board 2, 2,5 board 2, 2,6
+// board 3. Board n holds fv,k = 2n and kmod = 0,5 + 0,1 n at short-term in
+// NKL 1: board 2 gives fv,d = 0,7 x 4 / 1,3 = 2,154 N/mm².
+TEST_F(Report, BoardIndexWithAFractionNamesTheEvenRow)
+{
+    state.Boards.boards.clear();
+    for (int n = 1; n <= 3; ++n) {
+        SheathingMaterialRecord b;
+        for (int f = 2; f <= BoardFields; ++f)
+            b[f] = common::Cell(1.0);
+        b[SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Platte %1").arg(n));
+        b[SheathingMaterialRecord::BoardFvk] = common::Cell(2.0 * n);
+        b[SheathingMaterialRecord::BoardKmodNkl1Short] = common::Cell(0.5 + 0.1 * n);
+        state.Boards.boards.push_back(b);
+    }
+    state.Boards.BoardCount = 3;
+    const struct {
+        double index;
+        int board;
+    } cases[] = {{1.5, 2}, {1.7, 2}, {2.5, 2}, {2.6, 3}, {1.4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        position();
+        state.model.Sheathing1Material = common::Cell(13);
+        state.model.Sheathing1BoardIndex = common::Cell(c.index);
+        form->Zuweisen();
+        ASSERT_TRUE(RunCalculation(state));
+        EXPECT_FLOAT_EQ(state.Materials.KmodSheathing[0], float(0.5 + 0.1 * c.board));
+        EXPECT_NEAR(state.Materials.sheathing[0].Fvd, (0.5 + 0.1 * c.board) * 2 * c.board / 1.3, 1e-6);
+
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 30;
+        PrintSheathing(r);
+        EXPECT_TRUE(page.texts().contains(QStringLiteral("Material = Platte %1").arg(c.board)))
+            << page.texts().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // A fastener type that no capacity routine takes (9, from a file) leaves Rd
 // at 0 with nothing reduced: the Rd line has no note. The construction
 // rules refuse such a type before a run, so the layer is dispatched again

@@ -9,7 +9,7 @@ SheathingEntry sheathingFromModel(const Model& m)
     SheathingEntry e;
     e.single = m.SingleSheathing;
     e.freeEdges = m.FreePanelEdges.num() != 0;
-    e.layer[0] = {int(m.Sheathing1Material.num()), codeOf(m.Sheathing1BoardIndex), m.Sheathing1Thickness.num(),
+    e.layer[0] = {int(m.Sheathing1Material.num()), boardIndexOf(m.Sheathing1BoardIndex), m.Sheathing1Thickness.num(),
                   m.Sheathing1PanelWidth, m.Sheathing1PanelLength, codeOf(m.Sheathing1ServiceClass)};
     e.layer[1] = {m.Sheathing2Material, m.Sheathing2BoardIndex, double(m.Sheathing2Thickness),
                   m.Sheathing2PanelWidth, m.Sheathing2PanelLength, m.Sheathing2ServiceClass};
