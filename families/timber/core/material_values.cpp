@@ -123,6 +123,9 @@ void SetRibMaterialValues(const MaterialInput& in, MaterialValues& v)
         r.RibE005 = g.factor * g.e0mean;
         r.RibG05 = g.factor * g.gmean;
         r.RibBetaC = g.betaC;
+    } else {
+        // No grade: no values, rather than an earlier calculation's.
+        r = RibMaterialValues{};
     }
     const double k = v.KmodRib;
     r.RibFmd = k * r.RibFmk / kGammaM;

@@ -180,7 +180,9 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.ReservedRibValue2, kAnyNumber)});
     const BoxRange sheathing{1, double(SheathingMaterialNames().size())};
     // With one sheathing nothing reads the second one's material.
-    rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}).rounded(),
+    // A grade without a row has no values; the calculation then says which
+    // checks it cannot make.
+    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(),
               // A fraction names no board either.
               variant(m.Sheathing1Material, sheathing,
                       [&m] {

@@ -143,13 +143,25 @@ TEST(RibMaterial, GradeValuesAndDesignStrengths)
     EXPECT_DOUBLE_EQ(v.rib.RibDensity, 410);
     EXPECT_DOUBLE_EQ(v.rib.RibBetaC, 0.1);
 
-    // An unknown grade keeps the values; a longer duration lowers only fd.
-    in.RibMaterial = 14;
+    // A longer duration lowers only fd: 0.6 x 28 / 1.3.
     in.LoadDurationClass = 1;
     CalcKmod1(in, v);
     SetRibMaterialValues(in, v);
     EXPECT_DOUBLE_EQ(v.rib.RibDensity, 410);
     EXPECT_NEAR(v.rib.RibFmd, 0.6 * 28 / 1.3, 1e-6);
+
+    // A grade without a row has no values, not the last grade's.
+    for (int grade : {14, 0, -1, 20}) {
+        in.RibMaterial = 8;
+        SetRibMaterialValues(in, v);
+        ASSERT_DOUBLE_EQ(v.rib.RibDensity, 410);
+        in.RibMaterial = grade;
+        SetRibMaterialValues(in, v);
+        const RibMaterialValues& r = v.rib;
+        for (double value : {r.RibDensity, r.RibFmk, r.RibFc0k, r.RibFt0k, r.RibFc90k, r.RibE0Mean, r.RibE005,
+                             r.RibG05, r.RibE90Mean, r.RibBetaC, r.RibFmd, r.RibFc0d, r.RibFt0d, r.RibFc90d})
+            EXPECT_EQ(value, 0) << grade;
+    }
 }
 
 TEST(SheathingMaterial, StrengthsByCodeAndThickness)
