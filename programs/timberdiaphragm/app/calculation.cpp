@@ -12,7 +12,7 @@ namespace timberdiaphragm {
 
 namespace {
 
-int material1(const Model& m) { return int(m.Sheathing1Material.num()); }
+int material1(const Model& m) { return boardCodeOf(m.Sheathing1Material); }
 
 RuleLayerInput ruleLayer(const Model& m, int layer)
 {

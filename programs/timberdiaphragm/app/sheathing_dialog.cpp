@@ -127,7 +127,7 @@ void Form4::Form_Load()
     for (platform::ComboBox* list : {MaterialBox, Materialbox2})
         for (const QString& name : SheathingMaterialNames())
             list->AddItem(name);
-    MaterialBox->setListIndex(int(model_.Sheathing1Material.num()) - 1);
+    MaterialBox->setListIndex(boardCodeOf(model_.Sheathing1Material) - 1);
     Materialbox2->setListIndex(model_.Sheathing2Material - 1);
     fillBoardList(Combo1, boardIndexOf(model_.Sheathing1BoardIndex));
     fillBoardList(Combo2, model_.Sheathing2BoardIndex);

@@ -34,6 +34,12 @@ int codeOf(const Cell& c) { return clampedToInt(std::trunc(c.num())); }
 
 int boardIndexOf(const Cell& c) { return clampedToInt(platform::roundHalfEven(c.num())); }
 
+int boardCodeOf(const Cell& c)
+{
+    const double v = c.num();
+    return v == std::trunc(v) ? clampedToInt(v) : 0;
+}
+
 void applyNewFileValues(Model& m, const SiteDefaults& site)
 {
     const bool automatic = m.AutomaticWindLoads;

@@ -200,4 +200,7 @@ int codeOf(const common::Cell& c);
 // above.
 int boardIndexOf(const common::Cell& c);
 
+// The board code of a variant: a fraction names no board and gives 0.
+int boardCodeOf(const common::Cell& c);
+
 } // namespace timberdiaphragm

@@ -183,7 +183,7 @@ void PrintSheathing(DiaphragmReport& r)
         r.c.setFontSize(10);
         const bool one = layer == 1;
         r.subsectionHeading(one ? QStringLiteral("1.4.1 Beplankung 1 (oben)") : QStringLiteral("1.4.2 Beplankung 2 (unten)"));
-        const int material = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
+        const int material = one ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
         // A material code or board row outside its list leaves the line empty.
         QString materialLine;
         if (material < 13) {

@@ -963,6 +963,9 @@ TEST_F(Report, GradeOrBoardWithoutValuesFailsItsChecks)
     } cases[] = {
         {"rib grade 14", 14, 1},
         {"rib grade 0", 0, 1},
+        {"board code 14", 2, 14},
+        {"board code 7,5", 2, 7.5},
+        {"board code 0", 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -987,6 +990,17 @@ TEST_F(Report, GradeOrBoardWithoutValuesFailsItsChecks)
             // The chords have no strength to take their force.
             EXPECT_EQ(state.Checks.x.ChordCompression, 10);
             EXPECT_EQ(state.Checks.x.ChordTension, 10);
+        } else {
+            EXPECT_EQ(v.KmodSheathing[0], 0);
+            EXPECT_EQ(v.KmodConnection[0], 0);
+            EXPECT_EQ(v.sheathing[0].Fvd, 0);
+            EXPECT_EQ(v.sheathing[0].Fcd, 0);
+            EXPECT_EQ(v.sheathing[0].Fmd, 0);
+            EXPECT_EQ(v.sheathing[0].Density, 0);
+            EXPECT_EQ(v.sheathing[0].GMean, 0);
+            // The board carries no shear: fv,0,d = 0 against sv,0,d = 3,75 N/mm.
+            EXPECT_EQ(state.Checks.capacities.ShearCapacity0, 0);
+            EXPECT_EQ(state.Checks.x.Shear0, 10);
         }
         EXPECT_FALSE(state.Checks.AllChecksPassed);
         for (double eta : {double(state.Checks.x.Shear0), double(state.Checks.x.Shear90),

@@ -164,6 +164,32 @@ TEST(RibMaterial, GradeValuesAndDesignStrengths)
     }
 }
 
+// A board code without a board, after OSB/3 15 mm (kmod 0.9, fv,d 4.708):
+// the layer's factor and values are 0, not that board's.
+TEST(SheathingMaterial, CodeWithoutABoardLeavesNoValues)
+{
+    for (int code : {14, 0, -1, 20}) {
+        for (int layer : {1, 2}) {
+            MaterialInput in = layer1(1, 15);
+            in.layers[1] = in.layers[0];
+            MaterialValues v;
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            const std::size_t i = std::size_t(layer - 1);
+            ASSERT_NEAR(v.sheathing[i].Fvd, 4.708, 1e-3);
+            in.layers[i].Material = code;
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            EXPECT_EQ(v.KmodSheathing[i], 0) << code << " " << layer;
+            EXPECT_EQ(v.KmodConnection[i], 0) << code << " " << layer;
+            EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << code << " " << layer;
+            const SheathingMaterialValues& s = v.sheathing[i];
+            for (double value : {s.Fvk, s.Fck, s.Fmk, s.Density, s.GMean, s.G05, s.UnitWeight, s.Fvd, s.Fcd, s.Fmd})
+                EXPECT_EQ(value, 0) << code << " " << layer;
+        }
+    }
+}
+
 TEST(SheathingMaterial, StrengthsByCodeAndThickness)
 {
     struct Case {
