@@ -102,6 +102,8 @@ void CalcKmod(const MaterialInput& in, int layer, MaterialValues& v)
         board = particle;
     else if (l.Material == 13)
         board = freeBoard;
+    else
+        board = 0; // no board: no factor, rather than an earlier board's
     // A negative factor (a user board may hold one) has no root: the
     // connection gets none rather than an earlier calculation's.
     const double product = double(v.KmodRib) * double(board);
@@ -123,6 +125,9 @@ void SetRibMaterialValues(const MaterialInput& in, MaterialValues& v)
         r.RibE005 = g.factor * g.e0mean;
         r.RibG05 = g.factor * g.gmean;
         r.RibBetaC = g.betaC;
+    } else {
+        // No grade: no values, rather than an earlier calculation's.
+        r = RibMaterialValues{};
     }
     const double k = v.KmodRib;
     r.RibFmd = k * r.RibFmk / kGammaM;
@@ -218,6 +223,9 @@ void SetSheathingMaterialValues(const MaterialInput& in, int layer, MaterialValu
         s.Fvk = st.fvk;
         s.Fck = st.fck;
         s.Fmk = st.fmk;
+    } else {
+        // No board: no values, rather than an earlier calculation's.
+        s = SheathingMaterialValues{};
     }
     const double k = v.KmodSheathing[std::size_t(layer - 1)];
     s.Fvd = k * s.Fvk / kGammaM;

@@ -12,7 +12,7 @@ namespace timberdiaphragm {
 
 namespace {
 
-int material1(const Model& m) { return int(m.Sheathing1Material.num()); }
+int material1(const Model& m) { return boardCodeOf(m.Sheathing1Material); }
 
 RuleLayerInput ruleLayer(const Model& m, int layer)
 {
@@ -164,7 +164,7 @@ void fastenerLayer(const DiaphragmState& s, int layer, FastenerLayerInput& in)
     const bool first = layer == 1;
     in.Sheathing = layer;
     in.Material = first ? material1(m) : m.Sheathing2Material;
-    in.Board = userBoardRow(s.Boards, first ? codeOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex);
+    in.Board = userBoardRow(s.Boards, first ? boardIndexOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex);
     in.d = first ? m.FastenerDiameter1 : m.FastenerDiameter2;
     in.fuk = first ? m.FastenerTensileStrength1 : m.FastenerTensileStrength2;
     in.t = first ? m.Sheathing1ThicknessValue : m.Sheathing2ThicknessValue;
@@ -195,7 +195,7 @@ MaterialInput materialInput(const DiaphragmState& s)
     in.layers[0].Thickness = m.Sheathing1ThicknessValue;
     // The file keeps a fraction here: only a plain 1 selects NKL 1.
     in.layers[0].ServiceClass = m.Sheathing1ServiceClass.num() == 1 ? 1 : 2;
-    in.layers[0].Board = userBoardValues(s.Boards, codeOf(m.Sheathing1BoardIndex));
+    in.layers[0].Board = userBoardValues(s.Boards, boardIndexOf(m.Sheathing1BoardIndex));
     in.layers[1].Material = m.Sheathing2Material;
     in.layers[1].Thickness = m.Sheathing2ThicknessValue;
     in.layers[1].ServiceClass = m.Sheathing2ServiceClass;

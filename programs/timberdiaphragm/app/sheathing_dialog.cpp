@@ -127,9 +127,9 @@ void Form4::Form_Load()
     for (platform::ComboBox* list : {MaterialBox, Materialbox2})
         for (const QString& name : SheathingMaterialNames())
             list->AddItem(name);
-    MaterialBox->setListIndex(int(model_.Sheathing1Material.num()) - 1);
+    MaterialBox->setListIndex(boardCodeOf(model_.Sheathing1Material) - 1);
     Materialbox2->setListIndex(model_.Sheathing2Material - 1);
-    fillBoardList(Combo1, codeOf(model_.Sheathing1BoardIndex));
+    fillBoardList(Combo1, boardIndexOf(model_.Sheathing1BoardIndex));
     fillBoardList(Combo2, model_.Sheathing2BoardIndex);
     MaterialBox_Click();
     Materialbox2_Click();
@@ -165,7 +165,7 @@ void Form4::BoardDeleted(int number)
 {
     // The position's numbers follow the boards that moved up, so that none
     // names another board; the lists are refilled when the manager closes.
-    model_.Sheathing1BoardIndex = common::Cell(shiftedBoardIndex(codeOf(model_.Sheathing1BoardIndex), number));
+    model_.Sheathing1BoardIndex = common::Cell(shiftedBoardIndex(boardIndexOf(model_.Sheathing1BoardIndex), number));
     model_.Sheathing2BoardIndex = std::int16_t(shiftedBoardIndex(model_.Sheathing2BoardIndex, number));
 }
 

@@ -1,5 +1,7 @@
 #include "programs/timberdiaphragm/model/model.h"
 
+#include "platform/core/number_format.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -15,14 +17,27 @@ Model::Model()
     applyNewFileValues(*this, SiteDefaults{});
 }
 
-int codeOf(const Cell& c)
+namespace {
+
+int clampedToInt(double v)
 {
-    const double v = std::trunc(c.num());
     if (!(v > double(std::numeric_limits<int>::min())))
         return std::numeric_limits<int>::min();
     if (v >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     return int(v);
+}
+
+} // namespace
+
+int codeOf(const Cell& c) { return clampedToInt(std::trunc(c.num())); }
+
+int boardIndexOf(const Cell& c) { return clampedToInt(platform::roundHalfEven(c.num())); }
+
+int boardCodeOf(const Cell& c)
+{
+    const double v = c.num();
+    return v == std::trunc(v) ? clampedToInt(v) : 0;
 }
 
 void applyNewFileValues(Model& m, const SiteDefaults& site)

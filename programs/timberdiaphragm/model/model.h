@@ -195,4 +195,12 @@ void applyNewFileValues(Model& m, const SiteDefaults& site);
 // and table.
 int codeOf(const common::Cell& c);
 
+// The row of the user's board list a board index names: a fraction rounds
+// half to even, as a whole-number conversion takes it; beyond an int as
+// above.
+int boardIndexOf(const common::Cell& c);
+
+// The board code of a variant: a fraction names no board and gives 0.
+int boardCodeOf(const common::Cell& c);
+
 } // namespace timberdiaphragm

@@ -178,26 +178,10 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.ReservedRibValue1, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber),
               F::number(m.ReservedRibValue2, kAnyNumber)});
-    const BoxRange sheathing{1, double(SheathingMaterialNames().size())};
-    // With one sheathing nothing reads the second one's material.
-    rec.read({F::number(m.RibMaterial, {1, double(RibMaterialNames().size())}).rounded(),
-              // A fraction names no board either.
-              variant(m.Sheathing1Material, sheathing,
-                      [&m] {
-                          const double code = m.Sheathing1Material.num();
-                          return code == std::trunc(code)
-                                     ? QString()
-                                     : QStringLiteral("Das Material der Beplankung 1 ist keine ganze Zahl.");
-                      }),
-              F::number(m.Sheathing2Material, kAnyInt16).rounded(),
-              F::checkBox(m.SingleSheathing).refuseIf([&m, sheathing] {
-                  const int code = m.Sheathing2Material;
-                  return m.SingleSheathing || (code >= sheathing.min && code <= sheathing.max)
-                             ? QString()
-                             : QStringLiteral("Das Material der Beplankung 2 liegt außerhalb des zulässigen "
-                                              "Bereichs von 1 bis %1.")
-                                   .arg(int(sheathing.max));
-              })});
+    // A grade or board code that names no row has no values; the
+    // calculation then says which checks it cannot make.
+    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), variant(m.Sheathing1Material, kAnyNumber),
+              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.ReservedSheathingFlag1), F::checkBox(m.ReservedSheathingFlag2),
               variant(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});

@@ -236,8 +236,8 @@ void writeSheathingBlock(W& w, const DiaphragmState& s, int n)
 {
     const Model& m = s.model;
     const bool one = n == 1;
-    const int code = one ? int(m.Sheathing1Material.num()) : m.Sheathing2Material;
-    const int board = one ? codeOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
+    const int code = one ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
+    const int board = one ? boardIndexOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
     // Like the ribs' class: a fraction from a file converts as a whole number.
     const QString nkl = U("Nutzungsklasse für Beplankung %1: NKL ").arg(n);
     line(w, materialLine(s, code, board));

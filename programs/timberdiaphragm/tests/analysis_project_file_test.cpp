@@ -270,8 +270,8 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
         {0, 1, "\"abc\"", false, 0},
         {0, 1, "\"6.8\"", false, 0},       // a point is no decimal mark under the comma
         {16, 1, "\"5\"", true, 5},         // sheathing material
-        {16, 1, "#TRUE#", false, 0},       // -1: no material
-        {16, 1, "\"7,5\"", false, 0},      // between two codes
+        {16, 1, "#TRUE#", true, -1},       // -1: no board's values
+        {16, 1, "\"7,5\"", true, 7.5},     // between two codes: no board's values
         {17, 2, "\"15\"", true, 15},       // thickness t
         {18, 0, "#FALSE#", true, 0},       // rib service class
         {18, 0, "\"abc\"", true, 0},       // only shown, never worked with
@@ -665,13 +665,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 34"},
                       RefusedFile{"LoadDurationClassBeyondInt16", 22, "32768", ProjectFileRead::Unreadable,
                                   "Zeile 23"},
-                      // Two sheathings: the second one's material has no values.
-                      RefusedFile{"SecondSheathingMaterial99", 16, "2,1,99,#FALSE#", ProjectFileRead::Unreadable,
-                                  "Zeile 17"},
-                      RefusedFile{"SecondSheathingMaterial0", 16, "2,1,0,0", ProjectFileRead::Unreadable,
-                                  "Zeile 17"},
-                      RefusedFile{"SheathingMaterialFraction", 16, "2,7.5,1,#TRUE#", ProjectFileRead::Unreadable,
-                                  "Zeile 17"},
                       // A value behind the last one (a decimal comma splitting "1,5") or a line merged into
                       // the next: the values would stand off their place.
                       RefusedFile{"ValueBehindTheLastValue", 35, "0,0,#FALSE#,1,1,5", ProjectFileRead::Unreadable,
@@ -862,13 +855,16 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
         {64, 4, "-32768", true, "second board below 1"},
         {47, 0, "6", true, "load duration class 6: no k,mod, the checks fail"},
         // Refused codes and values.
-        {41, 0, "14", false, "rib material"},
-        {41, 1, "0", false, "sheathing material"},
-        {41, 1, "1.5", false, "sheathing material between two codes: no board's values"},
+        {41, 0, "14", true, "rib grade without values: the checks cannot be made"},
+        {41, 0, "-32768", true, "rib grade below 1"},
+        {41, 1, "0", true, "sheathing material 0: no board's values"},
+        {41, 1, "1.5", true, "sheathing material between two codes: no board's values"},
+        {41, 1, "1E10", true, "sheathing material beyond an int"},
         {41, 1, "12.0", true, "sheathing material written with a point"},
         {41, 2, "0", true, "second sheathing's material, one sheathing: nothing reads it"},
         {41, 2, "99", true, "second sheathing's material, one sheathing"},
         {41, 2, "32768", false, "second sheathing's material beyond a 16-bit field"},
+        {41, 0, "32768", false, "rib grade beyond a 16-bit field"},
         {58, 0, "3", false, "point load direction 3 with a force: printed, acting nowhere"},
         {58, 0, "0", false, "point load direction 0 with a force"},
         {58, 0, "1.5", false, "point load direction 1,5 with a force"},
@@ -892,6 +888,37 @@ TEST(DiaphragmProjectFile, ValuesBeyondTheInputBoxesAreTaken)
                       common::testing::numberOf(c.value))
                 << c.what;
         }
+    }
+}
+
+// Two sheathings whose boards name no row of the board list open as they
+// stand; the calculation gives those layers no values.
+TEST(DiaphragmProjectFile, SheathingCodesWithoutABoardOpenAsTheyStand)
+{
+    const struct {
+        const char* line;
+        double material1;
+        std::int16_t material2;
+    } cases[] = {
+        {"2,1,99,#FALSE#", 1, 99},
+        {"2,1,0,0", 1, 0},
+        {"2,7.5,1,#FALSE#", 7.5, 1},
+        {"2,14,-4,#FALSE#", 14, -4},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        l[16] = c.line;
+        Model m = newPosition();
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded)
+            << c.line << ": " << report.reason.toStdString();
+        EXPECT_FALSE(m.SingleSheathing) << c.line;
+        EXPECT_EQ(m.Sheathing1Material.num(), c.material1) << c.line;
+        EXPECT_EQ(m.Sheathing2Material, c.material2) << c.line;
+        const QList<QByteArray> saved = projectFileBytes(m, p).split('\n');
+        ASSERT_GT(saved.size(), 16);
+        EXPECT_EQ(common::testing::numberOf(common::testing::fieldsOf(saved[16]).value(1)), c.material1) << c.line;
     }
 }
 

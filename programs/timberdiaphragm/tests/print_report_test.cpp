@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -947,6 +948,118 @@ TEST_F(Report, UserMaterialWithoutABoardFailsTheShearCheck)
                              "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 10,00 > 1,00 !!!",
                              "--> Achtung, es werden nicht alle Nachweise erfüllt!"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(line))) << line << "\n" << t.join(QLatin1Char('\n')).toStdString();
+}
+
+// A rib grade or a board code that names no row of its table has no values:
+// after a run with C24 and OSB/3 15 mm (fv,d = 0,9 x 6,8 / 1,3 = 4,708) the
+// layer or the ribs get 0, not that run's values, and the checks built on
+// them fail instead of passing. No figure comes out NaN.
+TEST_F(Report, GradeOrBoardWithoutValuesFailsItsChecks)
+{
+    const struct {
+        const char* what;
+        int rib;
+        double board;
+    } cases[] = {
+        {"rib grade 14", 14, 1},
+        {"rib grade 0", 0, 1},
+        {"board code 14", 2, 14},
+        {"board code 7,5", 2, 7.5},
+        {"board code 0", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        position();
+        state.model.RibMaterial = 2;
+        state.model.Sheathing1Material = common::Cell(1);
+        ASSERT_NO_FATAL_FAILURE(calculate());
+        ASSERT_TRUE(state.Checks.AllChecksPassed);
+        ASSERT_NEAR(state.Materials.sheathing[0].Fvd, 4.708, 1e-3);
+        ASSERT_NEAR(state.Materials.rib.RibFmd, 16.615, 1e-3);
+        state.model.RibMaterial = std::int16_t(c.rib);
+        state.model.Sheathing1Material = common::Cell(c.board);
+        form->Zuweisen();
+        ASSERT_TRUE(RunCalculation(state));
+        const MaterialValues& v = state.Materials;
+        if (c.rib != 2) {
+            EXPECT_EQ(v.rib.RibDensity, 0);
+            EXPECT_EQ(v.rib.RibFmd, 0);
+            EXPECT_EQ(v.rib.RibFc0d, 0);
+            EXPECT_EQ(v.rib.RibFt0d, 0);
+            EXPECT_EQ(v.rib.RibE0Mean, 0);
+            // The chords have no strength to take their force.
+            EXPECT_EQ(state.Checks.x.ChordCompression, 10);
+            EXPECT_EQ(state.Checks.x.ChordTension, 10);
+        } else {
+            EXPECT_EQ(v.KmodSheathing[0], 0);
+            EXPECT_EQ(v.KmodConnection[0], 0);
+            EXPECT_EQ(v.sheathing[0].Fvd, 0);
+            EXPECT_EQ(v.sheathing[0].Fcd, 0);
+            EXPECT_EQ(v.sheathing[0].Fmd, 0);
+            EXPECT_EQ(v.sheathing[0].Density, 0);
+            EXPECT_EQ(v.sheathing[0].GMean, 0);
+            // The board carries no shear: fv,0,d = 0 against sv,0,d = 3,75 N/mm.
+            EXPECT_EQ(state.Checks.capacities.ShearCapacity0, 0);
+            EXPECT_EQ(state.Checks.x.Shear0, 10);
+        }
+        EXPECT_FALSE(state.Checks.AllChecksPassed);
+        for (double eta : {double(state.Checks.x.Shear0), double(state.Checks.x.Shear90),
+                           double(state.Checks.x.ShearCombined), double(state.Checks.x.ChordCompression),
+                           double(state.Checks.x.ChordTension), double(state.Checks.x.EdgeRib),
+                           double(state.Checks.UtilizationSheathingBending)})
+            EXPECT_FALSE(std::isnan(eta));
+
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 30;
+        PrintChecks(r);
+        r.PrintY = r.PageBreakY = 30;
+        PrintSummary(r);
+        const QStringList t = page.texts();
+        EXPECT_TRUE(t.contains(QStringLiteral("--> Achtung, es werden nicht alle Nachweise erfüllt!")));
+        for (const QString& line : t)
+            EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
+    }
+}
+
+// A board index with a fraction names the row a whole-number conversion
+// gives, halves to the even one: 1,5 and 1,7 name board 2, 2,5 board 2, 2,6
+// board 3. Board n holds fv,k = 2n and kmod = 0,5 + 0,1 n at short-term in
+// NKL 1: board 2 gives fv,d = 0,7 x 4 / 1,3 = 2,154 N/mm².
+TEST_F(Report, BoardIndexWithAFractionNamesTheEvenRow)
+{
+    state.Boards.boards.clear();
+    for (int n = 1; n <= 3; ++n) {
+        SheathingMaterialRecord b;
+        for (int f = 2; f <= BoardFields; ++f)
+            b[f] = common::Cell(1.0);
+        b[SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Platte %1").arg(n));
+        b[SheathingMaterialRecord::BoardFvk] = common::Cell(2.0 * n);
+        b[SheathingMaterialRecord::BoardKmodNkl1Short] = common::Cell(0.5 + 0.1 * n);
+        state.Boards.boards.push_back(b);
+    }
+    state.Boards.BoardCount = 3;
+    const struct {
+        double index;
+        int board;
+    } cases[] = {{1.5, 2}, {1.7, 2}, {2.5, 2}, {2.6, 3}, {1.4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        position();
+        state.model.Sheathing1Material = common::Cell(13);
+        state.model.Sheathing1BoardIndex = common::Cell(c.index);
+        form->Zuweisen();
+        ASSERT_TRUE(RunCalculation(state));
+        EXPECT_FLOAT_EQ(state.Materials.KmodSheathing[0], float(0.5 + 0.1 * c.board));
+        EXPECT_NEAR(state.Materials.sheathing[0].Fvd, (0.5 + 0.1 * c.board) * 2 * c.board / 1.3, 1e-6);
+
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 30;
+        PrintSheathing(r);
+        EXPECT_TRUE(page.texts().contains(QStringLiteral("Material = Platte %1").arg(c.board)))
+            << page.texts().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // A fastener type that no capacity routine takes (9, from a file) leaves Rd

@@ -143,13 +143,51 @@ TEST(RibMaterial, GradeValuesAndDesignStrengths)
     EXPECT_DOUBLE_EQ(v.rib.RibDensity, 410);
     EXPECT_DOUBLE_EQ(v.rib.RibBetaC, 0.1);
 
-    // An unknown grade keeps the values; a longer duration lowers only fd.
-    in.RibMaterial = 14;
+    // A longer duration lowers only fd: 0.6 x 28 / 1.3.
     in.LoadDurationClass = 1;
     CalcKmod1(in, v);
     SetRibMaterialValues(in, v);
     EXPECT_DOUBLE_EQ(v.rib.RibDensity, 410);
     EXPECT_NEAR(v.rib.RibFmd, 0.6 * 28 / 1.3, 1e-6);
+
+    // A grade without a row has no values, not the last grade's.
+    for (int grade : {14, 0, -1, 20}) {
+        in.RibMaterial = 8;
+        SetRibMaterialValues(in, v);
+        ASSERT_DOUBLE_EQ(v.rib.RibDensity, 410);
+        in.RibMaterial = grade;
+        SetRibMaterialValues(in, v);
+        const RibMaterialValues& r = v.rib;
+        for (double value : {r.RibDensity, r.RibFmk, r.RibFc0k, r.RibFt0k, r.RibFc90k, r.RibE0Mean, r.RibE005,
+                             r.RibG05, r.RibE90Mean, r.RibBetaC, r.RibFmd, r.RibFc0d, r.RibFt0d, r.RibFc90d})
+            EXPECT_EQ(value, 0) << grade;
+    }
+}
+
+// A board code without a board, after OSB/3 15 mm (kmod 0.9, fv,d 4.708):
+// the layer's factor and values are 0, not that board's.
+TEST(SheathingMaterial, CodeWithoutABoardLeavesNoValues)
+{
+    for (int code : {14, 0, -1, 20}) {
+        for (int layer : {1, 2}) {
+            MaterialInput in = layer1(1, 15);
+            in.layers[1] = in.layers[0];
+            MaterialValues v;
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            const std::size_t i = std::size_t(layer - 1);
+            ASSERT_NEAR(v.sheathing[i].Fvd, 4.708, 1e-3);
+            in.layers[i].Material = code;
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            EXPECT_EQ(v.KmodSheathing[i], 0) << code << " " << layer;
+            EXPECT_EQ(v.KmodConnection[i], 0) << code << " " << layer;
+            EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << code << " " << layer;
+            const SheathingMaterialValues& s = v.sheathing[i];
+            for (double value : {s.Fvk, s.Fck, s.Fmk, s.Density, s.GMean, s.G05, s.UnitWeight, s.Fvd, s.Fcd, s.Fmd})
+                EXPECT_EQ(value, 0) << code << " " << layer;
+        }
+    }
 }
 
 TEST(SheathingMaterial, StrengthsByCodeAndThickness)

@@ -9,7 +9,7 @@ SheathingEntry sheathingFromModel(const Model& m)
     SheathingEntry e;
     e.single = m.SingleSheathing;
     e.freeEdges = m.FreePanelEdges.num() != 0;
-    e.layer[0] = {int(m.Sheathing1Material.num()), codeOf(m.Sheathing1BoardIndex), m.Sheathing1Thickness.num(),
+    e.layer[0] = {boardCodeOf(m.Sheathing1Material), boardIndexOf(m.Sheathing1BoardIndex), m.Sheathing1Thickness.num(),
                   m.Sheathing1PanelWidth, m.Sheathing1PanelLength, codeOf(m.Sheathing1ServiceClass)};
     e.layer[1] = {m.Sheathing2Material, m.Sheathing2BoardIndex, double(m.Sheathing2Thickness),
                   m.Sheathing2PanelWidth, m.Sheathing2PanelLength, m.Sheathing2ServiceClass};
@@ -111,7 +111,7 @@ FastenerContext fastenerContextFromModel(const Model& m)
 {
     FastenerContext c;
     c.single = m.SingleSheathing;
-    c.material1 = int(m.Sheathing1Material.num());
+    c.material1 = boardCodeOf(m.Sheathing1Material);
     c.material2 = m.Sheathing2Material;
     c.ribHeight = m.EdgeRibHeight;
     // The calculation input's copies, as the main window's preparation made
@@ -127,7 +127,7 @@ FastenerDialogSetup fastenerSetupFromModel(Model& m, std::function<void()> zuwei
     s.entry = fastenersFromModel(m);
     s.context = fastenerContextFromModel(m);
     const QStringList& names = SheathingMaterialNames();
-    const int m1 = int(m.Sheathing1Material.num()), m2 = m.Sheathing2Material;
+    const int m1 = boardCodeOf(m.Sheathing1Material), m2 = m.Sheathing2Material;
     if (m1 >= 1 && m1 <= names.size())
         s.materialName1 = names.at(m1 - 1);
     if (m2 >= 1 && m2 <= names.size())
