@@ -216,7 +216,7 @@ void CheckDeflections(Model& m)
     m.res.EtaDeflection = std::max({d.EtaDeflQInstField, d.EtaDeflNetFinField, d.EtaDeflFinField,
                                     d.EtaDeflQInstCantilever, d.EtaDeflNetFinCantilever, d.EtaDeflFinCantilever});
     // Without stiffness there are no deflection lines to check.
-    if (!(p.E0Mean > 0 || p.E0Mean < 0) || !windAreasFormed(m))
+    if (!(p.E0Mean > 0 || p.E0Mean < 0) || !designWindFormed(m))
         m.res.DeflectionPossible = false;
     m.res.MaxDeflectionField = d.FieldDeflFin;
     m.res.MaxDeflectionCantilever = d.CantileverDeflFin;

@@ -224,7 +224,7 @@ void hingeJoints(Model& m, bool enlargedWasher)
 // take no force, stay on their lines.
 void unmakeUnderUnformedWind(Model& m)
 {
-    if (windAreasFormed(m))
+    if (designWindFormed(m))
         return;
     HingeJointResults& r = m.hinges;
     const int type = m.in.HingeJointType;

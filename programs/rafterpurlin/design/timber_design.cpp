@@ -41,6 +41,15 @@ bool windAreasFormed(const Model& m)
     return !roof::windAreasNotPossible(m.in.BuildingHeight, m.TotalLength);
 }
 
+bool designWindFormed(const Model& m)
+{
+    // Only an edge purlin under the pressures of the areas carries end
+    // zones in the design wind case; every other purlin takes one pressure
+    // on the whole length, which no building height or length changes.
+    const bool endZones = m.in.EdgePurlin != 0 && m.in.ConstantWindOn == 0;
+    return !endZones || windAreasFormed(m);
+}
+
 void DesignCrossSection(Model& m)
 {
     const Position& p = m.in;
@@ -120,7 +129,7 @@ void DesignCrossSection(Model& m)
     } else if (tz == 0 && ty == 0) {
         r.ShearPossible = true;
     }
-    if (!windAreasFormed(m)) {
+    if (!designWindFormed(m)) {
         r.EtaBending = r.EtaShear = 0;
         r.BendingPossible = r.ShearPossible = false;
     }
@@ -194,7 +203,7 @@ void CheckAxialCompression(Model& m)
     Results& r = m.res;
     r.EtaCompression = 0;
     r.CompressionPossible = false;
-    if (!windAreasFormed(m))
+    if (!designWindFormed(m))
         return;
     const bool accidental =
         p.NorthLowlandSnow && c.AccidentalGoverns && (c.GoverningCombination == 2 || c.GoverningCombination == 4);

@@ -16,6 +16,9 @@ double bendingHeightFactor(const Model& m);
 // The widths of the wind areas can be formed: no negative building height
 // or length.
 bool windAreasFormed(const Model& m);
+// The design wind case, which bending, shear, deflection, buckling and the
+// hinge joints take, holds no area turned inside out.
+bool designWindFormed(const Model& m);
 // Biaxial bending and shear of the section for the governing forces.
 void DesignCrossSection(Model& m);
 // Compression perpendicular to the grain at every support.

@@ -718,6 +718,11 @@ TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
 // joint. Made: notch, then HingeEta1..6 ('x' made).
 TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
 {
+    auto belowGround = [](Position& p) { p.BuildingHeight = -5; };
+    auto edgeBelowGround = [](Position& p) {
+        p.BuildingHeight = -5;
+        p.EdgePurlin = -1;
+    };
     const struct {
         const char* what;
         int type;
@@ -773,15 +778,19 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
         // shear and the bolt steel do without it.
         {"gamma,M 0", 2, [](Position& p) { p.GammaM = 0; }, "---x---", "--xx---"},
         {"negative gamma,M", 3, [](Position& p) { p.GammaM = -1.3f; }, "---x---", "--x-x--"},
-        // A negative building height turns the wind areas inside out, and
-        // the hinge shears with them: no check is made and no stress shown;
-        // the fastener capacities take no force and stay.
-        {"negative building height", 2, [](Position& p) { p.BuildingHeight = -5; }, "-------", "---x---"},
-        {"negative building height, hung under", 3, [](Position& p) { p.BuildingHeight = -5; }, "-------",
-            "-----x-"},
-        {"negative building height, hooked", 4, [](Position& p) { p.BuildingHeight = -5; }, "-------", "----x--"},
-        {"negative building height, hooked hung under", 5, [](Position& p) { p.BuildingHeight = -5; }, "-------",
-            "------x"},
+        // A negative building height turns the end zones inside out, and
+        // with them the hinge shears of an edge purlin: no check is made and
+        // no stress shown; the fastener capacities take no force and stay.
+        // Any other purlin takes no end zone in the design wind case: its
+        // checks stay made.
+        {"negative building height, edge purlin", 2, edgeBelowGround, "-------", "---x---"},
+        {"negative building height, edge purlin hung under", 3, edgeBelowGround, "-------", "-----x-"},
+        {"negative building height, edge purlin hooked", 4, edgeBelowGround, "-------", "----x--"},
+        {"negative building height, edge purlin hooked hung under", 5, edgeBelowGround, "-------", "------x"},
+        {"negative building height", 2, belowGround, "xxxx---", "-xxx---"},
+        {"negative building height, hung under", 3, belowGround, "xxxxxx-", "-xx-xx-"},
+        {"negative building height, hooked", 4, belowGround, "xxxxx--", "-xxxx--"},
+        {"negative building height, hooked hung under", 5, belowGround, "xxxxxxx", "-xxx-xx"},
     };
     auto joint = [](int type) {
         Model m = hingedPurlin(type, 3, 1);

@@ -241,31 +241,61 @@ TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
     }
 }
 
-// A negative building height turns e = min(2h, l) negative, and the wind
-// areas with it: no check under wind can be made, and none passes.
-TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesEveryCheckUnmade)
+// A negative building height turns e = min(2h, l) negative, and the end
+// zones with it. The design wind case carries end zones only on an edge
+// purlin: there no check under it can be made. Any other purlin takes W(1)
+// on its whole length, so its checks come out as for a positive height;
+// the bearing, whose wind case takes the zones, stays unmade for both.
+TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnmade)
 {
-    Model& mm = m();
-    test::singleSpanC24Position(mm);
-    mm.in.SupportWidth(1) = mm.in.SupportWidth(2) = 12;
-    mm.in.HingeCount = 0;
-    mm.in.AxialForceNd = 10;
-    mm.in.BuildingHeight = -5;
-    test::buildLoadsOfPosition(mm);
-    PurlinStages s;
-    ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None);
-    EXPECT_TRUE(mm.AnalysisValid);
-    const ResultLabels l = resultLabels(mm);
-    EXPECT_EQ(l[4].text, QStringLiteral("Biegung: Nachweis nicht möglich"));
-    EXPECT_EQ(l[1].text, QStringLiteral("Querkraft: Nachweis nicht möglich"));
-    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung: Nachweis nicht möglich"));
-    EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich"));
-    EXPECT_EQ(l[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
-    const platform::RecordingCanvas page = print(40);
-    for (const char* t : {"Biegung:  Nachweis nicht möglich", "Querkraft:  Nachweis nicht möglich",
-                          "Durchbiegung:  Nachweis nicht möglich", "Auflagerpressung:  Nachweis nicht möglich"})
-        EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
-    EXPECT_EQ(starting(page, QStringLiteral("Biegung:  eta =")), nullptr);
+    // By hand, as for the single span: bending 0,99, shear 0,33, w,fin
+    // 0,99. Buckling under Nd 10 kN over 4 m, E0,05 = 2/3 · 11000: λrel,z
+    // = 173,2/π · √(21/7333) = 2,950, kz = 5,117, kc,z = 0,1075;
+    // η = 0,0781/(1,4538 · 0,1075) + 0,7 · 1,3289/1,6615 + 0,4686/1,6615
+    // = 0,4996 + 0,5599 + 0,2820 = 1,3415.
+    struct Case {
+        const char* what;
+        Int16 edge;
+        bool made;
+    };
+    for (const Case& c : {Case{"inner purlin", 0, true}, Case{"edge purlin", -1, false}}) {
+        Model& mm = m();
+        test::singleSpanC24Position(mm);
+        mm.in.SupportWidth(1) = mm.in.SupportWidth(2) = 12;
+        mm.in.HingeCount = 0;
+        mm.in.AxialForceNd = 10;
+        mm.in.BuildingHeight = -5;
+        mm.in.EdgePurlin = c.edge;
+        test::buildLoadsOfPosition(mm);
+        PurlinStages s;
+        ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None) << c.what;
+        EXPECT_TRUE(mm.AnalysisValid) << c.what;
+        const ResultLabels l = resultLabels(mm);
+        EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich")) << c.what;
+        const platform::RecordingCanvas page = print(40);
+        EXPECT_NE(starting(page, QStringLiteral("Auflagerpressung:  Nachweis nicht möglich")), nullptr) << c.what;
+        if (c.made) {
+            EXPECT_TRUE(l[4].text.startsWith(QStringLiteral("Biegung:  eta = 0,99"))) << l[4].text.toStdString();
+            EXPECT_TRUE(l[1].text.startsWith(QStringLiteral("Querkraft:  eta = 0,33"))) << l[1].text.toStdString();
+            EXPECT_TRUE(l[3].text.startsWith(QStringLiteral("Durchbiegung:  max.eta = 0,99")))
+                << l[3].text.toStdString();
+            EXPECT_TRUE(l[8].text.startsWith(QStringLiteral("Knicknachweis:  max.eta = 1,34")))
+                << l[8].text.toStdString();
+            EXPECT_NEAR(mm.res.EtaCompression, 1.3415, 0.001);
+            for (const char* t : {"Biegung:  eta = 0,99 < 1,00", "Querkraft:  eta = 0,33 < 1,00",
+                                  "Durchbiegung :  max.eta = 0,99 < 1,00"})
+                EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
+        } else {
+            EXPECT_EQ(l[4].text, QStringLiteral("Biegung: Nachweis nicht möglich"));
+            EXPECT_EQ(l[1].text, QStringLiteral("Querkraft: Nachweis nicht möglich"));
+            EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung: Nachweis nicht möglich"));
+            EXPECT_EQ(l[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
+            for (const char* t : {"Biegung:  Nachweis nicht möglich", "Querkraft:  Nachweis nicht möglich",
+                                  "Durchbiegung:  Nachweis nicht möglich"})
+                EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
+            EXPECT_EQ(starting(page, QStringLiteral("Biegung:  eta =")), nullptr);
+        }
+    }
 }
 
 // The anchoring forces rest on the same wind reactions: none is shown, in
