@@ -99,7 +99,7 @@ using roof::BoxSpec;
 using roof::frame;
 using roof::makeBox;
 
-// The cantilevers take no negative length.
+// A cantilever of 0 or less adds no member and no length.
 const BoxSpec kTextbox1[4] = {
     {"Kragarm links =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},
     {"Kragarm rechts =", "m", kCantileverBox.min, kCantileverBox.max, "0.00", 7},

@@ -123,11 +123,11 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
-// stands (a span, section or E0,mean below 0 or a gamma,M not above 0
-// stops the run with its message, and one of 0 leaves the solver an
-// unstable system; a support, strength or deflection limit the checks
-// cannot take, or a negative building height, makes them say "nicht
-// möglich"; a file without spans opens
+// stands (a span or section below 0 or a gamma,M not above 0 stops the
+// run with its message, a negative E0,mean bends the lines as it stands,
+// and one of 0 leaves the solver an unstable system; a support, strength
+// or deflection limit the checks cannot take, or a negative building
+// height, makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
 // and is computed and saved as 0, and so is a material beyond the list,
