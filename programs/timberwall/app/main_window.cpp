@@ -71,7 +71,6 @@ platform::ValueBox2* wallBox(QWidget* parent, const QString& name, const QString
     b->setDimlabelwidth(third ? 500 : 300);
     b->setMinvalue(lo);
     b->setMaxvalue(hi);
-    b->setPrec(QStringLiteral("0.0##"));
     platform::FontSpec f;
     f.bold = true;
     b->setFont(platform::screenFont(f));

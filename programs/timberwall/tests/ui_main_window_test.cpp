@@ -46,7 +46,7 @@ TEST_F(WallStartUp, StartValuesUnderTheProjectDialog)
     EXPECT_EQ(form->Textbox1[0]->value(), 5.0);
     EXPECT_EQ(form->Textbox1[1]->value(), 2.5);
     EXPECT_EQ(form->Textbox1[2]->value(), 0.625);
-    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("5,0"));
+    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("5"));
     EXPECT_EQ(form->Textbox1[1]->text(), QStringLiteral("2,5"));
     EXPECT_EQ(form->Textbox1[2]->text(), QStringLiteral("0,625"));
     EXPECT_EQ(state.model.WallLength, 5.0);
@@ -94,6 +94,26 @@ TEST_F(WallWindow, TheBoxesInTheFrameShowTheirOwnFont)
     }
     EXPECT_TRUE(form->Frame4->font().bold() && form->Frame4->font().italic());
     EXPECT_DOUBLE_EQ(form->Frame4->font().pointSizeF(), 8.25);
+}
+
+// The fields have no display format: a value is taken and shown as typed.
+TEST_F(WallWindow, AFieldTakesTheValueAsTyped)
+{
+    const struct {
+        int box;
+        const char* typed;
+        double value;
+    } cases[] = {{0, "5,23456", 5.23456}, {1, "2,6789", 2.6789}, {2, "0,6255", 0.6255}};
+    for (const auto& c : cases) {
+        platform::ValueBox2* box = form->Textbox1[std::size_t(c.box)];
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromLatin1(c.typed));
+        edit->setModified(true);
+        ASSERT_TRUE(box->commitEntry()) << c.typed;
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.typed;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+    }
 }
 
 TEST_F(WallWindow, LeavingAFieldTakesItIntoTheWall)
