@@ -178,14 +178,18 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
         p.PagePosition = p.LineY;
     }
     // The rules of the combinations hold whatever the loads; only the
-    // reactions cannot be given. A cantilever's list carries the heading.
+    // reactions cannot be given, so the note takes the place of the head and
+    // foot blocks: under the head block's heading where the column has a
+    // head support, else where the foot block would start.
     if (const QString row = unusableInput(m); !row.isEmpty()) {
-        p.blockStart(230);
-        if (m.SystemKind != 2) {
-            boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"));
-            setFont(p.c, 8);
+        if (hasHeadSupport(m)) {
+            p.blockStart(230);
+            boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach): "));
             p.LineY += 5;
+        } else {
+            p.blockStart(240);
         }
+        setFont(p.c, 8);
         printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
         p.LineY += 8;
         p.PagePosition = p.LineY;

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace steelcolumn;
 using platform::RecordedPrimitive;
@@ -1210,27 +1211,40 @@ TEST(Design, AnInputTheCalculationCannotTakeIsNamedInPlaceOfEveryResult)
     }
 }
 
-// The design-reaction chapter of a column of negative height, begun at 215:
-// a cantilever's chapter opens with its combination list, which starts a
-// new page from 200 (its heading then at 30 on page 2, the ten rules from 35
-// to 62, 3 mm apart, the note 5 below the list at 70); a column with a head
-// support opens with its head block, which stays on the page below 230,
-// the note 5 below its heading.
+// The design-reaction chapter of a column of negative height. A cantilever
+// opens with its combination list, which starts a new page from 200: begun
+// at 215 its heading stands at 30 on page 2, the ten rules from 35 to 62,
+// 3 mm apart, and the list ends at 65 + 5 = 70. The note stands where the
+// reaction tables would: a free cantilever's in place of its foot block,
+// which stays on the page below 240; a column with a head support keeps the
+// head block's heading (with its trailing blank), which stays on the page
+// below 230, and the note 5 below it. Begun at 195 a cantilever's list ends
+// at 195 + 5 + 30 + 5 = 235: a free cantilever's note stays at 235 on page 1,
+// a held cantilever's head heading moves to 30 on page 2.
 TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
 {
+    const QString list = QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):");
+    const QString head = list + QStringLiteral(" ");
+    const QString note = QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!");
     const struct {
         const char* what;
         int system;
         bool headOnly;
-        int page;
-        double y;
-        int rules;
+        double begin;
+        int listPage; // 0: no combination list
+        double listY;
+        int headPage; // 0: no head heading
+        double headY;
+        int notePage;
         double noteY;
     } cases[] = {
-        {"free cantilever", 2, false, 2, 30, 10, 70},
-        {"cantilever held at its head", 2, true, 2, 30, 10, 70},
-        {"pendulum column", 1, false, 1, 215, 0, 220},
-        {"Euler case 3", 4, false, 1, 215, 0, 220},
+        {"free cantilever", 2, false, 215, 2, 30, 0, 0, 2, 70},
+        {"cantilever held at its head", 2, true, 215, 2, 30, 2, 70, 2, 75},
+        {"pendulum column", 1, false, 215, 0, 0, 1, 215, 1, 220},
+        {"Euler case 3", 4, false, 215, 0, 0, 1, 215, 1, 220},
+        {"free cantilever, list ending at 235", 2, false, 195, 1, 195, 0, 0, 1, 235},
+        {"held cantilever, list ending at 235", 2, true, 195, 1, 195, 2, 30, 2, 35},
+        {"pendulum column begun at 230", 1, false, 230, 0, 0, 2, 30, 2, 35},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -1240,19 +1254,27 @@ TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
         m.HeldAtHeadOnly = k.headOnly;
         runCaseS2(j, [](Model& s) { s.ColumnHeight = -4; });
         ColumnPrintout& p = j.p();
-        p.PagePosition = 215;
+        p.PagePosition = k.begin;
         PrintCombinationSupportReactions(p);
-        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):"), k.page), 20,
-                  k.y);
-        EXPECT_EQ(j.count(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):")), 1);
+        EXPECT_EQ(j.count(list), k.listPage > 0 ? 1 : 0);
+        EXPECT_EQ(j.count(head), k.headPage > 0 ? 1 : 0);
+        for (const auto& [t, page, y] : {std::tuple{list, k.listPage, k.listY}, std::tuple{head, k.headPage, k.headY}})
+            if (page > 0) {
+                const RecordedPrimitive* r = j.text(t, page);
+                EXPECT_AT(r, 20, y);
+                EXPECT_EQ(r->font.size, 10);
+                EXPECT_TRUE(r->font.bold);
+            }
         int rules = 0;
         for (const auto& r : j.c.primitives())
             rules += r.kind == Kind::Text && r.text.startsWith(QStringLiteral("LFK Nr."));
-        EXPECT_EQ(rules, k.rules);
-        if (k.rules > 0)
-            EXPECT_AT(j.textStarting(QStringLiteral("LFK Nr.10: ")), 20, k.y + 5 + 9 * 3);
-        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!"), k.page), 20,
-                  k.noteY);
+        EXPECT_EQ(rules, k.listPage > 0 ? 10 : 0);
+        if (k.listPage > 0)
+            EXPECT_AT(j.textStarting(QStringLiteral("LFK Nr.10: ")), 20, k.listY + 5 + 9 * 3);
+        const RecordedPrimitive* r = j.text(note, k.notePage);
+        EXPECT_AT(r, 20, k.noteY);
+        EXPECT_EQ(r->font.size, 8);
+        EXPECT_FALSE(r->font.bold);
         EXPECT_DOUBLE_EQ(p.PagePosition, k.noteY + 8);
     }
 }
