@@ -19,7 +19,7 @@ void ComputeUpliftForces(Model& m)
     const FrameResults& r = m.results;
     s.UpliftForces.redim(common::Bounds{1, std::max(b.NodeCount, 1)}, common::Bounds{1, 3});
     s.UpliftForceMax = 0;
-    s.UpliftPossible = windAreasFormed(m);
+    s.UpliftPossible = upliftWindFormed(m);
     if (!s.UpliftPossible)
         return;
     for (int i = 1; i <= b.NodeCount; ++i) {

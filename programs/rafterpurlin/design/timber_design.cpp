@@ -50,6 +50,15 @@ bool designWindFormed(const Model& m)
     return !endZones || windAreasFormed(m);
 }
 
+bool upliftWindFormed(const Model& m)
+{
+    // The wind at 90 degrees carries the gable zones on every pitched roof;
+    // on a flat roof only an edge purlin under the pressures of the areas
+    // takes end zones there, and the case at 180 degrees stays empty.
+    const bool endZones = !m.FlatRoof || (m.in.EdgePurlin != 0 && m.in.ConstantWindOn == 0);
+    return !endZones || windAreasFormed(m);
+}
+
 void DesignCrossSection(Model& m)
 {
     const Position& p = m.in;
@@ -147,7 +156,10 @@ void CheckBearingPressure(Model& m)
     d.BearingLength.redim(Bounds{1, std::max(n + 1, 1)});
     r.EtaBearing = 0;
     r.BearingPossible = true;
-    if (!windAreasFormed(m)) {
+    // The support forces take a wind case whose end zones, as those of the
+    // design wind case, lie only on an edge purlin under area pressures; the
+    // strength takes the kmod of the design wind case.
+    if (!designWindFormed(m)) {
         r.BearingPossible = false;
         return;
     }

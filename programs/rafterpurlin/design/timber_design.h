@@ -19,6 +19,8 @@ bool windAreasFormed(const Model& m);
 // The design wind case, which bending, shear, deflection, buckling and the
 // hinge joints take, holds no area turned inside out.
 bool designWindFormed(const Model& m);
+// The wind cases the anchoring forces take hold no area turned inside out.
+bool upliftWindFormed(const Model& m);
 // Biaxial bending and shear of the section for the governing forces.
 void DesignCrossSection(Model& m);
 // Compression perpendicular to the grain at every support.

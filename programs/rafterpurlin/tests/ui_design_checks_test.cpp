@@ -245,14 +245,15 @@ TEST_F(DesignChecksTest, AValueOnlySomeChecksReadLeavesOnlyThoseUnmade)
 // zones with it. The design wind case carries end zones only on an edge
 // purlin: there no check under it can be made. Any other purlin takes W(1)
 // on its whole length, so its checks come out as for a positive height;
-// the bearing, whose wind case takes the zones, stays unmade for both.
+// so does its bearing, whose wind case takes no end zone on it either.
 TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnmade)
 {
     // By hand, as for the single span: bending 0,99, shear 0,33, w,fin
     // 0,99. Buckling under Nd 10 kN over 4 m, E0,05 = 2/3 · 11000: λrel,z
     // = 173,2/π · √(21/7333) = 2,950, kz = 5,117, kc,z = 0,1075;
     // η = 0,0781/(1,4538 · 0,1075) + 0,7 · 1,3289/1,6615 + 0,4686/1,6615
-    // = 0,4996 + 0,5599 + 0,2820 = 1,3415.
+    // = 0,4996 + 0,5599 + 0,2820 = 1,3415. Bearing 4,5359 kN on 15 · 8 cm:
+    // 0,378 N/mm² against 0,9 · 2,5 / 1,3 = 1,731 → 0,218 → 0,21.
     struct Case {
         const char* what;
         Int16 edge;
@@ -271,10 +272,10 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnma
         ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None) << c.what;
         EXPECT_TRUE(mm.AnalysisValid) << c.what;
         const ResultLabels l = resultLabels(mm);
-        EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich")) << c.what;
         const platform::RecordingCanvas page = print(40);
-        EXPECT_NE(starting(page, QStringLiteral("Auflagerpressung:  Nachweis nicht möglich")), nullptr) << c.what;
         if (c.made) {
+            EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung:  max.eta = 0,21 < 1,00"));
+            EXPECT_NE(starting(page, QStringLiteral("Auflagerpressung:  max.eta = 0,21 < 1,00")), nullptr);
             EXPECT_TRUE(l[4].text.startsWith(QStringLiteral("Biegung:  eta = 0,99"))) << l[4].text.toStdString();
             EXPECT_TRUE(l[1].text.startsWith(QStringLiteral("Querkraft:  eta = 0,33"))) << l[1].text.toStdString();
             EXPECT_TRUE(l[3].text.startsWith(QStringLiteral("Durchbiegung:  max.eta = 0,99")))
@@ -286,6 +287,8 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnma
                                   "Durchbiegung :  max.eta = 0,99 < 1,00"})
                 EXPECT_NE(starting(page, QString::fromUtf8(t)), nullptr) << t;
         } else {
+            EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich"));
+            EXPECT_NE(starting(page, QStringLiteral("Auflagerpressung:  Nachweis nicht möglich")), nullptr);
             EXPECT_EQ(l[4].text, QStringLiteral("Biegung: Nachweis nicht möglich"));
             EXPECT_EQ(l[1].text, QStringLiteral("Querkraft: Nachweis nicht möglich"));
             EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung: Nachweis nicht möglich"));
@@ -298,37 +301,83 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnma
     }
 }
 
-// The anchoring forces rest on the same wind reactions: none is shown, in
-// the printout, the report or the suction results window.
-TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnmade)
+// The anchoring forces rest on the wind at 90 and 180 degrees. On a pitched
+// roof that wind always carries the gable zones, which a negative building
+// height turns inside out: none is shown, in the printout, the report or the
+// suction results window. On a flat roof only an edge purlin under area
+// pressures takes end zones there; any other purlin gets its forces as for a
+// positive height.
+TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnderEndZonesUnmade)
 {
-    Model& mm = m();
-    test::singleSpanC24Position(mm);
-    mm.in.HingeCount = 0;
-    mm.in.UpliftCheckOn = true;
-    mm.in.BuildingHeight = -5;
-    test::buildLoadsOfPosition(mm);
-    PurlinStages s;
-    ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None);
-    const platform::RecordingCanvas page = printChapter(SuctionCheckChapter, 40, [](PrintOptions&) {});
-    EXPECT_NE(text(page, QStringLiteral("maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich")), nullptr);
-    EXPECT_EQ(starting(page, QStringLiteral("maximal erforderliche Kraft F-Trag =")), nullptr);
-    QStringList cells;
-    for (const platform::RecordedPrimitive& p : page.primitives())
-        if (p.kind == Kind::Text && (p.p1.x() == 55 || p.p1.x() == 95 || p.p1.x() == 135))
-            cells << p.text;
-    EXPECT_EQ(cells, QStringList({"---", "---", "---", "---", "---", "---"}));
-    const QString t = report();
-    EXPECT_TRUE(t.contains(QStringLiteral("1\t---\t\t\t---\t\t\t---\n2\t---\t\t\t---\t\t\t---\n\n"
-                                          "--> maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich\n")))
-        << t.toStdString();
-    roof::UpliftResultsWindow w(roof::purlinUpliftWindow(), [&mm] { return purlinUpliftList(mm); });
-    w.FillUpliftList();
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("maximal erforderliche Kraft F-Trag: Nachweis nicht möglich"));
-    ASSERT_EQ(w.ListView1->itemCount(), 2);
-    for (int row = 1; row <= 2; ++row)
-        for (int col = 1; col <= 3; ++col)
-            EXPECT_EQ(w.ListView1->subItem(row, col), QStringLiteral("---")) << row << col;
+    // By hand, flat roof at 0°, q = 2,0 kN/m², area I with cpe -0,6 (or a
+    // constant -1,2 kN/m²): -1,2 kN/m on 4 m, -2,4 kN at each support. Dead
+    // load 0,85 + 0,16 · 0,08 · 6 = 0,9268 kN/m, 1,8536 kN per support,
+    // g = 0,8 · 1,8536 = 1,4829 kN; F = 1,5 · 2,4 - 0,9 · 1,4829 = 2,2654 kN.
+    struct Case {
+        const char* what;
+        bool flat;
+        Int16 edge;
+        Int16 constant;
+        bool made;
+    };
+    for (const Case& c : {Case{"pitched roof", false, 0, 0, false}, Case{"flat roof", true, 0, 0, true},
+                          Case{"flat roof, edge purlin", true, -1, 0, false},
+                          Case{"flat roof, edge purlin, constant wind", true, -1, -1, true}}) {
+        Model& mm = m();
+        test::singleSpanC24Position(mm);
+        mm.in.HingeCount = 0;
+        mm.in.UpliftCheckOn = true;
+        mm.in.BuildingHeight = -5;
+        mm.in.EdgePurlin = c.edge;
+        if (c.flat) {
+            mm.in.RoofPitch = 0;
+            mm.FlatRoof = true;
+            mm.in.FlatRoofArea = 2;
+            mm.in.VelocityPressure = 2.0f;
+            mm.in.ConstantWindOn = c.constant;
+            mm.in.ConstantWindPressure = -1.2f;
+        }
+        test::buildLoadsOfPosition(mm);
+        PurlinStages s;
+        ASSERT_EQ(runCalculation(mm, s).stop, RunStop::None) << c.what;
+        const platform::RecordingCanvas page = printChapter(SuctionCheckChapter, 40, [](PrintOptions&) {});
+        QStringList cells;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && (p.p1.x() == 55 || p.p1.x() == 95 || p.p1.x() == 135))
+                cells << p.text;
+        const QString t = report();
+        roof::UpliftResultsWindow w(roof::purlinUpliftWindow(), [&mm] { return purlinUpliftList(mm); });
+        w.FillUpliftList();
+        ASSERT_EQ(w.ListView1->itemCount(), 2) << c.what;
+        if (c.made) {
+            EXPECT_TRUE(mm.supports.UpliftPossible) << c.what;
+            for (int node : {1, 2}) {
+                EXPECT_NEAR(mm.supports.UpliftForces(node, 1), 1.4829, 5e-4) << c.what << node;
+                EXPECT_NEAR(mm.supports.UpliftForces(node, 2), -2.4, 5e-4) << c.what << node;
+                EXPECT_NEAR(mm.supports.UpliftForces(node, 3), 2.2654, 5e-4) << c.what << node;
+            }
+            EXPECT_NEAR(mm.supports.UpliftForceMax, 2.2654, 5e-4) << c.what;
+            EXPECT_NE(text(page, QStringLiteral("maximal erforderliche Kraft F-Trag = 2,27 kN")), nullptr) << c.what;
+            EXPECT_FALSE(cells.contains(QStringLiteral("---"))) << c.what;
+            EXPECT_FALSE(t.contains(QStringLiteral("Nachweis nicht möglich"))) << c.what;
+            EXPECT_FALSE(w.Label2->text().contains(QStringLiteral("nicht möglich"))) << c.what;
+            for (int row = 1; row <= 2; ++row)
+                EXPECT_NE(w.ListView1->subItem(row, 3), QStringLiteral("---")) << c.what << row;
+            continue;
+        }
+        EXPECT_NE(text(page, QStringLiteral("maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich")), nullptr)
+            << c.what;
+        EXPECT_EQ(starting(page, QStringLiteral("maximal erforderliche Kraft F-Trag =")), nullptr) << c.what;
+        EXPECT_EQ(cells, QStringList({"---", "---", "---", "---", "---", "---"})) << c.what;
+        EXPECT_TRUE(t.contains(QStringLiteral("1\t---\t\t\t---\t\t\t---\n2\t---\t\t\t---\t\t\t---\n\n"
+                                              "--> maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich\n")))
+            << c.what << t.toStdString();
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("maximal erforderliche Kraft F-Trag: Nachweis nicht möglich"))
+            << c.what;
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= 3; ++col)
+                EXPECT_EQ(w.ListView1->subItem(row, col), QStringLiteral("---")) << c.what << row << col;
+    }
 }
 
 TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
