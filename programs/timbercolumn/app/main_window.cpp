@@ -922,9 +922,10 @@ bool Form1::saveFile(bool carryOn)
     QString error;
     QString failed = path;
     const QString transfer = loadTransferFileName(path);
-    // No transfer for a negative height or a load row the calculation
-    // cannot take: the foot values would be wrong.
-    const bool noTransfer = !unusableInput(model()).isEmpty();
+    // No transfer for a negative height with loads or a load row the
+    // calculation cannot take: the foot values would be wrong. Without
+    // loads they are 0 at any height.
+    const bool noTransfer = resultsGap(model()) != nullptr;
     std::vector<platform::FileToSave> files{{path, dataFileBytes(model())}};
     if (!noTransfer)
         files.push_back({transfer, common::loadTransferBytes(loadTransferOf(model()))});

@@ -13,6 +13,7 @@ void checkFire(Model& m, Member member)
 {
     DesignResults& d = m.design;
     d.FireStrengthMissing = false;
+    d.FireCompressed = false;
     if (d.CharringRateMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!");
         m.ResultLineRed[5] = false;
@@ -66,6 +67,7 @@ void checkFire(Model& m, Member member)
             bucklingGap = bucklingGap || !formed(o);
         }
     }
+    d.FireCompressed = compressed;
     d.FireStrengthMissing = bucklingGap || (stressGap && !compressed);
     if (d.FireStrengthMissing) {
         m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");

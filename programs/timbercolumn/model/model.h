@@ -132,6 +132,7 @@ struct DesignResults {
     const char* FireBucklingRefused = nullptr;
     // Fire design: the checks.
     bool FireStrengthMissing = false; // the fire checks were refused
+    bool FireCompressed = false; // a fire combination presses the column
     double EtaFireStress = 0, EtaFireBuckling = 0;
     int GoverningFireCombination = 1, GoverningFireDesignCase = 0;
     double GoverningFireMomentY = 0, GoverningFireMomentZAtMaxY = 0, GoverningFireMomentZ = 0,

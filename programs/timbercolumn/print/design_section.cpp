@@ -142,6 +142,21 @@ QString etaText(double eta, const char* over, const char* equal, const char* und
 const QString kNoBuckling =
     QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!");
 
+void printBucklingLine(ColumnPrintout& p, double buckling, const char* bucklingRefused, const QString& accidental)
+{
+    platform::PagedCanvas& c = p.c;
+    if (bucklingRefused)
+        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", bucklingRefused));
+    else if (!p.m.design.BucklingCheckNeeded)
+        printAt(c, 20, p.CurrentLineY, kNoBuckling);
+    else
+        boldText(c, 20, p.CurrentLineY,
+                 QStringLiteral("Ausnutzung Knicken: ") + etaText(buckling, " > 1,00 !!!", " = 1,00", " < 1,00")
+                     + accidental,
+                 buckling > 1);
+    p.CurrentLineY += 6;
+}
+
 // The stress and buckling lines of the cold or the fire checks; a refused
 // check names why, and accidental follows the cold lines only.
 void printUtilisations(ColumnPrintout& p, double stress, const char* stressRefused, double buckling,
@@ -158,16 +173,7 @@ void printUtilisations(ColumnPrintout& p, double stress, const char* stressRefus
                      + caseText(m, m.design.GoverningDesignCase) + accidental,
                  stress > 1);
     p.CurrentLineY += 5;
-    if (bucklingRefused)
-        boldText(c, 20, p.CurrentLineY, refusedLine("Ausnutzung Knicken", bucklingRefused));
-    else if (!m.design.BucklingCheckNeeded)
-        printAt(c, 20, p.CurrentLineY, kNoBuckling);
-    else
-        boldText(c, 20, p.CurrentLineY,
-                 QStringLiteral("Ausnutzung Knicken: ") + etaText(buckling, " > 1,00 !!!", " = 1,00", " < 1,00")
-                     + accidental,
-                 buckling > 1);
-    p.CurrentLineY += 6;
+    printBucklingLine(p, buckling, bucklingRefused, accidental);
 }
 
 } // namespace
@@ -418,12 +424,11 @@ void PrintFireDesign(ColumnPrintout& p)
     c.Line(20, p.CurrentLineY - 1, 160, p.CurrentLineY - 1, 0x000000);
     // The fire checks keep no design case: the line names the governing
     // cold combination's.
-    if (!note.isEmpty() && !d.BucklingCheckNeeded) {
-        // Without compression the buckling line needs no strength.
+    if (!note.isEmpty() && !d.FireCompressed) {
+        // Without compression in fire the buckling line needs no strength.
         boldText(c, 20, p.CurrentLineY, note);
         p.CurrentLineY += 5;
-        printAt(c, 20, p.CurrentLineY, kNoBuckling);
-        p.CurrentLineY += 6;
+        printBucklingLine(p, d.EtaFireBuckling, resultsGap(m), QString());
     } else if (!note.isEmpty()) {
         boldText(c, 20, p.CurrentLineY, note);
         p.CurrentLineY += 11;

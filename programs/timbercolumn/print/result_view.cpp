@@ -354,13 +354,21 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
                    d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
                    d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
                   "0.00", m.Fc0k >= 0, note.isEmpty() && forcesKnown);
-    if (!note.isEmpty() && !d.BucklingCheckNeeded) {
-        // Without compression the buckling line needs no strength.
+    if (!note.isEmpty() && !d.FireCompressed) {
+        // Without compression in fire the buckling line needs no strength.
         w.bold(true);
         w << note;
         w.bold(false);
         w.br();
-        w << "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+        if (!forcesKnown) {
+            w.bold(true);
+            w << refusedLine("Ausnutzung Knicken", resultsGap(m));
+            w.bold(false);
+        } else if (w << "Ausnutzung Knicken:"; !d.BucklingCheckNeeded) {
+            w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+        } else {
+            etaPhrase(w, d.EtaFireBuckling);
+        }
         w.br();
     } else if (!note.isEmpty()) {
         w.bold(true);

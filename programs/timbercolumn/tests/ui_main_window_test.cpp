@@ -611,6 +611,47 @@ TEST_F(Timbercolumn, AnInputTheCalculationCannotTakeWritesNoLoadTransfer)
     }
 }
 
+// A negative column on which nothing acts hands zero foot values on; with
+// its self weight on, the uplift is a force and no transfer file is written.
+TEST_F(Timbercolumn, ANegativeColumnWithoutLoadsWritesZeroFootValues)
+{
+    const struct {
+        const char* what;
+        bool selfWeight;
+        const char* line;
+        bool written;
+    } cases[] = {
+        {"self weight off", false, "Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!", true},
+        {"self weight on", true, "Spannungen: kein Nachweis möglich (H < 0)!", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model f;
+        f.ColumnHeight = -2.5f;
+        f.IncludeSelfWeight = c.selfWeight;
+        f.NodeLoadCount = 0;
+        const QString path = file(QStringLiteral("ohne.ps3"));
+        const QString transfer = file(QStringLiteral("ohne.abc"));
+        writeAll(path, dataFileBytes(f));
+        writeAll(transfer, "old");
+        form->DataSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(m().ColumnHeight, -2.5f);
+        EXPECT_EQ(m().ResultLines[0], QString::fromUtf8(c.line));
+        form->mnuFSave_Click();
+        EXPECT_EQ(form->DataSaved(), 1);
+        ASSERT_EQ(QFileInfo::exists(transfer), c.written);
+        if (!c.written)
+            continue;
+        common::LoadTransfer back;
+        ASSERT_EQ(common::readLoadTransferBytes(readAll(transfer), back), common::LoadTransferRead::Complete);
+        for (int a = 1; a <= 4; ++a)
+            for (double v : back.foot[std::size_t(a)])
+                EXPECT_EQ(v, 0.0) << "action " << a;
+    }
+}
+
 TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)
 {
     ASSERT_TRUE(platform::test::showActive(form.get()));

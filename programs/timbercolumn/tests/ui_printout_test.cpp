@@ -955,34 +955,52 @@ TEST(TimberPrintout, NoLayoutShowsNoChecks)
     }
 }
 
-// A column in tension only, without ft,0,k: the fire stress check cannot be
-// made, but with no compression the buckling line needs no strength; the
-// note stands for the stress line alone, 5 mm above the buckling line.
-TEST(TimberPrintout, MissingFireStrengthWithoutCompressionKeepsTheNoBucklingLine)
+// Without ft,0,k the fire stress check of a column pulled in fire cannot be
+// made, but with no compression in fire the buckling line needs no
+// strength; the note stands for the stress line alone, 5 mm above the
+// buckling line. Pulled cold as well, no buckling check is needed; with G
+// -10 kN and Q 20 kN the cold 1,0 G + 1,5 Q = 20 kN presses, while the fire
+// combinations take psi Q <= 0,5 * 20 kN and press with none: eta 0.
+TEST(TimberPrintout, MissingFireStrengthWithoutCompressionInFireKeepsTheBucklingLine)
 {
-    Model m = testing::column();
-    m.FireDesign = true;
-    m.FireDuration = 1;
-    m.FireExposureSides = 2;
-    m.Ft0k = 0;
-    computeSectionAndMaterialValues(m);
-    m.Ft0k = 0;
-    testing::nodeLoad(m, 1, 1, 1, -20);
-    m = designed(m);
-    ASSERT_TRUE(m.design.FireStrengthMissing);
-    ASSERT_FALSE(m.design.BucklingCheckNeeded);
-    Job j(m);
-    PrintFireDesign(j.at(40));
-    const auto* note = j.text(QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!"));
-    const auto* none
-        = j.text(QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"));
-    ASSERT_NE(note, nullptr);
-    ASSERT_NE(none, nullptr);
-    EXPECT_NEAR(none->p1.y() - note->p1.y(), 5, 1e-6);
-    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00") + QStringLiteral(" [-]")),
-              nullptr);
-    EXPECT_NEAR(j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00")
-                       + QStringLiteral(" [-]"))->p1.y() - none->p1.y(), 6 + 4 + 4 + 5, 1e-6);
+    const struct {
+        const char* what;
+        float g, q;
+        bool coldCompressed;
+        const char* line;
+    } cases[] = {
+        {"tension only", -20, 0, false,
+         "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"},
+        {"pressed cold only", -10, 20, true, "Ausnutzung Knicken: max.eta = 0,00 < 1,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = testing::column();
+        m.IncludeSelfWeight = false;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        m.Ft0k = 0;
+        computeSectionAndMaterialValues(m);
+        m.Ft0k = 0;
+        testing::nodeLoad(m, 1, 1, 1, c.g);
+        if (c.q != 0)
+            testing::nodeLoad(m, 1, 1, 4, c.q);
+        m = designed(m);
+        ASSERT_TRUE(m.design.FireStrengthMissing);
+        ASSERT_EQ(m.design.BucklingCheckNeeded, c.coldCompressed);
+        Job j(m);
+        PrintFireDesign(j.at(40));
+        const auto* note = j.text(QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!"));
+        const auto* line = j.text(QString::fromUtf8(c.line));
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->p1.y() - note->p1.y(), 5, 1e-6);
+        const auto* kfi
+            = j.text(QStringLiteral("k,fi = ") + platform::formatNumber(m.design.Kfi, "0.00") + QStringLiteral(" [-]"));
+        ASSERT_NE(kfi, nullptr);
+        EXPECT_NEAR(kfi->p1.y() - line->p1.y(), 6 + 4 + 4 + 5, 1e-6);
+    }
 }
 
 // A column in tension only needs neither fc,0,k nor fm,k: with both below 0

@@ -353,43 +353,60 @@ TEST(ResultReport, BucklingVerdicts)
     EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
 }
 
-// A column in tension only, without ft,0,k: the fire stress check cannot be
-// made, but with no compression the buckling line needs no strength. The
-// note stands in bold for the stress line alone; the buckling line follows
-// it, not bold.
-TEST(ResultReport, MissingFireStrengthWithoutCompressionKeepsTheNoBucklingLine)
+// Without ft,0,k the fire stress check of a column pulled in fire cannot be
+// made, but with no compression in fire the buckling line needs no
+// strength. The note stands in bold for the stress line alone; the buckling
+// line follows it, not bold. Pulled cold as well, no buckling check is
+// needed; with G -10 kN and Q 20 kN the cold 1,0 G + 1,5 Q = 20 kN presses,
+// while the fire combinations take psi Q <= 0,5 * 20 kN and press with none.
+TEST(ResultReport, MissingFireStrengthWithoutCompressionInFireKeepsTheBucklingLine)
 {
-    Model m = testing::column();
-    m.FireDesign = true;
-    m.FireDuration = 1;
-    m.FireExposureSides = 2;
-    m.Ft0k = 0;
-    computeSectionAndMaterialValues(m);
-    m.Ft0k = 0;
-    testing::nodeLoad(m, 1, 1, 1, -20);
-    testing::design(m);
-    ASSERT_TRUE(m.design.FireStrengthMissing);
-    ASSERT_FALSE(m.design.BucklingCheckNeeded);
-    platform::RichTextBox box;
-    BuildResultView(box, m, {});
-    const QString t = box.Text();
-    const QString note = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!\n");
-    const QString none
-        = QStringLiteral("Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n");
-    const QString fire = t.mid(t.indexOf(QStringLiteral("Brandbemessung nach DIN 4102-22")));
-    ASSERT_TRUE(fire.contains(note + none)) << fire.toStdString();
-    EXPECT_EQ(fire.count(note), 1);
-    EXPECT_FALSE(fire.contains(QStringLiteral("Ausnutzung Spannung")));
-    EXPECT_FALSE(fire.contains(QStringLiteral("massg. LFK")));
-    EXPECT_TRUE(fire.contains(none + QStringLiteral("\n")) && fire.contains(QStringLiteral("\nk,fi = 1,25 [-]\n")))
-        << fire.toStdString();
-    const int at = int(t.indexOf(note + none));
-    box.setSelStart(at + 4);
-    box.setSelLength(10);
-    EXPECT_TRUE(box.SelBold());
-    box.setSelStart(at + int(note.size()) + 2);
-    box.setSelLength(10);
-    EXPECT_FALSE(box.SelBold());
+    const struct {
+        const char* what;
+        float g, q;
+        bool coldCompressed;
+        const char* line;
+    } cases[] = {
+        {"tension only", -20, 0, false,
+         "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n"},
+        {"pressed cold only", -10, 20, true, "Ausnutzung Knicken: max.eta = 0,00 < 1,00\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = testing::column();
+        m.IncludeSelfWeight = false;
+        m.FireDesign = true;
+        m.FireDuration = 1;
+        m.FireExposureSides = 2;
+        m.Ft0k = 0;
+        computeSectionAndMaterialValues(m);
+        m.Ft0k = 0;
+        testing::nodeLoad(m, 1, 1, 1, c.g);
+        if (c.q != 0)
+            testing::nodeLoad(m, 1, 1, 4, c.q);
+        testing::design(m);
+        ASSERT_TRUE(m.design.FireStrengthMissing);
+        ASSERT_EQ(m.design.BucklingCheckNeeded, c.coldCompressed);
+        platform::RichTextBox box;
+        BuildResultView(box, m, {});
+        const QString t = box.Text();
+        const QString note = QStringLiteral("--> Keine Brandbemessung möglich, Festigkeit fehlt!!\n");
+        const QString line = QString::fromUtf8(c.line);
+        const QString fire = t.mid(t.indexOf(QStringLiteral("Brandbemessung nach DIN 4102-22")));
+        ASSERT_TRUE(fire.contains(note + line)) << fire.toStdString();
+        EXPECT_EQ(fire.count(note), 1);
+        EXPECT_FALSE(fire.contains(QStringLiteral("Ausnutzung Spannung")));
+        EXPECT_FALSE(fire.contains(QStringLiteral("massg. LFK")));
+        EXPECT_TRUE(fire.contains(line + QStringLiteral("\n")) && fire.contains(QStringLiteral("\nk,fi = 1,25 [-]\n")))
+            << fire.toStdString();
+        const int at = int(t.indexOf(note + line));
+        box.setSelStart(at + 4);
+        box.setSelLength(10);
+        EXPECT_TRUE(box.SelBold());
+        box.setSelStart(at + int(note.size()) + 2);
+        box.setSelLength(10);
+        EXPECT_FALSE(box.SelBold());
+    }
 }
 
 TEST(ResultReport, FireSectionOfABurntThroughColumn)
