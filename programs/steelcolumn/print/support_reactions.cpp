@@ -180,14 +180,17 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
     // The rules of the combinations hold whatever the loads; only the
     // reactions cannot be given, so the note takes the place of the head and
     // foot blocks: under the head block's heading where the column has a
-    // head support, else where the foot block would start.
+    // head support, else where the foot block would start. A system without
+    // these blocks shows no note either.
     if (const QString row = unusableInput(m); !row.isEmpty()) {
         if (hasHeadSupport(m)) {
             p.blockStart(230);
             boldLine(p, 10, QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach): "));
             p.LineY += 5;
-        } else {
+        } else if (m.SystemKind == 2) {
             p.blockStart(240);
+        } else {
+            return;
         }
         setFont(p.c, 8);
         printAt(p.c, 20, p.LineY, supportReactionsRefused(row));

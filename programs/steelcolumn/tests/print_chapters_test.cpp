@@ -1279,6 +1279,42 @@ TEST(Design, RefusedDesignReactionsStartWhereTheSystemsFirstBlockStarts)
     }
 }
 
+// A system code outside the known ones (kept as read from a file) has no
+// design reaction tables, so the chapter prints nothing for it, whether the
+// reactions could be formed or not: no heading, no note, and the position
+// stays where the previous chapter left it.
+TEST(Design, UnknownSystemKindPrintsNoDesignReactions)
+{
+    const struct {
+        const char* what;
+        std::function<void(Job&)> adjust;
+    } cases[] = {
+        {"usable loads", [](Job&) {}},
+        {"partial load below the foot",
+         [](Job& j) {
+             j.barLoad(2, 4, 1, 1, 3);
+             j.m.BarLoads(2, 6) = -1;
+             j.m.BarLoads(2, 7) = 2;
+         }},
+        {"height -4 m", [](Job& j) { j.m.ColumnHeight = -4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job j;
+        j.m.SystemKind = 5;
+        runCaseS2(j, [&j, &c](Model&) { c.adjust(j); });
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 100;
+        p.LineY = 100;
+        const int steps = p.PrintStepCount;
+        PrintCombinationSupportReactions(p);
+        EXPECT_TRUE(j.c.primitives().empty()) << j.c.primitives().front().text.toStdString();
+        EXPECT_EQ(p.PrintStepCount, steps + 1);
+        EXPECT_DOUBLE_EQ(p.PagePosition, 100);
+        EXPECT_DOUBLE_EQ(p.LineY, 100);
+    }
+}
+
 // A frame column of IPE 200 at H -3 m with its design forces entered: the
 // stresses take them as they stand, the height enters the buckling lengths
 // alone, so only a buckling check the forces need names it. A = 2·10·0,85 +
