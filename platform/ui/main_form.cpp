@@ -3,6 +3,7 @@
 #include "platform/ui/focus_entry.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,6 +29,13 @@ QMenuBar* MainForm::menuBar()
         layout_->setMenuBar(menuBar_);
     }
     return menuBar_;
+}
+
+void MainForm::endToolbarShortOfRightEdge(double twips)
+{
+    const double width = twipsWidth(this);
+    if (width > twips)
+        toolbar()->setMaximumWidth(twipsToPixels(width - twips));
 }
 
 Toolbar* MainForm::toolbar()

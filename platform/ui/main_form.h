@@ -27,6 +27,10 @@ public:
     StatusBar* statusBar();
     QWidget* client() const { return client_; }
 
+    // The toolbar ends `twips` short of the window's right edge; a window no
+    // wider than that leaves it as it is.
+    void endToolbarShortOfRightEdge(double twips);
+
     // Whether its menu and toolbar commands first take the entry of the
     // focused value box, as leaving the box would (takeFocusedEntry): for a
     // program whose commands calculate, print or save from what only a box's

@@ -54,15 +54,6 @@ public:
     void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
     void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
 
-    // The toolbar ends 375 twips short of the window's right edge.
-    void fitToolbar()
-    {
-        Window& w = this->window();
-        const double width = platform::twipsWidth(&w);
-        if (width > 375)
-            w.toolbar()->setMaximumWidth(platform::twipsToPixels(width - 375));
-    }
-
     // The drawing commands of a window that draws through its Drawing area
     // into Picture1 (rcbeam draws its own way and keeps its own ClearGraphic
     // and Zeichnen, which hide these).

@@ -54,15 +54,6 @@ public:
     // The user's own materials from their file into ComboMat.
     void LoadUserMaterials();
 
-    // The toolbar ends 375 twips short of the window's right edge.
-    void fitToolbar()
-    {
-        Window& w = this->window();
-        const double width = platform::twipsWidth(&w);
-        if (width > 375)
-            w.toolbar()->setMaximumWidth(platform::twipsToPixels(width - 375));
-    }
-
     void Picture1_Click();
     void Picture2_Click();
     platform::Form* openDialog() const { return dialog_.data(); }

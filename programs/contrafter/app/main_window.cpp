@@ -453,7 +453,7 @@ void Form1::placeSketchLetters()
 void Form1::Form_Resize()
 {
     relayout_.Resize();
-    fitToolbar();
+    endToolbarShortOfRightEdge(375);
     platform::setTwipsGeometry(Shape1, platform::twipsLeft(Shape1), platform::twipsTop(Shape1),
         platform::twipsWidth(Shape1), 375);
     placeSketchLetters();

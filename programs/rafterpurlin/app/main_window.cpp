@@ -527,7 +527,7 @@ void Form1::Form_KeyPress(int& keyAscii)
 void Form1::Form_Resize()
 {
     relayout_.Resize();
-    fitToolbar();
+    endToolbarShortOfRightEdge(375);
     // What the proportional move must not shift.
     for (const Pinned& p : pinned_)
         platform::setTwipsPosition(p.widget, p.left, platform::twipsTop(p.widget));

@@ -387,7 +387,7 @@ void Form1::relayout()
     left(Label4, 870);
     for (QWidget* c : {static_cast<QWidget*>(Check11), static_cast<QWidget*>(Check12), static_cast<QWidget*>(Check14)})
         left(c, boxEnd(Textbox3[0]) + 290);
-    fitToolbar();
+    endToolbarShortOfRightEdge(375);
     for (int i = 8; i <= 11; ++i)
         left(Textbox1[i], 1570);
     platform::setTwipsGeometry(Command1, 3840, platform::twipsTop(Check4), 300, 300);

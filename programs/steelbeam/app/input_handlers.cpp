@@ -566,9 +566,7 @@ void Form1::placeFixedControls()
     using platform::twipsLeft;
     using platform::twipsTop;
     using platform::twipsWidth;
-    const double w = twipsWidth(this);
-    if (w > 375)
-        toolbar()->setMaximumWidth(platform::twipsToPixels(w - 375));
+    endToolbarShortOfRightEdge(375);
     setTwipsPosition(Check3, 4000, 40);
     beams::placeTabArea(this, HScroll1, SSTab1, {Frame12, Frame5, Frame6, Frame10, Frame11});
     setTwipsPosition(Frame9, 720, 720);

@@ -610,7 +610,7 @@ void Form1::relayout()
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
     Drawing->frameResized();
-    fitToolbar();
+    endToolbarShortOfRightEdge(375);
     beams::placeTabArea(this, HScroll1, SSTab1, {Frame12, Frame5, Frame6, Frame10});
     platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
     using platform::twipsHeight;
