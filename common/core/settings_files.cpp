@@ -222,8 +222,12 @@ bool readPageCounterBytes(const QByteArray& bytes, std::int16_t& last, QString* 
         problem->clear();
     TextRecords rec(bytes);
     std::int16_t n = 0;
-    rec.read({F::number(n, kAnyInt16)});
-    if (!rec.finish())
+    // The file holds one whole number: it is read into a 16-bit number
+    // (a fraction rounded half to even), and what follows it, on its line
+    // or later, is not read; the program writes it with its line end, so a
+    // file that ends without one was cut.
+    rec.read({F::number(n, kAnyInt16).rounded()});
+    if (!rec.checkTheLastLineEnds())
         return refused(rec, problem);
     last = n;
     return true;

@@ -401,6 +401,21 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
     }
 }
 
+// The counter file holds one whole number: a value after it is not read,
+// a fraction is rounded half to even, and a file that ends without its line
+// end was cut.
+TEST(SettingsFiles, PageCounterReadsItsOneNumber)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"12,3\r\n", 12}, {"12.7\r\n", 13}, {"12.5\r\n", 12}, {"13.5\r\n", 14},
+        {"12\r\n7\r\n", 12}, {"-3\r\n", -3}, {"12", 0}};
+    for (const auto& [bytes, expected] : cases) {
+        std::int16_t n = 0;
+        common::readPageCounterBytes(bytes, n);
+        EXPECT_EQ(n, expected) << bytes;
+    }
+}
+
 TEST(SettingsFiles, PageCounterRule)
 {
     SettingsFiles files(SettingsForm::Long);
@@ -645,8 +660,8 @@ std::vector<StartRead> startReads()
              SettingsFiles(SettingsForm::Short).readProjectList(project, list);
              return project.ProjectName.str() == QStringLiteral("bleibt") && list.ProjectCount == 1 && list.name(1).isEmpty();
          }},
-        {common::kPageCounterFile, "12,3\r\n", QStringLiteral("die Seitenzählung beginnt mit Seite 1."),
-         QStringLiteral("Zeile 1: Die Zeile hält mehr Werte als an dieser Stelle erwartet."),
+        {common::kPageCounterFile, "99999\r\n", QStringLiteral("die Seitenzählung beginnt mit Seite 1."),
+         QStringLiteral("Zeile 1: der Wert „99999“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."),
          [] { return SettingsFiles::readLastPageNumber() == 0; }},
         {common::kHandOverFile, "\"/daten/pos1.fr4\r\n", QStringLiteral("es wird keine Datei geöffnet."),
          QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 1."),
@@ -841,13 +856,21 @@ TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
         return ReadResult{taken, false, SettingsFiles::projectListBytes(project, list)};
     });
 
-    expectEveryDamageRefused("14\r\n", [](const QByteArray& bytes) {
-        std::int16_t n = 0;
-        const bool taken = common::readPageCounterBytes(bytes, n);
-        common::TextWriter w;
-        w.record({common::Field::int16(n)});
-        return ReadResult{taken, false, w.bytes()};
-    });
+    // The page counter's one number is read, a fraction rounded, and what
+    // follows it is not read; a cut file is refused.
+    {
+        const QByteArray counter = "14\r\n";
+        const auto readCounter = [](const QByteArray& bytes) {
+            std::int16_t n = 0;
+            const bool taken = common::readPageCounterBytes(bytes, n);
+            common::TextWriter w;
+            w.record({common::Field::int16(n)});
+            return ReadResult{taken, false, w.bytes()};
+        };
+        using namespace common::testing;
+        expectEachRefused(cutInsideFields(counter), readCounter);
+        expectNoDamagedCopyTakenWithoutAWord(counter, readCounter, {{"fraction in a whole number", 0}});
+    }
 
     // Only the hand-off's first item is read: what stands behind it, or a
     // number in its place, is a valid file that hands that item over (the
