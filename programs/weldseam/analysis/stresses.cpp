@@ -128,6 +128,20 @@ void zeroGuard(Model& m)
         m.WeldInertiaZ = kZeroGuard;
 }
 
+bool negativeDimensionFalsifiesStresses(const Model& m);
+
+// After the refusals, where the forces of this run are known and a seam
+// will be worked out: an own section whose negative dimension the formulas
+// would work out wrongly stops the run.
+bool stopsOnNegativeDimension(Model& m)
+{
+    if (m.ProfileFamily != kOwnSectionFamily || !negativeDimensionFalsifiesStresses(m))
+        return false;
+    m.SeamInputInvalid = -1;
+    m.resultLine.text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
+    return true;
+}
+
 // The common refusals with the zero guard inside them; a family's own
 // refusal comes between the moments and the guard.
 template <typename Extra>
@@ -147,7 +161,7 @@ bool refusals(Run& r, Extra extra)
         return refuseVy(m);
     if (m.WeldArea == 0 && m.DesignNd != 0)
         return refuseNd(m);
-    return false;
+    return stopsOnNegativeDimension(m);
 }
 
 bool refusals(Run& r)
@@ -274,6 +288,8 @@ bool ring(Run& r, bool tube)
             QStringLiteral("Zur Aufnahme von MTd muss die Schweißnahtdicke > 0 sein! Bemessung nicht möglich!"));
     }
     if (a1 == 0 && refuseForcesOnNoRing(r))
+        return false;
+    if (stopsOnNegativeDimension(m))
         return false;
     if (!r.takesPart(1))
         return true;
@@ -676,13 +692,6 @@ double weldDesignStrength(const Model& m)
 
 void VerifyWeldStresses(Model& m)
 {
-    // The shape's seam tests have passed; a section the formulas would work
-    // out wrongly stops here, where the forces of this run are known.
-    if (m.ProfileFamily == kOwnSectionFamily && negativeDimensionFalsifiesStresses(m)) {
-        m.SeamInputInvalid = -1;
-        m.resultLine.text = QStringLiteral("Negative Profilabmessungen sind unzulässig! Bitte ändern!");
-        return;
-    }
     m.WeldStressTable.redim(common::Bounds{1, 3}, common::Bounds{1, kSeamCount});
     m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = m.NoSeamForNd = 0;
     m.NoDesignStrength = 0;

@@ -149,11 +149,12 @@ void Form6::Command1_Click()
     IncludeDefectList = Check3->Value() == 1 ? -1 : 0;
 
     prtDlg = std::make_unique<platform::PrintSetup>();
-    // A run after a failed one goes on in the document that one left open.
-    unfinished_ = nullptr;
     platform::PagedCanvas* out = chooseOutput(*prtDlg);
+    // A cancelled set-up leaves a failed run's document for "Druck stoppen";
+    // a run after it goes on in that document.
     if (!out)
         return;
+    unfinished_ = nullptr;
 
     PrintState p(*out, m, s, main_.settingsFiles());
     p.logo = main_.logoImage();

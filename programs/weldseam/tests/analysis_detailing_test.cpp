@@ -604,6 +604,40 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
                 EXPECT_TRUE(m.resultLine.text.startsWith(stop)) << m.resultLine.text.toStdString();
         }
     }
+    // The refusals come first: where a negative dimension leaves a shear
+    // force or the torsion without its seam, the refusal says so, as with a
+    // positive dimension (the I section's and the flat bar's web seams and
+    // the tube's seam 2 cannot be placed, their maximum lengths below 0).
+    const QString vz =
+        QStringLiteral("In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung! Bemessung nicht möglich!");
+    const QString mt = QStringLiteral("Zur Aufnahme von MTd müssen alle Schweißnahtdicken > 0 sein! Bemessung nicht möglich!");
+    const struct {
+        int shape;
+        std::vector<float> dims;
+        std::vector<std::pair<float, float>> seams;
+        Forces forces;
+        QString refusal;
+    } refused[] = {
+        {2, {150, -400, 8.5, 6.5, 12}, two, {50, 2, 0, 10}, vz},
+        {1, {20, -100, 0, 0, 0}, {{4, 20}}, {50, 2, 0, 10}, vz},
+        {6, {120, -80, 5, 7.5, -1}, {{4, 100}}, {50, 10, 0, 0, 0, 2}, mt},
+    };
+    for (const auto& c : refused) {
+        Model m;
+        own(m, c.shape, c.dims);
+        seams(m, c.seams);
+        m.DesignNd = c.forces.N;
+        m.DesignMy = c.forces.My;
+        m.DesignVz = c.forces.Vz;
+        m.DesignMt = c.forces.Mt;
+        CheckWeldDetailing(m);
+        ASSERT_EQ(m.SeamInputInvalid, 0) << c.shape;
+        VerifyWeldStresses(m);
+        EXPECT_EQ(m.SeamInputInvalid, 0) << c.shape;
+        EXPECT_EQ(m.resultLine.text, c.refusal) << c.shape;
+        EXPECT_EQ(m.NoSeamForVz != 0, c.refusal == vz) << c.shape;
+        EXPECT_EQ(m.NoSeamForMt != 0, c.refusal == mt) << c.shape;
+    }
     // The limits are worked out before the stop: a tube of d -100, t 10.
     Model m;
     own(m, 7, {-100, 10});

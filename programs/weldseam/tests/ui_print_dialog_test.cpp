@@ -401,6 +401,12 @@ TEST_F(WeldPrintDialog, FailedRunLeavesItsDocumentForDruckStoppen)
     EXPECT_TRUE(d->Command1->isEnabled());
     EXPECT_TRUE(d->Command2->isEnabled());
     ASSERT_TRUE(d->Command3->isEnabled());
+    // "OK" again with the printer set-up cancelled leaves that document open.
+    answerPrinter(false);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(printer.documentsKilled(), 0);
+    ASSERT_TRUE(d->Command3->isEnabled());
     d->Command3->click();
     settle();
     EXPECT_EQ(printer.documentsKilled(), 1);
