@@ -732,16 +732,16 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
         // every bending moment, nothing else. The straight joint takes a
-        // length of 0 (notch factor that of x = 0, no moment); the hooked
-        // one's slope needs a length.
+        // length of 0 (notch factor that of x = 0, no moment); so does the
+        // hooked one's bending, but its notch slope needs a length.
         {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "xxxx---", "-xxx---"},
         {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---", "--xx---"},
         {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxx-", "-xx-xx-"},
         {"negative joint length, hung under", 3, [](Position& p) { p.HalvingJointLength = -10; }, "x-xxxx-",
             "--x-xx-"},
-        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--", "---xx--"},
+        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "-xxxx--", "-xxxx--"},
         {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--", "---xx--"},
-        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx", "---x-xx"},
+        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxxx", "-xxx-xx"},
         // No width or height leaves the checks that divide by the section
         // (a negative height squares away in the bending modulus, a negative
         // residual area in the shear of both directions, but not in the
@@ -856,6 +856,18 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.7029, 1e-3);
     EXPECT_NEAR(m.hinges.HingeEta1, 0.0542, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
+    // A hooked joint of no length has no lever arm: Md = 0, both bending
+    // stresses 0 and η 0.
+    for (int type : {4, 5}) {
+        m = joint(type);
+        m.in.HalvingJointLength = 0;
+        CheckHingeJoints(m);
+        EXPECT_EQ(m.hinges.HingeBendingStressOblique, 0) << type;
+        EXPECT_EQ(m.hinges.HingeBendingStress, 0) << type;
+        EXPECT_EQ(m.hinges.HingeEta1, 0) << type;
+        EXPECT_EQ(m.hinges.HingeEta2, 0) << type;
+        EXPECT_TRUE(m.hinges.Made[1] && m.hinges.Made[2]) << type;
+    }
     // Without a joint length the notch factor is that of x = 0: kv = 5 /
     // (√200 · 0,5) = 0,7071 (0,6716 at L = 1 cm: 5 / (√200 · (0,5 + 0,8 ·
     // 0,025 · √1,75))), zul.Vd = 100 · 100 · 1,3846 · 0,7071 / 1,5 / 1000 =
