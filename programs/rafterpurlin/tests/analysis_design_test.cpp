@@ -186,6 +186,45 @@ TEST(Uplift, AnchoringForceFromReducedDeadLoad)
     EXPECT_NEAR(m.supports.UpliftForceMax, 10.8f, 1e-5);
 }
 
+// The wind at 90 degrees takes e90 = min(2h, building depth) on a pitched
+// roof, the case at 180 degrees takes e = min(2h, total length) only on a
+// monopitch edge purlin with high eaves under the pressures of the areas; on
+// a flat roof only an edge purlin under those pressures takes end zones.
+TEST(Uplift, WindFormedWhereNoNegativeValueEntersItsCases)
+{
+    const struct {
+        const char* what;
+        bool flat;
+        Int16 form, highEaves, edge, constant;
+        double height, total;
+        bool formed;
+    } cases[] = {
+        {"duopitch, negative height", false, 1, 2, 0, 0, -5, 4, false},
+        {"duopitch, negative length", false, 1, 2, -1, 0, 5, -2, true},
+        {"hipped, negative length", false, 2, 2, -1, 0, 5, -2, true},
+        {"monopitch low eaves, edge, negative length", false, 3, 2, -1, 0, 5, -2, true},
+        {"monopitch high eaves, inner, negative length", false, 3, 1, 0, 0, 5, -2, true},
+        {"monopitch high eaves, edge, constant wind, negative length", false, 3, 1, -1, -1, 5, -2, true},
+        {"monopitch high eaves, edge, negative length", false, 3, 1, -1, 0, 5, -2, false},
+        {"monopitch high eaves, edge, negative height", false, 3, 1, -1, 0, -5, 4, false},
+        {"flat, inner, negative length", true, 1, 2, 0, 0, 5, -2, true},
+        {"flat, edge, negative length", true, 1, 2, -1, 0, 5, -2, false},
+        {"flat, edge, negative height", true, 1, 2, -1, 0, -5, 4, false},
+        {"duopitch, both positive", false, 1, 2, -1, 0, 5, 4, true},
+    };
+    for (const auto& c : cases) {
+        Model m = purlin({4});
+        m.FlatRoof = c.flat;
+        m.in.RoofForm = c.form;
+        m.in.HighEaves = c.highEaves;
+        m.in.EdgePurlin = c.edge;
+        m.in.ConstantWindOn = c.constant;
+        m.in.BuildingHeight = c.height;
+        m.TotalLength = c.total;
+        EXPECT_EQ(upliftWindFormed(m), c.formed) << c.what;
+    }
+}
+
 struct FactorCase {
     int material;
     float b, h;
