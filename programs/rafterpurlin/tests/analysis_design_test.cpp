@@ -225,6 +225,27 @@ TEST(Uplift, WindFormedWhereNoNegativeValueEntersItsCases)
     }
 }
 
+// Where the wind is not formed the dead-load share still is: g = 0,8 · 10.
+TEST(Uplift, DeadLoadShareFormedWithoutTheWind)
+{
+    Model m = purlin({4});
+    m.FlatRoof = false;
+    m.in.RoofForm = 1;
+    m.in.BuildingHeight = -5;
+    m.in.DeadLoadReduction = 0.8;
+    m.results.SupportReactions(1, 2, 1) = 10;
+    m.results.SupportReactions(1, 2, 7) = -12;
+    m.results.SupportReactions(2, 2, 1) = 10;
+    ComputeUpliftForces(m);
+    EXPECT_FALSE(m.supports.UpliftPossible);
+    for (int node : {1, 2}) {
+        EXPECT_NEAR(m.supports.UpliftForces(node, 1), 8.0f, 1e-5) << node;
+        EXPECT_EQ(m.supports.UpliftForces(node, 2), 0.0f) << node;
+        EXPECT_EQ(m.supports.UpliftForces(node, 3), 0.0f) << node;
+    }
+    EXPECT_EQ(m.supports.UpliftForceMax, 0.0f);
+}
+
 struct FactorCase {
     int material;
     float b, h;
