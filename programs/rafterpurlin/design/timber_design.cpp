@@ -62,7 +62,10 @@ bool upliftWindFormed(const Model& m)
     // On a pitched roof the wind at 90 degrees always carries the gable
     // zones of e90 = min(2h, building depth), which no total length enters;
     // the end zones of e = min(2h, l) come in only at 180 degrees on such an
-    // edge purlin of a monopitch roof with high eaves.
+    // edge purlin of a monopitch roof with high eaves. A roof form beyond
+    // these builds no wind case at all.
+    if (p.RoofForm < 1 || p.RoofForm > 3)
+        return true;
     if (p.BuildingHeight < 0)
         return false;
     const bool endZones180 = p.RoofForm == 3 && p.HighEaves == 1 && areaEndZones;

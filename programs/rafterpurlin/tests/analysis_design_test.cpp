@@ -211,6 +211,7 @@ TEST(Uplift, WindFormedWhereNoNegativeValueEntersItsCases)
         {"flat, edge, negative length", true, 1, 2, -1, 0, 5, -2, false},
         {"flat, edge, negative height", true, 1, 2, -1, 0, -5, 4, false},
         {"duopitch, both positive", false, 1, 2, -1, 0, 5, 4, true},
+        {"no roof form, negative height", false, 0, 2, -1, 0, -5, -2, true},
     };
     for (const auto& c : cases) {
         Model m = purlin({4});
