@@ -101,9 +101,10 @@ void UpliftResultsWindow::FillUpliftList()
     int k = 0;
     for (const UpliftRow& r : list.rows) {
         const int row = ListView1->addItem(platform::formatNumber(++k, "0"));
+        // The dead-load share takes no wind and is always shown.
         const bool formed = list.notPossible.isEmpty();
         const QString none = QStringLiteral("---");
-        ListView1->setSubItem(row, 1, formed ? two(r.deadLoad) : none);
+        ListView1->setSubItem(row, 1, two(r.deadLoad));
         ListView1->setSubItem(row, 2, formed ? two(r.suction) : none);
         ListView1->setSubItem(row, 3, formed ? two(r.anchoring) : none);
     }

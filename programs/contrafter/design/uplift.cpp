@@ -9,6 +9,23 @@
 
 namespace contrafter {
 
+namespace {
+
+// Only the corner and edge suction case enters the anchoring. On a duopitch
+// or monopitch roof it takes e90 = min(2h, b90), which no building length
+// enters; a hipped roof puts no load in it; a flat roof takes e = min(2h, L).
+const char* suctionCaseNotPossible(const Model& m)
+{
+    const Position& p = m.in;
+    if (m.FlatRoof)
+        return windNotPossible(p);
+    if ((p.RoofForm == 1 || p.RoofForm == 3) && p.BuildingHeight < 0)
+        return windNotPossible(p);
+    return nullptr;
+}
+
+} // namespace
+
 void ComputeUpliftForces(Model& m)
 {
     const Position& p = m.in;
@@ -17,13 +34,13 @@ void ComputeUpliftForces(Model& m)
     Results& res = m.res;
     res.UpliftForces.redim(common::Bounds{1, std::max(r.NodeCount, 1)}, common::Bounds{1, 3});
     res.UpliftForceMax = 0;
-    const char* unmade = windNotPossible(p);
+    const char* unmade = suctionCaseNotPossible(m);
     res.UpliftNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
-    if (unmade)
-        return;
     const float alpha = float(kPi * p.RoofPitch / 180);
     const double cosA = std::cos(alpha), sinA = std::sin(alpha);
-    if (p.InfluenceWidth <= 0)
+    // No spacing gives no scale and no force. A negative one scales the
+    // model's reactions back, as they took its sign.
+    if (p.InfluenceWidth == 0)
         return;
     const double scale = p.EdgeRafterSpacing / p.InfluenceWidth;
     for (int k = 1; k <= r.NodeCount; ++k) {
@@ -32,9 +49,12 @@ void ComputeUpliftForces(Model& m)
         if (!reactions.inRange(k, 2, 6))
             continue;
         const double dead = p.DeadLoadReduction * reactions(k, 2, 1) * cosA * scale;
+        res.UpliftForces(k, 1) = dead;
+        // The dead-load share takes no wind; the rest waits for formed wind.
+        if (unmade)
+            continue;
         const double suction = (std::abs(reactions(k, 2, 6)) * cosA + std::abs(reactions(k, 1, 6)) * sinA) * scale;
         const double anchor = std::max(0.0, 1.5 * std::abs(suction) - 0.9 * dead);
-        res.UpliftForces(k, 1) = dead;
         res.UpliftForces(k, 2) = suction;
         res.UpliftForces(k, 3) = anchor;
         if (anchor >= res.UpliftForceMax)

@@ -174,7 +174,7 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.CantileverLeft, kAnyNumber)});
     rec.read({F::number(p.CantileverRight, kAnySingle)});
     rec.read({F::number(p.RoofPitch, kAnyNumber), F::number(p.InfluenceWidth, kAnyNumber),
-              F::number(p.ClawDepth, kAnySingle), F::number(p.SectionCount, kAnyInt16),
+              F::number(p.ClawDepth, kAnySingle), F::number(p.SectionCount, kAnyNumber),
               F::number(p.ReservedFlagA, kAnyInt16)});
     rec.read({F::number(p.RoofingLoad, kAnyNumber), F::number(p.ConstructionLoad, kAnyNumber),
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),

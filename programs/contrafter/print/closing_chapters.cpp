@@ -25,10 +25,11 @@ std::vector<int> supportNodesOf(const Model& m)
     return nodes;
 }
 
-// Forces that could not be formed show no figure.
+// Forces that could not be formed show no figure; the dead-load share
+// always is.
 QString uplift(const Model& m, int node, int column)
 {
-    if (!m.res.UpliftNotPossible.isEmpty())
+    if (column != 1 && !m.res.UpliftNotPossible.isEmpty())
         return QStringLiteral("---");
     const auto& u = m.res.UpliftForces;
     return F(u.inRange(node, column) ? u(node, column) : 0, "0.00");

@@ -388,6 +388,8 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {41, 2, "0", "no claw"},
         {41, 3, "6", "six sections"},
         {41, 3, "0", "no section, which the solver reports as unstable"},
+        {41, 3, "40000", "a section count beyond 32767"},
+        {41, 3, "-40000", "a section count below -32768"},
         {42, 0, "25", "a roofing load beyond 20 kN/m²"},
         {42, 3, "-30", "a negative finish load"},
         {44, 0, "150", "a building height beyond 100 m"},
@@ -574,7 +576,6 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         {"a field between two", handWrittenWithLine(31, "1.5"), "Zeile 31: „1.5“ – kein Eintrag"},
         {"a load group beyond 16 bits", handWrittenWithLine(38, "40000"), "Zeile 38: der Wert „40000“"},
         // Beyond what a field of its kind holds.
-        {"sections beyond 16 bits", handWrittenWithLine(41, "30,62.5,2.5,32768,1"), "Zeile 41: der Wert „32768“"},
         {"a load beyond a single", handWrittenWithLine(42, "0.6,0.2,0.35,1E+39,0.85,0.65,0.39"),
          "Zeile 42: „1E+39“ ist keine Zahl einfacher Genauigkeit."},
         {"an altitude beyond 16 bits", handWrittenWithLine(47, "40000,2"), "Zeile 47: der Wert „40000“"},

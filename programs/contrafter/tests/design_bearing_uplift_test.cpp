@@ -191,3 +191,73 @@ TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
         EXPECT_NEAR(m.res.UpliftForceMax, c.anchor, 1e-3);
     }
 }
+
+// The suction case takes e90 = min(2h, b90) on a duopitch or monopitch roof,
+// carries no load on a hipped one, and takes e = min(2h, L) on a flat roof:
+// only a negative value that enters it leaves the suction and the anchor
+// unmade. The dead-load share takes no wind and is formed all the same.
+// Flat rafter, V(g) 4,0, V(w) -3,0: dead 4, suction 3, 1,5 · 3 - 0,9 · 4 = 0,9.
+TEST(ContrafterUplift, OnlyANegativeValueInTheSuctionCaseLeavesItUnmade)
+{
+    const struct {
+        const char* what;
+        bool flat;
+        Int16 form;
+        double height, length;
+        const char* unmade;
+    } cases[] = {
+        {"duopitch, negative height", false, 1, -5, 20, "Gebäudehöhe < 0"},
+        {"duopitch, negative length", false, 1, 5, -20, nullptr},
+        {"monopitch, negative height", false, 3, -5, 20, "Gebäudehöhe < 0"},
+        {"monopitch, negative length", false, 3, 5, -20, nullptr},
+        {"hipped, negative height", false, 2, -5, 20, nullptr},
+        {"hipped, negative length", false, 2, 5, -20, nullptr},
+        {"flat, negative height", true, 1, -5, 20, "Gebäudehöhe < 0"},
+        {"flat, negative length", true, 1, 5, -20, "Gebäudelänge < 0"},
+    };
+    for (const auto& c : cases) {
+        Model m = test::rafter({4}, 0);
+        m.FlatRoof = c.flat;
+        m.in.RoofForm = c.form;
+        m.in.BuildingHeight = c.height;
+        m.in.BuildingLength = c.length;
+        m.in.DeadLoadReduction = 1;
+        auto& r = m.results.SupportReactions;
+        r(1, 2, 1) = 4;
+        r(1, 2, 6) = -3;
+        ComputeUpliftForces(m);
+        EXPECT_EQ(m.res.UpliftNotPossible, c.unmade ? QString::fromUtf8(c.unmade) : QString()) << c.what;
+        EXPECT_NEAR(m.res.UpliftForces(1, 1), 4, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.UpliftForces(1, 2), c.unmade ? 0 : 3, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.UpliftForces(1, 3), c.unmade ? 0 : 0.9, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.UpliftForceMax, c.unmade ? 0 : 0.9, 1e-6) << c.what;
+    }
+}
+
+// The model's reactions scale with its spacing e, so a negative e turns
+// them over and s = spacing of the edge rafter / e turns them back: α 30°,
+// e -100 cm, V(g) -4,0, V(w) 3,0, H(w) -1,0 give the forces of the positive
+// spacing, dead 3,464 and anchor 1,529 kN, the suction with the sign of s.
+// No spacing at all gives no scale and no force.
+TEST(ContrafterUplift, ANegativeRafterSpacingScalesBack)
+{
+    const struct {
+        double spacing;
+        double dead, suction, anchor;
+    } cases[] = {{-100, 3.4641, -3.0981, 1.5294}, {0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        Model m = test::rafter({4}, 30);
+        m.in.InfluenceWidth = c.spacing;
+        m.in.DeadLoadReduction = 1;
+        m.in.EdgeRafterSpacing = 100;
+        auto& r = m.results.SupportReactions;
+        r(1, 2, 1) = -4;
+        r(1, 2, 6) = 3;
+        r(1, 1, 6) = -1;
+        ComputeUpliftForces(m);
+        EXPECT_NEAR(m.res.UpliftForces(1, 1), c.dead, 1e-3) << c.spacing;
+        EXPECT_NEAR(m.res.UpliftForces(1, 2), c.suction, 1e-3) << c.spacing;
+        EXPECT_NEAR(m.res.UpliftForces(1, 3), c.anchor, 1e-3) << c.spacing;
+        EXPECT_NEAR(m.res.UpliftForceMax, c.anchor, 1e-3) << c.spacing;
+    }
+}

@@ -6,8 +6,11 @@
 #include "families/roof/ui/uplift_results_window.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -104,13 +107,23 @@ TEST_F(UpliftChapterTest, OneRowPerSupportAndTheSummary)
     EXPECT_TRUE(t.contains(QStringLiteral("--> F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor")));
 }
 
-// A negative building height leaves the wind areas unformed: the anchor
-// forces say so in the printout, the report and the results window.
+// A negative building height leaves the wind areas of a duopitch roof
+// unformed: the suction and anchor forces say so in the printout, the report
+// and the results window. The dead-load share takes no wind and is shown: a
+// flat rafter with V(g) 2,0 kN gives 0,8 · 2,0 = 1,60 kN.
 TEST_F(UpliftChapterTest, ANegativeBuildingHeightLeavesTheForcesUnmade)
 {
     Model& m = st.model;
     m.in.InfluenceWidth = 62.5;
+    m.in.RoofPitch = 0;
+    m.in.RoofForm = 1;
+    m.FlatRoof = false;
     m.in.BuildingHeight = -5;
+    m.results.SupportReactions.redim(common::Bounds{1, 5}, common::Bounds{1, 3}, common::Bounds{1, 14});
+    for (int node = 1; node <= 5; ++node) {
+        m.results.SupportReactions(node, 2, 1) = 2;
+        m.results.SupportReactions(node, 2, 6) = -4;
+    }
     ComputeUpliftForces(m);
     const QString line = QStringLiteral("maximal erforderliche Kraft F-Trag: kein Nachweis möglich (Gebäudehöhe < 0)");
     const platform::RecordingCanvas c = print(60);
@@ -119,19 +132,29 @@ TEST_F(UpliftChapterTest, ANegativeBuildingHeightLeavesTheForcesUnmade)
     for (const platform::RecordedPrimitive& p : c.primitives())
         if (p.kind == Kind::Text && (p.p1.x() == 55 || p.p1.x() == 95 || p.p1.x() == 135))
             cells << p.text;
-    EXPECT_EQ(cells, QStringList(9, QStringLiteral("---")));
+    const QString n = QStringLiteral("---"), g = QStringLiteral("1,60");
+    EXPECT_EQ(cells, QStringList({g, n, n, g, n, n, g, n, n}));
 
     platform::RichTextBox box;
     common::RichTextWriter w(box);
     ChapterOut o{nullptr, &w, st, m};
     UpliftChapter(o);
     const QString t = box.toPlainText();
-    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t---\t\t\t---\t\t\t---\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t1,60\t\t\t---\t\t\t---\n"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("--> ") + line)) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("F-Trag = 0,00 kN")));
 
     const roof::UpliftList list = rafterUpliftList(m);
     EXPECT_EQ(list.notPossible, line);
+    roof::UpliftResultsWindow window(roof::rafterUpliftWindow(), [&m] { return rafterUpliftList(m); });
+    window.FillUpliftList();
+    ASSERT_EQ(window.ListView1->itemCount(), 3);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(window.ListView1->subItem(row, 1), g) << row;
+        EXPECT_EQ(window.ListView1->subItem(row, 2), n) << row;
+        EXPECT_EQ(window.ListView1->subItem(row, 3), n) << row;
+    }
+    EXPECT_EQ(window.Label2->text(), line);
 }
 
 TEST_F(UpliftChapterTest, PageBreaksOfTableAndSummary)

@@ -78,13 +78,12 @@ void hingeJoints(Model& m, bool enlargedWasher)
     // The notch factor of a joint laid on and every bending moment take the
     // joint length. The straight notch's factor runs on to x = 0; below it,
     // and for the hooked notch's slope at any length not above 0, the notch
-    // reads stronger than that of a real overlap. A straight joint of no
-    // length carries no moment; below it the moment turns over, and the
-    // hooked joint's slope needs a positive length. Only those checks go
-    // unmade. The factor also divides by the height.
+    // reads stronger than that of a real overlap. A joint of no length
+    // carries no moment; below it the moment turns over. Only those checks
+    // go unmade. The factor also divides by the height.
     const bool laidOn = type == 2 || type == 4;
     const bool length = L > 0;
-    const bool straightLength = L >= 0;
+    const bool bendingLength = L >= 0;
     const bool notchLength = type == 2 ? L >= 0 : length;
     if (!laidOn || (notchLength && h > 0)) {
         r.NotchKv = halvingJointKv(type, kn, h, L);
@@ -102,12 +101,12 @@ void hingeJoints(Model& m, bool enlargedWasher)
     // one of the wrong sign.
     const double straightW = b * he * he / 6;
     const double hookedW = type == 4 ? b * h * h / 6 : b * (0.75 * h) * (0.75 * h) / 6;
-    if (straightLength && fmd > 0 && (type == 2 || type == 3) && straightW > 0) {
+    if (bendingLength && fmd > 0 && (type == 2 || type == 3) && straightW > 0) {
         const double W = straightW;
         r.HingeBendingStress = 10 * (100 * Md) / W;
         r.HingeEta1 = r.HingeBendingStress / fmd;
         r.Made[1] = r.Formed[1] = true;
-    } else if (length && fmd > 0 && (type == 4 || type == 5) && hookedW > 0) {
+    } else if (bendingLength && fmd > 0 && (type == 4 || type == 5) && hookedW > 0) {
         const double W = hookedW;
         const double s0 = 10 * (100 * Md) / W;
         r.HingeBendingStressOblique = s0;

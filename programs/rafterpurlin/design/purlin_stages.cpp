@@ -20,19 +20,20 @@ void ComputeUpliftForces(Model& m)
     s.UpliftForces.redim(common::Bounds{1, std::max(b.NodeCount, 1)}, common::Bounds{1, 3});
     s.UpliftForceMax = 0;
     s.UpliftPossible = upliftWindFormed(m);
-    if (!s.UpliftPossible)
-        return;
     for (int i = 1; i <= b.NodeCount; ++i) {
         if (!isSupportNode(m, i))
+            continue;
+        const float g = float(m.in.DeadLoadReduction * r.SupportReactions(i, 2, 1));
+        s.UpliftForces(i, 1) = g;
+        // The dead-load share takes no wind; the rest waits for formed wind.
+        if (!s.UpliftPossible)
             continue;
         float w = std::min({r.SupportReactions(i, 2, 6), r.SupportReactions(i, 2, 7), r.SupportReactions(i, 2, 13)});
         if (w > 0)
             w = 0;
-        const float g = float(m.in.DeadLoadReduction * r.SupportReactions(i, 2, 1));
         float F = 1.5f * std::abs(w) - 0.9f * g;
         if (F < 0)
             F = 0;
-        s.UpliftForces(i, 1) = g;
         s.UpliftForces(i, 2) = w;
         s.UpliftForces(i, 3) = F;
         if (F >= s.UpliftForceMax)

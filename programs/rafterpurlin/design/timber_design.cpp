@@ -52,11 +52,24 @@ bool designWindFormed(const Model& m)
 
 bool upliftWindFormed(const Model& m)
 {
-    // The wind at 90 degrees carries the gable zones on every pitched roof;
-    // on a flat roof only an edge purlin under the pressures of the areas
-    // takes end zones there, and the case at 180 degrees stays empty.
-    const bool endZones = !m.FlatRoof || (m.in.EdgePurlin != 0 && m.in.ConstantWindOn == 0);
-    return !endZones || windAreasFormed(m);
+    const Position& p = m.in;
+    const bool areaEndZones = p.EdgePurlin != 0 && p.ConstantWindOn == 0;
+    // On a flat roof only an edge purlin under the pressures of the areas
+    // takes end zones in the wind at 90 degrees, of e = min(2h, l), and the
+    // case at 180 degrees stays empty.
+    if (m.FlatRoof)
+        return !areaEndZones || windAreasFormed(m);
+    // On a pitched roof the wind at 90 degrees always carries the gable
+    // zones of e90 = min(2h, building depth), which no total length enters;
+    // the end zones of e = min(2h, l) come in only at 180 degrees on such an
+    // edge purlin of a monopitch roof with high eaves. A roof form beyond
+    // these builds no wind case at all.
+    if (p.RoofForm < 1 || p.RoofForm > 3)
+        return true;
+    if (p.BuildingHeight < 0)
+        return false;
+    const bool endZones180 = p.RoofForm == 3 && p.HighEaves == 1 && areaEndZones;
+    return !endZones180 || m.TotalLength >= 0;
 }
 
 void DesignCrossSection(Model& m)

@@ -14,10 +14,11 @@ const QString kMaximum = QStringLiteral("maximal erforderliche Kraft F-Trag = ")
 const QString kPerpendicular = QStringLiteral("Die angegebenen Lasten wirken rechtwinklig zur Dachebene!");
 const QString kFormula = QStringLiteral("F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor");
 
-// Forces that could not be formed show no figure.
+// Forces that could not be formed show no figure; the dead-load share
+// always is.
 QString uplift(const Model& m, int node, int j)
 {
-    if (!m.supports.UpliftPossible)
+    if (j != 1 && !m.supports.UpliftPossible)
         return QStringLiteral("---");
     const auto& f = m.supports.UpliftForces;
     return F(f.inRange(node, j) ? double(f(node, j)) : 0.0, "0.00");

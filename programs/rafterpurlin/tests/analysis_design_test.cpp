@@ -186,6 +186,67 @@ TEST(Uplift, AnchoringForceFromReducedDeadLoad)
     EXPECT_NEAR(m.supports.UpliftForceMax, 10.8f, 1e-5);
 }
 
+// The wind at 90 degrees takes e90 = min(2h, building depth) on a pitched
+// roof, the case at 180 degrees takes e = min(2h, total length) only on a
+// monopitch edge purlin with high eaves under the pressures of the areas; on
+// a flat roof only an edge purlin under those pressures takes end zones.
+TEST(Uplift, WindFormedWhereNoNegativeValueEntersItsCases)
+{
+    const struct {
+        const char* what;
+        bool flat;
+        Int16 form, highEaves, edge, constant;
+        double height, total;
+        bool formed;
+    } cases[] = {
+        {"duopitch, negative height", false, 1, 2, 0, 0, -5, 4, false},
+        {"duopitch, negative length", false, 1, 2, -1, 0, 5, -2, true},
+        {"hipped, negative length", false, 2, 2, -1, 0, 5, -2, true},
+        {"monopitch low eaves, edge, negative length", false, 3, 2, -1, 0, 5, -2, true},
+        {"monopitch high eaves, inner, negative length", false, 3, 1, 0, 0, 5, -2, true},
+        {"monopitch high eaves, edge, constant wind, negative length", false, 3, 1, -1, -1, 5, -2, true},
+        {"monopitch high eaves, edge, negative length", false, 3, 1, -1, 0, 5, -2, false},
+        {"monopitch high eaves, edge, negative height", false, 3, 1, -1, 0, -5, 4, false},
+        {"flat, inner, negative length", true, 1, 2, 0, 0, 5, -2, true},
+        {"flat, edge, negative length", true, 1, 2, -1, 0, 5, -2, false},
+        {"flat, edge, negative height", true, 1, 2, -1, 0, -5, 4, false},
+        {"duopitch, both positive", false, 1, 2, -1, 0, 5, 4, true},
+        {"no roof form, negative height", false, 0, 2, -1, 0, -5, -2, true},
+    };
+    for (const auto& c : cases) {
+        Model m = purlin({4});
+        m.FlatRoof = c.flat;
+        m.in.RoofForm = c.form;
+        m.in.HighEaves = c.highEaves;
+        m.in.EdgePurlin = c.edge;
+        m.in.ConstantWindOn = c.constant;
+        m.in.BuildingHeight = c.height;
+        m.TotalLength = c.total;
+        EXPECT_EQ(upliftWindFormed(m), c.formed) << c.what;
+    }
+}
+
+// Where the wind is not formed the dead-load share still is: g = 0,8 · 10.
+TEST(Uplift, DeadLoadShareFormedWithoutTheWind)
+{
+    Model m = purlin({4});
+    m.FlatRoof = false;
+    m.in.RoofForm = 1;
+    m.in.BuildingHeight = -5;
+    m.in.DeadLoadReduction = 0.8;
+    m.results.SupportReactions(1, 2, 1) = 10;
+    m.results.SupportReactions(1, 2, 7) = -12;
+    m.results.SupportReactions(2, 2, 1) = 10;
+    ComputeUpliftForces(m);
+    EXPECT_FALSE(m.supports.UpliftPossible);
+    for (int node : {1, 2}) {
+        EXPECT_NEAR(m.supports.UpliftForces(node, 1), 8.0f, 1e-5) << node;
+        EXPECT_EQ(m.supports.UpliftForces(node, 2), 0.0f) << node;
+        EXPECT_EQ(m.supports.UpliftForces(node, 3), 0.0f) << node;
+    }
+    EXPECT_EQ(m.supports.UpliftForceMax, 0.0f);
+}
+
 struct FactorCase {
     int material;
     float b, h;
@@ -732,16 +793,16 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     } cases[] = {
         // The joint length enters the notch factor of a joint laid on and
         // every bending moment, nothing else. The straight joint takes a
-        // length of 0 (notch factor that of x = 0, no moment); the hooked
-        // one's slope needs a length.
+        // length of 0 (notch factor that of x = 0, no moment); so does the
+        // hooked one's bending, but its notch slope needs a length.
         {"joint length 0", 2, [](Position& p) { p.HalvingJointLength = 0; }, "xxxx---", "-xxx---"},
         {"negative joint length, laid on", 2, [](Position& p) { p.HalvingJointLength = -10; }, "--xx---", "--xx---"},
         {"joint length 0, hung under", 3, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxx-", "-xx-xx-"},
         {"negative joint length, hung under", 3, [](Position& p) { p.HalvingJointLength = -10; }, "x-xxxx-",
             "--x-xx-"},
-        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "---xx--", "---xx--"},
+        {"joint length 0, hooked laid on", 4, [](Position& p) { p.HalvingJointLength = 0; }, "-xxxx--", "-xxxx--"},
         {"negative joint length", 4, [](Position& p) { p.HalvingJointLength = -10; }, "---xx--", "---xx--"},
-        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "x--xxxx", "---x-xx"},
+        {"joint length 0, hooked hung under", 5, [](Position& p) { p.HalvingJointLength = 0; }, "xxxxxxx", "-xxx-xx"},
         // No width or height leaves the checks that divide by the section
         // (a negative height squares away in the bending modulus, a negative
         // residual area in the shear of both directions, but not in the
@@ -856,6 +917,18 @@ TEST(HingeJoints, AnUnmadeCheckLeavesTheOthersMade)
     EXPECT_NEAR(m.hinges.EtaNotchShear, 0.7029, 1e-3);
     EXPECT_NEAR(m.hinges.HingeEta1, 0.0542, 1e-4);
     EXPECT_NEAR(m.hinges.HingeEta2, 0.3426, 1e-4);
+    // A hooked joint of no length has no lever arm: Md = 0, both bending
+    // stresses 0 and η 0.
+    for (int type : {4, 5}) {
+        m = joint(type);
+        m.in.HalvingJointLength = 0;
+        CheckHingeJoints(m);
+        EXPECT_EQ(m.hinges.HingeBendingStressOblique, 0) << type;
+        EXPECT_EQ(m.hinges.HingeBendingStress, 0) << type;
+        EXPECT_EQ(m.hinges.HingeEta1, 0) << type;
+        EXPECT_EQ(m.hinges.HingeEta2, 0) << type;
+        EXPECT_TRUE(m.hinges.Made[1] && m.hinges.Made[2]) << type;
+    }
     // Without a joint length the notch factor is that of x = 0: kv = 5 /
     // (√200 · 0,5) = 0,7071 (0,6716 at L = 1 cm: 5 / (√200 · (0,5 + 0,8 ·
     // 0,025 · √1,75))), zul.Vd = 100 · 100 · 1,3846 · 0,7071 / 1,5 / 1000 =

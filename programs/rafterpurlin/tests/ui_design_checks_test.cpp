@@ -303,8 +303,9 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheChecksUnderEndZonesUnma
 
 // The anchoring forces rest on the wind at 90 and 180 degrees. On a pitched
 // roof that wind always carries the gable zones, which a negative building
-// height turns inside out: none is shown, in the printout, the report or the
-// suction results window. On a flat roof only an edge purlin under area
+// height turns inside out: no suction or anchoring force is shown, in the
+// printout, the report or the suction results window; the dead-load share
+// takes no wind and stays. On a flat roof only an edge purlin under area
 // pressures takes end zones there; any other purlin gets its forces as for a
 // positive height.
 TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnderEndZonesUnmade)
@@ -313,16 +314,21 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnderEnd
     // constant -1,2 kN/m²): -1,2 kN/m on 4 m, -2,4 kN at each support. Dead
     // load 0,85 + 0,16 · 0,08 · 6 = 0,9268 kN/m, 1,8536 kN per support,
     // g = 0,8 · 1,8536 = 1,4829 kN; F = 1,5 · 2,4 - 0,9 · 1,4829 = 2,2654 kN.
+    // Pitched at 10°: the dead load in z is cos 10° · 0,9268 = 0,9127 kN/m,
+    // 1,8255 kN per support, g = 0,8 · 1,8255 = 1,4604 kN.
     struct Case {
         const char* what;
         bool flat;
         Int16 edge;
         Int16 constant;
         bool made;
+        double g;
+        const char* gText;
     };
-    for (const Case& c : {Case{"pitched roof", false, 0, 0, false}, Case{"flat roof", true, 0, 0, true},
-                          Case{"flat roof, edge purlin", true, -1, 0, false},
-                          Case{"flat roof, edge purlin, constant wind", true, -1, -1, true}}) {
+    for (const Case& c : {Case{"pitched roof", false, 0, 0, false, 1.4604, "1,46"},
+                          Case{"flat roof", true, 0, 0, true, 1.4829, "1,48"},
+                          Case{"flat roof, edge purlin", true, -1, 0, false, 1.4829, "1,48"},
+                          Case{"flat roof, edge purlin, constant wind", true, -1, -1, true, 1.4829, "1,48"}}) {
         Model& mm = m();
         test::singleSpanC24Position(mm);
         mm.in.HingeCount = 0;
@@ -368,15 +374,21 @@ TEST_F(DesignChecksTest, ANegativeBuildingHeightLeavesTheAnchoringForcesUnderEnd
         EXPECT_NE(text(page, QStringLiteral("maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich")), nullptr)
             << c.what;
         EXPECT_EQ(starting(page, QStringLiteral("maximal erforderliche Kraft F-Trag =")), nullptr) << c.what;
-        EXPECT_EQ(cells, QStringList({"---", "---", "---", "---", "---", "---"})) << c.what;
-        EXPECT_TRUE(t.contains(QStringLiteral("1\t---\t\t\t---\t\t\t---\n2\t---\t\t\t---\t\t\t---\n\n"
-                                              "--> maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich\n")))
+        const QString g = QString::fromUtf8(c.gText);
+        for (int node : {1, 2})
+            EXPECT_NEAR(mm.supports.UpliftForces(node, 1), c.g, 5e-4) << c.what << node;
+        EXPECT_EQ(cells, QStringList({g, "---", "---", g, "---", "---"})) << c.what;
+        EXPECT_TRUE(t.contains(QStringLiteral("1\t") + g + QStringLiteral("\t\t\t---\t\t\t---\n2\t") + g
+                               + QStringLiteral("\t\t\t---\t\t\t---\n\n"
+                                                "--> maximal erforderliche Kraft F-Trag:  Nachweis nicht möglich\n")))
             << c.what << t.toStdString();
         EXPECT_EQ(w.Label2->text(), QStringLiteral("maximal erforderliche Kraft F-Trag: Nachweis nicht möglich"))
             << c.what;
-        for (int row = 1; row <= 2; ++row)
-            for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 2; ++row) {
+            EXPECT_EQ(w.ListView1->subItem(row, 1), g) << c.what << row;
+            for (int col = 2; col <= 3; ++col)
                 EXPECT_EQ(w.ListView1->subItem(row, col), QStringLiteral("---")) << c.what << row << col;
+        }
     }
 }
 
