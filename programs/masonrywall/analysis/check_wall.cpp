@@ -60,9 +60,14 @@ void ComputeBucklingLengthFactor(Model& m)
 
 float compiledAxialLoad(const Model& m)
 {
-    if (m.AccidentalCombination)
-        return m.PermanentLoadSum + m.VariableLoadSum;
-    return float(1.35 * double(m.PermanentLoadSum) + 1.5 * double(m.VariableLoadSum));
+    const common::Cell& g = m.PermanentLoadSum;
+    if (m.AccidentalCombination) {
+        // A sum read from a file as a double adds in double precision; the
+        // dialog's own sums add as singles.
+        const bool wide = g.kind() == common::Cell::Kind::Double || g.kind() == common::Cell::Kind::Long;
+        return wide ? float(g.num() + double(m.VariableLoadSum)) : float(g.num()) + m.VariableLoadSum;
+    }
+    return float(1.35 * g.num() + 1.5 * double(m.VariableLoadSum));
 }
 
 bool axialLoadFromCompilation(const Model& m)
@@ -73,7 +78,7 @@ bool axialLoadFromCompilation(const Model& m)
 
 bool axialLoadEnteredByHand(const Model& m)
 {
-    const bool compilation = m.PrintLoadCompilation || m.PermanentLoadSum != 0 || m.VariableLoadSum != 0;
+    const bool compilation = m.PrintLoadCompilation || m.PermanentLoadSum.num() != 0 || m.VariableLoadSum != 0;
     return compilation && !axialLoadFromCompilation(m);
 }
 
@@ -101,8 +106,8 @@ void CheckWall(Model& m)
     // Self weight and design axial force at the foot.
     r.WallSelfWeight = area * hs * gamma;
     r.DesignAxialForce = double(m.AxialLoad) + 1.35 * double(r.WallSelfWeight);
-    if (m.VariableLoadSum != 0 || m.PermanentLoadSum != 0) {
-        r.PermanentAxialLoad = double(r.WallSelfWeight) + double(m.PermanentLoadSum);
+    if (m.VariableLoadSum != 0 || m.PermanentLoadSum.num() != 0) {
+        r.PermanentAxialLoad = double(r.WallSelfWeight) + m.PermanentLoadSum.num();
         r.VariableAxialLoad = m.VariableLoadSum;
     }
     const double ownWeight = double(b) * hs * d * gamma;

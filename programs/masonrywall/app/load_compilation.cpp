@@ -173,7 +173,7 @@ void Form24::Form_Load()
                 SavedVariableLoads(col, r) = model_.VariableLoads(col, r);
         }
     setUpTable(Tabelle1, model_.PermanentLoads, model_.PermanentLoadCount);
-    Label1->setText(QStringLiteral("Summe der ständigen Lasten = ") + f3(model_.PermanentLoadSum)
+    Label1->setText(QStringLiteral("Summe der ständigen Lasten = ") + f3(model_.PermanentLoadSum.num())
                     + QStringLiteral(" kN/m bzw. kN"));
     setUpTable(Tabelle2, model_.VariableLoads, model_.VariableLoadCount);
     Label3->setText(QStringLiteral("Summe der veränderlichen Lasten = ") + f3(model_.VariableLoadSum)
@@ -233,7 +233,7 @@ float Form24::tableSum(widesheet::WideSheet* t) const
 void Form24::permanentSum()
 {
     model_.PermanentLoadSum = tableSum(Tabelle1);
-    Label1->setText(QStringLiteral("Summe der ständigen Lasten = ") + f3(model_.PermanentLoadSum)
+    Label1->setText(QStringLiteral("Summe der ständigen Lasten = ") + f3(model_.PermanentLoadSum.num())
                     + QStringLiteral(" kN/m bzw. kN"));
 }
 

@@ -65,7 +65,7 @@ private:
     std::function<void(float)> takeOver_;
     common::Array<common::Cell, 2> SavedPermanentLoads;
     common::Array<common::Cell, 2> SavedVariableLoads;
-    float SavedPermanentLoadSum = 0;
+    common::Cell SavedPermanentLoadSum;
     float SavedVariableLoadSum = 0;
     std::unique_ptr<Evaluator> FormulaEvaluator;
     std::unique_ptr<Events> events1_;

@@ -67,7 +67,7 @@ common::TextWriter writerFor(const Model& m, const common::ProjectData& p)
     writeLoads(w, m.PermanentLoads, m.PermanentLoadCount);
     w.record({Field::int16(m.VariableLoadCount)});
     writeLoads(w, m.VariableLoads, m.VariableLoadCount);
-    w.record({Field::single(m.PermanentLoadSum), Field::single(m.VariableLoadSum)});
+    w.record({Field::any(m.PermanentLoadSum), Field::single(m.VariableLoadSum)});
     w.record({Field::text(p.PositionText)});
     for (int i = 1; i <= 3; ++i)
         w.record({Field::text(m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i) : QString())});

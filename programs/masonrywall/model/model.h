@@ -125,7 +125,9 @@ struct Model {
     // rows and is saved back as 3.5); the dialog stores whole rows.
     double PermanentLoadCount = 0;
     Int16 VariableLoadCount = 0;
-    float PermanentLoadSum = 0;
+    // A variant too: a sum read from a file is held and saved back as it
+    // stands; the load compilation stores its single-precision sum.
+    common::Cell PermanentLoadSum = common::Cell(0);
     float VariableLoadSum = 0;
     common::Cell LastFormulaValue;
     bool PrintLoadCompilation = false;

@@ -318,7 +318,7 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
              Style::Bold},
         });
     }
-    if (m.PermanentLoadSum != 0 || m.VariableLoadSum != 0) {
+    if (m.PermanentLoadSum.num() != 0 || m.VariableLoadSum != 0) {
         p.print({
             {6, QStringLiteral("Lasten am Wandfuss für Weiterleitung (charakt. Werte):"), Style::Bold},
             {5, QStringLiteral("N aus g  =  ") + fmt(r.PermanentAxialLoad, "0.000") + QStringLiteral(" kN bzw. kN/m")},
@@ -440,7 +440,7 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         arial(c, 10);
         y += 6;
         text(c, 20, y, QStringLiteral("a) ständige Lasten (charakt. Werte): "));
-        pos = printTable(c, y, m.PermanentLoads, permanent, m.PermanentLoadSum) + 10;
+        pos = printTable(c, y, m.PermanentLoads, permanent, m.PermanentLoadSum.num()) + 10;
 
         if (pos >= 270 - (15 + 5 * budgeted(variable, pos))) {
             breakPage();

@@ -210,7 +210,7 @@ void BuildResultReport(platform::RichTextBox& box, const Model& m, const common:
         w.br(2);
         w.body();
     }
-    if (m.PermanentLoadSum != 0 || m.VariableLoadSum != 0) {
+    if (m.PermanentLoadSum.num() != 0 || m.VariableLoadSum != 0) {
         w.emphasis();
         w << QStringLiteral("Lasten am Wandfuss für Weiterleitung (charakt. Werte):");
         w.br();

@@ -1,4 +1,5 @@
 #include "programs/masonrywall/model/data_file.h"
+#include "programs/masonrywall/analysis/check_wall.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
@@ -110,6 +111,42 @@ TEST(DataFile, SaveOpenSaveKeepsTheBytesAndTheValues)
     EXPECT_EQ(back.remarks.RemarkLineCount, 2);
     EXPECT_EQ(back.remarks.RemarkLines(2).toStdString(), "zweite, mit Komma");
     EXPECT_EQ(q.PositionText.toStdString(), "Innenwand Achse B");
+}
+
+// The permanent sum is a variant: a value from a file is held, saved back
+// and added to the self weight as it stands; the dialog's own sum (a
+// single) is saved as a single.
+TEST(DataFile, PermanentLoadSumIsSavedAsItIsHeld)
+{
+    const struct {
+        const char* what;
+        const char* line; // the sums' line as the file holds it
+        double value;
+    } cases[] = {
+        {"more digits than a single holds", "12.3456789,4\r\n", 12.3456789},
+        {"a whole number", "12,4\r\n", 12},
+        {"a single's digits", "12.35,4\r\n", 12.35},
+    };
+    const QByteArray full = dataFileBytes(fullPosition(), neubau());
+    ASSERT_EQ(full.count("\r\n12.5,4\r\n"), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = full;
+        bytes.replace("\r\n12.5,4\r\n", QByteArray("\r\n") + c.line);
+        Model m;
+        common::ProjectData p;
+        ASSERT_TRUE(readDataBytes(bytes, m, p));
+        EXPECT_EQ(common::Cell(m.PermanentLoadSum).num(), c.value);
+        EXPECT_EQ(dataFileBytes(m, p), bytes);
+        // The foot's permanent load takes the sum as the file gives it.
+        CheckWall(m);
+        EXPECT_NEAR(m.results.PermanentAxialLoad - double(m.results.WallSelfWeight), c.value, 1e-9);
+    }
+    // The dialog sums in single precision: 12.35 as a single is saved with
+    // the single's own digits.
+    Model m = fullPosition();
+    m.PermanentLoadSum = 12.35f;
+    EXPECT_EQ(dataFileBytes(m, neubau()).count("\r\n12.35,4\r\n"), 1);
 }
 
 TEST(DataFile, Line13DecidesTheAccidentalCombination)

@@ -82,7 +82,7 @@ TEST_F(LoadCompilationTest, ALongerTableShowsItsFirstTwentyRows)
     settle();
     EXPECT_EQ(m.PermanentLoadCount, 20);
     // 1 + 2 + ... + 20 = 210
-    EXPECT_FLOAT_EQ(m.PermanentLoadSum, 210);
+    EXPECT_FLOAT_EQ(m.PermanentLoadSum.num(), 210);
 }
 
 TEST_F(LoadCompilationTest, SumsDesignLoadAndTakeOver)
@@ -113,7 +113,7 @@ TEST_F(LoadCompilationTest, SumsDesignLoadAndTakeOver)
     EXPECT_EQ(m.PermanentLoads(1, 2).str(), QStringLiteral("Decke"));
     EXPECT_EQ(m.PermanentLoads(2, 2).num(), 2.5);
     EXPECT_EQ(m.VariableLoadCount, 1);
-    EXPECT_FLOAT_EQ(m.PermanentLoadSum, 12.5f);
+    EXPECT_FLOAT_EQ(m.PermanentLoadSum.num(), 12.5f);
     EXPECT_FLOAT_EQ(m.VariableLoadSum, 4);
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 22.875);
     EXPECT_EQ(m.AxialLoad, 22.875f);
@@ -180,7 +180,7 @@ TEST_F(LoadCompilationTest, CancelRestoresSumsTablesAndNd)
     ASSERT_NE(d, nullptr);
     type(d, 1, 1, 4, QStringLiteral("99"));
     type(d, 2, 1, 4, QStringLiteral("5"));
-    EXPECT_FLOAT_EQ(state.model.PermanentLoadSum, 99);
+    EXPECT_FLOAT_EQ(state.model.PermanentLoadSum.num(), 99);
     d->Command1_Click(1);
     settle();
     EXPECT_EQ(state.model.PermanentLoadSum, before.PermanentLoadSum);

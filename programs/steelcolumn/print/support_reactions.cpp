@@ -123,7 +123,11 @@ void PrintSupportReactions(ColumnPrintout& p)
     boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     setFont(p.c, 8);
     p.LineY += 5;
+    // The note stands in for the reaction tables; a system without them
+    // shows none.
     if (const QString row = unusableInput(m); !row.isEmpty()) {
+        if (!hasHeadSupport(m) && m.SystemKind != 2)
+            return;
         printAt(p.c, 20, p.LineY, supportReactionsRefused(row));
         p.LineY += 8;
         p.PagePosition = p.LineY;

@@ -1315,6 +1315,33 @@ TEST(Design, UnknownSystemKindPrintsNoDesignReactions)
     }
 }
 
+// The characteristic reactions of a system code outside the known ones: the
+// chapter heading at 100, then nothing, whether the reactions could be
+// formed or not; the note has no table to stand in for either.
+TEST(Reactions, UnknownSystemKindPrintsOnlyTheHeading)
+{
+    const struct {
+        const char* what;
+        std::function<void(Job&)> adjust;
+    } cases[] = {
+        {"usable loads", [](Job&) {}},
+        {"height -4 m", [](Job& j) { j.m.ColumnHeight = -4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job j;
+        j.m.SystemKind = 5;
+        runCaseS2(j, [&j, &c](Model&) { c.adjust(j); });
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 100;
+        PrintSupportReactions(p);
+        ASSERT_EQ(j.c.primitives().size(), 1u) << j.c.primitives().back().text.toStdString();
+        EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):")), 20, 100);
+        EXPECT_DOUBLE_EQ(p.PagePosition, 100);
+        EXPECT_DOUBLE_EQ(p.LineY, 105);
+    }
+}
+
 // A frame column of IPE 200 at H -3 m with its design forces entered: the
 // stresses take them as they stand, the height enters the buckling lengths
 // alone, so only a buckling check the forces need names it. A = 2·10·0,85 +

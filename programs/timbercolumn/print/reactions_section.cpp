@@ -172,11 +172,19 @@ void PrintDesignReactions(ColumnPrintout& p)
         p.PagePosition = p.CurrentLineY;
     }
     // The rules of the combinations hold whatever the loads; only the
-    // reactions cannot be given.
+    // reactions cannot be given, so the note takes the place of the head and
+    // foot parts: under the title where the column has a head support, else
+    // where the foot part would start. A system without them shows no note.
     if (const QString row = unusableInput(m); !row.isEmpty()) {
-        p.sectionStart(230);
-        if (m.SystemKind != 2)
+        if (hasHeadSupport(m)) {
+            p.sectionStart(230);
             designTitle(p);
+        } else if (m.SystemKind == 2) {
+            p.sectionStart(240);
+            setFont(p.c, 8);
+        } else {
+            return;
+        }
         printAt(p.c, 20, p.CurrentLineY, supportReactionsRefused(row));
         p.CurrentLineY += 8;
         p.PagePosition = p.CurrentLineY;

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace timbercolumn {
 namespace {
@@ -1440,6 +1442,99 @@ TEST(TimberPrintout, AnInputTheCalculationCannotTakeMakesNoCheckInPrintAndView)
             << view.toStdString();
         for (const char* gone : {"max.eta = ", "V [kN]", "Vd [kN]"})
             EXPECT_FALSE(view.contains(QString::fromUtf8(gone))) << gone;
+    }
+}
+
+// The design reactions of a column of negative height: the note stands
+// where the reaction tables would. A cantilever opens with its list, which
+// breaks from 210: begun at 215 its title stands at 30 on page 2, the ten
+// rules from 35 to 62, the list ends at 65 + 5 = 70. A free cantilever's
+// note takes its foot part's place (break from 240); a column with a head
+// support gets the title again over the note (break from 230), the note 5
+// below it. Begun at 195 the list ends at 195 + 5 + 30 + 5 = 235: a free
+// cantilever's note stays at 235 on page 1, a held cantilever's title moves
+// to 30 on page 2. The note is in 8 pt; it ends 8 mm below its line.
+TEST(TimberPrintout, RefusedDesignReactionsStandWhereTheSystemsPartsWould)
+{
+    const QString title = QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):");
+    const QString note = QStringLiteral("Auflagerreaktionen: keine Angabe möglich (H < 0)!");
+    struct At {
+        int page;
+        double y;
+    };
+    const struct {
+        const char* what;
+        int system;
+        bool headOnly;
+        double begin;
+        std::vector<At> titles;
+        At note;
+        int rules;
+    } cases[] = {
+        {"free cantilever", 2, false, 215, {{2, 30}}, {2, 70}, 10},
+        {"cantilever held at its head", 2, true, 215, {{2, 30}, {2, 70}}, {2, 75}, 10},
+        {"pendulum column", 1, false, 215, {{1, 215}}, {1, 220}, 0},
+        {"Euler case 3", 4, false, 215, {{1, 215}}, {1, 220}, 0},
+        {"free cantilever, list ending at 235", 2, false, 195, {{1, 195}}, {1, 235}, 10},
+        {"held cantilever, list ending at 235", 2, true, 195, {{1, 195}, {2, 30}}, {2, 35}, 10},
+        {"pendulum column begun at 230", 1, false, 230, {{2, 30}}, {2, 35}, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Model m = testing::startUpColumn();
+        m.SystemKind = k.system;
+        m.HeldAtHeadOnly = k.headOnly;
+        m.ColumnHeight = -3;
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+        Job j(m);
+        ColumnPrintout& p = j.at(k.begin);
+        PrintDesignReactions(p);
+        std::vector<std::pair<int, double>> titles;
+        int rules = 0;
+        for (const auto& r : j.c.primitives()) {
+            if (r.kind != Kind::Text)
+                continue;
+            if (r.text == title) {
+                titles.emplace_back(r.page, r.p1.y());
+                EXPECT_EQ(r.font.size, 10);
+                EXPECT_TRUE(r.font.bold);
+            }
+            rules += r.text.startsWith(QStringLiteral("LFK Nr."));
+        }
+        ASSERT_EQ(titles.size(), k.titles.size());
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            EXPECT_EQ(titles[i].first, k.titles[i].page) << i;
+            EXPECT_NEAR(titles[i].second, k.titles[i].y, 1e-6) << i;
+        }
+        EXPECT_EQ(rules, k.rules);
+        EXPECT_EQ(j.count(note), 1);
+        const RecordedPrimitive* r = j.text(note, k.note.page);
+        EXPECT_AT(r, 20, k.note.y);
+        EXPECT_EQ(r->font.size, 8);
+        EXPECT_FALSE(r->font.bold);
+        EXPECT_NEAR(p.PagePosition, k.note.y + 8, 1e-6);
+    }
+}
+
+// A system code outside the known ones (kept as read from a file) has no
+// design reaction parts, so the section prints nothing for it, whether the
+// reactions could be formed or not, and the position stays where it was.
+TEST(TimberPrintout, UnknownSystemKindPrintsNoDesignReactions)
+{
+    for (const float height : {2.5f, -3.0f}) {
+        SCOPED_TRACE(height);
+        Model m = testing::startUpColumn();
+        m.ColumnHeight = height;
+        computeSectionAndMaterialValues(m);
+        testing::design(m);
+        m.SystemKind = 5;
+        Job j(m);
+        ColumnPrintout& p = j.at(100);
+        const std::size_t before = j.c.primitives().size();
+        PrintDesignReactions(p);
+        EXPECT_EQ(j.c.primitives().size(), before) << j.c.primitives().back().text.toStdString();
+        EXPECT_NEAR(p.PagePosition, 100, 1e-6);
     }
 }
 

@@ -178,8 +178,8 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.ReservedRibValue1, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber),
               F::number(m.ReservedRibValue2, kAnyNumber)});
-    // A grade or board code that names no row has no values; the
-    // calculation then says which checks it cannot make.
+    // A grade or board code that names no row gets no values: a check left
+    // without its strength under a stress shows eta = 10, as failed.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), variant(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.ReservedSheathingFlag1), F::checkBox(m.ReservedSheathingFlag2),

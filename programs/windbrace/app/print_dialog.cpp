@@ -36,6 +36,9 @@ Form6::Form6(Form1& main)
 
     addButtons(2520, 495, 240, 1335, 1740, 1335, 3240, 1335);
     Command1->setIcon(common::toolPicture(common::ToolPicture::Print));
+    // Only a cancelled set-up names the dialog " Drucken" again: without a
+    // printer the run's caption stays.
+    keepRunCaption = true;
 
     connectFrame(false);
 }

@@ -72,11 +72,11 @@ using common::kAnySingle;
 
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
-// stands (the geometry check raises negative heights, distances and loads
-// to 0). Refused is a 0 where the calculation divides by the value: its
-// pitch, strap angle, utilisation or nail count would not follow from the
-// inputs shown, whichever roof the user then chooses. A ridge height of 0
-// divides nothing: a flat roof whose dormers are lowered to 0.
+// stands, a negative height, distance or load too. Refused is a 0 where the
+// calculation divides by the value: its pitch, strap angle, utilisation or
+// nail count would not follow from the inputs shown, whichever roof the user
+// then chooses. A ridge height of 0 divides nothing: a flat roof whose
+// dormers are lowered to 0.
 template <class T>
 F divisor(T& v, const char* result)
 {

@@ -214,6 +214,32 @@ TEST_F(Output, CancelledPrinterSetUpPrintsNothing)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// Without a printer nothing prints, the message says so and the dialog keeps
+// the run's caption; only a cancelled set-up names it " Drucken" again.
+TEST_F(Output, NoPrinterKeepsTheRunsCaption)
+{
+    Form6* d = openPrintDialog();
+    ASSERT_NE(d, nullptr);
+    platform::Printer::instance().reset();
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.pdfFile.clear();
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        return true;
+    });
+    messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                           QStringLiteral("Drucken"));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    EXPECT_TRUE(d->Command1->isEnabled());
+    EXPECT_TRUE(d->Command2->isEnabled());
+    d->Command2->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
 TEST_F(Output, OkPrintsTheChosenPagesAndFramesEachOnce)
 {
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
