@@ -34,6 +34,8 @@ int codeOf(const Cell& c) { return clampedToInt(std::trunc(c.num())); }
 
 int boardIndexOf(const Cell& c) { return clampedToInt(platform::roundHalfEven(c.num())); }
 
+int listEntryOf(const Cell& c) { return clampedToInt(platform::roundHalfEven(c.num())); }
+
 int boardCodeOf(const Cell& c)
 {
     const double v = c.num();

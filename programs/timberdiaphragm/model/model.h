@@ -203,4 +203,8 @@ int boardIndexOf(const common::Cell& c);
 // The board code of a variant: a fraction names no board and gives 0.
 int boardCodeOf(const common::Cell& c);
 
+// The entry of the material name list a code below 13 names: a fraction
+// rounds half to even, as a list subscript takes it.
+int listEntryOf(const common::Cell& c);
+
 } // namespace timberdiaphragm

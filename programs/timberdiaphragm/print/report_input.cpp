@@ -183,12 +183,15 @@ void PrintSheathing(DiaphragmReport& r)
         r.c.setFontSize(10);
         const bool one = layer == 1;
         r.subsectionHeading(one ? QStringLiteral("1.4.1 Beplankung 1 (oben)") : QStringLiteral("1.4.2 Beplankung 2 (unten)"));
-        const int material = one ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
-        // A material code or board row outside its list leaves the line empty.
+        const double material = one ? m.Sheathing1Material.num() : m.Sheathing2Material;
+        // A material code or board row outside its list leaves the line
+        // empty; a fraction below 13 names the entry of its whole number
+        // (half to even).
         QString materialLine;
         if (material < 13) {
-            if (material >= 1 && material <= SheathingMaterialNames().size())
-                materialLine = QStringLiteral("Material = ") + listEntry(SheathingMaterialNames(), material);
+            const int entry = one ? listEntryOf(m.Sheathing1Material) : m.Sheathing2Material;
+            if (entry >= 1 && entry <= SheathingMaterialNames().size())
+                materialLine = QStringLiteral("Material = ") + listEntry(SheathingMaterialNames(), entry);
         } else {
             const int row = one ? boardIndexOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
             if (r.st.Boards.contains(row))

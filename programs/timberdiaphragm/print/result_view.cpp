@@ -223,11 +223,16 @@ void writeDimensions(W& w, const DiaphragmState& s)
 // --- 1.4 and 1.5 -------------------------------------------------------------
 
 // The material line, or an empty line where the code or board has no name.
-QString materialLine(const DiaphragmState& s, int code, int boardIndex)
+// A code below 13 names its list entry, a fraction taken as a whole number
+// (half to even); 13 and above name the board.
+QString materialLine(const DiaphragmState& s, double code, int entry, int boardIndex)
 {
-    if (code >= 1 && code <= 12)
-        return U("Material = ") + at(SheathingMaterialNames(), code);
-    if (code >= 13 && s.Boards.contains(boardIndex))
+    if (code < 13) {
+        if (entry >= 1 && entry <= 13)
+            return U("Material = ") + at(SheathingMaterialNames(), entry);
+        return {};
+    }
+    if (s.Boards.contains(boardIndex))
         return U("Material = ") + s.Boards.at(boardIndex).name();
     return {};
 }
@@ -236,11 +241,12 @@ void writeSheathingBlock(W& w, const DiaphragmState& s, int n)
 {
     const Model& m = s.model;
     const bool one = n == 1;
-    const int code = one ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
+    const double code = one ? m.Sheathing1Material.num() : m.Sheathing2Material;
+    const int entry = one ? listEntryOf(m.Sheathing1Material) : m.Sheathing2Material;
     const int board = one ? boardIndexOf(m.Sheathing1BoardIndex) : m.Sheathing2BoardIndex;
     // Like the ribs' class: a fraction from a file converts as a whole number.
     const QString nkl = U("Nutzungsklasse für Beplankung %1: NKL ").arg(n);
-    line(w, materialLine(s, code, board));
+    line(w, materialLine(s, code, entry, board));
     line(w, one ? wholeNumberLine(nkl, m.Sheathing1ServiceClass) : nkl + QString::number(m.Sheathing2ServiceClass));
     line(w, U("Plattendicke t = ") + F(one ? m.Sheathing1Thickness.num() : m.Sheathing2Thickness, "0.0") + U(" mm"));
     line(w, U("Plattenbreite bp = ") + F((one ? m.Sheathing1PanelWidth : m.Sheathing2PanelWidth) / 1000, "0.000") +

@@ -4,6 +4,7 @@
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/print/print_dialog.h"
 #include "programs/timberdiaphragm/print/report.h"
+#include "programs/timberdiaphragm/print/result_view.h"
 #include "families/timber/core/fastener_dispatch.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
@@ -13,6 +14,7 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
 #include <QDir>
@@ -908,6 +910,47 @@ TEST_F(Report, ABoardThatIsNotThereLeavesItsMaterialLineEmpty)
     PrintSheathing(r);
     EXPECT_FALSE(page.texts().contains(QStringLiteral("Material = ")));
     EXPECT_TRUE(page.texts().contains(QStringLiteral("1.4.1 Beplankung 1 (oben)")));
+}
+
+// A material code with a fraction (a variant in the file) is compared with
+// 13 as it stands; below 13 it names the list entry of its whole number,
+// halves to the even one; 13 and above name the board. Its layer has no
+// values (the checks fail), but the line restates the input.
+TEST_F(Report, AMaterialCodeWithAFractionNamesItsEntry)
+{
+    state.Boards.boards.clear();
+    SheathingMaterialRecord b;
+    for (int f = 2; f <= BoardFields; ++f)
+        b[f] = common::Cell(1.0);
+    b[SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Platte 1"));
+    state.Boards.boards.push_back(b);
+    state.Boards.BoardCount = 1;
+    const struct {
+        double code;
+        const char* line; // empty: no material line
+    } cases[] = {{2.5, "Material = OSB/4"},       {7.5, "Material = Spanplatte P4"}, {1.4, "Material = OSB/3"},
+                 {12.7, "Material = freies Material"}, {13.5, "Material = Platte 1"},  {0.5, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        state.model.Sheathing1Material = common::Cell(c.code);
+        state.model.Sheathing1BoardIndex = common::Cell(1);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 30;
+        PrintSheathing(r);
+        const QString line = QString::fromUtf8(c.line);
+        if (line.isEmpty())
+            EXPECT_FALSE(page.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Material = ")));
+        else
+            EXPECT_TRUE(page.texts().contains(line)) << page.texts().join(QLatin1Char('\n')).toStdString();
+
+        platform::RichTextBox box;
+        WriteResultReport(box, state);
+        const QString view = box.Text();
+        const int at = view.indexOf(QStringLiteral("1.4.1 Beplankung 1 (oben)\n"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(view.mid(at).section(QLatin1Char('\n'), 1, 1), line);
+    }
 }
 
 // "freies Material" without a user board has no kmod: fv,d = fc,d = fm,d =

@@ -639,7 +639,11 @@ bool negativeDimensionFalsifiesStresses(const Model& m)
         // Seam 2's lever for Mz: the middle of the flange's clear outstand
         // plus half the seam [mm].
         const double y2 = r + s / 2 + m.SeamLaMax[2] / 2 + la(2) / 2;
+        // Where h and t differ in sign, seam 2's lever h/2 - t comes out as
+        // |h|/2 + |t|: it stands beyond the outer face, wrong in size, and so
+        // is the second moment of every seam under My.
         return (seam(1) && ((my && h < 0) || (mz && b < 0)) && termsMixSigns(m, h, b))
+            || (seam(2) && my && h * t < 0)
             || (seam(2) && ((my && h < 0 && h / 2 - t < 0) || (mz && (b < 0 || s < 0 || r < 0) && y2 < 0))
                 && termsMixSigns(m, h / 2 - t, y2))
             || (seam(3) && mz && s < 0 && termsMixSigns(m, la(3), s));

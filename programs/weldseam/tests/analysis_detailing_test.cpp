@@ -495,13 +495,15 @@ TEST(WeldDetailing, NegativeOwnSectionDimensionStopsOnlyWhereTheStressesNeedIt)
         // web seams for Mzd; t and r only move seam 2 outwards. A web seam
         // alone, a3 4 / La3 300: A = 2 x 12 = 24 cm², Nd 50: 2,083, eta 0,101.
         {2, {150, 400, 8.5, 6.5, -12}, all, every, ""},
-        {2, {150, 400, -8.5, 6.5, 12}, all, every, ""},
+        {2, {150, 400, -8.5, 6.5, 12}, all, every, "Negative"},
+        {2, {150, 400, -8.5, 6.5, 12}, all, {50, 0, 0.1, 10, 5}, ""},
         {2, {150, -400, 8.5, 6.5, 12}, two, {50, 2}, "Negative"},
-        // Myd 2 alone with h -400: z1 = -20 cm, z2 = -(20 + 0,85) = -20,85 cm,
-        // Iy = 2 x 1,6 x 20² + 4 x 1,6 x 20,85² = 4062,22 cm^4; seam 2:
-        // -200 / 4062,22 x 20,85 = -1,0265, eta 0,0495. Mzd 0,1 with it puts
-        // +10 / 143,265 x 7,5 = 0,52 against seam 1's -0,98.
-        {2, {150, -400, 8.5, 6.5, 12}, two, {0, 2}, "", 1.02653 / 20.7273},
+        // Myd 2 alone with h -400: seam 2's lever -(20 + 0,85) = -20,85 cm
+        // stands beyond seam 1's 20 cm, where h 400 gives 19,15: Iy 4062,22
+        // for 3627,02 cm^4 and eta 0,0495 for 1,1028 / 20,727 = 0,0532.
+        // With t negative as well both levers are only mirrored.
+        {2, {150, -400, 8.5, 6.5, 12}, two, {0, 2}, "Negative"},
+        {2, {150, -400, -8.5, 6.5, 12}, two, {0, 2}, "", 1.10281 / 20.7273},
         {2, {150, -400, 8.5, 6.5, 12}, two, {0, 2, 0.1}, "Negative"},
         // r -300 puts seam 2 (alone, 4 / 40) left of the web: c = 75 - 3,25
         // + 300 = 371,8, centre (-300 + 3,25 + 185,9) / 10 = -11,085 cm,
