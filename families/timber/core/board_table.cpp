@@ -93,19 +93,12 @@ void readBoardField(common::TextRecords& rec, SheathingMaterialRecord& b, int f,
         rec.read({F::valueOrWord(c)});
         return;
     }
-    // The calculation converts what stands here as it converts a typed
-    // text: a quoted "7" or #TRUE# is the number it converts to, and is
-    // kept as it stands. Refused is a text that converts to no number, which
-    // would leave the value of the board read before in the calculation,
-    // and a word without quotes: beside digits a blank or a tab is what a
-    // damaged byte leaves ("15" as "1 ").
-    const F field = F::value(c).refuseIf([&c]() -> QString {
-        double v = 0.0;
-        if (!c.toNumber(v))
-            return QStringLiteral("Der Wert ist keine Zahl.");
-        return {};
-    });
-    rec.read({field});
+    // A quoted text is kept as it stands: the calculation converts it as it
+    // converts a typed text ("7" or #TRUE# is that number) and takes one
+    // that converts to no number as 0, so only that board's value goes. A
+    // word without quotes is refused: beside digits a blank or a tab is what
+    // a damaged byte leaves ("15" as "1 ").
+    rec.read({F::value(c)});
 }
 
 } // namespace

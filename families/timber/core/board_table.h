@@ -71,20 +71,20 @@ bool deleteBoard(BoardTable& table, int number);
 int shiftedBoardIndex(int index, int deleted);
 
 // Whether the program calculates with a board's unit weight: timberwall
-// weighs its walls with it; timberdiaphragm only copies it into the
-// material values, and there it is read as ft,k is.
+// weighs its walls with it, and a word without quotes there is refused;
+// timberdiaphragm only copies it into the material values, and there it is
+// read as ft,k is.
 enum class BoardUnitWeightUse { Calculated, CarriedOnly };
 
 // Replaces the table by the file's content: the count (16 bits; one below
 // 1 reads no board), then 30 lines per board. A file that ends after a
 // whole line before the count's boards are complete gives the fields behind
 // no value; a last line without its line end was cut and is left out. A
-// file that is no such table (a value on a line with another, a k,mod
-// beyond a single, a word or a text that converts to no number where the
-// calculation reads a number, lines after the last board, blank ones too)
-// leaves the table as it was: false, with the line and the reason in
-// problem. A number beyond the manager's box, or a text that converts to a
-// number, is read as it stands; a word in a field only shown or carried is
+// file that is no such table (a value on a line with another, a word
+// without quotes where the calculation reads a number, lines after the last
+// board, blank ones too) leaves the table as it was: false, with the line
+// and the reason in problem. A number beyond the manager's box, or a quoted
+// text, is read as it stands; a word in a field only shown or carried is
 // a text (the unit weight too where it is only carried).
 bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* problem = nullptr,
                          BoardUnitWeightUse unitWeight = BoardUnitWeightUse::Calculated);

@@ -6,7 +6,6 @@
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 
 #include "common/ui/guarded.h"
-#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focus_moves.h"
@@ -259,14 +258,10 @@ void Form24::Command1_Click()
     // A place without a zone keeps the zone the position has.
     if (const std::optional<short> zone = whole(Text1[8]))
         model_.WindZone = common::Cell::int16(*zone);
-    // The commit is the dialog's only way back: the site is kept, q stays.
-    if (const QString why = unknownWindZoneMessage(model_); !why.isEmpty()) {
-        platform::MsgBox(why, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
-        unload();
-        return;
-    }
+    // The zone as the wind dialog takes it: one with a fraction names none.
+    const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
     const VelocityPressure v =
-        CalcVelocityPressure(codeOf(model_.WindZone), model_.SiteAltitude, codeOf(model_.TerrainCategory),
+        CalcVelocityPressure(zone, model_.SiteAltitude, codeOf(model_.TerrainCategory),
                              model_.ReferenceHeight, model_.ZoneVelocityPressure);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));

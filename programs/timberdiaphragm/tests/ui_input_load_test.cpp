@@ -601,7 +601,8 @@ TEST_F(LoadDialog, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
 // would give wind loads of the additional loads alone: a lost focus shows
 // the q it forms, but the load dialog's line loads stay, the wind dialog's
 // commit is refused and the dialog stays open; the site dialog keeps the
-// site it returns with and leaves q. A place with zone 1 forms q again.
+// site it returns with and forms q as for any zone, without a word. A
+// place with zone 1 forms q again.
 TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
 {
     const auto message = [](const char* zone) {
@@ -658,26 +659,38 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << zone << " box " << i;
 
         if (*zone == '9') {
-            // The site holds zone 9 too: kept with the site, q left.
+            // The site holds zone 9 too: kept with the site. At z = 30 m q
+            // comes unrounded from the profile of the qref held:
+            // 1,7 x 0,47 x 3^0,37 = 0,799 x 1,501533 = 1,199725.
             state.model.SiteName = QStringLiteral("Sylt");
+            w->Textbox1[5]->setValue(30);
             w->Command3->click();
             settle();
             auto* s = openWindow<Form24>();
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->Combo1->Text(), QStringLiteral("Sylt"));
-            messages.expectExactly(message("9"), QStringLiteral("Fehler"));
+            const auto shown = messages.shown().size();
             s->Command1->click();
             settle();
-            EXPECT_EQ(messages.pending(), 0);
+            EXPECT_EQ(messages.shown().size(), shown);
             EXPECT_EQ(openWindow<Form24>(), nullptr);
             EXPECT_TRUE(w->isEnabled());
             EXPECT_EQ(state.model.SiteName, QStringLiteral("Sylt"));
             EXPECT_EQ(state.model.WindZone.num(), 9);
-            EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), 0.0);
-            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.0);
+            EXPECT_NEAR(w->Textbox1[4]->value(), 1.199725, 1e-5);
+            EXPECT_NEAR(state.model.WindVelocityPressure.num(), 1.199725, 1e-5);
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
+            // Its own commit stays refused for the zone.
+            messages.expectExactly(message("9"), QStringLiteral("Fehler"));
+            w->ComEnde->click();
+            settle();
+            EXPECT_EQ(messages.pending(), 0);
+            EXPECT_EQ(openWindow<Form11>(), w);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << " box " << i;
             // Zone 1 at 300 m, z 10,5: q 0,65 from the table; the commit
             // writes the loads: pressure in y 3 x 0,77333 x 0,65 = 1,508.
+            w->Textbox1[5]->setValue(10.5);
             w->Command3->click();
             settle();
             s = openWindow<Form24>();

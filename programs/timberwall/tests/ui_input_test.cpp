@@ -779,22 +779,38 @@ protected:
     static QByteArray damaged() { return boardsBeyondTheBoxes().replace("\r\n15\r\n", "\r\n1S\r\n"); }
 };
 
-// A file whose unit weight is a text: the wall's self weight would take
-// another board's weight, so the start refuses it with a note.
-class WallTextInUnitWeight : public WallRefusedBoardFile {
+// A file whose boards hold a text as their unit weight.
+class WallTextInUnitWeight : public WallBoardFile {
 protected:
-    QByteArray startFile() override { return boardsBeyondTheBoxes().replace("\r\n5.5\r\n", "\r\n\"abc\"\r\n"); }
+    QByteArray startFile() override { return textFile(); }
+
+public:
+    static QByteArray textFile() { return boardsBeyondTheBoxes().replace("\r\n5.5\r\n", "\r\n\"abc\"\r\n"); }
 };
 
 } // namespace
 
-TEST_F(WallTextInUnitWeight, IsRefusedAtTheStart)
+// The start reads the file without a word and keeps both boards; a wall
+// on one weighs its boards with 0 kN/m³, as for a weight not given, never
+// with another board's. "Zurück" writes the texts back.
+TEST_F(WallTextInUnitWeight, IsReadAndWeighsAsNoWeight)
 {
-    ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown().front().text.contains(QStringLiteral("Zeile 12: „abc“ – Der Wert ist keine Zahl.")))
-        << messages.shown().front().text.toStdString();
-    EXPECT_EQ(state.Boards.BoardCount, 0);
-    EXPECT_TRUE(state.Boards.RefusedFileKept);
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(state.Boards.BoardCount, 2);
+    EXPECT_FALSE(state.Boards.RefusedFileKept);
+    EXPECT_EQ(state.Boards.at(1)[timber::SheathingMaterialRecord::BoardUnitWeight].textValue(), QStringLiteral("abc"));
+    const std::optional<timber::UserBoardValues> v = timber::userBoardValues(state.Boards, 1);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(sheathingUnitWeight(13, v->UnitWeight), 0.0);
+    EXPECT_EQ(state.Boards.at(2)[timber::SheathingMaterialRecord::BoardUnitWeight].textValue(), QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(timber::userBoardValues(state.Boards, 2)->Fvk, 1500);
+    timber::Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    m->Command1->click();
+    settle();
+    EXPECT_EQ(readAll(file(timber::BoardFileName)), textFile());
+    sheathing->Command1_Click();
+    settle();
 }
 
 // The boards open as they stand and "Zurück" writes the file back byte for byte.

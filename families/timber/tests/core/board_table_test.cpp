@@ -158,8 +158,8 @@ struct CommaSetting {
     ~CommaSetting() { platform::Context::instance().setDecimalSeparator(before); }
 };
 
-// A word or a text that is no number where the calculation reads one: the
-// file is refused naming the line.
+// A word without quotes where the calculation reads a number is what a
+// damaged byte leaves: the file is refused naming the line.
 TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithTheirLine)
 {
     const QByteArray good = fileOf(2, 2);
@@ -169,13 +169,10 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         QString reason;
     } cases[] = {
         {8, "abc", QStringLiteral("ist keine Zahl.")}, // rule
-        {8, "\"abc\"", QStringLiteral("ist keine Zahl.")},
         {3, "abc", QStringLiteral("ist keine Zahl.")},
-        {7, "\"abc\"", QStringLiteral("ist keine Zahl.")}, // a text the calculation cannot convert
-        {10, "abc", QStringLiteral("ist keine Zahl.")}, // G,mean: a word where the calculation reads a number
-        {41, "\"6.8\"", QStringLiteral("ist keine Zahl.")}, // a point is no decimal mark under the comma
-        {12, "abc", QStringLiteral("ist keine Zahl.")},      // unit weight, which the wall weighs with
-        {12, "\"abc\"", QStringLiteral("ist keine Zahl.")},
+        {10, "abc", QStringLiteral("ist keine Zahl.")}, // G,mean
+        {41, "6.8x", QStringLiteral("ist keine Zahl.")},
+        {12, "abc", QStringLiteral("ist keine Zahl.")}, // unit weight, which the wall weighs with
     };
     const CommaSetting comma;
     for (const Case& c : cases) {
@@ -186,6 +183,86 @@ TEST(BoardTableFile, DamageAndValuesALaterStepWouldTakeWronglyAreRefusedWithThei
         EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
         EXPECT_TRUE(problem.endsWith(c.reason)) << problem.toStdString();
     }
+}
+
+// A quoted text that converts to no number where the calculation reads one
+// is kept and saved back as it stood, in both programs' readings; the
+// calculation takes it as 0, as a line left empty, so only that board's
+// value goes: fv,k 0 gives fv,d = k,mod x 0 / 1,3 = 0, a k,mod of 0 gives
+// the board's and the connection's k,mod 0 (root of 1,1 x 0), the rule acts
+// as the fixed fh,1,k (12,5 here), t,req asks for no thickness.
+TEST(BoardTableFile, TextsThatConvertToNoNumberAreKeptAndTakenAsZero)
+{
+    using R = SheathingMaterialRecord;
+    const QByteArray good = withLine(fileOf(2, 2), 21, "12.5");
+    const CommaSetting comma;
+    struct Case {
+        int line;
+        QByteArray value;
+        QString text;
+    } cases[] = {
+        {3, "\"ca. 6\"", QStringLiteral("ca. 6")},    // fv,k
+        {4, "\"abc\"", QStringLiteral("abc")},        // fc,k
+        {6, "\"\"", QString()},                       // fm,k
+        {7, "\"abc\"", QStringLiteral("abc")},        // t,req
+        {8, "\"abc\"", QStringLiteral("abc")},        // rule
+        {10, "\"G\"", QStringLiteral("G")},           // G,mean
+        {11, "\"6.8\"", QStringLiteral("6.8")},       // rho,k: a point is no decimal mark under the comma
+        {12, "\"ca. 6\"", QStringLiteral("ca. 6")},   // unit weight
+        {21, "\"fest\"", QStringLiteral("fest")},     // fixed fh,1,k
+        {23, "\"k\"", QStringLiteral("k")},           // k,mod NKL 2 very short
+    };
+    for (BoardUnitWeightUse use : {BoardUnitWeightUse::Calculated, BoardUnitWeightUse::CarriedOnly})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.line << " " << int(use));
+            const QByteArray bytes = withLine(good, c.line, c.value);
+            BoardTable t;
+            QString problem;
+            ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem, use)) << problem.toStdString();
+            ASSERT_EQ(t.BoardCount, 2);
+            const common::Cell& cell = t.at(1)[c.line - 1];
+            EXPECT_TRUE(cell.isText());
+            EXPECT_EQ(cell.textValue(), c.text);
+            EXPECT_EQ(boardTableBytes(t), bytes);
+            EXPECT_DOUBLE_EQ(cell.num(), 0.0);
+            // Board 2 keeps its own values.
+            EXPECT_DOUBLE_EQ(userBoardValues(t, 2)->Fvk, 6.8);
+            EXPECT_DOUBLE_EQ(userBoardValues(t, 2)->UnitWeight, 5.5);
+        }
+
+    BoardTable t;
+    QByteArray bytes = good;
+    for (const Case& c : cases)
+        if (c.line != 21)
+            bytes = withLine(bytes, c.line, c.value);
+    ASSERT_TRUE(readBoardTableBytes(bytes, t));
+    const std::optional<UserBoardValues> v = userBoardValues(t, 1);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Fvk, 0.0);
+    EXPECT_EQ(v->Fck, 0.0);
+    EXPECT_EQ(v->Fmk, 0.0);
+    EXPECT_EQ(v->GMean, 0.0);
+    EXPECT_EQ(v->Density, 0.0);
+    EXPECT_EQ(v->UnitWeight, 0.0);
+    EXPECT_EQ(v->Kmod[1][4], 0.0f);
+    EXPECT_FLOAT_EQ(v->Kmod[0][4], 1.1f);
+    const std::optional<BoardRow> row = userBoardRow(t, 1);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->EmbedmentRule, 5);
+    EXPECT_EQ(row->RequiredThicknessFactor, 0.0);
+    EXPECT_DOUBLE_EQ(row->FixedEmbedmentStrength, 12.5);
+
+    MaterialInput in;
+    in.LoadDurationClass = 5;
+    in.layers[0].Material = 13;
+    in.layers[0].ServiceClass = 2;
+    in.layers[0].Board = v;
+    MaterialValues m;
+    m.KmodSheathing[0] = 0.7f;
+    m.KmodConnection[0] = 0.8f;
+    CalcKmod1(in, m);
+    EXPECT_EQ(m.KmodSheathing[0], 0.0f);
+    EXPECT_EQ(m.KmodConnection[0], 0.0f);
 }
 
 // A k,mod beyond the range of a single is read and kept as it stands; the
@@ -432,8 +509,9 @@ TEST(BoardTableFile, StrengthAndModulusShownOnlyMayBeEmpty)
 }
 
 // Where the program only carries the unit weight it is read as ft,k is: a
-// text or a word kept and saved back as a text; a number as it stands. The
-// other values the calculation reads stay refused as before.
+// text or a word kept and saved back as a text; a number as it stands. A
+// word without quotes in the other values the calculation reads stays
+// refused.
 TEST(BoardTableFile, UnitWeightOnlyCarriedTakesAText)
 {
     const QByteArray good = fileOf(2, 2);
