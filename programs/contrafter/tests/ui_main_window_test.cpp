@@ -560,6 +560,42 @@ TEST_F(Contrafter, SavedNamesAndTheWrongExtension)
     EXPECT_EQ(form->model().in.RoofPitch, 25);
 }
 
+// A material beyond the list leaves the list on what it shows, and the run
+// takes that entry with the file's strengths: after GL24h, E0,mean 9000 gives
+// E0,05 = 5/6 · 9000 = 7500. Material 0 leaves the list without an entry and
+// without E0,05.
+TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
+{
+    const struct {
+        int material;
+        int listIndex, taken;
+        double e005;
+    } cases[] = {
+        {19, 18, 19, 5.0 / 6.0 * 9000},
+        {35, 18, 19, 7500},
+        {-3, 18, 19, 7500},
+        {0, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.MaterialIndex = Int16(c.material);
+        m.in.E0Mean = 9000;
+        m.in.UserMaterialIndex = -3;
+        const QString path = file(QStringLiteral("material.ct3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path) << c.material;
+        EXPECT_EQ(form->MaterialBox->ListIndex(), c.listIndex) << c.material;
+        EXPECT_EQ(form->TextBox2[5]->value(), 9000) << c.material;
+        form->ComStartCalc_Click();
+        EXPECT_EQ(form->model().in.MaterialIndex, c.taken) << c.material;
+        EXPECT_NEAR(form->model().E005, c.e005, 1e-9) << c.material;
+    }
+}
+
 TEST_F(Contrafter, SaveOpenSaveKeepsTheBytesAndTheWindowShowsTheFile)
 {
     Model m = form->model();
