@@ -393,8 +393,9 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
         {{{41, "30,0,2.5,2,1"}}, "Sparrenabstand <= 0", All},
         {{{41, "30,-62.5,2.5,2,1"}}, "Sparrenabstand <= 0", All},
         {{{41, "30,62.5,2.5,-1,1"}}, "Anzahl <= 0", All},
-        {{{49, "-10,22"}}, "b <= 0", All},
-        {{{49, "10,-22"}}, "h <= 0", All},
+        // A width or height used up burns the rafter through in the fire.
+        {{{49, "-10,22"}}, "b <= 0", All & ~Fire},
+        {{{49, "10,-22"}}, "h <= 0", All & ~Fire},
         {{{41, "30,62.5,-1,2,1"}}, "Klauentiefe < 0", Support | Bearing | Fire},
         {{{32, "2"}, {35, "-1"}}, "Abstand Zusatzlast < 0", All},
         {{{44, "-5,-1.2,-0.9,0,0.75"}}, "Gebäudehöhe < 0", Field | Support | Deflection | Bearing},
@@ -443,6 +444,13 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
                 EXPECT_EQ(report.contains(QString::fromUtf8(x.report) + why + QLatin1Char(')')), unmade)
                     << c.reason << " / " << x.report;
             }
+        }
+        const bool burnt = why == QStringLiteral("b <= 0") || why == QStringLiteral("h <= 0");
+        if (burnt) {
+            EXPECT_EQ(label(7), QStringLiteral("Brandbemessung nicht möglich, Sparren brennt komplett ab!")) << c.reason;
+            EXPECT_TRUE(report.contains(QStringLiteral("Keine Brandbemessung möglich, der Balken brennt komplett ab!!")))
+                << c.reason;
+            EXPECT_FALSE(report.contains(QStringLiteral("Holzbreite Brand"))) << c.reason;
         }
         // The fire checks name the reason in the report too.
         if (c.checks & Fire) {
