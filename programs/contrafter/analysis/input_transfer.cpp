@@ -43,10 +43,11 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     p.E0Mean = in.E0Mean;
     p.GMean = in.GMean;
 
-    if (const double f = fifthPercentileFactor(p.MaterialIndex); f > 0) {
-        m.E005 = f * p.E0Mean;
-        m.G005 = f * p.GMean;
-    }
+    // A list without an entry has no class: no 5 % moduli, so the checks
+    // that need them say so rather than take another material's.
+    const double f = fifthPercentileFactor(p.MaterialIndex);
+    m.E005 = f * p.E0Mean;
+    m.G005 = f * p.GMean;
     p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, p.UserMaterialIndex, p.Fvk);
     m.StiffnessModulus = p.E0Mean / 10.0;
 

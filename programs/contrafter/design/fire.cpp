@@ -92,22 +92,21 @@ CharringValues charringValues(const Model& m)
 {
     const int i = m.in.MaterialIndex;
     if (i >= 1 && i <= 12)
-        return {0.8, 1.25};
+        return {0.8, 1.25, true};
     if (i == 13 || i == 14)
-        return {0.7, 1.25};
+        return {0.7, 1.25, true};
     if (i >= 15 && i <= 18)
-        return {0.5, 1.25};
+        return {0.5, 1.25, true};
     if (i >= 19 && i <= 26)
-        return {0.7, 1.15};
+        return {0.7, 1.15, true};
     if (i == 27 || i == 28)
-        return {0.7, 1.1};
+        return {0.7, 1.1, true};
     CharringValues c;
-    if (m.userMaterials.contains(m.in.UserMaterialIndex)) {
+    if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)) {
         const common::UserMaterial& u = m.userMaterials.at(m.in.UserMaterialIndex);
         c.betaN = u.extras[common::UserMaterial::BetaN].num();
         c.kfi = u.isKertoQ() ? 1.1 : 1.25;
-    } else {
-        c.kfi = 1.25;
+        c.known = true;
     }
     return c;
 }
@@ -131,12 +130,14 @@ void DesignFireResistance(Model& m)
     const double hfi = h - def;
     const double hs = p.ClawCharReduction ? hfi - c : h - c;
     d.SectionBurntThrough = 0;
-    // A section or system that no check can take chars to nothing that
-    // means anything either.
-    const char* unmade = systemNotPossible(p);
+    // Without a charring rate the section left after the fire is unknown.
+    d.FireResidualFormed = cv.known;
+    const char* unmade = cv.known ? systemNotPossible(p) : "Abbrandrate unbekannt";
     if (!unmade)
         unmade = sectionNotPossible(p);
-    if (!unmade && (bfi <= 0 || hfi <= 0 || (p.ClawCharReduction && hs <= 0)))
+    // A width or height used up burns the rafter through, whatever else the
+    // system lacks; a count of sections not above 0 keeps its note.
+    if (cv.known && p.SectionCount > 0 && (bfi <= 0 || hfi <= 0 || (p.ClawCharReduction && hs <= 0)))
         d.SectionBurntThrough = -1;
     // Uncharred claws as deep as the rafter leave nothing at the supports to
     // check; the field keeps its section.
@@ -151,17 +152,20 @@ void DesignFireResistance(Model& m)
     d.FireStressesFormed = !unmade;
     if (d.SectionBurntThrough != 0)
         return;
+    // The residual section is this position's even where no check is made.
+    if (cv.known) {
+        d.FireWidth = float(bfi);
+        d.FireHeight = hfi;
+        d.FireArea = float(bfi * hfi);
+        d.FireWy = float(bfi * hfi * hfi / 6);
+        d.FireAreaNet = float(bfi * hs);
+        d.FireWyNet = float(bfi * hs * hs / 6);
+    }
     if (unmade) {
         d.FireFieldNotPossible = d.FireSupportNotPossible = QString::fromUtf8(unmade);
         d.FireBendingCheckPossible = d.FireShearCheckPossible = false;
         return;
     }
-    d.FireWidth = float(bfi);
-    d.FireHeight = hfi;
-    d.FireArea = float(bfi * hfi);
-    d.FireWy = float(bfi * hfi * hfi / 6);
-    d.FireAreaNet = float(bfi * hs);
-    d.FireWyNet = float(bfi * hs * hs / 6);
 
     d.FireLateralBucklingFactor = 1;
     // Without its moduli a rafter that tilts would keep km 1.

@@ -11,10 +11,12 @@ void CombineFireSituation(Model& m);
 // with axial force in the field and at the claws and for shear.
 void DesignFireResistance(Model& m);
 
-// βn (mm/min) and kfi of the material.
+// βn (mm/min) and kfi of the material; not known for a list without an
+// entry or a user material no longer in the table.
 struct CharringValues {
     double betaN = 0;
     double kfi = 0;
+    bool known = false;
 };
 CharringValues charringValues(const Model& m);
 

@@ -119,15 +119,13 @@ using common::kAnySingle;
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
 // stands. Where such a value leaves a check without meaning, the check says
-// it cannot be made. A field code halfway between two fields would be
-// computed on one field and printed as the next; any other field code is
-// taken to its nearest field, as it is printed. A kind, direction, reference
+// it cannot be made. A field code off the whole numbers is taken to its
+// nearest field, halves away from 0, as it is printed. A kind, direction, reference
 // or group between two entries, or beyond its list, matches no entry: it
 // computes and prints nothing and is read as it stands. An option code beyond
 // its list is read as it stands too: each use takes it as the list's other
-// choice. Refused stay a material beyond the 29 entries (E0,05 and G0,05
-// would keep the values computed before for another material) and a user
-// material below the first (it would index before the user table).
+// choice. A material beyond the list leaves the list as it is, or without an
+// entry for 0; a user material not in the user table is read as it stands.
 
 // Lines 1 to 5 and the horizontal supports, the spans and the additional
 // loads.
@@ -160,11 +158,7 @@ void readSystem(common::TextRecords& rec, Model& d)
     for (int row = 1; row <= p.AdditionalLoadCount; ++row)
         for (int k = 1; k <= kAdditionalLoadValues; ++k) {
             float& v = p.AdditionalLoads(row, k);
-            rec.read({F::number(v, columns[k - 1]).refuseIf([&v, k] {
-                if (k == 1 && v - std::floor(v) == 0.5f)
-                    return QStringLiteral("kein Eintrag der Auswahlliste.");
-                return QString();
-            })});
+            rec.read({F::number(v, columns[k - 1])});
         }
 }
 
@@ -202,7 +196,7 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
               F::checkBox(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({F::number(p.MaterialIndex, {1, common::kTimberClassCount}), F::number(p.Fmk, kAnyNumber),
+    rec.read({F::number(p.MaterialIndex, kAnyInt16), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     rec.read({F::number(p.BuildingLength, kAnySingle), F::checkBox(p.ConstantWindOn),
@@ -233,7 +227,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
-    rec.read({F::number(p.UserMaterialIndex, {0, 32767})});
+    rec.read({F::number(p.UserMaterialIndex, kAnyInt16)});
     rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16), F::number(p.Kc90, kAnySingle),
               F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
               F::number(p.BearingOverhang, kAnyInt16)});

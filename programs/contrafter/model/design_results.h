@@ -112,6 +112,8 @@ struct DesignResults {
     QString FireFieldNotPossible, FireSupportNotPossible;
     // False where the system or section gives no stress worth printing.
     bool FireStressesFormed = true;
+    // False where the material has no charring rate: no residual section.
+    bool FireResidualFormed = true;
 };
 
 } // namespace contrafter

@@ -38,7 +38,7 @@ void FireDesignSection(ChapterOut& o)
         QStringLiteral("- Brandbemessung erfolgt nach vereinfachtem Verfahren mit ideellen Restquerschnitten"),
         QStringLiteral("- Bemessung erfolgt mit aussergewöhnlichen Einwirkungskombinationen nach DIN 1055-100"),
     };
-    const QStringList charring = {
+    QStringList charring = {
         in.FireResistanceClass == 1   ? QStringLiteral("- Branddauer tf = 30 Minuten (F30)")
         : in.FireResistanceClass == 2 ? QStringLiteral("- Branddauer tf = 60 Minuten (F60)")
                                       : QStringLiteral("- Branddauer tf = 90 Minuten (F90)"),
@@ -48,8 +48,11 @@ void FireDesignSection(ChapterOut& o)
         QStringLiteral("- Sicherheitszuschlag d0 = 7 mm"),
         QStringLiteral("- Abbrandtiefe, gesamt def = ") + F(10 * d.EffectiveCharringDepth, "0.0") + QStringLiteral(" mm"),
     };
+    // Without a charring rate only the fire itself is known.
+    if (!d.FireResidualFormed)
+        charring = {charring[0], charring[1], charring[4]};
     const double supportHeight = in.ClawCharReduction ? d.FireHeight - in.ClawDepth : in.SectionHeight - in.ClawDepth;
-    const QStringList residual = {
+    QStringList residual = {
         QStringLiteral("- Holzbreite Brand = ") + F(d.FireWidth, "0.0") + QStringLiteral(" cm"),
         QStringLiteral("- Holzhöhe-Brand = ") + F(d.FireHeight, "0.0") + QStringLiteral(" cm (Feld)"),
         QStringLiteral("- Holzhöhe-Brand = ") + F(supportHeight, "0.0") + QStringLiteral(" cm (Stütze)"),
@@ -58,6 +61,8 @@ void FireDesignSection(ChapterOut& o)
         QStringLiteral("- A-Brand = ") + F(d.FireAreaNet, "0.0") + QStringLiteral(" cm² (Stütze)"),
         QStringLiteral("- Wy-Brand = ") + F(d.FireWyNet, "0.0") + QStringLiteral(" cm³ (Stütze)"),
     };
+    if (!d.FireResidualFormed)
+        residual.clear();
     Line field = fireEta(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = "), d.EtaFireField,
                          tilting ? "    " : "      ", F(d.FireStressSumField, "0.00"),
                          tilting ? QStringLiteral("  (inkl. Kippen)") : QString());

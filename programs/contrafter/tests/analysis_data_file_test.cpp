@@ -329,7 +329,6 @@ TEST(ContrafterDataFile, DamagedFilesAreRefusedWithoutTouchingThePosition)
         {"eleven spans", with(25, "11")},
         {"51 additional-load rows", with(29, "51")},
         {"201 remark lines", with(53, "201")},
-        {"material 30", with(49, "30,24,2.5,24,16.5,11600,1.25")},
         {"a text for a number", with(26, "\"vier\"")},
         {"cut short", good.mid(0, 40).join("\r\n")},
         {"empty", QByteArray()},
@@ -503,6 +502,16 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {36, 0, "-2", "a negative direction"},
         {37, 0, "-1", "a negative reference"},
         {38, 0, "-1", "a negative load group"},
+        // A material beyond the list leaves the list as it is, 0 without an
+        // entry; a user material not in the table keeps the file's values.
+        {50, 0, "0", "material 0"},
+        {50, 0, "30", "material 30"},
+        {50, 0, "-3", "a negative material"},
+        {56, 0, "-3", "a negative user material"},
+        {56, 0, "40", "a user material beyond the table"},
+        // A field code halfway between two fields takes the one it prints.
+        {31, 0, "2.5", "a load halfway between fields 2 and 3"},
+        {31, 0, "-0.5", "a load halfway below field 0"},
     };
     for (const auto& c : cases) {
         QList<QByteArray> l = good;
@@ -573,13 +582,13 @@ TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
         // A D exponent is no form the saver writes.
         {"a D exponent", handWrittenWithLine(44, "1D1,-1.2,-0.9,0,0.75"), "Zeile 44: „1D1“ ist keine Zahl."},
         {"inf", handWrittenWithLine(49, "10,inf"), "Zeile 49: „inf“ ist keine Zahl."},
-        {"a field between two", handWrittenWithLine(31, "1.5"), "Zeile 31: „1.5“ – kein Eintrag"},
         {"a load group beyond 16 bits", handWrittenWithLine(38, "40000"), "Zeile 38: der Wert „40000“"},
         // Beyond what a field of its kind holds.
         {"a load beyond a single", handWrittenWithLine(42, "0.6,0.2,0.35,1E+39,0.85,0.65,0.39"),
          "Zeile 42: „1E+39“ ist keine Zahl einfacher Genauigkeit."},
         {"an altitude beyond 16 bits", handWrittenWithLine(47, "40000,2"), "Zeile 47: der Wert „40000“"},
-        {"material 0", handWrittenWithLine(50, "0,24,2.5,24,16.5,11600,1.25"), "Zeile 50: der Wert „0“"},
+        {"a material beyond 16 bits", handWrittenWithLine(50, "40000,24,2.5,24,16.5,11600,1.25"),
+         "Zeile 50: der Wert „40000“"},
         {"a line behind the last record", good + "0\r\n", "Zeile 67: „0“ – Nach dem letzten"},
         {"cut inside the last text", good.left(good.lastIndexOf("ssel")), "Die Datei ist abgeschnitten"},
         {"cut after the last line's last field", good.left(good.size() - 2), "Die Datei ist abgeschnitten"},

@@ -87,6 +87,27 @@ TEST(ContrafterInputTransfer, FifthPercentileModuliAndShearStrengthFollowTheClas
     }
 }
 
+// A list without an entry has no class: E0,05 and G05 are not known, and the
+// GL24h values before (5/6 · 11600 = 9666,7) must not stay.
+TEST(ContrafterInputTransfer, NoMaterialLeavesNoFifthPercentileModuli)
+{
+    RecordingSteps steps;
+    Model m;
+    setNewPosition(m);
+    MainInputs in;
+    in.MaterialListIndex = 18;
+    in.E0Mean = 11600;
+    in.GMean = 720;
+    ReadMainInputs(m, in, steps);
+    ASSERT_NEAR(m.E005, 9666.666667, 1e-5);
+    in.MaterialListIndex = -1;
+    in.E0Mean = 7000;
+    ReadMainInputs(m, in, steps);
+    EXPECT_EQ(m.in.MaterialIndex, 0);
+    EXPECT_EQ(m.E005, 0);
+    EXPECT_EQ(m.G005, 0);
+}
+
 TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
 {
     RecordingSteps steps;

@@ -376,11 +376,12 @@ TEST(AdditionalLoads, ACodeBetweenTwoEntriesMatchesNoneAndAFieldCodeTakesItsNear
     gridRow(m, {1.3f, 1, 3.0f, 0, 0, 2, 1, 1});    // field 1,3: span 1
     gridRow(m, {1.7f, 1, 4.0f, 0, 0, 2, 1, 1});    // field 1,7: span 2
     gridRow(m, {2, 1, 6.0f, 0, 0, 1.5f, 1, 1});    // direction between two
+    gridRow(m, {1.5f, 1, 7.0f, 0, 0, 2, 1, 1});    // field 1,5, printed as 2: span 2
     PrepareAdditionalLoads(m);
-    ASSERT_EQ(m.in.AdditionalLoadCount, 5);
+    ASSERT_EQ(m.in.AdditionalLoadCount, 6);
     DimensionLoadCaseTable(m);
     TransferAdditionalLoads(m);
-    ASSERT_EQ(m.loads.LoadItemCount(1), 4);
+    ASSERT_EQ(m.loads.LoadItemCount(1), 5);
     for (int lc : {2, 3, 9})
         EXPECT_EQ(m.loads.LoadItemCount(lc), 0) << lc;
     const MemberLoad& kind = m.loads.of(1)[0];
@@ -396,6 +397,8 @@ TEST(AdditionalLoads, ACodeBetweenTwoEntriesMatchesNoneAndAFieldCodeTakesItsNear
     EXPECT_EQ(dir.member, 3);
     EXPECT_EQ(dir.direction, 0);
     EXPECT_EQ(dir.qzStart, 0);
+    EXPECT_EQ(m.loads.of(1)[4].member, 3);
+    EXPECT_NEAR(m.loads.of(1)[4].qzStart, 7.0, 1e-6);
 }
 
 TEST(AdditionalLoads, PreparationKeepsAMomentWithoutDirection)

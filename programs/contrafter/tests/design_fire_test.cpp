@@ -292,3 +292,89 @@ TEST(ContrafterFire, AClawAsDeepAsTheRafterBurnsItThroughOnlyWhenTheClawsChar)
         EXPECT_EQ(line, QStringLiteral("Brandbemessung :  kein Nachweis möglich!")) << what;
     }
 }
+
+// Without a charring rate for the material there is no residual section:
+// the fire design is not made. A user material with βn 0,65 in F30 chars
+// (0,65 · 30 + 7) / 10 = 2,65 cm.
+TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
+{
+    const struct {
+        int material, userMaterial;
+        bool made;
+        double def;
+    } cases[] = {
+        {29, 1, true, 2.65},
+        {29, 2, false, 0},
+        {29, -3, false, 0},
+        {0, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(6, 10, 24, 1);
+        m.in.MaterialIndex = Int16(c.material);
+        m.in.UserMaterialIndex = Int16(c.userMaterial);
+        m.userMaterials.materials.resize(1);
+        m.userMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(0.65);
+        m.design.FireFieldMoment = 3.8;
+        m.design.FireShearForce = 2;
+        m.design.FireShearPosition = 4;
+        DesignFireResistance(m);
+        const DesignResults& d = m.design;
+        const std::string what = std::to_string(c.material) + "/" + std::to_string(c.userMaterial);
+        EXPECT_EQ(d.SectionBurntThrough, 0) << what;
+        publishResults(m);
+        EXPECT_EQ(m.res.FireCheckPossible, c.made) << what;
+        if (c.made) {
+            EXPECT_NEAR(d.EffectiveCharringDepth, c.def, 1e-9) << what;
+            continue;
+        }
+        EXPECT_EQ(d.FireFieldNotPossible, QStringLiteral("Abbrandrate unbekannt")) << what;
+        EXPECT_EQ(d.FireSupportNotPossible, QStringLiteral("Abbrandrate unbekannt")) << what;
+        EXPECT_FALSE(d.FireResidualFormed) << what;
+        EXPECT_EQ(resultLabels(m)[7].text, QStringLiteral("Brandbemessung :  kein Nachweis möglich!")) << what;
+    }
+}
+
+// A system without meaning still has its residual section, formed anew.
+// C24 12/28, c 3, F30: def 3,1 cm; bfi = 12 - 6,2 = 5,8, hfi = 24,9,
+// Afi = 144,42, Wfi = 5,8 · 24,9² / 6 = 599,34; at the claws hs = 28 - 3 = 25:
+// 145,0 and 5,8 · 25² / 6 = 604,17. A width or height used up burns the
+// rafter through.
+TEST(ContrafterFire, AnUnmadeSystemKeepsItsOwnResidualSection)
+{
+    Model m = fire(6, 12, 28, 1);
+    m.in.ClawDepth = 3;
+    m.in.InfluenceWidth = 0;
+    m.design.FireWidth = 3.8f;
+    m.design.FireWyNet = 279.3f;
+    DesignFireResistance(m);
+    const DesignResults& d = m.design;
+    EXPECT_EQ(d.SectionBurntThrough, 0);
+    EXPECT_TRUE(d.FireResidualFormed);
+    EXPECT_NEAR(d.FireWidth, 5.8, 1e-5);
+    EXPECT_NEAR(d.FireHeight, 24.9, 1e-9);
+    EXPECT_NEAR(d.FireArea, 144.42, 1e-3);
+    EXPECT_NEAR(d.FireWy, 599.343, 1e-3);
+    EXPECT_NEAR(d.FireAreaNet, 145.0, 1e-3);
+    EXPECT_NEAR(d.FireWyNet, 604.167, 1e-3);
+    EXPECT_EQ(d.FireFieldNotPossible, QStringLiteral("Sparrenabstand <= 0"));
+    EXPECT_FALSE(d.FireStressesFormed);
+
+    const struct {
+        double count, b, h;
+        bool burnt;
+    } sections[] = {
+        {1, -10, 24, true},
+        {1, 0, 24, true},
+        {1, 10, 0, true},
+        {1, 10, -24, true},
+        {0, 10, 24, false}, // the count keeps its note
+    };
+    for (const auto& s : sections) {
+        Model x = fire(6, s.b, s.h, 1);
+        x.in.SectionCount = s.count;
+        DesignFireResistance(x);
+        EXPECT_EQ(x.design.SectionBurntThrough != 0, s.burnt) << s.count << " " << s.b << "/" << s.h;
+        if (!s.burnt)
+            EXPECT_EQ(x.design.FireFieldNotPossible, QStringLiteral("Anzahl <= 0"));
+    }
+}

@@ -281,6 +281,19 @@ TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
             EXPECT_EQ(x->text, QString::fromUtf8(t));
         }
     }
+    // Without a charring rate there is no residual section to print.
+    d.FireResidualFormed = false;
+    d.FireFieldNotPossible = d.FireSupportNotPossible = QStringLiteral("Abbrandrate unbekannt");
+    {
+        const platform::RecordingCanvas none = print(30);
+        EXPECT_NE(starting(none, QStringLiteral("- Branddauer tf = 30 Minuten (F30)")), nullptr);
+        for (const char* t : {"- Abbrandrate betan", "- Abbrandtiefe", "- Holzbreite Brand", "- A-Brand"})
+            EXPECT_EQ(starting(none, QString::fromUtf8(t)), nullptr) << t;
+        EXPECT_NE(starting(none, QStringLiteral("Md + Nd Feld (Biegespannung):  kein Nachweis möglich (Abbrandrate unbekannt)")),
+                  nullptr);
+        EXPECT_FALSE(report().contains(QStringLiteral("Holzbreite Brand")));
+    }
+    d.FireResidualFormed = true;
     d.FireStressesFormed = true;
     d.FireBendingCheckPossible = true;
     d.FireFieldNotPossible.clear();

@@ -393,8 +393,9 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
         {{{41, "30,0,2.5,2,1"}}, "Sparrenabstand <= 0", All},
         {{{41, "30,-62.5,2.5,2,1"}}, "Sparrenabstand <= 0", All},
         {{{41, "30,62.5,2.5,-1,1"}}, "Anzahl <= 0", All},
-        {{{49, "-10,22"}}, "b <= 0", All},
-        {{{49, "10,-22"}}, "h <= 0", All},
+        // A width or height used up burns the rafter through in the fire.
+        {{{49, "-10,22"}}, "b <= 0", All & ~Fire},
+        {{{49, "10,-22"}}, "h <= 0", All & ~Fire},
         {{{41, "30,62.5,-1,2,1"}}, "Klauentiefe < 0", Support | Bearing | Fire},
         {{{32, "2"}, {35, "-1"}}, "Abstand Zusatzlast < 0", All},
         {{{44, "-5,-1.2,-0.9,0,0.75"}}, "Gebäudehöhe < 0", Field | Support | Deflection | Bearing},
@@ -443,6 +444,13 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
                 EXPECT_EQ(report.contains(QString::fromUtf8(x.report) + why + QLatin1Char(')')), unmade)
                     << c.reason << " / " << x.report;
             }
+        }
+        const bool burnt = why == QStringLiteral("b <= 0") || why == QStringLiteral("h <= 0");
+        if (burnt) {
+            EXPECT_EQ(label(7), QStringLiteral("Brandbemessung nicht möglich, Sparren brennt komplett ab!")) << c.reason;
+            EXPECT_TRUE(report.contains(QStringLiteral("Keine Brandbemessung möglich, der Balken brennt komplett ab!!")))
+                << c.reason;
+            EXPECT_FALSE(report.contains(QStringLiteral("Holzbreite Brand"))) << c.reason;
         }
         // The fire checks name the reason in the report too.
         if (c.checks & Fire) {
@@ -558,6 +566,42 @@ TEST_F(Contrafter, SavedNamesAndTheWrongExtension)
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Textbox1[2]->value(), 25);
     EXPECT_EQ(form->model().in.RoofPitch, 25);
+}
+
+// A material beyond the list leaves the list on what it shows, and the run
+// takes that entry with the file's strengths: after GL24h, E0,mean 9000 gives
+// E0,05 = 5/6 · 9000 = 7500. Material 0 leaves the list without an entry and
+// without E0,05.
+TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
+{
+    const struct {
+        int material;
+        int listIndex, taken;
+        double e005;
+    } cases[] = {
+        {19, 18, 19, 5.0 / 6.0 * 9000},
+        {35, 18, 19, 7500},
+        {-3, 18, 19, 7500},
+        {0, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.MaterialIndex = Int16(c.material);
+        m.in.E0Mean = 9000;
+        m.in.UserMaterialIndex = -3;
+        const QString path = file(QStringLiteral("material.ct3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path) << c.material;
+        EXPECT_EQ(form->MaterialBox->ListIndex(), c.listIndex) << c.material;
+        EXPECT_EQ(form->TextBox2[5]->value(), 9000) << c.material;
+        form->ComStartCalc_Click();
+        EXPECT_EQ(form->model().in.MaterialIndex, c.taken) << c.material;
+        EXPECT_NEAR(form->model().E005, c.e005, 1e-9) << c.material;
+    }
 }
 
 TEST_F(Contrafter, SaveOpenSaveKeepsTheBytesAndTheWindowShowsTheFile)

@@ -199,8 +199,9 @@ void CheckDeflections(Model& m)
             double ratio = std::abs(extreme(i)) / allowedDefl(slot);
             if (code == 100 || code == 200) {
                 // A negative modulus turns every deflection over: the
-                // magnitudes stand, but the sign of a cantilever's does not.
-                if (p.E0Mean < 0 && p.CantileverPositiveOnly && extreme(i) != 0)
+                // magnitudes stand, but a tip turned up truly hangs down and
+                // the sign test would drop it.
+                if (p.E0Mean < 0 && p.CantileverPositiveOnly && extreme(i) < 0)
                     m.res.DeflectionPossible = false;
                 if (extreme(i) < 0 && p.CantileverPositiveOnly)
                     ratio = 0;

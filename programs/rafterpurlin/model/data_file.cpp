@@ -130,8 +130,8 @@ using common::kAnySingle;
 // height, makes them say "nicht möglich"; a file without spans opens
 // with an empty span table; a joint the joint check cannot take says that
 // check was not possible; a material 0 leaves the list without a choice
-// and is computed and saved as 0, and so is a material beyond the list,
-// which would otherwise take the entry of the position open before; a
+// and is computed and saved as 0; a material beyond the list leaves the
+// list on the entry it shows, which the calculation then takes; a
 // negative count has no rows; a bolt or nail size beyond its table leaves
 // that joint check not possible). Refused are counts beyond their tables.
 
@@ -314,8 +314,6 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         return false;
     }
 
-    if (p.MaterialIndex < 0 || p.MaterialIndex > common::kTimberClassCount)
-        p.MaterialIndex = 0;
     // Older files hold 0 for these: they take the first entry.
     common::zeroTo(p.UserMaterialIndex, Int16(1));
     common::zeroTo(p.AxialCheckMode, Int16(1));

@@ -280,14 +280,7 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readCopy, kOlderFileValues);
         expectEachRefused(cutInsideFields(file), readCopy);
-        // A material beyond the list opens as none, which a test of its own
-        // pins.
-        const int materialLine = 19 + 2 * position.in.SpanCount;
-        std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(file);
-        std::erase_if(copies, [materialLine](const DamagedCopy& c) {
-            return c.line == materialLine && c.field == 0 && (c.value == "-1" || c.value == "-32768");
-        });
-        expectNoDamageTakenSilently(copies, readCopy, kOlderFileValuesAndFractions);
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValuesAndFractions);
     }
 }
 
@@ -530,23 +523,29 @@ TEST(DataFile, CountsWithAFractionAreTakenHalfToEven)
     EXPECT_EQ(m.in.SpanCount, 0);
 }
 
-// A material beyond the list opens as none, with the file's own strengths
-// and every other value of the file; a save writes material 0.
-TEST(DataFile, MaterialBeyondTheListOpensAsNone)
+// A material beyond the list is read as it stands, with the file's own
+// strengths; the list keeps the entry it shows (the window's test).
+TEST(DataFile, MaterialBeyondTheListIsReadAsItStands)
 {
     const QByteArray strengths = ",30,2.2,2.8,0.45,25,11500,1.1";
-    const QByteArray saved = withLine(23, "0" + strengths);
-    for (const QByteArray material : {"30", "-1", "29.5", "32767", "-32768"}) {
+    const struct {
+        const char* text;
+        int material; // as a whole-number conversion takes it
+        const char* saved;
+    } cases[] = {
+        {"30", 30, "30"}, {"-1", -1, "-1"}, {"29.5", 30, "30"}, {"32767", 32767, "32767"}, {"-32768", -32768, "-32768"},
+    };
+    for (const auto& c : cases) {
         Model m = newPosition();
         m.PositionText = QStringLiteral("offen");
         m.in.MaterialIndex = 19;
         QString problem;
-        ASSERT_TRUE(readDataBytes(withLine(23, material + strengths), m, &problem))
-            << material.constData() << ": " << problem.toStdString();
-        EXPECT_EQ(m.in.MaterialIndex, 0) << material.constData();
-        EXPECT_EQ(m.in.Fmk, 30) << material.constData();
-        EXPECT_EQ(m.in.E0Mean, 11500) << material.constData();
-        EXPECT_EQ(dataFileBytes(m), saved) << material.constData();
+        ASSERT_TRUE(readDataBytes(withLine(23, c.text + strengths), m, &problem))
+            << c.text << ": " << problem.toStdString();
+        EXPECT_EQ(m.in.MaterialIndex, c.material) << c.text;
+        EXPECT_EQ(m.in.Fmk, 30) << c.text;
+        EXPECT_EQ(m.in.E0Mean, 11500) << c.text;
+        EXPECT_EQ(dataFileBytes(m), withLine(23, QByteArray(c.saved) + strengths)) << c.text;
     }
 }
 

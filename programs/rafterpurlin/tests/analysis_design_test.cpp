@@ -521,22 +521,24 @@ struct TurnedDeflectionCase {
     bool positiveOnly;
     bool possible;
     double eta;
+    float tip; // dead load at the cantilever tip, cm
 };
 
 // A negative modulus turns every deflection line over with unchanged
 // magnitudes: the check stands, except where the sign test of a cantilever
-// would read the turned sign.
+// would drop a turned tip that truly hangs down.
 TEST(Deflection, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmade)
 {
     // The lines of LimitsPerKindOfDeflection turned over: snow −1 cm at
     // midspan, dead load +0,5 cm at the cantilever tip. wQ,inst 1,0 / 1,333
     // = 0,75 in the span; w,fin 1,6 · 0,5 = 0,8 on the 1,0 cm of the
-    // cantilever.
+    // cantilever. A tip turned up (−0,5) truly hangs down and would count 0.
     const TurnedDeflectionCase cases[] = {
-        {"span only", -11000, 0, true, true, 0.75},
-        {"cantilever, both signs", -11000, 1.5, false, true, 0.8},
-        {"cantilever, downward only", -11000, 1.5, true, false, 0.8},
-        {"positive modulus, downward only", 11000, 1.5, true, true, 0.8},
+        {"span only", -11000, 0, true, true, 0.75, 0},
+        {"cantilever, both signs", -11000, 1.5, false, true, 0.8, 0.5f},
+        {"cantilever turned down, downward only", -11000, 1.5, true, true, 0.8, 0.5f},
+        {"cantilever turned up, downward only", -11000, 1.5, true, false, 0.75, -0.5f},
+        {"positive modulus, downward only", 11000, 1.5, true, true, 0.8, 0.5f},
     };
     for (const TurnedDeflectionCase& c : cases) {
         Model m = purlin({4}, c.left);
@@ -548,7 +550,7 @@ TEST(Deflection, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmade)
         m.in.CantileverDoubleLimit = true;
         const int span = c.left > 0 ? 2 : 1;
         if (c.left > 0)
-            m.results.DeflectionLine(1, 0, 1) = 0.5f;
+            m.results.DeflectionLine(1, 0, 1) = c.tip;
         m.results.DeflectionLine(span, 50, 3) = -1.0f;
         CheckDeflections(m);
         EXPECT_EQ(m.res.DeflectionPossible, c.possible) << c.what;

@@ -198,8 +198,10 @@ TEST_F(Rafterpurlin, AnOlderFilesZerosOpenWithoutANotice)
 
 // A built-in class opens with its own characteristic values, whatever a
 // hand-edited file holds; "anderes Material" and a file naming no material
-// (or one beyond the list) open with the file's values. Every material takes
-// the file's gamma,M, not the one of the position open before (1,3).
+// open with the file's values. A material beyond the list leaves the list on
+// the C24 it showed, with the file's values, and the calculation takes that
+// entry. Every material takes the file's gamma,M, not the one of the position
+// open before (1,3).
 TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsMaterialValues)
 {
     struct Values {
@@ -218,8 +220,8 @@ TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsMaterialValues)
         {21, 21, 20, "Brettschichtholz GL28h", {26.5, 28, 2.5, 3.0, 12600, 0.5}},
         {29, 29, 28, "anderes Material", edited},
         {0, 0, -1, "", edited},
-        // A material beyond the list opens as none.
-        {30, 0, -1, "", edited},
+        {30, 6, 5, "Nadelholz C24", edited},
+        {-3, 6, 5, "Nadelholz C24", edited},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material);
