@@ -161,23 +161,25 @@ void DesignFireResistance(Model& m)
         d.FireAreaNet = float(bfi * hs);
         d.FireWyNet = float(bfi * hs * hs / 6);
     }
-    if (unmade) {
-        d.FireFieldNotPossible = d.FireSupportNotPossible = QString::fromUtf8(unmade);
-        d.FireBendingCheckPossible = d.FireShearCheckPossible = false;
-        return;
-    }
-
+    // The tilting values belong to the residual section too: formed with it,
+    // so that no earlier run's km or slenderness is printed beside it.
     d.FireLateralBucklingFactor = 1;
+    d.FireRelativeSlenderness = 0;
     // Without its moduli a rafter that tilts would keep km 1.
     const char* tiltingMissing = nullptr;
-    if (p.LateralBucklingCheckOn) {
-        // One section's residual width: an outer one of several chars on one flank.
-        const double one = p.SectionCount > 1 && b - def > 0 ? b - def : bfi;
+    // One section's residual width: an outer one of several chars on one flank.
+    const double one = p.SectionCount > 1 && b - def > 0 ? b - def : bfi;
+    if (p.LateralBucklingCheckOn && cv.known && one > 0 && hfi > 0) {
         const LateralBuckling lb = lateralBuckling(m, one / 100, hfi / 100);
         d.FireRelativeSlenderness = float(lb.relativeSlenderness);
         d.FireLateralBucklingFactor = float(lb.km);
         if (p.LateralBucklingLength * (hfi / 100) / ((one / 100) * (one / 100)) > 140)
             tiltingMissing = !(m.E005 > 0) ? "E0,05 <= 0" : !(m.G005 > 0) ? "G05 <= 0" : nullptr;
+    }
+    if (unmade) {
+        d.FireFieldNotPossible = d.FireSupportNotPossible = QString::fromUtf8(unmade);
+        d.FireBendingCheckPossible = d.FireShearCheckPossible = false;
+        return;
     }
     const MaterialGroup group = materialGroup(m);
     const double hmm = 10 * hfi;

@@ -358,6 +358,18 @@ TEST(ContrafterFire, AnUnmadeSystemKeepsItsOwnResidualSection)
     EXPECT_NEAR(d.FireWyNet, 604.167, 1e-3);
     EXPECT_EQ(d.FireFieldNotPossible, QStringLiteral("Sparrenabstand <= 0"));
     EXPECT_FALSE(d.FireStressesFormed);
+    // Its tilting values are this run's too: without moduli no tilting,
+    // km 1 and no slenderness, where an earlier run left 0,5 and 1,7.
+    for (const bool tilting : {false, true}) {
+        Model x = m;
+        x.in.LateralBucklingCheckOn = tilting;
+        x.E005 = x.G005 = 0;
+        x.design.FireLateralBucklingFactor = 0.5f;
+        x.design.FireRelativeSlenderness = 1.7f;
+        DesignFireResistance(x);
+        EXPECT_EQ(x.design.FireLateralBucklingFactor, 1) << tilting;
+        EXPECT_EQ(x.design.FireRelativeSlenderness, 0) << tilting;
+    }
 
     const struct {
         double count, b, h;
