@@ -257,11 +257,18 @@ void PrintDialogFrame::Command3_Click()
 {
     if (stop_) {
         stop_();
-    } else if (unended_) {
-        unended_->KillDoc();
-        unended_->EndDoc();
-        unended_ = nullptr;
+    } else {
+        discardUnended();
     }
+}
+
+void PrintDialogFrame::discardUnended()
+{
+    if (!unended_)
+        return;
+    unended_->KillDoc();
+    unended_->EndDoc();
+    unended_ = nullptr;
 }
 
 void PrintDialogFrame::offerChapter(platform::CheckBox* box, bool printable)

@@ -256,14 +256,17 @@ protected:
     void endJob() { stop_ = nullptr; }
     // Runs a job that throws Stopped when "Druck stoppen" ends it: then its
     // document is discarded and the dialog closes, as after a whole job.
-    // Any other failure discards the document, gives OK and Abbruch back and
-    // goes on to the handler's guard. A job that returns false could not end
-    // its document: it stays open for "Druck stoppen", OK and Abbruch work
-    // again and the message says so.
+    // Any other failure leaves what was printed open for "Druck stoppen",
+    // gives OK and Abbruch back and goes on to the handler's guard. A job
+    // that returns false could not end its document: it stays open for
+    // "Druck stoppen", OK and Abbruch work again and the message says so.
+    // A document a failed job left open is discarded before the next job
+    // starts, which would otherwise draw its first page over the last page
+    // left.
     template <class Stopped, class Run>
     void runStoppableJob(platform::PagedCanvas& out, bool& stop, Run&& run)
     {
-        unended_ = nullptr;
+        discardUnended();
         beginJob(stop);
         bool ended = true;
         try {
@@ -276,7 +279,7 @@ protected:
             out.EndDoc();
         } catch (...) {
             endJob();
-            out.KillDoc();
+            unended_ = &out;
             offerAgainAfterFailure();
             throw;
         }
@@ -291,6 +294,8 @@ protected:
     // OK and Abbruch work again, with the message. The caption is " Drucken"
     // again unless keepRunCaption.
     void leaveUnended(platform::PagedCanvas& out);
+    // Discards the document a failed job left open, if any.
+    void discardUnended();
     // After a job that could not end: the dialog stays for another try.
     void offerAnotherTry();
     // OK and Abbruch work again.
@@ -308,8 +313,8 @@ protected:
 
 private:
     std::function<void()> stop_;
-    // The open document of a job that could not end; "Druck stoppen"
-    // discards it.
+    // The open document of a job that failed or could not end; "Druck
+    // stoppen" or the next job discards it.
     platform::PagedCanvas* unended_ = nullptr;
 };
 

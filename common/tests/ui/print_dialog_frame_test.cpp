@@ -1,7 +1,7 @@
 // The frame of the programs' print dialogs with a dialog of four pages: the
 // start page's range, "Druck stoppen" during a run that lets no events
 // through and during one that does, and the set-up's choice between the
-// chosen target, the printer and a PDF file.
+// chosen target, the printer and a PDF file, and what a failed run leaves.
 #include "common/ui/print_dialog_frame.h"
 
 #include "common/core/settings_files.h"
@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -107,6 +109,55 @@ public:
     {
         if (startPageAccepted())
             storePageNumbers(settings);
+    }
+};
+
+// A job of three pages run as the programs run theirs: it ends its document
+// itself, or fails after its second page (thrown, or a document it could not
+// end). Every run prints "Lauf n" on its first page.
+class StoppableRun : public common::PrintDialogFrame {
+public:
+    enum class Ending { Whole, Throws, Unended };
+
+    StoppableRun()
+    {
+        addPageNumberCheck(this, 120, 120, 3000);
+        addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 480, 2400, 330);
+        addProgressBar(120, 1300, 4200, 250);
+        addButtons(1660, 420, 120, 1380, 1530, 1380, 2940, 1380);
+        keepRunCaption = true;
+        connectFrame(true);
+    }
+
+    struct Stopped {};
+    common::SuiteSettings settings;
+    Ending ending = Ending::Whole;
+    int runs = 0;
+
+    void Command1_Click() override
+    {
+        if (!startCommand(settings, true))
+            return;
+        platform::PrintSetup setup;
+        platform::PagedCanvas* out = chooseOutput(setup);
+        if (!out)
+            return;
+        bool stop = false;
+        ++runs;
+        runStoppableJob<Stopped>(*out, stop, [&] {
+            for (int page = 1; page <= 3; ++page) {
+                if (page > 1)
+                    out->NewPage();
+                showJobStarted(page);
+                out->Print(page == 1 ? QStringLiteral("Lauf %1").arg(runs) : QStringLiteral("Seite %1").arg(page));
+                if (page == 2 && ending == Ending::Throws)
+                    throw std::runtime_error("Fuß");
+                if (page == 2 && ending == Ending::Unended)
+                    return false;
+            }
+            out->EndDoc();
+            return true;
+        });
     }
 };
 
@@ -332,6 +383,91 @@ TEST_F(PrintDialogFrame, OutputIsTheTargetThePrinterOrThePdfChosen)
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(platform::isWholePdf(f.readAll()));
+    }
+}
+
+// A run that fails after its second page, by a throw or by a document it
+// could not end, is named, gives OK and Abbruch back, keeps the run's caption
+// and leaves its two pages open until "Druck stoppen" discards them.
+TEST_F(PrintDialogFrame, FailedRunLeavesItsPagesForStop)
+{
+    struct Case {
+        StoppableRun::Ending ending;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {StoppableRun::Ending::Throws, "Unerwarteter Fehler: Fuß", " Fehler"},
+        {StoppableRun::Ending::Unended, "Der Ausdruck konnte nicht beendet werden!", "Drucken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        answerSetup(true);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        StoppableRun d;
+        d.target = &page;
+        d.ending = c.ending;
+        d.show();
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QString::fromUtf8(c.message), QString::fromUtf8(c.title));
+        d.Command1->click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_FALSE(d.printing());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+        EXPECT_TRUE(d.Command1->isEnabled());
+        EXPECT_TRUE(d.Command2->isEnabled());
+        EXPECT_EQ(page.Page(), 2);
+        EXPECT_EQ(page.documentsKilled(), 0);
+        EXPECT_EQ(page.documentsEnded(), 0);
+        ASSERT_TRUE(d.Command3->isEnabled());
+        d.Command3->click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        EXPECT_EQ(page.documentsEnded(), 0);
+        // Nothing is left to discard a second time.
+        d.Command3->click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        d.unload();
+    }
+}
+
+// OK again after a failed run, without "Druck stoppen": the pages left open
+// are discarded first, so the new run starts a document of its own on page 1
+// instead of drawing over the last page left.
+TEST_F(PrintDialogFrame, NewRunDiscardsThePagesAFailedRunLeft)
+{
+    for (const auto ending : {StoppableRun::Ending::Throws, StoppableRun::Ending::Unended}) {
+        SCOPED_TRACE(ending == StoppableRun::Ending::Throws ? "thrown" : "unended");
+        answerSetup(true);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        StoppableRun d;
+        d.target = &page;
+        d.ending = ending;
+        d.show();
+        {
+            platform::test::ScriptedMessages messages;
+            messages.expectExactly(ending == StoppableRun::Ending::Throws
+                                       ? QStringLiteral("Unerwarteter Fehler: Fuß")
+                                       : QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                                   ending == StoppableRun::Ending::Throws ? QStringLiteral(" Fehler")
+                                                                          : QStringLiteral("Drucken"));
+            d.Command1->click();
+            EXPECT_EQ(messages.pending(), 0);
+        }
+        ASSERT_TRUE(d.isLoaded());
+        d.ending = StoppableRun::Ending::Whole;
+        d.Command1->click();
+        EXPECT_FALSE(d.isLoaded());
+        EXPECT_EQ(page.documentsKilled(), 1);
+        EXPECT_EQ(page.documentsEnded(), 1);
+        // Run 2 has its first page to itself: pages 1 to 3 of a new document.
+        const QList<platform::RecordedPrimitive>& all = page.primitives();
+        const auto second = std::find_if(all.begin(), all.end(), [](const platform::RecordedPrimitive& p) {
+            return p.kind == platform::RecordedPrimitive::Kind::Text && p.text == QStringLiteral("Lauf 2");
+        });
+        ASSERT_NE(second, all.end());
+        EXPECT_EQ(second->page, 1);
+        EXPECT_EQ(all.back().page, 3);
     }
 }
 

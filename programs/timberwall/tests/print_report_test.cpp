@@ -327,6 +327,43 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
     }
 }
 
+// OK again after the run that could not end, without "Druck stoppen": the
+// pages left open are discarded and the new report starts a document of its
+// own, its title on page 1 rather than over the last page left.
+TEST_F(Report, SecondRunAfterAFailedFooterStartsANewDocument)
+{
+    calculate();
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    QFile::remove(file(common::kPageCounterFile));
+    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+    Form6* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+    d->Command1_Click();
+    settle();
+    ASSERT_FALSE(dialog.isNull());
+    const int left = page.Page();
+    ASSERT_GE(left, 2);
+    ASSERT_TRUE(QDir().rmdir(file(common::kPageCounterFile)));
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 1);
+    const QString title = QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)");
+    int lastTitlePage = 0;
+    for (const platform::RecordedPrimitive& p : page.primitives())
+        if (p.text == title)
+            lastTitlePage = p.page;
+    EXPECT_EQ(lastTitlePage, 1);
+    EXPECT_EQ(page.primitives().back().page, left);
+}
+
 // A page counter below 0 proposes a start page below 1; OK takes it as
 // proposed, so the pages count on from there.
 TEST_F(Report, StartPageBelowOneFromTheCounterPrintsAsProposed)
