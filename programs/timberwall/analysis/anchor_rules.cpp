@@ -109,4 +109,14 @@ double anchorBoltFactor(int anchorType)
     return anchorType >= 1 && anchorType <= 12 ? factors[anchorType - 1] : 1.0;
 }
 
+double anchorResistanceTotal(int anchorCount, double anchorCapacity)
+{
+    const double total = double(anchorCount) * anchorCapacity;
+    // A negative count or capacity holds nothing; two of them must not
+    // multiply into a positive resistance.
+    if (anchorCount < 0 || anchorCapacity < 0)
+        return std::min(total, 0.0);
+    return total;
+}
+
 } // namespace timberwall

@@ -22,4 +22,8 @@ double anchorCapacity(int anchorType, int nailSize, int nailCount, bool partlyNa
 // 1.0 for anchor 13 and any code outside the table.
 double anchorBoltFactor(int anchorType);
 
+// Rd,ges [kN] of the anchors at one wall end: count x Rd, at most 0 when
+// either is negative.
+double anchorResistanceTotal(int anchorCount, double anchorCapacity);
+
 } // namespace timberwall

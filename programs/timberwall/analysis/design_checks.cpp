@@ -330,7 +330,7 @@ void CheckAnchoring(Model& m)
 {
     if (m.AnchorType >= 1 && m.AnchorType <= 12)
         m.AnchorCapacity = anchorCapacity(m.AnchorType, m.AnchorNailSize, m.AnchorNailCount,
-                                          m.AnchorNailingMode == 2, m.LoadDurationClass);
+                                          m.AnchorNailingMode != 1, m.LoadDurationClass);
     m.AnchorBoltForce = float(m.TieDownForce * anchorBoltFactor(m.AnchorType));
 }
 
@@ -357,7 +357,7 @@ void EvaluateCheckResults(Model& m)
     }
     const bool ribsFail = m.MaxStabilityUtilisation > 1 || m.MaxSillUtilisation > 1 || m.MaxTensionUtilisation > 1 ||
                           m.MaxWithdrawalUtilisation > 1;
-    const bool anchorFails = m.AnchoringCheckOn && m.AnchorCount * m.AnchorCapacity < m.TieDownForce;
+    const bool anchorFails = m.AnchoringCheckOn && anchorResistanceTotal(m.AnchorCount, m.AnchorCapacity) < m.TieDownForce;
     const bool deflectionFails =
         m.DeflectionService > m.DeflectionLimitService || m.DeflectionUltimate > m.DeflectionLimitUltimate;
     const bool panelFails = m.SheathingBendingUtilisation > 1 || m.ShearUtilisation0 > 1 ||

@@ -65,7 +65,8 @@ void CalcShearCapacity0(Model& m)
         b[j] = ar == 0 ? 0 : l.t * l.t * (kv1 * kv2 * l.fvd * 35) / ar;
         c[j] = timber::TakeMinimum(f[j], {p[j], b[j]});
     }
-    const bool racking = m.PanelLoadingKind == 1 || m.PanelLoadingKind == 3;
+    // Every kind but the vertical one is printed and loaded as racking.
+    const bool racking = m.PanelLoadingKind != 2;
     const bool joint[2] = {m.Sheathing1HorizontalJoint, m.Sheathing2HorizontalJoint};
     const double width[2] = {m.Sheathing1PanelWidth, m.Sheathing2PanelWidth};
     bool reduced[2] = {false, false};

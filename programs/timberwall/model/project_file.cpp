@@ -87,13 +87,9 @@ using common::kAnySingle;
 using F = common::RecordField;
 
 // A file may carry any value of a field's kind; the input boxes' limits bind
-// only what is typed. What stays refused would make the calculation work on
-// values an earlier run left:
-// - rib and sheathing materials, fastener types and the load duration class
-//   beyond their tables (strengths, Rd or kmod of an earlier run stay);
-// - a loading kind, load distribution, tie-down method or nailing mode the
-//   calculation takes as one option while the printout names another.
-constexpr BoxRange kOneOrTwo{1, 2};
+// only what is typed. An opened file goes into a fresh wall, so a code beyond
+// its table meets no strength, kmod or Rd of an earlier run: it gives 0 and
+// the checks fail.
 // An integer field takes a number with a fraction as a whole-number
 // conversion does, rounded half to even; its limits judge the rounded value.
 
@@ -104,9 +100,8 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
-    const BoxRange material{1, MaterialCodes};
-    rec.read({F::number(m.RibMaterial, material).rounded(), F::number(m.Sheathing1Material, material).rounded(),
-              F::number(m.Sheathing2Material, material).rounded(), F::checkBox(m.SingleSheathing)});
+    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyInt16).rounded(),
+              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::checkBox(m.SingleSheathing)});
     rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
@@ -118,12 +113,11 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
 void readFasteners(common::TextRecords& rec, Model& m)
 {
     // A class or nail size without a row leaves the list without a row.
-    const BoxRange type{1, FastenerTypes};
     rec.read({F::number(m.FastenerSpacing1, kAnyNumber), F::number(m.FastenerSpacing2, kAnyNumber),
               F::number(m.FastenerDiameter1, kAnyNumber), F::number(m.FastenerDiameter2, kAnyNumber),
               F::number(m.FastenerLength1, kAnyNumber), F::number(m.FastenerLength2, kAnyNumber),
               F::number(m.FastenerTensileStrength1, kAnyNumber), F::number(m.FastenerTensileStrength2, kAnyNumber),
-              F::number(m.FastenerType1, type).rounded(), F::number(m.FastenerType2, type).rounded()});
+              F::number(m.FastenerType1, kAnyInt16).rounded(), F::number(m.FastenerType2, kAnyInt16).rounded()});
     rec.read({F::number(m.FastenerVariant1, kAnyInt16).rounded(), F::number(m.FastenerVariant2, kAnyInt16).rounded(),
               F::number(m.HeadDiameter1, kAnyNumber), F::number(m.HeadDiameter2, kAnyNumber),
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
@@ -137,16 +131,16 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.AnchorType, kAnyInt16).rounded(), F::checkBox(m.AnchoringCheckOn),
               F::number(m.AnchorNailCount, kAnyInt16).rounded(), F::number(m.AnchorCapacity, kAnyNumber),
               F::number(m.AnchorNailSize, kAnyInt16).rounded(), F::number(m.AnchorStiffness, kAnySingle),
-              F::text(m.AnchorName), F::number(m.AnchorNailingMode, {0, 2}).rounded()});
+              F::text(m.AnchorName), F::number(m.AnchorNailingMode, kAnyInt16).rounded()});
     rec.read({F::number(m.RackingLoad, kAnySingle), F::number(m.LineLoadG, kAnyNumber),
               F::number(m.LineLoadQ, kAnySingle), F::number(m.WindAcrossLoad, kAnySingle),
               F::number(m.PointLoadG, kAnyNumber), F::number(m.PointLoadQ, kAnySingle),
-              F::number(m.PanelLoadingKind, {1, 3}).rounded(), F::checkBox(m.WindAcrossPresent),
-              F::number(m.WallSelfWeightLoad, kAnySingle), F::number(m.LoadDurationClass, {1, 5}).rounded()});
+              F::number(m.PanelLoadingKind, kAnyInt16).rounded(), F::checkBox(m.WindAcrossPresent),
+              F::number(m.WallSelfWeightLoad, kAnySingle), F::number(m.LoadDurationClass, kAnyInt16).rounded()});
     // Any method or angle class but 1 works as the second.
     rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
               F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded(),
-              F::number(m.VerticalLoadDistribution, kOneOrTwo).rounded(), F::number(m.TieDownForceMethod, kOneOrTwo).rounded()});
+              F::number(m.VerticalLoadDistribution, kAnyInt16).rounded(), F::number(m.TieDownForceMethod, kAnyInt16).rounded()});
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value. The board list is the user's own and has
     // no set length; a negative number names no board.

@@ -81,7 +81,7 @@ void PrintAnchoring(WallReport& r)
     r.line(5, QStringLiteral("Aufnehmbare Zugkraft Rd = ") + F(m.AnchorCapacity, "0.000") + QStringLiteral(" kN je Anker"));
 
     // Equality suffices: the stored values are compared, not the text.
-    const double total = double(m.AnchorCount) * m.AnchorCapacity;
+    const double total = anchorResistanceTotal(m.AnchorCount, m.AnchorCapacity);
     const QString force = F(m.TieDownForce, "0.000");
     if (total >= m.TieDownForce)
         boldLine(r, 5, QStringLiteral("Rd,ges = ") + F(total, "0.000") + QStringLiteral(" kN >= Ft,dst = ") + force +

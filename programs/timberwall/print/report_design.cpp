@@ -79,7 +79,9 @@ void PrintDesignParameters(WallReport& r)
     line(r, 4,
          m.RopeEffect ? QStringLiteral("-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird angesetzt!")
                       : QStringLiteral("-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird nicht angesetzt!"));
-    if (m.VerticalLoadDistribution == 1) {
+    // Only the split (2) forms the shares; any other value leaves the loads
+    // on the ribs.
+    if (m.VerticalLoadDistribution != 2) {
         line(r, 4, QStringLiteral("-> Verteilung der Vertikallasten vereinfacht nur über die Rippen angesetzt "));
     } else {
         line(r, 4,

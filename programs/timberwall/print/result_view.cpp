@@ -411,7 +411,9 @@ void writeParameters(W& w, const Model& m)
     w << (m.RopeEffect ? "-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird angesetzt!"
                        : "-> Erhöhung Rd mit deltaRd infolge des Einhängeeffektes wird nicht angesetzt!");
     w.br();
-    if (m.VerticalLoadDistribution == 1) {
+    // Only the split (2) forms the shares; any other value leaves the loads
+    // on the ribs.
+    if (m.VerticalLoadDistribution != 2) {
         w << "-> Verteilung der Vertikallasten vereinfacht nur über die Rippen angesetzt ";
     } else {
         w << "-> Verteilung der Vertikallasten genau gemäß der jeweiligen Beanspruchbarkeit von Platte/Rippe";

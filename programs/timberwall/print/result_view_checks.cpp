@@ -192,7 +192,7 @@ void writeAnchoring(W& w, const Model& m)
         2);
     line(w, [&] { return U("Aufnehmbare Zugkraft Rd = ") + F(m.AnchorCapacity, "0.000") + U(" kN (je Anker)"); }, 2);
     // The stored values decide; equality suffices.
-    const double total = double(m.AnchorCount) * m.AnchorCapacity;
+    const double total = anchorResistanceTotal(m.AnchorCount, m.AnchorCapacity);
     put(w, [&] {
         const bool enough = total >= m.TieDownForce;
         return U("Rd,ges = ") + F(total, "0.000") + (enough ? U(" kN >= Ft,dst = ") : U(" kN < Ft,dst = ")) +

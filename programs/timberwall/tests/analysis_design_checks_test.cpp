@@ -1,3 +1,4 @@
+#include "programs/timberwall/analysis/anchor_rules.h"
 #include "programs/timberwall/analysis/calculation.h"
 #include "programs/timberwall/analysis/deflection.h"
 #include "programs/timberwall/analysis/design_checks.h"
@@ -550,6 +551,77 @@ TEST(TieDown, StartWallAndAnchors)
         EvaluateCheckResults(a);
         EXPECT_EQ(a.AllChecksPassed, z <= 24.0) << z;
     }
+}
+
+// HD2PSG with nails 4,0 x 40 (Rk 1,83) at KLED " ständig" (kmod 0,6): fully
+// nailed 0,6 x 16 x 1,83 / 1,3 = 13,51 is capped at 12,8 / 1,3 = 9,846 kN;
+// partly nailed 0,6 x 8 x 1,83 / 1,3 = 6,757 kN. Any mode but 1 is the
+// partly nailed one, as the dialog and the printouts name it.
+TEST(TieDown, AnyNailingModeButOneIsPartlyNailed)
+{
+    const struct {
+        int mode;
+        double rd;
+    } cases[] = {{1, 12.8 / 1.3}, {2, 0.6 * 8 * 1.83 / 1.3}, {0, 0.6 * 8 * 1.83 / 1.3}, {3, 0.6 * 8 * 1.83 / 1.3}};
+    for (const auto& c : cases) {
+        Model m;
+        m.AnchoringCheckOn = true;
+        m.AnchorType = 11;
+        m.AnchorNailSize = 1;
+        m.AnchorNailCount = 16;
+        m.LoadDurationClass = 1;
+        m.AnchorNailingMode = std::int16_t(c.mode);
+        CheckAnchoring(m);
+        EXPECT_NEAR(m.AnchorCapacity, c.rd, 1e-6) << "mode " << c.mode;
+    }
+}
+
+// A negative anchor count or capacity carries nothing: Rd,ges is at most 0,
+// so two negatives (-1 x -12 = +12) do not pass against Ft,dst 8 kN.
+TEST(TieDown, NegativeAnchorCountOrCapacityFails)
+{
+    const struct {
+        int count;
+        double capacity, force, total;
+        bool passes;
+    } cases[] = {
+        {-1, -12, 8, 0, false},  {1, -12, 8, -12, false}, {-1, 12, 8, -12, false},
+        {2, -3, 0, -6, false},   {1, 12, 8, 12, true},    {2, 12, 24, 24, true},
+        {-2, -6, 0, 0, true}, // nothing to anchor: as with no anchor at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.capacity));
+        EXPECT_DOUBLE_EQ(anchorResistanceTotal(c.count, c.capacity), c.total);
+        Model m;
+        m.AnchoringCheckOn = true;
+        m.AnchorType = 13;
+        m.AnchorCount = std::int16_t(c.count);
+        m.AnchorCapacity = c.capacity;
+        m.TieDownForce = c.force;
+        CheckAnchoring(m);
+        EvaluateCheckResults(m);
+        EXPECT_EQ(m.AllChecksPassed, c.passes);
+    }
+}
+
+// Both layers jointed once, panels 1,25 m narrower than half of 2,75 m: the
+// parallel shear capacity is 5/6 of the unjointed one for every loading
+// kind but the vertical one, as the printouts treat any other kind as racking.
+TEST(ShearCapacity, JointReductionForEveryKindButVertical)
+{
+    auto capacity = [](int kind) {
+        return calculated(
+                   [kind](Model& w) {
+                       w.PanelLoadingKind = std::int16_t(kind);
+                       w.Sheathing1HorizontalJoint = w.Sheathing2HorizontalJoint = true;
+                   },
+                   5.0, 2.75)
+            .ShearCapacity0;
+    };
+    const double vertical = capacity(2);
+    ASSERT_GT(vertical, 0);
+    for (const int kind : {1, 3, 4, 0, -1})
+        EXPECT_NEAR(capacity(kind), vertical * 5 / 6, 1e-9 * vertical) << "kind " << kind;
 }
 
 // Start wall by hand: Kser = 438.75^1.5 * 2.7^0.8 / 25 = 813.7 N/mm, nv 8,

@@ -196,10 +196,7 @@ TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
         {6, "201"},                                            // wall record of one value
         {6, "-1"},
         {6, "zwei"},
-        {8, "2,1,14,#FALSE#"},                                 // sheathing material
-        {8, "0,1,1,#FALSE#"},                                  // rib material
-        {11, "60,60,2.7,2.7,50,50,600,600,9,1"},               // fastener type
-        {14, "1,#FALSE#,16,12,1,100000,\"\",3"},               // anchor nailing mode
+        {8, "2,1,32768,#FALSE#"},                              // material beyond 16 bits
         {17, "#FALSE#,#FALSE#,1,-1,1"},                        // board number
         {17, "#FALSE#,#FALSE#,1"},                             // short last record
         {15, "3,0,0,0,0,0,1,#FALSE#,x,4"},                     // not a number
@@ -320,12 +317,13 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* text;
         const char* problem;
     } cases[] = {
-        {9, "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        {18, "#FALSE#,#FALSE#,1,-1,1", "Zeile 18: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
         // A value more or less moves the values behind it on, until one is
         // not of its kind.
-        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 8: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
+        // Here the empty field moves every value on by one until the last
+        // thread length of line 13, 25, falls on the first flag of line 14.
+        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 13: „25“ ist kein Wahrheitswert."},
         {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „30“ ist kein Wahrheitswert."},
-        {16, "3,0,0,0,0,0,1,#FALSE#,0.35,9", "Zeile 16: der Wert „9“ liegt außerhalb des zulässigen Bereichs von 1 bis 5."},
     };
     for (const auto& c : cases) {
         QList<QByteArray> l = lines(fixture());
@@ -492,6 +490,22 @@ TEST(WallProjectFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {18, 2, "3", "three anchors per wall end"},
         {18, 2, "-1", "anchor count -1"},
         {18, 3, "500", "board number beyond the boards"},
+        {9, 0, "14", "rib material beyond the table"},
+        {9, 1, "0", "sheathing material 1 of 0"},
+        {9, 2, "-3", "sheathing material 2 below the table"},
+        {12, 8, "9", "fastener type without a capacity routine"},
+        {12, 9, "0", "fastener type 0"},
+        {15, 7, "3", "nailing mode 3"},
+        {15, 7, "0", "nailing mode 0"},
+        {16, 6, "4", "loading kind 4"},
+        {16, 6, "0", "loading kind 0"},
+        {16, 9, "6", "load duration class 6"},
+        {16, 9, "0", "load duration class 0"},
+        {16, 9, "-300", "load duration class -300"},
+        {17, 5, "3", "vertical load distribution 3"},
+        {17, 5, "0", "vertical load distribution 0"},
+        {17, 6, "0", "tie-down method 0"},
+        {17, 6, "3", "tie-down method 3"},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = fixtureWith({{c.line, c.field, c.value}});
@@ -536,18 +550,15 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
             << c.value << ": " << problem.toStdString();
         EXPECT_EQ(m.*c.target, c.want) << c.line << "," << c.field << " " << c.value;
     }
-    // A fraction that rounds beyond its table stays refused.
+    // A fraction that rounds beyond the table is read as it rounds.
     Model m;
     common::ProjectData p;
-    QString problem;
-    EXPECT_FALSE(readProjectFile(fixtureWith({{9, 0, "13.5"}}), m, p, &problem));
-    EXPECT_EQ(problem.toStdString(), "Zeile 9: der Wert „13.5“ liegt außerhalb des zulässigen Bereichs von 1 bis 13.");
+    ASSERT_TRUE(readProjectFile(fixtureWith({{9, 0, "13.5"}}), m, p));
+    EXPECT_EQ(m.RibMaterial, 14);
 }
 
-// Refused stay the values the calculation would meet with the results of
-// an earlier run, or take as one option while the printout names another,
-// and what no field of its kind holds. The open wall stays as it was.
-TEST(WallProjectFile, ValuesTheCalculationCannotTakeStayRefused)
+// Refused stay a negative board number and what no field of its kind holds. The open wall stays as it was.
+TEST(WallProjectFile, ValuesNoFieldOfTheirKindHoldsStayRefused)
 {
     const struct {
         int line;  // from 1
@@ -555,18 +566,6 @@ TEST(WallProjectFile, ValuesTheCalculationCannotTakeStayRefused)
         const char* value;
         const char* what;
     } cases[] = {
-        {9, 0, "14", "rib material"},
-        {9, 1, "0", "sheathing material 1"},
-        {9, 2, "14", "sheathing material 2"},
-        {12, 8, "9", "fastener type without a capacity routine"},
-        {12, 9, "0", "fastener type 0"},
-        {15, 7, "3", "nailing mode 3: computed full, printed partial"},
-        {16, 6, "4", "loading kind 4"},
-        {16, 6, "0", "loading kind 0"},
-        {16, 9, "6", "load duration class 6: kmod of an earlier run"},
-        {16, 9, "0", "load duration class 0"},
-        {17, 5, "3", "vertical load distribution 3"},
-        {17, 6, "0", "tie-down method 0"},
         {18, 3, "-1", "negative board number"},
         {12, 8, "32768", "beyond a 16-bit field"},
         {16, 0, "1E+39", "beyond a Single"},
@@ -620,6 +619,46 @@ TEST(WallProjectFile, AWallBeyondItsBoxesComputesAsWorkedOutByHand)
     EXPECT_NEAR(m.DesignLineLoadG, 202.9725, 1e-6);
     EXPECT_EQ(m.AnchorCapacity, 6000);
     EXPECT_EQ(projectFileBytes(m, p), bytes);
+}
+
+// A code beyond its table gives no strength, kmod or Rd: the wall fails its
+// checks. kmod 0 outside the load-duration classes makes fv,d 0 and so the
+// shear capacity 0 (shear check at 10), and the anchor Rd 0. A fastener
+// without a capacity routine leaves Rd 0: both layers of it carry no shear.
+TEST(WallProjectFile, CodesBeyondTheirTablesFailTheChecks)
+{
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        const char* value;
+        int field2; // a second field of the line set to the value, or -1
+    } cases[] = {
+        {9, 0, "14", -1}, {9, 1, "0", -1},  {9, 2, "14", -1}, {12, 8, "9", 9},
+        {12, 8, "0", 9},  {16, 9, "6", -1}, {16, 9, "0", -1}, {16, 9, "-1", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + "," + std::to_string(c.field) + " " + c.value);
+        Model m;
+        common::ProjectData p;
+        const QByteArray bytes = c.field2 < 0 ? fixtureWith({{c.line, c.field, c.value}, {15, 1, "#TRUE#"}})
+                                              : fixtureWith({{c.line, c.field, c.value},
+                                                             {c.line, c.field2, c.value},
+                                                             {15, 1, "#TRUE#"}});
+        ASSERT_TRUE(readProjectFile(bytes, m, p));
+        ASSERT_TRUE(calculate(m));
+        EXPECT_FALSE(m.AllChecksPassed);
+        if (c.line == 16) {
+            EXPECT_EQ(m.Materials.KmodRib, 0);
+            EXPECT_EQ(m.ShearCapacity0, 0);
+            EXPECT_EQ(m.ShearUtilisation0, 10);
+            EXPECT_EQ(m.AnchorCapacity, 0);
+        }
+        if (c.line == 12) {
+            EXPECT_EQ(m.FastenerRd1, 0);
+            EXPECT_EQ(m.FastenerRd2, 0);
+            EXPECT_EQ(m.ShearCapacity0, 0);
+        }
+    }
 }
 
 TEST(WallProjectFile, ExtensionCountsOnlyInLowerCase)

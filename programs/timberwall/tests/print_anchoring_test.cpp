@@ -172,6 +172,21 @@ TEST_F(AnchoringPrint, AnchorTypesAndSufficiency)
     }
 }
 
+// A negative count and capacity hold nothing: -1 x -12 would be +12 kN
+// against 8 kN; Rd,ges is 0 and the anchoring does not suffice.
+TEST_F(AnchoringPrint, NegativeCountAndCapacityDoNotSuffice)
+{
+    Model& m = state.model;
+    m.AnchoringCheckOn = true;
+    m.AnchorType = 13;
+    m.AnchorCount = -1;
+    m.AnchorCapacity = -12;
+    m.TieDownForce = 8;
+    const QStringList t = printFrom(50).texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Rd,ges = 0,000 kN < Ft,dst = 8,000 kN --> nicht ausreichend!!!")));
+    EXPECT_TRUE(t.filter(QStringLiteral("--> ausreichend")).isEmpty());
+}
+
 // Without the check a heading and one line; the verdict follows the flag.
 // The page-break limits: 170 with the check, 255 without, 250 before 6.
 TEST_F(AnchoringPrint, CheckOffVerdictAndPageBreaks)

@@ -3,7 +3,14 @@
 
 #include "programs/timberwall/tests/print_test_support.h"
 
+#include "programs/timberwall/print/result_view.h"
+
+#include "platform/ui/rich_text.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace timberwall;
 using namespace timberwall::test;
@@ -525,6 +532,62 @@ TEST_F(Report, LoadChapterKeepsItsBlock)
     r.PrintLineY = 160;
     PrintLoads(r);
     EXPECT_EQ(r.PrintLineY, 30);
+}
+
+// Codes beyond their lists, as a file may hold them, are calculated,
+// printed and shown without reaching past a table.
+TEST_F(Report, CodesBeyondTheirListsPrintAndShow)
+{
+    const std::pair<const char*, std::int16_t Model::*> fields[] = {
+        {"rib material", &Model::RibMaterial},
+        {"sheathing material 1", &Model::Sheathing1Material},
+        {"sheathing material 2", &Model::Sheathing2Material},
+        {"fastener type 1", &Model::FastenerType1},
+        {"fastener type 2", &Model::FastenerType2},
+        {"loading kind", &Model::PanelLoadingKind},
+        {"load duration class", &Model::LoadDurationClass},
+        {"nailing mode", &Model::AnchorNailingMode},
+        {"vertical load distribution", &Model::VerticalLoadDistribution},
+        {"tie-down method", &Model::TieDownForceMethod},
+    };
+    for (const auto& [what, field] : fields) {
+        for (const std::int16_t v : {std::int16_t(0), std::int16_t(14), std::int16_t(-32768), std::int16_t(32767)}) {
+            SCOPED_TRACE(std::string(what) + " " + std::to_string(v));
+            state.model = Model{};
+            state.model.AnchoringCheckOn = true;
+            state.model.AnchorType = 11;
+            state.model.*field = v;
+            form->Zuweisen();
+            CheckConstructionRules(state);
+            if (state.MessageCount == 0)
+                RunCalculation(state);
+            EXPECT_FALSE(print().texts().isEmpty());
+            platform::RichTextBox box;
+            BuildResultView(box, state);
+            EXPECT_FALSE(box.Text().isEmpty());
+        }
+    }
+}
+
+// Only the split that ran (2) prints its shares; any other value keeps
+// the loads on the ribs and prints the simplified line.
+TEST_F(Report, LoadDistributionLinesFollowTheSplitThatRan)
+{
+    calculate();
+    Model& m = state.model;
+    m.RibVerticalShare = 0.4;
+    m.SheathingVerticalShare = 0.6;
+    for (const int v : {1, 0, 3}) {
+        m.VerticalLoadDistribution = std::int16_t(v);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 60;
+        PrintDesignParameters(r);
+        const QStringList t = page.texts();
+        EXPECT_TRUE(t.contains(QStringLiteral("-> Verteilung der Vertikallasten vereinfacht nur über die Rippen angesetzt ")))
+            << v;
+        EXPECT_TRUE(t.filter(QStringLiteral("Anteil Rippen")).isEmpty()) << v;
+    }
 }
 
 // 3.1 by the design options; 3.2 against the values worked by hand for

@@ -471,6 +471,51 @@ TEST_F(WallWindow, AnchorFieldsRefreshWhenTheFocusMovesOnNotOnAWindowSwitch)
 
 // --- loads and self weight -------------------------------------------------------
 
+// The input dialogs open and close on codes beyond their lists, as a file
+// may hold them, without reaching past a list.
+TEST_F(WallWindow, DialogsOpenOnCodesBeyondTheirLists)
+{
+    std::int16_t Model::* const fields[] = {&Model::RibMaterial,       &Model::Sheathing1Material,
+                                           &Model::Sheathing2Material, &Model::FastenerType1,
+                                           &Model::FastenerType2,      &Model::PanelLoadingKind,
+                                           &Model::LoadDurationClass,  &Model::AnchorNailingMode,
+                                           &Model::VerticalLoadDistribution, &Model::TieDownForceMethod};
+    state.model.SingleSheathing = false;
+    state.model.AnchoringCheckOn = true;
+    state.model.AnchorType = 11;
+    for (const std::int16_t v : {std::int16_t(0), std::int16_t(14), std::int16_t(-32768), std::int16_t(32767)}) {
+        for (const auto field : fields)
+            state.model.*field = v;
+        SCOPED_TRACE(v);
+        auto cancel = [&](auto* d) {
+            ASSERT_NE(d, nullptr);
+            d->Command1_Click();
+            settle();
+        };
+        cancel(opened<Form2>(*form, form->Command5));
+        cancel(opened<Form4>(*form, form->Command1));
+        cancel(opened<timber::Form5>(*form, form->Command2));
+        cancel(opened<Form7>(*form, form->Command3));
+        cancel(opened<Form9>(*form, form->Command4));
+        cancel(opened<Form12>(*form, form->Command6));
+    }
+}
+
+// A kind or class from a file beyond the options selects none of them.
+TEST_F(WallWindow, LoadDialogSelectsNoOptionForACodeBeyondTheList)
+{
+    state.model.PanelLoadingKind = 4;
+    state.model.LoadDurationClass = 6;
+    auto* d = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(d, nullptr);
+    for (const auto* o : d->Option1)
+        EXPECT_FALSE(o->Value());
+    for (const auto* o : d->Option2)
+        EXPECT_FALSE(o->Value());
+    d->Command1_Click();
+    settle();
+}
+
 TEST_F(WallWindow, LoadDialogEnablesTheFieldsOfTheKindAndZerosTheOthers)
 {
     auto* d = opened<Form9>(*form, form->Command4);

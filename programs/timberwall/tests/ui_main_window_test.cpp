@@ -225,9 +225,9 @@ TEST_F(WallWindow, DamagedFileLeavesTheWallOnScreen)
     const QString caption = form->windowTitle();
     // The message names the line and the reason behind the usual words.
     const char* damaged[][3] = {
-        {"9", "2,1,14,#FALSE#", "Zeile 9: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 1 bis 13."},
-        {"15", "1,#FALSE#,16,12,1,100000,\"\",3",
-         "Zeile 15: der Wert „3“ liegt außerhalb des zulässigen Bereichs von 0 bis 2."},
+        {"9", "2,1,32768,#FALSE#",
+         "Zeile 9: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {"18", "#FALSE#,#FALSE#,1,-1,1", "Zeile 18: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
         {"12", "60,60,2.7,x", "Zeile 12: „x“ ist keine Zahl."}};
     for (const auto& d : damaged) {
         QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));

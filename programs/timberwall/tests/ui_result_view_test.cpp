@@ -575,6 +575,14 @@ TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
     EXPECT_FALSE(t.contains(u8("Betonanker")));
     EXPECT_EQ(t.count(Pic), 2);
 
+    // A negative count and capacity hold nothing: Rd,ges is 0, not
+    // -1 x -12 = +12, and the anchor does not suffice for 24 kN.
+    m.AnchorCount = -1;
+    m.AnchorCapacity = -12;
+    EXPECT_TRUE(text().contains(u8("Rd,ges = 0,000 kN < Ft,dst = 24,000 kN --> nicht ausreichend!!!\n")));
+    m.AnchorCount = 1;
+    m.AnchorCapacity = 12;
+
     // Two-part anchors name their nailing; a type outside the table leaves
     // its line empty and draws nothing.
     m.AnchorType = 11;
@@ -584,6 +592,21 @@ TEST_F(ReportText, ActionsChecksAnchoringAndRemarks)
     t = text();
     EXPECT_TRUE(t.contains(u8("(zu verankernde Zugkraft)\n\n\n\nCNA - Kammnägel 4.0x40\nAnzahl Nägel = 16 Stück\n")));
     EXPECT_EQ(t.count(Pic), 2);
+}
+
+// Only the split that ran (2) prints its shares; any other value keeps
+// the loads on the ribs and says so.
+TEST_F(ReportText, LoadDistributionLinesFollowTheSplitThatRan)
+{
+    m.RibVerticalShare = 0.35;
+    m.SheathingVerticalShare = 0.65;
+    for (const int v : {1, 0, 3, -2}) {
+        m.VerticalLoadDistribution = std::int16_t(v);
+        const QString t = text();
+        EXPECT_TRUE(t.contains(u8("-> Verteilung der Vertikallasten vereinfacht nur über die Rippen angesetzt \n"))) << v;
+        EXPECT_FALSE(t.contains(u8("Anteil Rippen"))) << v;
+        EXPECT_FALSE(t.contains(u8("Verteilung der Vertikallasten genau"))) << v;
+    }
 }
 
 // A bending line whose values cannot be written keeps the rest of its text
