@@ -3,6 +3,7 @@
 #include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 
 namespace beams {
 
@@ -26,8 +27,11 @@ void addFileButtons(platform::Toolbar* tb)
 
 platform::CheckBox* addSystemButtons(platform::Toolbar* tb)
 {
-    auto* check = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2700, check);
+    // The check box lies over the wide gap; the program places it. The gap
+    // holds its 2700 twips from 4000 on, behind the 2930 twips of slots 1 to 12.
+    auto* check = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"), tb);
+    platform::setTwipsSize(check, 2700, 285);
+    tb->addPlaceholder(3800);
     tb->addPlaceholder(60);
     tb->addButton(QStringLiteral("System und Belastung darstellen"),
                   common::toolPicture(common::ToolPicture::SystemLoads));

@@ -14,8 +14,9 @@ namespace beams {
 // gaps between them.
 void addFileButtons(platform::Toolbar* toolbar);
 
-// Buttons 13 to 15 of timberbeam: "Grafik stets aktualisieren"
-// (returned), a gap and the system drawing.
+// Buttons 13 to 15 of timberbeam: a wide gap with "Grafik stets
+// aktualisieren" (returned, a child of the toolbar for the caller to place
+// over the gap), a gap and the system drawing.
 platform::CheckBox* addSystemButtons(platform::Toolbar* toolbar);
 
 // The buttons behind the graphics: the result list and the result view under

@@ -87,8 +87,10 @@ void ComputeDesignStresses(Model& m)
         // An own row brings its own moduli; the larger one gives the smaller
         // factor, on the safe side.
         const double wy = std::max(sv.SectionWyo, sv.SectionWyu), wz = std::max(sv.SectionWzo, sv.SectionWzu);
-        const auto factor
-            = [fyd](double mpl, double w) { return w > 0 && fyd > 0 ? std::clamp(mpl / (w * fyd), 1.0, 1.25) : 0.0; };
+        // Without a quotient the factor keeps its floor of 1.
+        const auto factor = [fyd](double mpl, double w) {
+            return std::isnormal(w * fyd) ? std::clamp(mpl / (w * fyd), 1.0, 1.25) : 1.0;
+        };
         d.PlasticShapeFactorY = factor(sv.PlasticMomentY, wy);
         d.PlasticShapeFactorZ = factor(sv.PlasticMomentZ, wz);
     }

@@ -702,3 +702,34 @@ TEST(SteelbeamDesign, OwnWeldedShapeFactorFromItsRow)
     EXPECT_NEAR(m.Design.PlasticShapeFactorY, 4813.93 / (200 * 240.0 / 11), 1e-9);
     EXPECT_NEAR(m.Design.PlasticShapeFactorZ, 1.25, 1e-12);
 }
+
+// An own welded I whose moduli are not above 0 forms no quotient Mpl / (W ·
+// fy,d); the factor then is raised to its floor of 1, as one below 1 is.
+TEST(SteelbeamDesign, OwnWeldedShapeFactorWithoutModuliIsOne)
+{
+    const struct {
+        const char* what;
+        double wyo, wyu, wzo, wzu;
+        double alphaY, alphaZ;
+    } cases[] = {
+        {"no moduli", 0, 0, 0, 0, 1, 1},
+        {"moduli below 0", -200, -180, -28.47, -30, 1, 1},
+        {"z moduli only", 0, 0, 28.47, 28.47, 1, 1.25}, // 973.36 / (28.47 · 21.82) = 1.567
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = ipeBeam();
+        m.ProfileSeries = OwnProfileSeries;
+        m.Section.ProfileKind = 1;
+        m.WeldedProfile = -1;
+        m.Section.SectionWyo = c.wyo;
+        m.Section.SectionWyu = c.wyu;
+        m.Section.PlasticMomentY = 4813.93;
+        m.Section.SectionWzo = c.wzo;
+        m.Section.SectionWzu = c.wzu;
+        m.Section.PlasticMomentZ = 973.36;
+        design(m);
+        EXPECT_DOUBLE_EQ(m.Design.PlasticShapeFactorY, c.alphaY);
+        EXPECT_DOUBLE_EQ(m.Design.PlasticShapeFactorZ, c.alphaZ);
+    }
+}

@@ -824,3 +824,25 @@ TEST(SteelDesignReport, ComparisonStressResistanceOfTheOption)
         EXPECT_TRUE(v.box.Text().contains(QString::fromUtf8(c.shown) + QLatin1Char('\n'))) << c.shown;
     }
 }
+
+// An own welded I without moduli: no quotient Mpl / (W · fy,d), so both shape
+// factors print at their floor 1,00, in the print and in the report.
+TEST(SteelDesignPrint, WeldedShapeFactorsWithoutModuli)
+{
+    Model m = test::ipe200();
+    m.ProfileSeries = OwnProfileSeries;
+    m.Section.ProfileKind = 1;
+    m.WeldedProfile = -1;
+    m.ApplyAlphaPlStar = -1;
+    m.StressMethod = 1;
+    m.Section.SectionWyo = m.Section.SectionWyu = m.Section.SectionWzo = m.Section.SectionWzu = 0;
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+    Print t(m);
+    PrintDesignBasis(t.p);
+    EXPECT_NE(t.text(QStringLiteral("*pl,y = 1,00 [-],")), nullptr);
+    EXPECT_NE(t.text(QStringLiteral("*pl,z = 1,00 [-] (bei Werten für Spannungen bereits berücksichtigt)")), nullptr);
+    View v(m);
+    EXPECT_TRUE(v.box.Text().contains(QStringLiteral("*pl,y = 1,00 [-],")));
+}

@@ -611,6 +611,7 @@ void Form1::relayout()
     layout_.Resize();
     Drawing->frameResized();
     endToolbarShortOfRightEdge(375);
+    placeRedrawCheck();
     beams::placeTabArea(this, HScroll1, SSTab1, {Frame12, Frame5, Frame6, Frame10});
     platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
     using platform::twipsHeight;

@@ -204,6 +204,7 @@ private:
     DesignSteps* steps_ = &ownSteps_;
     void buildMenu();
     void buildToolbar();
+    void placeRedrawCheck();
     void buildWindow();
     void buildSpansPage(QWidget* page);
     void buildLoadsPage(QWidget* page);

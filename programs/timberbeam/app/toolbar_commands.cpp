@@ -19,6 +19,7 @@
 #include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QLayout>
 
 namespace timberbeam {
 
@@ -50,7 +51,24 @@ void Form1::buildToolbar()
     beams::addResultButtons(tb, QStringLiteral("Schnittgrößen / Auflager tabellarisch"),
                             QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), 360, 160);
     tb->setButtonValue(30, true);
+    // Buttons of the common controls' size side by side, so that the wide
+    // gap after button 12 holds the check box at its place.
+    tb->setIconSize(QSize(16, 16));
+    tb->layout()->setSpacing(0);
+    for (int i = 1; i <= tb->buttonCount(); ++i)
+        if (tb->buttonStyle(i) != platform::tbrPlaceholder)
+            if (QWidget* b = tb->widgetForAction(tb->action(i)))
+                b->setFixedSize(platform::twipsToPixels(345), platform::twipsToPixels(330));
+    placeRedrawCheck();
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+// The check box lies on the toolbar over the wide gap after button 12, above
+// the gap's own widget.
+void Form1::placeRedrawCheck()
+{
+    platform::setTwipsPosition(Check3, 4000, 40);
+    Check3->raise();
 }
 
 bool Form1::beamLoaded()

@@ -70,11 +70,14 @@ FireChapterTexts fireChapterTexts(const Model& m)
     t.kfi = QStringLiteral("k,fi = ") + F(d.FireFactorKfi, "0.00") + QStringLiteral(" [-]");
     if (both)
         t.kred = QStringLiteral("k,red = ") + F(d.BiaxialBendingFactor, "0.000") + QStringLiteral(" [-]");
-    // A value the inputs cannot form (NaN) has no line.
-    if (m.LateralBucklingCheckOn && !std::isnan(d.FireTiltingFactor))
-        t.tilting << QStringLiteral("--> Kippbeiwert km = ") + F(d.FireTiltingFactor, "0.000");
-    if (m.LateralBucklingCheckOn && !std::isnan(d.FireTiltingSlenderness))
-        t.tilting << QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ") + F(d.FireTiltingSlenderness, "0.000");
+    // A value the inputs cannot form (NaN) has no text; its row stays empty.
+    if (m.LateralBucklingCheckOn)
+        t.tilting << (std::isnan(d.FireTiltingFactor)
+                          ? QString()
+                          : QStringLiteral("--> Kippbeiwert km = ") + F(d.FireTiltingFactor, "0.000"))
+                  << (std::isnan(d.FireTiltingSlenderness) ? QString()
+                                                           : QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ")
+                              + F(d.FireTiltingSlenderness, "0.000"));
     auto a3 = [](double v) { return F(std::abs(v), "0.000"); };
     auto pairOf = [](const Array<double, 2>& a, int i, int j) { return a.inRange(i, j) ? a(i, j) : 0.0; };
     QStringList moments, shears;
@@ -95,10 +98,12 @@ FireChapterTexts fireChapterTexts(const Model& m)
         shears << QStringLiteral("|max.Vyd| = ") + a3(d.FireShearForceY) + QStringLiteral(" kN (an der Bemessungsstelle)");
     }
     // On both axes the shear pair is the one the check picks: without the
-    // check there is none.
+    // check there is none, and its rows stay empty.
     t.forces << moments;
     if (shear || !both)
         t.forces << shears;
+    else
+        t.forces << QString() << QString();
     return t;
 }
 
@@ -194,7 +199,8 @@ void PrintFireDesign(TimberPrintout& p)
     rest << t.tilting << t.forces;
     for (const QString& s : rest) {
         y += 4;
-        printAt(c, 20, y, s);
+        if (!s.isNull())
+            printAt(c, 20, y, s);
     }
     y += 10;
     p.PrintY = p.BlockY = y;

@@ -23,6 +23,8 @@ struct FireChapterTexts {
     bool bendingShown = true, shearShown = true;
     QString kfi;
     QString kred;            // both directions only
+    // A null entry is a row whose value cannot be formed: the print leaves
+    // it empty, the report leaves it out.
     QStringList tilting;     // km and lambda,rel with the tilting check
     QStringList forces;
 };

@@ -865,16 +865,12 @@ void fireDesign(W& w, const Model& m)
         w << t.kred;
         w.br();
     }
-    if (!t.tilting.isEmpty()) {
+    for (QStringList rows : {t.tilting, t.forces}) {
+        rows.removeAll(QString());
+        if (rows.isEmpty())
+            continue;
         w.br();
-        for (const QString& s : t.tilting) {
-            w << s;
-            w.br();
-        }
-    }
-    if (!t.forces.isEmpty()) {
-        w.br();
-        for (const QString& s : t.forces) {
+        for (const QString& s : rows) {
             w << s;
             w.br();
         }

@@ -562,7 +562,8 @@ TEST_F(MainWindowTest, DrawingFrameAndTabPagesKeepTheirDesignedPlaces)
 }
 
 // The toolbar ends 375 twips short of the window's right edge, whether the
-// window grows or shrinks.
+// window grows or shrinks; "Grafik stets aktualisieren" stays on it at
+// (4000, 40) twips, between buttons 12 and 15.
 TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
 {
     form->show();
@@ -570,7 +571,22 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     for (const QSize size : {QSize(1280, 960), QSize(1024, 768), QSize(900, 700)}) {
         form->resize(size);
         settle();
-        EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+        platform::Toolbar* tb = form->toolbar();
+        EXPECT_EQ(tb->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+        EXPECT_EQ(form->Check3->parentWidget(), tb);
+        // 4000 / 15 = 266,7 and 40 / 15 = 2,7 pixels at 96 dpi.
+        EXPECT_EQ(form->Check3->pos(), QPoint(267, 3)) << form->width();
+        EXPECT_TRUE(form->Check3->isVisible());
+        // Nothing of the toolbar lies over it.
+        EXPECT_EQ(tb->childAt(form->Check3->geometry().center()), form->Check3);
+        const auto button = [&](int i) { return tb->widgetForAction(tb->action(i))->geometry(); };
+        EXPECT_LT(button(12).right(), form->Check3->x()) << form->width();
+        EXPECT_GT(button(15).left(), form->Check3->geometry().right()) << form->width();
+        for (int i = 1; i <= tb->buttonCount(); ++i)
+            if (tb->buttonStyle(i) != platform::tbrPlaceholder) {
+                EXPECT_TRUE(tb->widgetForAction(tb->action(i))->isVisible()) << i << " " << form->width();
+                EXPECT_TRUE(tb->rect().contains(button(i))) << i << " " << form->width();
+            }
     }
     form->hide();
 }

@@ -801,7 +801,13 @@ TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->font.bold);
         EXPECT_TRUE(made);
-        EXPECT_NE(text(page, shearForce), nullptr);
+        // Each tilting row takes its 4 mm whether its value stands or not:
+        // k,fi, km, lambda,rel, Myd, then Vzd.
+        const auto* kfi = text(page, QStringLiteral("k,fi = 1,25 [-]"));
+        const auto* vzd = text(page, shearForce);
+        ASSERT_NE(kfi, nullptr);
+        ASSERT_NE(vzd, nullptr);
+        EXPECT_DOUBLE_EQ(vzd->p1.y() - kfi->p1.y(), c.lef > 0 ? 16.0 : 8.0);
         EXPECT_EQ(kmLines, c.km ? 1 : 0);
         EXPECT_EQ(lambdaLines, c.lambda ? 1 : 0);
         if (c.km) {
@@ -828,5 +834,43 @@ TEST_F(PrintDialog, FireChapterWithoutAStrengthShowsTheSectionAndTheOtherCheck)
         if (c.lambda) {
             EXPECT_TRUE(t.contains(QString::fromUtf8(c.lambda)));
         }
+    }
+}
+
+// Loads on both axes: the shear pair rows, the last two of the chapter, take
+// their 4 mm each also where the shear check is not made and they stay empty,
+// so the chapter ends 4 + 4 + 10 = 18 mm below the |max.Mzd| row either way.
+TEST_F(PrintDialog, FireChapterOnBothAxesKeepsTheRowsOfTheShearPairs)
+{
+    fourMetreBeam();
+    form->Check4->setValue(0);
+    form->Check1->setValue(1);
+    form->Option3[0]->setValue(true);
+    form->Textbox3_GotFocus(3);
+    form->Textbox3[3]->setValue(1);
+    form->Textbox3_LostFocus(3);
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    ASSERT_TRUE(model.LoadsOnBothAxes);
+    const Model start = model;
+    for (const double fv : {2.0, -2.0}) {
+        SCOPED_TRACE(fv);
+        model = start;
+        model.ShearStrength = fv;
+        DesignForFire(model);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintFireDesign(p);
+        const platform::RecordedPrimitive* mzd = nullptr;
+        int pairs = 0;
+        for (const auto& q : page.primitives()) {
+            if (q.text.startsWith(QStringLiteral("|max.Mzd| = ")))
+                mzd = &q;
+            pairs += q.text.startsWith(QStringLiteral("|max.Vzd| = "))
+                + q.text.startsWith(QStringLiteral("|max.Vyd| = "));
+        }
+        ASSERT_NE(mzd, nullptr);
+        EXPECT_EQ(pairs, fv > 0 ? 2 : 0);
+        EXPECT_DOUBLE_EQ(p.PrintY - mzd->p1.y(), 18.0);
     }
 }
