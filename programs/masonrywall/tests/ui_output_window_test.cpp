@@ -3,6 +3,7 @@
 #include "programs/masonrywall/tests/ui_test_support.h"
 
 #include "programs/masonrywall/print/result_view.h"
+#include "programs/masonrywall/analysis/check_wall.h"
 #include "programs/masonrywall/print/printout.h"
 #include "programs/masonrywall/print/report.h"
 
@@ -264,6 +265,27 @@ TEST(ResultReport, NdStandsAloneAndTheFootLoadsAreListed)
             EXPECT_TRUE(t.contains(QStringLiteral("N aus q  =  12,000 kN bzw. kN/m"))) << nd;
             EXPECT_TRUE(t.contains(QStringLiteral("Weiterleitung"))) << nd;
         }
+}
+
+// The result view shows a shear check that could not be made as such.
+TEST(ResultReport, AShearCheckNotMadeSaysSo)
+{
+    Model m;
+    m.HasShearForce = true;
+    m.ShearForce = 80;
+    m.BrickType = 4;
+    m.results.ShearNotPossible = true;
+    m.results.ShearAlphaS = 1.94472;
+    m.results.ShearResistance = 86.689;
+    m.results.ShearStrengthMaxFvk = 1.2;
+    common::ProjectData project;
+    platform::RichTextBox box;
+    BuildResultReport(box, m, project);
+    const QString t = box.Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("alpha,s  =  1,945"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8(kShearNotPossibleNote))) << t.toStdString();
+    for (const char* gone : {"VRd", "max.fvk", "fvd", "fvk  ="})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
 }
 
 class PrintOut : public MainWindowTest {
