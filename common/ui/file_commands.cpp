@@ -48,6 +48,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.closeBoxSkipsSaved = false;
     }
     if (program == QLatin1String("windbrace")) {
+        s.named = FileCommandStyle::Named::ByDialog;
         s.failedSaveClearsCommand = false;
         s.proposal = FileCommandStyle::Proposal::Number;
         s.close = FileCommandStyle::Close::UnloadOnly;
