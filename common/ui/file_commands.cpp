@@ -40,6 +40,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
     if (program == QLatin1String("rcbeam") || program == QLatin1String("steelbeam")
         || program == QLatin1String("timberbeam")) {
         s.newFlow = FileCommandStyle::NewFlow::Beam;
+        s.named = FileCommandStyle::Named::ByDialog;
         s.newAfterSave = true;
         s.cancelledSaveKeepsName = true;
         s.saveAsCommand = QStringLiteral("su");
