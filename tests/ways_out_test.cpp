@@ -35,6 +35,10 @@ const std::vector<WayOut> waysOut = {
     {"masonrywall", "frame", {"frame", "button:Ja"}},
     // A new position counts as changed: the save question first.
     {"masonrywall", "menu after new", {"menu:Neu", "button:Zurück zum Hauptfenster", "menu:Schließen", "button:Nein", "button:Ja"}},
+    // The window system's close of the load compilation cancels it.
+    {"masonrywall", "after the load compilation closed by the window system",
+     {"button:Lastzusammenstellung erstellen / bearbeiten", "shown:Lastzusammenstellung", "close:Lastzusammenstellung",
+      "requested:Lastzusammenstellung", "gone:Lastzusammenstellung", "frame", "button:Ja"}},
 
     {"padfooting", "menu", {"menu:Schließen"}},
     {"padfooting", "toolbar", {"tool:Programm beenden"}},
@@ -176,7 +180,6 @@ const std::vector<CloseRequest> closeRequests = {
      {"button:Abbruch", "frame", "button:Ja"}},
     {"timberdiaphragm", "Eingabe der Belastung", {"button:Belastung eingeben"}, "Abbruch"},
 
-    {"masonrywall", "Lastzusammenstellung", {"button:Lastzusammenstellung erstellen / bearbeiten"}, "Abbruch"},
     {"masonrywall", "Info zum Formelparser",
      {"button:Lastzusammenstellung erstellen / bearbeiten", "button:Infos zum Formelparser"}, "Zurück", nullptr,
      {"button:Abbruch", "frame", "button:Ja"}},

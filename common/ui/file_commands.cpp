@@ -40,6 +40,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
     if (program == QLatin1String("rcbeam") || program == QLatin1String("steelbeam")
         || program == QLatin1String("timberbeam")) {
         s.newFlow = FileCommandStyle::NewFlow::Beam;
+        s.named = FileCommandStyle::Named::ByDialog;
         s.newAfterSave = true;
         s.cancelledSaveKeepsName = true;
         s.saveAsCommand = QStringLiteral("su");
@@ -48,6 +49,7 @@ FileCommandStyle fileCommandStyleFor(const QString& program)
         s.closeBoxSkipsSaved = false;
     }
     if (program == QLatin1String("windbrace")) {
+        s.named = FileCommandStyle::Named::ByDialog;
         s.failedSaveClearsCommand = false;
         s.proposal = FileCommandStyle::Proposal::Number;
         s.close = FileCommandStyle::Close::UnloadOnly;

@@ -87,6 +87,7 @@ void CheckWall(Model& m)
     WallResults& r = m.results;
     r.checked = true;
     r.EccentricityInvalid = false;
+    r.ShearNotPossible = false;
     r.Refusal.clear();
 
     const float b = m.WallWidth;
@@ -255,6 +256,13 @@ void CheckWall(Model& m)
     const float sigma = float((r.MinAxialForce / 1000.0) / (m.WallThickness * c / 100));
     if (std::isfinite(sigma))
         r.ShearNormalStress = sigma;
+    // Without a brick type there is no cap on fvk: a cap left from another
+    // wall would decide the verdict, so the shear check is not made.
+    if (m.BrickType < 1 || m.BrickType > 3) {
+        r.ShearNotPossible = true;
+        m.lines[3] = {QString::fromUtf8(kShearNotPossibleNote), kDarkRed};
+        return;
+    }
     double fvk = m.DesignSituation == 1 ? 0.4 * r.ShearNormalStress : r.ShearStrengthFvk0 + 0.4 * r.ShearNormalStress;
     r.ShearStrengthFvk = std::min(fvk, r.ShearStrengthMaxFvk);
     r.ShearStrengthFvd = r.ShearStrengthFvk / r.MaterialSafetyFactor;

@@ -17,6 +17,9 @@ bool axialLoadFromCompilation(const Model& m);
 bool axialLoadEnteredByHand(const Model& m);
 inline const char* const kAxialLoadByHandNote = "(Nd von Hand eingegeben, nicht aus der Lastzusammenstellung)";
 
+// The shear check of a brick type outside 1 to 3.
+inline const char* const kShearNotPossibleNote = "Scheibenschub: Nachweis nicht möglich, Steinart nicht festgelegt!";
+
 // The checks of the wall by the simplified method: writes the results and
 // the result lines 0 (compression or refusal), 3 (shear) and 4 (edge strain).
 void CheckWall(Model& m);

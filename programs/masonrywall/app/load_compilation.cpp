@@ -10,6 +10,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -375,6 +376,19 @@ void Form24::cancel()
                 model_.VariableLoads(col, r) = SavedVariableLoads(col, r);
         }
     unload();
+}
+
+void Form24::closeEvent(QCloseEvent* e)
+{
+    // The window system's close request (Alt+F4, a close box drawn all the
+    // same) cancels: leaving by it alone would keep the sums of the edits
+    // beside the rows stored before.
+    if (e->spontaneous() && isLoaded() && isEnabled() && Command1[1]->isEnabled()) {
+        e->ignore();
+        Command1[1]->click();
+        return;
+    }
+    common::SuiteDialog::closeEvent(e);
 }
 
 void Form24::Command1_Click(int index)

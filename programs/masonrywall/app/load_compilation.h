@@ -45,6 +45,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct Events;

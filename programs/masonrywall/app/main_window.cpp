@@ -122,7 +122,8 @@ void setLine(QLabel* label, const ResultLine& line, bool withColour)
 }
 
 // The printer set-up (kept in dialog); false when there is no printer,
-// which what is then said not to be printed on, and, where cancelStops, when it is cancelled. Otherwise a
+// which what (the drawing or the calculation) is then said not to be
+// printed on, and, where cancelStops, when it is cancelled. Otherwise a
 // cancelled set-up prints on the printer that was current before.
 bool choosePrinter(std::unique_ptr<platform::PrintSetup>& dialog, const QString& what, bool cancelStops)
 {
@@ -664,23 +665,23 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintSystemDrawing()
 {
-    // The drawing printout has no dialog of its own that could pass for a
-    // finished print: without a printer, or when the page fails, it simply
-    // prints nothing and the window keeps its drawing.
-    prtDlg = std::make_unique<platform::PrintSetup>();
-    prtDlg->PD_PrintSetup = true;
-    prtDlg->ShowPrinter(nullptr);
-    platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
+    // Without a printer, or when the page fails, the user is told: a print
+    // that did not happen would pass for done. The window's drawing is
+    // redrawn either way.
+    if (!choosePrinter(prtDlg, QStringLiteral("Die Grafik"), false)) {
         Zeichnen();
         return;
     }
+    platform::Printer& p = platform::Printer::instance();
     PrintPictures pictures;
     pictures.wall = drawingPicture();
     pictures.logo = logoImage();
     PrintDrawingPage(p, state_.suite, pictures);
     if (p.documentOpen())
         p.EndDoc();
+    else
+        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Drucken"));
     Zeichnen();
 }
 

@@ -132,7 +132,7 @@ void readLoads(common::TextRecords& rec, common::Array<Cell, 2>& loads, double c
 // permanent loads. Line 13 decides the accidental combination. A value
 // outside its input box or option group is taken as it stands (the main
 // window leaves an option group as it was for a code it has no option for);
-// only the material row and the brick type must name an entry.
+// only the material row must name an entry.
 void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& permanentCount)
 {
     using common::kAnyInt16;
@@ -145,7 +145,7 @@ void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& 
     rec.read({F::number(m.WallWidth, kAnySingle)});
     rec.read({F::number(m.WallThickness, kAnySingle)});
     rec.read({F::number(m.SlabSpan, kAnySingle)});
-    rec.read({whole(m.MaterialIndex, {1, kMaterialCount}), whole(m.BrickType, {1, 3}),
+    rec.read({whole(m.MaterialIndex, {1, kMaterialCount}), whole(m.BrickType, kAnyInt16),
               whole(m.ShearWallKind, kAnyInt16), F::checkBox(m.HeadJointsMortared)});
     Cell strength, moment, minLoad;
     bool line9 = false;

@@ -83,6 +83,7 @@ struct WallResults {
     double ShearStrengthFvk = 0;
     double ShearStrengthFvd = 0;
     double ShearResistance = 0;
+    bool ShearNotPossible = false; // no brick type to cap fvk
 };
 
 // The program-wide values of one position and run.

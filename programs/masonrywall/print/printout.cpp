@@ -305,18 +305,26 @@ double PrintCalculationPage(PagedCanvas& c, const Model& m, const common::SuiteS
     if (m.HasShearForce) {
         const QString ved = QStringLiteral("VEd = ") + fmt(m.ShearForce, "0.000");
         const QString vrd = QStringLiteral("VRd = ") + fmt(r.ShearResistance, "0.000") + QStringLiteral(" kN");
-        p.print({
+        Block shear = {
             {6, QStringLiteral("Schubnachweis für Scheibenschub:"), Style::Bold},
             {5, QStringLiteral("alpha,s  =  ") + fmt(r.ShearAlphaS, "0.000")},
             {4, QStringLiteral("Beiwert c  =  ") + fmt(r.ShearFactorC, "0.000")},
             {4, QStringLiteral("fvk0  =  ") + fmt(r.ShearStrengthFvk0, "0.000") + QStringLiteral(" N/mm²")},
-            {4, QStringLiteral("fvk  =  ") + fmt(r.ShearStrengthFvk, "0.000") + QStringLiteral(" N/mm²")},
-            {4, QStringLiteral("fvd  =  ") + fmt(r.ShearStrengthFvd, "0.000") + QStringLiteral(" N/mm²")},
-            {4, QStringLiteral("max.fvk  =  ") + fmt(r.ShearStrengthMaxFvk, "0.000") + QStringLiteral(" N/mm²")},
-            {5, m.ShearForce <= r.ShearResistance ? ved + QStringLiteral(" kN  <=  ") + vrd
-                                                  : ved + QStringLiteral(" kN  >  ") + vrd + QStringLiteral(" !!!"),
-             Style::Bold},
-        });
+        };
+        if (r.ShearNotPossible) {
+            shear.push_back({5, QString::fromUtf8(kShearNotPossibleNote), Style::Bold});
+        } else {
+            shear.push_back({4, QStringLiteral("fvk  =  ") + fmt(r.ShearStrengthFvk, "0.000") + QStringLiteral(" N/mm²")});
+            shear.push_back({4, QStringLiteral("fvd  =  ") + fmt(r.ShearStrengthFvd, "0.000") + QStringLiteral(" N/mm²")});
+            shear.push_back(
+                {4, QStringLiteral("max.fvk  =  ") + fmt(r.ShearStrengthMaxFvk, "0.000") + QStringLiteral(" N/mm²")});
+            shear.push_back({5,
+                             m.ShearForce <= r.ShearResistance
+                                 ? ved + QStringLiteral(" kN  <=  ") + vrd
+                                 : ved + QStringLiteral(" kN  >  ") + vrd + QStringLiteral(" !!!"),
+                             Style::Bold});
+        }
+        p.print(shear);
     }
     if (m.PermanentLoadSum.num() != 0 || m.VariableLoadSum != 0) {
         p.print({

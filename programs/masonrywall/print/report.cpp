@@ -198,6 +198,14 @@ void BuildResultReport(platform::RichTextBox& box, const Model& m, const common:
         w << QStringLiteral("alpha,s  =  ") + fmt(r.ShearAlphaS, "0.000");
         w.br() << QStringLiteral("Beiwert c  =  ") + fmt(r.ShearFactorC, "0.000");
         w.br() << QStringLiteral("fvk0  =  ") + fmt(r.ShearStrengthFvk0, "0.000") + QStringLiteral(" N/mm²");
+    }
+    if (m.HasShearForce && r.ShearNotPossible) {
+        w.br(2);
+        w.emphasis();
+        w << QString::fromUtf8(kShearNotPossibleNote);
+        w.br(2);
+        w.body();
+    } else if (m.HasShearForce) {
         w.br() << QStringLiteral("fvk  =  ") + fmt(r.ShearStrengthFvk, "0.000") + QStringLiteral(" N/mm²");
         w.br() << QStringLiteral("fvd  =  ") + fmt(r.ShearStrengthFvd, "0.000") + QStringLiteral(" N/mm²");
         w.br() << QStringLiteral("max.fvk  =  ") + fmt(r.ShearStrengthMaxFvk, "0.000") + QStringLiteral(" N/mm²");

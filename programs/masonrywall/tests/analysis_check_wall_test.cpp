@@ -296,6 +296,55 @@ TEST(CheckWall, HeadJointsNotMortaredHalveTheInitialShearStrength)
     EXPECT_DOUBLE_EQ(m.results.ShearStrengthFvk0, 0.09);
 }
 
+// The shear wall with VEd 80 after a run of a row-55 wall of type 3 (max.fvk
+// 60 · 0.020 = 1.2). A real type caps fvk 0.31343 at 12 · 0.012, 0.016 or
+// 0.020: VRd = 1000 · 1.94472 · fvd · 0.24 / 1.125 with fvd 0.096, 0.128,
+// 0.160 gives 39.828, 53.104, 66.380. Another type has no cap of its own:
+// the shear check is not made, whatever ran before; compression stays.
+TEST(CheckWall, ShearWithoutABrickTypeIsNotMade)
+{
+    const char* const notMade = kShearNotPossibleNote;
+    const struct {
+        Int16 type;
+        const char* line3;
+    } cases[] = {
+        {1, "VEd = 80,000 kN  >  VRd = 39,828 kN !!! (Scheibenschub)"},
+        {2, "VEd = 80,000 kN  >  VRd = 53,104 kN !!! (Scheibenschub)"},
+        {3, "VEd = 80,000 kN  >  VRd = 66,380 kN !!! (Scheibenschub)"},
+        {4, notMade},
+        {0, notMade},
+        {-1, notMade},
+    };
+    for (const auto& c : cases) {
+        for (const bool before : {false, true}) {
+            Model m = exampleWall();
+            if (before) {
+                shearWall(m);
+                m.MaterialIndex = 55;
+                m.BrickType = 3;
+                CheckWall(m);
+                ASSERT_NEAR(m.results.ShearStrengthMaxFvk, 1.2, 1e-12);
+            }
+            shearWall(m);
+            m.ShearForce = 80;
+            m.BrickType = c.type;
+            CheckWall(m);
+            EXPECT_EQ(m.lines[3].text.toStdString(), c.line3) << c.type << " " << before;
+            EXPECT_EQ(m.lines[3].color, kDarkRed) << c.type;
+            EXPECT_EQ(m.results.ShearNotPossible, c.line3 == notMade) << c.type;
+            EXPECT_EQ(m.lines[0].text.toStdString(), "NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m") << c.type;
+        }
+    }
+    // Without a shear force the type is not needed.
+    Model m = exampleWall();
+    shearWall(m);
+    m.ShearForce = 0;
+    m.BrickType = 4;
+    CheckWall(m);
+    EXPECT_EQ(m.lines[3].text.toStdString(), kStale);
+    EXPECT_FALSE(m.results.ShearNotPossible);
+}
+
 TEST(BucklingLengthFactor, Tables)
 {
     struct Case {

@@ -272,7 +272,6 @@ TEST(DataFile, DamagedValuesAreRefusedWithTheirLine)
         int line;
     } cases[] = {
         {withLine(2, "32768"), 2},          // wall or pier: 16 bits would wrap
-        {withLine(8, "8,4,2,#TRUE#"), 8},   // brick type
         {withLine(8, "0,1,2,#TRUE#"), 8},   // material row
         {withLine(4, "1e39"), 4},           // no Single holds it
         {withLine(16, "32768"), 16},        // a load count beyond 16 bits
@@ -371,6 +370,9 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTaken)
         {6, "11", [](const Model& m) { return double(m.WallThickness); }, 11},
         {7, "12", [](const Model& m) { return double(m.SlabSpan); }, 12},
         {8, "8,1,3,#TRUE#", [](const Model& m) { return double(m.ShearWallKind); }, 3},
+        {8, "8,4,2,#TRUE#", [](const Model& m) { return double(m.BrickType); }, 4},
+        {8, "8,0,2,#TRUE#", [](const Model& m) { return double(m.BrickType); }, 0},
+        {8, "8,-7,2,#TRUE#", [](const Model& m) { return double(m.BrickType); }, -7},
         {9, "0,#FALSE#,1", [](const Model& m) { return m.CompressiveStrength; }, 0},
         {9, "2.2,#FALSE#,3", [](const Model& m) { return double(m.DesignSituation); }, 3},
         {10, "99999", [](const Model& m) { return double(m.UnitWeight); }, 99999},
@@ -452,7 +454,7 @@ TEST(DataFile, FractionsInWholeNumberFields)
         {good, 8, "0.5,1,2,#TRUE#", nullptr}, // material row 0
         {good, 8, "62.5,1,2,#TRUE#", "62,1,2,#TRUE#"},
         {good, 8, "8,2.5,2,#TRUE#", "8,2,2,#TRUE#"},
-        {good, 8, "8,3.5,2,#TRUE#", nullptr}, // brick type 4
+        {good, 8, "8,3.5,2,#TRUE#", "8,4,2,#TRUE#"},
         {good, 8, "8,1,2.5,#TRUE#", "8,1,2,#TRUE#"},
         {good, 8, "8,1,3.5,#TRUE#", "8,1,4,#TRUE#"},
         {good, 9, "2.2,#FALSE#,2.5", "2.2,#FALSE#,2"},

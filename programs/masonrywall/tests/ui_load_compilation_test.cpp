@@ -7,6 +7,7 @@
 #include "platform/testing/ui_input.h"
 
 #include <QApplication>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -187,6 +188,30 @@ TEST_F(LoadCompilationTest, CancelRestoresSumsTablesAndNd)
     EXPECT_EQ(state.model.VariableLoadSum, before.VariableLoadSum);
     EXPECT_EQ(state.model.PermanentLoads, before.PermanentLoads);
     EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 13.5);
+}
+
+// The window system's close request cancels: a row of 10 taken over, then
+// edited to 25, leaves the sum at 10 beside the stored row of 10.
+TEST_F(LoadCompilationTest, TheWindowSystemsCloseCancels)
+{
+    Form24* d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, 1, 1, 4, QStringLiteral("10"));
+    d->Command1_Click(0);
+    settle();
+    d = open();
+    ASSERT_NE(d, nullptr);
+    type(d, 1, 1, 4, QStringLiteral("25"));
+    ASSERT_FLOAT_EQ(state.model.PermanentLoadSum.num(), 25);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(d->windowHandle());
+    settle();
+    EXPECT_EQ(openWindow<Form24>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FLOAT_EQ(state.model.PermanentLoadSum.num(), 10);
+    EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_FLOAT_EQ(state.model.PermanentLoads(2, 1).num(), 10);
+    // Nd of the taken-over compilation: 1,35 · 10.
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 13.5);
 }
 

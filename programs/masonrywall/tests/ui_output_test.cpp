@@ -1,5 +1,6 @@
 // The wall drawing, the page frame and the printed calculation on the
 // recording surface.
+#include "programs/masonrywall/analysis/check_wall.h"
 #include "programs/masonrywall/graphics/wall_drawing.h"
 #include "programs/masonrywall/print/printout.h"
 
@@ -471,6 +472,28 @@ TEST_P(CalculationVerdict, PrintsItsLine)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationVerdict, ::testing::ValuesIn(kVerdicts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A shear check that could not be made prints its note in place of fvk,
+// fvd, max.fvk and the verdict; the figures it did get stay.
+TEST(CalculationPage, AShearCheckNotMadeSaysSo)
+{
+    Model m = plainWall();
+    m.HasShearForce = true;
+    m.ShearForce = 80;
+    m.BrickType = 4;
+    m.results.ShearNotPossible = true;
+    m.results.ShearAlphaS = 1.94472;
+    m.results.ShearResistance = 86.689;
+    m.results.ShearStrengthMaxFvk = 1.2;
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    PrintCalculationPage(c, m, s, pictures());
+    const QString all = c.texts().join(QLatin1Char('|'));
+    EXPECT_NE(exactText(c, QString::fromUtf8(kShearNotPossibleNote)), nullptr) << all.toStdString();
+    EXPECT_NE(exactText(c, QStringLiteral("alpha,s  =  1,945")), nullptr) << all.toStdString();
+    for (const char* gone : {"VRd", "max.fvk", "fvd", "fvk  ="})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(gone))) << gone;
+}
 
 // A compilation of gk 36 and qk 12 kN/m gives Nd = 1,35 · 36 + 1,50 · 12 =
 // 66,600 kN/m. Checked with 5000 typed in and the compilation printed, the

@@ -3,6 +3,7 @@
 #include "programs/masonrywall/tests/ui_test_support.h"
 
 #include "programs/masonrywall/print/result_view.h"
+#include "programs/masonrywall/analysis/check_wall.h"
 #include "programs/masonrywall/print/printout.h"
 #include "programs/masonrywall/print/report.h"
 
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <functional>
 
 namespace masonrywall::test {
 namespace {
@@ -266,6 +268,27 @@ TEST(ResultReport, NdStandsAloneAndTheFootLoadsAreListed)
         }
 }
 
+// The result view shows a shear check that could not be made as such.
+TEST(ResultReport, AShearCheckNotMadeSaysSo)
+{
+    Model m;
+    m.HasShearForce = true;
+    m.ShearForce = 80;
+    m.BrickType = 4;
+    m.results.ShearNotPossible = true;
+    m.results.ShearAlphaS = 1.94472;
+    m.results.ShearResistance = 86.689;
+    m.results.ShearStrengthMaxFvk = 1.2;
+    common::ProjectData project;
+    platform::RichTextBox box;
+    BuildResultReport(box, m, project);
+    const QString t = box.Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("alpha,s  =  1,945"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8(kShearNotPossibleNote))) << t.toStdString();
+    for (const char* gone : {"VRd", "max.fvk", "fvd", "fvk  ="})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+}
+
 class PrintOut : public MainWindowTest {
 protected:
     void TearDown() override
@@ -307,22 +330,50 @@ TEST_F(PrintOut, CancelledSetUpPrintsTheDrawingOnThePrinterBefore)
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
 
-// Without a printer the drawing printout prints nothing and says nothing;
-// the window keeps its drawing.
-TEST_F(PrintOut, MissingPrinterPrintsTheDrawingSilently)
+// Without a printer the drawing printout prints nothing and says so; the
+// window keeps its drawing. A page that cannot be started (the temporary
+// folder is a file) says so too.
+TEST_F(PrintOut, MissingPrinterOrFailedPageIsReported)
 {
-    const QImage before = form->Picture1->Image();
-    const platform::ColorValue back = form->Picture1->BackColor();
-    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
-        c.printerName = QStringLiteral("kein Drucker dieses Namens");
-        c.pdfFile.clear();
-        return true;
-    });
-    form->ComDruck->click();
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_FALSE(platform::Printer::instance().documentOpen());
-    EXPECT_EQ(form->Picture1->BackColor(), back);
-    EXPECT_EQ(form->Picture1->Image(), before);
+    struct Case {
+        const char* name;
+        bool printer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no printer", false, "Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."},
+        {"page not started", true, "Die Grafik konnte nicht gedruckt werden."},
+    };
+    const QString pdf = file(QStringLiteral("grafik.pdf"));
+    const QByteArray tmp = qgetenv("TMPDIR");
+    for (const Case& k : cases) {
+        const QImage before = form->Picture1->Image();
+        const platform::ColorValue back = form->Picture1->BackColor();
+        platform::setPrintSetupHook([&k, pdf](platform::PrintSetupChoice& c) {
+            if (k.printer) {
+                c.pdfFile = pdf;
+            } else {
+                c.printerName = QStringLiteral("kein Drucker dieses Namens");
+                c.pdfFile.clear();
+            }
+            return true;
+        });
+        if (k.printer) {
+            const QString notAFolder = file(QStringLiteral("kein Ordner"));
+            QFile f(notAFolder);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        }
+        messages.expectExactly(QString::fromUtf8(k.message), QStringLiteral("Drucken"));
+        form->ComDruck->click();
+        qputenv("TMPDIR", tmp);
+        EXPECT_EQ(messages.pending(), 0) << k.name;
+        EXPECT_FALSE(platform::Printer::instance().documentOpen()) << k.name;
+        EXPECT_FALSE(QFile::exists(pdf)) << k.name;
+        EXPECT_EQ(form->Picture1->BackColor(), back) << k.name;
+        EXPECT_EQ(form->Picture1->Image(), before) << k.name;
+        platform::Printer::instance().reset();
+    }
 }
 
 TEST_F(PrintOut, ZoomedDrawingPrintsOnOnePageAndTheWindowKeepsItsView)

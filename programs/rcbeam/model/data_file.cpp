@@ -26,7 +26,10 @@ bool hasDataFileExtension(const QString& path)
 
 QString withDataFileExtension(const QString& path)
 {
-    return common::withFileExtension(path, QStringLiteral("cc2"));
+    // An empty or blank name gets the extension too: the position is
+    // written, to ".cc2" if need be.
+    const QString named = common::withFileExtension(path, QStringLiteral("cc2"));
+    return named.isEmpty() ? path + QStringLiteral(".cc2") : named;
 }
 
 namespace {

@@ -98,7 +98,9 @@ TEST(RcbeamDataFile, ExtensionRule)
 {
     struct Case { const char* name; bool accepted; const char* written; };
     const Case cases[] = {{"/p/a.cc2", true, "/p/a.cc2"}, {"/p/x.CC2", false, "/p/x.CC2.cc2"},
-                          {"/p/a", false, "/p/a.cc2"}, {"cc", false, "cc.cc2"}, {"acc2", true, "acc2"}};
+                          {"/p/a", false, "/p/a.cc2"}, {"cc", false, "cc.cc2"}, {"acc2", true, "acc2"},
+                          // Any name gets the extension: no name, blanks, a folder.
+                          {"", false, ".cc2"}, {"   ", false, "   .cc2"}, {"/p/", false, "/p/.cc2"}};
     for (const Case& c : cases) {
         EXPECT_EQ(hasDataFileExtension(QString::fromLatin1(c.name)), c.accepted) << c.name;
         EXPECT_EQ(withDataFileExtension(QString::fromLatin1(c.name)), QString::fromLatin1(c.written)) << c.name;

@@ -174,6 +174,31 @@ TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
     EXPECT_EQ(model.CurrentGraphic, 0);
 }
 
+// A refused open leaves the position without a file name while the file
+// dialog keeps the refused one: Save asks nothing and writes ".cc2" in the
+// current folder.
+TEST_F(MainWindowTest, ASaveAfterARefusedOpenWritesTheExtensionAlone)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
+    const QString upper = file(QStringLiteral("x.CC2"));
+    writeAll(upper, "irrelevant");
+    model.FileSaved = 1;
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(model.suite.project.CurrentFileName.str(), QString());
+    ASSERT_FALSE(form->CmDialog1.FileName.isEmpty());
+    const std::size_t asked = dialogs->fileRequests().size();
+    model.FileSaved = 0;
+    form->mnuFSave_Click();
+    QDir::setCurrent(before);
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral(".cc2"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(".cc2"));
+    EXPECT_EQ(model.FileSaved, 1);
+}
+
 // An opened file shows its cantilever lengths and sections as it holds them:
 // the right end of two_spans.cc2 is no cantilever and holds 0 there.
 TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)

@@ -26,7 +26,10 @@ bool hasDataFileExtension(const QString& path)
 
 QString withDataFileExtension(const QString& path)
 {
-    return common::withFileExtension(path, QStringLiteral("svt"));
+    // An empty or blank name gets the extension too: the position is
+    // written, to ".svt" if need be.
+    const QString named = common::withFileExtension(path, QStringLiteral("svt"));
+    return named.isEmpty() ? path + QStringLiteral(".svt") : named;
 }
 
 namespace {

@@ -120,6 +120,10 @@ TEST(SteelbeamDataFile, ExtensionRules)
         {"y.SVT", false, "y.SVT.svt"},
         {"vt", false, "vt.svt"},
         {"abcsvt", true, "abcsvt"},
+        // Any name gets the extension: no name, blanks, a folder.
+        {"", false, ".svt"},
+        {"   ", false, "   .svt"},
+        {"/p/", false, "/p/.svt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hasDataFileExtension(QString::fromLatin1(c.name)), c.accepted) << c.name;

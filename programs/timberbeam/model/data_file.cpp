@@ -26,7 +26,10 @@ bool hasDataFileExtension(const QString& path)
 
 QString withDataFileExtension(const QString& path)
 {
-    return common::withFileExtension(path, QStringLiteral("tb3"));
+    // An empty or blank name gets the extension too: the position is
+    // written, to ".tb3" if need be.
+    const QString named = common::withFileExtension(path, QStringLiteral("tb3"));
+    return named.isEmpty() ? path + QStringLiteral(".tb3") : named;
 }
 
 namespace {

@@ -148,6 +148,10 @@ TEST(TimberDataFile, ExtensionIsCheckedCaseSensitively)
     EXPECT_EQ(withDataFileExtension(QStringLiteral("x.TB3")), QStringLiteral("x.TB3.tb3"));
     EXPECT_EQ(withDataFileExtension(QStringLiteral("p.tb3")), QStringLiteral("p.tb3"));
     EXPECT_EQ(withDataFileExtension(QStringLiteral("b3")), QStringLiteral("b3.tb3"));
+    // Any name gets the extension: no name, blanks, a folder.
+    EXPECT_EQ(withDataFileExtension(QString()), QStringLiteral(".tb3"));
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("   ")), QStringLiteral("   .tb3"));
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("/p/")), QStringLiteral("/p/.tb3"));
     EXPECT_FALSE(hasDataFileExtension(QStringLiteral("y.TB3")));
 }
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -275,16 +276,20 @@ TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
     yesWithACancelledOrFailedSaveStops(kSaveQuestion);
 }
 
-TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaveWithoutNameAsks)
+TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaveWithoutNameWritesTheExtension)
 {
     failedSaveKeepsTheOldFile(QStringLiteral("pos.tb3"));
 
-    // No name: the save dialog asks, a cancel writes nothing.
+    // No name: nothing asks, the position goes to ".tb3" in the current folder.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
     model.suite.project.CurrentFileName = Cell(QString());
-    dialogs->cancelFile();
-    EXPECT_FALSE(form->saveFile(false));
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral(".tb3")));
-    EXPECT_EQ(dialogs->pending(), 0);
+    const std::size_t asked = dialogs->fileRequests().size();
+    const bool saved = form->saveFile(false);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral(".tb3"))));
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
 }
 
 // A beam whose q and fm,k lie beyond the main window's boxes opens into

@@ -913,10 +913,12 @@ bool Form1::saveFile(bool carryOn)
 {
     Zuordnen();
     common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".ps3": a position without a name gets one first.
-    const QString path = common::withFileExtension(pd.CurrentFileName.str(), QStringLiteral("ps3"));
+    // A name without the extension gets it, an empty or blank one too: the
+    // position is written, to ".ps3" if need be.
+    const QString name = pd.CurrentFileName.str();
+    QString path = common::withFileExtension(name, QStringLiteral("ps3"));
     if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
+        path = name + QStringLiteral(".ps3");
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;

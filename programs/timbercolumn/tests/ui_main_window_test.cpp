@@ -14,6 +14,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -313,6 +314,39 @@ TEST_F(Timbercolumn, SavedNewPositionMatchesTheFileLayout)
     EXPECT_EQ(form->DataSaved(), 0);
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path + QStringLiteral(".ps3")), saved);
+}
+
+// saveFile appends ".ps3" to whatever name the position has: an empty
+// one, blanks and a folder are written, the data file and its load
+// transfer, and no dialog asks for a name.
+TEST_F(Timbercolumn, ASaveWithoutAFileNameWritesTheExtensionAlone)
+{
+    const QString before = QDir::currentPath();
+    const QString folder = file(QStringLiteral("ordner")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::size_t asked = dialogs->fileRequests().size();
+    const struct {
+        QString name;
+        QString written;
+        QString transfer;
+    } cases[] = {
+        {QString(), file(QStringLiteral(".ps3")), file(QStringLiteral(".abc"))},
+        {QStringLiteral("   "), file(QStringLiteral("   .ps3")), file(QStringLiteral("   .abc"))},
+        {folder, folder + QStringLiteral(".ps3"), folder + QStringLiteral(".abc")},
+    };
+    for (const auto& c : cases) {
+        QDir::setCurrent(file(QString()));
+        state.suite.project.CurrentFileName = common::Cell(c.name);
+        form->DataSaved() = 0;
+        const bool saved = form->saveFile(false);
+        QDir::setCurrent(before);
+        EXPECT_TRUE(saved) << c.name.toStdString();
+        EXPECT_EQ(dialogs->fileRequests().size(), asked) << c.name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(c.transfer)) << c.transfer.toStdString();
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), c.name + QStringLiteral(".ps3"));
+        EXPECT_EQ(form->DataSaved(), 1);
+    }
 }
 
 // A name chosen in "Projektdaten" is not the file dialog's: "Speichern" asks

@@ -535,10 +535,12 @@ void Form1::takeProjectIntoModel()
 bool Form1::saveFile(bool carryOn)
 {
     common::ProjectData& pd = state_.suite.project;
-    const QString path = withDataFileExtension(fileNameOf(pd));
-    // No name of its own: never a file called ".bcl", the dialog asks.
+    // A name without the extension gets it, an empty or blank one too: the
+    // position is written, to ".bcl" if need be.
+    const QString name = fileNameOf(pd);
+    QString path = withDataFileExtension(name);
     if (path.isEmpty())
-        return ChooseFileToSave();
+        path = name + QStringLiteral(".bcl");
     Zuweisen();
     // The position goes by the chosen name from here on, written or not.
     pd.CurrentFileName = common::Cell(path);

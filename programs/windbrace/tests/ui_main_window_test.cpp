@@ -16,6 +16,8 @@
 #include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QLabel>
@@ -345,6 +347,52 @@ TEST_F(Windbrace, OnlyTheFileDialogsNameTheNextSave)
     dialogs->answerFile(upper);
     form->mnuFOpen_Click();
     EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
+}
+
+// A save whose position has no file name of its own appends the extension
+// to what it has: after a refused open the file dialog still holds a name,
+// so Save asks nothing and writes ".bcl" in the current folder; blanks and a
+// folder get the extension behind them.
+TEST_F(Windbrace, ASaveWithoutAFileNameWritesTheExtensionAlone)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
+    const QString upper = file(QStringLiteral("x.BCL"));
+    writeAll(upper, "irrelevant");
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(state.suite.project.CurrentFileName.str(), QString());
+    ASSERT_FALSE(form->CmDialog1.FileName.isEmpty());
+    const std::size_t asked = dialogs->fileRequests().size();
+    form->FileSaved() = 0;
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral(".bcl"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(".bcl"));
+    EXPECT_EQ(form->FileSaved(), 1);
+    QDir::setCurrent(before);
+
+    const QString folder = file(QStringLiteral("ordner")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString name;
+        QString written;
+    } cases[] = {
+        {QStringLiteral("   "), file(QStringLiteral("   .bcl"))},
+        {folder, folder + QStringLiteral(".bcl")},
+    };
+    for (const auto& c : cases) {
+        QDir::setCurrent(file(QString()));
+        state.suite.project.CurrentFileName = common::Cell(c.name);
+        form->FileSaved() = 0;
+        EXPECT_TRUE(form->saveFile(false)) << c.name.toStdString();
+        QDir::setCurrent(before);
+        EXPECT_EQ(dialogs->fileRequests().size(), asked) << c.name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), c.name + QStringLiteral(".bcl"));
+        EXPECT_EQ(form->FileSaved(), 1);
+    }
 }
 
 // Codes beyond their lists or option groups leave the shown choices, and
