@@ -18,6 +18,11 @@ inline QString GeometryStopMessage()
 // the table gives the message.
 inline QString GeometryStopMark() { return QStringLiteral("**)"); }
 inline QString GeometryStopFootnote() { return GeometryStopMark() + QStringLiteral(" ") + GeometryStopMessage(); }
+// Under a shear table whose marked cells rest on a lever arm not above zero.
+inline QString LeverArmFootnote()
+{
+    return GeometryStopMark() + QStringLiteral(" Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
+}
 
 // What the design of one beam leaves for the dialogs, the graphics and the
 // printout. Members: spans 1..n, n + 1 left and n + 2 right cantilever;

@@ -87,18 +87,32 @@ std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side)
     return shearLeverArm(h, m.AxisDistanceD1, m.AxisDistanceD2, shearCover(m));
 }
 
-bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int side)
+bool StrutWithoutLeverArm(const Model& m, int k, int side)
 {
-    if (d.DesignAborted != 1)
-        return false;
     const auto z = SupportSideShearLeverArm(m, k, side);
     return z && *z <= 0;
 }
 
-bool AnyStrutOnStoppedSection(const Model& m, const DesignResults& d)
+bool AnyStrutWithoutLeverArm(const Model& m)
 {
     for (int k = 1; k <= m.SpanCount + 1; ++k)
-        if (StrutOnStoppedSection(m, d, k, 1) || StrutOnStoppedSection(m, d, k, 2))
+        if (StrutWithoutLeverArm(m, k, 1) || StrutWithoutLeverArm(m, k, 2))
+            return true;
+    return false;
+}
+
+bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
+{
+    if (!StrutWithoutLeverArm(m, k, side) || !d.SupportReducedShear.inRange(k, side)
+        || !d.SupportShearCapacityCt.inRange(k, side))
+        return false;
+    return std::abs(d.SupportReducedShear(k, side)) > d.SupportShearCapacityCt(k, side);
+}
+
+bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (ShearSteelWithoutLeverArm(m, d, k, 1) || ShearSteelWithoutLeverArm(m, d, k, 2))
             return true;
     return false;
 }

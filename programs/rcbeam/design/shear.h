@@ -36,11 +36,14 @@ double shearLeverArm(double h, double d1, double d2, double cover);
 // The lever arm z [m] the shear design takes at support k, side 1 (left) or
 // 2 (right): that of the member there; none where no member is.
 std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
-// After a stopped bending design, VRd,max, the strut and the utilisation at a
-// support side whose member has no usable lever arm (z <= 0).
-bool StrutOnStoppedSection(const Model& m, const DesignResults& d, int k, int side);
+// A support side whose member has no usable lever arm (z <= 0): VRd,max, the
+// strut and the utilisation cannot be formed there.
+bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
-bool AnyStrutOnStoppedSection(const Model& m, const DesignResults& d);
+bool AnyStrutWithoutLeverArm(const Model& m);
+// Such a side where VEd exceeds VRd,ct: links are needed but cannot be formed.
+bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
+bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

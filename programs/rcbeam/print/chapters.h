@@ -41,6 +41,9 @@ bool PrintGeometryStopNote(BeamPrintout& p);
 // Under a table with cells marked for a stopped bending design: the mark
 // with the message, and the position moved on below it.
 void PrintGeometryStopFootnote(BeamPrintout& p);
+// The same under a shear table whose marked cells rest on a lever arm not
+// above zero.
+void PrintLeverArmFootnote(BeamPrintout& p);
 // Required steel of every span and cantilever at its tenth points.
 void PrintBendingSteelTenthPoints(BeamPrintout& p);
 void PrintShearSteelTenthPoints(BeamPrintout& p);

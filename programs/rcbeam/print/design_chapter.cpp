@@ -265,11 +265,12 @@ void shear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
-    // member's own lever arm: after a stop they carry the mark where that is
-    // not above zero and print elsewhere, as do the shear forces and the
-    // minimum shear steel.
+    // member's own lever arm: they carry the mark where that is not above
+    // zero, as does asq there where links are needed, and print elsewhere, as
+    // do the shear forces and the minimum shear steel.
     const bool stopped = PrintGeometryStopNote(p);
-    if (!stopped && !d.ShearSteelRequired) {
+    const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
+    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
@@ -283,8 +284,15 @@ void shear(BeamPrintout& p)
         return;
     }
     const QString mark = GeometryStopMark();
-    auto struts = [&](int k, int side) { return StrutOnStoppedSection(m, d, k, side); };
-    const bool anyStrutMarked = AnyStrutOnStoppedSection(m, d);
+    auto struts = [&](int k, int side) { return StrutWithoutLeverArm(m, k, side); };
+    auto steel = [&](int k, int side) { return stopped || ShearSteelWithoutLeverArm(m, d, k, side); };
+    const bool anyStrutMarked = AnyStrutWithoutLeverArm(m);
+    auto footnote = [&](bool marked) {
+        if (stopped)
+            PrintGeometryStopFootnote(p);
+        else if (marked)
+            PrintLeverArmFootnote(p);
+    };
     const auto& ms = d.MemberMinimumShearSteel;
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 8, QStringLiteral("Fortsetzung Querkraftbewehrung :")));
     t.header(p.DiagramTopY, {{23, QStringLiteral("   Stütze")},
@@ -297,16 +305,15 @@ void shear(BeamPrintout& p)
         const int right = i == n + 1 ? n + 2 : i;
         const QString off = QStringLiteral("nicht ermittelt");
         t.row({{28, F(i, "0")},
-               {50, stopped ? mark : F(at(d.SupportShearSteel, i, 1), "0.00")},
-               {80, stopped ? mark : F(at(d.SupportShearSteel, i, 2), "0.00")},
+               {50, steel(i, 1) ? mark : F(at(d.SupportShearSteel, i, 1), "0.00")},
+               {80, steel(i, 2) ? mark : F(at(d.SupportShearSteel, i, 2), "0.00")},
                {107, m.MinimumReinforcement ? F(at(ms, left), "0.00") : off},
                {137, m.MinimumReinforcement ? F(at(ms, right), "0.00") : off}},
               i == n + 1);
     }
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
-    if (stopped)
-        PrintGeometryStopFootnote(p);
+    footnote(anySteelMarked);
 
     shearDesignTable(p,
                      {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),
@@ -325,8 +332,7 @@ void shear(BeamPrintout& p)
                              }
                          return v;
                      });
-    if (stopped)
-        PrintGeometryStopFootnote(p);
+    footnote(anyStrutMarked);
     shearDesignTable(
         p,
         {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),
@@ -342,7 +348,7 @@ void shear(BeamPrintout& p)
                 cell(d.SupportShearUtilisation, 2, "0.000"), cell(d.SupportMaxLinkSpacing, 2, "0.0")};
         });
     if (anyStrutMarked)
-        PrintGeometryStopFootnote(p);
+        footnote(true);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintShearSteelTenthPoints(p);
 }
@@ -540,13 +546,19 @@ bool PrintGeometryStopNote(BeamPrintout& p)
     return true;
 }
 
-void PrintGeometryStopFootnote(BeamPrintout& p)
+namespace {
+void printFootnote(BeamPrintout& p, const QString& text)
 {
     setFont(p.c, 8);
-    printAt(p.c, 20, p.DiagramTopY, GeometryStopFootnote());
+    printAt(p.c, 20, p.DiagramTopY, text);
     p.PrintLineY = p.DiagramTopY + 7;
     p.DiagramTopY = p.PrintLineY;
 }
+} // namespace
+
+void PrintGeometryStopFootnote(BeamPrintout& p) { printFootnote(p, GeometryStopFootnote()); }
+
+void PrintLeverArmFootnote(BeamPrintout& p) { printFootnote(p, LeverArmFootnote()); }
 
 void PrintDesign(BeamPrintout& p)
 {

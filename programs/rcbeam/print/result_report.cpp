@@ -420,6 +420,14 @@ void stopFootnote(Writer& w, const DesignResults& d)
     w.br(2);
 }
 
+// Under a shear table whose marked cells rest on a lever arm not above zero.
+void leverArmFootnote(Writer& w)
+{
+    w.size(8);
+    w << LeverArmFootnote();
+    w.br(2);
+}
+
 void bending(Writer& w, const ReportSource& s)
 {
     const Model& m = s.m;
@@ -542,11 +550,12 @@ void shear(Writer& w, const ReportSource& s)
     w.bold(false);
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
-    // member's own lever arm: after a stop they carry the mark where that is
-    // not above zero and are shown elsewhere, as are the shear forces and the
-    // minimum shear steel.
+    // member's own lever arm: they carry the mark where that is not above
+    // zero, as does asq there where links are needed, and are shown
+    // elsewhere, as are the shear forces and the minimum shear steel.
     const bool stopped = stopNote(w, d);
-    if (!stopped && !d.ShearSteelRequired) {
+    const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
+    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
@@ -556,9 +565,15 @@ void shear(Writer& w, const ReportSource& s)
     }
     const QString mark = GeometryStopMark() + Tab;
     auto strut = [&](const Array<double, 2>& a, int k, int side, const char* f) {
-        return StrutOnStoppedSection(m, d, k, side) ? mark : V(at(a, k, side), f, 3);
+        return StrutWithoutLeverArm(m, k, side) ? mark : V(at(a, k, side), f, 3);
     };
-    const bool anyStrutMarked = AnyStrutOnStoppedSection(m, d);
+    const bool anyStrutMarked = AnyStrutWithoutLeverArm(m);
+    auto footnote = [&](bool marked) {
+        if (stopped)
+            stopFootnote(w, d);
+        else if (marked)
+            leverArmFootnote(w);
+    };
     const auto& ms = d.MemberMinimumShearSteel;
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
@@ -569,12 +584,14 @@ void shear(Writer& w, const ReportSource& s)
                                                                      : QStringLiteral("nicht ermittelt\t\t");
                          const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
                                                                      : QStringLiteral("nicht ermittelt");
-                         if (stopped)
-                             return mark + mark + lmin + rmin;
-                         return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
-                                V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
+                         auto asq = [&](int side) {
+                             return stopped || ShearSteelWithoutLeverArm(m, d, i, side)
+                                 ? mark
+                                 : V(at(d.SupportShearSteel, i, side), "0.00", 3);
+                         };
+                         return asq(1) + asq(2) + lmin + rmin;
                      });
-    stopFootnote(w, d);
+    footnote(anySteelMarked);
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {
             return V(at(a, i, 1), f, 3) + V(at(a, i, 2), f, 3) + V(at(b, i, 1), f, 3) + V(at(b, i, 2), f);
@@ -591,7 +608,7 @@ void shear(Writer& w, const ReportSource& s)
             return (stopped ? mark + mark : V(at(ct, i, 1), "0.00", 3) + V(at(ct, i, 2), "0.00", 3))
                 + strut(mx, i, 1, "0.00") + strut(mx, i, 2, "0.00");
         });
-    stopFootnote(w, d);
+    footnote(anyStrutMarked);
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      [&](int i) {
@@ -599,7 +616,7 @@ void shear(Writer& w, const ReportSource& s)
                              + strut(d.SupportStrutCot, i, 1, "0.0") + strut(d.SupportStrutCot, i, 2, "0.0");
                      });
     if (anyStrutMarked)
-        stopFootnote(w, d);
+        footnote(true);
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),
         [&](int i) {
@@ -607,7 +624,7 @@ void shear(Writer& w, const ReportSource& s)
                 + strut(d.SupportShearUtilisation, i, 2, "0.000") + strut(d.SupportMaxLinkSpacing, i, 2, "0.0");
         });
     if (anyStrutMarked)
-        stopFootnote(w, d);
+        footnote(true);
     w.br();
     w.size(10);
 }
