@@ -69,6 +69,31 @@ struct UserMaterialTable {
 
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
+// How a program reads the table. A value its calculation takes refuses the
+// file when it holds a text (an earlier material's value would be used);
+// any other is kept as the cell it reads as, shown by the manager and
+// written back as held. By default every value but the name is a number.
+struct UserMaterialReading {
+    // Indexed as UserMaterial::values and UserMaterial::extras.
+    std::array<bool, 11> numberValues{false, false, true, true, true, true, true, true, true, true, true};
+    std::array<bool, 6> numberExtras{false, true, true, false, false, false};
+    // A file that is there but cannot be read (no permission, a folder, too
+    // large) gives the empty list without a message; a damaged one is still
+    // named.
+    bool quietWhenUnreadable = false;
+
+    // For a program whose calculation takes only rho,k.
+    static UserMaterialReading onlyRhoK()
+    {
+        UserMaterialReading r;
+        r.numberValues.fill(false);
+        r.numberValues[UserMaterial::RhoK] = true;
+        r.numberExtras.fill(false);
+        r.quietWhenUnreadable = true;
+        return r;
+    }
+};
+
 // Reads the file's form: the count n (0 counts as 1), n blocks of the 10
 // values, then n blocks of the 5 extras, one value a line; the count is
 // digits, in quotes or not. Values are taken as they stand (an empty one
@@ -78,16 +103,19 @@ inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 // stays empty; a last value without its line end is read as it stands. A
 // count below 0 or above kMaxCount, or a text where a number belongs, damage
 // the file: false, out as it was and the line and the reason in problem.
-bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr,
+                           const UserMaterialReading& how = {});
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
 // and false (problem empty), a folder, a pipe or a file too large the same
 // with the reason in problem.
-bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr,
+                          const UserMaterialReading& how = {});
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the
 // same, with a message naming the file, the line and the reason, and
-// standsForARefusedFile set.
-void loadUserMaterialTable(UserMaterialTable& out);
+// standsForARefusedFile set; one that cannot be read the same, the message
+// left out when how says so.
+void loadUserMaterialTable(UserMaterialTable& out, const UserMaterialReading& how = {});
 
 // The whole table in the file's form, extras included.
 QByteArray userMaterialBytes(const UserMaterialTable& table);

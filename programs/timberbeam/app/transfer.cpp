@@ -313,7 +313,9 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadUserMaterials()
 {
-    common::loadUserMaterialTable(m_.UserMaterials);
+    common::UserMaterialReading how;
+    how.quietWhenUnreadable = true;
+    common::loadUserMaterialTable(m_.UserMaterials, how);
     fillUserMaterialList();
 }
 

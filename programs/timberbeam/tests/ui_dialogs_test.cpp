@@ -18,6 +18,9 @@
 #include "platform/testing/file_access.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -431,6 +434,20 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 
 // Unlike the other dialogs of the window, the material manager does not
 // keep itself above other windows.
+// A folder in the file's place is read as no file: one empty material,
+// without a word; the folder stays as it is.
+TEST_F(Materials, AnUnreadableFileGivesOneEmptyMaterialWithoutAWord)
+{
+    QFile::remove(path());
+    ASSERT_TRUE(QDir().mkdir(path()));
+    form->LoadUserMaterials();
+    EXPECT_EQ(form->ComboMat->ListCount(), 1);
+    EXPECT_EQ(form->ComboMat->List(0), QString());
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    QDir().rmdir(path());
+}
+
 TEST_F(Materials, TheManagerIsNotKeptOnTop)
 {
     common::Form99* d = open();
