@@ -100,7 +100,8 @@ void loadUserMaterialTable(UserMaterialTable& out, const UserMaterialReading& ho
     out = UserMaterialTable();
     // A file that is there but was refused stays for the user to mend.
     out.standsForARefusedFile = !problem.isEmpty();
-    if (r == SettingsRead::Refused && how.quietWhenUnreadable)
+    // One that cannot be read is taken as no file at all.
+    if (r == SettingsRead::Refused)
         return;
     if (!problem.isEmpty())
         reportRefusedSettingsFile(path, QStringLiteral("die Liste der eigenen Materialien bleibt leer."), problem);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace common {
@@ -77,19 +78,18 @@ struct UserMaterialReading {
     // Indexed as UserMaterial::values and UserMaterial::extras.
     std::array<bool, 11> numberValues{false, false, true, true, true, true, true, true, true, true, true};
     std::array<bool, 6> numberExtras{false, true, true, false, false, false};
-    // A file that is there but cannot be read (no permission, a folder, too
-    // large) gives the empty list without a message; a damaged one is still
-    // named.
-    bool quietWhenUnreadable = false;
 
-    // For a program whose calculation takes only rho,k.
-    static UserMaterialReading onlyRhoK()
+    // Only the values and extras given are numbers.
+    static UserMaterialReading numbersIn(std::initializer_list<UserMaterial::Field> values,
+                                         std::initializer_list<UserMaterial::Extra> extras = {})
     {
         UserMaterialReading r;
         r.numberValues.fill(false);
-        r.numberValues[UserMaterial::RhoK] = true;
         r.numberExtras.fill(false);
-        r.quietWhenUnreadable = true;
+        for (UserMaterial::Field f : values)
+            r.numberValues[std::size_t(f)] = true;
+        for (UserMaterial::Extra e : extras)
+            r.numberExtras[std::size_t(e)] = true;
         return r;
     }
 };
@@ -113,8 +113,8 @@ bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* 
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the
 // same, with a message naming the file, the line and the reason, and
-// standsForARefusedFile set; one that cannot be read the same, the message
-// left out when how says so.
+// standsForARefusedFile set; one that is there but cannot be read (no
+// permission, a folder, too large) the same without a word.
 void loadUserMaterialTable(UserMaterialTable& out, const UserMaterialReading& how = {});
 
 // The whole table in the file's form, extras included.

@@ -140,20 +140,18 @@ TEST(SettingsFilesRead, TheStartNamesADamagedFileOnceAndLeavesIt)
     }
 }
 
-// A program may take a file it cannot read as a missing one: no message,
-// but the file stays as it is; a damaged file is still named.
-TEST(SettingsFilesRead, AnUnreadableUserMaterialFileCanBeLeftWithoutAWord)
+// The start takes a user-material file it cannot read as a missing one: no
+// message, but the file stays as it is; a damaged file is still named.
+TEST(SettingsFilesRead, AnUnreadableUserMaterialFileIsLeftWithoutAWord)
 {
     const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
-    UserMaterialReading quiet;
-    quiet.quietWhenUnreadable = true;
     for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
         ASSERT_TRUE(n.place(path)) << n.what;
         {
             platform::test::ScriptedMessages none;
             UserMaterialTable t;
             t.materials.resize(3);
-            loadUserMaterialTable(t, quiet);
+            loadUserMaterialTable(t);
             EXPECT_EQ(t.count(), 1) << n.what;
             EXPECT_TRUE(t.at(1).name().isEmpty()) << n.what;
             EXPECT_TRUE(t.standsForARefusedFile) << n.what;
@@ -167,7 +165,7 @@ TEST(SettingsFilesRead, AnUnreadableUserMaterialFileCanBeLeftWithoutAWord)
         platform::test::ScriptedMessages messages;
         messages.expect(QStringLiteral("Die Datei ") + path + QStringLiteral(" wurde nicht gelesen"));
         UserMaterialTable t;
-        loadUserMaterialTable(t, UserMaterialReading::onlyRhoK());
+        loadUserMaterialTable(t, UserMaterialReading::numbersIn({UserMaterial::RhoK}));
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\nZeile 11: „zwei“ ist keine Zahl.")))
             << messages.shown()[0].text.toStdString();

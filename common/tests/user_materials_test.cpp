@@ -292,7 +292,7 @@ TEST(UserMaterials, OnlyRhoKReadingKeepsTheOtherValuesAsTheyStand)
         l[line - 1] = value + "\r";
         return l.join('\n');
     };
-    const UserMaterialReading how = UserMaterialReading::onlyRhoK();
+    const UserMaterialReading how = UserMaterialReading::numbersIn({UserMaterial::RhoK});
     struct Kept {
         int line;
         QByteArray value;

@@ -383,7 +383,7 @@ void Form1::setDefaultControls()
 void Form1::LoadUserMaterials()
 {
     // The calculation takes only rho,k of a user material.
-    common::loadUserMaterialTable(model().userMaterials, common::UserMaterialReading::onlyRhoK());
+    common::loadUserMaterialTable(model().userMaterials, common::UserMaterialReading::numbersIn({common::UserMaterial::RhoK}));
     const bool old = SuppressRecalc;
     SuppressRecalc = true;
     ComboMat->Clear();

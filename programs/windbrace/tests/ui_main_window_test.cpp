@@ -8,6 +8,7 @@
 #include "programs/windbrace/app/load_parameters_dialog.h"
 #include "programs/windbrace/print/report.h"
 
+#include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text.h"
@@ -473,6 +474,18 @@ TEST_F(Windbrace, ValuesBeyondTheBoxesOpenComputeAndSaveBack)
     form->mnuFSave_Click();
     EXPECT_EQ(form->FileSaved(), 1);
     EXPECT_EQ(readAll(path), bytes);
+}
+
+// The nails take rho,k alone.
+TEST_F(Windbrace, AUserMaterialTextIsRefusedOnlyInRhoK)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
+        {10},
+        {},
+    });
 }
 
 // The nails take only rho,k of a user material: a text in another of its
