@@ -101,8 +101,9 @@ struct UserMaterialReading {
 // the last extra is not read. A file shorter than its count (an older
 // writer's ends before the extras) is read as far as it goes and the rest
 // stays empty; a last value without its line end is read as it stands. A
-// count below 0 or above kMaxCount, or a text where a number belongs, damage
-// the file: false, out as it was and the line and the reason in problem.
+// count below 0 or above kMaxCount, or a text in a value how takes as a
+// number, damage the file: false, out as it was and the line and the reason
+// in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr,
                            const UserMaterialReading& how = {});
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
