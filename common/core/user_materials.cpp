@@ -15,23 +15,26 @@ namespace {
 
 using F = RecordField;
 
+RecordField cellField(Cell& c, bool number)
+{
+    return number ? F::number(c, kAnyNumber) : F::value(c);
+}
+
 // The name and the nine values, one a line; every number is taken as it
 // stands.
-void readValues(TextRecords& rec, UserMaterial& m)
+void readValues(TextRecords& rec, UserMaterial& m, const UserMaterialReading& how)
 {
     rec.read({F::value(m.values[UserMaterial::Name])});
-    for (int f = UserMaterial::Fmk; f <= UserMaterial::RhoK; ++f)
-        rec.read({F::number(m.values[std::size_t(f)], kAnyNumber)});
+    for (std::size_t f = UserMaterial::Fmk; f <= UserMaterial::RhoK; ++f)
+        rec.read({cellField(m.values[f], how.numberValues[f])});
 }
 
 // beta,n, the Kerto-Q flag (any number; only 1 marks Kerto-Q) and three
 // values carried as read.
-void readExtras(TextRecords& rec, UserMaterial& m)
+void readExtras(TextRecords& rec, UserMaterial& m, const UserMaterialReading& how)
 {
-    rec.read({F::number(m.extras[UserMaterial::BetaN], kAnyNumber)});
-    rec.read({F::number(m.extras[UserMaterial::KertoQ], kAnyNumber)});
-    for (int e = UserMaterial::KertoQ + 1; e <= UserMaterialTable::kExtras; ++e)
-        rec.read({F::value(m.extras[std::size_t(e)])});
+    for (std::size_t e = UserMaterial::BetaN; e <= std::size_t(UserMaterialTable::kExtras); ++e)
+        rec.read({cellField(m.extras[e], how.numberExtras[e])});
 }
 
 // The user keeps this table by hand too, and an editor may leave the last
@@ -46,7 +49,8 @@ QByteArray withTheLastLineEnded(const QByteArray& bytes)
 
 } // namespace
 
-bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem)
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem,
+                           const UserMaterialReading& how)
 {
     if (problem)
         problem->clear();
@@ -60,10 +64,10 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     // A count of 0 stands for the one material behind it.
     t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());
     for (UserMaterial& m : t.materials)
-        readValues(rec, m);
+        readValues(rec, m, how);
     // All values first, then all extras.
     for (UserMaterial& m : t.materials)
-        readExtras(rec, m);
+        readExtras(rec, m, how);
     // What follows the last record is not read.
     if (rec.failed() || (rec.onlyBlankLinesLeft() && !rec.finish())) {
         if (problem)
@@ -74,25 +78,31 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     return true;
 }
 
-bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem)
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem,
+                          const UserMaterialReading& how)
 {
     QByteArray bytes;
     if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read) {
         out = UserMaterialTable();
         return false;
     }
-    return readUserMaterialBytes(bytes, out, problem);
+    return readUserMaterialBytes(bytes, out, problem, how);
 }
 
-void loadUserMaterialTable(UserMaterialTable& out)
+void loadUserMaterialTable(UserMaterialTable& out, const UserMaterialReading& how)
 {
     const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
     QString problem;
-    if (readUserMaterialFile(path, out, &problem))
+    QByteArray bytes;
+    const SettingsRead r = readSettingsBytes(path, bytes, &problem);
+    if (r == SettingsRead::Read && readUserMaterialBytes(bytes, out, &problem, how))
         return;
     out = UserMaterialTable();
     // A file that is there but was refused stays for the user to mend.
     out.standsForARefusedFile = !problem.isEmpty();
+    // One that cannot be read is taken as no file at all.
+    if (r == SettingsRead::Refused)
+        return;
     if (!problem.isEmpty())
         reportRefusedSettingsFile(path, QStringLiteral("die Liste der eigenen Materialien bleibt leer."), problem);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace common {
@@ -69,6 +70,30 @@ struct UserMaterialTable {
 
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
+// How a program reads the table. A value its calculation takes refuses the
+// file when it holds a text (an earlier material's value would be used);
+// any other is kept as the cell it reads as, shown by the manager and
+// written back as held. By default every value but the name is a number.
+struct UserMaterialReading {
+    // Indexed as UserMaterial::values and UserMaterial::extras.
+    std::array<bool, 11> numberValues{false, false, true, true, true, true, true, true, true, true, true};
+    std::array<bool, 6> numberExtras{false, true, true, false, false, false};
+
+    // Only the values and extras given are numbers.
+    static UserMaterialReading numbersIn(std::initializer_list<UserMaterial::Field> values,
+                                         std::initializer_list<UserMaterial::Extra> extras = {})
+    {
+        UserMaterialReading r;
+        r.numberValues.fill(false);
+        r.numberExtras.fill(false);
+        for (UserMaterial::Field f : values)
+            r.numberValues[std::size_t(f)] = true;
+        for (UserMaterial::Extra e : extras)
+            r.numberExtras[std::size_t(e)] = true;
+        return r;
+    }
+};
+
 // Reads the file's form: the count n (0 counts as 1), n blocks of the 10
 // values, then n blocks of the 5 extras, one value a line; the count is
 // digits, in quotes or not. Values are taken as they stand (an empty one
@@ -76,18 +101,22 @@ inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 // the last extra is not read. A file shorter than its count (an older
 // writer's ends before the extras) is read as far as it goes and the rest
 // stays empty; a last value without its line end is read as it stands. A
-// count below 0 or above kMaxCount, or a text where a number belongs, damage
-// the file: false, out as it was and the line and the reason in problem.
-bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr);
+// count below 0 or above kMaxCount, or a text in a value how takes as a
+// number, damage the file: false, out as it was and the line and the reason
+// in problem.
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr,
+                           const UserMaterialReading& how = {});
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material
 // and false (problem empty), a folder, a pipe or a file too large the same
 // with the reason in problem.
-bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr);
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out, QString* problem = nullptr,
+                          const UserMaterialReading& how = {});
 // The programs' start: "Holzwerte.dat" of the program folder into out. A
 // missing file gives one empty material without a word; a damaged one the
 // same, with a message naming the file, the line and the reason, and
-// standsForARefusedFile set.
-void loadUserMaterialTable(UserMaterialTable& out);
+// standsForARefusedFile set; one that is there but cannot be read (no
+// permission, a folder, too large) the same without a word.
+void loadUserMaterialTable(UserMaterialTable& out, const UserMaterialReading& how = {});
 
 // The whole table in the file's form, extras included.
 QByteArray userMaterialBytes(const UserMaterialTable& table);

@@ -140,6 +140,41 @@ TEST(SettingsFilesRead, TheStartNamesADamagedFileOnceAndLeavesIt)
     }
 }
 
+// The start takes a user-material file it cannot read as a missing one: no
+// message, but the file stays as it is; a damaged file is still named.
+TEST(SettingsFilesRead, AnUnreadableUserMaterialFileIsLeftWithoutAWord)
+{
+    const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
+    for (const common::testing::NotAFile& n : common::testing::notAFileCases()) {
+        ASSERT_TRUE(n.place(path)) << n.what;
+        {
+            platform::test::ScriptedMessages none;
+            UserMaterialTable t;
+            t.materials.resize(3);
+            loadUserMaterialTable(t);
+            EXPECT_EQ(t.count(), 1) << n.what;
+            EXPECT_TRUE(t.at(1).name().isEmpty()) << n.what;
+            EXPECT_TRUE(t.standsForARefusedFile) << n.what;
+            EXPECT_TRUE(none.shown().empty()) << n.what;
+        }
+        common::testing::removeNotAFile(path);
+    }
+    const QByteArray damaged = "1\r\n\"Eiche\"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\nzwei\r\n";
+    writeFile(path, damaged);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expect(QStringLiteral("Die Datei ") + path + QStringLiteral(" wurde nicht gelesen"));
+        UserMaterialTable t;
+        loadUserMaterialTable(t, UserMaterialReading::numbersIn({UserMaterial::RhoK}));
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral("\nZeile 11: „zwei“ ist keine Zahl.")))
+            << messages.shown()[0].text.toStdString();
+        EXPECT_TRUE(t.standsForARefusedFile);
+    }
+    EXPECT_EQ(contentOf(path), damaged);
+    QFile::remove(path);
+}
+
 // A negative height in the defaults is named at the start; the program goes
 // on with 8 m for it and the file's other values.
 TEST(SettingsFilesRead, TheStartNamesANegativeDefaultHeightAndReadsTheRest)

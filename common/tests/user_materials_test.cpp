@@ -283,6 +283,51 @@ TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
     EXPECT_EQ(userMaterialBytes(t), empty);
 }
 
+// A program that takes only rho,k keeps a text or a truth word in any other
+// value as it stands and writes it back so; a text for rho,k is refused.
+TEST(UserMaterials, OnlyRhoKReadingKeepsTheOtherValuesAsTheyStand)
+{
+    auto with = [](int line, const QByteArray& value) {
+        QList<QByteArray> l = kTwoMaterials.split('\n');
+        l[line - 1] = value + "\r";
+        return l.join('\n');
+    };
+    const UserMaterialReading how = UserMaterialReading::numbersIn({UserMaterial::RhoK});
+    struct Kept {
+        int line;
+        QByteArray value;
+        Cell cell;
+    } kept[] = {
+        {3, "\"hoch\"", Cell(QStringLiteral("hoch"))}, // fm,k of material 1
+        {9, "#TRUE#", Cell(true)},                     // fc,90,k of material 1
+        {20, "\"8,5\"", Cell(QStringLiteral("8,5"))},  // ft,90,k of material 2
+        {22, "\"schnell\"", Cell(QStringLiteral("schnell"))}, // beta,n of material 1
+        {23, "\"ja\"", Cell(QStringLiteral("ja"))},     // the Kerto-Q flag
+    };
+    for (const Kept& c : kept) {
+        UserMaterialTable t;
+        QString problem;
+        const QByteArray bytes = with(c.line, c.value);
+        ASSERT_TRUE(readUserMaterialBytes(bytes, t, &problem, how)) << c.line << " " << problem.toStdString();
+        const int number = c.line <= 21 ? (c.line - 2) / 10 + 1 : (c.line - 22) / 5 + 1;
+        const UserMaterial& m = t.at(number);
+        const Cell& cell = c.line <= 21 ? m.values[std::size_t((c.line - 2) % 10 + 1)]
+                                        : m.extras[std::size_t((c.line - 22) % 5 + 1)];
+        EXPECT_TRUE(cell == c.cell) << c.line;
+        EXPECT_DOUBLE_EQ(t.at(1).rhoK(), 690) << c.line;
+        EXPECT_DOUBLE_EQ(t.at(2).rhoK(), 510) << c.line;
+        EXPECT_EQ(userMaterialBytes(t), bytes) << c.line;
+        // The default reading still refuses it.
+        EXPECT_FALSE(readUserMaterialBytes(bytes, t)) << c.line;
+    }
+    for (int line : {11, 21}) {
+        UserMaterialTable t;
+        QString problem;
+        EXPECT_FALSE(readUserMaterialBytes(with(line, "\"schwer\""), t, &problem, how)) << line;
+        EXPECT_EQ(problem, QStringLiteral("Zeile %1: „schwer“ ist keine Zahl.").arg(line));
+    }
+}
+
 TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
 {
     struct Case {

@@ -163,8 +163,11 @@ void Form99::Werte()
     Textbox1->setText(m.name());
     for (int i = 0; i < 10; ++i) {
         const int field = kBoxes[i].field;
-        TextBox2[std::size_t(i)]->setValue(field ? m.values[std::size_t(field)].num()
-                                                 : m.extras[UserMaterial::BetaN].num());
+        const Cell& c = field ? m.values[std::size_t(field)] : m.extras[UserMaterial::BetaN];
+        // A text that is no number leaves the box as it stands.
+        double v = 0.0;
+        if (c.toNumber(v))
+            TextBox2[std::size_t(i)]->setValue(v);
     }
     Check1->setChecked(m.isKertoQ());
 }

@@ -377,3 +377,20 @@ TEST_F(Manager, ARefusedFileStaysUntilTheTableIsChanged)
     ASSERT_EQ(back.count(), 1);
     EXPECT_EQ(back.at(1).name(), QStringLiteral("B"));
 }
+
+// A value held as a text that is no number leaves its box at the selection
+// step's 1.0 (0.8 for beta,n), and "Zurück" writes it back as held.
+TEST_F(Manager, ATextValueLeavesItsBoxAndIsWrittenBackAsHeld)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    table.at(1).values[UserMaterial::Fmk] = Cell(QStringLiteral("hoch"));
+    table.at(1).extras[UserMaterial::BetaN] = Cell(QStringLiteral("schnell"));
+    QPointer<Form99> d = open();
+    EXPECT_EQ(d->TextBox2[1]->value(), 1.0); // fm,k
+    EXPECT_EQ(d->TextBox2[9]->value(), 0.8); // beta,n
+    EXPECT_EQ(d->TextBox2[8]->value(), 400);
+    d->Command1->click();
+    const QByteArray bytes = file();
+    EXPECT_TRUE(bytes.startsWith("1\r\n\"A\"\r\n\"hoch\"\r\n1\r\n")) << bytes.left(40).constData();
+    EXPECT_TRUE(bytes.contains("\r\n400\r\n\"schnell\"\r\n1\r\n")) << bytes.constData();
+}

@@ -221,7 +221,7 @@ template <class Window>
 void RoofMainWindow<Window>::LoadUserMaterials()
 {
     Window& w = window();
-    common::loadUserMaterialTable(w.model().userMaterials);
+    common::loadUserMaterialTable(w.model().userMaterials, Window::userMaterialReading());
     w.ComboMat->Clear();
     for (const common::UserMaterial& u : w.model().userMaterials.materials)
         w.ComboMat->AddItem(u.name());

@@ -129,6 +129,15 @@ const BoxSpec kTextbox5[4] = {
 
 } // namespace
 
+// The design takes fm,k to G,mean and fv,k, the charring rate and the
+// Kerto-Q flag.
+common::UserMaterialReading Form1::userMaterialReading()
+{
+    using U = common::UserMaterial;
+    return common::UserMaterialReading::numbersIn({U::Fmk, U::Ft0k, U::Fc0k, U::E0mean, U::Gmean, U::Fvk},
+                                                  {U::BetaN, U::KertoQ});
+}
+
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("contrafter"))

@@ -6,6 +6,7 @@
 #include "programs/contrafter/analysis/input_transfer.h"
 #include "programs/contrafter/model/data_file.h"
 
+#include "common/core/user_materials.h"
 #include "families/roof/ui/roof_main_window.h"
 #include "families/roof/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
@@ -38,6 +39,8 @@ class RunServices;
 class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1>, public roof::WindowControls {
     Q_OBJECT
     friend class roof::RoofMainWindow<Form1>;
+    // The user-material values this program's calculation takes.
+    static common::UserMaterialReading userMaterialReading();
 
 public:
     explicit Form1(ContrafterState& state);

@@ -2,6 +2,7 @@
 
 #include "common/core/user_materials.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/context.h"
 
@@ -986,6 +987,19 @@ TEST_F(Contrafter, MaterialsManagerIsNotKeptOnTop)
 
 // After a write that fails (the older file still readable) the manager
 // opened again shows the list as edited, not the file's.
+// The boxes take fm,k to G,mean, the shear check fv,k, the fire design the
+// charring rate and the Kerto-Q flag.
+TEST_F(Contrafter, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
+        {2, 3, 4, 5, 6, 7},
+        {1, 2},
+    });
+}
+
 TEST_F(Contrafter, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)
 {
     form->MaterialBox->setListIndex(28);

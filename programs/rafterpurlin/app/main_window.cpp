@@ -199,6 +199,15 @@ QFrame* bracketLine(QWidget* parent)
 
 } // namespace
 
+// The boxes take fm,k, fc,0,k, E0,mean, fv,k, fc,90,k and ft,90,k; the
+// design takes rho,k and the Kerto-Q flag.
+common::UserMaterialReading Form1::userMaterialReading()
+{
+    using U = common::UserMaterial;
+    return common::UserMaterialReading::numbersIn({U::Fmk, U::Fc0k, U::E0mean, U::Fvk, U::Fc90k, U::Ft90k, U::RhoK},
+                                                  {U::KertoQ});
+}
+
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("rafterpurlin"))

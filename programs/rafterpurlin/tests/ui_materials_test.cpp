@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "common/core/user_materials.h"
+#include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
@@ -114,6 +115,19 @@ TEST_F(Manager, OpeningAgainKeepsTheEditedListAfterAFailedWrite)
 }
 
 // 49 materials in the file at the start.
+// The boxes take fm,k, fc,0,k, E0,mean, fv,k, fc,90,k and ft,90,k, the
+// design rho,k and the Kerto-Q flag.
+TEST_F(Manager, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
+        {2, 4, 5, 7, 8, 9, 10},
+        {2},
+    });
+}
+
 class ManagerOf49 : public Manager {
 protected:
     void prepareFolder() override

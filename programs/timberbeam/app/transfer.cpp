@@ -313,7 +313,12 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadUserMaterials()
 {
-    common::loadUserMaterialTable(m_.UserMaterials);
+    // The design takes the six strengths and moduli of the boxes, the
+    // charring rate and the Kerto-Q flag.
+    using U = common::UserMaterial;
+    common::loadUserMaterialTable(
+        m_.UserMaterials, common::UserMaterialReading::numbersIn({U::Fmk, U::Fc0k, U::E0mean, U::Gmean, U::Fvk, U::Fc90k},
+                                                                 {U::BetaN, U::KertoQ}));
     fillUserMaterialList();
 }
 

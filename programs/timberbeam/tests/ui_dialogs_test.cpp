@@ -9,6 +9,7 @@
 
 #include "common/core/user_materials.h"
 #include "platform/core/context.h"
+#include "common/testing/user_material_texts.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/ui/controls.h"
@@ -18,6 +19,9 @@
 #include "platform/testing/file_access.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -431,6 +435,33 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 
 // Unlike the other dialogs of the window, the material manager does not
 // keep itself above other windows.
+// The boxes take fm,k, fc,0,k, E0,mean, G,mean, fv,k and fc,90,k, the fire
+// design the charring rate and the Kerto-Q flag.
+TEST_F(Materials, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return form->model().UserMaterials; },
+        {2, 4, 5, 6, 7, 8},
+        {1, 2},
+    });
+}
+
+// A folder in the file's place is read as no file: one empty material,
+// without a word; the folder stays as it is.
+TEST_F(Materials, AnUnreadableFileGivesOneEmptyMaterialWithoutAWord)
+{
+    QFile::remove(path());
+    ASSERT_TRUE(QDir().mkdir(path()));
+    form->LoadUserMaterials();
+    EXPECT_EQ(form->ComboMat->ListCount(), 1);
+    EXPECT_EQ(form->ComboMat->List(0), QString());
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+    QDir().rmdir(path());
+}
+
 TEST_F(Materials, TheManagerIsNotKeptOnTop)
 {
     common::Form99* d = open();

@@ -493,7 +493,12 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 void Form1::LoadUserMaterials()
 {
-    common::loadUserMaterialTable(state_.userMaterials);
+    // The design takes fm,k to G,mean, the sill's fc,90,k, the charring
+    // rate and the Kerto-Q flag.
+    using U = common::UserMaterial;
+    common::loadUserMaterialTable(
+        state_.userMaterials, common::UserMaterialReading::numbersIn({U::Fmk, U::Ft0k, U::Fc0k, U::E0mean, U::Gmean, U::Fc90k},
+                                                                     {U::BetaN, U::KertoQ}));
     ComboMat->Clear();
     for (const common::UserMaterial& u : state_.userMaterials.materials)
         ComboMat->AddItem(u.name());

@@ -6,6 +6,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/user_materials.h"
+#include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/context.h"
 #include "platform/testing/file_access.h"
@@ -256,6 +257,19 @@ TEST_F(TimbercolumnUserMaterials, OtherMaterialTakesTheChosenUserMaterial)
     EXPECT_EQ(m().UserMaterialIndex, 2);
     EXPECT_EQ(strengthTexts(), strengths("35", "21", "25", "12500,0", "750,0"));
     EXPECT_DOUBLE_EQ(m().Fmk, 35);
+}
+
+// The boxes take fm,k to G,mean, the sill fc,90,k, the fire design the
+// charring rate and the Kerto-Q flag.
+TEST_F(Timbercolumn, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return state.userMaterials; },
+        {2, 3, 4, 5, 6, 8},
+        {1, 2},
+    });
 }
 
 // The extras of the user materials: the first without a charring rate, the

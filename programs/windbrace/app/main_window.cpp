@@ -382,7 +382,8 @@ void Form1::setDefaultControls()
 
 void Form1::LoadUserMaterials()
 {
-    common::loadUserMaterialTable(model().userMaterials);
+    // The calculation takes only rho,k of a user material.
+    common::loadUserMaterialTable(model().userMaterials, common::UserMaterialReading::numbersIn({common::UserMaterial::RhoK}));
     const bool old = SuppressRecalc;
     SuppressRecalc = true;
     ComboMat->Clear();

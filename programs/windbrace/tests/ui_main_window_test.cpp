@@ -8,6 +8,7 @@
 #include "programs/windbrace/app/load_parameters_dialog.h"
 #include "programs/windbrace/print/report.h"
 
+#include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text.h"
@@ -17,6 +18,7 @@
 #include "platform/testing/ui_input.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -519,6 +521,49 @@ TEST_F(Windbrace, ValuesBeyondTheBoxesOpenComputeAndSaveBack)
     form->mnuFSave_Click();
     EXPECT_EQ(form->FileSaved(), 1);
     EXPECT_EQ(readAll(path), bytes);
+}
+
+// The nails take rho,k alone.
+TEST_F(Windbrace, AUserMaterialTextIsRefusedOnlyInRhoK)
+{
+    common::testing::expectTextsRefusedOnlyWhereTaken({
+        [this] { form->LoadUserMaterials(); },
+        [this] { return form->ComboMat->List(0); },
+        [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
+        {10},
+        {},
+    });
+}
+
+// The nails take only rho,k of a user material: a text in another of its
+// values is kept as it stands, the list shows every material, and rho,k
+// 900 kg/m³ gives the 3 nails of D70 (900 kg/m³). A folder in the file's
+// place is an empty list without a word.
+TEST_F(Windbrace, UserMaterialsKeepTextsTheNailsDoNotRead)
+{
+    const QString path = file(common::kUserMaterialFileName);
+    const QByteArray bytes = "2\r\n\"Eiche\"\r\n\"hoch\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n#TRUE#\r\n1\r\n500\r\n"
+                             "\"Buche\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n900\r\n"
+                             "\"schnell\"\r\n\"ja\"\r\n\r\n\r\n\r\n0.8\r\n0\r\n\r\n\r\n\r\n";
+    writeAll(path, bytes);
+    form->LoadUserMaterials();
+    ASSERT_EQ(form->ComboMat->ListCount(), 2);
+    EXPECT_EQ(form->ComboMat->List(0), QStringLiteral("Eiche"));
+    EXPECT_EQ(form->ComboMat->List(1), QStringLiteral("Buche"));
+    EXPECT_EQ(common::userMaterialBytes(form->model().userMaterials), bytes);
+    form->MaterialBox->setListIndex(28);
+    form->ComboMat->setListIndex(1);
+    EXPECT_EQ(form->model().geo.RhoK, 900);
+    EXPECT_EQ(label(2), QStringLiteral("erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 3 Stck."));
+
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    form->LoadUserMaterials();
+    EXPECT_EQ(form->ComboMat->ListCount(), 1);
+    EXPECT_EQ(form->ComboMat->List(0), QString());
+    EXPECT_TRUE(form->model().userMaterials.standsForARefusedFile);
+    EXPECT_TRUE(messages.shown().empty());
+    QDir().rmdir(path);
 }
 
 // An older file's user material 0 opens as the first, without a word.
