@@ -78,8 +78,15 @@ void CheckBearingPressure(Model& m)
     const char* unmade = systemNotPossible(p);
     if (!unmade)
         unmade = windNotPossible(p);
-    if (!unmade)
-        unmade = sectionNotPossible(p);
+    if (!unmade) {
+        // The support forces of a rafter of one section keep their values
+        // when EI turns negative; only a seat of no or negative width, or a
+        // rafter of no height, leaves nothing to check.
+        const char* section = sectionNotPossible(p);
+        const bool seated = double(p.SectionCount) * p.SectionWidth > 0 && (p.SectionHeight > 0 || p.SectionHeight < 0);
+        if (section && !seated)
+            unmade = section;
+    }
     if (!unmade && p.ClawDepth < 0)
         unmade = kNegativeClawDepth;
     d.BearingNotPossible = unmade ? QString::fromUtf8(unmade) : QString();

@@ -125,25 +125,35 @@ void CheckDeflections(Model& m)
     for (int c : choice)
         if (c < 1 || c > 5)
             d.DeflectionCheckPossible = false;
-    const char* unmade = systemNotPossible(p);
-    if (!unmade)
-        unmade = windNotPossible(p);
-    if (!unmade)
-        unmade = sectionNotPossible(p);
-    d.DeflectionNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
-    if (unmade)
-        d.DeflectionCheckPossible = false;
     const bool left = p.CantileverLeft > 0, right = p.CantileverRight > 0;
     const int firstSpan = left ? 2 : 1;
-    // A negative E0,mean turns every deflection over with its magnitude: the
-    // spans are checked as they stand, but a cantilever whose sign decides
-    // cannot be.
+    // A negative E0,mean, count, width or height turns EI, and with it every
+    // deflection, over with its magnitude: the spans are checked as they
+    // stand, but a cantilever whose sign decides cannot be.
+    // E·I = E0,mean · n · b · h³ / 12 is negative for an odd number of
+    // negative factors.
+    const int negatives = int(m.in.E0Mean < 0) + int(p.SectionCount < 0) + int(p.SectionWidth < 0)
+        + int(p.SectionHeight < 0);
+    const bool turned = negatives % 2 == 1;
     bool turnedCantilever = false;
-    if (m.in.E0Mean < 0 && p.CantileverPositiveOnly)
+    if (turned && p.CantileverPositiveOnly)
         for (const auto& e : extreme)
             if ((left && members >= 1 && e[1] != 0) || (right && members >= 1 && e[std::size_t(members)] != 0))
                 turnedCantilever = true;
-    d.DeflectionModulusMissing = !(m.in.E0Mean > 0 || m.in.E0Mean < 0) || turnedCantilever;
+    const char* unmade = systemNotPossible(p);
+    if (!unmade)
+        unmade = windNotPossible(p);
+    if (!unmade) {
+        const char* section = sectionNotPossible(p);
+        auto some = [](double v) { return v > 0 || v < 0; };
+        const bool sized = some(p.SectionCount) && some(p.SectionWidth) && some(p.SectionHeight);
+        if (section && (!sized || turnedCantilever))
+            unmade = section;
+    }
+    d.DeflectionNotPossible = unmade ? QString::fromUtf8(unmade) : QString();
+    if (unmade)
+        d.DeflectionCheckPossible = false;
+    d.DeflectionModulusMissing = !(m.in.E0Mean > 0 || m.in.E0Mean < 0) || (turnedCantilever && m.in.E0Mean < 0);
     if (d.DeflectionModulusMissing)
         d.DeflectionCheckPossible = false;
     Checks checks[3];

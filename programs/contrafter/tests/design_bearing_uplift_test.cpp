@@ -113,6 +113,37 @@ TEST(ContrafterBearing, NoSeatMeansNoCheck)
     }
 }
 
+// The support forces of a rafter of one section do not change when EI
+// turns negative; the seat is n · b wide. V(g) 7,4, V(s) 0,5 as above:
+// 9,99 kN on 10 · 8 = 80 cm² is 1,249 N/mm² against 1,154, 1,0823.
+TEST(ContrafterBearing, ATurnedSectionKeepsItsCheckWhileTheSeatHasAWidth)
+{
+    const struct {
+        double n, b, h;
+        const char* unmade; // null: the check is made
+    } cases[] = {
+        {1, 8, -20, nullptr},
+        {-2, -4, 20, nullptr},
+        {1, -8, 20, "b <= 0"},
+        {-1, 8, 20, "Anzahl <= 0"},
+        {0, 8, 20, "Anzahl <= 0"},
+        {1, 0, 20, "b <= 0"},
+        {1, 8, 0, "h <= 0"},
+    };
+    for (const auto& c : cases) {
+        Model m = bearing(7.4f, 0.5f, 0, 0);
+        m.in.SectionCount = c.n;
+        m.in.SectionWidth = float(c.b);
+        m.in.SectionHeight = float(c.h);
+        CombineBearingForces(m);
+        CheckBearingPressure(m);
+        const DesignResults& d = m.design;
+        EXPECT_EQ(d.BearingCheckPossible, c.unmade == nullptr) << c.n << " " << c.b << " " << c.h;
+        EXPECT_EQ(d.BearingNotPossible, c.unmade ? QString::fromUtf8(c.unmade) : QString()) << c.n << " " << c.b;
+        EXPECT_NEAR(d.EtaBearing, c.unmade ? 0.0 : 1.0823, 1e-4) << c.n << " " << c.b << " " << c.h;
+    }
+}
+
 // One model through several runs: each run shows the seat of its own inputs.
 // 4 cm at 30° on a purlin 6 cm wide: min(8, 6) = 6 cm on b = 8 cm; then no
 // claw on two sections of 10 cm with both overhangs: 0 cm on 2 · 10 + 6 =

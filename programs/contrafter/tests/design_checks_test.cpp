@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace contrafter;
 
@@ -93,6 +94,61 @@ TEST(ContrafterDeflections, ANegativeModulusLeavesOnlyTheCantileverSignTestUnmad
     // A span alone: its magnitude is checked as it stands, l/300 = 1,333 cm.
     Model m = test::rafter({4});
     m.in.E0Mean = -11000;
+    m.results.RoofNormalDeflection(1, 150, 2) = -1.0f;
+    CheckDeflections(m);
+    EXPECT_TRUE(m.design.DeflectionCheckPossible);
+    EXPECT_DOUBLE_EQ(m.design.SpanEtaQInst, 0.75);
+}
+
+// A negative count, width or height turns EI over as a negative E0,mean
+// does: b -10, h 24, n 1 gives A = -240 cm² and I = -10 · 24³ / 12 =
+// -11520 cm⁴, so every deflection, w ~ 1/EI, keeps its size and turns its
+// sign, while the forces stay. Two negatives turn it back. The dead load
+// at the tip is -0,5 cm: 1,6 · 0,5 = 0,8 on 1,732 cm, 0,46.
+TEST(ContrafterDeflections, ATurnedSectionLeavesOnlyTheCantileverSignTestUnmade)
+{
+    const struct {
+        double n, b, h, e0Mean, w;
+        bool positiveOnly;
+        const char* unmade; // null: the check is made
+        double eta;
+    } cases[] = {
+        {1, -10, 24, 11000, -0.5, true, "b <= 0", 0.0},
+        {1, -10, 24, 11000, -0.5, false, nullptr, 0.46},
+        {1, -10, 24, 11000, 0.0, true, nullptr, 0.0},
+        {1, 10, -24, 11000, -0.5, true, "h <= 0", 0.0},
+        {1, 10, -24, 11000, -0.5, false, nullptr, 0.46},
+        {-1, 10, 24, 11000, -0.5, true, "Anzahl <= 0", 0.0},
+        {-1, 10, 24, 11000, 0.5, false, nullptr, 0.46},
+        // EI positive again: the sign rule holds as it stands.
+        {-1, -10, 24, 11000, -0.5, true, nullptr, 0.0},
+        {1, -10, 24, -11000, -0.5, true, nullptr, 0.0},
+        {1, -10, 24, -11000, 0.5, true, nullptr, 0.46},
+        // No section at all: nothing to check.
+        {0, 10, 24, 11000, 0.0, false, "Anzahl <= 0", 0.0},
+        {1, 0, 24, 11000, 0.0, false, "b <= 0", 0.0},
+        {1, 10, 0, 11000, 0.0, false, "h <= 0", 0.0},
+    };
+    for (const auto& c : cases) {
+        Model m = withCantilever();
+        m.in.SectionCount = c.n;
+        m.in.SectionWidth = float(c.b);
+        m.in.SectionHeight = float(c.h);
+        m.in.E0Mean = c.e0Mean;
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.results.RoofNormalDeflection(1, 0, 1) = float(c.w);
+        CheckDeflections(m);
+        const std::string what = std::to_string(c.n) + " " + std::to_string(c.b) + " " + std::to_string(c.h) + " "
+            + std::to_string(c.e0Mean) + " " + std::to_string(c.w) + " " + std::to_string(c.positiveOnly);
+        EXPECT_EQ(m.design.DeflectionCheckPossible, c.unmade == nullptr) << what;
+        EXPECT_EQ(m.design.DeflectionNotPossible, c.unmade ? QString::fromUtf8(c.unmade) : QString()) << what;
+        EXPECT_FALSE(m.design.DeflectionModulusMissing) << what;
+        EXPECT_DOUBLE_EQ(m.design.CantileverEtaFin, c.eta) << what;
+        EXPECT_NEAR(m.design.CantileverDeflFin, 1.6 * c.w, 1e-6) << what;
+    }
+    // A span alone: its magnitude is checked as it stands, l/300 = 1,333 cm.
+    Model m = test::rafter({4});
+    m.in.SectionWidth = -10;
     m.results.RoofNormalDeflection(1, 150, 2) = -1.0f;
     CheckDeflections(m);
     EXPECT_TRUE(m.design.DeflectionCheckPossible);

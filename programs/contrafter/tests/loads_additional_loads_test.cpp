@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace contrafter;
 
 namespace {
@@ -70,21 +73,40 @@ TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
     }
 }
 
-TEST(AdditionalLoadRows, OnlyARowWithoutAFieldBesideALeftCantileverIsRefused)
+TEST(AdditionalLoadRows, OnlyARowWithoutAFieldThatWouldActBesideALeftCantileverIsRefused)
 {
     // An empty field is stored as 0, which the transfer puts on member 1:
     // the left cantilever where there is one, no member where there is none.
-    const LoadRow whole = {1, 1, 1, 1, 0, 1, 1, 1};
-    LoadRow noField = whole;
-    noField[0] = 0;
-    EXPECT_EQ(firstRowWithoutField({whole, whole}, rafter()), 0);
-    EXPECT_EQ(firstRowWithoutField({whole, noField}, rafter()), 2);
-    EXPECT_EQ(firstRowWithoutField({whole, noField}, rafter(30, 0, 0.8)), 0);
-    // Kind, direction, reference and group left empty are stored as 0: no
-    // load case or member reads anything of such a row.
-    for (int column : {1, 5, 6, 7}) {
+    // A row without a kind has no load type and one without a group no load
+    // case, so such a row loads nothing wherever its field lies.
+    // A moment of 2 kNm at 0,5 m, which acts whatever its direction or
+    // reference.
+    const LoadRow whole = {1, 4, 2, 0, 0.5, 1, 1, 1};
+    const struct {
+        std::vector<std::size_t> empty; // columns left without a choice
+        double left;
+        int refused;
+    } cases[] = {
+        {{}, 1.2, 0},
+        {{0}, 1.2, 2},
+        {{0}, 0, 0},
+        {{0, 1}, 1.2, 0},
+        {{0, 7}, 1.2, 0},
+        {{0, 1, 7}, 1.2, 0},
+        {{0, 5}, 1.2, 2},
+        {{0, 6}, 1.2, 2},
+        {{1}, 1.2, 0},
+        {{5}, 1.2, 0},
+        {{6}, 1.2, 0},
+        {{7}, 1.2, 0},
+    };
+    for (const auto& c : cases) {
         LoadRow gap = whole;
-        gap[std::size_t(column)] = 0;
-        EXPECT_EQ(firstRowWithoutField({whole, gap}, rafter()), 0) << column;
+        for (std::size_t column : c.empty)
+            gap[column] = 0;
+        std::string what;
+        for (std::size_t column : c.empty)
+            what += std::to_string(column) + " ";
+        EXPECT_EQ(firstRowWithoutField({whole, gap}, rafter(30, c.left, 0.8)), c.refused) << what << c.left;
     }
 }

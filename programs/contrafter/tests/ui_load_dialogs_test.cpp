@@ -603,6 +603,27 @@ TEST_F(AdditionalLoads, OnlyARowWithoutAFieldBesideALeftCantileverKeepsTheDialog
     settle();
     EXPECT_EQ(form->openDialog(), d);
     EXPECT_EQ(m().in.AdditionalLoadCount, 0);
+    // Without a kind or a group the row acts nowhere, so it is stored with
+    // its empty field as it stands.
+    for (int col : {2, 8}) {
+        d->Tabelle2->setValue(Cell(2), Cell(col), Cell(0));
+        EXPECT_TRUE(d->ComEnde_Click()) << col;
+        settle();
+        ASSERT_EQ(m().in.AdditionalLoadCount, 2) << col;
+        EXPECT_EQ(m().in.AdditionalLoads(2, 1), 0.0f) << col;
+        EXPECT_EQ(m().in.AdditionalLoads(2, col), 0.0f) << col;
+        EXPECT_EQ(m().in.AdditionalLoads(1, 1), 1.0f) << col;
+        // Reopened, the stored row has its choice back and is refused again.
+        d = openLoads();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->Tabelle2->Rowcount(), 2);
+        d->Tabelle2->setValue(Cell(2), Cell(col), Cell(1));
+        messages.expectExactly(QStringLiteral("In Zeile 2 der Zusatzlasten ist kein Feld gewählt!\nBitte ergänzen "
+                                              "oder die Zeile löschen."),
+                               QStringLiteral("Achtung"));
+        EXPECT_FALSE(d->ComEnde_Click()) << col;
+        settle();
+    }
     // Kind, direction and group left empty are stored as 0.
     d->Tabelle2->setValue(Cell(2), Cell(1), Cell(2));
     for (int col : {2, 6, 8})

@@ -396,12 +396,22 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
         {{{41, "30,62.5,2.5,-1,1"}}, "Anzahl <= 0", All},
         // A width or height used up burns the rafter through in the fire.
         {{{49, "-10,22"}}, "b <= 0", All & ~Fire},
-        {{{49, "10,-22"}}, "h <= 0", All & ~Fire},
+        // A negative height turns EI over but leaves the support forces and
+        // the seat as they are: the bearing check stands.
+        {{{49, "10,-22"}}, "h <= 0", All & ~Fire & ~Bearing},
         {{{41, "30,62.5,-1,2,1"}}, "Klauentiefe < 0", Support | Bearing | Fire},
         {{{32, "2"}, {35, "-1"}}, "Abstand Zusatzlast < 0", All},
         {{{44, "-5,-1.2,-0.9,0,0.75"}}, "Gebäudehöhe < 0", Field | Support | Deflection | Bearing},
         {{{51, "-24,#FALSE#,0,#TRUE#,2,1"}}, "Gebäudelänge < 0", Field | Support | Deflection | Bearing},
     };
+    writeAll(file(QStringLiteral("mit_sinn.ct3")), good.join('\n'));
+    form->FileSaved() = 1;
+    dialogs->answerFile(file(QStringLiteral("mit_sinn.ct3")));
+    form->mnuFOpen_Click();
+    form->ComStartCalc_Click();
+    ASSERT_TRUE(form->model().AnalysisValid);
+    const QString goodBearing = label(8);
+    ASSERT_TRUE(goodBearing.startsWith(QStringLiteral("Auflagerpressung :  max.eta = "))) << goodBearing.toStdString();
     int n = 0;
     for (const auto& c : cases) {
         QList<QByteArray> l = good;
@@ -445,6 +455,9 @@ TEST_F(Contrafter, ValuesWithoutMeaningOpenAndTheirChecksSayTheyCannotBeMade)
                 EXPECT_EQ(report.contains(QString::fromUtf8(x.report) + why + QLatin1Char(')')), unmade)
                     << c.reason << " / " << x.report;
             }
+        }
+        if (!(c.checks & Bearing)) {
+            EXPECT_EQ(label(8), goodBearing) << c.reason;
         }
         const bool burnt = why == QStringLiteral("b <= 0") || why == QStringLiteral("h <= 0");
         if (burnt) {

@@ -118,8 +118,9 @@ int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s)
 {
     if (!(s.cantileverLeft > 0))
         return 0;
+    // A row without a kind or a group acts nowhere, whatever its field.
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (fieldCodeOf(int(rows[r][0]), s) == 0)
+        if (fieldCodeOf(int(rows[r][0]), s) == 0 && rows[r][1] != 0 && rows[r][7] != 0)
             return int(r) + 1;
     return 0;
 }

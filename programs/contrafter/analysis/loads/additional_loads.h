@@ -45,11 +45,11 @@ double fieldLength(int listPosition, const FieldSystem& s);
 // perpendicularEqual is set). Column 0 holds the list position.
 void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual);
 
-// The first row (1-based) without a field while the rafter has a left
-// cantilever; 0 when there is none. Stored as field 0, such a row would go
-// onto the left cantilever, which nobody chose. Without a left cantilever
-// field 0 loads no member, and an empty kind, direction or group is stored
-// as 0 and acts nowhere.
+// The first row (1-based) without a field but with a kind and a group while
+// the rafter has a left cantilever; 0 when there is none. Stored as field 0,
+// such a row would go onto the left cantilever, which nobody chose. Without
+// a left cantilever field 0 loads no member, and a row whose kind or group
+// is empty acts nowhere; both are stored as they stand.
 int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s);
 
 } // namespace contrafter
