@@ -400,6 +400,56 @@ TEST(SteelPrintDiagrams, EtaBlockSaysWhenTheStressCheckCouldNotBeMade)
     }
 }
 
+// A stress that could not be formed labels no peak in the sigma, tau and
+// sigma,v blocks and says so below the title line; a formed one keeps its
+// peak label. The line stays on the axis either way.
+TEST(SteelPrintDiagrams, StressBlocksSayWhereAStressCouldNotBeFormed)
+{
+    const struct {
+        const char* what;
+        void (*block)(SteelPrintout&);
+        bool compression, tension, shear, all;
+        bool minLabel, maxLabel, note;
+    } cases[] = {
+        {"sigma formed", PrintSigmaDiagram, true, true, true, true, true, true, false},
+        {"sigma without compression modulus", PrintSigmaDiagram, false, true, true, false, false, true, true},
+        {"sigma without tension modulus", PrintSigmaDiagram, true, false, true, false, true, false, true},
+        {"sigma without both", PrintSigmaDiagram, false, false, true, false, false, false, true},
+        {"tau formed", PrintTauDiagram, true, true, true, true, false, true, false},
+        {"tau without shear area", PrintTauDiagram, true, true, false, false, false, false, true},
+        {"sigma,v formed", PrintSigmaVDiagram, true, true, true, true, false, true, false},
+        {"sigma,v without tension modulus", PrintSigmaVDiagram, true, false, true, false, false, false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Print t(beam({6}));
+        t.m.GraphicValuesOn = 1;
+        DesignResults& d = t.m.Design;
+        d.DesignPossible = true;
+        d.CompressionStressPossible = k.compression;
+        d.TensionStressPossible = k.tension;
+        d.ShearStressPossible = k.shear;
+        d.StressesPossible = k.all;
+        t.p.PrintY = 100;
+        k.block(t.p);
+        bool minLabel = false, maxLabel = false;
+        for (const auto& r : t.c.primitives()) {
+            minLabel = minLabel || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("min. ")));
+            maxLabel = maxLabel || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. ")));
+        }
+        EXPECT_EQ(minLabel, k.minLabel);
+        EXPECT_EQ(maxLabel, k.maxLabel);
+        const auto* note = t.text(QString::fromUtf8(CheckNotPossibleText));
+        EXPECT_EQ(note != nullptr, k.note);
+        if (note) {
+            EXPECT_AT(note, 100, 105);
+            EXPECT_EQ(note->font.size, 10);
+            EXPECT_FALSE(note->font.bold);
+        }
+        EXPECT_FALSE(t.lines(20, 141, 180, 141).isEmpty());
+    }
+}
+
 // The buckling note on the eta title line: a failing utilisation in two
 // decimals and bold, a passing one as the plain number, none without a check
 // that examined members, and the not-possible note where it could check no
