@@ -174,13 +174,14 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
     }
 }
 
-// An inserted picture stays on its page, its aspect kept. One taller than a
-// page ends above the footer: 170 × 240 mm from 45 down to 272 mm is 227
-// high, 170 · 227 / 240 = 160,79 wide. One wider than the 175 mm from x 20
-// to 195 is scaled to that width: 350 × 100 becomes 175 × 50 and 300 × 100
-// 175 × 58,33 below the remark block (115 + 5 = 120), while 171 wide fits as
-// it is. A negative size is drawn at its magnitude
-// downwards from the place of the picture.
+// An inserted picture prints at its size and is scaled, its aspect kept,
+// only where it would pass the printable area (200 x 287 mm on the
+// recording page). 170 x 240 from 45 ends at 285 and prints whole; 170 x 250
+// would end at 295: scaled by (287 - 45) / 250 = 0,968 to 164,56 wide. Below
+// the remark block (115 + 5 = 120) 180 wide ends at the right edge 200 and
+// fits; 300 x 100 is scaled by 180 / 300 to 180 x 60, 350 x 100 by 180 / 350
+// to 180 x 51,43. A negative size is drawn at its magnitude downwards from
+// the place of the picture.
 TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
 {
     struct Case {
@@ -189,11 +190,10 @@ TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
         int page;
         double top, bottom, drawnWidth;
     };
-    for (const Case& k : {Case{"tall", 170, 240, 2, 45, 272, 160.79}, Case{"wide", 350, 100, 1, 120, 170, 175},
-                          Case{"300 wide", 300, 100, 1, 120, 120 + 100 * 175.0 / 300, 175},
-                          Case{"171 wide", 171, 10, 1, 120, 130, 171},
-                          Case{"176 wide", 176, 10, 1, 120, 120 + 1750.0 / 176, 175},
-                          Case{"negative", -80, -40, 1, 120, 160, 80}}) {
+    for (const Case& k : {Case{"tall", 170, 240, 2, 45, 285, 170}, Case{"250 tall", 170, 250, 2, 45, 287, 164.56},
+                          Case{"wide", 350, 100, 1, 120, 120 + 100 * 180.0 / 350, 180},
+                          Case{"300 wide", 300, 100, 1, 120, 180, 180}, Case{"171 wide", 171, 10, 1, 120, 130, 171},
+                          Case{"180 wide", 180, 10, 1, 120, 130, 180}, Case{"negative", -80, -40, 1, 120, 160, 80}}) {
         SCOPED_TRACE(k.what);
         Model m = beam({6});
         m.PrintPicturePath = QStringLiteral("bild.png");

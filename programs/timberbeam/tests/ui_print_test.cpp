@@ -258,12 +258,12 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
 }
 
 // A picture that does not fit below the remarks (at 160) goes to the next
-// page at 45 mm; one of the dialog's largest height, 240 mm, would end at
-// 285, under the footer box at 274: it is scaled by (272 - 45) / 240 =
-// 0,94583 to end at 272, its 50 mm width to 47,29 mm. One wider than the
-// 175 mm from x 20 to the frame at 195 is scaled to that width: 300 x 100
-// prints 175 x 58,33; 171 wide fits as it is. A negative size is printed at
-// its magnitude, downwards from the picture's place.
+// page at 45 mm; one of the dialog's largest height, 240 mm, ends at 285,
+// inside the printable 287 of the recording page, and prints whole. One 250
+// tall would end at 295: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
+// width to 48,4 mm. A picture 180 wide ends at the printable right edge 200
+// and fits; 300 x 100 is scaled by 180 / 300 to 180 x 60. A negative size is
+// printed at its magnitude, downwards from the picture's place.
 TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
 {
     struct Case {
@@ -273,11 +273,9 @@ TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
         double top, bottom, drawnWidth;
     };
     const Case cases[] = {
-        {"110 tall", 50, 110, 2, 45, 155, 50},
-        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
-        {"300 wide", 300, 100, 1, 160, 160 + 100 * 175.0 / 300, 175},
-        {"171 wide", 171, 10, 1, 160, 170, 171},
-        {"negative", -80, -40, 1, 160, 200, 80},
+        {"110 tall", 50, 110, 2, 45, 155, 50},   {"240 tall", 50, 240, 2, 45, 285, 50},
+        {"250 tall", 50, 250, 2, 45, 287, 48.4}, {"300 wide", 300, 100, 1, 160, 220, 180},
+        {"180 wide", 180, 10, 1, 160, 170, 180}, {"negative", -80, -40, 1, 160, 200, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
