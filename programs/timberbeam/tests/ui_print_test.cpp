@@ -541,6 +541,33 @@ TEST_F(PrintDialog, SnowRowsOfTheDesignParameters)
     }
 }
 
+// Only the limits the dialog offers, l/100 to l/500, have a text; any other
+// n a file holds leaves its row empty, and the rows below keep their place.
+TEST_F(PrintDialog, DeflectionLimitsBeyondTheListLeaveAnEmptyRow)
+{
+    fourMetreBeam();
+    const QString fin = QStringLiteral("zul.wfin = l/200 (quasi-ständige Bemessungssituation)");
+    double finY[2] = {};
+    for (const bool beyond : {false, true}) {
+        SCOPED_TRACE(beyond);
+        model.DeflLimitQInst = beyond ? 2.5 : 3;
+        model.DeflLimitNetFin = beyond ? 6 : 2;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const bool listed = !beyond;
+        EXPECT_EQ(text(page, QStringLiteral("zul.wQ,inst = l/300 (seltene Bemessungssituation)")) != nullptr, listed);
+        EXPECT_EQ(text(page, QStringLiteral("zul.(wfin - wG,inst) = l/200 (seltene Bemessungssituation)")) != nullptr,
+                  listed);
+        for (const auto& q : page.primitives())
+            EXPECT_FALSE(q.text.startsWith(QStringLiteral("zul.wQ,inst")) && beyond) << q.text.toStdString();
+        const auto* f = text(page, fin);
+        ASSERT_NE(f, nullptr);
+        finY[beyond] = f->p1.y();
+    }
+    EXPECT_DOUBLE_EQ(finY[1], finY[0]);
+}
+
 TEST_F(PrintDialog, FailingChecksPrintBold)
 {
     fourMetreBeam();
@@ -582,16 +609,33 @@ TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
         std::vector<const char*> made; // beginnings of eta lines
     };
     const Case cases[] = {
-        {"NKL 4", [](Model& m) { m.ServiceClass = 4; },
+        {"NKL 4",
+         [](Model& m) { m.ServiceClass = 4; },
          {"Biegung: kein Nachweis möglich (NKL 4) !", "Schub (Querkraft): kein Nachweis möglich (NKL 4) !",
           "Pressung: kein Nachweis möglich (NKL 4) !"},
          {"Durchbiegung:  max.eta = "}},
-        {"width -10 at support 2", [](Model& m) { m.SupportWidths(2) = -10; },
+        {"width -10 at support 2",
+         [](Model& m) { m.SupportWidths(2) = -10; },
          {"Pressung: kein Nachweis möglich (Auflagerbreite < 0, Lager 2) !"},
          {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = ", "Durchbiegung:  max.eta = "}},
-        {"kc,90 -1 at support 1", [](Model& m) { m.SupportKc90(1) = -1; },
+        {"kc,90 -1 at support 1",
+         [](Model& m) { m.SupportKc90(1) = -1; },
          {"Pressung: kein Nachweis möglich (kc,90 <= 0, Lager 1) !"},
          {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00", "Durchbiegung:  max.eta = "}},
+        {"h 0",
+         [](Model& m) { m.SectionHeight = 0; },
+         {"Biegung: kein Nachweis möglich (h <= 0) !", "Schub (Querkraft): kein Nachweis möglich (h <= 0) !",
+          "Pressung: kein Nachweis möglich (h <= 0) !", "Durchbiegung: kein Nachweis möglich (h <= 0) !"},
+         {}},
+        {"gamma M 0",
+         [](Model& m) { m.MaterialFactor = 0; },
+         {"Biegung: kein Nachweis möglich (gammaM <= 0) !", "Schub (Querkraft): kein Nachweis möglich (gammaM <= 0) !",
+          "Pressung: kein Nachweis möglich (gammaM <= 0) !"},
+         {"Durchbiegung:  max.eta = "}},
+        {"wfin limit 0",
+         [](Model& m) { m.DeflLimitFin = 0; },
+         {"Durchbiegung: kein Nachweis möglich (Durchbiegungsgrenze <= 0) !"},
+         {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,7 +661,10 @@ TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
                 << e;
             EXPECT_TRUE(view.contains(QLatin1Char('\n') + start)) << e;
         }
-        EXPECT_FALSE(view.contains(QStringLiteral("Auflagerpressung:  max.eta")));
+        const bool bearingNote = std::any_of(c.notes.begin(), c.notes.end(), [](const char* n) {
+            return QString::fromUtf8(n).startsWith(QStringLiteral("Pressung:"));
+        });
+        EXPECT_EQ(view.contains(QStringLiteral("Auflagerpressung:  max.eta")), !bearingNote);
     }
 }
 
