@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -88,28 +89,30 @@ struct PrintPicturePlace {
     double top, width, height;
 };
 
-// A negative size would paint up over the text above or left off the paper;
-// a picture wider than the 175 mm from x 20 to the frame at 195 is scaled to
-// that width. One that does not end by 260 goes to a fresh page at 45
-// (newPage closes the page and frames the next), and one taller than that
-// page is scaled down to end at 272, above the footer box at 274.
+// A negative size would paint up over the text above or left off the paper.
+// The picture prints at its own size; only one that would pass the printable
+// area's right edge (paperWidth, from x 20) or bottom (paperHeight) is scaled
+// down to end there, as it would otherwise be cut off. One that does not end
+// by 260 goes to a fresh page at 45 (newPage closes the page and frames the
+// next).
 template <class NewPage>
-PrintPicturePlace placePrintPicture(double top, double width, double height, NewPage&& newPage)
+PrintPicturePlace placePrintPicture(double top, double width, double height, double paperWidth, double paperHeight,
+                                    NewPage&& newPage)
 {
-    constexpr double widthLimit = 175;
+    constexpr double left = 20;
     constexpr double freshTop = 45;
-    constexpr double bottomLimit = 272;
     double w = std::abs(width);
     double h = std::abs(height);
-    if (w > widthLimit) {
-        h *= widthLimit / w;
-        w = widthLimit;
+    if (left + w > paperWidth && w > 0) {
+        const double k = std::max(0.0, paperWidth - left) / w;
+        w *= k;
+        h *= k;
     }
     if (top + h > 260) {
         newPage();
         top = freshTop;
-        if (h > 0 && top + h > bottomLimit) {
-            const double k = (bottomLimit - top) / h;
+        if (h > 0 && top + h > paperHeight) {
+            const double k = std::max(0.0, paperHeight - top) / h;
             w *= k;
             h *= k;
         }

@@ -116,11 +116,11 @@ void printRemarksAndPicture(BeamPrintout& p)
     p.PrintLineY = p.DiagramTopY;
     if (m.PrintPicturePath.isEmpty())
         return;
-    const beams::PrintPicturePlace place
-        = beams::placePrintPicture(p.DiagramTopY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
-              p.finishPage();
-              p.PrintPageFrame();
-          });
+    const beams::PrintPicturePlace place = beams::placePrintPicture(
+        p.DiagramTopY, m.PrintPictureWidth, m.PrintPictureHeight.num(), c.ScaleWidth(), c.ScaleHeight(), [&] {
+            p.finishPage();
+            p.PrintPageFrame();
+        });
     p.DiagramTopY = place.top;
     const double width = place.width;
     const double height = place.height;

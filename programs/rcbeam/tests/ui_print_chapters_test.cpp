@@ -479,12 +479,13 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
     }
 }
 
-// A print picture of the dialog's largest height, 240 mm, begins at 45 on
-// a new page and would end at 285, under the footer box at 274: it is
-// scaled by (272 - 45) / 240 to end at 272, its 50 mm width to 47,29 mm.
-// One wider than the 175 mm from x 20 to the frame at 195 is scaled to that
-// width below the system graphic (45 + 70 + 5 = 120): 300 x 100 prints
-// 175 x 58,33; 171 wide fits as it is. A negative size is printed at its
+// The printable area of the recording page is 200 x 287 mm. A print picture
+// of the dialog's largest height, 240 mm, begins at 45 on a new page and
+// ends at 285: it prints whole. One 250 tall would end at 295, past the
+// printable bottom: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
+// width to 48,4 mm. Below the system graphic (45 + 70 + 5 = 120) a picture
+// 180 wide ends at the printable right edge 200 and prints whole; one 300 x
+// 100 is scaled by 180 / 300 to 180 x 60. A negative size is printed at its
 // magnitude, downwards from the picture's place.
 TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
 {
@@ -495,9 +496,8 @@ TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
         double top, bottom, drawnWidth;
     };
     const Case cases[] = {
-        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
-        {"300 wide", 300, 100, 1, 120, 120 + 100 * 175.0 / 300, 175},
-        {"171 wide", 171, 10, 1, 120, 130, 171},
+        {"240 tall", 50, 240, 2, 45, 285, 50},    {"250 tall", 50, 250, 2, 45, 287, 48.4},
+        {"300 wide", 300, 100, 1, 120, 180, 180}, {"180 wide", 180, 10, 1, 120, 130, 180},
         {"negative", -80, -40, 1, 120, 160, 80},
     };
     for (const Case& k : cases) {

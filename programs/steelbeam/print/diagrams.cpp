@@ -331,6 +331,18 @@ void PrintDeflectionDiagram(SteelPrintout& p)
     b.end(80, true);
 }
 
+namespace {
+
+// Below the title line, above the tallest line of the block.
+void notPossibleNote(SteelPrintout& p, double titleY)
+{
+    setFont(p.c, 10);
+    p.c.setFontBold(false);
+    printAt(p.c, 100, titleY + 5, QString::fromUtf8(CheckNotPossibleText));
+}
+
+} // namespace
+
 void PrintSigmaDiagram(SteelPrintout& p)
 {
     const Model& m = p.m;
@@ -348,13 +360,18 @@ void PrintSigmaDiagram(SteelPrintout& p)
     c.Line(b.X(d.MaxTensileStressX), b.ya, b.X(d.MaxTensileStressX), b.y(d.MaxTensileStress), 0x000000);
     for (int k : {1, 2})
         b.hatch(line(k));
+    // A stress that could not be formed labels no peak of 0 and says so.
     if (b.labels()) {
-        b.label(b.X(d.MaxCompressiveStressX) + 1, b.y(d.MaxCompressiveStress) + 4 * sgn(d.MaxCompressiveStress),
-                QStringLiteral("min. ") + F(d.MaxCompressiveStress, "0.00"));
-        b.label(b.X(d.MaxTensileStressX) + 1, b.y(d.MaxTensileStress) + sgn(d.MaxTensileStress),
-                QStringLiteral("max. ") + F(d.MaxTensileStress, "0.00"));
+        if (d.CompressionStressPossible)
+            b.label(b.X(d.MaxCompressiveStressX) + 1, b.y(d.MaxCompressiveStress) + 4 * sgn(d.MaxCompressiveStress),
+                    QStringLiteral("min. ") + F(d.MaxCompressiveStress, "0.00"));
+        if (d.TensionStressPossible)
+            b.label(b.X(d.MaxTensileStressX) + 1, b.y(d.MaxTensileStress) + sgn(d.MaxTensileStress),
+                    QStringLiteral("max. ") + F(d.MaxTensileStress, "0.00"));
     }
     b.greekTitle("s", 2.5, QStringLiteral(" [kN/cm²]"), 24, true);
+    if (!d.CompressionStressPossible || !d.TensionStressPossible)
+        notPossibleNote(p, b.y0);
     b.end(80, anyTicked(p, {TauBox, SigmaVBox, EtaBox}));
 }
 
@@ -382,17 +399,31 @@ void upwardBlock(SteelPrintout& p, int box, double scale, const common::Array<do
 void PrintTauDiagram(SteelPrintout& p)
 {
     const DesignResults& d = p.m.Design;
-    upwardBlock(p, TauBox, d.BeamMaxShearStress, d.ShearStressLine, d.BeamMaxShearStress, d.BeamMaxShearStressX, 55,
-                anyTicked(p, {SigmaVBox, EtaBox}),
-                [](Block& b) { b.greekTitle("t", 2, QStringLiteral(" [kN/cm²]"), 24, true); });
+    const bool formed = d.ShearStressPossible;
+    upwardBlock(
+        p, TauBox, d.BeamMaxShearStress, d.ShearStressLine, d.BeamMaxShearStress, d.BeamMaxShearStressX, 55,
+        anyTicked(p, {SigmaVBox, EtaBox}),
+        [&](Block& b) {
+            b.greekTitle("t", 2, QStringLiteral(" [kN/cm²]"), 24, true);
+            if (!formed)
+                notPossibleNote(p, b.y0);
+        },
+        formed);
 }
 
 void PrintSigmaVDiagram(SteelPrintout& p)
 {
     const DesignResults& d = p.m.Design;
-    upwardBlock(p, SigmaVBox, d.MaxEquivalentStress, d.EquivalentStressLine, d.MaxEquivalentStress,
-                d.MaxEquivalentStressX, 55, anyTicked(p, {EtaBox}),
-                [](Block& b) { b.greekTitle("s", 3, QStringLiteral("V [kN/cm²]"), 23, true); });
+    const bool formed = d.StressesPossible;
+    upwardBlock(
+        p, SigmaVBox, d.MaxEquivalentStress, d.EquivalentStressLine, d.MaxEquivalentStress, d.MaxEquivalentStressX, 55,
+        anyTicked(p, {EtaBox}),
+        [&](Block& b) {
+            b.greekTitle("s", 3, QStringLiteral("V [kN/cm²]"), 23, true);
+            if (!formed)
+                notPossibleNote(p, b.y0);
+        },
+        formed);
 }
 
 void PrintEtaDiagram(SteelPrintout& p)

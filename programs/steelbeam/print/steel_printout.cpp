@@ -142,13 +142,13 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
         p.ChapterY += 5 * n + 5;
         p.PrintY = p.ChapterY;
         if (!m.PrintPicturePath.isEmpty()) {
-            const beams::PrintPicturePlace place
-                = beams::placePrintPicture(p.ChapterY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
-                      p.finishPage();
-                      p.PrintPageFrame();
-                      p.PrintY = common::PageFlow::BodyTop;
-                      ++p.PrintStepCounter;
-                  });
+            const beams::PrintPicturePlace place = beams::placePrintPicture(
+                p.ChapterY, m.PrintPictureWidth, m.PrintPictureHeight.num(), c.ScaleWidth(), c.ScaleHeight(), [&] {
+                    p.finishPage();
+                    p.PrintPageFrame();
+                    p.PrintY = common::PageFlow::BodyTop;
+                    ++p.PrintStepCounter;
+                });
             p.ChapterY = place.top;
             const double w = place.width;
             const double h = place.height;

@@ -174,13 +174,14 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
     }
 }
 
-// An inserted picture stays on its page, its aspect kept. One taller than a
-// page ends above the footer: 170 × 240 mm from 45 down to 272 mm is 227
-// high, 170 · 227 / 240 = 160,79 wide. One wider than the 175 mm from x 20
-// to 195 is scaled to that width: 350 × 100 becomes 175 × 50 and 300 × 100
-// 175 × 58,33 below the remark block (115 + 5 = 120), while 171 wide fits as
-// it is. A negative size is drawn at its magnitude
-// downwards from the place of the picture.
+// An inserted picture prints at its size and is scaled, its aspect kept,
+// only where it would pass the printable area (200 x 287 mm on the
+// recording page). 170 x 240 from 45 ends at 285 and prints whole; 170 x 250
+// would end at 295: scaled by (287 - 45) / 250 = 0,968 to 164,56 wide. Below
+// the remark block (115 + 5 = 120) 180 wide ends at the right edge 200 and
+// fits; 300 x 100 is scaled by 180 / 300 to 180 x 60, 350 x 100 by 180 / 350
+// to 180 x 51,43. A negative size is drawn at its magnitude downwards from
+// the place of the picture.
 TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
 {
     struct Case {
@@ -189,11 +190,10 @@ TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
         int page;
         double top, bottom, drawnWidth;
     };
-    for (const Case& k : {Case{"tall", 170, 240, 2, 45, 272, 160.79}, Case{"wide", 350, 100, 1, 120, 170, 175},
-                          Case{"300 wide", 300, 100, 1, 120, 120 + 100 * 175.0 / 300, 175},
-                          Case{"171 wide", 171, 10, 1, 120, 130, 171},
-                          Case{"176 wide", 176, 10, 1, 120, 120 + 1750.0 / 176, 175},
-                          Case{"negative", -80, -40, 1, 120, 160, 80}}) {
+    for (const Case& k : {Case{"tall", 170, 240, 2, 45, 285, 170}, Case{"250 tall", 170, 250, 2, 45, 287, 164.56},
+                          Case{"wide", 350, 100, 1, 120, 120 + 100 * 180.0 / 350, 180},
+                          Case{"300 wide", 300, 100, 1, 120, 180, 180}, Case{"171 wide", 171, 10, 1, 120, 130, 171},
+                          Case{"180 wide", 180, 10, 1, 120, 130, 180}, Case{"negative", -80, -40, 1, 120, 160, 80}}) {
         SCOPED_TRACE(k.what);
         Model m = beam({6});
         m.PrintPicturePath = QStringLiteral("bild.png");
@@ -397,6 +397,56 @@ TEST(SteelPrintDiagrams, EtaBlockSaysWhenTheStressCheckCouldNotBeMade)
             EXPECT_EQ(note->font.size, 10);
             EXPECT_FALSE(note->font.bold);
         }
+    }
+}
+
+// A stress that could not be formed labels no peak in the sigma, tau and
+// sigma,v blocks and says so below the title line; a formed one keeps its
+// peak label. The line stays on the axis either way.
+TEST(SteelPrintDiagrams, StressBlocksSayWhereAStressCouldNotBeFormed)
+{
+    const struct {
+        const char* what;
+        void (*block)(SteelPrintout&);
+        bool compression, tension, shear, all;
+        bool minLabel, maxLabel, note;
+    } cases[] = {
+        {"sigma formed", PrintSigmaDiagram, true, true, true, true, true, true, false},
+        {"sigma without compression modulus", PrintSigmaDiagram, false, true, true, false, false, true, true},
+        {"sigma without tension modulus", PrintSigmaDiagram, true, false, true, false, true, false, true},
+        {"sigma without both", PrintSigmaDiagram, false, false, true, false, false, false, true},
+        {"tau formed", PrintTauDiagram, true, true, true, true, false, true, false},
+        {"tau without shear area", PrintTauDiagram, true, true, false, false, false, false, true},
+        {"sigma,v formed", PrintSigmaVDiagram, true, true, true, true, false, true, false},
+        {"sigma,v without tension modulus", PrintSigmaVDiagram, true, false, true, false, false, false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Print t(beam({6}));
+        t.m.GraphicValuesOn = 1;
+        DesignResults& d = t.m.Design;
+        d.DesignPossible = true;
+        d.CompressionStressPossible = k.compression;
+        d.TensionStressPossible = k.tension;
+        d.ShearStressPossible = k.shear;
+        d.StressesPossible = k.all;
+        t.p.PrintY = 100;
+        k.block(t.p);
+        bool minLabel = false, maxLabel = false;
+        for (const auto& r : t.c.primitives()) {
+            minLabel = minLabel || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("min. ")));
+            maxLabel = maxLabel || (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("max. ")));
+        }
+        EXPECT_EQ(minLabel, k.minLabel);
+        EXPECT_EQ(maxLabel, k.maxLabel);
+        const auto* note = t.text(QString::fromUtf8(CheckNotPossibleText));
+        EXPECT_EQ(note != nullptr, k.note);
+        if (note) {
+            EXPECT_AT(note, 100, 105);
+            EXPECT_EQ(note->font.size, 10);
+            EXPECT_FALSE(note->font.bold);
+        }
+        EXPECT_FALSE(t.lines(20, 141, 180, 141).isEmpty());
     }
 }
 

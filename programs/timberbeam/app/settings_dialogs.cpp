@@ -470,9 +470,9 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
 void Form12::Form_Load()
 {
     disableOpener();
-    auto select = [](platform::ComboBox* c, int setting) {
-        if (setting >= 1 && setting <= 5)
-            c->setListIndex(setting - 1);
+    auto select = [](platform::ComboBox* c, double setting) {
+        if (setting >= 1 && setting <= 5 && setting == std::floor(setting))
+            c->setListIndex(int(setting) - 1);
     };
     select(Combo1, m_.DeflLimitQInst);
     select(Combo2, m_.DeflLimitNetFin);
@@ -529,8 +529,8 @@ void Form12::ComEnde_Click()
     m_.ShearIncrease = on(9);
     m_.BearingOverhang = on(7);
     m_.LateralBucklingCheckOn = on(5);
-    m_.DeflLimitQInst = std::int16_t(Combo1->ListIndex() + 1);
-    m_.DeflLimitNetFin = std::int16_t(Combo2->ListIndex() + 1);
+    m_.DeflLimitQInst = Combo1->ListIndex() + 1;
+    m_.DeflLimitNetFin = Combo2->ListIndex() + 1;
     m_.DeflLimitFin = std::int16_t(Combo3->ListIndex() + 1);
     m_.LateralBucklingLength = Textbox1->value();
     if (returned_)

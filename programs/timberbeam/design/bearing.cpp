@@ -106,6 +106,10 @@ void CheckBearingPressure(Model& m)
         notPossible(QStringLiteral("fc,90,k <= 0"));
         return;
     }
+    if (const QString why = sectionNotPossible(m, true); !why.isEmpty()) {
+        notPossible(why);
+        return;
+    }
     // So would a support's negative contact area or resistance.
     for (int i = 1; i <= supports; ++i) {
         const QString at = QStringLiteral(", Lager ") + QString::number(i);

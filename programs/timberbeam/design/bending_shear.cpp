@@ -212,8 +212,12 @@ void checkBending(Model& m, const KmodValues& kv)
     // passed.
     d.BendingNotPossible = !(fm > 0);
     d.BendingNotPossibleText = kBendingNotPossible;
+    if (const QString why = sectionNotPossible(m, true); !why.isEmpty()) {
+        d.BendingNotPossible = true;
+        d.BendingNotPossibleText = QStringLiteral("Biegung: kein Nachweis möglich (") + why + QStringLiteral(") !");
+    }
     // Without the moduli for tilting, kcrit 1 would pass a beam that tilts.
-    if (const char* tilt = tiltingNotPossible(m, m.SectionWidth, m.SectionHeight); !d.BendingNotPossible && tilt) {
+    if (const char* tilt = d.BendingNotPossible ? nullptr : tiltingNotPossible(m, m.SectionWidth, m.SectionHeight)) {
         d.BendingNotPossible = true;
         d.BendingNotPossibleText =
             QStringLiteral("Biegung: kein Nachweis möglich (") + QString::fromLatin1(tilt) + QStringLiteral(") !");
@@ -260,6 +264,11 @@ void checkShear(Model& m, const KmodValues& kv)
     // As with bending: no combination would count and eta 0 would pass.
     d.ShearNotPossible = !(fv > 0);
     d.ShearNotPossibleText = kShearNotPossible;
+    if (const QString why = sectionNotPossible(m, true); !why.isEmpty()) {
+        d.ShearNotPossible = true;
+        d.ShearNotPossibleText
+            = QStringLiteral("Schub (Querkraft): kein Nachweis möglich (") + why + QStringLiteral(") !");
+    }
     if (d.ShearNotPossible)
         return;
     double bestA = 0, bestB = 0;
@@ -304,6 +313,17 @@ void checkShear(Model& m, const KmodValues& kv)
 }
 
 } // namespace
+
+QString sectionNotPossible(const Model& m, bool gammaM)
+{
+    if (!(m.SectionWidth > 0))
+        return QStringLiteral("b <= 0");
+    if (!(m.SectionHeight > 0))
+        return QStringLiteral("h <= 0");
+    if (gammaM && !(m.MaterialFactor > 0))
+        return QStringLiteral("gammaM <= 0");
+    return QString();
+}
 
 void DesignTimberBeam(Model& m)
 {

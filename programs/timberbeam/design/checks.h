@@ -33,6 +33,11 @@ double tiltingFactor(const Model& m, double b, double h, double* slenderness = n
 // Why tilting of a b/h section cannot be checked ("E0,05 <= 0"), or null
 // when it can or need not be.
 const char* tiltingNotPossible(const Model& m, double b, double h);
+// Why b, h (and, with gammaM, gamma M) leave a check unmade: "b <= 0",
+// "h <= 0" or "gammaM <= 0"; empty when they can be used. A section or
+// factor not above 0 gives no stress, or one of the wrong sign, and the
+// check would show eta 0 or a negative eta as passed.
+QString sectionNotPossible(const Model& m, bool gammaM);
 // kh of the y term: glulam up to h 600 mm, KERTO above h 300 mm.
 double sizeFactor(const Model& m, double h, double* glulam = nullptr, double* kerto = nullptr);
 

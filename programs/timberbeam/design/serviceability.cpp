@@ -27,7 +27,7 @@ void CheckDeflection(Model& m)
     for (auto* a : {&d.LimitWQInst, &d.LimitWNetFin, &d.LimitWFin, &d.EtaWQInst, &d.EtaWNetFin, &d.EtaWFin})
         a->redim(Bounds{1, n + 2});
     const struct {
-        int choice;
+        double choice;
         const Array<double, 1>& w;
         Array<double, 1>& limit;
         Array<double, 1>& eta;
@@ -37,25 +37,32 @@ void CheckDeflection(Model& m)
         {m.DeflLimitQInst, r.WQInstMemberMax, d.LimitWQInst, d.EtaWQInst, d.EtaWQInstSpans, d.EtaWQInstCantilevers},
         {m.DeflLimitNetFin, r.WFinMinusWGInstMemberMax, d.LimitWNetFin, d.EtaWNetFin, d.EtaWNetFinSpans,
          d.EtaWNetFinCantilevers},
-        {m.DeflLimitFin, r.WFinMemberMax, d.LimitWFin, d.EtaWFin, d.EtaWFinSpans, d.EtaWFinCantilevers},
+        {double(m.DeflLimitFin), r.WFinMemberMax, d.LimitWFin, d.EtaWFin, d.EtaWFinSpans, d.EtaWFinCantilevers},
     };
     d.EtaDeflection = 0;
     // Without a stiffness above 0 there are no deflections, and eta 0 would
     // pass.
+    // Nor without a section or with a limit l/(100 n) of n not above 0.
     d.DeflectionNotPossible = !(m.ElasticModulusKnCm2 > 0);
+    d.DeflectionNotPossibleText = kDeflectionNotPossible;
+    QString why = sectionNotPossible(m, false);
+    for (const auto& q : quantities)
+        if (why.isEmpty() && !(q.choice > 0))
+            why = QStringLiteral("Durchbiegungsgrenze <= 0");
+    if (!d.DeflectionNotPossible && !why.isEmpty()) {
+        d.DeflectionNotPossible = true;
+        d.DeflectionNotPossibleText
+            = QStringLiteral("Durchbiegung: kein Nachweis möglich (") + why + QStringLiteral(") !");
+    }
     if (d.DeflectionNotPossible) {
-        d.Lines[4] = {kDeflectionNotPossible, true};
+        d.Lines[4] = {d.DeflectionNotPossibleText, true};
         return;
     }
     double order[6] = {};
     int o = 0;
     for (const auto& q : quantities) {
         q.spans = q.cantilevers = 0;
-        const int choice = q.choice >= 1 && q.choice <= 5 ? q.choice : 0;
-        if (choice == 0) {
-            o += 2;
-            continue;
-        }
+        const double choice = q.choice;
         for (int s = 1; s <= n; ++s) {
             q.limit(s + 2) = 100 * m.spanLength(s) / (100.0 * choice);
             if (q.limit(s + 2) > 0)
@@ -98,9 +105,16 @@ void CheckVibration(Model& m)
     spanDeflectionOfSlot(m, m.LoadCaseCount + 2, s, EI, wQ);
     d.VibrationMaxDeflection = 0;
     d.VibrationNotPossible = !(EI > 0);
+    d.VibrationNotPossibleText = kVibrationNotPossible;
+    // Two negative sides give EI above 0 and a deflection of the wrong sign.
+    if (const QString why = sectionNotPossible(m, false); !d.VibrationNotPossible && !why.isEmpty()) {
+        d.VibrationNotPossible = true;
+        d.VibrationNotPossibleText
+            = QStringLiteral("Schwingung: kein Nachweis möglich (") + why + QStringLiteral(") !");
+    }
     if (d.VibrationNotPossible) {
         d.VibrationEta = 0;
-        d.Lines[5] = {kVibrationNotPossible, true};
+        d.Lines[5] = {d.VibrationNotPossibleText, true};
         return;
     }
     for (int i = 0; i <= PointCount; ++i) {

@@ -65,9 +65,9 @@ common::TextWriter writerFor(const Model& m)
     for (int i = 1; i <= n + 1; ++i)                                                                  // 20
         w.record({dbl(at(m.SupportWidths, i))});
     w.record({yes(m.FireDesign), i16(m.FireExposureSides), i16(m.FireDuration), dbl(m.TimberUnitWeight)}); // 21
-    w.record({yes(m.CantileverPositiveOnly), Field::any(Cell()), i16(m.DeflLimitQInst), i16(m.DeflLimitNetFin),
-              i16(m.DeflLimitFin), yes(m.CantileverDoubleLimit), i16(m.LoadDurationClass), i16(m.ServiceClass),
-              yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
+    w.record({yes(m.CantileverPositiveOnly), Field::any(Cell()), Field::wholeNumber(m.DeflLimitQInst),
+              Field::wholeNumber(m.DeflLimitNetFin), i16(m.DeflLimitFin), yes(m.CantileverDoubleLimit),
+              i16(m.LoadDurationClass), i16(m.ServiceClass), yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
     w.record({yes(m.KertoFmReduction), i16(m.ImposedLoadCategory), yes(m.LateralBucklingCheckOn),
               dbl(m.LateralBucklingLength)});                  // 23
     w.record({yes(m.VibrationCheck), yes(m.ShearAtDistanceH)}); // 24
@@ -100,18 +100,18 @@ using common::kNotNegative;
 // cannot work with:
 // - a span count of 0 or less (the span table keeps the old spans) or above
 //   the ten spans the analysis holds, and more than 100 load rows;
-// - a material or a deflection limit outside its options (the window keeps
-//   the old choice, a limit of 0 or less or none chosen leaves the deflection
-//   check at 0);
-// - a span length, section height or width or gamma M of 0 or less: the
-//   check that divides by it shows 0 or a negative eta as passed (an fm,k,
-//   fv,k, fc,90,k, E0,mean or G,mean of 0 or less, a service class outside
-//   1 to 3 and a negative support width or kc,90 are read: the checks that
-//   need them say that they cannot be made);
+// - a material outside its options (the window keeps the old choice);
+// - a span length of 0 or less (a section height or width, gamma M, fm,k,
+//   fv,k, fc,90,k, E0,mean or G,mean or a deflection limit of 0 or less, a
+//   service class outside 1 to 3 and a negative support width or kc,90 are
+//   read: the checks that need them say that they cannot be made);
 // - a negative cantilever length at an end held as a cantilever (the
 //   cantilever is left out; at another end the transfer makes it 0);
-// - a load row on span 0 or less, of a kind beyond the list (it enters no
-//   load case), or starting before its span or with a negative length.
+// - a load row on span 0 or less or on a fractional span below the last
+//   (it names no span and enters no load case; a span beyond the last goes
+//   to the last with the transfer), of a kind beyond the list or of an
+//   action 0, negative or fractional (none of the load cases takes it), or
+//   starting before its span or with a negative length.
 // An end condition no option offers opens hinged, named in takenAsNew. A
 // cantilever row on any side but 1 loads the right cantilever.
 
@@ -125,7 +125,7 @@ F aboveZero(double& v)
 // The rows of a load table; 0 is a cell the row's kind leaves empty. A span
 // beyond the beam's goes to the last span with the transfer. Actions above
 // 4 of older files read (they become 4 below).
-void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, bool spans)
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, bool spans, int spanCount)
 {
     const BoxRange cells[11] = {{},
                                 {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
@@ -136,7 +136,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                 kAnyNumber,
                                 kNotNegative,
                                 kNotNegative,
-                                {0, kAnyNumber.max},
+                                {1, kAnyNumber.max},
                                 kAnyNumber};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
@@ -144,8 +144,14 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             F field = F::number(v, cells[k]);
-            if (k == 1 || k == 2 || k == 9)
+            if (k == 9)
                 field.whole();
+            if (k == 1 && spans)
+                field.refuseIf([&v, spanCount] {
+                    return v == std::floor(v) || v > spanCount
+                        ? QString()
+                        : QStringLiteral("Die Feldnummer muss eine ganze Zahl sein.");
+                });
             rec.read({field});
         }
 }
@@ -221,8 +227,8 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
               F::checkBox(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
     if (rec.failed())
         return;
-    readLoadTable(rec, m.LoadTable, m.LoadCount, true);
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, false);
+    readLoadTable(rec, m.LoadTable, m.LoadCount, true, n);
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, false, n);
     beams::readProjectRecord(rec, m.suite.project);
 }
 
@@ -237,7 +243,8 @@ void readSection(common::TextRecords& rec, Model& m)
               F::number(m.PrintPictureWidth, kAnyNumber)});
     rec.read({F::text(m.suite.project.PositionText)});
     // Any girder count up to 1 is one girder.
-    rec.read({F::number(m.GirderCount, kAnyInt16), aboveZero(m.SectionHeight), aboveZero(m.SectionWidth)});
+    rec.read({F::number(m.GirderCount, kAnyInt16), F::number(m.SectionHeight, kAnyNumber),
+              F::number(m.SectionWidth, kAnyNumber)});
 }
 
 // Records 18 to 25, which older versions did not all write.
@@ -246,7 +253,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     const int n = m.SpanCount;
     const QString material =
         QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
-    rec.read({aboveZero(m.MaterialFactor)}, material);
+    rec.read({F::number(m.MaterialFactor, kAnyNumber)}, material);
     rec.read({F::checkBox(m.SelfWeightOn), F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
               // 300 or 3000 as the altitude option sets it.
               F::number(m.SiteAltitude, common::kAnyNumber)},
@@ -259,12 +266,14 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
               F::number(m.FireDuration, kAnyInt16),
               F::number(m.TimberUnitWeight, kAnyNumber)},
              fire);
-    // Deflection limits l/100 .. l/500; the second field is no longer used.
+    // Deflection limits l/(100 n), the dialog's n 1 to 5; any other n is read
+    // (the third one whole, as its field is) and one of 0 or less leaves the
+    // deflection check not made. The second field is no longer used.
     // A load duration class other than 1 to 3 is "sehr kurz", a category
     // other than 1 to 3 the other imposed loads.
     Cell unused;
-    rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, {1, 5}),
-              F::number(m.DeflLimitNetFin, {1, 5}), F::number(m.DeflLimitFin, {1, 5}),
+    rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
+              F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16),
               F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16),
               F::number(m.ServiceClass, kAnyInt16), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
@@ -278,7 +287,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.BendingStrength, kAnyNumber), F::number(m.ShearStrength, kAnyNumber),
               F::number(m.CompressionStrengthParallel, kAnyNumber),
               F::number(m.CompressionStrengthPerpendicular, kAnyNumber), F::number(m.ElasticModulusMean, kAnyNumber),
-              F::number(m.ShearModulusMean, kAnyNumber), aboveZero(m.MaterialFactor),
+              F::number(m.ShearModulusMean, kAnyNumber), F::number(m.MaterialFactor, kAnyNumber),
               F::number(m.CommonKc90, kAnyNumber), F::checkBox(m.BearingOverhang)},
              strengths);
 }

@@ -68,7 +68,8 @@ struct DesignResults {
     double EtaWQInstSpans = 0, EtaWNetFinSpans = 0, EtaWFinSpans = 0;
     double EtaWQInstCantilevers = 0, EtaWNetFinCantilevers = 0, EtaWFinCantilevers = 0;
     double EtaDeflection = 0;
-    bool DeflectionNotPossible = false; // E0,mean not above 0
+    bool DeflectionNotPossible = false; // E0,mean, the section or a limit not above 0
+    QString DeflectionNotPossibleText;
 
     // --- bearing pressure (per support; axis 1 forces in z, 2 in y)
     common::Array<double, 1> BearingLengths;               // [cm]
@@ -99,7 +100,8 @@ struct DesignResults {
     // --- vibration
     double VibrationMaxDeflection = 0; // [mm]
     double VibrationEta = 0;
-    bool VibrationNotPossible = false; // E0,mean not above 0
+    bool VibrationNotPossible = false; // E0,mean or the section not above 0
+    QString VibrationNotPossibleText;
 
     // Lines 1 "Biegung" to 6 "Brandbemessung"; index 0 unused.
     std::array<ResultLine, 7> Lines;

@@ -118,8 +118,10 @@ struct Model {
     std::int16_t ServiceClass = 1;
     std::int16_t LoadDurationClass = 2;
     std::int16_t ImposedLoadCategory = 1;
-    std::int16_t DeflLimitQInst = 3;
-    std::int16_t DeflLimitNetFin = 2;
+    // Limits l/(100 n): the dialog offers n = 1 to 5; the first two hold
+    // any value a file brings.
+    double DeflLimitQInst = 3;
+    double DeflLimitNetFin = 2;
     std::int16_t DeflLimitFin = 2;
     bool CantileverPositiveOnly = true;
     bool CantileverDoubleLimit = true;

@@ -48,11 +48,11 @@ QString combinationTail(const Model& m, int combination, bool accidental)
            (accidental ? QStringLiteral(" --> außergew. LFK") : QString());
 }
 
-QString limitText(int n, const char* text, const char* tail)
+QString limitText(double n, const char* text, const char* tail)
 {
-    if (n < 1 || n > 5)
+    if (n < 1 || n > 5 || n != std::floor(n))
         return QString();
-    return QString::fromUtf8(text) + QString::number(100 * n) + QString::fromUtf8(tail);
+    return QString::fromUtf8(text) + QString::number(100 * int(n)) + QString::fromUtf8(tail);
 }
 
 } // namespace
@@ -228,7 +228,7 @@ void printChecks(TimberPrintout& p, Axes axes, double& y)
                   shear);
     y += 4;
     if (d.DeflectionNotPossible)
-        note(kDeflectionNotPossible);
+        note(d.DeflectionNotPossibleText);
     else
         checkLine(c, y, QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection,
                   shownCutUtilisation(d.EtaDeflection), QStringLiteral(" > 1,00 !!!!!!"), QString());

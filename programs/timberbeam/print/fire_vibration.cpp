@@ -123,7 +123,7 @@ ChapterLine vibrationResult(const Model& m)
     const DesignResults& d = m.Design;
     // The verdict follows the unrounded utilisation: 6,05 mm fails.
     if (d.VibrationNotPossible)
-        return {kVibrationNotPossible, true};
+        return {d.VibrationNotPossibleText, true};
     const QString w = QStringLiteral("max.Durchbiegung = ") + F(d.VibrationMaxDeflection, "0.00");
     if (d.VibrationEta > 1)
         return {w + QStringLiteral(" mm > 6 mm --> unzulässig !!!"), true};

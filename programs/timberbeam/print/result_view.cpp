@@ -561,9 +561,9 @@ void designParameters(W& w, const Model& m)
         line(QStringLiteral("--> fm,d wird für BSH mit h<=600 mm erhöht!"));
     if (m.KertoFmReduction && m.MaterialIndex >= 27 && m.MaterialIndex <= 28)
         line(QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!"));
-    auto limit = [&](int n, const char* text, const char* tail) {
-        if (n >= 1 && n <= 5)
-            w << QString::fromUtf8(text) + QString::number(100 * n) + QString::fromUtf8(tail);
+    auto limit = [&](double n, const char* text, const char* tail) {
+        if (n >= 1 && n <= 5 && n == std::floor(n))
+            w << QString::fromUtf8(text) + QString::number(100 * int(n)) + QString::fromUtf8(tail);
         w.br();
     };
     limit(m.DeflLimitQInst, "--> zul.wQ,inst = l/", " (seltene Bemessungssituation)");
@@ -652,7 +652,7 @@ void reportChecks(W& w, const Model& m)
         etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
                 yCase ? ty : both ? tz + ty : tz);
     if (d.DeflectionNotPossible)
-        note(kDeflectionNotPossible);
+        note(d.DeflectionNotPossibleText);
     else
         etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
                 QStringLiteral(" > 1,00 !!!!!!"), QString());

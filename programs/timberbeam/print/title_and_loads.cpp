@@ -140,12 +140,12 @@ void PrintTitleAndSystem(TimberPrintout& p)
         p.BlockY += 5 * n + 5;
         p.PrintY = p.BlockY;
         if (!m.PrintPicturePath.isEmpty()) {
-            const beams::PrintPicturePlace place
-                = beams::placePrintPicture(p.BlockY, m.PrintPictureWidth, m.PrintPictureHeight.num(), [&] {
-                      p.finishPage();
-                      p.PrintPageFrame();
-                      p.PrintY = common::PageFlow::BodyTop;
-                  });
+            const beams::PrintPicturePlace place = beams::placePrintPicture(
+                p.BlockY, m.PrintPictureWidth, m.PrintPictureHeight.num(), c.ScaleWidth(), c.ScaleHeight(), [&] {
+                    p.finishPage();
+                    p.PrintPageFrame();
+                    p.PrintY = common::PageFlow::BodyTop;
+                });
             p.BlockY = place.top;
             const double w = place.width;
             const double h = place.height;

@@ -667,6 +667,93 @@ TEST_F(Checks, AServiceClassWidthOrKc90ACheckCannotTakeSaysSo)
     }
 }
 
+// A section side, gamma M or a deflection limit n of l/(100 n) not above 0,
+// as a file may hold them: each check that needs the value says that it
+// cannot be made, never eta 0 or a negative eta as passed; the others keep
+// the reference beam's values by hand (bending 0,5113; wfin - wG,inst =
+// 0,6 x 0,21921 + 1,18 x 0,43841 = 0,64885 cm against l/200 = 2 cm).
+TEST_F(Checks, ChecksWithoutASectionGammaMOrLimitAboveZeroAreNotPossible)
+{
+    const double bending = 870.0 / 1152 / (2.4 * 0.8 / 1.3), netFin = 0.64885 / 2;
+    struct Case {
+        const char* name;
+        void (*set)(Model&);
+        const char* why;
+        bool bending, shear, bearing, deflection; // made
+    };
+    const Case cases[] = {
+        {"h 0", [](Model& m) { m.SectionHeight = 0; }, "h <= 0", false, false, false, false},
+        {"b -12", [](Model& m) { m.SectionWidth = -12; }, "b <= 0", false, false, false, false},
+        {"gamma M 0", [](Model& m) { m.MaterialFactor = 0; }, "gammaM <= 0", false, false, false, true},
+        {"gamma M -1,3", [](Model& m) { m.MaterialFactor = -1.3; }, "gammaM <= 0", false, false, false, true},
+        {"wQ,inst l/0", [](Model& m) { m.DeflLimitQInst = 0; }, "Durchbiegungsgrenze <= 0", true, true, true, false},
+        {"wfin l/-100", [](Model& m) { m.DeflLimitFin = -1; }, "Durchbiegungsgrenze <= 0", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = referenceBeam();
+        c.set(m);
+        analyseAndDesign(m);
+        const DesignResults& d = m.Design;
+        const QString note
+            = QStringLiteral(" kein Nachweis möglich (") + QString::fromUtf8(c.why) + QStringLiteral(") !");
+        const struct {
+            int line;
+            const char* check;
+            bool made, notPossible;
+        } lines[] = {{1, "Biegung:", c.bending, d.BendingNotPossible},
+                     {2, "Schub (Querkraft):", c.shear, d.ShearNotPossible},
+                     {3, "Pressung:", c.bearing, d.BearingNotPossible},
+                     {4, "Durchbiegung:", c.deflection, d.DeflectionNotPossible}};
+        for (const auto& l : lines) {
+            EXPECT_EQ(l.notPossible, !l.made) << l.check;
+            if (!l.made) {
+                EXPECT_EQ(d.Lines[std::size_t(l.line)].text, QString::fromUtf8(l.check) + note);
+                EXPECT_TRUE(d.Lines[std::size_t(l.line)].failed);
+            }
+        }
+        if (c.bending) {
+            EXPECT_NEAR(d.EtaBending, bending, 1e-4);
+        }
+        if (c.deflection) {
+            EXPECT_NEAR(d.EtaWNetFinSpans, netFin, 1e-4);
+        }
+    }
+    // The printed and shown lines say the same.
+    Model m = referenceBeam();
+    m.DeflLimitNetFin = -2;
+    analyseAndDesign(m);
+    EXPECT_EQ(m.Design.DeflectionNotPossibleText,
+              QStringLiteral("Durchbiegung: kein Nachweis möglich (Durchbiegungsgrenze <= 0) !"));
+}
+
+// A limit n the dialog does not offer, as a file may hold it, is l/(100 n):
+// wfin - wG,inst = 0,64885 cm against 400 / 600 = 0,66667 cm and 400 / 250 =
+// 1,6 cm.
+TEST_F(Checks, ADeflectionLimitBeyondTheListIsLOver100N)
+{
+    for (const auto& [n, eta] : {std::pair{6.0, 0.64885 / (400.0 / 600)}, std::pair{2.5, 0.64885 / 1.6}}) {
+        SCOPED_TRACE(n);
+        Model m = referenceBeam();
+        m.DeflLimitNetFin = n;
+        analyseAndDesign(m);
+        EXPECT_FALSE(m.Design.DeflectionNotPossible);
+        EXPECT_NEAR(m.Design.EtaWNetFinSpans, eta, 1e-4);
+        EXPECT_NEAR(m.Design.LimitWNetFin(3), 400 / (100 * n), 1e-9);
+    }
+}
+
+// Two negative sides give EI above 0: the check is still not made.
+TEST_F(Checks, VibrationWithoutASectionIsNotPossible)
+{
+    Model m = referenceBeam(-12, -24);
+    m.VibrationCheck = true;
+    analyseAndDesign(m);
+    EXPECT_TRUE(m.Design.VibrationNotPossible);
+    EXPECT_EQ(m.Design.Lines[5].text, QStringLiteral("Schwingung: kein Nachweis möglich (b <= 0) !"));
+    EXPECT_TRUE(m.Design.Lines[5].failed);
+}
+
 TEST_F(Checks, VibrationWithoutAStiffnessAboveZeroIsNotPossible)
 {
     Model m = referenceBeam();

@@ -258,12 +258,12 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
 }
 
 // A picture that does not fit below the remarks (at 160) goes to the next
-// page at 45 mm; one of the dialog's largest height, 240 mm, would end at
-// 285, under the footer box at 274: it is scaled by (272 - 45) / 240 =
-// 0,94583 to end at 272, its 50 mm width to 47,29 mm. One wider than the
-// 175 mm from x 20 to the frame at 195 is scaled to that width: 300 x 100
-// prints 175 x 58,33; 171 wide fits as it is. A negative size is printed at
-// its magnitude, downwards from the picture's place.
+// page at 45 mm; one of the dialog's largest height, 240 mm, ends at 285,
+// inside the printable 287 of the recording page, and prints whole. One 250
+// tall would end at 295: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
+// width to 48,4 mm. A picture 180 wide ends at the printable right edge 200
+// and fits; 300 x 100 is scaled by 180 / 300 to 180 x 60. A negative size is
+// printed at its magnitude, downwards from the picture's place.
 TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
 {
     struct Case {
@@ -273,11 +273,9 @@ TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
         double top, bottom, drawnWidth;
     };
     const Case cases[] = {
-        {"110 tall", 50, 110, 2, 45, 155, 50},
-        {"240 tall", 50, 240, 2, 45, 272, 50 * 227.0 / 240},
-        {"300 wide", 300, 100, 1, 160, 160 + 100 * 175.0 / 300, 175},
-        {"171 wide", 171, 10, 1, 160, 170, 171},
-        {"negative", -80, -40, 1, 160, 200, 80},
+        {"110 tall", 50, 110, 2, 45, 155, 50},   {"240 tall", 50, 240, 2, 45, 285, 50},
+        {"250 tall", 50, 250, 2, 45, 287, 48.4}, {"300 wide", 300, 100, 1, 160, 220, 180},
+        {"180 wide", 180, 10, 1, 160, 170, 180}, {"negative", -80, -40, 1, 160, 200, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -543,6 +541,33 @@ TEST_F(PrintDialog, SnowRowsOfTheDesignParameters)
     }
 }
 
+// Only the limits the dialog offers, l/100 to l/500, have a text; any other
+// n a file holds leaves its row empty, and the rows below keep their place.
+TEST_F(PrintDialog, DeflectionLimitsBeyondTheListLeaveAnEmptyRow)
+{
+    fourMetreBeam();
+    const QString fin = QStringLiteral("zul.wfin = l/200 (quasi-ständige Bemessungssituation)");
+    double finY[2] = {};
+    for (const bool beyond : {false, true}) {
+        SCOPED_TRACE(beyond);
+        model.DeflLimitQInst = beyond ? 2.5 : 3;
+        model.DeflLimitNetFin = beyond ? 6 : 2;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const bool listed = !beyond;
+        EXPECT_EQ(text(page, QStringLiteral("zul.wQ,inst = l/300 (seltene Bemessungssituation)")) != nullptr, listed);
+        EXPECT_EQ(text(page, QStringLiteral("zul.(wfin - wG,inst) = l/200 (seltene Bemessungssituation)")) != nullptr,
+                  listed);
+        for (const auto& q : page.primitives())
+            EXPECT_FALSE(q.text.startsWith(QStringLiteral("zul.wQ,inst")) && beyond) << q.text.toStdString();
+        const auto* f = text(page, fin);
+        ASSERT_NE(f, nullptr);
+        finY[beyond] = f->p1.y();
+    }
+    EXPECT_DOUBLE_EQ(finY[1], finY[0]);
+}
+
 TEST_F(PrintDialog, FailingChecksPrintBold)
 {
     fourMetreBeam();
@@ -584,16 +609,33 @@ TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
         std::vector<const char*> made; // beginnings of eta lines
     };
     const Case cases[] = {
-        {"NKL 4", [](Model& m) { m.ServiceClass = 4; },
+        {"NKL 4",
+         [](Model& m) { m.ServiceClass = 4; },
          {"Biegung: kein Nachweis möglich (NKL 4) !", "Schub (Querkraft): kein Nachweis möglich (NKL 4) !",
           "Pressung: kein Nachweis möglich (NKL 4) !"},
          {"Durchbiegung:  max.eta = "}},
-        {"width -10 at support 2", [](Model& m) { m.SupportWidths(2) = -10; },
+        {"width -10 at support 2",
+         [](Model& m) { m.SupportWidths(2) = -10; },
          {"Pressung: kein Nachweis möglich (Auflagerbreite < 0, Lager 2) !"},
          {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = ", "Durchbiegung:  max.eta = "}},
-        {"kc,90 -1 at support 1", [](Model& m) { m.SupportKc90(1) = -1; },
+        {"kc,90 -1 at support 1",
+         [](Model& m) { m.SupportKc90(1) = -1; },
          {"Pressung: kein Nachweis möglich (kc,90 <= 0, Lager 1) !"},
          {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00", "Durchbiegung:  max.eta = "}},
+        {"h 0",
+         [](Model& m) { m.SectionHeight = 0; },
+         {"Biegung: kein Nachweis möglich (h <= 0) !", "Schub (Querkraft): kein Nachweis möglich (h <= 0) !",
+          "Pressung: kein Nachweis möglich (h <= 0) !", "Durchbiegung: kein Nachweis möglich (h <= 0) !"},
+         {}},
+        {"gamma M 0",
+         [](Model& m) { m.MaterialFactor = 0; },
+         {"Biegung: kein Nachweis möglich (gammaM <= 0) !", "Schub (Querkraft): kein Nachweis möglich (gammaM <= 0) !",
+          "Pressung: kein Nachweis möglich (gammaM <= 0) !"},
+         {"Durchbiegung:  max.eta = "}},
+        {"wfin limit 0",
+         [](Model& m) { m.DeflLimitFin = 0; },
+         {"Durchbiegung: kein Nachweis möglich (Durchbiegungsgrenze <= 0) !"},
+         {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -619,7 +661,10 @@ TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
                 << e;
             EXPECT_TRUE(view.contains(QLatin1Char('\n') + start)) << e;
         }
-        EXPECT_FALSE(view.contains(QStringLiteral("Auflagerpressung:  max.eta")));
+        const bool bearingNote = std::any_of(c.notes.begin(), c.notes.end(), [](const char* n) {
+            return QString::fromUtf8(n).startsWith(QStringLiteral("Pressung:"));
+        });
+        EXPECT_EQ(view.contains(QStringLiteral("Auflagerpressung:  max.eta")), !bearingNote);
     }
 }
 
