@@ -754,10 +754,10 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
         EXPECT_TRUE(d->Command1->isEnabled());
         EXPECT_TRUE(d->Command2->isEnabled());
         ASSERT_TRUE(d->Command3->isEnabled());
-        // 32767 + 1 - 1 leaves 16 bits on the first page already: the
-        // counter keeps what it held.
+        // Page 1 is 32767 and kept; page 2 (32768) leaves 16 bits and the
+        // counter keeps page 1.
         if (!folder) {
-            EXPECT_EQ(counter(), "32766");
+            EXPECT_EQ(counter(), "32767");
         }
         d->Command3->click();
         EXPECT_EQ(page.documentsKilled(), 1);
@@ -768,8 +768,8 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
     }
 
     // The last page of a job that starts at 32767 is beyond the counter: it
-    // is not written, without a word of its own, the counter keeps what it
-    // held and the footer tells its caller.
+    // is not written, without a word of its own, the counter keeps page 1
+    // (32767, closed at the first break) and the footer tells its caller.
     pageNumbers(32767);
     QFile counter(file(common::kPageCounterFile));
     ASSERT_TRUE(counter.open(QIODevice::WriteOnly));
@@ -782,7 +782,7 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
     r.newPage();
     EXPECT_FALSE(r.PrintPageFooter());
     EXPECT_FALSE(r.counterFailed());
-    EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 14);
+    EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 32767);
     EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));
     EXPECT_FALSE(more.texts(2).join(QString()).contains(QStringLiteral("Seite")));
 }
