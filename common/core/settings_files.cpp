@@ -348,25 +348,27 @@ std::int16_t SettingsFiles::readLastPageNumber()
     return n;
 }
 
-bool SettingsFiles::lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last)
+bool SettingsFiles::lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last, PageSum sum)
 {
-    // The sum overflows as soon as first page + page count leaves 16 bits,
-    // before the 1 is taken off.
-    const long long sum = static_cast<long long>(firstPage) + pageCount;
-    if (sum < -32768 || sum > 32767 || sum - 1 < -32768)
+    // Stepwise the sum overflows as soon as first page + page count leaves
+    // 16 bits, before the 1 is taken off.
+    const long long total = static_cast<long long>(firstPage) + pageCount;
+    if (sum == PageSum::Stepwise && (total < -32768 || total > 32767))
         return false;
-    last = std::int16_t(sum - 1);
+    if (total - 1 < -32768 || total - 1 > 32767)
+        return false;
+    last = std::int16_t(total - 1);
     return true;
 }
 
-bool SettingsFiles::updatePageCounter(const SuiteSettings& s, int pageCount)
+bool SettingsFiles::updatePageCounter(const SuiteSettings& s, int pageCount, PageSum sum)
 {
     if (s.print.PrintPageNumbers == 0 || s.header.PageSubNumberStart != 0)
         return false;
     // A last page beyond 16 bits is no number the file can hold: the file
     // keeps the counter of the printout before.
     std::int16_t last = 0;
-    if (!lastPageNumber(s.print.FirstPageNumber, pageCount, last))
+    if (!lastPageNumber(s.print.FirstPageNumber, pageCount, last, sum))
         return false;
     TextWriter w;
     w.record({Field::int16(last)});

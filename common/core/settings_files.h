@@ -189,14 +189,19 @@ public:
 
     // "DSeite.dat": 0 when missing or not read.
     static std::int16_t readLastPageNumber();
+    // How first page + page count - 1 is worked out: in 16 bits step by
+    // step (first page + page count must fit before the 1 comes off), or by
+    // value (only the page number itself must fit).
+    enum class PageSum { Stepwise, ByValue };
     // After a printout of pageCount pages: keeps the number of its last page
     // when page numbers were printed without a sub-number and that number
     // is a 16-bit value. Returns true when the file was written.
-    bool updatePageCounter(const SuiteSettings& s, int pageCount);
-    // The last page of a printout, first page + page count - 1, worked out
-    // in 16 bits step by step: false when a step leaves them, so the counter
-    // is not written.
-    static bool lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last);
+    bool updatePageCounter(const SuiteSettings& s, int pageCount, PageSum sum = PageSum::Stepwise);
+    // The last page of a printout, first page + page count - 1: false when
+    // it leaves 16 bits (stepwise: when a step does), so the counter is not
+    // written.
+    static bool lastPageNumber(std::int16_t firstPage, int pageCount, std::int16_t& last,
+                               PageSum sum = PageSum::Stepwise);
 
     // The start-up hand-off: reads "Posdat.dat" into CurrentFileName; when it
     // names a file, empties the hand-off file, passes the path to

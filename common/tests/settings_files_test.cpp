@@ -452,16 +452,30 @@ TEST(SettingsFiles, PageCounterRule)
     s.print.FirstPageNumber = 32767;
     EXPECT_FALSE(files.updatePageCounter(s, 4));
     EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
-    // The sum overflows at first page + page count, before the 1 comes off:
-    // 32765 over 2 pages writes 32766, over 3 pages (32768) nothing.
-    s.print.FirstPageNumber = 32765;
-    EXPECT_TRUE(files.updatePageCounter(s, 2));
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
-    EXPECT_FALSE(files.updatePageCounter(s, 3));
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
-    s.print.FirstPageNumber = 32767;
-    EXPECT_FALSE(files.updatePageCounter(s, 1));
-    EXPECT_EQ(SettingsFiles::readLastPageNumber(), 32766);
+    // Stepwise the sum overflows at first page + page count, before the 1
+    // comes off; by value only the last page number itself must fit.
+    using Sum = SettingsFiles::PageSum;
+    struct Case {
+        Sum sum;
+        int first, pages;
+        int stored; // 0: not written, the counter stays 14
+    };
+    const Case cases[] = {
+        {Sum::Stepwise, 32765, 2, 32766}, {Sum::Stepwise, 32765, 3, 0},     {Sum::Stepwise, 32767, 1, 0},
+        {Sum::Stepwise, -32768, 1, -32768}, {Sum::ByValue, 32765, 3, 32767}, {Sum::ByValue, 32767, 1, 32767},
+        {Sum::ByValue, 32766, 2, 32767},    {Sum::ByValue, 32766, 3, 0},     {Sum::ByValue, 32767, 2, 0},
+        {Sum::ByValue, -32768, 1, -32768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sum == Sum::ByValue ? "by value" : "stepwise") + " from " + std::to_string(c.first)
+                     + " over " + std::to_string(c.pages));
+        writeSettingsFile(common::kPageCounterFile, "14\r\n");
+        s.print.FirstPageNumber = std::int16_t(c.first);
+        std::int16_t last = 0;
+        EXPECT_EQ(SettingsFiles::lastPageNumber(s.print.FirstPageNumber, c.pages, last, c.sum), c.stored != 0);
+        EXPECT_EQ(files.updatePageCounter(s, c.pages, c.sum), c.stored != 0);
+        EXPECT_EQ(SettingsFiles::readLastPageNumber(), c.stored != 0 ? c.stored : 14);
+    }
 }
 
 TEST(SettingsFiles, PageMarks)

@@ -122,9 +122,10 @@ bool PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& file
             return true;
         }
         // A last page beyond 16 bits leaves the counter as it was on purpose.
+        const auto sum = style.counterByValue ? SettingsFiles::PageSum::ByValue : SettingsFiles::PageSum::Stepwise;
         std::int16_t last = 0;
-        if (SettingsFiles::lastPageNumber(s.print.FirstPageNumber, c.Page(), last))
-            return files.updatePageCounter(s, c.Page());
+        if (SettingsFiles::lastPageNumber(s.print.FirstPageNumber, c.Page(), last, sum))
+            return files.updatePageCounter(s, c.Page(), sum);
     }
     return true;
 }
@@ -182,7 +183,10 @@ bool ReportPageFrame::footer()
             if (first < -32768 || last < -32768 || last > 32767)
                 return;
             n = std::int16_t(last);
-        } else if (!SettingsFiles::lastPageNumber(s.print.FirstPageNumber, page, n)) {
+        } else if (!SettingsFiles::lastPageNumber(s.print.FirstPageNumber, page, n,
+                                                  counterSum_ == CounterSum::ByValue
+                                                      ? SettingsFiles::PageSum::ByValue
+                                                      : SettingsFiles::PageSum::Stepwise)) {
             return;
         }
         TextWriter w;

@@ -28,6 +28,9 @@ struct PageFrameStyle {
     // Called by the footer on a numbered page without sub-number; empty:
     // the page counter file "DSeite.dat" is written.
     std::function<void(int page)> updateCounter;
+    // The counter "DSeite.dat" is the last page number as long as that
+    // number fits 16 bits, not only while first page + page does.
+    bool counterByValue = false;
     // The footer keeps the face, italic and underline the page has, setting
     // only 8 pt bold; otherwise it prints in Arial.
     bool footerInCurrentFace = false;
@@ -67,8 +70,9 @@ public:
     enum class LogoRule { OnlyTrue, AnyNonZero };
     // How the 16-bit page counter is worked out: first page + page, then
     // - 1 (a first page of 32767 leaves 16 bits at once), or first page - 1,
-    // then + page (a first page of 32767 stores 32767).
-    enum class CounterSum { FirstPlusPage, FirstLessOneThenPage };
+    // then + page (a first page of 32767 stores 32767), or by the page
+    // number's value alone (stored whenever it fits).
+    enum class CounterSum { FirstPlusPage, FirstLessOneThenPage, ByValue };
     ReportPageFrame(platform::PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
                     LogoRule logoRule, CounterSum counterSum = CounterSum::FirstPlusPage);
     void header();

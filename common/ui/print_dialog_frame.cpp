@@ -301,10 +301,9 @@ void PrintDialogFrame::clearSuffix()
     Text200->clear();
 }
 
-void PrintDialogFrame::loadPageNumbersAfterLast(SuiteSettings& s, bool numbered, bool capped)
+void PrintDialogFrame::loadPageNumbersAfterLast(SuiteSettings& s, bool numbered)
 {
-    const double next = pageAfterLastPrinted(s);
-    Textbox1->setValue(capped ? std::min(next, 32767.0) : next);
+    Textbox1->setValue(pageAfterLastPrinted(s));
     Check12->setChecked(numbered);
     if (numbered)
         clearSuffix();

@@ -188,9 +188,10 @@ protected:
     static double pageAfterLastPrinted(SuiteSettings& s);
     // With numbers on: suffix 0 and no index.
     void clearSuffix();
-    // The start page after the page counter (at most 32767 where capped),
-    // numbering on or off, with its suffix cleared when on.
-    void loadPageNumbersAfterLast(SuiteSettings& s, bool numbered, bool capped);
+    // The start page after the page counter (32768 after a counter of 32767,
+    // for the range check at OK to refuse), numbering on or off, with its
+    // suffix cleared when on.
+    void loadPageNumbersAfterLast(SuiteSettings& s, bool numbered);
     // Numbering off unless the settings print page numbers by default.
     void pageNumbersOffUnlessDefault(const SuiteSettings& s);
 

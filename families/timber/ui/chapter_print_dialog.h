@@ -49,7 +49,7 @@ protected:
         offerChapter(Check1_8, PreliminaryRemarkCount != 0);
         Check2->setChecked(true);
 
-        loadPageNumbersAfterLast(s, numbered, true);
+        loadPageNumbersAfterLast(s, numbered);
         // A default switches its box off only at False or when not set: -1
         // or 1, as "Bset.dat" may hold it, leaves the box as it is.
         if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {

@@ -44,6 +44,7 @@ const common::PageFrameStyle& pageFrameStyle()
         common::PageFrameStyle s;
         s.programLine = QStringLiteral("Crackel 3.3");
         s.onlyListedTemplates = true;
+        s.counterByValue = true;
         return s;
     }();
     return style;

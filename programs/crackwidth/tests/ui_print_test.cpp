@@ -391,6 +391,15 @@ TEST(PageFrame, TemplatesAndPageMarks)
     printResultPage(third, st, logo, files);
     EXPECT_EQ(third.findText(QStringLiteral("Blatt")), nullptr);
     EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
+
+    // The one page of a printout from 32767 is page 32767, a 16-bit number:
+    // printed and kept.
+    st.suite.print.PrintPageNumbers = -1;
+    st.suite.print.FirstPageNumber = 32767;
+    RecordingCanvas fourth = RecordingCanvas::printerPage();
+    printResultPage(fourth, st, logo, files);
+    expectAt(fourth, QStringLiteral("Blatt 32767"), 170, 6);
+    EXPECT_EQ(readAll(counterFile()), QByteArray("32767\r\n"));
 }
 
 // A template index outside 0 to 5 (only a hand-made settings file holds one)

@@ -42,7 +42,7 @@ void arial(PagedCanvas& c, double size, bool bold = false, bool underline = fals
 
 common::PageFrameStyle frameStyle(const common::SuiteSettings& s)
 {
-    return common::numberedPageFrame(QStringLiteral("Brickora 3.1"), s);
+    return common::numberedPageFrame(QStringLiteral("Brickora 3.1"), s, common::SettingsFiles::PageSum::Stepwise);
 }
 
 void pageBreak(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo)

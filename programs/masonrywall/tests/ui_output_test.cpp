@@ -268,6 +268,35 @@ TEST(PageFrame, PageNumbersCountFromTheFirstNumberAt175)
     EXPECT_EQ(third->p1, QPointF(175, 6));
     EXPECT_NE(exactText(c, QStringLiteral("Seite 7"), 1), nullptr);
 
+    // First page + page is worked out in 16 bits before the 1 comes off: a
+    // page where that sum passes 32767 carries no number.
+    struct Case {
+        int first;
+        QString page1, page2; // empty: no number on that page
+    };
+    const Case cases[] = {
+        {32765, QStringLiteral("Seite 32765"), QStringLiteral("Seite 32766")},
+        {32766, QStringLiteral("Seite 32766"), QString()},
+        {32767, QString(), QString()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        s.print.FirstPageNumber = std::int16_t(k.first);
+        RecordingCanvas high = RecordingCanvas::printerPage();
+        Kopfdruck(high, s, QImage());
+        high.NewPage();
+        Kopfdruck(high, s, QImage());
+        for (int page : {1, 2}) {
+            const QString& want = page == 1 ? k.page1 : k.page2;
+            const QString all = high.texts(page).join(QLatin1Char('|'));
+            if (want.isEmpty())
+                EXPECT_FALSE(all.contains(QStringLiteral("Seite"))) << page << ": " << all.toStdString();
+            else
+                EXPECT_NE(exactText(high, want, page), nullptr) << page;
+        }
+    }
+    s.print.FirstPageNumber = 7;
+
     // The drawing page never carries one.
     RecordingCanvas drawing = RecordingCanvas::printerPage();
     PrintDrawingPage(drawing, s, PrintPictures{QImage(20, 20, QImage::Format_RGB32), QImage(), QImage()});

@@ -60,7 +60,7 @@ void PrintDialog::Form_Load()
     for (int i : {0, 1, 3})
         Check1[std::size_t(i)]->setChecked(true);
 
-    loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1, false);
+    loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1);
     pageNumbersOffUnlessDefault(s);
     if (in.HingeCount != 0) {
         Check1[6]->setEnabled(true);

@@ -131,7 +131,7 @@ void Form6::Form_Load()
         Check1[7]->setEnabled(false);
     }
 
-    loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1, false);
+    loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1);
     pageNumbersOffUnlessDefault(s);
     if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
         for (platform::CheckBox* b : {Check2, Check1[5], Check1[10]})

@@ -49,7 +49,7 @@ ReportOptions Form6::options() const
 void Form6::Command1_Click()
 {
     // The page boxes become whole page values, halves to the even one.
-    if (!startCommand(st_.suite, false, true))
+    if (!startCommand(st_.suite, true, true))
         return;
     st_.PrintPageNumbers = Check12->isChecked();
     const ReportOptions opt = options();

@@ -22,7 +22,8 @@ constexpr platform::ColorValue kBlack = 0x000000;
 DiaphragmReport::DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo,
                                  QString programLine)
     : timber::ReportPages(printer, state.suite, std::move(logo), std::move(programLine),
-                          common::ReportPageFrame::LogoRule::OnlyTrue, PrintY)
+                          common::ReportPageFrame::LogoRule::OnlyTrue, PrintY,
+                          common::ReportPageFrame::CounterSum::ByValue)
     , st(state)
     , m(state.model)
 {

@@ -714,6 +714,33 @@ TEST_F(Report, StartPageBelowOneFromTheCounterPrintsAsProposed)
     EXPECT_EQ(counter(), QByteArray::number(-4 + pages - 1));
 }
 
+// A counter at the top of 16 bits proposes the page after it, 32768, which
+// is no page value: OK refuses it before the printer is chosen.
+TEST_F(Report, ACounterAtTheTopProposesThePageAfterItAndOkRefusesIt)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "32767\r\n");
+    Form6* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Textbox1->value(), 32768);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(
+        QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 betragen !"),
+        QStringLiteral("Hinweis"));
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(page.primitives().isEmpty());
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_NE(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    d->Command2_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+}
+
 // Page numbers stay in 16 bits: the start box takes no more than 32767. A
 // counter that cannot be written (a folder in its place, named once), or a
 // page past 16 bits, lets the page breaks go on but ends the run at the last
@@ -754,10 +781,10 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
         EXPECT_TRUE(d->Command1->isEnabled());
         EXPECT_TRUE(d->Command2->isEnabled());
         ASSERT_TRUE(d->Command3->isEnabled());
-        // 32767 + 1 - 1 leaves 16 bits on the first page already: the
-        // counter keeps what it held.
+        // Page 1 is 32767 and kept; page 2 (32768) leaves 16 bits and the
+        // counter keeps page 1.
         if (!folder) {
-            EXPECT_EQ(counter(), "32766");
+            EXPECT_EQ(counter(), "32767");
         }
         d->Command3->click();
         EXPECT_EQ(page.documentsKilled(), 1);
@@ -768,8 +795,8 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
     }
 
     // The last page of a job that starts at 32767 is beyond the counter: it
-    // is not written, without a word of its own, the counter keeps what it
-    // held and the footer tells its caller.
+    // is not written, without a word of its own, the counter keeps page 1
+    // (32767, closed at the first break) and the footer tells its caller.
     pageNumbers(32767);
     QFile counter(file(common::kPageCounterFile));
     ASSERT_TRUE(counter.open(QIODevice::WriteOnly));
@@ -782,7 +809,7 @@ TEST_F(Report, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
     r.newPage();
     EXPECT_FALSE(r.PrintPageFooter());
     EXPECT_FALSE(r.counterFailed());
-    EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 14);
+    EXPECT_EQ(common::SettingsFiles::readLastPageNumber(), 32767);
     EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));
     EXPECT_FALSE(more.texts(2).join(QString()).contains(QStringLiteral("Seite")));
 }

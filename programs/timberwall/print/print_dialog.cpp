@@ -56,7 +56,7 @@ void Form6::applyOptions(WallReport& r) const
 void Form6::Command1_Click()
 {
     // The page boxes become whole page values, halves to the even one.
-    if (!startCommand(st_.suite, false, true))
+    if (!startCommand(st_.suite, true, true))
         return;
     st_.PrintPageNumbers = Check12->isChecked();
 

@@ -42,6 +42,33 @@ TEST_F(Report, CaptionAfterACancelledSetUpOrNoPrinter)
     }
 }
 
+// A counter at the top of 16 bits proposes the page after it, 32768, which
+// is no page value: OK refuses it before the printer is chosen.
+TEST_F(Report, ACounterAtTheTopProposesThePageAfterItAndOkRefusesIt)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "32767\r\n");
+    Form6* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Textbox1->value(), 32768);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(
+        QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix darf höchstens 32767 betragen !"),
+        QStringLiteral("Hinweis"));
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(page.primitives().isEmpty());
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_NE(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    d->Command2_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+}
+
 TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
 {
     state.suite.header.PrintPageNumbersByDefault = common::Cell(true);

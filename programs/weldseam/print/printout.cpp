@@ -46,6 +46,7 @@ common::PageFrameStyle frameStyle(const common::SuiteSettings& s)
 {
     common::PageFrameStyle style;
     style.programLine = kProgramLine;
+    style.counterByValue = true;
     style.pageMark = [&s](int page) {
         // A number beyond the 16-bit range of the page values is left out.
         const int main = int(s.print.FirstPageNumber) + (s.header.PageSubNumberStart == 0 ? page - 1 : 0);
@@ -304,12 +305,13 @@ void PrintPageFrame(PrintState& p)
 
 bool PrintPageFooter(PrintState& p)
 {
-    // A last page past 16 bits is no number the counter can take: the footer
-    // fails there, before the file is touched.
+    // A page number past 16 bits is no number the counter can take: the
+    // footer fails there, before the file is touched.
     const common::SuiteSettings& s = p.suite;
     std::int16_t last = 0;
     if (s.print.PrintPageNumbers == -1 && s.header.PageSubNumberStart == 0
-        && !common::SettingsFiles::lastPageNumber(s.print.FirstPageNumber, p.page.Page(), last)) {
+        && !common::SettingsFiles::lastPageNumber(s.print.FirstPageNumber, p.page.Page(), last,
+                                                  common::SettingsFiles::PageSum::ByValue)) {
         common::PrintPageFooter(p.page, s, p.files, frameStyle(s));
         return false;
     }

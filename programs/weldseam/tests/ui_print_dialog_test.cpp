@@ -369,8 +369,8 @@ TEST_F(WeldPrintDialog, CounterThatCannotBeWrittenEndsTheRunAtTheLastFooter)
         settle();
         EXPECT_EQ(printer.documentsKilled(), 1);
         if (!folder) {
-            // Written at the first break; from the second on 32766 + page leaves 16 bits.
-            EXPECT_EQ(counter(), QStringLiteral("32766"));
+            // Page 2 is 32767 and kept; page 3 (32768) leaves 16 bits.
+            EXPECT_EQ(counter(), QStringLiteral("32767"));
             EXPECT_NE(printer.findText(QStringLiteral("Seite 32767")), nullptr);
             EXPECT_EQ(printer.findText(QStringLiteral("Seite 32768")), nullptr);
         }
