@@ -320,8 +320,12 @@ void PrintDialogFrame::pageNumbersOffUnlessDefault(const SuiteSettings& s)
 
 void PrintDialogFrame::Form_Unload(bool& cancel)
 {
-    if (!printing())
+    // A document a failed run left open goes with the dialog: the next
+    // print would otherwise draw its first page over the last page left.
+    if (!printing()) {
+        discardUnended();
         return;
+    }
     if (refuseCloseWhilePrinting)
         cancel = true;
     else if (forgetJobOnClose)
@@ -376,6 +380,9 @@ bool PrintDialogFrame::startCommand(SuiteSettings& s, bool checkRange, bool half
 
 platform::PagedCanvas* PrintDialogFrame::chooseOutput(platform::PrintSetup& setup)
 {
+    // The printer takes no new choice while a failed run's document is still
+    // open: it goes before the set-up, as it would before the next run.
+    discardUnended();
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
     if (setup.Cancelled()) {

@@ -431,6 +431,30 @@ TEST_F(PrintDialogFrame, FailedRunLeavesItsPagesForStop)
     }
 }
 
+// "Abbruch" after a failed run: the pages left open go with the dialog, so a
+// later print starts a document of its own.
+TEST_F(PrintDialogFrame, ClosingAfterAFailedRunDiscardsItsPages)
+{
+    for (const StoppableRun::Ending ending : {StoppableRun::Ending::Throws, StoppableRun::Ending::Unended}) {
+        SCOPED_TRACE(int(ending));
+        answerSetup(true);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        StoppableRun d;
+        d.target = &page;
+        d.ending = ending;
+        d.show();
+        platform::test::ScriptedMessages messages;
+        messages.expect(QString());
+        d.Command1->click();
+        ASSERT_TRUE(d.isLoaded());
+        EXPECT_EQ(page.documentsKilled(), 0);
+        d.Command2->click();
+        EXPECT_FALSE(d.isLoaded());
+        EXPECT_EQ(page.documentsKilled(), 1);
+        EXPECT_EQ(page.documentsEnded(), 0);
+    }
+}
+
 // OK again after a failed run, without "Druck stoppen": the pages left open
 // are discarded first, so the new run starts a document of its own on page 1
 // instead of drawing over the last page left.
