@@ -6,25 +6,15 @@
 #include "platform/core/file_save.h"
 #include "platform/core/windows1252.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace common {
 
 namespace {
 
-// Older versions saved a stamp of their data file in line 22: a whole
-// number in [2^47, 2^48), far from any load a column writes.
-constexpr long long kStampBase = 1LL << 47;
-
 // No column writes more than 26 short lines: the reader takes the file's
 // head and leaves the rest unread, whatever its size.
 constexpr qsizetype kMostBytes = 64 * 1024;
-
-bool isStamp(double v)
-{
-    return v >= double(kStampBase) && v < double(2 * kStampBase) && std::floor(v) == v;
-}
 
 // The header and the twenty loads of actions 1 to 4, then what follows
 // them: nothing, or an unused value and as many of the four impact loads as
@@ -39,20 +29,10 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
     rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::number(snowFlag, kAnyNumber, &asNumber)});
     t.AccidentalSnow = snowFlag == -1;
     t.snowFlagAsInteger = asNumber;
-    // No column carries a load of a stamp's size: a stamp read as a load
-    // was moved there by a value lost or added above it, in front of the
-    // twenty loads or behind them.
-    const auto load = [](double& v, bool impact) {
-        return F::number(v, kAnyNumber).plainOrEmpty().refuseIf([&v, impact] {
-            if (!isStamp(v))
-                return QString();
-            return QStringLiteral("Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb %1.")
-                .arg(impact ? QStringLiteral("steht ein Wert zu viel") : QStringLiteral("fehlt ein Wert"));
-        });
-    };
+    const auto load = [](double& v) { return F::number(v, kAnyNumber).plainOrEmpty(); };
     for (int a = 1; a <= 4; ++a)
         for (double& v : t.foot[a])
-            rec.read({load(v, false)});
+            rec.read({load(v)});
     if (rec.failed() || rec.atEnd())
         return;
     // Line 22: a value that is not used (an older version's stamp, say),
@@ -67,7 +47,7 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
                       &t.foot[6][LoadTransfer::My]}) {
         if (rec.endsEarlyHere() || rec.failed())
             return;
-        rec.read({load(*v, true)});
+        rec.read({load(*v)});
     }
 }
 

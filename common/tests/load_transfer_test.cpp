@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -196,58 +198,18 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         LoadTransferRead read;
         QString problem;
     } cases[] = {
-        // A value more: the stamp is read as an impact load.
-        {"1.5 written as 1,5", replaced(good, "\n1.5\r", "\n1,5\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
-        // The empty field behind the comma is a value of 0: the stamp moves
-        // one value down.
-        {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
-        // Every later value one line down: the stamp lands in line 23.
-        {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
-        // An older version saved a line end inside the position's text:
-        // every line named is the file's.
-        {"100 broken over two lines behind a text over two",
-         replaced(replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), "St\xfctze", "St\r\n\xfctze"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 24: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
-        // One byte changed into an LF or a lone CR: a value more.
-        {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
         {"a D exponent", replaced(good, "\n200\r\n", "\n2D2\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 7: „2D2“ ist keine Zahl.")},
         {"a comma lost in line 1", replaced(good, "\"S3\",", "\"S3\""), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: hinter dem Text „S3“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a comma lost before the flag", replaced(good, "\",#FALSE#", "\"#FALSE#"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: hinter dem Text „Stütze“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
-        {"two lines merged", replaced(good, "\n100\r\n1.5\r\n", "\n1001.5\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 21: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb fehlt ein "
-                        "Wert.")
-             .arg(QString::fromLatin1(stamp))},
-        {"a field too many in line 1", replaced(good, "#FALSE#", "#FALSE#,1"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
         {"a snow flag beyond 16 bits", replaced(good, "#FALSE#", "40000"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {"a snow flag with a point", replaced(good, "#FALSE#", "1.5"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: „1.5“ ist keine ganze Zahl.")},
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
-        {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(QString::fromLatin1(stamp))},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
         {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
@@ -271,6 +233,33 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
         EXPECT_EQ(problem, c.problem) << problem.toStdString();
         EXPECT_EQ(t.at(1, LoadTransfer::N), 42);
         EXPECT_EQ(t.PositionText, QStringLiteral("bleibt"));
+    }
+    // A value added or lost above the older stamp moves it among the loads,
+    // as it moves any value of a file without one: it is read as the load
+    // it now stands for.
+    const double stampValue = 211106232532992;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int action;
+        LoadTransfer::Component component;
+    } shifted[] = {
+        {"1.5 written as 1,5", replaced(good, "\n1.5\r", "\n1,5\r"), 5, LoadTransfer::Hy},
+        {"a comma behind line 4", replaced(good, "\n2.5\r", "\n2.5,\r"), 5, LoadTransfer::Hy},
+        {"100 broken over two lines", replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), 5, LoadTransfer::Hy},
+        {"100 broken over two lines behind a text over two",
+         replaced(replaced(good, "\n100\r\n", "\n10\r\n0\r\n"), "St\xfctze", "St\r\n\xfctze"), 5, LoadTransfer::Hy},
+        {"100 broken by an LF", replaced(good, "\n100\r\n", "\n10\n0\r\n"), 5, LoadTransfer::Hy},
+        {"a lone CR", replaced(good, "\n3.5\r\n", "\n3.5\r4.5\r\n"), 5, LoadTransfer::Hy},
+        {"a field too many in line 1", replaced(good, "#FALSE#", "#FALSE#,1"), 5, LoadTransfer::Hy},
+        {"two lines merged", replaced(good, "\n100\r\n1.5\r\n", "\n1001.5\r\n"), 4, LoadTransfer::Mz},
+    };
+    for (const auto& c : shifted) {
+        SCOPED_TRACE(c.what);
+        LoadTransfer t;
+        QString problem;
+        ASSERT_EQ(readLoadTransferBytes(c.bytes, t, &problem), LoadTransferRead::Complete) << problem.toStdString();
+        EXPECT_EQ(t.at(c.action, c.component), stampValue);
     }
     // The good file, and one written without a stamp (as timbercolumn's
     // older files are) with a value moved into line 22, which no impact
@@ -307,14 +296,21 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
             << problem.toStdString();
         EXPECT_EQ(noStamp.at(4, LoadTransfer::N), 400);
     }
-    // A load of any size is read as it stands; only a stamp at a load's
-    // place is refused.
-    {
+    // A load of any size is read as it stands, a whole number of an older
+    // stamp's size too (2^47, 2^48 - 1, and a single 2e14 as a column
+    // writes it), among the twenty loads and in the impact tail.
+    for (const auto& [text, value] :
+         {std::pair{"1E+15", 1e15}, std::pair{"140737488355328", 140737488355328.0},
+          std::pair{"281474976710655", 281474976710655.0}, std::pair{"200000000753664", 200000000753664.0}}) {
+        SCOPED_TRACE(text);
         LoadTransfer huge;
-        ASSERT_EQ(readLoadTransferBytes(replaced(good, "\n3.5\r\n", "\n1E+15\r\n"), huge, &problem),
-                  LoadTransferRead::Complete)
+        const QByteArray big(text);
+        ASSERT_EQ(
+            readLoadTransferBytes(replaced(good, "\n3.5\r\n", "\n" + big + "\r\n") + big + "\r\n", huge, &problem),
+            LoadTransferRead::Complete)
             << problem.toStdString();
-        EXPECT_EQ(huge.at(1, LoadTransfer::My), 1e15);
+        EXPECT_EQ(huge.at(1, LoadTransfer::My), value);
+        EXPECT_EQ(huge.at(5, LoadTransfer::Hy), value);
     }
     const QByteArray plain = columnFile("-1", 20);
     ASSERT_EQ(readLoadTransferBytes(plain, t), LoadTransferRead::Complete);

@@ -1,5 +1,6 @@
 #include "families/column/analysis/column_analysis.h"
 
+#include "families/column/model/load_code.h"
 #include "platform/core/number_format.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void fitBarLoadsToHeight(common::Array<float, 2>& loads, int rows, float height)
     for (int i = std::max(1, loads.lbound(1)); i <= n; ++i) {
         float& a = loads(i, 6);
         float& l = loads(i, 7);
-        switch (int(loads(i, 1))) {
+        switch (loadCode(loads(i, 1))) {
         case kPartialTrapezoidLoad:
             if (shown(a) + shown(l) > h + kSumTolerance) {
                 a = 0;

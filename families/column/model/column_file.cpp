@@ -1,6 +1,7 @@
 #include "families/column/model/column_file.h"
 
 #include "families/column/model/input_limits.h"
+#include "families/column/model/load_code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,24 +67,10 @@ void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int c
                 })});
                 continue;
             }
-            // Any code the 16-bit whole numbers hold is kept as the float it
-            // is: one outside its list or not whole stands in the table as
-            // the table shows it, and the checks name the row. A horizontal
-            // node point load goes into the load set its action numbers
-            // (action + 4 in z), so there the action must name one of the
-            // twenty sets.
-            F field = F::number(code, common::kAnyInt16);
-            if constexpr (N == 3)
-                if (c == 2) {
-                    const float kind = rows(row, 1), direction = rows(row, 2);
-                    field.refuseIf([&code, kind, direction] {
-                        const bool y = kind == 1 && direction == 2, z = kind == 1 && direction == 3;
-                        return (y && (code < 1 || code > 20)) || (z && (code < -3 || code > 16))
-                                   ? QStringLiteral("die Einwirkung nennt keinen Lastfall.")
-                                   : QString();
-                    });
-                }
-            rec.read({field});
+            // Any single is kept as it is: a code outside its list or not
+            // whole stands in the table as the table shows it, and the
+            // checks name the row.
+            rec.read({F::number(code, common::kAnySingle)});
         }
         for (std::size_t c = 0; c < N; ++c) {
             F field = F::number(rows(row, int(c) + 4), columns.values[c]);
@@ -92,7 +79,7 @@ void readLoadRows(common::TextRecords& rec, common::Array<float, 2>& rows, int c
             // off the column or drop out of the calculation.
             if constexpr (N == 4) {
                 const float& v = rows(row, int(c) + 4);
-                const int kind = int(rows(row, 1));
+                const int kind = loadCode(rows(row, 1));
                 if (c == 2 && !columns.keepUnusable)
                     field.refuseIf([&v, kind] {
                         return v < 0 && kind != 2 && kind != 3

@@ -32,8 +32,7 @@ void readPosition(common::TextRecords& rec, QString& project, QString& number, Q
 // (a number of their lists, 1 to the list's size), then the values within
 // their table columns. With keepUnusable a row the calculation cannot take
 // (see unusableLoadRow) is read as it stands, for the checks to name it;
-// only a code beyond 16 bits, or a horizontal node point load's action
-// naming no load set, is refused.
+// only a code no single holds is refused.
 template <std::size_t N>
 struct LoadRowColumns {
     std::array<int, 3> lists;

@@ -101,3 +101,19 @@ TEST(PadfootingColumnLoadsSnow, AFlagOfOneClearsTheOptionOnImportOnly)
         EXPECT_EQ(m.SnowAccidental, use == ColumnLoadUse::Refresh) << int(use);
     }
 }
+
+// A column's file with N of G 200000000753664 kN (a node load of 2e14 kN as
+// its single): the footing takes it as its G load.
+TEST(PadfootingColumnLoads, AHugeColumnLoadIsImported)
+{
+    QByteArray bytes = "\"S3\",\"\",#FALSE#\r\n200000000753664\r\n";
+    for (int i = 2; i <= 20; ++i)
+        bytes += "0\r\n";
+    LoadTransfer t;
+    QString problem;
+    ASSERT_EQ(common::readLoadTransferBytes(bytes, t, &problem), common::LoadTransferRead::Complete)
+        << problem.toStdString();
+    Model m;
+    applyColumnLoads(t, false, ColumnLoadUse::Import, m);
+    EXPECT_EQ(m.CharLoadN[1], 200000000753664.0);
+}

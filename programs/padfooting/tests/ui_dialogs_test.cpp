@@ -400,10 +400,10 @@ TEST_F(DialogTest, IncompleteColumnFileIsRefused)
     EXPECT_EQ(state.model.CharLoadN[1], 400);
 }
 
-// A column file with one changed byte that moves a value to another line is
-// refused: the import names its line and the reason, the refresh when the
-// footing opens says the loads were not refreshed. The footing keeps its
-// loads either way.
+// A column file with one changed byte that leaves a line holding no value
+// of its record is refused: the import names its line and the reason, the
+// refresh when the footing opens says the loads were not refreshed. The
+// footing keeps its loads either way.
 TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
 {
     common::LoadTransfer t;
@@ -412,7 +412,6 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
     t.foot[1] = {100, 1.5, 2.5, 3.5, 4.5};
     t.foot[2][common::LoadTransfer::N] = 200;
     const QByteArray good = common::loadTransferBytes(t) + kOlderStampLine;
-    const QString stamp = QString::fromLatin1(kOlderStampLine.trimmed());
     const auto changed = [&](const char* from, const char* to) {
         QByteArray b = good;
         const qsizetype at = b.indexOf(from);
@@ -423,18 +422,8 @@ TEST_F(DialogTest, DamagedColumnFileIsRefusedWithItsLineAndTheLoadsStay)
         QByteArray file;
         QString problem;
     } cases[] = {
-        {changed("\n1.5\r", "\n1,5\r"),
-         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(stamp)},
-        {changed("\n2.5\r", "\n2.5,\r"),
-         QStringLiteral("Zeile 22: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(stamp)},
-        {changed("\n100\r\n", "\n10\r\n0\r\n"),
-         QStringLiteral("Zeile 23: „%1“ – Die Kennung der Stützendatei gehört hinter die 20 Lasten: oberhalb steht ein "
-                        "Wert zu viel.")
-             .arg(stamp)},
+        {changed("\n200\r\n", "\n2D2\r\n"), QStringLiteral("Zeile 7: „2D2“ ist keine Zahl.")},
+        {changed("\n3.5\r\n", "\n3.5 \r\n"), QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {changed("\"S1\",", "\"S1\""),
          QStringLiteral("Zeile 1: hinter dem Text „S1“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
     };

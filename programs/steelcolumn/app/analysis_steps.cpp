@@ -2,6 +2,7 @@
 
 #include "programs/steelcolumn/design/column_design.h"
 
+#include "families/column/model/load_code.h"
 #include "platform/core/number_format.h"
 
 #include <algorithm>
@@ -19,15 +20,16 @@ ColumnInput columnInput(const Model& m)
     for (int i = 1; i <= std::min(m.NodeLoadCount, kMaxLoadRows); ++i) {
         if (!m.NodeLoads.inRange(i, kNodeLoadValues))
             break;
-        in.nodeLoads.push_back({int(m.NodeLoads(i, 1)), int(m.NodeLoads(i, 2)), int(m.NodeLoads(i, 3)),
-                                double(m.NodeLoads(i, 4)), double(m.NodeLoads(i, 5)), double(m.NodeLoads(i, 6))});
+        in.nodeLoads.push_back({columns::loadCode(m.NodeLoads(i, 1)), columns::loadCode(m.NodeLoads(i, 2)),
+                                columns::loadCode(m.NodeLoads(i, 3)), double(m.NodeLoads(i, 4)),
+                                double(m.NodeLoads(i, 5)), double(m.NodeLoads(i, 6))});
     }
     for (int i = 1; i <= std::min(m.BarLoadCount, kMaxLoadRows); ++i) {
         if (!m.BarLoads.inRange(i, kBarLoadValues))
             break;
-        in.barLoads.push_back({int(m.BarLoads(i, 1)), int(m.BarLoads(i, 2)), int(m.BarLoads(i, 3)),
-                               double(m.BarLoads(i, 4)), double(m.BarLoads(i, 5)), double(m.BarLoads(i, 6)),
-                               double(m.BarLoads(i, 7))});
+        in.barLoads.push_back({columns::loadCode(m.BarLoads(i, 1)), columns::loadCode(m.BarLoads(i, 2)),
+                               columns::loadCode(m.BarLoads(i, 3)), double(m.BarLoads(i, 4)), double(m.BarLoads(i, 5)),
+                               double(m.BarLoads(i, 6)), double(m.BarLoads(i, 7))});
     }
     in.AccidentalSnow = m.AccidentalSnow;
     return in;

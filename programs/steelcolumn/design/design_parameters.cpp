@@ -129,17 +129,30 @@ void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const Colum
     // reduction factor takes as κ = 1; a negative E leaves λa unformed. The
     // flexural check reads the axes its restraint uses, the
     // lateral-torsional one the buckling length about z.
+    // A frame column reads its height through the buckling lengths alone,
+    // so a negative β under a negative height is the column of |β|·|H|:
+    // there only a buckling length below 0 refuses the checks reading it.
     const bool both = in.HeadRestraint == 1 || in.HeldAtHeadOnly;
     const bool usesY = both || in.HeadRestraint == 2, usesZ = both || in.HeadRestraint == 3;
+    const bool frame = in.SystemKind == 3;
+    const bool negativeY = frame ? in.BucklingFactorY * in.ColumnHeight < 0 : in.BucklingFactorY < 0;
+    const bool negativeZ = frame ? in.BucklingFactorZ * in.ColumnHeight < 0 : in.BucklingFactorZ < 0;
+    const bool bucklingNegative = (usesY && negativeY) || (usesZ && negativeZ);
     d.BucklingRefused = d.LtbRefused = nullptr;
-    if ((usesY && in.BucklingFactorY < 0) || (usesZ && in.BucklingFactorZ < 0))
+    if (bucklingNegative)
         d.BucklingRefused = "beta < 0";
-    if (in.BucklingFactorZ < 0)
+    if (negativeZ)
         d.LtbRefused = "beta < 0";
     if (in.ElasticModulus < 0)
         d.BucklingRefused = d.LtbRefused = "E < 0";
-    if (negativeHeight)
+    if (negativeHeight && !frame)
         d.BucklingRefused = d.LtbRefused = "H < 0";
+    if (negativeHeight && frame) {
+        if (bucklingNegative)
+            d.BucklingRefused = "H < 0";
+        if (negativeZ)
+            d.LtbRefused = "H < 0";
+    }
 
     d.BucklingLengthY = in.BucklingFactorY * in.ColumnHeight;
     d.BucklingLengthZ = in.BucklingFactorZ * in.ColumnHeight;

@@ -40,6 +40,30 @@ TEST(SteelcolumnAnalysisSteps, CantileverFootValuesGoIntoTheLoadTransferFile)
     EXPECT_TRUE(m.analysis.HeadReactionsAllZero);
 }
 
+// A node load of 2e14 kN is the single 11920929 * 2^24 = 200000000753664:
+// the foot's N of G goes into the file as that whole number and reads back
+// as the load it is.
+TEST(SteelcolumnAnalysisSteps, AHugeLoadGoesIntoTheLoadTransferFileAndReadsBack)
+{
+    Model m;
+    m.SystemKind = 2;
+    m.ColumnHeight = 3;
+    m.IncludeSelfWeight = false;
+    setNodeLoads(m, {{1, 1, 1, 2e14f, 0, 0}});
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    QByteArray expected("\"1\",\"\",#FALSE#\r\n200000000753664\r\n");
+    for (int i = 0; i < 19; ++i)
+        expected += "0\r\n";
+    const QByteArray bytes = common::loadTransferBytes(loadTransferOf(m));
+    EXPECT_EQ(bytes, expected);
+    common::LoadTransfer back;
+    QString problem;
+    ASSERT_EQ(common::readLoadTransferBytes(bytes, back, &problem), common::LoadTransferRead::Complete)
+        << problem.toStdString();
+    EXPECT_EQ(back.at(1, common::LoadTransfer::N), 200000000753664.0);
+}
+
 TEST(SteelcolumnAnalysisSteps, FrameColumnShowsOneCombinationAndKeepsTheLastReactions)
 {
     Model m;

@@ -136,8 +136,8 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"node count above 10", 8, "11,1"},
         {"system kind beyond 16 bits", 1, "32768,1"},
         {"restraint beyond 16 bits", 1, "1,-32769"},
-        {"node-load kind beyond 16 bits", 9, "32768"},
-        {"bar-load action beyond 16 bits", 17, "-32769"},
+        {"node-load kind no single holds", 9, "1E39"},
+        {"bar-load action no single holds", 17, "-1E39"},
         {"material beyond 16 bits", 22, "40000"},
         {"remark count 201", 326, "201"},
         {"text for a number", 2, "\"hoch\""},
@@ -225,10 +225,8 @@ namespace {
 QByteArray withLines(QByteArray bytes, std::initializer_list<std::pair<int, const char*>> lines);
 } // namespace
 
-// A load code beyond the 16-bit whole numbers, or the action of a horizontal
-// node point load that names none of the twenty load sets (action in y,
-// action + 4 in z), is refused with its line.
-TEST(DataFile, LoadCodesBeyondTheLoadSetsAreRefused)
+// A load code no single holds is refused with its line.
+TEST(DataFile, LoadCodesNoSingleHoldsAreRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
     // Lines of hand_made.cst: 9 to 11 kind, direction and action of the
@@ -238,16 +236,9 @@ TEST(DataFile, LoadCodesBeyondTheLoadSetsAreRefused)
         int line;
         std::initializer_list<std::pair<int, const char*>> lines;
     } cases[] = {
-        {"node direction 2147483647", 10, {{10, "2147483647"}}},
-        {"node direction -2147483649", 10, {{10, "-2147483649"}}},
-        {"node direction 1E30", 10, {{10, "1E30"}}},
-        {"node direction 32768", 10, {{10, "32768"}}},
-        {"bar action -1E30", 17, {{17, "-1E30"}}},
-        {"bar action 2147483647", 17, {{17, "2147483647"}}},
-        {"point load in y, action 21", 11, {{10, "2"}, {11, "21"}}},
-        {"point load in y, action 0", 11, {{10, "2"}, {11, "0"}}},
-        {"point load in z, action 17", 11, {{10, "3"}, {11, "17"}}},
-        {"point load in z, action -4", 11, {{10, "3"}, {11, "-4"}}},
+        {"node direction 1E39", 10, {{10, "1E39"}}},
+        {"point load in y, action 3.5E38", 11, {{10, "2"}, {11, "3.5E38"}}},
+        {"bar action -1E39", 17, {{17, "-1E39"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,6 +270,17 @@ TEST(DataFile, LoadRowsTheCalculationCannotTakeOpenAndEveryCheckNamesThem)
         {"point load in y, action 20", {{10, "2"}, {11, "20"}}, "Lastzeile Knotenlast 1"},
         {"point load in z, action -3", {{10, "3"}, {11, "-3"}}, "Lastzeile Knotenlast 1"},
         {"node kind -32768", {{9, "-32768"}}, "Lastzeile Knotenlast 1"},
+        {"node kind 40000", {{9, "40000"}}, "Lastzeile Knotenlast 1"},
+        {"node direction 3E+09", {{10, "3E+09"}}, "Lastzeile Knotenlast 1"},
+        {"node direction 1E+30", {{10, "1E+30"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 21", {{10, "2"}, {11, "21"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 0", {{10, "2"}, {11, "0"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action -1E+30", {{10, "2"}, {11, "-1E+30"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action 17", {{10, "3"}, {11, "17"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action -4", {{10, "3"}, {11, "-4"}}, "Lastzeile Knotenlast 1"},
+        {"bar kind -32769", {{15, "-32769"}}, "Lastzeile Stablast 1"},
+        {"bar kind -3E+09", {{15, "-3E+09"}}, "Lastzeile Stablast 1"},
+        {"bar action -1E+30", {{17, "-1E+30"}}, "Lastzeile Stablast 1"},
         {"bar kind 6", {{15, "6"}}, "Lastzeile Stablast 1"},
         {"bar direction 3", {{16, "3"}}, "Lastzeile Stablast 1"},
         {"bar action 0", {{17, "0"}}, "Lastzeile Stablast 1"},
@@ -409,15 +411,15 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
         {328, 2, -open, open, "impact load y"},
         {328, 3, -open, open, "impact height z"},
         {328, 4, -open, open, "impact height y"},
+        // Load codes: any single (the checks name a row outside the lists).
+        {9, 1, -single, single, "node load kind"},
+        {10, 1, -single, single, "node load direction"},
+        {11, 1, -single, single, "node load action"},
+        {15, 1, -single, single, "bar load kind"},
+        {16, 1, -single, single, "bar load direction"},
+        {17, 1, -single, single, "bar load action"},
         // Codes outside the options and a profile beyond its family: any
-        // 16-bit whole number (a load code also a fraction; the node load
-        // is a vertical one, so its action names no load set).
-        {9, 1, -32768, 32767, "node load kind"},
-        {10, 1, -32768, 32767, "node load direction"},
-        {11, 1, -32768, 32767, "node load action"},
-        {15, 1, -32768, 32767, "bar load kind"},
-        {16, 1, -32768, 32767, "bar load direction"},
-        {17, 1, -32768, 32767, "bar load action"},
+        // 16-bit whole number.
         {1, 1, -32768, 32767, "system"},
         {1, 2, -32768, 32767, "restraint"},
         {22, 1, -32768, 32767, "material"},

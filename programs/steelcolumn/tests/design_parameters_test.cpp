@@ -53,6 +53,52 @@ TEST(DesignParameters, SlendernessOfTheIpe200PendulumColumn)
     EXPECT_NEAR(c.d.SlendernessZ, 178.92, 0.01);
 }
 
+// A frame column takes its height only through the buckling lengths
+// sk = β·H. HEA 100 (iz 2,51 cm, iy 4,06 cm), curve c, S235: βz = −1 under
+// H = −3 m is sk,z = 3 m, λz = 300/2,51 = 119,52, λ̄z = 119,52/92,93 = 1,286,
+// k = 0,5·(1 + 0,49·1,086 + 1,286²) = 1,593, κz = 1/(1,593 + √(1,593² −
+// 1,286²)) = 0,395. A buckling length below 0 (β and H of opposite signs)
+// refuses the checks that read it; β = 0 is sk = 0, κ = 1.
+TEST(DesignParameters, AFrameColumnIsRefusedOnANegativeBucklingLengthOnly)
+{
+    struct Case {
+        const char* what;
+        int system;
+        double height, betaY, betaZ;
+        const char *buckling, *ltb; // nullptr: checked
+        double relZ, kappaZ;        // relZ < 0: not looked at
+    } cases[] = {
+        {"beta -1 under H -3", 3, -3, -1, -1, nullptr, nullptr, 1.286, 0.395},
+        {"beta,z 0 under H -3", 3, -3, -1, 0, nullptr, nullptr, 0, 1},
+        {"beta,y 1 under H -3", 3, -3, 1, -1, "H < 0", nullptr, -1, 0},
+        {"beta 1 under H -3", 3, -3, 1, 1, "H < 0", "H < 0", -1, 0},
+        {"beta,z -1 under H 3", 3, 3, 1, -1, "beta < 0", "beta < 0", -1, 0},
+        {"a pendulum column, beta -1 under H -3", 1, -3, -1, -1, "H < 0", "H < 0", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignInput in;
+        in.SystemKind = c.system;
+        in.HeadRestraint = 1;
+        in.ColumnHeight = c.height;
+        in.BucklingFactorY = c.betaY;
+        in.BucklingFactorZ = c.betaZ;
+        in.RadiusOfGyrationY = 4.06;
+        in.RadiusOfGyrationZ = 2.51;
+        in.BucklingCurveY = "b";
+        in.BucklingCurveZ = "c";
+        ColumnAnalysis a;
+        ColumnDesign d;
+        PrepareDesignParameters(d, in, a);
+        EXPECT_EQ(std::string(d.BucklingRefused ? d.BucklingRefused : ""), c.buckling ? c.buckling : "");
+        EXPECT_EQ(std::string(d.LtbRefused ? d.LtbRefused : ""), c.ltb ? c.ltb : "");
+        if (c.relZ >= 0) {
+            EXPECT_NEAR(d.RelativeSlendernessZ, c.relZ, 0.0005);
+            EXPECT_NEAR(d.ReductionFactorZ, c.kappaZ, 0.0005);
+        }
+    }
+}
+
 TEST(DesignParameters, TransverseAndPointLoadFlags)
 {
     struct Case {

@@ -651,6 +651,7 @@ void Form7::ComEnde_Click()
     m.IncludeOverhang1 = Check2[0]->Value() == 1;
     m.IncludeOverhang2 = Check2[1]->Value() == 1;
     m.FlagsAsRead.SillPressureCheck = m.FlagsAsRead.IncludeOverhang2 = 0;
+    m.FlagsAsRead.IncludeOverhang1.reset();
     m.Kc90 = float(Textbox1[0]->value());
     m.SillFc90k = Textbox1[1]->value();
     m.SillMaterialIndex = MaterialBox->ListIndex() + 1;

@@ -1,5 +1,7 @@
 #include "programs/timbercolumn/design/column_design.h"
 
+#include "families/column/model/load_code.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -147,7 +149,7 @@ void lateralBucklingCoefficients(const Model& m, double& a1, double& a2)
     bool distributed = false;
     for (int r = 1; r <= m.BarLoadCount; ++r)
         if (m.BarLoads.inRange(r, 1)) {
-            const int kind = int(m.BarLoads(r, 1));
+            const int kind = columns::loadCode(m.BarLoads(r, 1));
             distributed = distributed || (kind >= 2 && kind <= 4);
         }
     if (m.SystemKind == 2) {

@@ -41,9 +41,11 @@ void CheckSillPressure(Model& m)
         pressed = pressed || (g.inRange(c, 1, 2) && g(c, 1, 2) < 0);
         pulledInEach = pulledInEach && g.inRange(c, 1, 2) && g(c, 1, 2) > 0;
     }
-    // Without both widths above 0 the bearing area is no section's: a
-    // pressing force cannot be divided by it.
-    if (pressed && (!sectionFormed(m) || !(d.SillBearingArea > 0)))
+    // A pressing force needs a bearing area above 0. One width below 0
+    // makes the section's area negative, and with it the self weight an
+    // uplift: the force pressing the sill is then not the column's.
+    const bool liftingWeight = m.IncludeSelfWeight && by * bz < 0;
+    if (pressed && (liftingWeight || !(d.SillBearingArea > 0)))
         return;
     // Nothing presses the sill: eta is 0 whatever its strength and area,
     // except that a force of 0 over no area or no resistance (0 / 0) forms

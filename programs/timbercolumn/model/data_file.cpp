@@ -64,7 +64,10 @@ QByteArray dataFileBytes(const Model& m)
     for (int c = 1; c <= kRemarkColumns; ++c)
         for (int r = 1; r <= kRemarkRows; ++r)
             w.record({Field::text(m.LoadRowRemarks.inRange(c, r) ? m.LoadRowRemarks(c, r) : QString())});
-    w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90), Field::boolean(m.IncludeOverhang1),
+    const std::optional<std::int16_t>& overhang1 = m.FlagsAsRead.IncludeOverhang1;
+    w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90),
+              overhang1 && (*overhang1 == -1) == m.IncludeOverhang1 ? Field::int16(*overhang1)
+                                                                    : Field::boolean(m.IncludeOverhang1),
               flag(m.IncludeOverhang2, m.FlagsAsRead.IncludeOverhang2),
               flag(m.SillPressureCheck, m.FlagsAsRead.SillPressureCheck), integer(m.SillOverhangDirection),
               flag(m.HeldAtHeadOnly), integer(m.Kc90Choice), integer(m.SillMaterialIndex)});
@@ -200,8 +203,10 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),
                   held.field(), F::number(m.Kc90Choice, common::kAnyInt16),
                   F::number(m.SillMaterialIndex, common::kAnyInt16)},
-                 QStringLiteral("Schwellenpressung, Kopfhalterung")))
+                 QStringLiteral("Schwellenpressung, Kopfhalterung"))) {
         apply(overhang1, overhang2, sill, held);
+        m.FlagsAsRead.IncludeOverhang1 = overhang1.asNumber ? std::optional<std::int16_t>(overhang1.raw) : std::nullopt;
+    }
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
     if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
                   F::number(m.SillUserMaterialIndex, common::kAnyInt16)},

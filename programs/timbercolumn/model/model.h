@@ -223,6 +223,10 @@ struct Model {
     struct FlagNumbers {
         std::int16_t FireDesign = 0, DoubleCantileverLimits = 0, WetTimberKdef = 0, ReservedFlagB = 0,
                      IncludeOverhang2 = 0, SillPressureCheck = 0;
+        // The overhang u1 is a True/False field: a number read there (any,
+        // -1 and 0 too) is written back as that number until its dialog
+        // writes the option; otherwise it is written as #TRUE#/#FALSE#.
+        std::optional<std::int16_t> IncludeOverhang1;
     } FlagsAsRead;
 
     // --- section and material values ---

@@ -362,11 +362,11 @@ TEST(DataFile, EveryNumberBeyondItsFieldIsRefused)
                                     {3, 5, -single, single, "gamma,M"},
                                     {3, 6, -single, single, "density"}};
     };
-    // The codes of a load row: any 16-bit whole number (the vertical node
-    // loads' action names no load set).
+    // The codes of a load row: any single (the checks name a row outside
+    // the lists).
     const auto rowCodes = [&](std::vector<Allowed>& a, int first) {
         for (int i = 0; i < 3; ++i)
-            a.push_back({first + i, 1, -32768, 32767, "load code"});
+            a.push_back({first + i, 1, -single, single, "load code"});
     };
     const auto nodeRow = [&](std::vector<Allowed>& a, int first) {
         rowCodes(a, first);
@@ -450,8 +450,9 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
 {
     // Lines of new_position.ps3: 2 height, 3 self weight and buckling,
     // 9 to 14 the first node load, 21 the widths, 23 fire, 26 the strengths,
-    // 328 the sill.
+    // 328 the sill; of twelve_bar_loads.ps3: 15 to 21 the first bar load.
     const QByteArray good = fixture("new_position.ps3");
+    const QByteArray bars = fixture("twelve_bar_loads.ps3");
     const struct {
         const char* what;
         const QByteArray& file;
@@ -460,9 +461,9 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
     } refused[] = {
         {"height beyond a single", good, 2, {{2, "1E+39"}}},
         {"node load beyond a single", good, 12, {{12, "-4E+38"}}},
-        {"node load kind 32768", good, 9, {{9, "32768"}}},
-        {"point load in y, action 21: no load set", good, 11, {{10, "2"}, {11, "21"}}},
-        {"point load in z, action -4: no load set", good, 11, {{10, "3"}, {11, "-4"}}},
+        {"node load kind no single holds", good, 9, {{9, "1E+39"}}},
+        {"point load in y, action no single holds", good, 11, {{10, "2"}, {11, "-1E+39"}}},
+        {"bar load direction no single holds", bars, 16, {{16, "4E+38"}}},
         {"sill check 40000", good, 328, {{328, "2.5,1,#TRUE#,-1,40000,1,0,2,6"}}},
         {"self weight -32769", good, 3, {{3, "-32769,1,1,-1,1.3,6"}}},
         {"fire flag 0.5", good, 23, {{23, "0.5,2,1"}}},
@@ -502,6 +503,15 @@ TEST(DataFile, LoadRowsTheCalculationCannotTakeAreReadAsWritten)
         {"node load direction 4", good, {{10, "4"}}, "Lastzeile Knotenlast 1"},
         {"node load action 5", good, {{11, "5"}}, "Lastzeile Knotenlast 1"},
         {"point load in y, action 20", good, {{10, "2"}, {11, "20"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 21", good, {{10, "2"}, {11, "21"}}, "Lastzeile Knotenlast 1"},
+        {"point load in y, action 0", good, {{10, "2"}, {11, "0"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action -4", good, {{10, "3"}, {11, "-4"}}, "Lastzeile Knotenlast 1"},
+        {"point load in z, action 40000", good, {{10, "3"}, {11, "40000"}}, "Lastzeile Knotenlast 1"},
+        {"node load kind 32768", good, {{9, "32768"}}, "Lastzeile Knotenlast 1"},
+        {"node load direction 2^31", good, {{10, "2.1474836E+09"}}, "Lastzeile Knotenlast 1"},
+        {"node load action -1E+30", good, {{11, "-1E+30"}}, "Lastzeile Knotenlast 1"},
+        {"bar load kind 1E+30", bars, {{15, "1E+30"}}, "Lastzeile Stablast 1"},
+        {"bar load kind -2^31", bars, {{15, "-2.1474836E+09"}}, "Lastzeile Stablast 1"},
         {"as written", good, {}, ""},
     };
     for (const auto& c : cases) {
@@ -552,6 +562,8 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         {"accidental snow -1", 27, "-1,1,300", &Model::AccidentalSnow, true},
         {"overhang 1 as 32767", 328, "2.5,1,32767,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
         {"overhang 1 as -1", 328, "2.5,1,-1,-1,0,1,0,2,6", &Model::IncludeOverhang1, true},
+        {"overhang 1 as 5", 328, "2.5,1,5,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
+        {"overhang 1 as 1", 328, "2.5,1,1,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
         {"overhang 2 as 1", 328, "2.5,1,#TRUE#,1,0,1,0,2,6", &Model::IncludeOverhang2, false},
         {"sill check 2", 328, "2.5,1,#TRUE#,-1,2,1,0,2,6", &Model::SillPressureCheck, false},
         {"sill check -1", 328, "2.5,1,#TRUE#,-1,-1,1,0,2,6", &Model::SillPressureCheck, true},
@@ -581,6 +593,10 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         {"double limits -7, wet timber 2", 24, "3,2,2,-7,2,1,2,#TRUE#", "3,2,2,-7,2,1,2,#TRUE#"},
         {"reserved flag B 2", 25, "2", "2"},
         {"overhang 2 as 1, sill check 2", 328, "2.5,1,#TRUE#,1,2,1,0,2,6", "2.5,1,#TRUE#,1,2,1,0,2,6"},
+        {"overhang 1 as 5", 328, "2.5,1,5,-1,0,1,0,2,6", "2.5,1,5,-1,0,1,0,2,6"},
+        {"overhang 1 as -1", 328, "2.5,1,-1,-1,0,1,0,2,6", "2.5,1,-1,-1,0,1,0,2,6"},
+        {"overhang 1 as 0", 328, "2.5,1,0,-1,0,1,0,2,6", "2.5,1,0,-1,0,1,0,2,6"},
+        {"overhang 1 as #FALSE#", 328, "2.5,1,#FALSE#,-1,0,1,0,2,6", "2.5,1,#FALSE#,-1,0,1,0,2,6"},
         {"accidental snow 4", 27, "4,1,300", "0,1,300"},
         {"held at the head -2", 328, "2.5,1,#TRUE#,-1,0,1,-2,2,6", "2.5,1,#TRUE#,-1,0,1,0,2,6"},
     };

@@ -526,7 +526,14 @@ TEST(TimberColumnChecks, NegativeBucklingFactorRefusesTheBucklingOfItsAxis)
 
 // A section width of 0 or less forms no area, section modulus or moment of
 // inertia of a section: the start-up column (in compression, fire F30 and
-// sill check on) makes none of its checks, and says so.
+// sill check on) makes none of those checks, and says so. The sill is
+// checked over its A,ef above 0 (both overhangs in y) unless one width
+// below 0 makes the self weight lift the column. G 50 + Q 20 kN:
+// by 0: A,ef = 16 · 6 = 96 cm², weight 0; 1,35 · 50 + 1,5 · 20 = 97,5 kN
+// with kmod 0,8: sigma 10,156, fc,90,d = 2,5 · 0,8 / 1,3 = 1,5385, eta 6,60.
+// Both -16: A = 256 cm², weight 6 · 3 · 0,0256 = 0,4608 kN, A,ef = -16 ·
+// (-16 + 6) = 160; Nd = 1,35 · 50,4608 + 30 = 98,122 kN, sigma 6,133,
+// eta 3,986.
 TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
 {
     const QString why = QStringLiteral(" kein Nachweis möglich (by oder bz <= 0)");
@@ -534,7 +541,14 @@ TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
         const char* what;
         double by;
         float bz;
-    } cases[] = {{"by 0", 0, 16}, {"by -16", -16, 16}, {"bz 0", 16, 0}, {"both -16", -16, -16}};
+        double sillEta; // < 0: no check
+        const char* sillLine;
+    } cases[] = {
+        {"by 0", 0, 16, 6.602, "|  Querpressung: Ausnutzung eta = 6,60 > 1,00 !!!"},
+        {"by -16", -16, 16, -1, "|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"},
+        {"bz 0", 16, 0, -1, "|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"},
+        {"both -16", -16, -16, 3.986, "|  Querpressung: Ausnutzung eta = 3,98 > 1,00 !!!"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Model m = startUpColumn();
@@ -551,10 +565,11 @@ TEST(TimberColumnChecks, WidthNotAboveZeroMakesNoCheck)
         EXPECT_EQ(m.ResultLines[2], QStringLiteral("Verformung:") + why + QStringLiteral(" !"));
         EXPECT_EQ(m.ResultLines[4], QStringLiteral("Verformungen können nicht berechnet werden (by oder bz <= 0)!"));
         EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
-        EXPECT_EQ(m.ResultLines[7],
-                  QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
-        for (int i : {0, 1, 2, 7})
+        EXPECT_EQ(m.ResultLines[7], QString::fromUtf8(c.sillLine));
+        EXPECT_NEAR(m.EtaSillPressure, std::max(c.sillEta, 0.0), 1e-3);
+        for (int i : {0, 1, 2})
             EXPECT_FALSE(m.ResultLineRed[std::size_t(i)]) << i;
+        EXPECT_EQ(m.ResultLineRed[7], c.sillEta > 1);
     }
 }
 

@@ -303,7 +303,7 @@ TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
 // Nothing presses the sill: eta is 0 whatever kc,90, fc,90,d and A,ef are,
 // and the check is made. Only a force of 0 over a resistance of 0 or over
 // an area of 0 (0 / 0) forms no eta; a pressed sill without a resistance
-// above 0, or over a column with a width of 0 or less, cannot be checked.
+// above 0, or over a bearing area of 0 or less, cannot be checked.
 // A column pulled in every combination gives eta 0 without a bearing area.
 // A,ef by hand: 16 · 16 = 256; by 0: 0; by -16: -256; by 0 with both
 // overhangs in y: 16 · (0 + 6) = 96, by -16: 16 · (-16 + 6) = -160; by 0
@@ -341,7 +341,6 @@ TEST(TimberSillPressure, TensionGivesZero)
         {"no normal force, by 0, overhangs in y, kc,90 0", 0, 1, [](Model& m) { by(m, 0, 1); m.Kc90 = 0; }, 96,
          false},
         {"compression, by 0", 5, 0, [](Model& m) { by(m, 0, 0); }, 0, false},
-        {"compression, by 0, overhangs in y", 5, 0, [](Model& m) { by(m, 0, 1); }, 96, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,6 +359,54 @@ TEST(TimberSillPressure, TensionGivesZero)
         EXPECT_EQ(m.ResultLines[7], c.checked
                                         ? QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00")
                                         : QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
+    }
+}
+
+// A pressed sill under a width of 0 or less is checked over its A,ef above
+// 0, unless one width below 0 makes the section's area negative with the
+// self weight on: that weight would lift the column. G 50 kN: Nd = 1,35 ·
+// 50 = 67,5 kN, fc,90,d = 2,5 · 0,6 / 1,3 = 1,1538 N/mm².
+// by 0, bz 16, both overhangs in y: A,ef = 16 · 6 = 96 cm², the weight 0;
+// sigma = 675 / 96 = 7,031, eta = 6,094.
+// by -4, in y, no self weight: A,ef = 16 · 2 = 32; sigma 21,094, eta 18,281.
+// by = bz = -16, no overhangs: A,ef = 256; sigma 2,637, eta 2,285; with the
+// self weight (6 kN/m³, 3 m, A 256 cm²: 0,4608 kN) Nd = 68,122 kN, sigma
+// 2,661, eta 2,306.
+TEST(TimberSillPressure, WidthsOfZeroOrLessOverABearingArea)
+{
+    const struct {
+        const char* what;
+        double by;
+        float bz;
+        int direction;
+        bool selfWeight;
+        double area, nd, stress, eta; // eta < 0: no check
+    } cases[] = {
+        {"by 0, in y, self weight", 0, 16, 1, true, 96, 67.5, 7.031, 6.094},
+        {"by -4, in y", -4, 16, 1, false, 32, 67.5, 21.094, 18.281},
+        {"by and bz -16", -16, -16, 3, false, 256, 67.5, 2.637, 2.285},
+        {"by and bz -16, self weight", -16, -16, 3, true, 256, 68.122, 2.661, 2.306},
+        {"by -4, in y, self weight", -4, 16, 1, true, 32, 0, 0, -1},
+        {"by 0, in z", 0, 16, 2, true, 0, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = sillColumn(c.direction, true, true);
+        m.SectionWidthY = c.by;
+        m.SectionWidthZ = c.bz;
+        m.IncludeSelfWeight = c.selfWeight;
+        m.SelfWeightDensity = 6;
+        computeSectionAndMaterialValues(m);
+        nodeLoad(m, 1, 1, 1, 50);
+        design(m);
+        EXPECT_DOUBLE_EQ(m.design.SillBearingArea, c.area);
+        EXPECT_EQ(m.SillPressureChecked, c.eta >= 0);
+        EXPECT_NEAR(m.design.SillNormalForce, c.nd, 1e-3);
+        EXPECT_NEAR(m.design.SillStress, c.stress, 1e-3);
+        EXPECT_NEAR(m.EtaSillPressure, std::max(c.eta, 0.0), 1e-3);
+        if (c.eta < 0)
+            EXPECT_EQ(m.ResultLines[7],
+                      QStringLiteral("|  Querpressung: kein Nachweis möglich (Festigkeit oder gamma,M fehlt)!"));
     }
 }
 

@@ -124,6 +124,8 @@ TEST_F(Settings, DialogsWriteTheOptionsTheyReturn)
         SCOPED_TRACE(dialog);
         m().FlagsAsRead.FireDesign = m().FlagsAsRead.WetTimberKdef = m().FlagsAsRead.DoubleCantileverLimits = 3;
         m().FlagsAsRead.SillPressureCheck = m().FlagsAsRead.IncludeOverhang2 = 2;
+        m().FlagsAsRead.IncludeOverhang1 = 5;
+        m().IncludeOverhang1 = false;
         m().FireDesign = m().WetTimberKdef = m().DoubleCantileverLimits = false;
         m().SillPressureCheck = m().IncludeOverhang2 = false;
         if (dialog == 14) {
@@ -142,6 +144,7 @@ TEST_F(Settings, DialogsWriteTheOptionsTheyReturn)
         EXPECT_EQ(n.DoubleCantileverLimits, design);
         EXPECT_EQ(n.SillPressureCheck, sill);
         EXPECT_EQ(n.IncludeOverhang2, sill);
+        EXPECT_EQ(n.IncludeOverhang1, dialog == 7 ? std::nullopt : std::optional<std::int16_t>(5));
     }
 }
 
