@@ -79,7 +79,7 @@ enum class BoardUnitWeightUse { Calculated, CarriedOnly };
 // Replaces the table by the file's content: the count (16 bits; one below
 // 1 reads no board), then 30 lines per board. A file that ends after a
 // whole line before the count's boards are complete gives the fields behind
-// no value; a last line without its line end was cut and is left out. A
+// no value; a last value without its line end is read as it stands. A
 // file that is no such table (a value on a line with another, a word
 // without quotes where the calculation reads a number, lines after the last
 // board, blank ones too) leaves the table as it was: false, with the line

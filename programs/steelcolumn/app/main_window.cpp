@@ -938,12 +938,10 @@ bool Form1::saveFile(bool carryOn)
 {
     Zuordnen();
     common::ProjectData& pd = state_.suite.project;
-    // A name without the extension gets it, an empty or blank one too: the
-    // position is written, to ".cst" if need be.
-    const QString name = pd.CurrentFileName.str();
-    QString path = common::withFileExtension(name, QStringLiteral("cst"));
+    // Never a file called ".cst": a position without a name gets one first.
+    const QString path = common::withFileExtension(pd.CurrentFileName.str(), QStringLiteral("cst"));
     if (path.isEmpty())
-        path = name + QStringLiteral(".cst");
+        return ChooseFileToSave(carryOn);
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;

@@ -450,39 +450,6 @@ TEST_F(Steelcolumn, ValuesBeyondTheBoxesOpenShowAndSaveBack)
     EXPECT_EQ(readAll(path), bytes);
 }
 
-// saveFile appends ".cst" to whatever name the position has: an empty
-// one, blanks and a folder are written, the data file and its load
-// transfer, and no dialog asks for a name.
-TEST_F(Steelcolumn, ASaveWithoutAFileNameWritesTheExtensionAlone)
-{
-    const QString before = QDir::currentPath();
-    const QString folder = file(QStringLiteral("ordner")) + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const std::size_t asked = dialogs->fileRequests().size();
-    const struct {
-        QString name;
-        QString written;
-        QString transfer;
-    } cases[] = {
-        {QString(), file(QStringLiteral(".cst")), file(QStringLiteral(".abc"))},
-        {QStringLiteral("   "), file(QStringLiteral("   .cst")), file(QStringLiteral("   .abc"))},
-        {folder, folder + QStringLiteral(".cst"), folder + QStringLiteral(".abc")},
-    };
-    for (const auto& c : cases) {
-        QDir::setCurrent(file(QString()));
-        state.suite.project.CurrentFileName = common::Cell(c.name);
-        form->DataSaved() = 0;
-        const bool saved = form->saveFile(false);
-        QDir::setCurrent(before);
-        EXPECT_TRUE(saved) << c.name.toStdString();
-        EXPECT_EQ(dialogs->fileRequests().size(), asked) << c.name.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(c.transfer)) << c.transfer.toStdString();
-        EXPECT_EQ(state.suite.project.CurrentFileName.str(), c.name + QStringLiteral(".cst"));
-        EXPECT_EQ(form->DataSaved(), 1);
-    }
-}
-
 TEST_F(Steelcolumn, CancelledSaveAsKeepsTheFileName)
 {
     const QString path = file(QStringLiteral("a.cst"));

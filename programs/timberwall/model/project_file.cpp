@@ -143,12 +143,12 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
               F::number(m.VerticalLoadDistribution, kAnyInt16).rounded(), F::number(m.TieDownForceMethod, kAnyInt16).rounded()});
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value. The board list is the user's own and has
-    // no set length; a negative number names no board.
-    constexpr BoxRange board{0, 32767};
+    // no set length: a number it holds no row for, below 0 too, names no
+    // board, and the sheathing's checks fail.
     rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
               F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
-              F::number(m.Sheathing1BoardIndex, board).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
-              F::number(m.Sheathing2BoardIndex, board).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
+              F::number(m.Sheathing1BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::number(m.Sheathing2BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }
 

@@ -197,7 +197,7 @@ TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
         {6, "-1"},
         {6, "zwei"},
         {8, "2,1,32768,#FALSE#"},                              // material beyond 16 bits
-        {17, "#FALSE#,#FALSE#,1,-1,1"},                        // board number
+        {17, "#FALSE#,#FALSE#,1,32768,1"},                     // board number beyond 16 bits
         {17, "#FALSE#,#FALSE#,1"},                             // short last record
         {15, "3,0,0,0,0,0,1,#FALSE#,x,4"},                     // not a number
     };
@@ -317,7 +317,7 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* text;
         const char* problem;
     } cases[] = {
-        {18, "#FALSE#,#FALSE#,1,-1,1", "Zeile 18: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
+        {18, "#FALSE#,#FALSE#,1,32768,1", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         // A value more or less moves the values behind it on, until one is
         // not of its kind.
         // Here the empty field moves every value on by one until the last
@@ -490,6 +490,8 @@ TEST(WallProjectFile, ValuesBeyondTheInputBoxesOpenComputeAndSaveBack)
         {18, 2, "3", "three anchors per wall end"},
         {18, 2, "-1", "anchor count -1"},
         {18, 3, "500", "board number beyond the boards"},
+        {18, 3, "-1", "negative board number"},
+        {18, 4, "-32768", "negative board number of sheathing 2"},
         {9, 0, "14", "rib material beyond the table"},
         {9, 1, "0", "sheathing material 1 of 0"},
         {9, 2, "-3", "sheathing material 2 below the table"},
@@ -557,7 +559,7 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     EXPECT_EQ(m.RibMaterial, 14);
 }
 
-// Refused stay a negative board number and what no field of its kind holds. The open wall stays as it was.
+// Refused stays what no field of its kind holds. The open wall stays as it was.
 TEST(WallProjectFile, ValuesNoFieldOfTheirKindHoldsStayRefused)
 {
     const struct {
@@ -566,7 +568,6 @@ TEST(WallProjectFile, ValuesNoFieldOfTheirKindHoldsStayRefused)
         const char* value;
         const char* what;
     } cases[] = {
-        {18, 3, "-1", "negative board number"},
         {12, 8, "32768", "beyond a 16-bit field"},
         {16, 0, "1E+39", "beyond a Single"},
         {7, 0, "1e309", "beyond a Double"},
