@@ -87,14 +87,17 @@ void printSystemPicture(Printout& p, double y)
 // ends at top, and how large it is printed.
 struct PrintPicturePlace {
     double top, width, height;
+    // How far the text below moves down: the picture's own height, or the
+    // height it was cut to at the bottom of the page.
+    double advance;
 };
 
 // A negative size would paint up over the text above or left off the paper.
 // The picture prints at its own size; only one that would pass the printable
 // area's right edge (paperWidth, from x 20) or bottom (paperHeight) is scaled
-// down to end there, as it would otherwise be cut off. One that does not end
-// by 260 goes to a fresh page at 45 (newPage closes the page and frames the
-// next).
+// down to end there, as it would otherwise be cut off. One whose own height
+// does not end by 260 goes to a fresh page at 45 (newPage closes the page
+// and frames the next).
 template <class NewPage>
 PrintPicturePlace placePrintPicture(double top, double width, double height, double paperWidth, double paperHeight,
                                     NewPage&& newPage)
@@ -103,12 +106,13 @@ PrintPicturePlace placePrintPicture(double top, double width, double height, dou
     constexpr double freshTop = 45;
     double w = std::abs(width);
     double h = std::abs(height);
+    double advance = h;
     if (left + w > paperWidth && w > 0) {
         const double k = std::max(0.0, paperWidth - left) / w;
         w *= k;
         h *= k;
     }
-    if (top + h > 260) {
+    if (top + advance > 260) {
         newPage();
         top = freshTop;
         if (h > 0 && top + h > paperHeight) {
@@ -116,8 +120,9 @@ PrintPicturePlace placePrintPicture(double top, double width, double height, dou
             w *= k;
             h *= k;
         }
+        advance = std::min(advance, std::max(0.0, paperHeight - top));
     }
-    return {top, w, h};
+    return {top, w, h, advance};
 }
 
 // Runs a printout's chapters, then prints the project data, the footer of

@@ -128,7 +128,7 @@ void printRemarksAndPicture(BeamPrintout& p)
         if (!p.printPicture.isNull())
             c.PaintPicture(p.printPicture, 20, p.DiagramTopY, width, height);
     });
-    p.DiagramTopY += height + 10;
+    p.DiagramTopY += place.advance + 10;
 }
 
 void printEnds(BeamPrintout& p)

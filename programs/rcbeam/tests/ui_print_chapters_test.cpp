@@ -486,7 +486,9 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
 // width to 48,4 mm. Below the system graphic (45 + 70 + 5 = 120) a picture
 // 180 wide ends at the printable right edge 200 and prints whole; one 300 x
 // 100 is scaled by 180 / 300 to 180 x 60. A negative size is printed at its
-// magnitude, downwards from the picture's place.
+// magnitude, downwards from the picture's place. The page goes by the
+// picture's own height: 250 x 150 would end at 270, past 260, so it goes to
+// page 2 at 45, drawn 180 x 108.
 TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
 {
     struct Case {
@@ -498,7 +500,7 @@ TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
     const Case cases[] = {
         {"240 tall", 50, 240, 2, 45, 285, 50},    {"250 tall", 50, 250, 2, 45, 287, 48.4},
         {"300 wide", 300, 100, 1, 120, 180, 180}, {"180 wide", 180, 10, 1, 120, 130, 180},
-        {"negative", -80, -40, 1, 120, 160, 80},
+        {"negative", -80, -40, 1, 120, 160, 80},  {"250 x 150", 250, 150, 2, 45, 153, 180},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -157,7 +157,7 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
                 if (!p.printPicture.isNull())
                     c.PaintPicture(p.printPicture, 20, p.ChapterY, w, h);
             });
-            p.ChapterY += h + 10;
+            p.ChapterY += place.advance + 10;
         }
     }
 

@@ -938,10 +938,20 @@ bool Form1::saveFile(bool carryOn)
 {
     Zuordnen();
     common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".cst": a position without a name gets one first.
-    const QString path = common::withFileExtension(pd.CurrentFileName.str(), QStringLiteral("cst"));
+    // A name shorter than three characters cannot be saved: the save fails,
+    // says so, and the pending command does not go on.
+    const QString name = pd.CurrentFileName.str();
+    if (name.size() < 3) {
+        DataSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden !\n")
+                   + QStringLiteral("Der Dateiname ist kürzer als drei Zeichen."),
+               platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    // Blanks or a folder get the extension as any other name does.
+    QString path = common::withFileExtension(name, QStringLiteral("cst"));
     if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
+        path = name + QStringLiteral(".cst");
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;

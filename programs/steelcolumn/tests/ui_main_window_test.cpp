@@ -450,6 +450,44 @@ TEST_F(Steelcolumn, ValuesBeyondTheBoxesOpenShowAndSaveBack)
     EXPECT_EQ(readAll(path), bytes);
 }
 
+// A name shorter than three characters cannot be saved: the save fails with
+// its message, the position stays unsaved and no dialog asks; blanks and a
+// folder get ".cst" as any other name does.
+TEST_F(Steelcolumn, ASaveWithAShortNameFailsAndOthersGetTheExtension)
+{
+    const QString before = QDir::currentPath();
+    const QString folder = file(QStringLiteral("ordner")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::size_t asked = dialogs->fileRequests().size();
+    for (const QString& name : {QString(), QStringLiteral("ab")}) {
+        state.suite.project.CurrentFileName = common::Cell(name);
+        form->DataSaved() = 0;
+        messages.expectExactly(QStringLiteral("Die Datei ") + name
+                                   + QStringLiteral(" konnte nicht gespeichert werden !\nDer Dateiname ist kürzer als drei Zeichen."),
+                               QStringLiteral(" Fehler"));
+        QDir::setCurrent(file(QString()));
+        const bool saved = form->saveFile(false);
+        QDir::setCurrent(before);
+        EXPECT_FALSE(saved) << name.toStdString();
+        EXPECT_EQ(form->DataSaved(), 0);
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_FALSE(QFileInfo::exists(file(name + QStringLiteral(".cst"))));
+    }
+    for (const QString& name : {QStringLiteral("   "), folder}) {
+        state.suite.project.CurrentFileName = common::Cell(name);
+        form->DataSaved() = 0;
+        QDir::setCurrent(file(QString()));
+        const bool saved = form->saveFile(false);
+        QDir::setCurrent(before);
+        EXPECT_TRUE(saved) << name.toStdString();
+        const QString written = name.startsWith(QLatin1Char('/')) ? name + QStringLiteral(".cst") : file(name + QStringLiteral(".cst"));
+        EXPECT_TRUE(QFileInfo::exists(written)) << written.toStdString();
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), name + QStringLiteral(".cst"));
+        EXPECT_EQ(form->DataSaved(), 1);
+    }
+    EXPECT_EQ(dialogs->fileRequests().size(), asked);
+}
+
 TEST_F(Steelcolumn, CancelledSaveAsKeepsTheFileName)
 {
     const QString path = file(QStringLiteral("a.cst"));

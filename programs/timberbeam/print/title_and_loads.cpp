@@ -155,7 +155,7 @@ void PrintTitleAndSystem(TimberPrintout& p)
                 if (!p.printPicture.isNull())
                     c.PaintPicture(p.printPicture, 20, p.BlockY, w, h);
             });
-            p.BlockY += h + 10;
+            p.BlockY += place.advance + 10;
         }
     }
 
