@@ -371,6 +371,8 @@ bool PrintDialogFrame::startCommand(SuiteSettings& s, bool checkRange, bool half
 {
     if (printing())
         return false;
+    if (runCaptionBeforeRangeCheck)
+        setWindowTitle(QStringLiteral("    Ausdruck erfolgt...."));
     if (checkRange && !startPageAccepted())
         return false;
     setWindowTitle(QStringLiteral("    Ausdruck erfolgt...."));

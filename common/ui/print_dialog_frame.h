@@ -219,6 +219,9 @@ protected:
     // caption of the run ("    Ausdruck erfolgt....") where this is set; a
     // cancelled set-up still gives " Drucken".
     bool keepRunCaption = false;
+    // The run's caption is set before the page values are checked, so that a
+    // refused start page leaves it, as any other failing statement does.
+    bool runCaptionBeforeRangeCheck = false;
     // The job's first page fills the bar once; "Druck stoppen" works from now.
     void showJobStarted(int stepCount, bool setMinimum = true);
     // The job's frame hook: showJobStarted with the job's step counter. The

@@ -1,5 +1,7 @@
 #include "families/column/graphics/column_drawing.h"
 
+#include "families/column/model/load_code.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -36,7 +38,7 @@ std::vector<NodeRow> nodeRows(const ColumnDrawingData& m, ColumnView v)
     std::vector<NodeRow> rows;
     const int n = std::min(m.NodeLoadCount, m.NodeLoads.ubound(1));
     for (int i = 1; i <= n; ++i)
-        rows.push_back({int(cell(m.NodeLoads, i, 1)), int(cell(m.NodeLoads, i, 2)), int(cell(m.NodeLoads, i, 3)),
+        rows.push_back({loadCode(float(cell(m.NodeLoads, i, 1))), loadCode(float(cell(m.NodeLoads, i, 2))), loadCode(float(cell(m.NodeLoads, i, 3))),
                         cell(m.NodeLoads, i, 4), cell(m.NodeLoads, i, v == ColumnView::Y ? 5 : 6) / 100.0});
     return rows;
 }
@@ -46,7 +48,7 @@ std::vector<BarRow> barRows(const ColumnDrawingData& m)
     std::vector<BarRow> rows;
     const int n = std::min(m.BarLoadCount, m.BarLoads.ubound(1));
     for (int i = 1; i <= n; ++i)
-        rows.push_back({int(cell(m.BarLoads, i, 1)), int(cell(m.BarLoads, i, 2)), int(cell(m.BarLoads, i, 3)),
+        rows.push_back({loadCode(float(cell(m.BarLoads, i, 1))), loadCode(float(cell(m.BarLoads, i, 2))), loadCode(float(cell(m.BarLoads, i, 3))),
                         cell(m.BarLoads, i, 4), cell(m.BarLoads, i, 5), cell(m.BarLoads, i, 6),
                         cell(m.BarLoads, i, 7)});
     return rows;

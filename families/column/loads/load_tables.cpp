@@ -1,4 +1,6 @@
 #include "families/column/loads/load_tables.h"
+
+#include "families/column/model/load_code.h"
 #include "families/column/model/input_limits.h"
 
 #include "common/ui/tool_pictures.h"
@@ -395,7 +397,9 @@ void Form4::fillFirstRow(int r)
 void Form4::applyRowRules()
 {
     for (int r = 1; r <= Tabelle1->Rowcount(); ++r) {
-        const int kind = int(num(Tabelle1, r, 1)), direction = int(num(Tabelle1, r, 2));
+        // The codes are compared as they stand: a fraction from a file names
+        // no kind or direction.
+        const double kind = num(Tabelle1, r, 1), direction = num(Tabelle1, r, 2);
         if (kind == 2) {
             if (direction == 1)
                 put(Tabelle1, r, 2, 2);
@@ -509,7 +513,8 @@ void Form5::applyRowRules()
 {
     const double h = shownHeight();
     for (int r = 1; r <= Tabelle1->Rowcount(); ++r) {
-        const int kind = int(num(Tabelle1, r, 1));
+        // A kind from a file beyond an int's range names no kind.
+        const int kind = loadCode(float(num(Tabelle1, r, 1)));
         const double lower = num(Tabelle1, r, 4), upper = num(Tabelle1, r, 5);
         switch (kind) {
         case 1:

@@ -158,6 +158,10 @@ void PrintDialog::Command1_Click()
 void PrintDialog::Form_Unload(bool& cancel)
 {
     (void)cancel;
+    // A failed run's pages go with the dialog, so that no later print lands
+    // on them.
+    if (!printing())
+        discardUnended();
     prtDlg_.reset();
 }
 

@@ -115,6 +115,32 @@ TEST_F(SteelLoadTables, NodeTableRowsButtonsAndRules)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The row rules compare a row's kind and direction as they stand: a moment
+// (kind 2) in direction 1 turns to direction 2 and loses its eccentricities,
+// a kind of 2.5 or 1e30 from a file names no kind and keeps them.
+TEST_F(SteelLoadTables, RowRulesCompareTheCodesAsTheyStand)
+{
+    m().NodeLoadCount = 0;
+    Form4* d = openNodeTable();
+    ASSERT_NE(d, nullptr);
+    auto* t = d->Tabelle1;
+    for (int i = 0; i < 3; ++i)
+        d->Com1_Click(0);
+    ASSERT_EQ(t->Rowcount(), 3);
+    setRow(t, 1, {2, 1, 1, 10, 5, 3});
+    setRow(t, 2, {2.5, 1, 1, 10, 5, 3});
+    setRow(t, 3, {1e30, 1, 1, 10, 5, 3});
+    d->applyRowRules();
+    EXPECT_EQ(value(t, 1, 2), 2.0);
+    EXPECT_EQ(value(t, 1, 5), 0.0);
+    EXPECT_EQ(value(t, 1, 6), 0.0);
+    for (int r = 2; r <= 3; ++r) {
+        EXPECT_EQ(value(t, r, 2), 1.0) << r;
+        EXPECT_EQ(value(t, r, 5), 5.0) << r;
+        EXPECT_EQ(value(t, r, 6), 3.0) << r;
+    }
+}
+
 TEST_F(SteelLoadTables, TenRowsAtMostOnEveryPath)
 {
     Form4* d = openNodeTable();

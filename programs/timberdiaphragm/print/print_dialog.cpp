@@ -25,6 +25,7 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
     // Only a cancelled set-up names the dialog " Drucken" again: without a
     // printer, or after a run that could not end, the run's caption stays.
     keepRunCaption = true;
+    runCaptionBeforeRangeCheck = true;
 
     connectFrame(true);
 }
@@ -69,6 +70,10 @@ void Form6::Command1_Click()
 
 void Form6::Form_Unload(bool&)
 {
+    // A failed run's pages go with the dialog, so that no later print lands
+    // on them.
+    if (!printing())
+        discardUnended();
     prtDlg_.reset();
 }
 

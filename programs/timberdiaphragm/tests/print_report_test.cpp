@@ -735,7 +735,8 @@ TEST_F(Report, ACounterAtTheTopProposesThePageAfterItAndOkRefusesIt)
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(page.primitives().isEmpty());
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_NE(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    // The refusal ends the run after its caption, as a failing statement does.
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
     d->Command2_Click();
     settle();
     EXPECT_TRUE(dialog.isNull());

@@ -33,6 +33,7 @@ Form6::Form6(WallState& state, QImage logo)
     // Only a cancelled set-up names the dialog " Drucken" again: without a
     // printer, or after a run that could not end, the run's caption stays.
     keepRunCaption = true;
+    runCaptionBeforeRangeCheck = true;
 
     connectFrame(true);
 }
@@ -75,6 +76,10 @@ void Form6::Command1_Click()
 
 void Form6::Form_Unload(bool&)
 {
+    // A failed run's pages go with the dialog, so that no later print lands
+    // on them.
+    if (!printing())
+        discardUnended();
     prtDlg_.reset();
 }
 

@@ -63,7 +63,8 @@ TEST_F(Report, ACounterAtTheTopProposesThePageAfterItAndOkRefusesIt)
     EXPECT_EQ(setups, 0);
     EXPECT_TRUE(page.primitives().isEmpty());
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_NE(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+    // The refusal ends the run after its caption, as a failing statement does.
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
     d->Command2_Click();
     settle();
     EXPECT_TRUE(dialog.isNull());
@@ -396,6 +397,33 @@ TEST_F(Report, SecondRunAfterAFailedFooterStartsANewDocument)
             lastTitlePage = p.page;
     EXPECT_EQ(lastTitlePage, 1);
     EXPECT_EQ(page.primitives().back().page, left);
+}
+
+// "Abbruch" after a failed footer: the pages left open go with the dialog,
+// so a later print starts a document of its own.
+TEST_F(Report, ClosingAfterAFailedFooterDiscardsItsPages)
+{
+    calculate();
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    QFile::remove(file(common::kPageCounterFile));
+    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+    Form6* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+    d->Command1_Click();
+    settle();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(page.documentsKilled(), 0);
+    d->Command2->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    ASSERT_TRUE(QDir().rmdir(file(common::kPageCounterFile)));
 }
 
 // A page counter below 0 proposes a start page below 1; OK takes it as
