@@ -212,7 +212,7 @@ void checkBending(Model& m, const KmodValues& kv)
     // passed.
     d.BendingNotPossible = !(fm > 0);
     d.BendingNotPossibleText = kBendingNotPossible;
-    if (const QString why = sectionNotPossible(m, true); !why.isEmpty()) {
+    if (const QString why = sectionNotPossible(m, false); !why.isEmpty()) {
         d.BendingNotPossible = true;
         d.BendingNotPossibleText = QStringLiteral("Biegung: kein Nachweis möglich (") + why + QStringLiteral(") !");
     }
@@ -264,7 +264,7 @@ void checkShear(Model& m, const KmodValues& kv)
     // As with bending: no combination would count and eta 0 would pass.
     d.ShearNotPossible = !(fv > 0);
     d.ShearNotPossibleText = kShearNotPossible;
-    if (const QString why = sectionNotPossible(m, true); !why.isEmpty()) {
+    if (const QString why = areaNotPossible(m); !why.isEmpty()) {
         d.ShearNotPossible = true;
         d.ShearNotPossibleText
             = QStringLiteral("Schub (Querkraft): kein Nachweis möglich (") + why + QStringLiteral(") !");
@@ -323,6 +323,11 @@ QString sectionNotPossible(const Model& m, bool gammaM)
     if (gammaM && !(m.MaterialFactor > 0))
         return QStringLiteral("gammaM <= 0");
     return QString();
+}
+
+QString areaNotPossible(const Model& m)
+{
+    return m.SectionWidth * m.SectionHeight > 0 ? QString() : sectionNotPossible(m, false);
 }
 
 void DesignTimberBeam(Model& m)

@@ -38,6 +38,9 @@ const char* tiltingNotPossible(const Model& m, double b, double h);
 // factor not above 0 gives no stress, or one of the wrong sign, and the
 // check would show eta 0 or a negative eta as passed.
 QString sectionNotPossible(const Model& m, bool gammaM);
+// As sectionNotPossible without gamma M, but only where b h is not above 0:
+// two negative sides give A, Iy and the self weight of the |b| x |h| section.
+QString areaNotPossible(const Model& m);
 // kh of the y term: glulam up to h 600 mm, KERTO above h 300 mm.
 double sizeFactor(const Model& m, double h, double* glulam = nullptr, double* kerto = nullptr);
 

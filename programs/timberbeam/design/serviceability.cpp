@@ -45,7 +45,7 @@ void CheckDeflection(Model& m)
     // Nor without a section or with a limit l/(100 n) of n not above 0.
     d.DeflectionNotPossible = !(m.ElasticModulusKnCm2 > 0);
     d.DeflectionNotPossibleText = kDeflectionNotPossible;
-    QString why = sectionNotPossible(m, false);
+    QString why = areaNotPossible(m);
     for (const auto& q : quantities)
         if (why.isEmpty() && !(q.choice > 0))
             why = QStringLiteral("Durchbiegungsgrenze <= 0");
@@ -106,8 +106,9 @@ void CheckVibration(Model& m)
     d.VibrationMaxDeflection = 0;
     d.VibrationNotPossible = !(EI > 0);
     d.VibrationNotPossibleText = kVibrationNotPossible;
-    // Two negative sides give EI above 0 and a deflection of the wrong sign.
-    if (const QString why = sectionNotPossible(m, false); !d.VibrationNotPossible && !why.isEmpty()) {
+    // One negative side with a negative E also gives EI above 0, yet the
+    // girder's self weight b h gamma is then negative.
+    if (const QString why = areaNotPossible(m); !d.VibrationNotPossible && !why.isEmpty()) {
         d.VibrationNotPossible = true;
         d.VibrationNotPossibleText
             = QStringLiteral("Schwingung: kein Nachweis möglich (") + why + QStringLiteral(") !");

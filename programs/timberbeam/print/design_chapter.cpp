@@ -136,17 +136,19 @@ void printParameters(TimberPrintout& p)
     printAt(c, 20, y, QStringLiteral("Bemessungsparameter:"));
     c.setFontBold(false);
     const QImage tick = common::tickBox();
-    // Prints one ticked line at the current y.
+    // Prints one ticked line at the current y; a limit without a text of
+    // its own keeps the tick.
     auto put = [&](const QString& text, bool bold) {
         step([&] { c.PaintPicture(tick, 20, y + 1, 3, 3); });
+        if (text.isEmpty())
+            return;
         c.setFontBold(bold);
         printAt(c, 28, y, text);
         c.setFontBold(false);
     };
     auto row = [&](const QString& text, bool bold = false) {
         y += 4;
-        if (!text.isEmpty())
-            put(text, bold);
+        put(text, bold);
     };
     row(QStringLiteral("Nutzungsklasse NKL = ") + F(m.ServiceClass, "0"));
     if (m.OsbFactors)

@@ -670,11 +670,14 @@ TEST_F(Checks, AServiceClassWidthOrKc90ACheckCannotTakeSaysSo)
 // A section side, gamma M or a deflection limit n of l/(100 n) not above 0,
 // as a file may hold them: each check that needs the value says that it
 // cannot be made, never eta 0 or a negative eta as passed; the others keep
-// the reference beam's values by hand (bending 0,5113; wfin - wG,inst =
-// 0,6 x 0,21921 + 1,18 x 0,43841 = 0,64885 cm against l/200 = 2 cm).
+// the reference beam's values by hand (bending 0,5113; shear 0,31368;
+// wfin - wG,inst = 0,6 x 0,21921 + 1,18 x 0,43841 = 0,64885 cm against
+// l/200 = 2 cm). Bending and shear take gamma M of each combination, so
+// only bearing needs the input value.
 TEST_F(Checks, ChecksWithoutASectionGammaMOrLimitAboveZeroAreNotPossible)
 {
     const double bending = 870.0 / 1152 / (2.4 * 0.8 / 1.3), netFin = 0.64885 / 2;
+    const double shear = 1.5 * 7.4124 / 288 / (0.2 * 0.8 / 1.3);
     struct Case {
         const char* name;
         void (*set)(Model&);
@@ -684,8 +687,11 @@ TEST_F(Checks, ChecksWithoutASectionGammaMOrLimitAboveZeroAreNotPossible)
     const Case cases[] = {
         {"h 0", [](Model& m) { m.SectionHeight = 0; }, "h <= 0", false, false, false, false},
         {"b -12", [](Model& m) { m.SectionWidth = -12; }, "b <= 0", false, false, false, false},
-        {"gamma M 0", [](Model& m) { m.MaterialFactor = 0; }, "gammaM <= 0", false, false, false, true},
-        {"gamma M -1,3", [](Model& m) { m.MaterialFactor = -1.3; }, "gammaM <= 0", false, false, false, true},
+        {"h -24", [](Model& m) { m.SectionHeight = -24; }, "h <= 0", false, false, false, false},
+        {"b 0, h -24", [](Model& m) { m.SectionWidth = 0; m.SectionHeight = -24; }, "b <= 0", false, false, false,
+         false},
+        {"gamma M 0", [](Model& m) { m.MaterialFactor = 0; }, "gammaM <= 0", true, true, false, true},
+        {"gamma M -1,3", [](Model& m) { m.MaterialFactor = -1.3; }, "gammaM <= 0", true, true, false, true},
         {"wQ,inst l/0", [](Model& m) { m.DeflLimitQInst = 0; }, "Durchbiegungsgrenze <= 0", true, true, true, false},
         {"wfin l/-100", [](Model& m) { m.DeflLimitFin = -1; }, "Durchbiegungsgrenze <= 0", true, true, true, false},
     };
@@ -715,6 +721,9 @@ TEST_F(Checks, ChecksWithoutASectionGammaMOrLimitAboveZeroAreNotPossible)
         if (c.bending) {
             EXPECT_NEAR(d.EtaBending, bending, 1e-4);
         }
+        if (c.shear) {
+            EXPECT_NEAR(d.EtaShear, shear, 1e-4);
+        }
         if (c.deflection) {
             EXPECT_NEAR(d.EtaWNetFinSpans, netFin, 1e-4);
         }
@@ -743,14 +752,49 @@ TEST_F(Checks, ADeflectionLimitBeyondTheListIsLOver100N)
     }
 }
 
-// Two negative sides give EI above 0: the check is still not made.
-TEST_F(Checks, VibrationWithoutASectionIsNotPossible)
+// Two negative sides give A = b h, Iy = b h³ / 12 and E Iy above 0: shear,
+// deflection and vibration are those of the 12/24 beam by hand. Shear at the
+// support edge, 0,056 m: V = 4,35 x (2 - 0,056) = 8,4564 kN. Bending and
+// bearing take b itself and stay not possible.
+TEST_F(Checks, TwoNegativeSidesCheckShearDeflectionAndVibration)
 {
-    Model m = referenceBeam(-12, -24);
+    const double shear = 1.5 * 8.4564 / 288 / (0.2 * 0.8 / 1.3); // 0,35786
+    for (const auto& [b, h] : {std::pair{12.0, 24.0}, std::pair{-12.0, -24.0}}) {
+        SCOPED_TRACE(b);
+        Model m = referenceBeam(b, h);
+        m.ShearAtDistanceH = false;
+        m.VibrationCheck = true;
+        analyseAndDesign(m);
+        const DesignResults& d = m.Design;
+        EXPECT_FALSE(d.ShearNotPossible || d.DeflectionNotPossible || d.VibrationNotPossible);
+        EXPECT_NEAR(d.EtaShear, shear, 1e-4);
+        EXPECT_EQ(d.Lines[2].text, QStringLiteral("Schub (Querkraft):  eta = 0,36 < 1,00"));
+        EXPECT_NEAR(d.EtaWQInstSpans, 0.43841 / (400.0 / 300), 1e-4);
+        EXPECT_NEAR(d.EtaWNetFinSpans, 0.64885 / 2, 1e-4);
+        EXPECT_NEAR(d.EtaWFinSpans, 0.56117 / 2, 1e-4);
+        EXPECT_EQ(d.Lines[4].text, QStringLiteral("Durchbiegung: max.eta = 0,32 < 1,00"));
+        EXPECT_NEAR(d.VibrationMaxDeflection, 3.507, 1e-3);
+        EXPECT_EQ(d.Lines[5].text, QStringLiteral("Schwingung: eta = 0,58 <= 1,00"));
+        EXPECT_EQ(d.BendingNotPossible, b < 0);
+        EXPECT_EQ(d.BearingNotPossible, b < 0);
+        if (b < 0) {
+            EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung: kein Nachweis möglich (b <= 0) !"));
+            EXPECT_EQ(d.Lines[3].text, QStringLiteral("Pressung: kein Nachweis möglich (b <= 0) !"));
+        }
+    }
+}
+
+// One negative side and a negative E0,mean give E Iy above 0, yet the
+// section has no stiffness of its own: the check is not made.
+TEST_F(Checks, VibrationWithOneNegativeSideIsNotPossible)
+{
+    Model m = referenceBeam(12, -24);
     m.VibrationCheck = true;
+    m.ElasticModulusMean = -11000;
+    m.ElasticModulusKnCm2 = -1100;
     analyseAndDesign(m);
     EXPECT_TRUE(m.Design.VibrationNotPossible);
-    EXPECT_EQ(m.Design.Lines[5].text, QStringLiteral("Schwingung: kein Nachweis möglich (b <= 0) !"));
+    EXPECT_EQ(m.Design.Lines[5].text, QStringLiteral("Schwingung: kein Nachweis möglich (h <= 0) !"));
     EXPECT_TRUE(m.Design.Lines[5].failed);
 }
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace timberbeam;
@@ -542,7 +543,8 @@ TEST_F(PrintDialog, SnowRowsOfTheDesignParameters)
 }
 
 // Only the limits the dialog offers, l/100 to l/500, have a text; any other
-// n a file holds leaves its row empty, and the rows below keep their place.
+// n a file holds leaves its row's text empty, with the tick still in front,
+// and the rows below keep their place.
 TEST_F(PrintDialog, DeflectionLimitsBeyondTheListLeaveAnEmptyRow)
 {
     fourMetreBeam();
@@ -564,6 +566,16 @@ TEST_F(PrintDialog, DeflectionLimitsBeyondTheListLeaveAnEmptyRow)
         const auto* f = text(page, fin);
         ASSERT_NE(f, nullptr);
         finY[beyond] = f->p1.y();
+        // The ticks of the two rows above, 3 x 3 mm at x 20, 1 mm below each row's y.
+        for (const double rowY : {f->p1.y() - 8, f->p1.y() - 4}) {
+            int ticks = 0;
+            for (const auto& q : page.primitives())
+                if (q.kind == platform::RecordedPrimitive::Kind::Picture && q.page == f->page
+                    && std::abs(q.p1.x() - 20) < 1e-9 && std::abs(q.p1.y() - (rowY + 1)) < 1e-9
+                    && std::abs(q.p2.x() - 23) < 1e-9 && std::abs(q.p2.y() - (rowY + 4)) < 1e-9)
+                    ++ticks;
+            EXPECT_EQ(ticks, 1) << rowY;
+        }
     }
     EXPECT_DOUBLE_EQ(finY[1], finY[0]);
 }
@@ -629,9 +641,8 @@ TEST_F(PrintDialog, ChecksThatCannotBeMadeSaySoInPrintAndView)
          {}},
         {"gamma M 0",
          [](Model& m) { m.MaterialFactor = 0; },
-         {"Biegung: kein Nachweis möglich (gammaM <= 0) !", "Schub (Querkraft): kein Nachweis möglich (gammaM <= 0) !",
-          "Pressung: kein Nachweis möglich (gammaM <= 0) !"},
-         {"Durchbiegung:  max.eta = "}},
+         {"Pressung: kein Nachweis möglich (gammaM <= 0) !"},
+         {"Biegung:  eta = 0,51 < 1,00", "Schub:  eta = 0,31 < 1,00", "Durchbiegung:  max.eta = "}},
         {"wfin limit 0",
          [](Model& m) { m.DeflLimitFin = 0; },
          {"Durchbiegung: kein Nachweis möglich (Durchbiegungsgrenze <= 0) !"},
