@@ -118,7 +118,8 @@ void DesignFireResistance(Model& m)
     const CharringValues cv = charringValues(m);
     d.CharringRate = cv.betaN;
     d.Kfi = cv.kfi;
-    d.FireDurationMinutes = p.FireResistanceClass == 2 ? 60 : p.FireResistanceClass == 3 ? 90 : 30;
+    // Any class but 1 and 2 is designed for the 90 minutes the printout names.
+    d.FireDurationMinutes = p.FireResistanceClass == 1 ? 30 : p.FireResistanceClass == 2 ? 60 : 90;
     d.CharringDepth = float(d.CharringRate * d.FireDurationMinutes);
     d.EffectiveCharringDepth = (d.CharringRate * d.FireDurationMinutes + 7) / 10;
     const double def = d.EffectiveCharringDepth;

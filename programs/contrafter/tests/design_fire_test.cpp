@@ -42,6 +42,9 @@ TEST(ContrafterFire, CharringAndResidualSection)
     } cases[] = {
         {6, 1, 10, 24, 3.1, 1.25, 3.8, 20.9, false},
         {6, 3, 10, 24, 7.9, 1.25, 0, 0, true},
+        // A class from a file other than 1 to 3 is F90, as the printout says.
+        {6, 0, 10, 24, 7.9, 1.25, 0, 0, true},
+        {6, 4, 10, 24, 7.9, 1.25, 0, 0, true},
         {19, 2, 12, 24, 4.9, 1.15, 2.2, 19.1, false},
         {15, 1, 10, 24, 2.2, 1.25, 5.6, 21.8, false},
         {14, 1, 10, 24, 2.8, 1.25, 4.4, 21.2, false},
