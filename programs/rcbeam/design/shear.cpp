@@ -101,6 +101,16 @@ bool AnyStrutWithoutLeverArm(const Model& m)
     return false;
 }
 
+bool StrutAngleWithoutLeverArm(const Model& m, int k, int side)
+{
+    return !m.FixedStrutAngle && StrutWithoutLeverArm(m, k, side);
+}
+
+bool AnyStrutAngleWithoutLeverArm(const Model& m)
+{
+    return !m.FixedStrutAngle && AnyStrutWithoutLeverArm(m);
+}
+
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
 {
     if (!StrutWithoutLeverArm(m, k, side) || !d.SupportReducedShear.inRange(k, side)

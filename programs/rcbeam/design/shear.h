@@ -41,6 +41,10 @@ std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
 bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
 bool AnyStrutWithoutLeverArm(const Model& m);
+// Such a side whose strut angle rests on z, as it does unless the angle is
+// fixed; a fixed angle and its cot hold there.
+bool StrutAngleWithoutLeverArm(const Model& m, int k, int side);
+bool AnyStrutAngleWithoutLeverArm(const Model& m);
 // Such a side where VEd exceeds VRd,ct: links are needed but cannot be formed.
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);

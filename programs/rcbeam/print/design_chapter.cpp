@@ -265,9 +265,10 @@ void shear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
-    // member's own lever arm: they carry the mark where that is not above
-    // zero, as does asq there where links are needed, and print elsewhere, as
-    // do the shear forces and the minimum shear steel.
+    // member's own lever arm, the strut angle unless it is fixed: they carry
+    // the mark where that is not above zero, as does asq there where links
+    // are needed, and print elsewhere, as do the shear forces and the minimum
+    // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
     if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
@@ -341,9 +342,12 @@ void shear(BeamPrintout& p)
         {47, 67, 87, 107, 125, 145, 165, 185}, [&](int i) {
             auto cell
                 = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
+            auto angle = [&](const auto& a, int side) {
+                return StrutAngleWithoutLeverArm(m, i, side) ? mark : F(at(a, i, side), "0.0");
+            };
             return std::vector<QString>{
-                cell(d.SupportStrutAngle, 1, "0.0"),         cell(d.SupportStrutAngle, 2, "0.0"),
-                cell(d.SupportStrutCot, 1, "0.0"),           cell(d.SupportStrutCot, 2, "0.0"),
+                angle(d.SupportStrutAngle, 1),               angle(d.SupportStrutAngle, 2),
+                angle(d.SupportStrutCot, 1),                 angle(d.SupportStrutCot, 2),
                 cell(d.SupportShearUtilisation, 1, "0.000"), cell(d.SupportMaxLinkSpacing, 1, "0.0"),
                 cell(d.SupportShearUtilisation, 2, "0.000"), cell(d.SupportMaxLinkSpacing, 2, "0.0")};
         });

@@ -550,9 +550,10 @@ void shear(Writer& w, const ReportSource& s)
     w.bold(false);
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
-    // member's own lever arm: they carry the mark where that is not above
-    // zero, as does asq there where links are needed, and are shown
-    // elsewhere, as are the shear forces and the minimum shear steel.
+    // member's own lever arm, the strut angle unless it is fixed: they carry
+    // the mark where that is not above zero, as does asq there where links
+    // are needed, and are shown elsewhere, as are the shear forces and the
+    // minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
     if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
@@ -612,10 +613,13 @@ void shear(Writer& w, const ReportSource& s)
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      [&](int i) {
-                         return strut(d.SupportStrutAngle, i, 1, "0.0") + strut(d.SupportStrutAngle, i, 2, "0.0")
-                             + strut(d.SupportStrutCot, i, 1, "0.0") + strut(d.SupportStrutCot, i, 2, "0.0");
+                         auto angle = [&](const Array<double, 2>& a, int side) {
+                             return StrutAngleWithoutLeverArm(m, i, side) ? mark : V(at(a, i, side), "0.0", 3);
+                         };
+                         return angle(d.SupportStrutAngle, 1) + angle(d.SupportStrutAngle, 2)
+                             + angle(d.SupportStrutCot, 1) + angle(d.SupportStrutCot, 2);
                      });
-    if (anyStrutMarked)
+    if (AnyStrutAngleWithoutLeverArm(m))
         footnote(true);
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),

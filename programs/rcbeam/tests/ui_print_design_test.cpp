@@ -592,59 +592,69 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
 // 1,35 · 40 · (3 - 0,55) = 132,3 kN: links are needed and cannot be formed.
 // asq, VRd,max, the struts and the utilisation carry the mark beside the
 // span with a note that the check was not possible; the sides without a
-// member print.
+// member print. An angle fixed at 40° does not rest on z: there theta prints
+// 40,0 and cot 40° = 1,192 prints 1,2, the rest stays marked.
 TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
-    Model m = beam({6}, 40, 0, 30, 60);
-    m.AxisDistanceD2 = 54;
-    DesignedBeam b(m);
-    ASSERT_EQ(b.d.DesignAborted, 0);
-    BeamPrintout p = b.printout();
-    PrintDesign(p);
     const QString mark = QStringLiteral("**)");
-    EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
-    auto row = [&](const char* header, double x, int k) {
-        const RecordedPrimitive h = b.text(QString::fromUtf8(header));
-        double y = 1e9;
-        for (const RecordedPrimitive& t : b.c.primitives())
-            if (t.kind == RecordedPrimitive::Kind::Text && t.page == h.page && qAbs(t.p1.x() - x) < 1e-9
-                && t.text == QString::number(k) && t.p1.y() > h.p1.y())
-                y = std::min(y, t.p1.y());
-        return std::pair{y, h.page};
-    };
     const struct {
-        const char* header;
-        double rowX;
-        int support;
-        double x;
-        QString cell;
-    } cells[] = {
-        {"asq-links [cm²/m]", 28, 1, 50, QStringLiteral("0,00")},
-        {"asq-rechts [cm²/m]", 28, 1, 80, mark},
-        {"asq-links [cm²/m]", 28, 2, 50, mark},
-        {"asq-rechts [cm²/m]", 28, 2, 80, QStringLiteral("0,00")},
-        // 0,70 ‰ · 30 cm · 100 cm/m
-        {"min.asq-rechts [cm²/m]", 28, 1, 137, QStringLiteral("2,10")},
-        {"VRd,max [kN]-li.", 29, 1, 165, QStringLiteral("0,00")},
-        {"VRd,max [kN]-re.", 29, 1, 185, mark},
-        {"VRd,max [kN]-li.", 29, 2, 165, mark},
-        {"VRd,max [kN]-re.", 29, 2, 185, QStringLiteral("0,00")},
-        {"Theta [°]-rechts", 29, 1, 67, mark},
-        {"cot(Theta)-rechts", 29, 1, 107, mark},
-        {"VEd/VRd,max-re.", 29, 1, 165, mark},
-        {"zul.e [cm]-re.", 29, 1, 185, mark},
-        {"Theta [°]-links", 29, 2, 47, mark},
-        {"cot(Theta)-links", 29, 2, 87, mark},
-        {"VEd/VRd,max-li.", 29, 2, 125, mark},
-        {"zul.e [cm]-li.", 29, 2, 145, mark},
-        {"Theta [°]-links", 29, 1, 47, QStringLiteral("0,0")},
-    };
-    for (const auto& c : cells) {
-        SCOPED_TRACE(std::string(c.header) + " " + std::to_string(c.support));
-        const auto [y, page] = row(c.header, c.rowX, c.support);
-        EXPECT_EQ(b.cellAt(c.x, y, page), c.cell);
+        bool fixed;
+        QString theta, cot; // beside the span
+    } cases[] = {{false, mark, mark}, {true, QStringLiteral("40,0"), QStringLiteral("1,2")}};
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.fixed ? "fixed angle" : "angle from VRd,c");
+        Model m = beam({6}, 40, 0, 30, 60);
+        m.AxisDistanceD2 = 54;
+        m.FixedStrutAngle = f.fixed;
+        m.StrutAngle = 40;
+        DesignedBeam b(m);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
+        auto row = [&](const char* header, double x, int k) {
+            const RecordedPrimitive h = b.text(QString::fromUtf8(header));
+            double y = 1e9;
+            for (const RecordedPrimitive& t : b.c.primitives())
+                if (t.kind == RecordedPrimitive::Kind::Text && t.page == h.page && qAbs(t.p1.x() - x) < 1e-9
+                    && t.text == QString::number(k) && t.p1.y() > h.p1.y())
+                    y = std::min(y, t.p1.y());
+            return std::pair{y, h.page};
+        };
+        const struct {
+            const char* header;
+            double rowX;
+            int support;
+            double x;
+            QString cell;
+        } cells[] = {
+            {"asq-links [cm²/m]", 28, 1, 50, QStringLiteral("0,00")},
+            {"asq-rechts [cm²/m]", 28, 1, 80, mark},
+            {"asq-links [cm²/m]", 28, 2, 50, mark},
+            {"asq-rechts [cm²/m]", 28, 2, 80, QStringLiteral("0,00")},
+            // 0,70 ‰ · 30 cm · 100 cm/m
+            {"min.asq-rechts [cm²/m]", 28, 1, 137, QStringLiteral("2,10")},
+            {"VRd,max [kN]-li.", 29, 1, 165, QStringLiteral("0,00")},
+            {"VRd,max [kN]-re.", 29, 1, 185, mark},
+            {"VRd,max [kN]-li.", 29, 2, 165, mark},
+            {"VRd,max [kN]-re.", 29, 2, 185, QStringLiteral("0,00")},
+            {"Theta [°]-rechts", 29, 1, 67, f.theta},
+            {"cot(Theta)-rechts", 29, 1, 107, f.cot},
+            {"VEd/VRd,max-re.", 29, 1, 165, mark},
+            {"zul.e [cm]-re.", 29, 1, 185, mark},
+            {"Theta [°]-links", 29, 2, 47, f.theta},
+            {"cot(Theta)-links", 29, 2, 87, f.cot},
+            {"VEd/VRd,max-li.", 29, 2, 125, mark},
+            {"zul.e [cm]-li.", 29, 2, 145, mark},
+            {"Theta [°]-links", 29, 1, 47, QStringLiteral("0,0")},
+        };
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::string(c.header) + " " + std::to_string(c.support));
+            const auto [y, page] = row(c.header, c.rowX, c.support);
+            EXPECT_EQ(b.cellAt(c.x, y, page), c.cell);
+        }
+        // Under the asq, VRd and strut tables; no stop message.
+        EXPECT_EQ(b.texts(QStringLiteral("**) Nachweis nicht möglich")).size(), 3u);
+        EXPECT_TRUE(b.texts(QStringLiteral("Bemessung kann nicht")).empty());
     }
-    // Under the asq, VRd and strut tables; no stop message.
-    EXPECT_EQ(b.texts(QStringLiteral("**) Nachweis nicht möglich")).size(), 3u);
-    EXPECT_TRUE(b.texts(QStringLiteral("Bemessung kann nicht")).empty());
 }

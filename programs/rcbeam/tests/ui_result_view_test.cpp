@@ -552,47 +552,60 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
 // and VEd = 1,35 · 40 · (3 - 0,55) = 132,3 kN at d from the support exceeds
 // any VRd,ct (at rho 2 %: 0,1 · 1,603 · 3,420 · 30 · 55 / 10 = 90,5 kN).
 // asq, VRd,max, the struts and the utilisation carry the mark there with a
-// note that the check was not possible, in place of "no links needed".
+// note that the check was not possible, in place of "no links needed". An
+// angle fixed at 40° does not rest on z: there theta shows 40,0 and
+// cot 40° = 1,192 shows 1,2, without the note under their table.
 TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
-    Model m = beam({6}, 40, 0, 30, 60);
-    m.AxisDistanceD2 = 54;
-    ReportedBeam b(std::move(m));
-    ASSERT_EQ(b.d.DesignAborted, 0);
-    const QString u = b.report();
-    auto row = [&](const QString& header, int k) {
-        const qsizetype h = u.indexOf(header);
-        const qsizetype at = u.indexOf(QStringLiteral("\n%1\t").arg(k), h);
-        if (h < 0 || at < 0)
-            return QStringList();
-        return u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
-            .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-    };
     const QString mark = QStringLiteral("**)");
-    const QString asq = QStringLiteral("min.asq-rechts [cm²/m]"), vrd = QStringLiteral("VRd,max [kN]-re."),
-                  theta = QStringLiteral("cot(Theta)-rechts"), util = QStringLiteral("zul.e [cm]-re.");
     const struct {
-        const QString& header;
-        int support;
-        QStringList cells; // Stütze, then the cells from the left
-    } rows[] = {
-        // min.asq 0,70 ‰ · 30 cm · 100 cm/m beside the span
-        {asq, 1, {"1", "0,00", mark, "0,00", "2,10"}},
-        {asq, 2, {"2", mark, "0,00", "2,10", "0,00"}},
-        {theta, 1, {"1", "0,0", mark, "0,0", mark}},
-        {theta, 2, {"2", mark, "0,0", mark, "0,0"}},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.header.toStdString() + " " + std::to_string(r.support));
-        EXPECT_EQ(row(r.header, r.support), r.cells);
+        bool fixed;
+        QString theta, cot; // beside the span
+        qsizetype notes;
+    } cases[] = {{false, mark, mark, 4}, {true, QStringLiteral("40,0"), QStringLiteral("1,2"), 3}};
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.fixed ? "fixed angle" : "angle from VRd,c");
+        Model m = beam({6}, 40, 0, 30, 60);
+        m.AxisDistanceD2 = 54;
+        m.FixedStrutAngle = f.fixed;
+        m.StrutAngle = 40;
+        ReportedBeam b(std::move(m));
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        const QString u = b.report();
+        auto row = [&](const QString& header, int k) {
+            const qsizetype h = u.indexOf(header);
+            const qsizetype at = u.indexOf(QStringLiteral("\n%1\t").arg(k), h);
+            if (h < 0 || at < 0)
+                return QStringList();
+            return u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
+                .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        };
+        const QString asq = QStringLiteral("min.asq-rechts [cm²/m]"), vrd = QStringLiteral("VRd,max [kN]-re."),
+                      theta = QStringLiteral("cot(Theta)-rechts"), util = QStringLiteral("zul.e [cm]-re.");
+        const struct {
+            const QString& header;
+            int support;
+            QStringList cells; // Stütze, then the cells from the left
+        } rows[] = {
+            // min.asq 0,70 ‰ · 30 cm · 100 cm/m beside the span
+            {asq, 1, {"1", "0,00", mark, "0,00", "2,10"}},
+            {asq, 2, {"2", mark, "0,00", "2,10", "0,00"}},
+            {theta, 1, {"1", "0,0", f.theta, "0,0", f.cot}},
+            {theta, 2, {"2", f.theta, "0,0", f.cot, "0,0"}},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.header.toStdString() + " " + std::to_string(r.support));
+            EXPECT_EQ(row(r.header, r.support), r.cells);
+        }
+        // The sides beside the span; the cells after the Stütze column.
+        EXPECT_EQ(row(vrd, 1).mid(3), QStringList({"0,00", mark}));
+        EXPECT_EQ(row(vrd, 2).mid(3), QStringList({mark, "0,00"}));
+        EXPECT_EQ(row(util, 1).mid(3), QStringList({mark, mark}));
+        EXPECT_EQ(row(util, 2).mid(1, 2), QStringList({mark, mark}));
+        // Under the asq, VRd and utilisation tables, and the strut table
+        // where its angle rests on z.
+        EXPECT_EQ(u.count(QStringLiteral("**) Nachweis nicht möglich")), f.notes);
+        EXPECT_FALSE(u.contains(QStringLiteral("Keine Querkraftbewehrung")));
+        EXPECT_FALSE(u.contains(QStringLiteral("Bemessung kann nicht")));
     }
-    // The sides beside the span; the cells after the Stütze column.
-    EXPECT_EQ(row(vrd, 1).mid(3), QStringList({"0,00", mark}));
-    EXPECT_EQ(row(vrd, 2).mid(3), QStringList({mark, "0,00"}));
-    EXPECT_EQ(row(util, 1).mid(3), QStringList({mark, mark}));
-    EXPECT_EQ(row(util, 2).mid(1, 2), QStringList({mark, mark}));
-    // Under the asq, VRd, strut and utilisation tables.
-    EXPECT_EQ(u.count(QStringLiteral("**) Nachweis nicht möglich")), 4);
-    EXPECT_FALSE(u.contains(QStringLiteral("Keine Querkraftbewehrung")));
-    EXPECT_FALSE(u.contains(QStringLiteral("Bemessung kann nicht")));
 }
