@@ -197,7 +197,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     // 0 hinged, 1 clamped, 2 cantilever; any other code takes a new
     // position's choice, hinged, rather than refusing the file.
     const int endLine = rec.line();
-    if (rec.read({F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)}))
+    if (rec.read({F::number(m.RightEndCondition, kAnyInt16).rounded(), F::number(m.LeftEndCondition, kAnyInt16).rounded()}))
         for (auto [end, name] : {std::pair{&m.RightEndCondition, "Lagerung rechts"},
                                  std::pair{&m.LeftEndCondition, "Lagerung links"}})
             if (*end < 0 || *end > 2) {
@@ -243,7 +243,7 @@ void readSection(common::TextRecords& rec, Model& m)
               F::number(m.PrintPictureWidth, kAnyNumber)});
     rec.read({F::text(m.suite.project.PositionText)});
     // Any girder count up to 1 is one girder.
-    rec.read({F::number(m.GirderCount, kAnyInt16), F::number(m.SectionHeight, kAnyNumber),
+    rec.read({F::number(m.GirderCount, kAnyInt16).rounded(), F::number(m.SectionHeight, kAnyNumber),
               F::number(m.SectionWidth, kAnyNumber)});
 }
 
@@ -262,23 +262,24 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
         beams::readNumberRecord(rec, m.SupportWidths, kAnyNumber, material, i);
     const QString fire = QStringLiteral("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
     // Sides other than 1 are four-sided, a duration other than 1 and 2 F90.
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16),
-              F::number(m.FireDuration, kAnyInt16),
+    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16).rounded(),
+              F::number(m.FireDuration, kAnyInt16).rounded(),
               F::number(m.TimberUnitWeight, kAnyNumber)},
              fire);
     // Deflection limits l/(100 n), the dialog's n 1 to 5; any other n is read
-    // (the third one whole, as its field is) and one of 0 or less leaves the
+    // (the third one whole, a fraction rounded half to even, as its field
+    // takes it) and one of 0 or less leaves the
     // deflection check not made. The second field is no longer used.
     // A load duration class other than 1 to 3 is "sehr kurz", a category
     // other than 1 to 3 the other imposed loads.
     Cell unused;
     rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
-              F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16),
-              F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16),
+              F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16).rounded(),
+              F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16).rounded(),
               F::number(m.ServiceClass, kAnyInt16), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
     // A tilting length below 0 keeps kcrit at 1, as a short one does.
-    rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16),
+    rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16).rounded(),
               F::checkBox(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kAnyNumber)},
              fire);
     const QString strengths = QStringLiteral("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");

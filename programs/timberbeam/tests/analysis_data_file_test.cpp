@@ -454,7 +454,37 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNone(withStructureDamaged(good));
     expectNone(withCountDigitChanged(good));
     expectNone(withBytesNumbersAndCheckBoxesDamaged(good));
-    expectNone(withLineEndsFieldsAndTextsDamaged(good));
+    // The whole-number fields take a fraction rounded half to even.
+    std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(good);
+    std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
+    expectNoDamageTakenSilently(copies, readCopy, {{"fraction in a whole number", 0}});
+}
+
+// A whole-number field outside the load table takes a fraction as a
+// whole-number conversion does, half to even: 1.5 and 2.5 both read as 2.
+TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        std::int16_t Model::*target;
+    } cases[] = {
+        {2, 0, &Model::RightEndCondition}, {2, 1, &Model::LeftEndCondition}, {54, 0, &Model::GirderCount},
+        {61, 1, &Model::FireExposureSides}, {61, 2, &Model::FireDuration}, {62, 4, &Model::DeflLimitFin},
+        {62, 6, &Model::LoadDurationClass}, {63, 1, &Model::ImposedLoadCategory},
+    };
+    for (const auto& c : cases)
+        for (const char* value : {"1.5", "2.5"}) {
+            QList<QByteArray> lines = good;
+            QList<QByteArray> fields = lines[c.line - 1].trimmed().split(',');
+            fields[c.field] = value;
+            lines[c.line - 1] = fields.join(',') + '\r';
+            Model m;
+            const ReadResult r = readDataBytes(lines.join('\n'), m);
+            ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << c.line << " " << c.field << " " << value << " " << r.problem.toStdString();
+            EXPECT_EQ(m.*c.target, 2) << c.line << " " << c.field << " " << value;
+        }
 }
 
 // A value beyond its input box or table cell is taken as it stands, and
