@@ -223,7 +223,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     // An action of q other than 2 to 4 leaves it imposed load. The self
     // weight switch and the unit weight stand again further on; the later
     // copy is the one taken.
-    rec.read({F::number(m.BeamLoadQz, kAnyNumber), F::number(m.UniformLoadActionKind, kAnyInt16),
+    rec.read({F::number(m.BeamLoadQz, kAnyNumber), F::number(m.UniformLoadActionKind, kAnyInt16).rounded(),
               F::checkBox(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
     if (rec.failed())
         return;
@@ -236,7 +236,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 // section, which every file of the program holds.
 void readSection(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::number(m.MaterialIndex, {1, MaterialCount})});
+    rec.read({F::number(m.MaterialIndex, {1, MaterialCount}).rounded()});
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         beams::readTextRecord(rec, m.RemarkLines, QString(), i);
     rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kAnyNumber),
@@ -256,7 +256,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.MaterialFactor, kAnyNumber)}, material);
     rec.read({F::checkBox(m.SelfWeightOn), F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
               // 300 or 3000 as the altitude option sets it.
-              F::number(m.SiteAltitude, common::kAnyNumber)},
+              F::number(m.SiteAltitude, common::kAnyNumber).rounded()},
              material);
     for (int i = 1; i <= n + 1; ++i)
         beams::readNumberRecord(rec, m.SupportWidths, kAnyNumber, material, i);
@@ -305,7 +305,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
-    rec.read({F::number(m.UserMaterialIndex, kAnyInt16), F::checkBox(m.OsbFactors),
+    rec.read({F::number(m.UserMaterialIndex, kAnyInt16).rounded(), F::checkBox(m.OsbFactors),
               F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
               F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
               F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),

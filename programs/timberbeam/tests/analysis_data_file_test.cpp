@@ -473,6 +473,7 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {2, 0, &Model::RightEndCondition}, {2, 1, &Model::LeftEndCondition}, {54, 0, &Model::GirderCount},
         {61, 1, &Model::FireExposureSides}, {61, 2, &Model::FireDuration}, {62, 4, &Model::DeflLimitFin},
         {62, 6, &Model::LoadDurationClass}, {63, 1, &Model::ImposedLoadCategory},
+        {11, 1, nullptr}, {43, 0, &Model::MaterialIndex}, {56, 3, &Model::SiteAltitude},
     };
     for (const auto& c : cases)
         for (const char* value : {"1.5", "2.5"}) {
@@ -483,7 +484,9 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
             Model m;
             const ReadResult r = readDataBytes(lines.join('\n'), m);
             ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << c.line << " " << c.field << " " << value << " " << r.problem.toStdString();
-            EXPECT_EQ(m.*c.target, 2) << c.line << " " << c.field << " " << value;
+            // The beam-wide q's action moves q to its box and is kept as 1.
+            if (c.target)
+                EXPECT_EQ(m.*c.target, 2) << c.line << " " << c.field << " " << value;
         }
 }
 
