@@ -132,11 +132,8 @@ void PrintDialog::Command1_Click()
 
 void PrintDialog::Form_Unload(bool& cancel)
 {
-    (void)cancel;
-    // A failed run's pages go with the dialog, so that no later print lands
-    // on them.
-    if (!printing())
-        discardUnended();
+    // The frame's own unload step discards a failed run's pages.
+    common::PrintDialogFrame::Form_Unload(cancel);
     prtDlg_.reset();
 }
 

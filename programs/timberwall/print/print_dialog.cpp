@@ -74,12 +74,10 @@ void Form6::Command1_Click()
     runStoppableJob<ReportStopped>(*out, job.stopRequested, [&] { return RunWallReport(job); });
 }
 
-void Form6::Form_Unload(bool&)
+void Form6::Form_Unload(bool& cancel)
 {
-    // A failed run's pages go with the dialog, so that no later print lands
-    // on them.
-    if (!printing())
-        discardUnended();
+    // The frame's own unload step discards a failed run's pages.
+    common::PrintDialogFrame::Form_Unload(cancel);
     prtDlg_.reset();
 }
 
