@@ -102,6 +102,9 @@ CharringValues charringValues(const Model& m)
     if (i == 27 || i == 28)
         return {0.7, 1.1, true};
     CharringValues c;
+    // A user material no longer in the table carries no KERTO-Q flag.
+    if (i == 29)
+        c.kfi = 1.25;
     if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)) {
         const common::UserMaterial& u = m.userMaterials.at(m.in.UserMaterialIndex);
         c.betaN = u.extras[common::UserMaterial::BetaN].num();

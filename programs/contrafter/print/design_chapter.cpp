@@ -102,7 +102,10 @@ void sectionTexts(DesignTexts& t, const Model& m)
     const bool lowland = in.NorthLowlandSnow;
     t.lowland = lowland;
 
-    t.section = QStringLiteral("gew.:  b / h  =  ") + F(in.SectionCount, "0") + QStringLiteral(" x ") +
+    // A count with a fraction (from a file) is named as the checks used it.
+    const double count = in.SectionCount;
+    const bool whole = count == std::trunc(count);
+    t.section = QStringLiteral("gew.:  b / h  =  ") + F(count, whole ? "0" : "0.0##") + QStringLiteral(" x ") +
                 F(in.SectionWidth, "0.0") + QStringLiteral(" / ") + F(in.SectionHeight, "0.0") +
                 QStringLiteral(" cm,   e = ") + F(in.InfluenceWidth, "0.0") + QStringLiteral(" cm");
     t.area = QStringLiteral("A = ") + F(d.RafterArea, "0.0") + QStringLiteral(" cm²");

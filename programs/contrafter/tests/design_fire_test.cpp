@@ -301,15 +301,18 @@ TEST(ContrafterFire, AClawAsDeepAsTheRafterBurnsItThroughOnlyWhenTheClawsChar)
 // (0,65 · 30 + 7) / 10 = 2,65 cm.
 TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
 {
+    // kfi of "anderes Material" is 1,1 only for a user material flagged as
+    // KERTO-Q; one no longer in the table has no such flag, so 1,25. A
+    // material without a row has none.
     const struct {
         int material, userMaterial;
         bool made;
-        double def;
+        double def, kfi;
     } cases[] = {
-        {29, 1, true, 2.65},
-        {29, 2, false, 0},
-        {29, -3, false, 0},
-        {0, 1, false, 0},
+        {29, 1, true, 2.65, 1.25},
+        {29, 2, false, 0, 1.25},
+        {29, -3, false, 0, 1.25},
+        {0, 1, false, 0, 0},
     };
     for (const auto& c : cases) {
         Model m = fire(6, 10, 24, 1);
@@ -324,6 +327,7 @@ TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
         const DesignResults& d = m.design;
         const std::string what = std::to_string(c.material) + "/" + std::to_string(c.userMaterial);
         EXPECT_EQ(d.SectionBurntThrough, 0) << what;
+        EXPECT_EQ(d.Kfi, c.kfi) << what;
         publishResults(m);
         EXPECT_EQ(m.res.FireCheckPossible, c.made) << what;
         if (c.made) {

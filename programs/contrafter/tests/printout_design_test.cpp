@@ -66,6 +66,33 @@ protected:
 
 } // namespace
 
+// A file may hold a count of sections with a fraction, and A, Wy and Iy are
+// formed with it: 2,4 x 8/20 gives A = 384 cm², where 2 x 8/20 has 320.
+// The line names the count the checks used, a whole count as before.
+TEST_F(DesignChapterTest, SectionLineNamesTheCountTheChecksUse)
+{
+    const struct {
+        double count;
+        const char* shown;
+    } cases[] = {
+        {1, "1"},
+        {3, "3"},
+        {2.4, "2,4"},
+        {2.5, "2,5"},
+        {1.25, "1,25"},
+    };
+    for (const auto& c : cases) {
+        st.model.in.SectionCount = c.count;
+        const QString line = QStringLiteral("gew.:  b / h  =  ") + QString::fromUtf8(c.shown) +
+                             QStringLiteral(" x 8,0 / 20,0 cm,   e = 70,0 cm");
+        const platform::RecordingCanvas p = print();
+        const platform::RecordedPrimitive* printed = starting(p, line);
+        ASSERT_NE(printed, nullptr) << c.count;
+        EXPECT_EQ(printed->text, line) << c.count;
+        EXPECT_TRUE(report().contains(line)) << c.count;
+    }
+}
+
 TEST_F(DesignChapterTest, SectionMaterialAndTheFactorTheChecksUse)
 {
     // An entry of 1,25 in the main window changes nothing the design uses.
