@@ -226,10 +226,13 @@ void Form99::Command2_Click(int index)
     if (index == 0) {
         setFieldsEnabled(true);
         Command3->setEnabled(true);
-        const bool fixed = table_.contains(CurrentMaterial) &&
-                           table_.at(CurrentMaterial)[SheathingMaterialRecord::BoardFhRule].num() == 5;
+        // Without a board to read the rule from (an empty table) the box
+        // stays open with the others.
+        const bool known = table_.contains(CurrentMaterial);
+        const bool fixed = known && table_.at(CurrentMaterial)[SheathingMaterialRecord::BoardFhRule].num() == 5;
         Werte();
-        TextBox2[17]->setInputenabled(fixed);
+        if (known)
+            TextBox2[17]->setInputenabled(fixed);
         EditMode = 1;
     } else if (index == 2) {
         Command3->setEnabled(true);

@@ -129,10 +129,12 @@ void Form1::buildMenu()
 
 void Form1::buildWindow()
 {
-    // Places of the form less the toolbar's strip above the client area.
+    // Places of the form less the toolbar's strip, 390 high, above the
+    // client area.
     QWidget* area = client();
+    const double dy = -390;
     Frame1 = new QGroupBox(area);
-    platform::setTwipsGeometry(Frame1, 120, 60, 5295, 1095);
+    platform::setTwipsGeometry(Frame1, 120, 480 + dy, 5295, 1095);
     Textbox1[0] = planBox(Frame1, QStringLiteral("Textbox1_0"), QStringLiteral("Scheibenlänge bx ="), 300);
     Textbox1[1] = planBox(Frame1, QStringLiteral("Textbox1_1"), QStringLiteral("Scheibenhöhe by ="), 660);
     auto* axes = new AxisSymbol(Frame1);
@@ -140,27 +142,27 @@ void Form1::buildWindow()
     ComInfo2 = inputButton(Frame1, QStringLiteral("i"), QStringLiteral("Randbedingungen / Berechnungsgrundlagen"), 4680,
                            240, 495, 735);
 
-    Command3 = inputButton(area, QStringLiteral("Wände definieren"), QStringLiteral("Wände definieren"), 120, 1260, 4320,
+    Command3 = inputButton(area, QStringLiteral("Wände definieren"), QStringLiteral("Wände definieren"), 120, 1680 + dy, 4320,
                            975);
     Command8 = inputButton(area, QStringLiteral("Import"), QStringLiteral("Wanddaten aus Programm Tesmora importieren"),
-                           4560, 1260, 840, 975);
+                           4560, 1680 + dy, 840, 975);
     Command5 = inputButton(area, QStringLiteral("Abmessungen / Material für Rippen u. Gurte eingeben"),
-                           QStringLiteral("Abmessungen / Material für Rippen eingeben"), 120, 2340, 5280, 975);
+                           QStringLiteral("Abmessungen / Material für Rippen eingeben"), 120, 2760 + dy, 5280, 975);
     Command1 = inputButton(area, QStringLiteral("Beplankung deklarieren"), QStringLiteral("Parameter für Beplankung eingeben"),
-                           120, 3420, 5280, 975);
+                           120, 3840 + dy, 5280, 975);
     Command2 = inputButton(area, QStringLiteral("Verbindungsmittel deklarieren"), QStringLiteral("Parameter für VM eingeben"),
-                           120, 4500, 5280, 975);
-    Command4 = inputButton(area, QStringLiteral("Belastung eingeben"), QStringLiteral("Belastung eingeben"), 120, 5580,
+                           120, 4920 + dy, 5280, 975);
+    Command4 = inputButton(area, QStringLiteral("Belastung eingeben"), QStringLiteral("Belastung eingeben"), 120, 6000 + dy,
                            5280, 975);
     Command6 = inputButton(area, QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"),
-                           QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"), 120, 6660, 5280, 975);
+                           QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"), 120, 7080 + dy, 5280, 975);
 
     Picture1 = new platform::PictureBox(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(5520, 160, 9495, 7500);
+    Picture1->Move(5520, 580 + dy, 9495, 7500);
     Picture1->setBackColor(platform::RGB(255, 255, 255));
 
-    finishWindow(area, 7740, 2055, 9420);
+    finishWindow(area, 8160 + dy, 2055, 9840 + dy);
     on(Command8, &Form1::Command8_Click);
 }
 

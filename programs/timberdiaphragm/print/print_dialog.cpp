@@ -19,6 +19,8 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
     addChapterChecks(1440, QStringLiteral("Lastgrafiken drucken"));
 
     addPageNumberGroup(1560);
+    // The index letter is typed in the font of the two page boxes.
+    Text200->setFont(Textbox1->font());
     platform::setTwipsSize(this, 4440, 3900);
     // A page counter below 0 proposes a start page below 1: printed as proposed.
     lowStartPages = true;

@@ -649,6 +649,31 @@ TEST_F(Report, DialogOpensAfterTheCounterAndCancelPrintsNothing)
     settle();
 }
 
+// The page-number group: "Seitenzahl drucken" in Arial 9 bold, the start
+// page, suffix and index boxes in MS Sans Serif 8.25 bold.
+TEST_F(Report, PageNumberControlsTakeTheirFonts)
+{
+    Form6* d = openDialog();
+    const struct {
+        const char* name;
+        QWidget* control;
+        const char* family;
+        double size;
+    } cases[] = {
+        {"Check12", d->Check12, "Arial", 9},
+        {"Textbox1", d->Textbox1, "MS Sans Serif", 8.25},
+        {"Textbox100", d->Textbox100, "MS Sans Serif", 8.25},
+        {"Text200", d->Text200, "MS Sans Serif", 8.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->font().family(), QString::fromLatin1(c.family)) << c.name;
+        EXPECT_EQ(c.control->font().pointSizeF(), c.size) << c.name;
+        EXPECT_TRUE(c.control->font().bold()) << c.name;
+    }
+    d->Command2_Click();
+    settle();
+}
+
 // A header default switches its box off at opening only when it is False or
 // not set: -1 or 1, as "Bset.dat" may hold it, leaves the box on.
 TEST_F(Report, DefaultsSwitchBoxesOffOnlyWhenFalseOrUnset)

@@ -401,7 +401,11 @@ TEST_F(RefusedBoardFile, OnlyAChangedTableReplacesTheFile)
     Form99* m = openManager();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Combo1->ListCount(), 0);
+    // No board to read the rule from: every box stays open, the fixed
+    // fh,1,k one too.
     m->Command2[0]->click();
+    EXPECT_TRUE(m->TextBox2[17]->inputenabled());
+    EXPECT_TRUE(m->TextBox2[1]->inputenabled());
     m->Command3->click();
     settle();
     m->Command1->click();
@@ -449,6 +453,8 @@ TEST_F(NegativeBoardCount, ListsNoBoardAndAddsTheFirst)
     EXPECT_EQ(m->Combo1->ListCount(), 0);
     EXPECT_EQ(sheathing->Combo1->ListCount(), 0);
     EXPECT_TRUE(m->Command2[2]->isEnabled());
+    m->Command2[0]->click();
+    EXPECT_TRUE(m->TextBox2[17]->inputenabled());
     m->Command1->click();
     settle();
     EXPECT_EQ(readAll(file(BoardFileName)), QByteArray("-3\r\n"));

@@ -63,6 +63,28 @@ QByteArray positionBytes(DiaphragmState& s)
 
 } // namespace
 
+// The window's places less the toolbar's 390-twip strip, a pixel being 15
+// twips: Frame1 at (120, 480) stands at (8, 6) of the client area, 90 twips
+// under the bar; Command3 (120, 1680) at (8, 86), Command8 (4560, 1680) at
+// (304, 86), Command6 (120, 7080) at (8, 446), Frame2 (120, 8160) at
+// (8, 518), ComErgDruck (14040, 8880) at (936, 566).
+TEST_F(DiaphragmWindow, ControlsStandUnderTheToolbarAtTheirPlaces)
+{
+    form->show();
+    settle();
+    const struct {
+        const char* name;
+        QWidget* control;
+        QPoint px;
+    } cases[] = {
+        {"Frame1", form->Frame1, {8, 6}},         {"Command3", form->Command3, {8, 86}},
+        {"Command8", form->Command8, {304, 86}},  {"Command6", form->Command6, {8, 446}},
+        {"Frame2", form->Frame2, {8, 518}},       {"ComErgDruck", form->ComErgDruck, {936, 566}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->mapTo(form->client(), QPoint(0, 0)), c.px) << c.name;
+}
+
 TEST_F(DiaphragmStartUp, EmptyProgramFolderGivesTheStartValuesUnderTheProjectDialog)
 {
     EXPECT_TRUE(messages.shown().isEmpty());

@@ -104,9 +104,10 @@ void Form1::buildMenu()
 
 void Form1::buildWindow()
 {
-    // Places of the form less the toolbar's strip above the client area.
+    // Places of the form less the toolbar's strip, 390 high, above the
+    // client area.
     QWidget* area = client();
-    const double dy = -420;
+    const double dy = -390;
     Frame4 = new QGroupBox(QStringLiteral("Grunddaten"), area);
     Frame4->setFont(platform::screenFont(arialBold(8.25, true)));
     Frame4->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));

@@ -96,6 +96,28 @@ TEST_F(WallWindow, TheBoxesInTheFrameShowTheirOwnFont)
     EXPECT_DOUBLE_EQ(form->Frame4->font().pointSizeF(), 8.25);
 }
 
+// The window's places less the toolbar's 390-twip strip, a pixel being 15
+// twips: Frame4 at (120, 480) stands at (8, 6) of the client area, 90 twips
+// under the bar; Command5 (120, 2160) at (8, 118), Command6 (120, 7680) at
+// (8, 486), Frame2 (120, 8760) at (8, 558), ComErgDruck (14040, 9480) at
+// (936, 606).
+TEST_F(WallWindow, ControlsStandUnderTheToolbarAtTheirPlaces)
+{
+    form->show();
+    settle();
+    const struct {
+        const char* name;
+        QWidget* control;
+        QPoint px;
+    } cases[] = {
+        {"Frame4", form->Frame4, {8, 6}},     {"Command5", form->Command5, {8, 118}},
+        {"Command6", form->Command6, {8, 486}}, {"Frame2", form->Frame2, {8, 558}},
+        {"ComErgDruck", form->ComErgDruck, {936, 606}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->mapTo(form->client(), QPoint(0, 0)), c.px) << c.name;
+}
+
 // The fields have no display format: a value is taken and shown as typed.
 TEST_F(WallWindow, AFieldTakesTheValueAsTyped)
 {

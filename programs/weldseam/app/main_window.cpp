@@ -52,8 +52,8 @@ namespace {
 const QString kStartCaption = QStringLiteral(" Weldira - Schweißnahtnachweise nach DIN 18800 ");
 const QString kDataFilter = QStringLiteral("Datei Weldira 2.0 (*.wds)|*.wds|alle Dateien (*.*)|*.*");
 // The controls' places are given from the top of the window; the client
-// area starts below the toolbar.
-constexpr double kClientTop = 420;
+// area starts below the toolbar's strip, 390 high.
+constexpr double kClientTop = 390;
 
 template <class F>
 void guarded(F&& f)

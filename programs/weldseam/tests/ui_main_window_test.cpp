@@ -69,6 +69,29 @@ TEST_F(WeldseamWindow, StartShowsTheStartValuesAndTheirSection)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
 }
 
+// The frames at their places less the toolbar's 390-twip strip, a pixel
+// being 15 twips: "Querschnittswahl / Schweißnähte" at (120, 480) stands at
+// (8, 6) of the client area, 90 twips under the bar; "Lasten" (120, 3000)
+// at (8, 174), "Material" (120, 5520) at (8, 342), "Bemessungsergebnisse"
+// (120, 8040) at (8, 510).
+TEST_F(WeldseamWindow, FramesStandUnderTheToolbarAtTheirPlaces)
+{
+    form->show();
+    settle();
+    const struct {
+        const char* name;
+        QWidget* inFrame;
+        QPoint px;
+    } cases[] = {
+        {"Querschnittswahl / Schweißnähte", form->ComboProfile, {8, 6}},
+        {"Lasten", form->Textbox1[kTorsionBox], {8, 174}},
+        {"Material", form->Textbox4, {8, 342}},
+        {"Bemessungsergebnisse", form->Label5[0], {8, 510}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.inFrame->parentWidget()->mapTo(form->client(), QPoint(0, 0)), c.px) << c.name;
+}
+
 // The frames' caption face is not passed on: what has no font of its own
 // inside a frame shows the window's Arial 9 bold; own fonts stay.
 TEST_F(WeldseamWindow, ControlsInFramesShowTheWindowsFont)

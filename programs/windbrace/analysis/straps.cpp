@@ -149,13 +149,10 @@ StrapLabels ComputeStraps(Model& m)
 
     StrapLabels labels;
     const QString head = QStringLiteral("max. Ausnutzung Windrispenbänder = ");
-    if (r.EtaMax > 1) {
-        labels.overUtilised = true;
-        const double shown = common::shownUtilisation(double(r.EtaMax));
-        labels.utilisation = head + platform::formatNumber(shown, "0.00") + QStringLiteral(" > 1,00 !!!");
-    } else {
-        labels.utilisation = head + platform::formatNumber(double(r.EtaMax), "0.00") + QStringLiteral(" <= 1,00");
-    }
+    // Shown as the decimal the single stands for, passing or failing alike.
+    labels.overUtilised = r.EtaMax > 1;
+    labels.utilisation = head + common::utilisationText(r.EtaMax)
+        + (labels.overUtilised ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00"));
 
     const double d = kNailDiameter;
     r.NailYieldMoment = 0.3 * kNailTensileStrength * std::pow(d, 2.6);

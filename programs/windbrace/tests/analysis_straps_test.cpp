@@ -204,6 +204,34 @@ TEST(Straps, OverUtilisationIsDarkRedAndRounded)
     EXPECT_EQ(l.utilisation, QStringLiteral("max. Ausnutzung Windrispenbänder = 1,00 > 1,00 !!!"));
 }
 
+// The utilisation is held as a single and shown as the decimal it stands
+// for: 0.265f is 0.26499999 in binary, yet shows 0,27 as 0.265 does. On the
+// defaults (Rd 13,6 kN, cos alpha,WR 0,91970) eta 0,265 takes Fd = 3,604 kN,
+// design 2 x 3,604 x 0,91970 = 6,6292 kN, so a lateral load of (6,6292 -
+// 6,5) / 6,4031 = 0,02019 kN/m; eta 0,285: Fd 3,876, design 7,1295, lateral
+// 0,09832; eta 0,305 (0.30500001 in binary): Fd 4,148, design 7,6298,
+// lateral 0,17646.
+TEST(Straps, UtilisationShowsTheDecimalOfItsSingle)
+{
+    const struct {
+        float lateral, eta;
+        const char* label;
+    } cases[] = {
+        {0.020187296f, 0.265f, "max. Ausnutzung Windrispenbänder = 0,27 <= 1,00"},
+        {0.098324448f, 0.285f, "max. Ausnutzung Windrispenbänder = 0,29 <= 1,00"},
+        {0.176461667f, 0.305f, "max. Ausnutzung Windrispenbänder = 0,31 <= 1,00"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.loads.LateralLoad = c.lateral;
+        CheckGeometry(m);
+        const StrapLabels l = ComputeStraps(m);
+        ASSERT_EQ(m.res.EtaMax, c.eta) << c.label;
+        EXPECT_EQ(l.utilisation, QString::fromUtf8(c.label));
+        EXPECT_FALSE(l.overUtilised) << c.label;
+    }
+}
+
 TEST(Straps, LoweredDormerCarriesTheFullCheek)
 {
     // Defaults with a left dormer at b1 = 0,333, H1 = 3,8: the top 0,2664 +
