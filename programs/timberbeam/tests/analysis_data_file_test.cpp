@@ -454,10 +454,17 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNone(withStructureDamaged(good));
     expectNone(withCountDigitChanged(good));
     expectNone(withBytesNumbersAndCheckBoxesDamaged(good));
-    // The whole-number fields take a fraction rounded half to even.
+    // The whole-number fields take a fraction rounded half to even: the end
+    // conditions (line 2), the material (43), the girder count (54), the
+    // altitude (56), the fire sides and duration (61), the third deflection
+    // limit and the load duration class (62), the imposed-load category (63)
+    // and the own material (370). A fraction anywhere else is kept or refused.
     std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
-    expectNoDamageTakenSilently(copies, readCopy, {{"fraction in a whole number", 0}});
+    std::vector<KnownDamage> rounded;
+    for (int line : {2, 43, 54, 56, 61, 62, 63, 370})
+        rounded.push_back({"fraction in a whole number", line});
+    expectNoDamageTakenSilently(copies, readCopy, rounded);
 }
 
 // A whole-number field outside the load table takes a fraction as a
