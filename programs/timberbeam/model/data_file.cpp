@@ -67,7 +67,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({yes(m.FireDesign), i16(m.FireExposureSides), i16(m.FireDuration), dbl(m.TimberUnitWeight)}); // 21
     w.record({yes(m.CantileverPositiveOnly), Field::any(Cell()), Field::wholeNumber(m.DeflLimitQInst),
               Field::wholeNumber(m.DeflLimitNetFin), i16(m.DeflLimitFin), yes(m.CantileverDoubleLimit),
-              i16(m.LoadDurationClass), i16(m.ServiceClass), yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
+              i16(m.LoadDurationClass), Field::wholeNumber(m.ServiceClass), yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
     w.record({yes(m.KertoFmReduction), i16(m.ImposedLoadCategory), yes(m.LateralBucklingCheckOn),
               dbl(m.LateralBucklingLength)});                  // 23
     w.record({yes(m.VibrationCheck), yes(m.ShearAtDistanceH)}); // 24
@@ -103,7 +103,7 @@ using common::kNotNegative;
 // - a material outside its options (the window keeps the old choice);
 // - a span length of 0 or less (a section height or width, gamma M, fm,k,
 //   fv,k, fc,90,k, E0,mean or G,mean or a deflection limit of 0 or less, a
-//   service class outside 1 to 3 and a negative support width or kc,90 are
+//   service class other than 1, 2 or 3 and a negative support width or kc,90 are
 //   read: the checks that need them say that they cannot be made);
 // - a negative cantilever length at an end held as a cantilever (the
 //   cantilever is left out; at another end the transfer makes it 0);
@@ -276,7 +276,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
               F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16).rounded(),
               F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16).rounded(),
-              F::number(m.ServiceClass, kAnyInt16), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
+              F::number(m.ServiceClass, kAnyNumber), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
     // A tilting length below 0 keeps kcrit at 1, as a short one does.
     rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16).rounded(),

@@ -550,6 +550,8 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{55, "0"}, {65, "24,2.5,24,2.7,11600,720,0,1,#TRUE#"}}, "gamma M 0, both copies"},
         {{{55, "-1.3"}, {65, "24,2.5,24,2.7,11600,720,-1.3,1,#TRUE#"}}, "gamma M below 0, both copies"},
         {{{62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#"}}, "service class 0"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,2.5,#FALSE#,#TRUE#"}}, "service class 2.5"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,0.4,#FALSE#,#TRUE#"}}, "service class 0.4"},
         {{{57, "-1"}}, "support width below 0"},
         {{{372, "-0.5"}}, "kc,90 of a support below 0"},
         {{{65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#"}}, "kc,90 of the whole beam below 0, every support its own"},
