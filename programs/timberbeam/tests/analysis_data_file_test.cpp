@@ -458,12 +458,12 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     // count (line 1), the end conditions (2), the counts of load and
     // cantilever rows (8, 9), the material (43), the girder count (54), the
     // altitude (56), the fire sides and duration (61), the third deflection
-    // limit and the load duration class (62), the imposed-load category (63)
-    // and the own material (370). A fraction anywhere else is kept or refused.
+    // limit and the load duration class (62), the imposed-load category (63),
+    // the count of remark lines (367) and the own material (370). A fraction anywhere else is kept or refused.
     std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
     std::vector<KnownDamage> rounded;
-    for (int line : {1, 2, 8, 9, 43, 54, 56, 61, 62, 63, 370})
+    for (int line : {1, 2, 8, 9, 43, 54, 56, 61, 62, 63, 367, 370})
         rounded.push_back({"fraction in a whole number", line});
     expectNoDamageTakenSilently(copies, readCopy, rounded);
 }
@@ -482,6 +482,8 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {61, 1, &Model::FireExposureSides}, {61, 2, &Model::FireDuration}, {62, 4, &Model::DeflLimitFin},
         {62, 6, &Model::LoadDurationClass}, {63, 1, &Model::ImposedLoadCategory},
         {11, 1, nullptr}, {43, 0, &Model::MaterialIndex}, {56, 3, &Model::SiteAltitude},
+        // The two remark lines that follow are read.
+        {367, 0, &Model::AdditionalRemarkLineCount},
     };
     for (const auto& c : cases)
         for (const char* value : {"1.5", "2.5"}) {
