@@ -55,7 +55,9 @@ TEST(GoverningShear, ACheckSectionNeverLiesBehindTheSupportAxis)
     // half the support width below 0 (a negative section or support width
     // from a file) puts the section on the support axis: at the right end
     // the point before it, 499, where |V| = 20,25 as at the section of the
-    // 12/24 beam (point 462), never point 0 of the span with 6,75.
+    // 12/24 beam (point 462), never point 0 of the span with 6,75. The
+    // governing section of the envelope lies between the load and support 2
+    // (side 1), not at point 0 beside support 1.
     struct Case {
         const char* what;
         double b, h, rightSupportWidth;
@@ -76,6 +78,8 @@ TEST(GoverningShear, ACheckSectionNeverLiesBehindTheSupportAxis)
         ASSERT_EQ(sections.size(), 2u);
         EXPECT_EQ(sections[1].point, c.rightPoint);
         EXPECT_NEAR(m.Results.GoverningShearForces(10, 1, 1), 1.35 * 15, 1e-4);
+        EXPECT_EQ(m.Results.ShearCheckSupportVz, 2);
+        EXPECT_EQ(m.Results.ShearCheckSideVz, 1);
     }
 }
 
