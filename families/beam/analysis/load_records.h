@@ -85,14 +85,15 @@ inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>&
             readTextRecord(rec, remarks, group, k, j);
 }
 
-// The position remarks: their count, then the lines, sized anew to the count
+// The position remarks: their count (a fraction rounded half to even, as a
+// whole-number field takes it), then the lines, sized anew to the count
 // (to emptyLines, none read, when it is below 1). The remarks dialog stores
 // as many lines as the text has, up to what the 16-bit count holds.
 inline void readRemarkLines(common::TextRecords& rec, std::int16_t& count, common::Array<QString, 1>& lines,
                             int emptyLines, const QString& group)
 {
     std::int16_t a = 0;
-    if (!rec.read({common::RecordField::count(a, common::kAnyInt16)}, group))
+    if (!rec.read({common::RecordField::count(a, common::kAnyInt16).rounded()}, group))
         return;
     count = a;
     lines.redim(common::Bounds{1, a >= 1 ? int(a) : emptyLines});

@@ -345,7 +345,10 @@ TEST_P(RcbeamDamagedCopies, NoneIsTakenWithoutAWord)
 {
     std::vector<common::testing::DamagedCopy> copies = GetParam().copies(fixture("two_spans.cc2"));
     std::erase_if(copies, isTheAlwaysOneNumber);
-    common::testing::expectNoDamageTakenSilently(copies, readCopy);
+    // The count of remark lines (line 970) takes a fraction rounded half to
+    // even, as its whole-number field does; the lines that follow are read
+    // by the rounded count.
+    common::testing::expectNoDamageTakenSilently(copies, readCopy, {{"fraction in a whole number", 970}});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, RcbeamDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),

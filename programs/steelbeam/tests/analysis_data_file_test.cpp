@@ -359,7 +359,10 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const QByteArray good = fixture("two_spans.svt");
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+    // The count of remark lines (line 388) takes a fraction rounded half to
+    // even, as its whole-number field does; the lines that follow are read
+    // by the rounded count.
+    expectNoDamagedCopyTakenWithoutAWord(good, readCopy, {{"fraction in a whole number", 388}});
 }
 
 // A value the checks cannot take, a number beyond its kind and a line after

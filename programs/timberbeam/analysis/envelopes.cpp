@@ -349,7 +349,10 @@ void shearCheckSections(Model& m, ShearAxis& ax, int axis, bool accidental)
         const double bA = m.SupportWidths.inRange(support) ? m.SupportWidths(support) : 0.0;
         if (!accidental && bA == 0)
             return 0.0;
-        return m.ShearAtDistanceH && !nearSupportLoad(member, end) ? t / 100 + bA / 200 : bA / 200;
+        // Never behind the support axis (a negative section or support
+        // width from a file): no point lies there, and the search would
+        // shrink to the member's first point.
+        return std::max(0.0, m.ShearAtDistanceH && !nearSupportLoad(member, end) ? t / 100 + bA / 200 : bA / 200);
     };
     // More than 1,50 m from the nearer end grain of the beam.
     const auto beyond = [&](double e) { return std::min(e, total - e) > 1.5; };

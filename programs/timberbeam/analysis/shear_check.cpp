@@ -3,6 +3,7 @@
 #include "programs/timberbeam/analysis/envelopes.h"
 #include "programs/timberbeam/analysis/line_access.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace timberbeam {
@@ -139,7 +140,11 @@ std::vector<CheckSection> checkSections(const Model& m, double t, bool zeroWidth
         const double w = supportWidth(m, support);
         if (zeroWidthOnAxis && w == 0)
             return 0.0;
-        return m.ShearAtDistanceH && !flagged(m, member, end) ? t / 100 + w / 200 : w / 200;
+        // A negative section or support width from a file would put the
+        // section behind the support axis, where no point of the member
+        // lies and the search would fall back to the member's other end:
+        // the section stays on the axis.
+        return std::max(0.0, m.ShearAtDistanceH && !flagged(m, member, end) ? t / 100 + w / 200 : w / 200);
     };
     const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
     if (L1 > 0) {

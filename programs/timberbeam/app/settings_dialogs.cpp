@@ -477,9 +477,10 @@ void Form12::Form_Load()
     select(Combo1, m_.DeflLimitQInst);
     select(Combo2, m_.DeflLimitNetFin);
     select(Combo3, m_.DeflLimitFin);
-    // A class outside 1..3 selects nothing; "NKL 1" stays chosen.
-    if (m_.ServiceClass >= 1 && m_.ServiceClass <= 3)
-        Option1[std::size_t(m_.ServiceClass - 1)]->setValue(true);
+    // A value that is no class of the three selects nothing; "NKL 1" stays
+    // chosen.
+    if (const int nkl = m_.serviceClass(); nkl != 0)
+        Option1[std::size_t(nkl - 1)]->setValue(true);
     const std::pair<int, bool> checks[] = {
         {10, m_.OsbFactors},           {2, m_.GlulamFmIncrease},     {4, m_.KertoFmReduction},
         {3, m_.CantileverDoubleLimit}, {8, m_.CantileverPositiveOnly}, {1, m_.KdefWetIncrease},
@@ -516,7 +517,7 @@ void Form12::ComEnde_Click()
     }
     for (int i = 0; i < 3; ++i)
         if (Option1[std::size_t(i)]->Value())
-            m_.ServiceClass = std::int16_t(i + 1);
+            m_.ServiceClass = i + 1;
     auto on = [this](int n) { return Check[std::size_t(n)]->Value() == 1; };
     m_.OsbFactors = on(10);
     m_.GlulamFmIncrease = on(2);

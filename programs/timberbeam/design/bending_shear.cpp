@@ -2,6 +2,7 @@
 #include "programs/timberbeam/design/check_support.h"
 
 #include "common/core/utilisation.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,21 +31,22 @@ std::optional<KmodValues> kmodValues(const Model& m)
 {
     const int duration = m.LoadDurationClass >= 1 && m.LoadDurationClass <= 3 ? m.LoadDurationClass : 4;
     const bool high = m.SiteAltitude > 1000;
-    if (m.ServiceClass < 1 || m.ServiceClass > 3)
+    const int nkl = m.serviceClass();
+    if (nkl == 0)
         return std::nullopt;
     KmodValues k;
     if (!m.OsbFactors) {
-        if (m.ServiceClass == 3) {
+        if (nkl == 3) {
             static constexpr double imposed[5] = {0, 0.55, 0.65, 0.7, 0.9};
             k = {0.5, imposed[duration], high ? 0.65 : 0.7, 0.7};
         } else {
             static constexpr double imposed[5] = {0, 0.7, 0.8, 0.9, 1.1};
             k = {0.6, imposed[duration], high ? 0.8 : 0.9, 0.9};
         }
-    } else if (m.ServiceClass == 1) {
+    } else if (nkl == 1) {
         static constexpr double imposed[5] = {0, 0.5, 0.7, 0.9, 1.1};
         k = {0.4, imposed[duration], high ? 0.7 : 0.9, 0.9};
-    } else if (m.ServiceClass == 2) {
+    } else if (nkl == 2) {
         static constexpr double imposed[5] = {0, 0.4, 0.55, 0.7, 0.9};
         k = {0.3, imposed[duration], high ? 0.55 : 0.7, 0.7};
     } else {
@@ -55,8 +57,10 @@ std::optional<KmodValues> kmodValues(const Model& m)
 
 QString noKmodReason(const Model& m)
 {
-    const QString nkl = QStringLiteral("NKL ") + QString::number(m.ServiceClass);
-    return m.OsbFactors && m.ServiceClass == 3 ? QStringLiteral("OSB in ") + nkl : nkl;
+    const double v = m.ServiceClass;
+    const QString nkl = QStringLiteral("NKL ")
+        + (v == std::floor(v) ? QString::number(v, 'f', 0) : platform::formatNumber(v, "0.0##"));
+    return m.OsbFactors && m.serviceClass() == 3 ? QStringLiteral("OSB in ") + nkl : nkl;
 }
 
 double combinationKmod(const Model& m, const KmodValues& k, int c)
@@ -112,7 +116,7 @@ double tiltingFactor(const Model& m, double b, double h, double* slenderness)
     if (!m.LateralBucklingCheckOn)
         return 1;
     double c = isGlulam(m) ? 1.0 : 1.4;
-    if (m.ServiceClass == 2 || m.ServiceClass == 3)
+    if (m.serviceClass() == 2 || m.serviceClass() == 3)
         c /= 1 + m.Results.DeformationFactor;
     const double lef = m.LateralBucklingLength, hm = h / 100, bm = b / 100;
     const double root = std::sqrt(c * m.ElasticModulus05 * m.ShearModulus05);

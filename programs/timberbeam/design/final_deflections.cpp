@@ -20,7 +20,7 @@ int spanCountOf(const Model& m)
 double kdefOf(const Model& m)
 {
     double k = 2.0;
-    switch (m.ServiceClass) {
+    switch (m.serviceClass()) {
     case 1: k = m.OsbFactors ? 1.5 : 0.6; break;
     case 2: k = m.OsbFactors ? 2.25 : 0.8; break;
     default: k = m.OsbFactors ? 5.0 : 2.0; break;

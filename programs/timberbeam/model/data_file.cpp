@@ -67,7 +67,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({yes(m.FireDesign), i16(m.FireExposureSides), i16(m.FireDuration), dbl(m.TimberUnitWeight)}); // 21
     w.record({yes(m.CantileverPositiveOnly), Field::any(Cell()), Field::wholeNumber(m.DeflLimitQInst),
               Field::wholeNumber(m.DeflLimitNetFin), i16(m.DeflLimitFin), yes(m.CantileverDoubleLimit),
-              i16(m.LoadDurationClass), i16(m.ServiceClass), yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
+              i16(m.LoadDurationClass), Field::wholeNumber(m.ServiceClass), yes(m.KdefWetIncrease), yes(m.GlulamFmIncrease)}); // 22
     w.record({yes(m.KertoFmReduction), i16(m.ImposedLoadCategory), yes(m.LateralBucklingCheckOn),
               dbl(m.LateralBucklingLength)});                  // 23
     w.record({yes(m.VibrationCheck), yes(m.ShearAtDistanceH)}); // 24
@@ -99,11 +99,12 @@ using common::kNotNegative;
 // step with an earlier position's value, or let a check pass on a value it
 // cannot work with:
 // - a span count of 0 or less (the span table keeps the old spans) or above
-//   the ten spans the analysis holds, and more than 100 load rows;
+//   the ten spans the analysis holds, and more than 100 load rows; a span
+//   or load-row count whose fraction rounds up (its last row stays empty);
 // - a material outside its options (the window keeps the old choice);
 // - a span length of 0 or less (a section height or width, gamma M, fm,k,
 //   fv,k, fc,90,k, E0,mean or G,mean or a deflection limit of 0 or less, a
-//   service class outside 1 to 3 and a negative support width or kc,90 are
+//   service class other than 1, 2 or 3 and a negative support width or kc,90 are
 //   read: the checks that need them say that they cannot be made);
 // - a negative cantilever length at an end held as a cantilever (the
 //   cantilever is left out; at another end the transfer makes it 0);
@@ -187,11 +188,27 @@ ReadResult readDataFile(const QString& path, Model& m)
 
 namespace {
 
+// The number of spans or load rows: with a fraction, the rows that follow
+// are read up to it and the table takes it rounded half to even. Where the
+// rounding goes up, the table's last row stays empty (a span of no length,
+// a load on no span) and the file is refused. stood must live until the
+// field is read.
+F rowCount(const common::TextRecords& rec, std::int16_t& n, double& stood, BoxRange limits, int linesPerRow)
+{
+    common::TextRecords ahead = rec;
+    stood = 0;
+    ahead.read({F::number(stood, kAnyNumber)});
+    return F::count(n, limits, linesPerRow).rounded().refuseIf([&n, &stood] {
+        return n > stood && stood > 0 ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.") : QString();
+    });
+}
+
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
 void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 {
-    if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
+    double stood = 0;
+    if (!rec.read({rowCount(rec, m.SpanCount, stood, {1, MaxSpans}, 1)}))
         return;
     const int n = m.SpanCount;
     // 0 hinged, 1 clamped, 2 cantilever; any other code takes a new
@@ -216,8 +233,8 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     const auto cantilever = [](std::int16_t end) { return end == 2 ? kNotNegative : kAnyNumber; };
     rec.read({F::number(m.LeftCantileverLength, cantilever(m.LeftEndCondition))});
     rec.read({F::number(m.RightCantileverLength, cantilever(m.RightEndCondition))});
-    rec.read({F::count(m.LoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
-    rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
               F::number(m.BeamLoadQy, kAnyNumber)});
     // An action of q other than 2 to 4 leaves it imposed load. The self
@@ -276,7 +293,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
               F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16).rounded(),
               F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16).rounded(),
-              F::number(m.ServiceClass, kAnyInt16), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
+              F::number(m.ServiceClass, kAnyNumber), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
              fire);
     // A tilting length below 0 keeps kcrit at 1, as a short one does.
     rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16).rounded(),

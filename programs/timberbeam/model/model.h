@@ -115,7 +115,8 @@ struct Model {
     double CommonKc90 = 1;
 
     // --- design parameters
-    std::int16_t ServiceClass = 1;
+    // 1 to 3; a file may hold any value, which is no class (serviceClass()).
+    double ServiceClass = 1;
     std::int16_t LoadDurationClass = 2;
     std::int16_t ImposedLoadCategory = 1;
     // Limits l/(100 n): the dialog offers n = 1 to 5; the first two hold
@@ -167,6 +168,11 @@ struct Model {
     DesignResults Design;
 
     double spanLength(int span) const;
+    // The service class 1, 2 or 3, or 0 for any other value.
+    int serviceClass() const
+    {
+        return ServiceClass == 1 || ServiceClass == 2 || ServiceClass == 3 ? int(ServiceClass) : 0;
+    }
     int supportCount() const { return SpanCount + 1; }
 };
 

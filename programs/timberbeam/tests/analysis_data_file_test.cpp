@@ -454,10 +454,18 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNone(withStructureDamaged(good));
     expectNone(withCountDigitChanged(good));
     expectNone(withBytesNumbersAndCheckBoxesDamaged(good));
-    // The whole-number fields take a fraction rounded half to even.
+    // The whole-number fields take a fraction rounded half to even: the span
+    // count (line 1), the end conditions (2), the counts of load and
+    // cantilever rows (8, 9), the material (43), the girder count (54), the
+    // altitude (56), the fire sides and duration (61), the third deflection
+    // limit and the load duration class (62), the imposed-load category (63),
+    // the count of remark lines (367) and the own material (370). A fraction anywhere else is kept or refused.
     std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
-    expectNoDamageTakenSilently(copies, readCopy, {{"fraction in a whole number", 0}});
+    std::vector<KnownDamage> rounded;
+    for (int line : {1, 2, 8, 9, 43, 54, 56, 61, 62, 63, 367, 370})
+        rounded.push_back({"fraction in a whole number", line});
+    expectNoDamageTakenSilently(copies, readCopy, rounded);
 }
 
 // A whole-number field outside the load table takes a fraction as a
@@ -474,6 +482,8 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {61, 1, &Model::FireExposureSides}, {61, 2, &Model::FireDuration}, {62, 4, &Model::DeflLimitFin},
         {62, 6, &Model::LoadDurationClass}, {63, 1, &Model::ImposedLoadCategory},
         {11, 1, nullptr}, {43, 0, &Model::MaterialIndex}, {56, 3, &Model::SiteAltitude},
+        // The two remark lines that follow are read.
+        {367, 0, &Model::AdditionalRemarkLineCount},
     };
     for (const auto& c : cases)
         for (const char* value : {"1.5", "2.5"}) {
@@ -488,6 +498,57 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
             if (c.target)
                 EXPECT_EQ(m.*c.target, 2) << c.line << " " << c.field << " " << value;
         }
+}
+
+// A count with a fraction: the spans and load rows are read up to it and
+// their tables take it rounded half to even, so 3.4 spans read three span
+// lengths and four support widths, 2.5 load rows twenty lines. Where the
+// rounding goes up (3.5 spans, 1.5 or 2.6 load rows) the table's last row
+// would stay empty, and the file is refused. The cantilever rows take their
+// count rounded half to even (0.5 none, 1.4 one).
+TEST(DataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const QString empty = QStringLiteral("Zeile %1: „%2“ – Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.");
+    const struct {
+        int line; // from 1
+        QByteArray text;
+        int spans, loads, cantileverLoads; // as read; 0, 0, 0 when refused
+        bool withoutCantileverRows;
+    } cases[] = {
+        {1, "3.4", 3, 2, 1, false},
+        {8, "2.4", 3, 2, 1, false},
+        {8, "2.5", 3, 2, 1, false},
+        {9, "1.4", 3, 2, 1, false},
+        {9, "0.5", 3, 2, 0, true},
+        {1, "3.5", 0, 0, 0, false},
+        {8, "1.5", 0, 0, 0, false},
+        {8, "2.6", 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text + '\r';
+        if (c.withoutCantileverRows)
+            lines.remove(31, 10);
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        if (c.spans == 0) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_EQ(r.problem, empty.arg(c.line).arg(QString::fromLatin1(c.text)));
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.SpanCount, c.spans);
+        EXPECT_EQ(m.LoadCount, c.loads);
+        EXPECT_EQ(m.CantileverLoadCount, c.cantileverLoads);
+        EXPECT_EQ(m.spanLength(3), 3);
+        EXPECT_EQ(m.SupportWidths(4), 10);
+        EXPECT_EQ(m.SupportKc90(4), 1);
+        // Written back with the whole count.
+        lines[c.line - 1] = QByteArray::number(c.line == 1 ? c.spans : c.line == 8 ? c.loads : c.cantileverLoads) + '\r';
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
 }
 
 // A value beyond its input box or table cell is taken as it stands, and
@@ -543,6 +604,8 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{55, "0"}, {65, "24,2.5,24,2.7,11600,720,0,1,#TRUE#"}}, "gamma M 0, both copies"},
         {{{55, "-1.3"}, {65, "24,2.5,24,2.7,11600,720,-1.3,1,#TRUE#"}}, "gamma M below 0, both copies"},
         {{{62, "#TRUE#,,3,2,2,#FALSE#,3,0,#FALSE#,#TRUE#"}}, "service class 0"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,2.5,#FALSE#,#TRUE#"}}, "service class 2.5"},
+        {{{62, "#TRUE#,,3,2,2,#FALSE#,3,0.4,#FALSE#,#TRUE#"}}, "service class 0.4"},
         {{{57, "-1"}}, "support width below 0"},
         {{{372, "-0.5"}}, "kc,90 of a support below 0"},
         {{{65, "24,2.5,24,2.7,11600,720,1.3,-1,#TRUE#"}}, "kc,90 of the whole beam below 0, every support its own"},

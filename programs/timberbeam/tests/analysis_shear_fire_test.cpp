@@ -49,6 +49,40 @@ TEST(GoverningShear, SingleSpanCheckSectionsAtDepthH)
     EXPECT_EQ(r.ReducedPointLoadUsed(1), 0);
 }
 
+TEST(GoverningShear, ACheckSectionNeverLiesBehindTheSupportAxis)
+{
+    // 4 m, G 20 at 3 m, 1,35 G: A = 6,75, B = 20,25 kN. A distance h plus
+    // half the support width below 0 (a negative section or support width
+    // from a file) puts the section on the support axis: at the right end
+    // the point before it, 499, where |V| = 20,25 as at the section of the
+    // 12/24 beam (point 462), never point 0 of the span with 6,75. The
+    // governing section of the envelope lies between the load and support 2
+    // (side 1), not at point 0 beside support 1.
+    struct Case {
+        const char* what;
+        double b, h, rightSupportWidth;
+        int rightPoint;
+    };
+    const Case cases[] = {
+        {"12/24", 12, 24, 12, 462},
+        {"-12/-24", -12, -24, 12, 499},
+        {"right support -60 cm wide: 0,24 - 0,30 m", 12, 24, -60, 499},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = beam({4}, c.b, c.h);
+        m.SupportWidths(2) = c.rightSupportWidth;
+        setRows(m, {{1, 1, 20, 0, 0, 0, 3.0, 0, 1, 1}});
+        analyse(m);
+        const auto sections = checkSections(m, m.SectionHeight, true);
+        ASSERT_EQ(sections.size(), 2u);
+        EXPECT_EQ(sections[1].point, c.rightPoint);
+        EXPECT_NEAR(m.Results.GoverningShearForces(10, 1, 1), 1.35 * 15, 1e-4);
+        EXPECT_EQ(m.Results.ShearCheckSupportVz, 2);
+        EXPECT_EQ(m.Results.ShearCheckSideVz, 1);
+    }
+}
+
 TEST(GoverningShear, BothAxesWithTheirOwnSections)
 {
     // g 1 in z and 0,5 in y on 4 m, b/h 12/24: the z sections at point 37

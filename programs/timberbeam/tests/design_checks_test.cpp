@@ -608,6 +608,14 @@ TEST_F(Checks, AServiceClassWidthOrKc90ACheckCannotTakeSaysSo)
          {}, net(2.0)},
         {"NKL 0", [](Model& m) { m.ServiceClass = 0; }, "NKL 0", "Pressung: kein Nachweis möglich (NKL 0) !",
          {}, net(2.0)},
+        // No class: no kmod row, kdef of "any other value".
+        {"NKL 2.5", [](Model& m) { m.ServiceClass = 2.5; }, "NKL 2,5",
+         "Pressung: kein Nachweis möglich (NKL 2,5) !", {}, net(2.0)},
+        {"NKL 1.5 for OSB", [](Model& m) {
+             m.ServiceClass = 1.5;
+             m.OsbFactors = true;
+         },
+         "NKL 1,5", "Pressung: kein Nachweis möglich (NKL 1,5) !", {}, net(5.0)},
         {"OSB in NKL 3",
          [](Model& m) {
              m.ServiceClass = 3;

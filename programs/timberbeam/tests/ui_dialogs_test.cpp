@@ -703,16 +703,21 @@ TEST_F(Settings, TheTiltingLengthIsTakenAsTyped)
     }
 }
 
+// A stored value that is no class of the three selects none of them.
 TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
 {
-    model.ServiceClass = 7;
-    form->ComBemOpt->click();
-    auto* d = dialog<Form12>();
-    ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->Option1[0]->Value());
-    d->ComEnde_Click();
-    settle();
-    EXPECT_EQ(model.ServiceClass, 1);
+    for (double stored : {7.0, 2.5, 1.5}) {
+        SCOPED_TRACE(stored);
+        model.ServiceClass = stored;
+        form->ComBemOpt->click();
+        auto* d = dialog<Form12>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->Option1[0]->Value());
+        EXPECT_FALSE(d->Option1[1]->Value() || d->Option1[2]->Value());
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(model.ServiceClass, 1);
+    }
 }
 
 // --- the drawing area -------------------------------------------------------
