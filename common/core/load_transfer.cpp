@@ -23,10 +23,12 @@ void readLoads(TextRecords& rec, LoadTransfer& t)
 {
     using F = RecordField;
     // The snow flag is a whole number: only -1 (or #TRUE#) is the column's
-    // accidental snow, any other number leaves the option off.
+    // accidental snow, any other number leaves the option off. A fraction
+    // is taken as its whole number, half to even (-0.6 is -1, 1.5 is 2).
     bool asNumber = false;
     std::int16_t snowFlag = 0;
-    rec.read({F::value(t.PositionNumber), F::text(t.PositionText), F::number(snowFlag, kAnyNumber, &asNumber)});
+    rec.read({F::value(t.PositionNumber), F::text(t.PositionText),
+              F::number(snowFlag, kAnyNumber, &asNumber).rounded()});
     t.AccidentalSnow = snowFlag == -1;
     t.snowFlagAsInteger = asNumber;
     const auto load = [](double& v) { return F::number(v, kAnyNumber).plainOrEmpty(); };

@@ -777,12 +777,12 @@ bool TextReader::readInt32(int& out, int min, int max)
     return true;
 }
 
-bool TextReader::readAnyNumber(Cell& out, double min, double max)
+bool TextReader::readAnyNumber(Cell& out, double min, double max, bool truthWords)
 {
     Cell c;
     if (!readAnyNumber(c))
         return false;
-    if (c.isBoolean())
+    if (c.isBoolean() && !truthWords)
         return fail("keine Zahl");
     const double v = c.num();
     if (!(v >= min && v <= max))

@@ -231,8 +231,9 @@ public:
     bool readSingle(float& out, double min, double max);
     bool readInt16(std::int16_t& out, int min, int max);
     bool readInt32(int& out, int min, int max);
-    // A value cell that holds a number (or nothing, read as 0) in min..max.
-    bool readAnyNumber(Cell& out, double min, double max);
+    // A value cell that holds a number (or nothing, read as 0) in min..max;
+    // with truthWords #TRUE# and #FALSE# too, as -1 and 0.
+    bool readAnyNumber(Cell& out, double min, double max, bool truthWords = false);
 
 private:
     // What makes a field malformed whatever is read from it.

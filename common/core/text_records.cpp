@@ -99,7 +99,7 @@ bool TextRecords::readValue(const RecordField& f)
             return ok;
         },
         [&](int* v) { return int32(*v); },
-        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max); },
+        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max, f.truthWords_); },
         [&](bool* v) { return f.truth_ ? r_.readTruth(*v) : r_.readBool(*v, f.asNumber_); },
         [&](RecordField::CheckBoxCell c) { return r_.readBool(*c.cell); },
         [&](QString* v) { return r_.readText(*v); },

@@ -207,6 +207,13 @@ public:
         check_ = std::move(why);
         return *this;
     }
+    // For a number kept as a cell: #TRUE# and #FALSE# are taken too, kept as
+    // the truth values they are and judged by the limits as -1 and 0.
+    RecordField& truthWordsToo()
+    {
+        truthWords_ = true;
+        return *this;
+    }
     // A 0, which older versions wrote where they had no such value, takes
     // the working value and is named for the notice of filled values
     // ("Zeile 24: Variante = 1"). For the number targets and value().
@@ -259,6 +266,7 @@ private:
     BoxRange range_;
     bool* asNumber_ = nullptr;
     bool truth_ = false;
+    bool truthWords_ = false;
     bool plain_ = false;
     bool quotedToo_ = false;
     bool emptyToo_ = false;

@@ -15,16 +15,19 @@ namespace {
 
 using F = RecordField;
 
+// A number the calculation takes reads as it stands, a truth word as the
+// number it is (-1, 0) and kept as written; any other value is kept as it
+// stands, a word without quotes as a text.
 RecordField cellField(Cell& c, bool number)
 {
-    return number ? F::number(c, kAnyNumber) : F::value(c);
+    return number ? F::number(c, kAnyNumber).truthWordsToo() : F::valueOrWord(c);
 }
 
 // The name and the nine values, one a line; every number is taken as it
 // stands.
 void readValues(TextRecords& rec, UserMaterial& m, const UserMaterialReading& how)
 {
-    rec.read({F::value(m.values[UserMaterial::Name])});
+    rec.read({F::valueOrWord(m.values[UserMaterial::Name])});
     for (std::size_t f = UserMaterial::Fmk; f <= UserMaterial::RhoK; ++f)
         rec.read({cellField(m.values[f], how.numberValues[f])});
 }

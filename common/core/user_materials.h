@@ -71,7 +71,8 @@ struct UserMaterialTable {
 inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
 
 // How a program reads the table. A value its calculation takes refuses the
-// file when it holds a text (an earlier material's value would be used);
+// file when it holds a text, quoted or not (an earlier material's value
+// would be used), and takes a truth word as its number;
 // any other is kept as the cell it reads as, shown by the manager and
 // written back as held. By default every value but the name is a number.
 struct UserMaterialReading {
@@ -101,9 +102,10 @@ struct UserMaterialReading {
 // the last extra is not read. A file shorter than its count (an older
 // writer's ends before the extras) is read as far as it goes and the rest
 // stays empty; a last value without its line end is read as it stands. A
-// count below 0 or above kMaxCount, or a text in a value how takes as a
-// number, damage the file: false, out as it was and the line and the reason
-// in problem.
+// word without quotes is a text, #TRUE# and #FALSE# are truth values (-1
+// and 0 as numbers). A count below 0 or above kMaxCount, or a text in a
+// value how takes as a number, damage the file: false, out as it was and
+// the line and the reason in problem.
 bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QString* problem = nullptr,
                            const UserMaterialReading& how = {});
 // Reads "Holzwerte.dat" at path; a missing file gives one empty material

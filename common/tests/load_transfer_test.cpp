@@ -24,7 +24,9 @@ QByteArray columnFile(const char* flag, int values, const char* tail = "")
 
 } // namespace
 
-// The snow flag is a whole number: only -1 (#TRUE#) is accidental snow.
+// The snow flag is a whole number: only -1 (#TRUE#) is accidental snow. A
+// fraction is taken as its whole number, half to even: 1.5 is 2 (off),
+// -0.6 and -1.4 are -1 (on), -0.5 is 0 and -1.5 is -2 (off).
 TEST(LoadTransfer, HeaderFlagIsAWholeNumberAndOnlyMinusOneIsSnow)
 {
     struct Case {
@@ -33,7 +35,8 @@ TEST(LoadTransfer, HeaderFlagIsAWholeNumberAndOnlyMinusOneIsSnow)
     };
     for (const Case& c : {Case{"#TRUE#", true}, Case{"#FALSE#", false}, Case{"-1", true}, Case{"0", false},
                           Case{"1", false}, Case{"2", false}, Case{"", false}, Case{"-2", false},
-                          Case{"12345", false}}) {
+                          Case{"12345", false}, Case{"1.5", false}, Case{"-0.6", true}, Case{"-1.4", true},
+                          Case{"-0.5", false}, Case{"-1.5", false}, Case{"-1.0", true}}) {
         LoadTransfer t;
         ASSERT_EQ(readLoadTransferBytes(columnFile(c.flag, 20), t), LoadTransferRead::Complete) << c.flag;
         EXPECT_EQ(t.AccidentalSnow, c.snow) << c.flag;
@@ -206,8 +209,8 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 1: hinter dem Text „Stütze“ folgen weitere Zeichen statt eines Kommas oder des Zeilenendes.")},
         {"a snow flag beyond 16 bits", replaced(good, "#FALSE#", "40000"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-        {"a snow flag with a point", replaced(good, "#FALSE#", "1.5"), LoadTransferRead::Damaged,
-         QStringLiteral("Zeile 1: „1.5“ ist keine ganze Zahl.")},
+        {"a snow flag that rounds beyond 16 bits", replaced(good, "#FALSE#", "32767.5"), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {"a blank behind a value", replaced(good, "\n3.5\r\n", "\n3.5 \r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -156,12 +158,66 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 } // namespace
 
 // Counts beyond the limits, cuts after every line, texts for values, lines
-// behind, line ends and commas removed or added: each is refused (a value replaced is kept as it stands).
+// behind, line ends and commas removed or added: each is refused (a value
+// replaced is kept as it stands, a word where a text may stand is a text).
 TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const QByteArray good = kTwoMaterials;
     ASSERT_TRUE(readCopy(good).taken);
+    // The names and the three extras behind the Kerto-Q flag hold any word
+    // as its text. A copy damaged only on such a line (or the line feed in
+    // front of it) may be taken, but every other value stays as it was.
+    UserMaterialTable goodTable;
+    ASSERT_TRUE(readUserMaterialBytes(good, goodTable));
+    const auto lineStart = [&good](int line) {
+        qsizetype at = 0;
+        for (int l = 1; l < line; ++l)
+            at = good.indexOf('\n', at) + 1;
+        return at;
+    };
+    const int carriedLines[] = {2, 12, 24, 25, 26, 29, 30, 31};
+    // The carried lines whose span holds all of a copy's damage; none for a
+    // copy that adds or loses a field (judged as every other such copy).
+    const auto damagedCarried = [&](const DamagedCopy& c) {
+        std::vector<int> lines;
+        if (c.movesFields)
+            return lines;
+        qsizetype front = 0, back = 0;
+        while (front < c.bytes.size() && front < good.size() && c.bytes[front] == good[front])
+            ++front;
+        while (back < c.bytes.size() - front && back < good.size() - front
+               && c.bytes[c.bytes.size() - 1 - back] == good[good.size() - 1 - back])
+            ++back;
+        for (int line : carriedLines)
+            if (front >= lineStart(line) - 1 && good.size() - back <= lineStart(line + 1))
+                lines.push_back(line);
+        return lines;
+    };
+    const auto checked = [&](std::vector<DamagedCopy> copies) {
+        for (const DamagedCopy& c : copies) {
+            const std::vector<int> lines = damagedCarried(c);
+            const auto carried = [&lines](int line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+            UserMaterialTable t;
+            if (lines.empty() || !readUserMaterialBytes(c.bytes, t))
+                continue;
+            EXPECT_EQ(t.count(), 2) << c.what.toStdString();
+            if (t.count() != 2)
+                continue;
+            for (int i = 1; i <= 2; ++i) {
+                for (int f = 1; f <= UserMaterialTable::kFields; ++f)
+                    if (!carried(2 + 10 * (i - 1) + (f - 1)))
+                        EXPECT_TRUE(t.at(i).values[std::size_t(f)] == goodTable.at(i).values[std::size_t(f)])
+                            << c.what.toStdString() << " material " << i << " value " << f;
+                for (int e = 1; e <= UserMaterialTable::kExtras; ++e)
+                    if (!carried(22 + 5 * (i - 1) + (e - 1)))
+                        EXPECT_TRUE(t.at(i).extras[std::size_t(e)] == goodTable.at(i).extras[std::size_t(e)])
+                            << c.what.toStdString() << " material " << i << " extra " << e;
+            }
+        }
+        std::erase_if(copies, [&](const DamagedCopy& c) { return !damagedCarried(c).empty(); });
+        return copies;
+    };
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
     // A file cut after a line is read as far as it goes, the rest left empty.
@@ -200,13 +256,13 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
             && (c.bytes.mid(tail).trimmed().isEmpty() || c.bytes.mid(tail).trimmed() == "1");
     };
     std::erase_if(bytesDamaged, onlyBlankBehind);
-    expectNoDamageTakenSilently(bytesDamaged, readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(checked(std::move(bytesDamaged)), readCopy, kKnownRemaining);
     // A comma behind the box adds an empty value in front of the three
     // empty ones behind it: the same values, the last blank line an editor's.
     ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);
     std::vector<DamagedCopy> fieldsDamaged = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(fieldsDamaged, onlyBlankBehind);
-    expectNoDamageTakenSilently(fieldsDamaged, readCopy, kKnownRemaining);
+    expectNoDamageTakenSilently(checked(std::move(fieldsDamaged)), readCopy, kKnownRemaining);
     // A 0 is kept, and so is nothing (read as 0).
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
     for (DamagedCopy& c : zeroOrEmpty)
@@ -215,10 +271,10 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(zeroOrEmpty, readCopy);
 }
 
-// A text where a number belongs is refused with its line. Every number is
-// taken as it stands: below 0, beyond the manager's boxes, a material filled
-// only in part (an empty value reads as 0), a Kerto-Q flag other than 0 or 1
-// (not Kerto-Q).
+// A text where a number belongs, quoted or not, is refused with its line.
+// Every number is taken as it stands: below 0, beyond the manager's boxes, a
+// material filled only in part (an empty value reads as 0), a Kerto-Q flag
+// other than 0 or 1 (not Kerto-Q), a truth word as -1 or 0.
 TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
 {
     auto with = [](int line, const QByteArray& value) {
@@ -231,8 +287,9 @@ TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
         QByteArray value;
         QString reason;
     } refused[] = {
-        {9, "#TRUE#", QStringLiteral("ist keine Zahl.")},
         {23, "\"ja\"", QStringLiteral("ist keine Zahl.")}, // the Kerto-Q flag
+        {4, "zwei", QStringLiteral("„zwei“ ist keine Zahl.")},
+        {22, "schnell", QStringLiteral("„schnell“ ist keine Zahl.")}, // beta,n
     };
     for (const Refused& c : refused) {
         UserMaterialTable t;
@@ -249,6 +306,8 @@ TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
         {3, "1000.5", 1000.5}, {3, "0.05", 0.05}, {10, "0.09", 0.09}, {6, "100001", 100001}, {11, "12000", 12000},
         {21, "1e308", 1e308},  {22, "1500", 1500}, {3, "0", 0},       {5, "", 0},           {27, "", 0},
         {23, "2", 2},          {23, "0.5", 0.5},   {28, "-1", -1},
+        // Truth words: fc,90,k, rho,k, the Kerto-Q flag.
+        {9, "#TRUE#", -1},     {11, "#FALSE#", 0}, {21, "#TRUE#", -1}, {23, "#TRUE#", -1},
         // Below 0: fm,k, ft,0,k, E0,mean, G,mean, rho,k, material 2's fv,k,
         // both beta,n.
         {3, "-0.1", -0.1},     {4, "-1", -1},      {6, "-100", -100},  {7, "-5", -5},        {11, "-450", -450},
@@ -276,6 +335,8 @@ TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
     EXPECT_FALSE(t.at(2).isKertoQ());
     ASSERT_TRUE(readUserMaterialBytes(with(23, "1"), t));
     EXPECT_TRUE(t.at(1).isKertoQ());
+    ASSERT_TRUE(readUserMaterialBytes(with(23, "#TRUE#"), t));
+    EXPECT_FALSE(t.at(1).isKertoQ());
     // A material that holds nothing (what a start without the file writes
     // back) is taken.
     const QByteArray empty = userMaterialBytes(UserMaterialTable());
@@ -283,8 +344,10 @@ TEST(UserMaterials, TextsForNumbersAreRefusedAndAnyNumberTakenAsItStands)
     EXPECT_EQ(userMaterialBytes(t), empty);
 }
 
-// A program that takes only rho,k keeps a text or a truth word in any other
-// value as it stands and writes it back so; a text for rho,k is refused.
+// A program that takes only rho,k keeps a text, a word without quotes or a
+// truth word in any other value as it stands and writes it back so (a word
+// in quotes); a text for rho,k, quoted or not, is refused, a truth word
+// there is -1 or 0.
 TEST(UserMaterials, OnlyRhoKReadingKeepsTheOtherValuesAsTheyStand)
 {
     auto with = [](int line, const QByteArray& value) {
@@ -297,12 +360,18 @@ TEST(UserMaterials, OnlyRhoKReadingKeepsTheOtherValuesAsTheyStand)
         int line;
         QByteArray value;
         Cell cell;
+        QByteArray written; // when not as read
+        bool refusedByDefault;
     } kept[] = {
-        {3, "\"hoch\"", Cell(QStringLiteral("hoch"))}, // fm,k of material 1
-        {9, "#TRUE#", Cell(true)},                     // fc,90,k of material 1
-        {20, "\"8,5\"", Cell(QStringLiteral("8,5"))},  // ft,90,k of material 2
-        {22, "\"schnell\"", Cell(QStringLiteral("schnell"))}, // beta,n of material 1
-        {23, "\"ja\"", Cell(QStringLiteral("ja"))},     // the Kerto-Q flag
+        {3, "\"hoch\"", Cell(QStringLiteral("hoch")), "", true},        // fm,k of material 1
+        {9, "#TRUE#", Cell(true), "", false},                          // fc,90,k of material 1
+        {20, "\"8,5\"", Cell(QStringLiteral("8,5")), "", true},         // ft,90,k of material 2
+        {22, "\"schnell\"", Cell(QStringLiteral("schnell")), "", true}, // beta,n of material 1
+        {23, "\"ja\"", Cell(QStringLiteral("ja")), "", true},           // the Kerto-Q flag
+        // Words without quotes, the blanks behind left out.
+        {2, "Eiche alt ", Cell(QStringLiteral("Eiche alt")), "\"Eiche alt\"", false}, // a name
+        {4, "zwei", Cell(QStringLiteral("zwei")), "\"zwei\"", true},                 // ft,0,k of material 1
+        {25, "frei", Cell(QStringLiteral("frei")), "\"frei\"", false},               // extra 4 of material 1
     };
     for (const Kept& c : kept) {
         UserMaterialTable t;
@@ -316,15 +385,30 @@ TEST(UserMaterials, OnlyRhoKReadingKeepsTheOtherValuesAsTheyStand)
         EXPECT_TRUE(cell == c.cell) << c.line;
         EXPECT_DOUBLE_EQ(t.at(1).rhoK(), 690) << c.line;
         EXPECT_DOUBLE_EQ(t.at(2).rhoK(), 510) << c.line;
-        EXPECT_EQ(userMaterialBytes(t), bytes) << c.line;
-        // The default reading still refuses it.
-        EXPECT_FALSE(readUserMaterialBytes(bytes, t)) << c.line;
+        EXPECT_EQ(userMaterialBytes(t), c.written.isEmpty() ? bytes : with(c.line, c.written)) << c.line;
+        // The default reading takes every value but the name as a number.
+        EXPECT_EQ(readUserMaterialBytes(bytes, t), !c.refusedByDefault) << c.line;
     }
-    for (int line : {11, 21}) {
+    for (const QByteArray& heavy : {QByteArray("\"schwer\""), QByteArray("schwer")})
+        for (int line : {11, 21}) {
+            UserMaterialTable t;
+            QString problem;
+            EXPECT_FALSE(readUserMaterialBytes(with(line, heavy), t, &problem, how)) << line;
+            EXPECT_EQ(problem, QStringLiteral("Zeile %1: „schwer“ ist keine Zahl.").arg(line));
+        }
+    // A truth word for rho,k is the number a calculation takes it as.
+    struct Truth {
+        int line;
+        QByteArray value;
+        double rho1, rho2;
+    } truths[] = {{11, "#TRUE#", -1, 510}, {21, "#FALSE#", 690, 0}};
+    for (const Truth& c : truths) {
         UserMaterialTable t;
-        QString problem;
-        EXPECT_FALSE(readUserMaterialBytes(with(line, "\"schwer\""), t, &problem, how)) << line;
-        EXPECT_EQ(problem, QStringLiteral("Zeile %1: „schwer“ ist keine Zahl.").arg(line));
+        const QByteArray bytes = with(c.line, c.value);
+        ASSERT_TRUE(readUserMaterialBytes(bytes, t, nullptr, how)) << c.line;
+        EXPECT_DOUBLE_EQ(t.at(1).rhoK(), c.rho1) << c.line;
+        EXPECT_DOUBLE_EQ(t.at(2).rhoK(), c.rho2) << c.line;
+        EXPECT_EQ(userMaterialBytes(t), bytes) << c.line;
     }
 }
 

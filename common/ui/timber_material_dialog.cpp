@@ -125,19 +125,25 @@ void Form99::fillList()
     Combo1->setListIndex(0);
 }
 
-void Form99::lockFields(bool enabled, bool clearName)
+void Form99::enableFields(bool enabled)
 {
     Command3->setEnabled(enabled);
     Textbox1->setEnabled(enabled);
-    if (clearName)
-        Textbox1->clear();
     for (platform::ValueBox2* b : TextBox2) {
         b->setInputenabled(enabled);
         b->setEnabled(enabled);
-        b->setValue(1.0);
     }
-    TextBox2[kBetaBox]->setValue(0.8);
     Check1->setEnabled(enabled);
+}
+
+void Form99::lockFields(bool enabled, bool clearName)
+{
+    enableFields(enabled);
+    if (clearName)
+        Textbox1->clear();
+    for (platform::ValueBox2* b : TextBox2)
+        b->setValue(1.0);
+    TextBox2[kBetaBox]->setValue(0.8);
 }
 
 void Form99::Form_Load()
@@ -183,7 +189,8 @@ void Form99::Command2_Click(int index)
 {
     switch (index) {
     case 0:
-        lockFields(true, false);
+        // A box whose value is a text keeps what it shows.
+        enableFields(true);
         Werte();
         EditMode = 1;
         break;

@@ -71,6 +71,9 @@ protected:
 
 private:
     void fillList();
+    // Enables or disables "Übernehmen", the name, the value boxes and the
+    // Kerto-Q box; lockFields also puts 1.0 (beta,n 0.8) into the boxes.
+    void enableFields(bool enabled);
     void lockFields(bool enabled, bool clearName);
 
     UserMaterialTable& table_;

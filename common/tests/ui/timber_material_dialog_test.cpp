@@ -394,3 +394,32 @@ TEST_F(Manager, ATextValueLeavesItsBoxAndIsWrittenBackAsHeld)
     EXPECT_TRUE(bytes.startsWith("1\r\n\"A\"\r\n\"hoch\"\r\n1\r\n")) << bytes.left(40).constData();
     EXPECT_TRUE(bytes.contains("\r\n400\r\n\"schnell\"\r\n1\r\n")) << bytes.constData();
 }
+
+// "Material bearbeiten" shows the selected material again: a box whose value
+// is a text keeps what it showed (here typed after "Neues Material
+// anlegen"), and "Übernehmen" stores what the boxes show.
+TEST_F(Manager, EditingLeavesTheBoxOfATextValueAsItStands)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    table.at(1).values[UserMaterial::Fmk] = Cell(QStringLiteral("hoch"));
+    table.at(1).extras[UserMaterial::BetaN] = Cell(QStringLiteral("schnell"));
+    QPointer<Form99> d = open();
+    d->Command2[2]->click(); // new: every box 1.0, beta,n 0.8
+    d->TextBox2[1]->setValue(27);   // fm,k
+    d->TextBox2[9]->setValue(0.5);  // beta,n
+    d->TextBox2[8]->setValue(510);  // rho,k
+    d->Command2[0]->click();
+    EXPECT_TRUE(d->TextBox2[1]->isEnabled());
+    EXPECT_EQ(d->TextBox2[1]->value(), 27);
+    EXPECT_EQ(d->TextBox2[9]->value(), 0.5);
+    // The material's numbers are shown again.
+    EXPECT_EQ(d->TextBox2[8]->value(), 400);
+    EXPECT_EQ(d->TextBox2[2]->value(), 1.0);
+    EXPECT_EQ(d->Textbox1->text(), QStringLiteral("A"));
+    d->Command3->click();
+    ASSERT_EQ(table.count(), 1);
+    EXPECT_TRUE(table.at(1).values[UserMaterial::Fmk] == Cell(27.0));
+    EXPECT_TRUE(table.at(1).extras[UserMaterial::BetaN] == Cell(0.5));
+    EXPECT_DOUBLE_EQ(table.at(1).rhoK(), 400);
+    d->Command1->click();
+}

@@ -144,8 +144,9 @@ bool readBoardTableBytes(const QByteArray& bytes, BoardTable& table, QString* pr
     common::TextRecords rec(withTheLastLineEnded(bytes));
     int n = 0;
     // A count below 1 reads no board; the lists and the manager go by the
-    // boards the table holds. A count quoted by hand holds its number.
-    rec.read({F::number(n, common::kAnyInt16).plainQuotedOrNot()});
+    // boards the table holds. A count quoted by hand holds its number, and
+    // a fraction is taken as its whole number, half to even (2.5 is 2).
+    rec.read({F::number(n, common::kAnyInt16).plainQuotedOrNot().rounded()});
     std::vector<SheathingMaterialRecord> boards(rec.failed() ? 0 : std::size_t(std::max(n, 0)));
     // A file that ends after a whole line before its count's boards are
     // complete leaves the fields behind without value.

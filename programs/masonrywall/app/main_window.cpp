@@ -692,8 +692,8 @@ bool Form1::saveFile(bool)
     common::ProjectData& pd = state_.suite.project;
     Zuordnen();
     const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    // No name of its own (a refused open, a cancelled Save As): nothing is
-    // written, never a file called ".bk3".
+    // A name shorter than three characters (empty after a refused open or
+    // a cancelled Save As): nothing is written.
     if (path.isEmpty()) {
         QApplication::beep();
         model().DataSaved = 0;

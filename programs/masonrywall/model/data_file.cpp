@@ -21,7 +21,8 @@ QString withDataFileExtension(const QString& path)
 {
     if (path.size() < 3)
         return QString();
-    return common::withFileExtension(path, QStringLiteral("bk3"));
+    // Any longer name takes the extension, one of blanks or a folder's too.
+    return path.endsWith(QLatin1String("bk3"), Qt::CaseSensitive) ? path : path + QStringLiteral(".bk3");
 }
 
 bool hasDataFileExtension(const QString& path)

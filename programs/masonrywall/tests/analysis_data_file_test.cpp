@@ -543,7 +543,10 @@ TEST(DataFile, ExtensionRules)
     const Case cases[] = {
         {"/tmp/wand.bk3", "/tmp/wand.bk3", true}, {"/tmp/wallbk3", "/tmp/wallbk3", true},
         {"/tmp/WALL.BK3", "/tmp/WALL.BK3.bk3", false}, {"/tmp/wand", "/tmp/wand.bk3", false},
-        {"ab", "", false},
+        // Shorter than three characters: no name to save under.
+        {"ab", "", false}, {"", "", false},
+        // Any longer name takes the extension, blanks and a folder's name too.
+        {"   ", "   .bk3", false}, {"/tmp/   ", "/tmp/   .bk3", false}, {"/tmp/dir/", "/tmp/dir/.bk3", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(withDataFileExtension(QString::fromLatin1(c.name)).toStdString(), c.saved);

@@ -320,13 +320,36 @@ TEST(BoardTableFile, AQuotedCountHoldsItsNumber)
     ASSERT_EQ(t.BoardCount, 2);
     EXPECT_EQ(t.at(2).name(), QStringLiteral("Platte 2"));
     EXPECT_EQ(boardTableBytes(t), fileOf(2, 2));
-    // A quoted text that is no whole number is refused as the plain one.
-    for (const QByteArray& count : {QByteArray("\"zwei\""), QByteArray("\"2.5\""), QByteArray("\"40000\"")}) {
+    // A quoted text that is no number, or one beyond 16 bits, is refused as
+    // the plain one.
+    for (const QByteArray& count : {QByteArray("\"zwei\""), QByteArray("\"40000\"")}) {
         QByteArray damaged = fileOf(2, 2);
         damaged.replace(0, 1, count);
         BoardTable kept;
         EXPECT_FALSE(readBoardTableBytes(damaged, kept)) << count.constData();
         EXPECT_EQ(kept.BoardCount, 0);
+    }
+}
+
+// A count with a fraction is its whole number, half to even (1.5 and 2.5 are
+// 2), quoted or not; saving writes it plain. One that rounds beyond 16 bits
+// is refused.
+TEST(BoardTableFile, ACountWithAFractionReadsAsItsWholeNumber)
+{
+    for (const QByteArray count : {"2.5", "1.5", "2.4", "1.6", "2.0", "\"2.5\""}) {
+        QByteArray bytes = fileOf(2, 2);
+        bytes.replace(0, 1, count);
+        BoardTable t;
+        QString problem;
+        ASSERT_TRUE(readBoardTableBytes(bytes, t, &problem)) << count.constData() << " " << problem.toStdString();
+        EXPECT_EQ(t.BoardCount, 2) << count.constData();
+        EXPECT_EQ(t.at(2).name(), QStringLiteral("Platte 2")) << count.constData();
+        EXPECT_EQ(boardTableBytes(t), fileOf(2, 2)) << count.constData();
+    }
+    for (const QByteArray count : {"32767.5", "-32768.6"}) {
+        BoardTable t;
+        EXPECT_FALSE(readBoardTableBytes(count + "\r\n", t)) << count.constData();
+        EXPECT_EQ(t.BoardCount, 0);
     }
 }
 
@@ -727,7 +750,15 @@ TEST(BoardTableFile, NoDamagedCopyIsTakenWithoutAWord)
     // The last line end turned into another byte leaves that byte as a value
     // behind the last board, which refuses the file.
     expectNoDamageTakenSilently(checked(withBytesNumbersAndCheckBoxesDamaged(good)), read, none);
-    expectNoDamageTakenSilently(checked(withLineEndsFieldsAndTextsDamaged(good)), read, none);
+    // A fraction in the count is its whole number (2.4 is 2): the same table.
+    std::vector<DamagedCopy> fieldsDamaged = checked(withLineEndsFieldsAndTextsDamaged(good));
+    std::erase_if(fieldsDamaged, [&](const DamagedCopy& c) {
+        if (c.kind != QStringLiteral("fraction in a whole number") || c.line != 1)
+            return false;
+        EXPECT_EQ(read(c.bytes).saved, read(good).saved) << c.what.toStdString();
+        return true;
+    });
+    expectNoDamageTakenSilently(fieldsDamaged, read, none);
 }
 
 // A missing file is the first start and says nothing; a damaged one, or a
