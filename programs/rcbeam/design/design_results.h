@@ -39,6 +39,7 @@ struct DesignResults {
     bool ReinforcementRatioExceeded = false;
     bool BendingDesignImpossible = false;
     int DesignAborted = 0; // 1: stopped at a support; the steel above is left part formed
+    int DesignAbortSupport = 0; // the support it stopped at; the supports before it are designed
     double SectionHeight = 0, SectionWidth = 0, EffectiveDepth = 0, FlangeThickness = 0;
 
     // --- shear
