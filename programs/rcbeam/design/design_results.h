@@ -44,6 +44,7 @@ struct DesignResults {
 
     // --- shear
     Array<double, 2> ShearSteelLine; // (member, point) [cm²/m]
+    Array<std::int16_t, 2> ShearSteelWithoutLeverArmLine; // (member, point) 1: links needed, no lever arm
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
     Array<double, 1> MemberMinimumShearSteel;

@@ -212,6 +212,7 @@ void clearShear(const Model& m, DesignResults& d)
 {
     const int n = m.SpanCount;
     d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
+    d.ShearSteelWithoutLeverArmLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
                     &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportShearUtilisation,
                     &d.SupportMaxLinkSpacing})
@@ -437,12 +438,11 @@ void ShearRun::span(int i)
         if (end)
             strutAtSupport(k, side, b, z, theta, d_.SupportFaceShear(k, side));
         double asv = RequiredShearSteel(mat_, v, theta, z);
-        if (plate_) {
-            if (!(v > ct_(i, j) + 0.5))
-                asv = 0;
-        } else if (d_.SupportShearCapacityCt(i, 2) > v) {
+        const bool needed = plate_ ? v > ct_(i, j) + 0.5 : !(d_.SupportShearCapacityCt(i, 2) > v);
+        if (!needed)
             asv = 0;
-        }
+        else if (z <= 0)
+            d_.ShearSteelWithoutLeverArmLine(i, j) = 1; // links needed, no lever arm to form them with
         d_.ShearSteelLine(i, j) = asv;
     }
     d_.MemberMinimumShearSteel(i) = plate_ ? 0 : MinimumShearSteel(mat_, b);
@@ -538,6 +538,8 @@ void ShearRun::cantilever(int side)
         double asv = RequiredShearSteel(mat_, v, theta, z);
         if (plate_ ? !(ct < v) : d_.SupportShearCapacityCt(k, sside) > v)
             asv = 0;
+        else if (z <= 0)
+            d_.ShearSteelWithoutLeverArmLine(mem, j) = 1; // links needed, no lever arm to form them with
         d_.ShearSteelLine(mem, j) = asv;
     }
     d_.MemberMinimumShearSteel(mem) = plate_ ? 0 : MinimumShearSteel(mat_, b);
@@ -599,6 +601,10 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
         const auto& b = one.ShearSteelLine.raw();
         for (std::size_t p = 0; p < a.size(); ++p)
             a[p] = std::max(a[p], b[p]);
+        auto& f = d.ShearSteelWithoutLeverArmLine.raw();
+        const auto& g = one.ShearSteelWithoutLeverArmLine.raw();
+        for (std::size_t p = 0; p < f.size() && p < g.size(); ++p)
+            f[p] = std::max(f[p], g[p]);
         for (int k = 1; k <= m.SpanCount + 1; ++k)
             for (int s = 1; s <= 2; ++s) {
                 if (one.SupportShearSteel(k, s) > d.SupportShearSteel(k, s)) {

@@ -745,3 +745,35 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
         EXPECT_TRUE(b.texts(QStringLiteral("Bemessung kann nicht")).empty());
     }
 }
+
+// The 6 m span 30/60 cm with its top steel 54 cm down (lever arm -1 cm)
+// under g 60 kN/m: VEd = 1,35 · 60 · |3 - x| = 81 · |3 - x| kN. VRd,ct lies
+// between its least value 0,0525 / 1,5 · sqrt(1,603³ · 20) · 30 · 55 / 10
+// = 52,4 kN and its value at rho 2 %, 90,5 kN, so links are needed at the
+// tenth points 0 to 1,8 m and 4,2 to 6 m (VEd >= 81 · 1,2 = 97,2 kN) and not
+// at 2,4 to 3,6 m (VEd <= 48,6 kN). Where they are needed the line's 0 is
+// no result: those cells carry the mark, the note that the check was not
+// possible follows the tables; the others print 0,00.
+TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
+{
+    Model m = beam({6}, 60, 0, 30, 60);
+    m.AxisDistanceD2 = 54;
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    PrintDesign(p);
+    const RecordedPrimitive heading = b.text(QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "));
+    RecordedPrimitive row;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("as,q")))
+        if (r.page == heading.page && r.p1.y() > heading.p1.y())
+            row = r;
+    ASSERT_EQ(row.text, QStringLiteral("as,q"));
+    const QString mark = QStringLiteral("**)");
+    const QString cells[11] = {mark, mark, mark, mark, QStringLiteral("0,00"), QStringLiteral("0,00"),
+                               QStringLiteral("0,00"), mark, mark, mark, mark};
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(b.cellAt(36 + 15.0 * k, row.p1.y(), row.page), cells[k]) << k;
+    const QString note = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
+    EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
+}
