@@ -47,6 +47,7 @@ struct DesignResults {
     Array<std::int16_t, 2> ShearSteelWithoutLeverArmLine; // (member, point) 1: links needed, no lever arm
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
+    Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]
     Array<double, 1> MemberMinimumShearSteel;
     Array<double, 1> SpanMaxShearSteel, SpanMaxShearSteelX;
     Array<double, 2> SupportShearUtilisation, SupportMaxLinkSpacing;

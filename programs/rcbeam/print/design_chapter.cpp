@@ -352,7 +352,7 @@ void shear(BeamPrintout& p)
             auto cell
                 = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
             auto angle = [&](const auto& a, int side) {
-                return StrutAngleWithoutLeverArm(m, i, side) ? mark : F(at(a, i, side), "0.0");
+                return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), "0.0");
             };
             return std::vector<QString>{
                 angle(d.SupportStrutAngle, 1),               angle(d.SupportStrutAngle, 2),

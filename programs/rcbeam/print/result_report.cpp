@@ -629,12 +629,12 @@ void shear(Writer& w, const ReportSource& s)
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      [&](int i) {
                          auto angle = [&](const Array<double, 2>& a, int side) {
-                             return StrutAngleWithoutLeverArm(m, i, side) ? mark : V(at(a, i, side), "0.0", 3);
+                             return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : V(at(a, i, side), "0.0", 3);
                          };
                          return angle(d.SupportStrutAngle, 1) + angle(d.SupportStrutAngle, 2)
                              + angle(d.SupportStrutCot, 1) + angle(d.SupportStrutCot, 2);
                      });
-    if (AnyStrutAngleWithoutLeverArm(m))
+    if (AnyStrutAngleWithoutLeverArm(m, d))
         footnote(true);
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),

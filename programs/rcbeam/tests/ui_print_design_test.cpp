@@ -777,3 +777,40 @@ TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
     const QString note = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
     EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
 }
+
+// A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
+// cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
+// min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
+// strut angle takes its lower bound 18,4° (cot 1 / tan 18,4° = 3,006) without
+// resting on z: both print there, VRd,max stays marked.
+TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
+{
+    Model m = beam({6}, 0, 0, 30, 60);
+    addLoad(m, 1, 2, 60, 0, 0, 6);
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 10;
+    computeSectionValues(m);
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    ASSERT_EQ(b.d.SupportStrutShear(1, 1), 0);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const double th = b.tableTextHeight(6);
+    const struct {
+        const char* header;
+        double x;
+        QString cell;
+    } cells[] = {
+        {"Theta [°]-links", 47, QStringLiteral("18,4")},
+        {"cot(Theta)-links", 87, QStringLiteral("3,0")},
+        {"VRd,max [kN]-li.", 165, QStringLiteral("**)")},
+    };
+    for (const auto& k : cells) {
+        SCOPED_TRACE(k.header);
+        const RecordedPrimitive h = b.text(QString::fromUtf8(k.header));
+        EXPECT_EQ(b.cellAt(k.x, h.p1.y() + th + 2, h.page), k.cell);
+    }
+}
