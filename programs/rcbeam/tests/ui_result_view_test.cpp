@@ -672,3 +672,35 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
         EXPECT_FALSE(u.contains(QStringLiteral("Bemessung kann nicht")));
     }
 }
+
+// A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
+// cantilever 30/10 cm on the left (lever arm min(0,9 · 5, 5 - 2 · 3,5)
+// = -2 cm): beside the cantilever VEd is 0, the strut angle takes its lower
+// bound 18,4° (cot 3,006) without resting on z and is shown; VRd,max stays
+// marked.
+TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
+{
+    Model m = beam({6}, 0, 0, 30, 60);
+    addLoad(m, 1, 2, 60, 0, 0, 6);
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 10;
+    computeSectionValues(m);
+    ReportedBeam b(std::move(m));
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    const QString t = b.report();
+    auto row = [&](const QString& header) {
+        const qsizetype h = t.indexOf(header);
+        const qsizetype at = t.indexOf(QStringLiteral("\n1\t"), h);
+        if (h < 0 || at < 0)
+            return QStringList();
+        return t.mid(at + 1, t.indexOf(QLatin1Char('\n'), at + 1) - at - 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    };
+    const QStringList struts = row(QStringLiteral("cot(Theta)-rechts"));
+    ASSERT_EQ(struts.size(), 5) << struts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(struts[1], QStringLiteral("18,4"));
+    EXPECT_EQ(struts[3], QStringLiteral("3,0"));
+    EXPECT_EQ(row(QStringLiteral("VRd,max [kN]-re.")).value(3), QStringLiteral("**)"));
+}
