@@ -18,6 +18,7 @@
 
 #include "programs/rcbeam/app/click_label.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
@@ -111,8 +112,15 @@ public:
     void TransferLoadInput();
     int RemarkLineSplit(Array<QString, 1>& lines) const;
     void LoadDesignTables();
-    // False when the file could not be written (the old one stays then).
-    bool saveFile(bool carryOn) { return saveBeamFile(carryOn, withDataFileExtension, saveDataFile); }
+    // False when the file could not be written (the old one stays then). A
+    // name shorter than the extension gets one beep before it is written.
+    bool saveFile(bool carryOn)
+    {
+        if (model().suite.project.CurrentFileName.str().size() < 3)
+            beep();
+        return saveBeamFile(carryOn, withDataFileExtension, saveDataFile);
+    }
+    std::function<void()> beep = [] { QApplication::beep(); };
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
     void NewDataFile();

@@ -761,6 +761,7 @@ bool BendingRun::support(int k)
         const double d = M <= 0 ? h - m_.AxisDistanceD2 : h - m_.AxisDistanceD1;
         if (d < 1) {
             d_.DesignAborted = 1;
+            d_.DesignAbortSupport = k;
             return false;
         }
         bool governs = false;
@@ -895,6 +896,7 @@ void clearBending(const Model& m, DesignResults& d)
     d.BendingDesignImpossible = false;
     d.JointSteelRequired = false;
     d.DesignAborted = 0;
+    d.DesignAbortSupport = 0;
 }
 
 template <typename T, std::size_t N>
@@ -914,46 +916,91 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
     if (m.SpanCount < 1 || !r.computed)
         return;
     const auto situations = designSituations(m, e, e.AccidentalMomentGoverns);
+    const int n = m.SpanCount;
+    int stop = 0; // the first support a situation could not design
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
         BendingRun(m, r, e, situations[i], one).run();
-        d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
-        d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
-        d.SectionHeight = one.SectionHeight;
-        d.SectionWidth = one.SectionWidth;
-        d.EffectiveDepth = one.EffectiveDepth;
-        d.FlangeThickness = one.FlangeThickness;
-        if (one.DesignAborted == 1) {
-            // What the stopped run wrote before the failing support stays.
-            if (i == 0) {
-                d.RequiredSteelLine = one.RequiredSteelLine;
-                d.SupportRequiredSteel = one.SupportRequiredSteel;
-                d.MemberMinimumSteel = one.MemberMinimumSteel;
-                d.SpanSteelMaxima = one.SpanSteelMaxima;
-                d.SupportDesignMoments = one.SupportDesignMoments;
-                d.MinimumSupportMomentGoverns = one.MinimumSupportMomentGoverns;
-            }
-            d.DesignAborted = 1;
-            return;
+        const int reached = one.DesignAborted == 1 ? one.DesignAbortSupport : n + 2;
+        if (stop == 0) {
+            d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
+            d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
+            d.SectionHeight = one.SectionHeight;
+            d.SectionWidth = one.SectionWidth;
+            d.EffectiveDepth = one.EffectiveDepth;
+            d.FlangeThickness = one.FlangeThickness;
         }
-        keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
-        keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
-        keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
-        for (int sp = 1; sp <= m.SpanCount; ++sp)
-            for (int l = 1; l <= 2; ++l)
-                if (i == 0 || one.SpanSteelMaxima(sp, 1, l) > d.SpanSteelMaxima(sp, 1, l)) {
-                    d.SpanSteelMaxima(sp, 1, l) = one.SpanSteelMaxima(sp, 1, l);
-                    d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
+        if (stop == 0 && one.DesignAborted != 1) {
+            keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
+            keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
+            keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
+            for (int sp = 1; sp <= n; ++sp)
+                for (int l = 1; l <= 2; ++l)
+                    if (i == 0 || one.SpanSteelMaxima(sp, 1, l) > d.SpanSteelMaxima(sp, 1, l)) {
+                        d.SpanSteelMaxima(sp, 1, l) = one.SpanSteelMaxima(sp, 1, l);
+                        d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
+                    }
+            for (int k = 1; k <= n + 1; ++k)
+                if (i == 0 || one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
+                    d.SupportDesignMoments(k) = one.SupportDesignMoments(k);
+                    d.MinimumSupportMomentGoverns(k) = one.MinimumSupportMomentGoverns(k);
                 }
-        for (int k = 1; k <= m.SpanCount + 1; ++k)
-            if (i == 0 || one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
+            continue;
+        }
+        // What the stopped run wrote before the failing support stays.
+        if (i == 0) {
+            d.RequiredSteelLine = one.RequiredSteelLine;
+            d.SupportRequiredSteel = one.SupportRequiredSteel;
+            d.MemberMinimumSteel = one.MemberMinimumSteel;
+            d.SpanSteelMaxima = one.SpanSteelMaxima;
+            d.SupportDesignMoments = one.SupportDesignMoments;
+            d.MinimumSupportMomentGoverns = one.MinimumSupportMomentGoverns;
+        }
+        // The supports before the first failing one are designed in every
+        // situation, so they show the larger steel of all of them, as a
+        // finished run does; every member is designed in each.
+        const int before = std::min(stop == 0 ? n + 2 : stop, reached);
+        for (int k = 1; k < before; ++k) {
+            for (int l = 1; l <= 4; ++l)
+                d.SupportRequiredSteel(k, l) = std::max(d.SupportRequiredSteel(k, l), one.SupportRequiredSteel(k, l));
+            if (one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
                 d.SupportDesignMoments(k) = one.SupportDesignMoments(k);
                 d.MinimumSupportMomentGoverns(k) = one.MinimumSupportMomentGoverns(k);
             }
+        }
+        keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
+        stop = before;
+    }
+    if (stop != 0) {
+        d.DesignAborted = 1;
+        d.DesignAbortSupport = stop;
+        return;
     }
     finish(m, r, d);
     d.DesignAborted = 0;
+}
+
+bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
+{
+    return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
+}
+
+bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    const int n = m.SpanCount;
+    const double cover = std::max(m.AxisDistanceD1, m.AxisDistanceD2);
+    auto shallow = [&](int mem) {
+        const double h = mem <= n ? m.SpanSections(mem, 2) : m.CantileverSections(mem == n + 1 ? 2 : 4);
+        return h - cover < 1;
+    };
+    if (k == 1)
+        return shallow(1) || (m.LeftCantileverLength > 0 && shallow(n + 1));
+    if (k == n + 1)
+        return shallow(n) || (m.RightCantileverLength > 0 && shallow(n + 2));
+    return shallow(k - 1) || shallow(k);
 }
 
 } // namespace rcbeam

@@ -61,4 +61,12 @@ double meanTensileStrength(int concreteClass, double dryDensity);
 // of the situations is kept.
 void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d);
 
+// After a stopped design: whether support k's bending values rest on the
+// stop. A beam's supports before the failing one are designed; a plate's
+// never get their values per metre.
+bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
+// After a stopped design: whether a member meeting support k has an
+// effective depth below 1 cm, its minimum steel then formed on it.
+bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k);
+
 } // namespace rcbeam

@@ -39,12 +39,15 @@ struct DesignResults {
     bool ReinforcementRatioExceeded = false;
     bool BendingDesignImpossible = false;
     int DesignAborted = 0; // 1: stopped at a support; the steel above is left part formed
+    int DesignAbortSupport = 0; // the support it stopped at; the supports before it are designed
     double SectionHeight = 0, SectionWidth = 0, EffectiveDepth = 0, FlangeThickness = 0;
 
     // --- shear
     Array<double, 2> ShearSteelLine; // (member, point) [cm²/m]
+    Array<std::int16_t, 2> ShearSteelWithoutLeverArmLine; // (member, point) 1: links needed, no lever arm
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
+    Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]
     Array<double, 1> MemberMinimumShearSteel;
     Array<double, 1> SpanMaxShearSteel, SpanMaxShearSteelX;
     Array<double, 2> SupportShearUtilisation, SupportMaxLinkSpacing;

@@ -101,14 +101,19 @@ bool AnyStrutWithoutLeverArm(const Model& m)
     return false;
 }
 
-bool StrutAngleWithoutLeverArm(const Model& m, int k, int side)
+bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
 {
-    return !m.FixedStrutAngle && StrutWithoutLeverArm(m, k, side);
+    // Without shear the angle takes its lower bound, whatever z is.
+    const bool noShear = d.SupportStrutShear.inRange(k, side) && d.SupportStrutShear(k, side) == 0;
+    return !m.FixedStrutAngle && !noShear && StrutWithoutLeverArm(m, k, side);
 }
 
-bool AnyStrutAngleWithoutLeverArm(const Model& m)
+bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d)
 {
-    return !m.FixedStrutAngle && AnyStrutWithoutLeverArm(m);
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (StrutAngleWithoutLeverArm(m, d, k, 1) || StrutAngleWithoutLeverArm(m, d, k, 2))
+            return true;
+    return false;
 }
 
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
@@ -116,7 +121,10 @@ bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, in
     if (!StrutWithoutLeverArm(m, k, side) || !d.SupportReducedShear.inRange(k, side)
         || !d.SupportShearCapacityCt.inRange(k, side))
         return false;
-    return std::abs(d.SupportReducedShear(k, side)) > d.SupportShearCapacityCt(k, side);
+    // A plate span needs links only beyond VRd,ct + 0,5 kN, as its design.
+    const bool span = side == 1 ? k > 1 : k <= m.SpanCount;
+    const double margin = m.SectionType == 2 && span ? 0.5 : 0;
+    return std::abs(d.SupportReducedShear(k, side)) > d.SupportShearCapacityCt(k, side) + margin;
 }
 
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
@@ -212,9 +220,10 @@ void clearShear(const Model& m, DesignResults& d)
 {
     const int n = m.SpanCount;
     d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
+    d.ShearSteelWithoutLeverArmLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
-                    &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportShearUtilisation,
-                    &d.SupportMaxLinkSpacing})
+                    &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportStrutShear,
+                    &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
         a->redim(Bounds{1, n + 1}, Bounds{1, 2});
     d.MemberMinimumShearSteel.redim(Bounds{1, n + 2});
     d.SpanMaxShearSteel.redim(Bounds{1, n});
@@ -272,7 +281,7 @@ private:
     }
     void span(int i);
     void cantilever(int side);
-    void strutAtSupport(int k, int side, double b, double z, double theta, double faceShear);
+    void strutAtSupport(int k, int side, double b, double z, double theta, double faceShear, double ved);
     void equalise(int k);
 
     const Model& m_;
@@ -435,14 +444,13 @@ void ShearRun::span(int i)
         }
         const double theta = StrutAngle(mat_, b, z, v);
         if (end)
-            strutAtSupport(k, side, b, z, theta, d_.SupportFaceShear(k, side));
+            strutAtSupport(k, side, b, z, theta, d_.SupportFaceShear(k, side), v);
         double asv = RequiredShearSteel(mat_, v, theta, z);
-        if (plate_) {
-            if (!(v > ct_(i, j) + 0.5))
-                asv = 0;
-        } else if (d_.SupportShearCapacityCt(i, 2) > v) {
+        const bool needed = plate_ ? v > ct_(i, j) + 0.5 : !(d_.SupportShearCapacityCt(i, 2) > v);
+        if (!needed)
             asv = 0;
-        }
+        else if (z <= 0)
+            d_.ShearSteelWithoutLeverArmLine(i, j) = 1; // links needed, no lever arm to form them with
         d_.ShearSteelLine(i, j) = asv;
     }
     d_.MemberMinimumShearSteel(i) = plate_ ? 0 : MinimumShearSteel(mat_, b);
@@ -457,8 +465,9 @@ void ShearRun::span(int i)
 
 // The strut of the links at a support side: their angle, and VRd,max with it
 // against the shear at the face.
-void ShearRun::strutAtSupport(int k, int side, double b, double z, double theta, double faceShear)
+void ShearRun::strutAtSupport(int k, int side, double b, double z, double theta, double faceShear, double ved)
 {
+    d_.SupportStrutShear(k, side) = ved;
     d_.SupportStrutAngle(k, side) = theta;
     d_.SupportStrutCot(k, side) = 1 / std::tan(theta * Pi / 180);
     const double vmax = StrutCapacityMax(mat_, b, z, theta);
@@ -534,10 +543,12 @@ void ShearRun::cantilever(int side)
         }
         const double theta = StrutAngle(mat_, b, z, v);
         if (j == PointCount)
-            strutAtSupport(k, sside, b, z, theta, d_.SupportFaceShear(k, sside));
+            strutAtSupport(k, sside, b, z, theta, d_.SupportFaceShear(k, sside), v);
         double asv = RequiredShearSteel(mat_, v, theta, z);
         if (plate_ ? !(ct < v) : d_.SupportShearCapacityCt(k, sside) > v)
             asv = 0;
+        else if (z <= 0)
+            d_.ShearSteelWithoutLeverArmLine(mem, j) = 1; // links needed, no lever arm to form them with
         d_.ShearSteelLine(mem, j) = asv;
     }
     d_.MemberMinimumShearSteel(mem) = plate_ ? 0 : MinimumShearSteel(mat_, b);
@@ -599,6 +610,10 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
         const auto& b = one.ShearSteelLine.raw();
         for (std::size_t p = 0; p < a.size(); ++p)
             a[p] = std::max(a[p], b[p]);
+        auto& f = d.ShearSteelWithoutLeverArmLine.raw();
+        const auto& g = one.ShearSteelWithoutLeverArmLine.raw();
+        for (std::size_t p = 0; p < f.size() && p < g.size(); ++p)
+            f[p] = std::max(f[p], g[p]);
         for (int k = 1; k <= m.SpanCount + 1; ++k)
             for (int s = 1; s <= 2; ++s) {
                 if (one.SupportShearSteel(k, s) > d.SupportShearSteel(k, s)) {
@@ -608,7 +623,8 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
                                     {&d.SupportShearCapacityCt, &one.SupportShearCapacityCt},
                                     {&d.SupportShearCapacityMax, &one.SupportShearCapacityMax},
                                     {&d.SupportStrutAngle, &one.SupportStrutAngle},
-                                    {&d.SupportStrutCot, &one.SupportStrutCot}})
+                                    {&d.SupportStrutCot, &one.SupportStrutCot},
+                                    {&d.SupportStrutShear, &one.SupportStrutShear}})
                         (*pr.first)(k, s) = (*pr.second)(k, s);
                 }
             }

@@ -42,10 +42,12 @@ bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
 bool AnyStrutWithoutLeverArm(const Model& m);
 // Such a side whose strut angle rests on z, as it does unless the angle is
-// fixed; a fixed angle and its cot hold there.
-bool StrutAngleWithoutLeverArm(const Model& m, int k, int side);
-bool AnyStrutAngleWithoutLeverArm(const Model& m);
-// Such a side where VEd exceeds VRd,ct: links are needed but cannot be formed.
+// fixed or the side carries no shear; a fixed angle, the lower bound of a
+// side without shear and their cot hold there.
+bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
+bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d);
+// Such a side where VEd exceeds VRd,ct (a plate span's by more than 0,5 kN):
+// links are needed but cannot be formed.
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);

@@ -1,5 +1,6 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/design/shear.h"
 
 #include "platform/ui/canvas.h"
@@ -138,7 +139,8 @@ void supportBending(BeamPrintout& p)
     heading(p.c, p.DiagramTopY, QStringLiteral("Biegebewehrung Stützen: "));
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
-    if (PrintGeometryStopNote(p))
+    // A plate's steel after a stop is never turned into values per metre.
+    if (m.SectionType != 1 && PrintGeometryStopNote(p))
         return;
     RuledTable t(p, table({20, 35, 70, 105, 140, 175}, 10, QStringLiteral("Fortsetzung Bewehrung Stützen :")));
     t.header(p.DiagramTopY, {{22, QStringLiteral("Stütze")},
@@ -146,16 +148,21 @@ void supportBending(BeamPrintout& p)
                              {72, QStringLiteral("erf.As unten") + unit(m)},
                              {108, QStringLiteral("min.As") + unit(m)},
                              {143, QStringLiteral("|Mbem| [kNm]")}});
+    const QString mark = GeometryStopMark();
     const int last = m.SpanCount + 1;
     for (int i = 1; i <= last; ++i) {
+        const bool stopped = SupportBendingStopped(m, d, i);
         QString moment = F(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
+        QString minimum = supportMinimumSteel(p, i);
+        if (m.MinimumReinforcement && !minimum.isEmpty() && (stopped || SupportMinimumSteelStopped(m, d, i)))
+            minimum = mark;
         t.row({{24, F(i, "0")},
-               {40, F(at(d.SupportRequiredSteel, i, 1), "0.00")},
-               {75, F(at(d.SupportRequiredSteel, i, 2), "0.00")},
-               {110, supportMinimumSteel(p, i)},
-               {144, moment}},
+               {40, stopped ? mark : F(at(d.SupportRequiredSteel, i, 1), "0.00")},
+               {75, stopped ? mark : F(at(d.SupportRequiredSteel, i, 2), "0.00")},
+               {110, minimum},
+               {144, stopped ? mark : moment}},
               i == last);
     }
     p.PrintLineY += t.rowHeight();
@@ -164,6 +171,8 @@ void supportBending(BeamPrintout& p)
     setFont(p.c, 12);
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
+    if (d.DesignAborted == 1)
+        PrintGeometryStopFootnote(p);
 }
 
 void spanBending(BeamPrintout& p)
@@ -343,7 +352,7 @@ void shear(BeamPrintout& p)
             auto cell
                 = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
             auto angle = [&](const auto& a, int side) {
-                return StrutAngleWithoutLeverArm(m, i, side) ? mark : F(at(a, i, side), "0.0");
+                return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), "0.0");
             };
             return std::vector<QString>{
                 angle(d.SupportStrutAngle, 1),               angle(d.SupportStrutAngle, 2),

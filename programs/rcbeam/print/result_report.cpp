@@ -1,6 +1,7 @@
 #include "programs/rcbeam/print/result_report.h"
 
 #include "programs/rcbeam/print/chapters.h"
+#include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/design/shear.h"
 
 #include "families/beam/print/report_parts.h"
@@ -440,7 +441,7 @@ void bending(Writer& w, const ReportSource& s)
     w << QStringLiteral("Biegebewehrung Stützen: ");
     w.br();
     w.bold(false);
-    if (stopNote(w, d)) {
+    auto stoppedSpans = [&] {
         w.bold(true);
         w.br();
         w << QStringLiteral("Biegebewehrung Felder: ");
@@ -449,6 +450,10 @@ void bending(Writer& w, const ReportSource& s)
         // One note for the span steel and the anchorage, which takes a
         // quarter of it.
         stopNote(w, d);
+    };
+    // A plate's steel after a stop is never turned into values per metre.
+    if (m.SectionType != 1 && stopNote(w, d)) {
+        stoppedSpans();
         return;
     }
     w.size(8);
@@ -473,17 +478,27 @@ void bending(Writer& w, const ReportSource& s)
                                                         : QString();
         else
             minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00");
+        const bool stopped = SupportBendingStopped(m, d, i);
+        if (m.MinimumReinforcement && !minimum.isEmpty() && (stopped || SupportMinimumSteelStopped(m, d, i)))
+            minimum = GeometryStopMark();
         QString moment = V(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
+        auto value = [&](const QString& v) { return stopped ? GeometryStopMark() : v; };
         w << underHeading(steelHeader)
-                 .row({F(i, "0"), V(at(d.SupportRequiredSteel, i, 1), "0.00"),
-                       V(at(d.SupportRequiredSteel, i, 2), "0.00"), minimum, moment});
+                 .row({F(i, "0"), value(V(at(d.SupportRequiredSteel, i, 1), "0.00")),
+                       value(V(at(d.SupportRequiredSteel, i, 2), "0.00")), minimum, value(moment)});
         w.br();
     }
     w.br();
     w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
     w.br(2);
+    if (d.DesignAborted == 1) {
+        stopFootnote(w, d);
+        w.size(10);
+        stoppedSpans();
+        return;
+    }
 
     w.size(10);
     w.bold(true);
@@ -614,12 +629,12 @@ void shear(Writer& w, const ReportSource& s)
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      [&](int i) {
                          auto angle = [&](const Array<double, 2>& a, int side) {
-                             return StrutAngleWithoutLeverArm(m, i, side) ? mark : V(at(a, i, side), "0.0", 3);
+                             return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : V(at(a, i, side), "0.0", 3);
                          };
                          return angle(d.SupportStrutAngle, 1) + angle(d.SupportStrutAngle, 2)
                              + angle(d.SupportStrutCot, 1) + angle(d.SupportStrutCot, 2);
                      });
-    if (AnyStrutAngleWithoutLeverArm(m))
+    if (AnyStrutAngleWithoutLeverArm(m, d))
         footnote(true);
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "programs/rcbeam/design/design_results.h"
+
 #include "platform/ui/canvas.h"
 
 namespace rcbeam {
@@ -7,6 +9,14 @@ namespace rcbeam {
 namespace {
 
 using Cells = std::vector<std::pair<double, QString>>;
+
+// One row of a member table: its label, the value at a point and whether
+// that value carries the mark.
+struct TenthRow {
+    QString name;
+    std::function<std::optional<double>(int)> value;
+    std::function<bool(int)> marked;
+};
 
 constexpr double kTenthEdges[] = {20, 35, 50, 65, 80, 95, 110, 125, 140, 155, 170, 185, 200};
 
@@ -25,7 +35,7 @@ void tenthPageCheck(BeamPrintout& p, double limit)
 
 // One member: header with the positions, then its rows; never split.
 void memberTable(BeamPrintout& p, const QString& label, double labelX, double length,
-                 const std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>& rows)
+                 const std::vector<TenthRow>& rows)
 {
     TableLayout layout;
     layout.edges.assign(std::begin(kTenthEdges), std::end(kTenthEdges));
@@ -36,17 +46,18 @@ void memberTable(BeamPrintout& p, const QString& label, double labelX, double le
         heads.push_back({36 + 15.0 * k, F(k * length / 10, "0.000") + QStringLiteral(" m")});
     heads.push_back({36 + 150.0, F(length, "0.000") + QStringLiteral(" m")});
     t.header(p.DiagramTopY, heads);
-    for (const auto& [name, value] : rows) {
-        Cells cells{{21, name}};
+    for (const TenthRow& r : rows) {
+        Cells cells{{21, r.name}};
         for (int k = 0; k <= 10; ++k)
-            cells.push_back({36 + 15.0 * k, F(value(50 * k), "0.00")});
+            cells.push_back({36 + 15.0 * k, r.marked && r.marked(50 * k) ? GeometryStopMark() : F(r.value(50 * k), "0.00")});
         t.row(cells, true);
     }
 }
 
-using RowsOf = std::function<std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>(int)>;
+using RowsOf = std::function<std::vector<TenthRow>(int)>;
 
-void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows)
+// marked: whether any cell carries the mark; its note then follows the tables.
+void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows, bool marked = false)
 {
     ++p.PrintBlockCount;
     tenthPageCheck(p, 220);
@@ -78,6 +89,8 @@ void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows)
         p.DiagramTopY += 8;
         p.PrintLineY = p.DiagramTopY;
     }
+    if (marked)
+        PrintLeverArmFootnote(p);
 }
 
 bool jointAware(const BeamPrintout& p) { return p.m.CheckJoint != 0 && p.d.JointCheckApplies; }
@@ -88,9 +101,9 @@ void PrintBendingSteelTenthPoints(BeamPrintout& p)
 {
     const auto& s = p.d.RequiredSteelLine;
     tenthPoints(p, QStringLiteral("Biegebewehrung in 10-tels Punkten: "), [&s](int member) {
-        return std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>{
-            {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); }},
-            {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); }}};
+        return std::vector<TenthRow>{
+            {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); }, {}},
+            {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); }, {}}};
     });
 }
 
@@ -99,12 +112,21 @@ void PrintShearSteelTenthPoints(BeamPrintout& p)
     const bool joint = jointAware(p);
     const auto& s = p.d.ShearSteelLine;
     const auto& js = p.d.JointSteelLine;
+    // Where links are needed but the member has no lever arm to form them
+    // with, the 0 of the line is no result.
+    const auto& none = p.d.ShearSteelWithoutLeverArmLine;
+    auto marked = [&none](int member, int j) { return valueOr0(none, member, j) != 0; };
+    bool anyMarked = false;
+    for (int member = 1; member <= p.m.SpanCount + 2; ++member)
+        for (int k = 0; k <= 10; ++k)
+            anyMarked = anyMarked || marked(member, 50 * k);
     tenthPoints(p,
                 joint ? QStringLiteral("Querkraftbewehrung in 10-tels Punkten (Fugenbewehrung berücksichtigt): ")
                       : QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "),
                 [&, joint](int member) {
-                    return std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>{
-                        {QStringLiteral("as,q"), [&, joint, member](int j) -> std::optional<double> {
+                    return std::vector<TenthRow>{
+                        {QStringLiteral("as,q"),
+                         [&, joint, member](int j) -> std::optional<double> {
                              const auto v = at(s, member, j);
                              if (!joint)
                                  return v;
@@ -112,8 +134,10 @@ void PrintShearSteelTenthPoints(BeamPrintout& p)
                              if (v && (!w || *v > *w))
                                  return v;
                              return w;
-                         }}};
-                });
+                         },
+                         [&marked, member](int j) { return marked(member, j); }}};
+                },
+                anyMarked);
 }
 
 } // namespace rcbeam

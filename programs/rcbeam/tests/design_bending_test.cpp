@@ -556,3 +556,30 @@ TEST(BendingDesign, TBeamUsesTheFlangeOnlyInCompression)
     const KdResult t = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(ms / 0.3), 60, 55);
     EXPECT_NEAR(d.SupportRequiredSteel(2, 1), t.ks1 * ms / 55, 1e-9);
 }
+
+// The cantilever beam stopped over support 2, now under g 1 and snow
+// 10 kN/m with the exceptional snow 2.3-fold: support 1 carries the
+// fundamental 2² / 2 · (1,35 · 1 + 1,5 · 10) = 32,7 kNm and the accidental
+// 2² / 2 · (1 + 2,3 · 10) = 48 kNm. Both situations stop at support 2;
+// support 1 keeps the larger steel of the two, the accidental
+// 0,87 · ks · 48 / 55 with kd = 55 / sqrt(48 / 0,3) = 4,35, as a finished
+// design would.
+TEST(BendingDesign, AStopKeepsTheLargerSteelOfEverySituationBeforeTheFailingSupport)
+{
+    Model m = rcbeam::test::stoppedBehindACantilever();
+    m.BeamLoadG = 1;
+    m.BeamLoadQ = 10;
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    AnalysisState s = analyse(m);
+    ASSERT_TRUE(s.run.envelopes.AccidentalMomentGoverns);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    ASSERT_EQ(d.DesignAborted, 1);
+    EXPECT_EQ(d.DesignAbortSupport, 2);
+    EXPECT_NEAR(d.SupportDesignMoments(1), 48, 0.001);
+    const KdResult k = LookUpKdTable(tables(), 3, 55 / std::sqrt(48 / 0.3), 60, 55);
+    EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * k.ks1 * 48 / 55, 1e-6);
+    EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * 2.27 * 48 / 55, 0.02);
+}

@@ -38,6 +38,36 @@ inline Model beam(std::vector<double> spans, double g, double q = 0, double b = 
     return m;
 }
 
+// Two 6 m spans and a 2 m cantilever on the left under 10 kN/m, 30/60 cm
+// but the second span 30/5,5 cm: over support 2 d = 5,5 - 5 = 0,5 cm stops
+// the bending design, support 1 is designed on d = 60 - 5 = 55 cm.
+inline Model stoppedBehindACantilever()
+{
+    Model m = beam({6, 6}, 10, 0, 30, 60);
+    m.SpanSections(2, 2) = m.SpanSections(2, 4) = 5.5;
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 60;
+    computeSectionValues(m);
+    return m;
+}
+
+// Three 6 m spans 30/20,5, 30/60 and 30/5,5 cm with the bottom steel 20 cm
+// and the top steel 5 cm down: the supports take the top depth h - 5 cm,
+// 15,5 cm over supports 1 and 2 and 0,5 cm over support 3, where the design
+// stops; span 1's bottom depth is 20,5 - 20 = 0,5 cm.
+inline Model stoppedBehindAShallowSpan()
+{
+    Model m = beam({6, 6, 6}, 10, 0, 30, 60);
+    m.SpanSections(1, 2) = m.SpanSections(1, 4) = 20.5;
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 5.5;
+    m.AxisDistanceD1 = 20;
+    m.AxisDistanceD2 = 5;
+    computeSectionValues(m);
+    return m;
+}
+
 inline void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
 {
     const int row = m.LoadCount + 1;

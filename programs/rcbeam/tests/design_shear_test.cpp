@@ -545,3 +545,37 @@ TEST(DesignSequence, TheWorkingSectionIsTheLastOneDesigned)
     EXPECT_EQ(m.DesignWorkHeight, 40);
     EXPECT_EQ(m.DesignWorkWidth, 22);
 }
+
+// Sections 30/10 cm with d1 = d2 = 5 and cover 3,5 cm have no lever arm:
+// z = min(0,9 · 5, 5 - 2 · 3,5) = -2 cm. Links are needed beside them where
+// VEd exceeds VRd,ct, beside a plate span only where it does so by more than
+// 0,5 kN, as the design of a plate span asks; beside a plate's cantilever
+// and a beam's span already above VRd,ct.
+TEST(ShearRules, LinksNeededBesideASectionWithoutLeverArm)
+{
+    const struct {
+        int sectionType;
+        int side; // of support 1: 1 the left cantilever, 2 span 1
+        double above; // VEd - VRd,ct [kN]
+        bool needed;
+    } cases[] = {
+        {2, 2, 0.3, false}, {2, 2, 0.7, true}, {2, 1, 0.3, true}, {1, 2, 0.3, true}, {1, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sectionType) + " " + std::to_string(c.side) + " " + std::to_string(c.above));
+        Model m = beam({6}, 10, 0, 30, 10);
+        m.SectionType = std::int16_t(c.sectionType);
+        m.LeftEndCondition = 2;
+        m.LeftCantileverLength = 2;
+        m.CantileverSections.redim(Bounds{1, 8});
+        for (int k = 1; k <= 8; ++k)
+            m.CantileverSections(k) = k % 2 ? 30 : 10;
+        ASSERT_NEAR(*SupportSideShearLeverArm(m, 1, c.side), -0.02, 1e-12);
+        DesignResults d;
+        d.SupportReducedShear.redim(Bounds{1, 2}, Bounds{1, 2});
+        d.SupportShearCapacityCt.redim(Bounds{1, 2}, Bounds{1, 2});
+        d.SupportShearCapacityCt(1, c.side) = 20;
+        d.SupportReducedShear(1, c.side) = 20 + c.above;
+        EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, 1, c.side), c.needed);
+    }
+}

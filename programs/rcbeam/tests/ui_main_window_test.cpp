@@ -175,8 +175,8 @@ TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
 }
 
 // A refused open leaves the position without a file name while the file
-// dialog keeps the refused one: Save asks nothing and writes ".cc2" in the
-// current folder.
+// dialog keeps the refused one: Save asks nothing and, after the one beep of
+// a name shorter than three characters, writes ".cc2" in the current folder.
 TEST_F(MainWindowTest, ASaveAfterARefusedOpenWritesTheExtensionAlone)
 {
     const QString before = QDir::currentPath();
@@ -191,12 +191,39 @@ TEST_F(MainWindowTest, ASaveAfterARefusedOpenWritesTheExtensionAlone)
     ASSERT_FALSE(form->CmDialog1.FileName.isEmpty());
     const std::size_t asked = dialogs->fileRequests().size();
     model.FileSaved = 0;
+    int beeps = 0;
+    form->beep = [&beeps] { ++beeps; };
     form->mnuFSave_Click();
     QDir::setCurrent(before);
+    EXPECT_EQ(beeps, 1);
     EXPECT_EQ(dialogs->fileRequests().size(), asked);
     EXPECT_TRUE(QFile::exists(file(QStringLiteral(".cc2"))));
     EXPECT_EQ(form->windowTitle(), QStringLiteral(".cc2"));
     EXPECT_EQ(model.FileSaved, 1);
+}
+
+// The writer beeps once for a name shorter than three characters and then
+// writes it with the extension; a longer name is written without a beep.
+TEST_F(MainWindowTest, AShortNameIsWrittenAfterOneBeep)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(file(QString()));
+    const struct {
+        const char* name;
+        const char* written;
+        int beeps;
+    } cases[] = {{"ab", "ab.cc2", 1}, {"abc", "abc.cc2", 0}, {"x.cc2", "x.cc2", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int beeps = 0;
+        form->beep = [&beeps] { ++beeps; };
+        model.suite.project.CurrentFileName = Cell(QString::fromLatin1(c.name));
+        EXPECT_TRUE(form->saveFile(false));
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_TRUE(QFile::exists(file(QString::fromLatin1(c.written))));
+        EXPECT_EQ(model.FileSaved, 1);
+    }
+    QDir::setCurrent(before);
 }
 
 // An opened file shows its cantilever lengths and sections as it holds them:

@@ -426,10 +426,10 @@ TEST(PrintDesign, JointFlangeAndCrackTables)
 // A single 6 m span 30/20,5 cm with d2 = 20 cm: the span is designed on
 // d = 20,5 - 5 = 15,5 cm, but over the supports d = 20,5 - 20 = 0,5 cm, so
 // the bending design stops there. Every block resting on the bending steel carries
-// the stop in place of its table: the bending and anchorage steel, whether
+// the stop in place of its table: the span and anchorage steel, whether
 // shear steel is needed and the tenth points, the As and asv lines. In a
-// table only partly formed the cells resting on the bending steel (asq,
-// VRd,ct, the crack stresses) or on the lever arm of the stopped section
+// table only partly formed the cells resting on the bending steel (the
+// support steel, asq, VRd,ct, the crack stresses) or on the lever arm of the stopped section
 // (VRd,max and the strut table beside the span, z = 0,5 - 2 · 3,5 < 0) carry
 // a mark and the message stands below; the shear forces, the minimum shear
 // steel, the moments, the sides without a member and the internal forces
@@ -451,7 +451,6 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const char* heading;
         double below; // where the message stands under the heading [mm]
     } blocks[] = {
-        {"Biegebewehrung Stützen: ", 7},
         {"Biegebewehrung Felder :", 7},
         {"Biegebewehrung in 10-tels Punkten: ", 7},
         {"Bewehrung am Endauflager:", 5},
@@ -463,8 +462,11 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(k.heading));
         EXPECT_EQ(b.cellAt(20, h.p1.y() + k.below, h.page), stop);
     }
-    for (const char* gone : {"erf.As oben", "As,oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
+    for (const char* gone : {"As,oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
         EXPECT_TRUE(b.texts(QString::fromUtf8(gone)).empty()) << gone;
+    // The support table stands with every row marked: the first support
+    // already stops.
+    EXPECT_EQ(b.texts(QStringLiteral("erf.As oben")).size(), 1u);
     EXPECT_FALSE(b.texts(QStringLiteral("Theta [°]-links")).empty());
 
     // First row of each partly formed table, under its column's header.
@@ -510,8 +512,8 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(heading));
         EXPECT_EQ(b.cellAt(44, h.p1.y() + 7 + th + 4, h.page), QString::fromUtf8(moment));
     }
-    // One footnote under each of the five partly formed tables.
-    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 5u);
+    // One footnote under each of the six partly formed tables.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 6u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
@@ -581,6 +583,91 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const auto [y, page] = row(k.header, k.support);
         EXPECT_EQ(mixed.cellAt(k.x, y, page), k.cell);
     }
+}
+
+// After a stop a beam's supports before the failing one are designed and
+// print; from the failing support on every cell but the support number
+// carries the mark, with the message below the table. Over support 1 of the
+// cantilever beam Md = 1,35 · 10 · 2² / 2 = 27 kNm on b 30, d 55 cm, C20/25:
+// mu = 0,027 / (0,30 · 0,55² · 11,33) = 0,0263, zeta = 0,985, the steel at
+// 25 ‰ on its rising branch, 456 N/mm²:
+// As = 0,027 / (0,985 · 0,55 · 456) = 1,09 cm² (the table's ks steps give a
+// little more); the minimum steel of the cantilever and span 1 with
+// fctm 2,2 N/mm²: 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm². Behind the
+// shallow span support 2's minimum steel rests on span 1's bottom depth of
+// 0,5 cm and carries the mark; support 1 is a hinged end without minimum
+// steel, as is the last support. A plate's support values never get their
+// values per metre: its table stays replaced by the message.
+TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    const QString value = QStringLiteral("#"); // a number, not the mark
+    const struct {
+        const char* name;
+        Model model;
+        int stoppedAt;
+        std::vector<std::vector<QString>> rows; // erf.As oben, unten, min.As, |Mbem|
+    } cases[] = {
+        {"cantilever",
+         stoppedBehindACantilever(),
+         2,
+         {{QStringLiteral("1,09"), QStringLiteral("0,00"), QStringLiteral("1,60"), QStringLiteral("27,00")},
+          {mark, mark, mark, mark},
+          {mark, mark, QString(), mark}}},
+        {"shallow span",
+         stoppedBehindAShallowSpan(),
+         3,
+         {{value, value, QString(), value}, {value, value, mark, value}, {mark, mark, mark, mark},
+          {mark, mark, QString(), mark}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        EXPECT_EQ(b.d.DesignAbortSupport, k.stoppedAt);
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("erf.As oben [cm²]"));
+        const double th = b.tableTextHeight(10);
+        const double xs[] = {40, 75, 110, 144};
+        for (std::size_t r = 0; r < k.rows.size(); ++r) {
+            const double y = h.p1.y() + th + 2 + double(r) * (th + 2);
+            EXPECT_EQ(b.cellAt(24, y, h.page), QString::number(r + 1));
+            for (std::size_t c = 0; c < 4; ++c) {
+                SCOPED_TRACE(std::to_string(r + 1) + " " + std::to_string(c));
+                const QString cell = b.cellAt(xs[c], y, h.page);
+                const QString& want = k.rows[r][c];
+                if (want.isNull())
+                    EXPECT_TRUE(cell.isEmpty() || cell == QStringLiteral("<none>")) << cell.toStdString();
+                else if (want == value)
+                    EXPECT_TRUE(cell != mark && cell != QStringLiteral("<none>") && !cell.isEmpty()) << cell.toStdString();
+                else if (r == 0 && c == 0 && want != mark)
+                    EXPECT_NEAR(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                                QString(want).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 0.03)
+                        << cell.toStdString();
+                else
+                    EXPECT_EQ(cell, want);
+            }
+        }
+        // The message under the support table's footnote; the span table
+        // stays replaced.
+        const RecordedPrimitive minimumMoment = b.text(QStringLiteral("*) Mindestmoment nach DIN 1045-1"));
+        EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page), QStringLiteral("**) ") + stop);
+        EXPECT_EQ(b.texts(QStringLiteral("erf.As oben")).size(), 1u);
+        const RecordedPrimitive spans = b.text(QStringLiteral("Biegebewehrung Felder :"));
+        EXPECT_EQ(b.cellAt(20, spans.p1.y() + 7, spans.page), stop);
+    }
+
+    Model plate = stoppedBehindACantilever();
+    plate.SectionType = 2;
+    DesignedBeam b(plate);
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const RecordedPrimitive h = b.text(QStringLiteral("Biegebewehrung Stützen: "));
+    EXPECT_EQ(b.cellAt(20, h.p1.y() + 7, h.page), stop);
+    EXPECT_TRUE(b.texts(QStringLiteral("erf.As oben")).empty());
 }
 
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: the bending
@@ -656,5 +743,74 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
         // Under the asq, VRd and strut tables; no stop message.
         EXPECT_EQ(b.texts(QStringLiteral("**) Nachweis nicht möglich")).size(), 3u);
         EXPECT_TRUE(b.texts(QStringLiteral("Bemessung kann nicht")).empty());
+    }
+}
+
+// The 6 m span 30/60 cm with its top steel 54 cm down (lever arm -1 cm)
+// under g 60 kN/m: VEd = 1,35 · 60 · |3 - x| = 81 · |3 - x| kN. VRd,ct lies
+// between its least value 0,0525 / 1,5 · sqrt(1,603³ · 20) · 30 · 55 / 10
+// = 52,4 kN and its value at rho 2 %, 90,5 kN, so links are needed at the
+// tenth points 0 to 1,8 m and 4,2 to 6 m (VEd >= 81 · 1,2 = 97,2 kN) and not
+// at 2,4 to 3,6 m (VEd <= 48,6 kN). Where they are needed the line's 0 is
+// no result: those cells carry the mark, the note that the check was not
+// possible follows the tables; the others print 0,00.
+TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
+{
+    Model m = beam({6}, 60, 0, 30, 60);
+    m.AxisDistanceD2 = 54;
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    PrintDesign(p);
+    const RecordedPrimitive heading = b.text(QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "));
+    RecordedPrimitive row;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("as,q")))
+        if (r.page == heading.page && r.p1.y() > heading.p1.y())
+            row = r;
+    ASSERT_EQ(row.text, QStringLiteral("as,q"));
+    const QString mark = QStringLiteral("**)");
+    const QString cells[11] = {mark, mark, mark, mark, QStringLiteral("0,00"), QStringLiteral("0,00"),
+                               QStringLiteral("0,00"), mark, mark, mark, mark};
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(b.cellAt(36 + 15.0 * k, row.p1.y(), row.page), cells[k]) << k;
+    const QString note = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
+    EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
+}
+
+// A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
+// cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
+// min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
+// strut angle takes its lower bound 18,4° (cot 1 / tan 18,4° = 3,006) without
+// resting on z: both print there, VRd,max stays marked.
+TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
+{
+    Model m = beam({6}, 0, 0, 30, 60);
+    addLoad(m, 1, 2, 60, 0, 0, 6);
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 10;
+    computeSectionValues(m);
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    ASSERT_EQ(b.d.SupportStrutShear(1, 1), 0);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const double th = b.tableTextHeight(6);
+    const struct {
+        const char* header;
+        double x;
+        QString cell;
+    } cells[] = {
+        {"Theta [°]-links", 47, QStringLiteral("18,4")},
+        {"cot(Theta)-links", 87, QStringLiteral("3,0")},
+        {"VRd,max [kN]-li.", 165, QStringLiteral("**)")},
+    };
+    for (const auto& k : cells) {
+        SCOPED_TRACE(k.header);
+        const RecordedPrimitive h = b.text(QString::fromUtf8(k.header));
+        EXPECT_EQ(b.cellAt(k.x, h.p1.y() + th + 2, h.page), k.cell);
     }
 }

@@ -461,7 +461,7 @@ TEST(ResultReport, ColumnsOnScreenAndInAWordProcessor)
 }
 
 // A 6 m span 30/20,5 cm with d2 = 20 cm: d = 20,5 - 20 = 0,5 cm over the
-// supports stops the bending design. The blocks resting on the bending steel carry the stop
+// supports stops the bending design. The blocks resting on the span steel carry the stop
 // in place of their tables; in a table only partly formed such cells carry a
 // mark with the message below, as do VRd,max and the struts beside the span,
 // whose lever arm 0,5 - 2 · 3,5 cm is below zero. The internal forces, the
@@ -484,16 +484,19 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
           QStringLiteral("Ved,red [kN]-rechts\t\n1\t")})
         EXPECT_TRUE(t.contains(heading)) << heading.toStdString();
     for (const QString& block :
-         {QStringLiteral("Biegebewehrung Stützen: \n") + stop, QStringLiteral("Biegebewehrung Felder: \n") + stop,
+         {QStringLiteral("Biegebewehrung Felder: \n") + stop,
           QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t\t2,10\n"),
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t**)\n"),
           QStringLiteral("\n1\t45,00\t\t\t**)\t\t\t**)\t\t**)\n")})
         EXPECT_TRUE(t.contains(block)) << block.toStdString();
-    // Under the asq, VRd, strut, utilisation and both crack tables.
-    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 6);
-    for (const char* gone : {"erf.As oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
+    // Under the support, asq, VRd, strut, utilisation and both crack tables.
+    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 7);
+    for (const char* gone : {"Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
+    // The support table stands with every value marked: the first support
+    // already stops.
+    EXPECT_EQ(t.count(QStringLiteral("erf.As oben")), 1);
     EXPECT_TRUE(t.contains(QStringLiteral("Theta [°]-links")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t60,750\t\t")));
 
@@ -544,6 +547,66 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
     // Beside the second span the spacing takes the lowest utilisation's.
     EXPECT_EQ(row(util, 2).value(4), QStringLiteral("30,0"));
     EXPECT_EQ(row(util, 3).value(2), QStringLiteral("30,0"));
+}
+
+// After a stop a beam's supports before the failing one are designed and
+// shown; from the failing support on every value carries the mark, with the
+// message below the table. Support 1 of the cantilever beam:
+// Md = 1,35 · 10 · 2² / 2 = 27 kNm on b 30, d 55 cm, C20/25, the steel at
+// 25 ‰ on its rising branch (456 N/mm²):
+// As = 0,027 / (0,985 · 0,55 · 456) = 1,09 cm² (the table's ks steps give
+// 1,10); minimum steel with fctm 2,2 N/mm²:
+// 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm². Behind the shallow span
+// support 2's minimum steel rests on span 1's bottom depth of 0,5 cm; the
+// hinged ends show none. A plate keeps the message in place of the table.
+TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    const QString header = QStringLiteral("|Mbem| [kNm]\n");
+    const struct {
+        const char* name;
+        Model model;
+        std::vector<QStringList> rows; // the support's non-empty cells; "#" a number
+    } cases[] = {
+        {"cantilever",
+         stoppedBehindACantilever(),
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}}},
+        {"shallow span",
+         stoppedBehindAShallowSpan(),
+         {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("|Mbem| [kNm]\n"));
+        ASSERT_GE(h, 0);
+        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+        for (std::size_t r = 0; r < k.rows.size(); ++r) {
+            SCOPED_TRACE(r + 1);
+            const QStringList cells = lines.value(qsizetype(r) + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            ASSERT_EQ(cells.size(), k.rows[r].size()) << lines.value(qsizetype(r) + 1).toStdString();
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                if (k.rows[r][c] == QStringLiteral("#"))
+                    EXPECT_TRUE(cells[c] != mark && cells[c].contains(QLatin1Char(','))) << cells[c].toStdString();
+                else
+                    EXPECT_EQ(cells[c], k.rows[r][c]);
+        }
+        EXPECT_TRUE(t.contains(QStringLiteral("*) Mindestmoment nach DIN 1045-1\n\n**) ") + stop))
+            << t.mid(h, 400).toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Biegebewehrung Felder: \n") + stop));
+        EXPECT_EQ(t.count(QStringLiteral("erf.As oben")), 1);
+    }
+
+    Model plate = stoppedBehindACantilever();
+    plate.SectionType = 2;
+    ReportedBeam b(plate);
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    const QString t = b.report();
+    EXPECT_TRUE(t.contains(QStringLiteral("Biegebewehrung Stützen: \n") + stop));
+    EXPECT_FALSE(t.contains(QStringLiteral("erf.As oben")));
 }
 
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: no stop
@@ -608,4 +671,36 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
         EXPECT_FALSE(u.contains(QStringLiteral("Keine Querkraftbewehrung")));
         EXPECT_FALSE(u.contains(QStringLiteral("Bemessung kann nicht")));
     }
+}
+
+// A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
+// cantilever 30/10 cm on the left (lever arm min(0,9 · 5, 5 - 2 · 3,5)
+// = -2 cm): beside the cantilever VEd is 0, the strut angle takes its lower
+// bound 18,4° (cot 3,006) without resting on z and is shown; VRd,max stays
+// marked.
+TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
+{
+    Model m = beam({6}, 0, 0, 30, 60);
+    addLoad(m, 1, 2, 60, 0, 0, 6);
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 10;
+    computeSectionValues(m);
+    ReportedBeam b(std::move(m));
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    const QString t = b.report();
+    auto row = [&](const QString& header) {
+        const qsizetype h = t.indexOf(header);
+        const qsizetype at = t.indexOf(QStringLiteral("\n1\t"), h);
+        if (h < 0 || at < 0)
+            return QStringList();
+        return t.mid(at + 1, t.indexOf(QLatin1Char('\n'), at + 1) - at - 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    };
+    const QStringList struts = row(QStringLiteral("cot(Theta)-rechts"));
+    ASSERT_EQ(struts.size(), 5) << struts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(struts[1], QStringLiteral("18,4"));
+    EXPECT_EQ(struts[3], QStringLiteral("3,0"));
+    EXPECT_EQ(row(QStringLiteral("VRd,max [kN]-re.")).value(3), QStringLiteral("**)"));
 }
