@@ -693,10 +693,13 @@ bool Form1::saveFile(bool)
     Zuordnen();
     const QString path = withDataFileExtension(pd.CurrentFileName.str());
     // A name shorter than three characters (empty after a refused open or
-    // a cancelled Save As): nothing is written.
+    // a cancelled Save As): nothing is written, and the user is told so.
     if (path.isEmpty()) {
         QApplication::beep();
         model().DataSaved = 0;
+        MsgBox(QStringLiteral("Die Datei ") + pd.CurrentFileName.str()
+                   + QStringLiteral(" konnte nicht gespeichert werden !\nDer Dateiname ist kürzer als drei Zeichen."),
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return false;
     }
     QString error;

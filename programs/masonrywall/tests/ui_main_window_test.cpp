@@ -364,9 +364,12 @@ TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)
     EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
 
     // The dialog still holds the refused name, the position none: Save
-    // fails without a dialog and writes nothing.
+    // fails without a dialog, says so and writes nothing.
     const std::size_t requests = dialogs->fileRequests().size();
     state.model.DataSaved = 1;
+    messages.expectExactly(QStringLiteral("Die Datei  konnte nicht gespeichert werden !\n"
+                                          "Der Dateiname ist kürzer als drei Zeichen."),
+                           QStringLiteral(" Fehler"));
     form->mnuFSave_Click();
     EXPECT_EQ(dialogs->fileRequests().size(), requests);
     EXPECT_EQ(state.model.DataSaved, 0);
