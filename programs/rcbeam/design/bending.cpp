@@ -662,6 +662,7 @@ void BendingRun::member(int mem)
     const auto& line = *s_.momentLine;
     auto& L = d_.RequiredSteelLine;
     double minimum = 0;
+    bool shallow = false;
     for (int pass = 1; pass <= 2; ++pass) {
         const int top = pass == 1 ? 1 : 3, bottom = pass == 1 ? 2 : 4;
         for (int i = 0; i <= PointCount; ++i) {
@@ -686,6 +687,8 @@ void BendingRun::member(int mem)
                 L(mem, i, top) = st.compression;
             }
             // Minimum reinforcement from the cracking moment.
+            if (d < 1 && (cantilever ? pass == 1 : pass == 2))
+                shallow = true;
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
                 double v = 0;
                 if (!topTension && flange) {
@@ -707,6 +710,7 @@ void BendingRun::member(int mem)
         }
     }
     d_.MemberMinimumSteel(mem) = minimum;
+    d_.MemberMinimumSteelShallow(mem) = shallow ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)
@@ -891,6 +895,7 @@ void clearBending(const Model& m, DesignResults& d)
     d.SupportDesignMoments.redim(Bounds{1, n + 1});
     d.MinimumSupportMomentGoverns.redim(Bounds{1, n + 1});
     d.MemberMinimumSteel.redim(Bounds{1, n + 2});
+    d.MemberMinimumSteelShallow.redim(Bounds{1, n + 2});
     d.SpanSteelMaxima.redim(Bounds{1, n}, Bounds{1, 2}, Bounds{1, 2});
     d.ReinforcementRatioExceeded = false;
     d.BendingDesignImpossible = false;
@@ -935,6 +940,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
             keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
             keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
+            keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
             for (int sp = 1; sp <= n; ++sp)
                 for (int l = 1; l <= 2; ++l)
                     if (i == 0 || one.SpanSteelMaxima(sp, 1, l) > d.SpanSteelMaxima(sp, 1, l)) {
@@ -953,6 +959,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             d.RequiredSteelLine = one.RequiredSteelLine;
             d.SupportRequiredSteel = one.SupportRequiredSteel;
             d.MemberMinimumSteel = one.MemberMinimumSteel;
+            d.MemberMinimumSteelShallow = one.MemberMinimumSteelShallow;
             d.SpanSteelMaxima = one.SpanSteelMaxima;
             d.SupportDesignMoments = one.SupportDesignMoments;
             d.MinimumSupportMomentGoverns = one.MinimumSupportMomentGoverns;
@@ -970,6 +977,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             }
         }
         keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
+        keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
         stop = before;
     }
     if (stop != 0) {
@@ -986,16 +994,15 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
     return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
 }
 
+bool MemberMinimumSteelStopped(const DesignResults& d, int member)
+{
+    return d.DesignAborted == 1 && d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;
+}
+
 bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
 {
-    if (d.DesignAborted != 1)
-        return false;
     const int n = m.SpanCount;
-    const double cover = std::max(m.AxisDistanceD1, m.AxisDistanceD2);
-    auto shallow = [&](int mem) {
-        const double h = mem <= n ? m.SpanSections(mem, 2) : m.CantileverSections(mem == n + 1 ? 2 : 4);
-        return h - cover < 1;
-    };
+    auto shallow = [&](int mem) { return MemberMinimumSteelStopped(d, mem); };
     if (k == 1)
         return shallow(1) || (m.LeftCantileverLength > 0 && shallow(n + 1));
     if (k == n + 1)

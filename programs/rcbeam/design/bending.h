@@ -65,8 +65,10 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
 // stop. A beam's supports before the failing one are designed; a plate's
 // never get their values per metre.
 bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
-// After a stopped design: whether a member meeting support k has an
-// effective depth below 1 cm, its minimum steel then formed on it.
+// After a stopped design: whether a member's minimum steel was formed on an
+// effective depth below 1 cm, in the case its points take.
+bool MemberMinimumSteelStopped(const DesignResults& d, int member);
+// The same for a member meeting support k.
 bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k);
 
 } // namespace rcbeam

@@ -34,6 +34,7 @@ struct DesignResults {
     Array<double, 1> SupportDesignMoments;
     Array<std::int16_t, 1> MinimumSupportMomentGoverns;
     Array<double, 1> MemberMinimumSteel;
+    Array<std::int16_t, 1> MemberMinimumSteelShallow; // 1: formed on an effective depth below 1 cm
     Array<double, 3> SpanSteelMaxima; // (span, 1 value | 2 x, 1 top | 2 bottom)
     double MaxRequiredSteel = 0;
     bool ReinforcementRatioExceeded = false;

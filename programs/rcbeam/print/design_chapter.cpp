@@ -156,7 +156,9 @@ void supportBending(BeamPrintout& p)
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
         QString minimum = supportMinimumSteel(p, i);
-        if (m.MinimumReinforcement && !minimum.isEmpty() && (stopped || SupportMinimumSteelStopped(m, d, i)))
+        // Every member is designed before any support, so the minimum steel
+        // stands after a stop unless it was formed on no usable depth.
+        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelStopped(m, d, i))
             minimum = mark;
         t.row({{24, F(i, "0")},
                {40, stopped ? mark : F(at(d.SupportRequiredSteel, i, 1), "0.00")},
@@ -182,11 +184,16 @@ void spanBending(BeamPrintout& p)
     sectionStart(p, 240, true);
     heading(p.c, p.DiagramTopY, QStringLiteral("Biegebewehrung Felder :"));
     p.DiagramTopY += 7;
-    if (PrintGeometryStopNote(p)) {
+    // A plate's steel after a stop is never turned into values per metre.
+    if (m.SectionType != 1 && PrintGeometryStopNote(p)) {
         if (p.opt.PrintTenthPointSteel != 0)
             PrintBendingSteelTenthPoints(p);
         return;
     }
+    // After a stop a beam's span maxima miss their final forming; the
+    // minimum steel of every member stands.
+    const bool stopped = d.DesignAborted == 1;
+    const QString mark = GeometryStopMark();
     RuledTable t(p, table({20, 45, 80, 115, 150}, 10, QStringLiteral("Fortsetzung Feldbewehrung :")));
     t.header(p.DiagramTopY, {{23, QStringLiteral("    Feld")},
                              {48, QStringLiteral("erf.As oben") + unit(m)},
@@ -194,13 +201,16 @@ void spanBending(BeamPrintout& p)
                              {118, QStringLiteral("min.As") + unit(m)}});
     for (int i = 1; i <= m.SpanCount; ++i)
         t.row({{30, F(i, "0")},
-               {55, F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
-               {90, F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
-               {119, m.MinimumReinforcement ? F(at(d.MemberMinimumSteel, i), "0.00")
-                                            : QStringLiteral("nicht ermittelt")}},
+               {55, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
+               {90, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
+               {119, !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
+                     : MemberMinimumSteelStopped(d, i) ? mark
+                                                       : F(at(d.MemberMinimumSteel, i), "0.00")}},
               i == m.SpanCount);
     p.PrintLineY += 8;
     p.DiagramTopY = p.PrintLineY;
+    if (stopped)
+        PrintGeometryStopFootnote(p);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintBendingSteelTenthPoints(p);
 }

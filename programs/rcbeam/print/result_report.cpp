@@ -479,7 +479,9 @@ void bending(Writer& w, const ReportSource& s)
         else
             minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00");
         const bool stopped = SupportBendingStopped(m, d, i);
-        if (m.MinimumReinforcement && !minimum.isEmpty() && (stopped || SupportMinimumSteelStopped(m, d, i)))
+        // Every member is designed before any support, so the minimum steel
+        // stands after a stop unless it was formed on no usable depth.
+        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelStopped(m, d, i))
             minimum = GeometryStopMark();
         QString moment = V(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
@@ -493,12 +495,11 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
     w.br(2);
-    if (d.DesignAborted == 1) {
+    // After a stop a beam's span maxima miss their final forming; the
+    // minimum steel of every member stands.
+    const bool stopped = d.DesignAborted == 1;
+    if (stopped)
         stopFootnote(w, d);
-        w.size(10);
-        stoppedSpans();
-        return;
-    }
 
     w.size(10);
     w.bold(true);
@@ -515,11 +516,21 @@ void bending(Writer& w, const ReportSource& s)
     w.ul(false);
     for (int i = 1; i <= n; ++i) {
         w << underHeading(spanSteelHeader)
-                 .row({F(i, "0"), V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"), V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
-                       m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt")});
+                 .row({F(i, "0"), stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"),
+                       stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                       !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
+                       : MemberMinimumSteelStopped(d, i) ? GeometryStopMark()
+                                                         : V(at(ms, i), "0.00")});
         w.br();
     }
     w.br(2);
+    if (stopped) {
+        stopFootnote(w, d);
+        w.size(10);
+        // The anchorage takes a quarter of the span steel.
+        stopNote(w, d);
+        return;
+    }
     w.size(10);
 
     const QString au = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");

@@ -68,6 +68,25 @@ inline Model stoppedBehindAShallowSpan()
     return m;
 }
 
+// Three 6 m spans 30/60, 30/5,5 and 30/60 cm with the bottom steel 20 cm and
+// the top steel 5 cm down, and a 2 m cantilever 30/20,5 cm on the right: the
+// design stops over support 2 (d = 5,5 - 5 = 0,5 cm). The cantilever is in
+// top tension only, its depth 20,5 - 5 = 15,5 cm; its bottom depth of
+// 0,5 cm is never used.
+inline Model stoppedBeforeADeepEnd()
+{
+    Model m = beam({6, 6, 6}, 10, 0, 30, 60);
+    m.SpanSections(2, 2) = m.SpanSections(2, 4) = 5.5;
+    m.AxisDistanceD1 = 20;
+    m.AxisDistanceD2 = 5;
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 20.5;
+    computeSectionValues(m);
+    return m;
+}
+
 inline void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
 {
     const int row = m.LoadCount + 1;

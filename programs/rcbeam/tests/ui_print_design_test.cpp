@@ -451,7 +451,6 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const char* heading;
         double below; // where the message stands under the heading [mm]
     } blocks[] = {
-        {"Biegebewehrung Felder :", 7},
         {"Biegebewehrung in 10-tels Punkten: ", 7},
         {"Bewehrung am Endauflager:", 5},
         {"Querkraftbewehrung: (", 7},
@@ -465,8 +464,18 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
     for (const char* gone : {"As,oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
         EXPECT_TRUE(b.texts(QString::fromUtf8(gone)).empty()) << gone;
     // The support table stands with every row marked: the first support
-    // already stops.
-    EXPECT_EQ(b.texts(QStringLiteral("erf.As oben")).size(), 1u);
+    // already stops. The span table marks its maxima and shows the span's
+    // minimum steel, formed in its bottom case on d = 20,5 - 5 = 15,5 cm:
+    // 0,185 · 2,2 / 500 · 30 · 20,5² / 15,5 = 0,66 cm².
+    const auto steelHeads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+    ASSERT_EQ(steelHeads.size(), 2u);
+    {
+        const RecordedPrimitive& sh = steelHeads[1];
+        const double y = sh.p1.y() + b.tableTextHeight(10) + 2;
+        EXPECT_EQ(b.cellAt(55, y, sh.page), QStringLiteral("**)"));
+        EXPECT_EQ(b.cellAt(90, y, sh.page), QStringLiteral("**)"));
+        EXPECT_EQ(b.cellAt(119, y, sh.page), QStringLiteral("0,66"));
+    }
     EXPECT_FALSE(b.texts(QStringLiteral("Theta [°]-links")).empty());
 
     // First row of each partly formed table, under its column's header.
@@ -512,8 +521,8 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(heading));
         EXPECT_EQ(b.cellAt(44, h.p1.y() + 7 + th + 4, h.page), QString::fromUtf8(moment));
     }
-    // One footnote under each of the six partly formed tables.
-    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 6u);
+    // One footnote under each of the seven partly formed tables.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 7u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
@@ -596,8 +605,15 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
 // fctm 2,2 N/mm²: 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm². Behind the
 // shallow span support 2's minimum steel rests on span 1's bottom depth of
 // 0,5 cm and carries the mark; support 1 is a hinged end without minimum
-// steel, as is the last support. A plate's support values never get their
-// values per metre: its table stays replaced by the message.
+// steel, as is the last support. Every member is designed before any
+// support, so the minimum steel stands from the failing support on where
+// its members have depth: in the third beam support 4 takes span 3's bottom
+// case, 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², above the cantilever's
+// 0,185 · 2,2 / 500 · 30 · 20,5² / 15,5 = 0,66 cm² (its bottom depth of
+// 0,5 cm is never used). The span table shows the minimum steel and marks
+// the span maxima, whose final forming the stop skips. A plate's support
+// values never get their values per metre: its table stays replaced by the
+// message.
 TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -608,18 +624,27 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
         Model model;
         int stoppedAt;
         std::vector<std::vector<QString>> rows; // erf.As oben, unten, min.As, |Mbem|
+        std::vector<QString> spanMinimum;
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
          2,
          {{QStringLiteral("1,09"), QStringLiteral("0,00"), QStringLiteral("1,60"), QStringLiteral("27,00")},
           {mark, mark, mark, mark},
-          {mark, mark, QString(), mark}}},
+          {mark, mark, QString(), mark}},
+         {QStringLiteral("1,60"), mark}},
         {"shallow span",
          stoppedBehindAShallowSpan(),
          3,
          {{value, value, QString(), value}, {value, value, mark, value}, {mark, mark, mark, mark},
-          {mark, mark, QString(), mark}}},
+          {mark, mark, QString(), mark}},
+         {mark, QStringLiteral("2,20"), mark}},
+        {"deep end",
+         stoppedBeforeADeepEnd(),
+         2,
+         {{value, value, QString(), value}, {mark, mark, mark, mark}, {mark, mark, mark, mark},
+          {mark, mark, QStringLiteral("2,20"), mark}},
+         {QStringLiteral("2,20"), mark, QStringLiteral("2,20")}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -650,13 +675,23 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
                     EXPECT_EQ(cell, want);
             }
         }
-        // The message under the support table's footnote; the span table
-        // stays replaced.
+        // The message under the support table's footnote and under the span
+        // table.
         const RecordedPrimitive minimumMoment = b.text(QStringLiteral("*) Mindestmoment nach DIN 1045-1"));
         EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page), QStringLiteral("**) ") + stop);
-        EXPECT_EQ(b.texts(QStringLiteral("erf.As oben")).size(), 1u);
-        const RecordedPrimitive spans = b.text(QStringLiteral("Biegebewehrung Felder :"));
-        EXPECT_EQ(b.cellAt(20, spans.p1.y() + 7, spans.page), stop);
+        const auto heads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+        ASSERT_EQ(heads.size(), 2u);
+        const RecordedPrimitive& sh = heads[1];
+        for (std::size_t r = 0; r < k.spanMinimum.size(); ++r) {
+            SCOPED_TRACE("span " + std::to_string(r + 1));
+            const double y = sh.p1.y() + th + 2 + double(r) * (th + 2);
+            EXPECT_EQ(b.cellAt(30, y, sh.page), QString::number(r + 1));
+            EXPECT_EQ(b.cellAt(55, y, sh.page), mark);
+            EXPECT_EQ(b.cellAt(90, y, sh.page), mark);
+            EXPECT_EQ(b.cellAt(119, y, sh.page), k.spanMinimum[r]);
+        }
+        const double below = sh.p1.y() + th + 2 + double(k.spanMinimum.size() - 1) * (th + 2) + 8;
+        EXPECT_EQ(b.cellAt(20, below, sh.page), QStringLiteral("**) ") + stop);
     }
 
     Model plate = stoppedBehindACantilever();

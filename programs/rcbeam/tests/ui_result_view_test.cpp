@@ -484,19 +484,26 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
           QStringLiteral("Ved,red [kN]-rechts\t\n1\t")})
         EXPECT_TRUE(t.contains(heading)) << heading.toStdString();
     for (const QString& block :
-         {QStringLiteral("Biegebewehrung Felder: \n") + stop,
-          QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
+         {QStringLiteral("ggfs. gewählte Bewehrung wird angesetzt)\n") + stop,
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t\t2,10\n"),
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t**)\n"),
           QStringLiteral("\n1\t45,00\t\t\t**)\t\t\t**)\t\t**)\n")})
         EXPECT_TRUE(t.contains(block)) << block.toStdString();
-    // Under the support, asq, VRd, strut, utilisation and both crack tables.
-    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 7);
+    // Under the support, span, asq, VRd, strut, utilisation and both crack
+    // tables.
+    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 8);
     for (const char* gone : {"Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
     // The support table stands with every value marked: the first support
-    // already stops.
-    EXPECT_EQ(t.count(QStringLiteral("erf.As oben")), 1);
+    // already stops. The span table marks its maxima and shows the span's
+    // minimum steel, formed in its bottom case on d = 20,5 - 5 = 15,5 cm:
+    // 0,185 · 2,2 / 500 · 30 · 20,5² / 15,5 = 0,66 cm².
+    EXPECT_EQ(t.count(QStringLiteral("erf.As oben")), 2);
+    const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
+    ASSERT_GE(f, 0);
+    EXPECT_EQ(t.mid(f).section(QLatin1Char('\n'), 1, 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts),
+              (QStringList{"1", "**)", "**)", "0,66"}));
+    EXPECT_TRUE(t.mid(f).contains(QStringLiteral("\n**) ") + stop + QStringLiteral("\n\n") + stop));
     EXPECT_TRUE(t.contains(QStringLiteral("Theta [°]-links")));
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t60,750\t\t")));
 
@@ -558,7 +565,13 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
 // 1,10); minimum steel with fctm 2,2 N/mm²:
 // 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm². Behind the shallow span
 // support 2's minimum steel rests on span 1's bottom depth of 0,5 cm; the
-// hinged ends show none. A plate keeps the message in place of the table.
+// hinged ends show none. Every member is designed before any support, so
+// the minimum steel stands from the failing support on where its members
+// have depth: in the third beam support 4 takes span 3's bottom case,
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², above the cantilever's
+// 0,66 cm² on its top depth of 15,5 cm. The span table shows the minimum
+// steel and marks the span maxima. A plate keeps the message in place of
+// the table.
 TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -568,13 +581,21 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
         const char* name;
         Model model;
         std::vector<QStringList> rows; // the support's non-empty cells; "#" a number
+        std::vector<QStringList> spans;
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
-         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}}},
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}},
+         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}}},
         {"shallow span",
          stoppedBehindAShallowSpan(),
-         {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}}},
+         {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}},
+         {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}}},
+        {"deep end",
+         stoppedBeforeADeepEnd(),
+         {{"1", "#", "#", "#"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark},
+          {"4", mark, mark, "2,20", mark}},
+         {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -596,8 +617,14 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
         }
         EXPECT_TRUE(t.contains(QStringLiteral("*) Mindestmoment nach DIN 1045-1\n\n**) ") + stop))
             << t.mid(h, 400).toStdString();
-        EXPECT_TRUE(t.contains(QStringLiteral("Biegebewehrung Felder: \n") + stop));
-        EXPECT_EQ(t.count(QStringLiteral("erf.As oben")), 1);
+        const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
+        ASSERT_GE(f, 0);
+        const QStringList spanLines = t.mid(f).split(QLatin1Char('\n'));
+        for (std::size_t r = 0; r < k.spans.size(); ++r) {
+            SCOPED_TRACE("span " + std::to_string(r + 1));
+            EXPECT_EQ(spanLines.value(qsizetype(r) + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), k.spans[r]);
+        }
+        EXPECT_TRUE(t.mid(f).contains(QStringLiteral("\n**) ") + stop)) << t.mid(f, 400).toStdString();
     }
 
     Model plate = stoppedBehindACantilever();
