@@ -129,13 +129,12 @@ const BoxSpec kTextbox5[4] = {
 
 } // namespace
 
-// The design takes fm,k to G,mean and fv,k, the charring rate and the
-// Kerto-Q flag.
+// Every value is kept as it stands: a text that is no number leaves its box
+// as it is, and an fv,k, charring rate or Kerto-Q flag of that kind is taken
+// as one not given.
 common::UserMaterialReading Form1::userMaterialReading()
 {
-    using U = common::UserMaterial;
-    return common::UserMaterialReading::numbersIn({U::Fmk, U::Ft0k, U::Fc0k, U::E0mean, U::Gmean, U::Fvk},
-                                                  {U::BetaN, U::KertoQ});
+    return common::UserMaterialReading::numbersIn({});
 }
 
 Form1::Form1(ContrafterState& state)
@@ -619,7 +618,9 @@ void Form1::Textbox5_LostFocus()
 
 void Form1::showMaterialValues(int userMaterial)
 {
-    const MaterialValues v = userMaterialValues(model().userMaterials, userMaterial);
+    const MaterialValues v = userMaterialValues(
+        model().userMaterials, userMaterial,
+        {TextBox2[1]->value(), TextBox2[2]->value(), TextBox2[3]->value(), TextBox2[5]->value(), TextBox2[7]->value()});
     TextBox2[1]->setValue(v.fmk);
     TextBox2[2]->setValue(v.ft0k);
     TextBox2[3]->setValue(v.fc0k);

@@ -107,9 +107,11 @@ CharringValues charringValues(const Model& m)
         c.kfi = 1.25;
     if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)) {
         const common::UserMaterial& u = m.userMaterials.at(m.in.UserMaterialIndex);
-        c.betaN = u.extras[common::UserMaterial::BetaN].num();
+        // A rate that is a text but no number is not known.
+        double betaN = 0;
+        c.known = u.extras[common::UserMaterial::BetaN].toNumber(betaN);
+        c.betaN = c.known ? betaN : 0;
         c.kfi = u.isKertoQ() ? 1.1 : 1.25;
-        c.known = true;
     }
     return c;
 }

@@ -65,19 +65,22 @@ MaterialValues builtInMaterial(int materialIndex)
     return {s.fmk, s.ft0k, s.fc0k, s.e0mean, s.gmean};
 }
 
-MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex)
+MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown)
 {
     MaterialValues v;
     const common::UserMaterial* u = t.contains(userMaterialIndex) ? &t.at(userMaterialIndex) : nullptr;
-    auto value = [&](int field, double fallback) {
-        const double x = u ? u->values[std::size_t(field)].num() : 0.0;
+    auto value = [&](int field, double was, double fallback) {
+        double x = 0;
+        // A text that is no number leaves its box as it stands.
+        if (u && !u->values[std::size_t(field)].toNumber(x))
+            x = was;
         return x == 0 ? fallback : x;
     };
-    v.fmk = value(common::UserMaterial::Fmk, 24);
-    v.ft0k = value(common::UserMaterial::Ft0k, 10);
-    v.fc0k = value(common::UserMaterial::Fc0k, 15);
-    v.e0mean = value(common::UserMaterial::E0mean, 10000);
-    v.gmean = value(common::UserMaterial::Gmean, 700);
+    v.fmk = value(common::UserMaterial::Fmk, shown.fmk, 24);
+    v.ft0k = value(common::UserMaterial::Ft0k, shown.ft0k, 10);
+    v.fc0k = value(common::UserMaterial::Fc0k, shown.fc0k, 15);
+    v.e0mean = value(common::UserMaterial::E0mean, shown.e0mean, 10000);
+    v.gmean = value(common::UserMaterial::Gmean, shown.gmean, 700);
     return v;
 }
 

@@ -127,6 +127,13 @@ TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
     m.in.UserMaterialIndex = 7;
     ReadMainInputs(m, in, steps);
     EXPECT_DOUBLE_EQ(m.in.Fvk, 3.7);
+
+    // One whose fv,k is a text but no number has none, as one with 0: the
+    // shear check in fire then cannot be made.
+    m.userMaterials.at(2).values[common::UserMaterial::Fvk] = common::Cell(QStringLiteral("hoch"));
+    m.in.UserMaterialIndex = 2;
+    ReadMainInputs(m, in, steps);
+    EXPECT_DOUBLE_EQ(m.in.Fvk, 0);
 }
 
 TEST(ContrafterInputTransfer, NodesSupportsAndMembersOfTwoSpansWithCantilevers)

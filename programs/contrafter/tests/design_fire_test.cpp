@@ -303,23 +303,26 @@ TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
 {
     // kfi of "anderes Material" is 1,1 only for a user material flagged as
     // KERTO-Q; one no longer in the table has no such flag, so 1,25. A
-    // material without a row has none.
+    // material without a row has none. A βn that is a text but no number is
+    // no charring rate.
     const struct {
         int material, userMaterial;
+        common::Cell betaN;
         bool made;
         double def, kfi;
     } cases[] = {
-        {29, 1, true, 2.65, 1.25},
-        {29, 2, false, 0, 1.25},
-        {29, -3, false, 0, 1.25},
-        {0, 1, false, 0, 0},
+        {29, 1, common::Cell(0.65), true, 2.65, 1.25},
+        {29, 2, common::Cell(0.65), false, 0, 1.25},
+        {29, -3, common::Cell(0.65), false, 0, 1.25},
+        {0, 1, common::Cell(0.65), false, 0, 0},
+        {29, 1, common::Cell(QStringLiteral("schnell")), false, 0, 1.25},
     };
     for (const auto& c : cases) {
         Model m = fire(6, 10, 24, 1);
         m.in.MaterialIndex = Int16(c.material);
         m.in.UserMaterialIndex = Int16(c.userMaterial);
         m.userMaterials.materials.resize(1);
-        m.userMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(0.65);
+        m.userMaterials.at(1).extras[common::UserMaterial::BetaN] = c.betaN;
         m.design.FireFieldMoment = 3.8;
         m.design.FireShearForce = 2;
         m.design.FireShearPosition = 4;

@@ -980,6 +980,16 @@ TEST_F(Contrafter, MaterialsPutTheirValues)
     EXPECT_EQ(form->TextBox2[1]->value(), 30);
     EXPECT_EQ(form->TextBox2[7]->value(), 700);
     EXPECT_EQ(form->TextBox2[5]->value(), 10000);
+
+    // A user fm,k that is a text but no number leaves its box as C30 left
+    // it, 30; G,mean 0 still shows 700.
+    form->MaterialBox->setListIndex(7);
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    EXPECT_EQ(form->TextBox2[7]->value(), 750);
+    form->model().userMaterials.at(1).values[common::UserMaterial::Fmk] = Cell(QStringLiteral("hoch"));
+    form->MaterialBox->setListIndex(28);
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    EXPECT_EQ(form->TextBox2[7]->value(), 700);
 }
 
 // The materials manager's resize does nothing: it stays above its main
@@ -1000,16 +1010,16 @@ TEST_F(Contrafter, MaterialsManagerIsNotKeptOnTop)
 
 // After a write that fails (the older file still readable) the manager
 // opened again shows the list as edited, not the file's.
-// The boxes take fm,k to G,mean, the shear check fv,k, the fire design the
-// charring rate and the Kerto-Q flag.
-TEST_F(Contrafter, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+// A text in any value of a user material is read and kept as it stands:
+// the list shows the material and the file is written back as read.
+TEST_F(Contrafter, AUserMaterialTextIsKeptWhereverItStands)
 {
     common::testing::expectTextsRefusedOnlyWhereTaken({
         [this] { form->LoadUserMaterials(); },
         [this] { return form->ComboMat->List(0); },
         [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
-        {2, 3, 4, 5, 6, 7},
-        {1, 2},
+        {},
+        {},
     });
 }
 

@@ -199,13 +199,12 @@ QFrame* bracketLine(QWidget* parent)
 
 } // namespace
 
-// The boxes take fm,k, fc,0,k, E0,mean, fv,k, fc,90,k and ft,90,k; the
-// design takes rho,k and the Kerto-Q flag.
+// Every value is kept as it stands: a text that is no number leaves its box
+// as it is, and a rho,k or Kerto-Q flag of that kind is taken as one not
+// given.
 common::UserMaterialReading Form1::userMaterialReading()
 {
-    using U = common::UserMaterial;
-    return common::UserMaterialReading::numbersIn({U::Fmk, U::Fc0k, U::E0mean, U::Fvk, U::Fc90k, U::Ft90k, U::RhoK},
-                                                  {U::KertoQ});
+    return common::UserMaterialReading::numbersIn({});
 }
 
 Form1::Form1(RafterpurlinState& state)
@@ -752,7 +751,10 @@ void Form1::showMaterialValues(int userMaterial)
         return;
     const common::UserMaterial& u = model().userMaterials.at(userMaterial);
     auto put = [&](int box, int field, double fallback) {
-        const double v = u.values[std::size_t(field)].num();
+        double v = 0;
+        // A text that is no number leaves the box as it stands.
+        if (!u.values[std::size_t(field)].toNumber(v))
+            v = TextBox2[std::size_t(box)]->value();
         TextBox2[std::size_t(box)]->setValue(v == 0 ? fallback : v);
     };
     put(0, common::UserMaterial::Fc0k, 21);

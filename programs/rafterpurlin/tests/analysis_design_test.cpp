@@ -1069,3 +1069,25 @@ TEST(HingeJoints, WithoutAKmodTheSteelAndTheNailLengthsAreStillChecked)
     for (bool k : nails.hinges.Made)
         EXPECT_FALSE(k);
 }
+
+// rho,k of "anderes Material": the user material's own, 450 kg/m³ for one
+// that is 0, empty or a text but no number.
+TEST(MaterialDensity, AUserMaterialWithoutANumberTakes450)
+{
+    const struct {
+        common::Cell rhoK;
+        double want;
+    } cases[] = {
+        {common::Cell(505.0), 505},
+        {common::Cell(0.0), 450},
+        {common::Cell(), 450},
+        {common::Cell(QStringLiteral("zwei")), 450},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.in.UserMaterialIndex = 1;
+        m.userMaterials.at(1).values[common::UserMaterial::RhoK] = c.rhoK;
+        EXPECT_EQ(materialDensity(m, 29), c.want) << c.rhoK.str().toStdString();
+    }
+    EXPECT_EQ(materialDensity(Model(), 6), 350);
+}

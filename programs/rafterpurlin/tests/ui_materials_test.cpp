@@ -115,17 +115,29 @@ TEST_F(Manager, OpeningAgainKeepsTheEditedListAfterAFailedWrite)
 }
 
 // 49 materials in the file at the start.
-// The boxes take fm,k, fc,0,k, E0,mean, fv,k, fc,90,k and ft,90,k, the
-// design rho,k and the Kerto-Q flag.
-TEST_F(Manager, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+// A text in any value of a user material is read and kept as it stands:
+// the list shows the material and the file is written back as read.
+TEST_F(Manager, AUserMaterialTextIsKeptWhereverItStands)
 {
     common::testing::expectTextsRefusedOnlyWhereTaken({
         [this] { form->LoadUserMaterials(); },
         [this] { return form->ComboMat->List(0); },
         [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
-        {2, 4, 5, 7, 8, 9, 10},
-        {2},
+        {},
+        {},
     });
+}
+
+// A user fm,k that is a text but no number leaves its box as C30 left it,
+// 30; fv,k 2,5 of the file is shown.
+TEST_F(Manager, AUserMaterialTextLeavesItsBoxAsItStood)
+{
+    form->MaterialBox->setListIndex(7);
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    form->model().userMaterials.at(1).values[common::UserMaterial::Fmk] = Cell(QStringLiteral("hoch"));
+    form->MaterialBox->setListIndex(28);
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    EXPECT_EQ(form->TextBox2[2]->value(), 2.5);
 }
 
 class ManagerOf49 : public Manager {

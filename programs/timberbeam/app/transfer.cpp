@@ -69,7 +69,9 @@ void Form1::fillMaterialBoxes(int k)
     if (k >= 1 && k < OtherMaterial)
         v = builtInMaterial(k);
     else if (other)
-        v = userMaterialValues(m_.UserMaterials, m_.UserMaterialIndex);
+        v = userMaterialValues(m_.UserMaterials, m_.UserMaterialIndex,
+                               {TextBox2[0]->value(), TextBox2[1]->value(), TextBox2[2]->value(), TextBox2[3]->value(),
+                                TextBox2[5]->value(), TextBox2[7]->value()});
     else
         return;
     TextBox2[0]->setValue(v.fc90k);
@@ -313,12 +315,10 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::LoadUserMaterials()
 {
-    // The design takes the six strengths and moduli of the boxes, the
-    // charring rate and the Kerto-Q flag.
-    using U = common::UserMaterial;
-    common::loadUserMaterialTable(
-        m_.UserMaterials, common::UserMaterialReading::numbersIn({U::Fmk, U::Fc0k, U::E0mean, U::Gmean, U::Fvk, U::Fc90k},
-                                                                 {U::BetaN, U::KertoQ}));
+    // Every value is kept as it stands: a text that is no number leaves its
+    // box as it is, and a charring rate or Kerto-Q flag of that kind is
+    // taken as one not given.
+    common::loadUserMaterialTable(m_.UserMaterials, common::UserMaterialReading::numbersIn({}));
     fillUserMaterialList();
 }
 

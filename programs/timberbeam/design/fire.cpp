@@ -25,6 +25,14 @@ double charringRate(const Model& m)
     return u ? u->extras[common::UserMaterial::BetaN].num() : 0.0;
 }
 
+// A user material's charring rate that is a text but no number.
+bool charringRateIsNoNumber(const Model& m)
+{
+    const common::UserMaterial* u = userMaterial(m);
+    double v;
+    return u && !u->extras[common::UserMaterial::BetaN].toNumber(v);
+}
+
 double fireFactor(const Model& m)
 {
     if (isKerto(m))
@@ -64,6 +72,10 @@ void DesignForFire(Model& m)
     // section and pass it.
     if (d.CharringRate < 0) {
         notPossible("betan < 0");
+        return;
+    }
+    if (charringRateIsNoNumber(m)) {
+        notPossible("betan keine Zahl");
         return;
     }
     const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;

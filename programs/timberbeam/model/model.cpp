@@ -113,14 +113,24 @@ MaterialValues builtInMaterial(int index)
     return {s.fc90k, s.fmk, s.fvk, s.fc0k, s.e0mean, kShearModulus[std::size_t(index - 1)]};
 }
 
-MaterialValues userMaterialValues(const common::UserMaterialTable& t, int number)
+MaterialValues userMaterialValues(const common::UserMaterialTable& t, int number, const MaterialValues& shown)
 {
-    MaterialValues v;
+    MaterialValues v = shown;
     if (t.contains(number)) {
         const common::UserMaterial& u = t.at(number);
         using F = common::UserMaterial::Field;
-        v = {u.values[F::Fc90k].num(), u.values[F::Fmk].num(), u.values[F::Fvk].num(),
-             u.values[F::Fc0k].num(),  u.values[F::E0mean].num(), u.values[F::Gmean].num()};
+        // A text that is no number leaves its box as it stands.
+        auto take = [&](double& x, F f) {
+            double d;
+            if (u.values[std::size_t(f)].toNumber(d))
+                x = d;
+        };
+        take(v.fc90k, F::Fc90k);
+        take(v.fmk, F::Fmk);
+        take(v.fvk, F::Fvk);
+        take(v.fc0k, F::Fc0k);
+        take(v.e0mean, F::E0mean);
+        take(v.gmean, F::Gmean);
     }
     auto orDefault = [](double& x, double d) {
         if (x == 0)

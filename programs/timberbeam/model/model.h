@@ -187,8 +187,9 @@ struct MaterialValues {
     double fc90k = 0, fmk = 0, fvk = 0, fc0k = 0, e0mean = 0, gmean = 0;
 };
 MaterialValues builtInMaterial(int index);
-// The boxes of "anderes Material" from a user material; a zero strength or
-// modulus shows its default.
-MaterialValues userMaterialValues(const common::UserMaterialTable& t, int number);
+// The boxes of "anderes Material" from a user material. A value that is a
+// text but no number, and every value of a number beyond the table, keeps
+// what shown holds; then a zero strength or modulus shows its default.
+MaterialValues userMaterialValues(const common::UserMaterialTable& t, int number, const MaterialValues& shown);
 
 } // namespace timberbeam

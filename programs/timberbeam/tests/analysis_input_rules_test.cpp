@@ -363,9 +363,39 @@ TEST(TimberMaterials, BuiltInClassesAndUserDefaults)
     EXPECT_EQ(builtInMaterial(16).gmean, 850);
     common::UserMaterialTable t;
     t.at(1).values[common::UserMaterial::Fmk] = Cell(30.0);
-    const MaterialValues u = userMaterialValues(t, 1);
+    const MaterialValues u = userMaterialValues(t, 1, {});
     EXPECT_EQ(u.fmk, 30);
     EXPECT_EQ(u.fvk, 3.0);
     EXPECT_EQ(u.e0mean, 10000);
     EXPECT_EQ(u.gmean, 700);
+}
+
+// A user material's value that is a text but no number leaves its box as
+// it stood (a box at 0 then shows its default), an empty one is 0 and
+// shows its default; a material beyond the table leaves every box.
+TEST(TimberbeamMaterials, UserMaterialTextsLeaveTheirBoxes)
+{
+    common::UserMaterialTable t;
+    using F = common::UserMaterial::Field;
+    t.at(1).values[F::Fmk] = Cell(QStringLiteral("hoch"));
+    t.at(1).values[F::Fvk] = Cell(2.5);
+    t.at(1).values[F::Fc0k] = Cell(21.0);
+    t.at(1).values[F::Gmean] = Cell(QStringLiteral("x"));
+    const MaterialValues shown{2.2, 28, 3.5, 26, 11000, 0};
+    struct Case {
+        int number;
+        MaterialValues want;
+    } cases[] = {
+        {1, {3.0, 28, 2.5, 21, 10000, 700}},
+        {2, {2.2, 28, 3.5, 26, 11000, 700}},
+    };
+    for (const Case& c : cases) {
+        const MaterialValues v = userMaterialValues(t, c.number, shown);
+        EXPECT_EQ(v.fc90k, c.want.fc90k) << c.number;
+        EXPECT_EQ(v.fmk, c.want.fmk) << c.number;
+        EXPECT_EQ(v.fvk, c.want.fvk) << c.number;
+        EXPECT_EQ(v.fc0k, c.want.fc0k) << c.number;
+        EXPECT_EQ(v.e0mean, c.want.e0mean) << c.number;
+        EXPECT_EQ(v.gmean, c.want.gmean) << c.number;
+    }
 }

@@ -859,6 +859,14 @@ TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
              m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(-0.8);
          },
          "Brandbemessung: kein Nachweis möglich (betan < 0) !", true, notMade, notMade},
+        // A charring rate that is a text but no number is not known.
+        {"betan text",
+         [](Model& m) {
+             m.MaterialIndex = OtherMaterial;
+             m.UserMaterialIndex = 1;
+             m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(QStringLiteral("schnell"));
+         },
+         "Brandbemessung: kein Nachweis möglich (betan keine Zahl) !", true, notMade, notMade},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -435,16 +435,16 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 
 // Unlike the other dialogs of the window, the material manager does not
 // keep itself above other windows.
-// The boxes take fm,k, fc,0,k, E0,mean, G,mean, fv,k and fc,90,k, the fire
-// design the charring rate and the Kerto-Q flag.
-TEST_F(Materials, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+// A text in any value of a user material is read and kept as it stands:
+// the list shows the material and the file is written back as read.
+TEST_F(Materials, AUserMaterialTextIsKeptWhereverItStands)
 {
     common::testing::expectTextsRefusedOnlyWhereTaken({
         [this] { form->LoadUserMaterials(); },
         [this] { return form->ComboMat->List(0); },
         [this]() -> const common::UserMaterialTable& { return form->model().UserMaterials; },
-        {2, 4, 5, 6, 7, 8},
-        {1, 2},
+        {},
+        {},
     });
 }
 

@@ -493,12 +493,10 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 void Form1::LoadUserMaterials()
 {
-    // The design takes fm,k to G,mean, the sill's fc,90,k, the charring
-    // rate and the Kerto-Q flag.
-    using U = common::UserMaterial;
-    common::loadUserMaterialTable(
-        state_.userMaterials, common::UserMaterialReading::numbersIn({U::Fmk, U::Ft0k, U::Fc0k, U::E0mean, U::Gmean, U::Fc90k},
-                                                                     {U::BetaN, U::KertoQ}));
+    // Every value is kept as it stands: a text that is no number leaves its
+    // box as it is, and a sill fc,90,k, charring rate or Kerto-Q flag of
+    // that kind is taken as one not given.
+    common::loadUserMaterialTable(state_.userMaterials, common::UserMaterialReading::numbersIn({}));
     ComboMat->Clear();
     for (const common::UserMaterial& u : state_.userMaterials.materials)
         ComboMat->AddItem(u.name());
@@ -513,13 +511,18 @@ void Form1::writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, 
     TextBox2[7]->setValue(g);
 }
 
+MaterialValues Form1::shownStrengths() const
+{
+    return {TextBox2[1]->value(), TextBox2[2]->value(), TextBox2[3]->value(), TextBox2[5]->value(), TextBox2[7]->value()};
+}
+
 void Form1::setMaterialBoxes(int position)
 {
     const bool other = position == kOtherMaterial - 1;
     for (int i : {1, 2, 3, 5, 7})
         TextBox2[std::size_t(i)]->setInputenabled(other);
     ComboMat->setEnabled(other);
-    const MaterialValues v = other ? userMaterialValues(state_.userMaterials, model().UserMaterialIndex)
+    const MaterialValues v = other ? userMaterialValues(state_.userMaterials, model().UserMaterialIndex, shownStrengths())
                                    : builtInMaterialValues(position + 1);
     if (position < 0)
         return;
@@ -542,7 +545,7 @@ void Form1::ComboMat_Click()
         model().UserMaterialIndex = ComboMat->ListIndex() + 1;
         // A user material feeds the boxes only while "anderes Material" is chosen.
         if (MaterialBox->ListIndex() == kOtherMaterial - 1) {
-            const MaterialValues v = userMaterialValues(state_.userMaterials, model().UserMaterialIndex);
+            const MaterialValues v = userMaterialValues(state_.userMaterials, model().UserMaterialIndex, shownStrengths());
             writeStrengthBoxes(v.Fmk, v.Ft0k, v.Fc0k, v.E0Mean, v.GMean);
         }
         Zuordnen();

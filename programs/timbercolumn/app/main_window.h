@@ -39,6 +39,7 @@ namespace timbercolumn {
 
 struct TimbercolumnState;
 struct Model;
+struct MaterialValues;
 class CalculationSteps;
 
 // The main window: every input of the column, the timber choice, the result
@@ -155,6 +156,8 @@ private:
     void setNewFileControls();
     void setMaterialBoxes(int position);
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
+    // What the five strength boxes show now.
+    MaterialValues shownStrengths() const;
     // The parts of the window in the order buildWindow builds them.
     QGroupBox* buildSystemFrame(QWidget* area);
     void buildMaterialRows(QGroupBox* sys);

@@ -144,19 +144,35 @@ MaterialValues builtInMaterialValues(int index)
     return {s.fmk, s.ft0k, s.fc0k, s.e0mean, s.gmean};
 }
 
-MaterialValues userMaterialValues(const common::UserMaterialTable& table, int number)
+MaterialValues userMaterialValues(const common::UserMaterialTable& table, int number, const MaterialValues& shown)
 {
     const MaterialValues defaults{24, 10, 15, 10000, 700};
-    if (!table.contains(number))
-        return defaults;
-    using F = common::UserMaterial;
-    const common::UserMaterial& u = table.at(number);
-    auto value = [&](F::Field f, double d) {
-        const double v = u.values[f].num();
-        return v == 0 ? d : v;
+    MaterialValues v = shown;
+    if (table.contains(number)) {
+        using F = common::UserMaterial;
+        const common::UserMaterial& u = table.at(number);
+        // A text that is no number leaves its box as it stands.
+        auto take = [&](double& x, F::Field f) {
+            double d;
+            if (u.values[f].toNumber(d))
+                x = d;
+        };
+        take(v.Fmk, F::Fmk);
+        take(v.Ft0k, F::Ft0k);
+        take(v.Fc0k, F::Fc0k);
+        take(v.E0Mean, F::E0mean);
+        take(v.GMean, F::Gmean);
+    }
+    auto orDefault = [](double& x, double d) {
+        if (x == 0)
+            x = d;
     };
-    return {value(F::Fmk, defaults.Fmk), value(F::Ft0k, defaults.Ft0k), value(F::Fc0k, defaults.Fc0k),
-            value(F::E0mean, defaults.E0Mean), value(F::Gmean, defaults.GMean)};
+    orDefault(v.Fmk, defaults.Fmk);
+    orDefault(v.Ft0k, defaults.Ft0k);
+    orDefault(v.Fc0k, defaults.Fc0k);
+    orDefault(v.E0Mean, defaults.E0Mean);
+    orDefault(v.GMean, defaults.GMean);
+    return v;
 }
 
 double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber)

@@ -282,9 +282,10 @@ BucklingFactors bucklingFactorsForHeadOnlyHold(int headRestraint, bool heldAtHea
 QString materialName(int index);
 // The values of built-in timber 1..28; all 0 otherwise.
 MaterialValues builtInMaterialValues(int index);
-// The values of user material number (1-based), a 0 replaced by its
-// default (24, 10, 15, 10000, 700); all defaults for a number outside.
-MaterialValues userMaterialValues(const common::UserMaterialTable& table, int number);
+// The values of user material number (1-based); a text that is no number,
+// and every value of a number outside, keeps what shown holds; then a 0 is
+// replaced by its default (24, 10, 15, 10000, 700).
+MaterialValues userMaterialValues(const common::UserMaterialTable& table, int number, const MaterialValues& shown);
 // fc,90,k of the sill timber 1..29 [N/mm²]: the sill table, for 29 the user
 // material's value, 2.5 when that is 0.
 double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber);

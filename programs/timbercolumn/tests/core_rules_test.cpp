@@ -126,7 +126,7 @@ TEST(Materials, ListValuesAndUserDefaults)
     EXPECT_EQ(materialName(29), QStringLiteral("anderes Material"));
 
     common::UserMaterialTable empty;
-    const MaterialValues d = userMaterialValues(empty, 1);
+    const MaterialValues d = userMaterialValues(empty, 1, {});
     EXPECT_EQ(d.Fmk, 24);
     EXPECT_EQ(d.Ft0k, 10);
     EXPECT_EQ(d.Fc0k, 15);
@@ -137,10 +137,37 @@ TEST(Materials, ListValuesAndUserDefaults)
     table.at(1).values[F::Fmk] = common::Cell(30.0);
     table.at(1).values[F::E0mean] = common::Cell(12500.0);
     table.at(1).values[F::Fc90k] = common::Cell(0.0);
-    const MaterialValues u = userMaterialValues(table, 1);
+    const MaterialValues u = userMaterialValues(table, 1, {});
     EXPECT_EQ(u.Fmk, 30);
     EXPECT_EQ(u.E0Mean, 12500);
     EXPECT_EQ(u.GMean, 700); // G,mean 0 in the file
+}
+
+// A value that is a text but no number leaves its box as it stood (a box at
+// 0 then shows its default); a material beyond the table leaves every box.
+TEST(Materials, UserMaterialTextsLeaveTheirBoxes)
+{
+    common::UserMaterialTable table;
+    using F = common::UserMaterial;
+    table.at(1).values[F::Fmk] = common::Cell(QStringLiteral("hoch"));
+    table.at(1).values[F::Ft0k] = common::Cell(14.0);
+    table.at(1).values[F::Gmean] = common::Cell(QStringLiteral("x"));
+    const MaterialValues shown{28, 16.5, 26, 11000, 0};
+    struct Case {
+        int number;
+        MaterialValues want;
+    } cases[] = {
+        {1, {28, 14, 15, 10000, 700}},
+        {2, {28, 16.5, 26, 11000, 700}},
+    };
+    for (const Case& c : cases) {
+        const MaterialValues v = userMaterialValues(table, c.number, shown);
+        EXPECT_EQ(v.Fmk, c.want.Fmk) << c.number;
+        EXPECT_EQ(v.Ft0k, c.want.Ft0k) << c.number;
+        EXPECT_EQ(v.Fc0k, c.want.Fc0k) << c.number;
+        EXPECT_EQ(v.E0Mean, c.want.E0Mean) << c.number;
+        EXPECT_EQ(v.GMean, c.want.GMean) << c.number;
+    }
 }
 
 TEST(Materials, SillCompressionPerpendicularToGrain)
@@ -148,6 +175,9 @@ TEST(Materials, SillCompressionPerpendicularToGrain)
     common::UserMaterialTable table;
     table.at(1).values[common::UserMaterial::Fc90k] = common::Cell(3.4);
     common::UserMaterialTable zero;
+    // A text that is no number is no value: 2,5 as for 0.
+    common::UserMaterialTable text;
+    text.at(1).values[common::UserMaterial::Fc90k] = common::Cell(QStringLiteral("hoch"));
     struct Case {
         int index;
         const common::UserMaterialTable* t;
@@ -155,7 +185,7 @@ TEST(Materials, SillCompressionPerpendicularToGrain)
     };
     const Case cases[] = {{1, &table, 2.0},   {2, &table, 2.0},  {3, &table, 2.2},   {6, &table, 2.5},
                           {18, &table, 13.5}, {19, &table, 2.7}, {28, &table, 6.0},  {29, &table, 3.4},
-                          {29, &zero, 2.5}};
+                          {29, &zero, 2.5},   {29, &text, 2.5}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(sillFc90k(c.index, *c.t, 1), c.fc90k) << c.index;
 }

@@ -206,6 +206,12 @@ TEST(TimberFireDesign, NoCheckWithoutResidualSection)
     EXPECT_FALSE(user.ResultLineRed[5]);
     EXPECT_TRUE(user.ResultLines[6].isEmpty());
 
+    // One whose charring rate is a text but no number has none either.
+    table.at(1).extras[common::UserMaterial::BetaN] = common::Cell(QStringLiteral("schnell"));
+    setUserMaterialExtras(user, table);
+    design(user);
+    EXPECT_EQ(user.ResultLines[5], QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!"));
+
     // With its charring rate 0,65 and the LVL flag: def = (19,5 + 7) / 10.
     table.at(1).extras[common::UserMaterial::BetaN] = common::Cell(0.65);
     table.at(1).extras[common::UserMaterial::KertoQ] = common::Cell(1.0);

@@ -259,16 +259,16 @@ TEST_F(TimbercolumnUserMaterials, OtherMaterialTakesTheChosenUserMaterial)
     EXPECT_DOUBLE_EQ(m().Fmk, 35);
 }
 
-// The boxes take fm,k to G,mean, the sill fc,90,k, the fire design the
-// charring rate and the Kerto-Q flag.
-TEST_F(Timbercolumn, AUserMaterialTextIsRefusedOnlyWhereTheDesignTakesIt)
+// A text in any value of a user material is read and kept as it stands:
+// the list shows the material and the file is written back as read.
+TEST_F(Timbercolumn, AUserMaterialTextIsKeptWhereverItStands)
 {
     common::testing::expectTextsRefusedOnlyWhereTaken({
         [this] { form->LoadUserMaterials(); },
         [this] { return form->ComboMat->List(0); },
         [this]() -> const common::UserMaterialTable& { return state.userMaterials; },
-        {2, 3, 4, 5, 6, 8},
-        {1, 2},
+        {},
+        {},
     });
 }
 

@@ -382,8 +382,9 @@ void Form1::setDefaultControls()
 
 void Form1::LoadUserMaterials()
 {
-    // The calculation takes only rho,k of a user material.
-    common::loadUserMaterialTable(model().userMaterials, common::UserMaterialReading::numbersIn({common::UserMaterial::RhoK}));
+    // Every value is kept as it stands; a rho,k that is a text but no number
+    // gives no density, as 0 does.
+    common::loadUserMaterialTable(model().userMaterials, common::UserMaterialReading::numbersIn({}));
     const bool old = SuppressRecalc;
     SuppressRecalc = true;
     ComboMat->Clear();

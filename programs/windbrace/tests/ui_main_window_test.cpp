@@ -523,26 +523,28 @@ TEST_F(Windbrace, ValuesBeyondTheBoxesOpenComputeAndSaveBack)
     EXPECT_EQ(readAll(path), bytes);
 }
 
-// The nails take rho,k alone.
-TEST_F(Windbrace, AUserMaterialTextIsRefusedOnlyInRhoK)
+// A text in any value of a user material, rho,k included, is kept as it
+// stands.
+TEST_F(Windbrace, AUserMaterialTextIsKeptWhereverItStands)
 {
     common::testing::expectTextsRefusedOnlyWhereTaken({
         [this] { form->LoadUserMaterials(); },
         [this] { return form->ComboMat->List(0); },
         [this]() -> const common::UserMaterialTable& { return form->model().userMaterials; },
-        {10},
+        {},
         {},
     });
 }
 
-// The nails take only rho,k of a user material: a text in another of its
-// values is kept as it stands, the list shows every material, and rho,k
-// 900 kg/m³ gives the 3 nails of D70 (900 kg/m³). A folder in the file's
-// place is an empty list without a word.
+// The nails take only rho,k of a user material: a text in any of its
+// values is kept as it stands, the list shows every material, rho,k
+// 900 kg/m³ gives the 3 nails of D70 (900 kg/m³), and a rho,k that is a
+// text but no number gives no density and takes 450 kg/m³. A folder in the
+// file's place is an empty list without a word.
 TEST_F(Windbrace, UserMaterialsKeepTextsTheNailsDoNotRead)
 {
     const QString path = file(common::kUserMaterialFileName);
-    const QByteArray bytes = "2\r\n\"Eiche\"\r\n\"hoch\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n#TRUE#\r\n1\r\n500\r\n"
+    const QByteArray bytes = "2\r\n\"Eiche\"\r\n\"hoch\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n#TRUE#\r\n1\r\n\"zwei\"\r\n"
                              "\"Buche\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n900\r\n"
                              "\"schnell\"\r\n\"ja\"\r\n\r\n\r\n\r\n0.8\r\n0\r\n\r\n\r\n\r\n";
     writeAll(path, bytes);
@@ -555,6 +557,8 @@ TEST_F(Windbrace, UserMaterialsKeepTextsTheNailsDoNotRead)
     form->ComboMat->setListIndex(1);
     EXPECT_EQ(form->model().geo.RhoK, 900);
     EXPECT_EQ(label(2), QStringLiteral("erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 3 Stck."));
+    form->ComboMat->setListIndex(0);
+    EXPECT_EQ(form->model().geo.RhoK, 450);
 
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
