@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
                   lines({"1", "\"D\"", "1", "2", "3", "4", "5", "6", "7", "8"}) + "420", 1, true, "D", 420},
         ShortCase{"last value without its line end, lone CRs", QByteArray("1\r\"D\"\r1\r2\r3\r4\r5\r6\r7\r8\r420"), 1,
                   true, "D", 420},
+        // A count with a fraction converts half to even.
+        ShortCase{"count 2.5", lines({"2.5", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410"}), 2, true, "F",
+                  410},
+        ShortCase{"count 0.5", lines({"0.5", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410"}), 1, true, "F",
+                  410},
+        ShortCase{"count 1.6", lines({"1.6", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410"}), 2, true, "F",
+                  410},
         // Damaged files leave the table as it was (here one empty material).
         ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
         ShortCase{"count beyond 16 bits", lines({"32768", "\"C\""}), 1, false, "", 0},
@@ -262,7 +269,10 @@ TEST(UserMaterials, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_EQ(readCopy(QByteArray(good).replace("\r\n1\r\n", "\r\n1,\r\n")).saved, readCopy(good).saved);
     std::vector<DamagedCopy> fieldsDamaged = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(fieldsDamaged, onlyBlankBehind);
-    expectNoDamageTakenSilently(checked(std::move(fieldsDamaged)), readCopy, kKnownRemaining);
+    // The count takes a fraction rounded half to even: no damage there.
+    std::vector<common::testing::KnownDamage> rounded = kKnownRemaining;
+    rounded.push_back({"fraction in a whole number", 1});
+    expectNoDamageTakenSilently(checked(std::move(fieldsDamaged)), readCopy, rounded);
     // A 0 is kept, and so is nothing (read as 0).
     std::vector<DamagedCopy> zeroOrEmpty = withEachNumberReplaced(good, {"0", ""});
     for (DamagedCopy& c : zeroOrEmpty)
@@ -424,8 +434,8 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
         // A count in quotes holds its digits, nothing or a word is none.
         {lines({"\"\"", "\"A\""}), QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
-        {lines({"#FALSE#", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine ganze Zahl.")},
-        {lines({"\"#FALSE#\"", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine ganze Zahl.")},
+        {lines({"#FALSE#", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
+        {lines({"\"#FALSE#\"", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
         {lines({"\"-1\"", "\"A\""}),
          QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
     };
