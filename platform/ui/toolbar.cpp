@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QAbstractButton>
+#include <QStyle>
+#include <QToolButton>
 
 namespace platform {
 
@@ -44,6 +47,33 @@ int Toolbar::addButton(const QString& toolTip, const QIcon& picture, int style, 
         emit ButtonClick(index);
     });
     return index;
+}
+
+void Toolbar::setTwipsHeight(double twips)
+{
+    const int height = qMax(1, twipsToPixels(twips));
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this)
+                                + style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this));
+    // The bar's own buttons and the picture buttons placed on it.
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        auto* t = qobject_cast<QToolButton*>(b);
+        if (t ? t->defaultAction() != nullptr : !b->icon().isNull())
+            buttons.append(b);
+    }
+    auto tallest = [&buttons] {
+        int h = 0;
+        for (const QAbstractButton* b : buttons)
+            h = qMax(h, b->sizeHint().height());
+        return h;
+    };
+    for (int side = iconSize().height(); side > 1 && tallest() + margins > height; --side) {
+        setIconSize(QSize(side - 1, side - 1));
+        for (QAbstractButton* b : buttons)
+            if (!qobject_cast<QToolButton*>(b) && b->iconSize().height() > side - 1)
+                b->setIconSize(QSize(side - 1, side - 1));
+    }
+    setFixedHeight(height);
 }
 
 int Toolbar::addSeparatorButton()

@@ -32,6 +32,10 @@ public:
     // A gap of the given width in twips; a control may be placed on it.
     int addPlaceholder(double widthTwips, QWidget* control = nullptr);
 
+    // A bar of the given height in twips. Call it once the buttons are in:
+    // their pictures shrink, whole, until the buttons fit the bar.
+    void setTwipsHeight(double twips);
+
     int buttonCount() const { return int(buttons_.size()); }
     int buttonStyle(int index) const;
     QAction* action(int index) const;

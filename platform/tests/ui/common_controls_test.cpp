@@ -7,11 +7,14 @@
 
 #include "platform/testing/ui_input.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
 
 #include <QStackedWidget>
 
@@ -68,6 +71,45 @@ TEST(Toolbar, GroupButtonsKeepOnePressed)
     EXPECT_TRUE(bar.buttonValue(b));
     EXPECT_TRUE(bar.buttonValue(c));
     EXPECT_FALSE(bar.buttonValue(d));
+}
+
+// A bar given its height in twips (15 a pixel) keeps it; its pictures and
+// the picture buttons placed on it shrink, whole, until every button fits
+// inside, and a bar tall enough leaves them as they are.
+TEST(Toolbar, HeightInTwipsShrinksThePicturesUntilTheButtonsFit)
+{
+    const struct {
+        double twips;
+        int px;
+        bool shrinks;
+    } cases[] = {{390, 26, true}, {420, 28, true}, {900, 60, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twips);
+        MainForm form;
+        Toolbar* bar = form.toolbar();
+        QPixmap picture(24, 24);
+        picture.fill(Qt::red);
+        bar->setIconSize(QSize(24, 24));
+        for (int i = 0; i < 3; ++i)
+            bar->addButton(QStringLiteral("Knopf %1").arg(i), QIcon(picture));
+        auto* placed = new QPushButton(QIcon(picture), QString());
+        placed->setIconSize(QSize(24, 24));
+        bar->addPlaceholder(450, placed);
+        bar->setTwipsHeight(c.twips);
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->height(), c.px);
+        const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* b : buttons) {
+            if (b->isHidden())
+                continue;
+            EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+        }
+        EXPECT_GE(bar->iconSize().height(), 8);
+        EXPECT_EQ(bar->iconSize().height() < 24, c.shrinks);
+        EXPECT_EQ(placed->iconSize(), c.shrinks ? bar->iconSize() : QSize(24, 24));
+    }
 }
 
 TEST(ProgressBar, RefusedSettingsAreSkippedSoftly)
