@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QAbstractButton>
+#include <QEvent>
+#include <QLayout>
 #include <QStyle>
 #include <QToolButton>
 
@@ -52,28 +54,47 @@ int Toolbar::addButton(const QString& toolTip, const QIcon& picture, int style, 
 void Toolbar::setTwipsHeight(double twips)
 {
     const int height = qMax(1, twipsToPixels(twips));
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this)
-                                + style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this));
-    // The bar's own buttons and the picture buttons placed on it.
-    QList<QAbstractButton*> buttons;
-    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        auto* t = qobject_cast<QToolButton*>(b);
-        if (t ? t->defaultAction() != nullptr : !b->icon().isNull())
-            buttons.append(b);
-    }
-    auto tallest = [&buttons] {
+    fixedHeight_ = true;
+    applyFixedMargins();
+    const int room = height - 2 * kFixedMargin;
+    // The bar's own buttons share its picture size; a picture button placed
+    // on it shrinks its own.
+    QList<QToolButton*> own;
+    for (QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (b->defaultAction())
+            own.append(b);
+    auto tallest = [&own] {
         int h = 0;
-        for (const QAbstractButton* b : buttons)
+        for (const QToolButton* b : own)
             h = qMax(h, b->sizeHint().height());
         return h;
     };
-    for (int side = iconSize().height(); side > 1 && tallest() + margins > height; --side) {
+    for (int side = iconSize().height(); side > 1 && tallest() > room; --side)
         setIconSize(QSize(side - 1, side - 1));
-        for (QAbstractButton* b : buttons)
-            if (!qobject_cast<QToolButton*>(b) && b->iconSize().height() > side - 1)
-                b->setIconSize(QSize(side - 1, side - 1));
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QToolButton*>(b) || b->icon().isNull())
+            continue;
+        for (int side = b->iconSize().height(); side > 1 && b->sizeHint().height() > room; --side)
+            b->setIconSize(QSize(side - 1, side - 1));
     }
     setFixedHeight(height);
+}
+
+// The style's margins of a toolbar are twice those of a bar of the
+// specified platform; a bar of fixed height keeps the narrower ones, which
+// the layout takes back from the style on every change of style.
+void Toolbar::applyFixedMargins()
+{
+    if (layout())
+        layout()->setContentsMargins(kFixedMargin, kFixedMargin, kFixedMargin, kFixedMargin);
+}
+
+bool Toolbar::event(QEvent* e)
+{
+    const bool done = QToolBar::event(e);
+    if (fixedHeight_ && e->type() == QEvent::StyleChange)
+        applyFixedMargins();
+    return done;
 }
 
 int Toolbar::addSeparatorButton()

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,19 @@ TEST(Toolbar, GroupButtonsKeepOnePressed)
     EXPECT_FALSE(bar.buttonValue(d));
 }
 
-// A bar given its height in twips (15 a pixel) keeps it; its pictures and
+// A bar given its height in twips (15 a pixel) keeps it, its buttons 2
+// pixels inside its edges, a style sheet given later too; its pictures and
 // the picture buttons placed on it shrink, whole, until every button fits
-// inside, and a bar tall enough leaves them as they are.
+// inside (26 - 2 - 2 = 22 pixels of a 390-twip bar), and a bar tall enough
+// leaves them as they are.
 TEST(Toolbar, HeightInTwipsShrinksThePicturesUntilTheButtonsFit)
 {
     const struct {
         double twips;
         int px;
         bool shrinks;
-    } cases[] = {{390, 26, true}, {420, 28, true}, {900, 60, false}};
+        int buttonPx;
+    } cases[] = {{390, 26, true, 22}, {420, 28, true, 24}, {900, 60, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.twips);
         MainForm form;
@@ -97,6 +101,7 @@ TEST(Toolbar, HeightInTwipsShrinksThePicturesUntilTheButtonsFit)
         bar->addPlaceholder(450, placed);
         bar->setTwipsHeight(c.twips);
         form.show();
+        form.setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
         QCoreApplication::processEvents();
         EXPECT_EQ(bar->height(), c.px);
         const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
@@ -105,10 +110,14 @@ TEST(Toolbar, HeightInTwipsShrinksThePicturesUntilTheButtonsFit)
                 continue;
             EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
             EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+            if (c.shrinks && qobject_cast<QToolButton*>(b)) {
+                EXPECT_EQ(b->y(), 2) << b->toolTip().toStdString();
+                EXPECT_EQ(b->height(), c.buttonPx) << b->toolTip().toStdString();
+            }
         }
         EXPECT_GE(bar->iconSize().height(), 8);
         EXPECT_EQ(bar->iconSize().height() < 24, c.shrinks);
-        EXPECT_EQ(placed->iconSize(), c.shrinks ? bar->iconSize() : QSize(24, 24));
+        EXPECT_EQ(placed->iconSize().height() < 24, c.shrinks);
     }
 }
 
