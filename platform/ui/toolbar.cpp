@@ -5,6 +5,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QToolButton>
 
 namespace platform {
 
@@ -44,6 +49,52 @@ int Toolbar::addButton(const QString& toolTip, const QIcon& picture, int style, 
         emit ButtonClick(index);
     });
     return index;
+}
+
+void Toolbar::setTwipsHeight(double twips)
+{
+    const int height = qMax(1, twipsToPixels(twips));
+    fixedHeight_ = true;
+    applyFixedMargins();
+    const int room = height - 2 * kFixedMargin;
+    // The bar's own buttons share its picture size; a picture button placed
+    // on it shrinks its own.
+    QList<QToolButton*> own;
+    for (QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (b->defaultAction())
+            own.append(b);
+    auto tallest = [&own] {
+        int h = 0;
+        for (const QToolButton* b : own)
+            h = qMax(h, b->sizeHint().height());
+        return h;
+    };
+    for (int side = iconSize().height(); side > 1 && tallest() > room; --side)
+        setIconSize(QSize(side - 1, side - 1));
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QToolButton*>(b) || b->icon().isNull())
+            continue;
+        for (int side = b->iconSize().height(); side > 1 && b->sizeHint().height() > room; --side)
+            b->setIconSize(QSize(side - 1, side - 1));
+    }
+    setFixedHeight(height);
+}
+
+// The style's margins of a toolbar are twice those of a bar of the
+// specified platform; a bar of fixed height keeps the narrower ones, which
+// the layout takes back from the style on every change of style.
+void Toolbar::applyFixedMargins()
+{
+    if (layout())
+        layout()->setContentsMargins(kFixedMargin, kFixedMargin, kFixedMargin, kFixedMargin);
+}
+
+bool Toolbar::event(QEvent* e)
+{
+    const bool done = QToolBar::event(e);
+    if (fixedHeight_ && e->type() == QEvent::StyleChange)
+        applyFixedMargins();
+    return done;
 }
 
 int Toolbar::addSeparatorButton()

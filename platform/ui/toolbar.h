@@ -32,6 +32,11 @@ public:
     // A gap of the given width in twips; a control may be placed on it.
     int addPlaceholder(double widthTwips, QWidget* control = nullptr);
 
+    // A bar of the given height in twips, its buttons 2 pixels inside its
+    // edges. Call it once the buttons are in: their pictures shrink, whole,
+    // until the buttons fit the bar.
+    void setTwipsHeight(double twips);
+
     int buttonCount() const { return int(buttons_.size()); }
     int buttonStyle(int index) const;
     QAction* action(int index) const;
@@ -47,7 +52,13 @@ public:
 signals:
     void ButtonClick(int index);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    static constexpr int kFixedMargin = 2;
+    void applyFixedMargins();
+    bool fixedHeight_ = false;
     struct Entry {
         QAction* action;
         int style;

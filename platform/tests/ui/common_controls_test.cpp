@@ -7,13 +7,17 @@
 
 #include "platform/testing/ui_input.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
 
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,53 @@ TEST(Toolbar, GroupButtonsKeepOnePressed)
     EXPECT_TRUE(bar.buttonValue(b));
     EXPECT_TRUE(bar.buttonValue(c));
     EXPECT_FALSE(bar.buttonValue(d));
+}
+
+// A bar given its height in twips (15 a pixel) keeps it, its buttons 2
+// pixels inside its edges, a style sheet given later too; its pictures and
+// the picture buttons placed on it shrink, whole, until every button fits
+// inside (26 - 2 - 2 = 22 pixels of a 390-twip bar), and a bar tall enough
+// leaves them as they are.
+TEST(Toolbar, HeightInTwipsShrinksThePicturesUntilTheButtonsFit)
+{
+    const struct {
+        double twips;
+        int px;
+        bool shrinks;
+        int buttonPx;
+    } cases[] = {{390, 26, true, 22}, {420, 28, true, 24}, {900, 60, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twips);
+        MainForm form;
+        Toolbar* bar = form.toolbar();
+        QPixmap picture(24, 24);
+        picture.fill(Qt::red);
+        bar->setIconSize(QSize(24, 24));
+        for (int i = 0; i < 3; ++i)
+            bar->addButton(QStringLiteral("Knopf %1").arg(i), QIcon(picture));
+        auto* placed = new QPushButton(QIcon(picture), QString());
+        placed->setIconSize(QSize(24, 24));
+        bar->addPlaceholder(450, placed);
+        bar->setTwipsHeight(c.twips);
+        form.show();
+        form.setStyleSheet(QStringLiteral("QLabel { color: blue; }"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->height(), c.px);
+        const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* b : buttons) {
+            if (b->isHidden())
+                continue;
+            EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+            if (c.shrinks && qobject_cast<QToolButton*>(b)) {
+                EXPECT_EQ(b->y(), 2) << b->toolTip().toStdString();
+                EXPECT_EQ(b->height(), c.buttonPx) << b->toolTip().toStdString();
+            }
+        }
+        EXPECT_GE(bar->iconSize().height(), 8);
+        EXPECT_EQ(bar->iconSize().height() < 24, c.shrinks);
+        EXPECT_EQ(placed->iconSize().height() < 24, c.shrinks);
+    }
 }
 
 TEST(ProgressBar, RefusedSettingsAreSkippedSoftly)

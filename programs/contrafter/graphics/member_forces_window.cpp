@@ -113,7 +113,6 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     platform::setTwipsSize(this, 14670, 7455);
     setFixedBorder(true);
     setControlBox(false);
-    setShowInTaskbar(false);
     auto* frame1 = new QGroupBox(this);
     platform::setTwipsGeometry(frame1, 120, 0, 14415, 7335);
 

@@ -11,7 +11,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
-#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -89,8 +89,7 @@ ResultsListWindow::ResultsListWindow(const Model& m, std::function<void(QWidget*
     platform::setTwipsSize(this, 15270, 8670);
     setFixedBorder(true);
     setControlBox(false);
-    setShowInTaskbar(false);
-    auto* frame = new QFrame(this);
+    auto* frame = new QGroupBox(this);
     platform::setTwipsGeometry(frame, 120, 0, 15015, 8535);
 
     const QFont heading = arial(true, true);

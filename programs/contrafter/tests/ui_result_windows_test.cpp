@@ -24,6 +24,7 @@
 #include "platform/ui/twips.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -443,6 +444,47 @@ TEST_F(ResultWindows, ResultsListOnAFlatRoofAndMonopitchBlanksTheWindColumns)
 
 // The two list captions are 495 twips high with their text at the top, so
 // the list below them covers the lower part.
+// Both result windows: a fixed border without a control box, a task-bar
+// button like any window, kept above the window that opened them, and the
+// frame that holds their controls draws its edge.
+TEST_F(ResultWindows, ResultWindowsShowInTheTaskbarAboveTheirOpenerInAnEdgedFrame)
+{
+    Model m = twoSpans();
+    form->show();
+    settle();
+    ResultsListWindow list(m, [](QWidget*) {});
+    MemberForcesWindow members(m, *form);
+    const struct {
+        const char* name;
+        platform::Form* window;
+        QWidget* inFrame;
+        int width, height;
+    } cases[] = {
+        {"results list", &list, list.ListView1, 15270 / 15, 8670 / 15},
+        {"member forces", &members, members.ListView1, 14670 / 15, 7455 / 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.window->showInTaskbar());
+        EXPECT_FALSE(c.window->controlBox());
+        EXPECT_EQ(c.window->minimumSize(), QSize(c.width, c.height));
+        EXPECT_EQ(c.window->maximumSize(), QSize(c.width, c.height));
+        auto* frame = qobject_cast<QGroupBox*>(c.inFrame->parentWidget());
+        ASSERT_NE(frame, nullptr) << "held by a frame with an edge";
+        EXPECT_FALSE(frame->isFlat());
+        EXPECT_EQ(frame->parentWidget(), c.window);
+
+        c.window->showModeless(form.get());
+        settle();
+        EXPECT_EQ(c.window->windowType(), Qt::Dialog) << "kept above its opener";
+        EXPECT_TRUE(c.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_FALSE(form->isEnabled());
+        c.window->close();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
 TEST_F(ResultWindows, MemberForcesListCaptionsAreTallAndTopAligned)
 {
     Model m = twoSpans(1.0);

@@ -220,6 +220,7 @@ void Form1::buildMenu()
     connect(ComDruck, &QPushButton::clicked, this, [this] { guarded([this] { ComDruck_Click(); }); });
     connect(ComScreenShot, &QPushButton::clicked, this, [this] { guarded([this] { ComScreenShot_Click(); }); });
     connect(ComBem, &QPushButton::clicked, this, [this] { guarded([this] { ComBem_Click(); }); });
+    tb->setTwipsHeight(kClientTop);
 }
 
 void Form1::buildWindow()

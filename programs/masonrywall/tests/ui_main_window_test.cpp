@@ -8,8 +8,10 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -17,8 +19,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <functional>
 
@@ -766,5 +770,27 @@ TEST_F(MainWindowTest, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
         // Back to the start wall for the next box.
         platform::test::enter(c.box, c.storedBefore);
         ASSERT_EQ(line(0), start);
+    }
+}
+
+// The toolbar 420 twips high, 28 px; the drawing frame at 480 twips of the
+// form, 32 px under the menu bar.
+TEST_F(MainWindowTest, ToolbarIs420TwipsHighAndTheDrawingStandsUnderIt)
+{
+    form->show();
+    settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->height(), 28);
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->Picture2->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Picture2";
+    // Every button shows its picture, or its caption, whole inside the bar.
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+        if (b->icon().isNull() && !qobject_cast<QToolButton*>(b))
+            EXPECT_LT(b->fontMetrics().height(), b->height()) << "caption " << b->text().toStdString();
+        else
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
     }
 }

@@ -255,6 +255,7 @@ void Form1::buildMenu()
     f.panels = {{7000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true},
                 {7000, platform::sbrText, QStringLiteral(" Raftune - DIN 1052 (2008)")}};
     common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    toolbar()->setTwipsHeight(390);
     // The bar's panels keep their widths and are cut at the window's edge,
     // so the window shrinks below their sum.
     statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -280,7 +281,7 @@ void Form1::buildWindow()
 
     Picture2 = new platform::PictureBox(area);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    platform::setTwipsGeometry(Picture2, 120, 60, 14775, 4455);
+    platform::setTwipsGeometry(Picture2, 120, 90, 14775, 4455);
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::QBColor(15));
@@ -291,12 +292,12 @@ void Form1::buildWindow()
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(100);
-    platform::setTwipsGeometry(VScroll1, 14880, 60, 255, 4455);
+    platform::setTwipsGeometry(VScroll1, 14880, 90, 255, 4455);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setSingleStep(100);
     HScroll1->setPageStep(100);
-    platform::setTwipsGeometry(HScroll1, 120, 4500, 14775, 255);
+    platform::setTwipsGeometry(HScroll1, 120, 4530, 14775, 255);
     for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
         connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
         connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
@@ -305,7 +306,7 @@ void Form1::buildWindow()
     connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture2_Click(); }); });
 
     // --- dimensions and loads ---
-    QGroupBox* frame2 = frame(area, QStringLiteral("Abmessungen u. Belastung"), 120, 4860, 15015, 2250);
+    QGroupBox* frame2 = frame(area, QStringLiteral("Abmessungen u. Belastung"), 120, 4890, 15015, 2250);
     Tabelle1 = new sheetbox::SheetBox2(frame2);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
     platform::setTwipsGeometry(Tabelle1, 120, 240, 2655, 1935);
@@ -365,7 +366,7 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(ComGLast, 9000, 1680, 5775, 450);
 
     // --- material and design ---
-    QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2835);
+    QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7170, 15015, 2835);
     buildMaterialControls(frame6, 915);
     const int order[6] = {1, 2, 3, 0, 8, 5};
     for (int r = 0; r < 6; ++r) {

@@ -16,6 +16,7 @@
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QApplication>
+#include <QToolButton>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -979,10 +981,10 @@ TEST_F(Rafterpurlin, ResizePlacesTheSketchLabelsAndTheSectionBoxes)
 // share of the inner area, all of the window below the menu bar with the
 // toolbar and status bar strips; a control of the client area counts its
 // top from the toolbar's top. At 60 % of the start width and 70 % of that
-// height the drawing area (start 120, 60, 14775 x 4455 twips in the client
-// area, below a toolbar T twips high) stands at 72, (60 + T) x 0.7 - T and
-// is 8865 x 3118.5 twips, the frame of the spans (start 120, 4860, 15015 x
-// 2250) at 72, (4860 + T) x 0.7 - T, 9009 x 1575. Down to a few pixels
+// height the drawing area (start 120, 90, 14775 x 4455 twips in the client
+// area, below a toolbar T twips high) stands at 72, (90 + T) x 0.7 - T and
+// is 8865 x 3118.5 twips, the frame of the spans (start 120, 4890, 15015 x
+// 2250) at 72, (4890 + T) x 0.7 - T, 9009 x 1575. Down to a few pixels
 // nothing fails, and the status bar's panels hold no width.
 TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
 {
@@ -1004,7 +1006,7 @@ TEST_F(Rafterpurlin, ShrinkingBelowTheStartSizeKeepsTheControlsInProportion)
     const struct {
         QWidget* w;
         double left, top, width, height;
-    } shares[] = {{form->Picture2, 120, 60, 14775, 4455}, {frame2, 120, 4860, 15015, 2250}};
+    } shares[] = {{form->Picture2, 120, 90, 14775, 4455}, {frame2, 120, 4890, 15015, 2250}};
     for (const auto& c : shares) {
         EXPECT_NEAR(platform::twipsLeft(c.w), c.left * fx, 20) << c.w->objectName().toStdString();
         EXPECT_NEAR(platform::twipsTop(c.w), (c.top + toolbar) * fy - toolbar, 20) << c.w->objectName().toStdString();
@@ -1160,4 +1162,26 @@ TEST_F(Rafterpurlin, ToolbarEndsShortOfTheWindowsRightEdge)
         EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
     }
     form->hide();
+}
+
+// The toolbar 390 twips high, 26 px; the drawing frame at 480 twips of the
+// form, 32 px under the menu bar.
+TEST_F(Rafterpurlin, ToolbarIs390TwipsHighAndTheDrawingStandsUnderIt)
+{
+    form->show();
+    settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->height(), 26);
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->Picture2->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Picture2";
+    // Every button shows its picture, or its caption, whole inside the bar.
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+        if (b->icon().isNull() && !qobject_cast<QToolButton*>(b))
+            EXPECT_LT(b->fontMetrics().height(), b->height()) << "caption " << b->text().toStdString();
+        else
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+    }
 }

@@ -29,6 +29,7 @@
 #include "platform/testing/file_access.h"
 #include "platform/testing/ui_input.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 
 #include <functional>
 
@@ -979,5 +981,27 @@ TEST_F(DiaphragmButtons, EnterOnAFocusedButtonPressesIt)
         c.pressed(window);
         closeOpenWindows();
         EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+// The toolbar 390 twips high, 26 px; Frame1 at 480 twips of the form, 32 px
+// under the menu bar.
+TEST_F(DiaphragmWindow, ToolbarIs390TwipsHighAndTheFirstFrameStandsUnderIt)
+{
+    form->show();
+    settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->height(), 26);
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->Frame1->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Frame1";
+    // Every button shows its picture, or its caption, whole inside the bar.
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+        if (b->icon().isNull() && !qobject_cast<QToolButton*>(b))
+            EXPECT_LT(b->fontMetrics().height(), b->height()) << "caption " << b->text().toStdString();
+        else
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
     }
 }

@@ -100,6 +100,7 @@ void Form1::buildMenu()
                {1000, platform::sbrText, QString()},
                {1605, platform::sbrDate},
                {975, platform::sbrTime}});
+    toolbar()->setTwipsHeight(390);
 }
 
 void Form1::buildWindow()

@@ -11,13 +11,17 @@
 #include "platform/ui/form.h"
 #include "platform/ui/status_bar.h"
 #include "platform/testing/file_access.h"
+#include "platform/ui/toolbar.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
 
 using namespace timberwall;
 using namespace timberwall::test;
@@ -567,4 +571,26 @@ TEST_F(WallWindow, FailedCheckIsNotedBeforeTheResults)
     ASSERT_NE(form->openDialog(), nullptr);
     form->openDialog()->unload();
     settle();
+}
+
+// The toolbar 390 twips high, 26 px; the first frame at 480 twips of the
+// form, 32 px under the menu bar.
+TEST_F(WallWindow, ToolbarIs390TwipsHighAndTheFirstFrameStandsUnderIt)
+{
+    form->show();
+    settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->height(), 26);
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->Frame4->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Frame4";
+    // Every button shows its picture, or its caption, whole inside the bar.
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+        if (b->icon().isNull() && !qobject_cast<QToolButton*>(b))
+            EXPECT_LT(b->fontMetrics().height(), b->height()) << "caption " << b->text().toStdString();
+        else
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+    }
 }

@@ -143,6 +143,7 @@ void Form1::buildMenu()
                 {1500, platform::sbrDate},
                 {1200, platform::sbrTime}};
     common::buildProgramFrame(*this, f, guard);
+    toolbar()->setTwipsHeight(kClientTop);
     CloseKey = common::addCloseKey(this, c.close, guard);
 }
 

@@ -2,9 +2,11 @@
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/toolbar.h"
 #include "platform/ui/value_box.h"
 #include "platform/testing/ui_input.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QMenuBar>
+#include <QToolButton>
 
 using namespace weldseam;
 using namespace weldseam::test;
@@ -416,4 +419,26 @@ TEST_F(WeldseamWindow, MissingProjectManagerIsReportedAndChangesNothing)
     EXPECT_EQ(form->DataSaved, 1);
     EXPECT_EQ(form->Textbox1[0]->value(), 50);
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The toolbar 390 twips high, 26 px; the first frame at 480 twips of the
+// form, 32 px under the menu bar.
+TEST_F(WeldseamWindow, ToolbarIs390TwipsHighAndTheFirstFrameStandsUnderIt)
+{
+    form->show();
+    settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->height(), 26);
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->ComboProfile->parentWidget()->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Querschnittswahl / Schweißnähte";
+    // Every button shows its picture, or its caption, whole inside the bar.
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->toolTip().toStdString();
+        if (b->icon().isNull() && !qobject_cast<QToolButton*>(b))
+            EXPECT_LT(b->fontMetrics().height(), b->height()) << "caption " << b->text().toStdString();
+        else
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
+    }
 }
