@@ -704,6 +704,33 @@ TEST_F(Settings, TheTiltingLengthIsTakenAsTyped)
     }
 }
 
+// A deflection limit n selects list position n - 1, a fraction rounded half
+// to even, and "Zurück" stores the position + 1; one beyond the list
+// selects nothing, stored as 0.
+TEST_F(Settings, AFractionalDeflectionLimitSelectsTheRoundedPosition)
+{
+    const struct {
+        double stored;
+        int position;
+        double kept;
+    } cases[] = {{2.5, 2, 3}, {1.5, 0, 1}, {0.6, 0, 1}, {0.5, 0, 1}, {3.4, 2, 3},
+                 {5.5, 4, 5}, {0.4, -1, 0}, {5.6, -1, 0}, {7, -1, 0}, {4, 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        model.DeflLimitQInst = c.stored;
+        model.DeflLimitNetFin = c.stored;
+        form->ComBemOpt->click();
+        auto* d = dialog<Form12>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Combo1->ListIndex(), c.position);
+        EXPECT_EQ(d->Combo2->ListIndex(), c.position);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(model.DeflLimitQInst, c.kept);
+        EXPECT_EQ(model.DeflLimitNetFin, c.kept);
+    }
+}
+
 // A stored value that is no class of the three selects none of them.
 TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
 {
