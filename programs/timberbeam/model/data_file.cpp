@@ -202,27 +202,12 @@ ReadResult readDataFile(const QString& path, Model& m)
 
 namespace {
 
-// The number of spans or load rows: with a fraction, the rows that follow
-// are read up to it and the table takes it rounded half to even. Where the
-// rounding goes up, the table's last row stays empty (a span of no length,
-// a load on no span) and the file is refused. stood must live until the
-// field is read.
-F rowCount(const common::TextRecords& rec, std::int16_t& n, double& stood, BoxRange limits, int linesPerRow)
-{
-    common::TextRecords ahead = rec;
-    stood = 0;
-    ahead.read({F::number(stood, kAnyNumber)});
-    return F::count(n, limits, linesPerRow).rounded().refuseIf([&n, &stood] {
-        return n > stood && stood > 0 ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.") : QString();
-    });
-}
-
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
 void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 {
     double stood = 0;
-    if (!rec.read({rowCount(rec, m.SpanCount, stood, {1, MaxSpans}, 1)}))
+    if (!rec.read({beams::rowCount(rec, m.SpanCount, stood, {1, MaxSpans}, 1)}))
         return;
     const int n = m.SpanCount;
     // 0 hinged, 1 clamped, 2 cantilever; any other code takes a new
@@ -247,7 +232,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     const auto cantilever = [](std::int16_t end) { return end == 2 ? kNotNegative : kAnyNumber; };
     rec.read({F::number(m.LeftCantileverLength, cantilever(m.LeftEndCondition))});
     rec.read({F::number(m.RightCantileverLength, cantilever(m.RightEndCondition))});
-    rec.read({rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({beams::rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
               F::number(m.BeamLoadQy, kAnyNumber)});
