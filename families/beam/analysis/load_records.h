@@ -7,6 +7,7 @@
 #include "common/core/text_records.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace beams {
 
@@ -74,7 +75,11 @@ void readNumberRecord(common::TextRecords& rec, common::Array<T, N>& a, common::
                       I... idx)
 {
     T v = at(a, idx...);
-    if (rec.read({common::RecordField::number(v, range)}, group) && a.inRange(idx...))
+    common::RecordField f = common::RecordField::number(v, range);
+    // A whole-number array takes a fraction rounded half to even.
+    if constexpr (std::is_integral_v<T>)
+        f.rounded();
+    if (rec.read({f}, group) && a.inRange(idx...))
         a(idx...) = v;
 }
 
@@ -83,6 +88,23 @@ inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>&
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= MaxLoadRows; ++j)
             readTextRecord(rec, remarks, group, k, j);
+}
+
+// The number of spans or load rows, held as the value it is: the rows that
+// follow are read up to it and the table takes it rounded half to even.
+// Where the rounding goes up, the table's last row stays empty (a span of
+// no length, a load on no span) and the file is refused. stood must live
+// until the field is read.
+inline common::RecordField rowCount(const common::TextRecords& rec, std::int16_t& n, double& stood,
+                                    common::BoxRange limits, int linesPerRow)
+{
+    common::TextRecords ahead = rec;
+    stood = 0;
+    ahead.read({common::RecordField::number(stood, common::kAnyNumber)});
+    return common::RecordField::count(n, limits, linesPerRow).rounded().refuseIf([&n, &stood] {
+        return n > stood && stood > 0 ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.")
+                                      : QString();
+    });
 }
 
 // The position remarks: their count (a fraction rounded half to even, as a

@@ -289,13 +289,15 @@ void readBeam(common::TextRecords& rec, Model& m)
     // Ten spans at most: the spans table holds ten rows, and its edits are
     // told apart from a ten-row copy, so an edit of an eleventh span would
     // leave the results of the old one current.
-    if (!rec.read({F::count(m.SpanCount, {0, MaxSpans}, 2)}))
+    double stood = 0;
+    if (!rec.read({beams::rowCount(rec, m.SpanCount, stood, {0, MaxSpans}, 2)}))
         return;
     const int n = m.SpanCount;
     // 0 hinged, 1 clamped, 2 cantilever, 3 restrained by columns, 4 by a
     // percentage. Another code keeps the option shown before, which every
     // step takes through the transfer.
-    rec.read({F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)});
+    rec.read({F::number(m.RightEndCondition, kAnyInt16).rounded(),
+              F::number(m.LeftEndCondition, kAnyInt16).rounded()});
     if (n > 0) {
         m.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
         m.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
@@ -310,10 +312,10 @@ void readBeam(common::TextRecords& rec, Model& m)
     // or less, which the transfer takes.
     rec.read({F::number(m.LeftCantileverLength, kAnyNumber)});
     rec.read({F::number(m.RightCantileverLength, kAnyNumber)});
-    rec.read({F::count(m.LoadCount, {0, MaxLoadRows}, 10)});
-    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10)});
+    rec.read({beams::rowCount(rec, m.LoadCount, stood, {0, MaxLoadRows}, 10)});
+    rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadG, kAnyNumber)});
-    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, kAnyInt16)});
+    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, kAnyInt16).rounded()});
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, n, true);
@@ -331,12 +333,12 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     // used nowhere and set to 1 after reading. A depth d = h - d1 below
     // 1 cm stops the design with its message. The design's section is
     // written by the program.
-    rec.read({F::number(m.SectionType, kAnyInt16), F::number(m.AlwaysOneWhole, kAnyInt16),
-              F::number(m.AlwaysOneNumber, kAnyNumber), F::number(m.ConcreteClass, kAnyInt16),
-              F::number(m.MomentRounding, kAnyInt16), F::number(m.FaceMoments, kAnyInt16),
-              F::number(m.AlwaysZeroA, kAnyInt16), F::number(m.AxisDistanceD1, kAnyNumber),
+    rec.read({F::number(m.SectionType, kAnyInt16).rounded(), F::number(m.AlwaysOneWhole, kAnyInt16).rounded(),
+              F::number(m.AlwaysOneNumber, kAnyNumber), F::number(m.ConcreteClass, kAnyInt16).rounded(),
+              F::number(m.MomentRounding, kAnyInt16).rounded(), F::number(m.FaceMoments, kAnyInt16).rounded(),
+              F::number(m.AlwaysZeroA, kAnyInt16).rounded(), F::number(m.AxisDistanceD1, kAnyNumber),
               F::number(m.AxisDistanceD2, kAnyNumber), F::number(m.DesignWorkHeight, kAnyNumber),
-              F::number(m.DesignWorkWidth, kAnyNumber), F::number(m.StaggerSpanReinforcement, kAnyInt16)},
+              F::number(m.DesignWorkWidth, kAnyNumber), F::number(m.StaggerSpanReinforcement, kAnyInt16).rounded()},
              g.sections);
     // 0 or less: a cantilever never entered (its boxes then show the
     // defaults, which the transfer takes).
@@ -352,7 +354,7 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     const BoxRange strut =
         m.FixedStrutAngle ? BoxRange{kAboveZero.min, std::nextafter(90.0, 0.0)} : kAnyNumber;
     rec.read(
-        {F::number(m.StrutAngle, strut), F::number(m.AlwaysZeroB, kAnyInt16), F::number(m.SelfWeightOn, kAnyInt16)},
+        {F::number(m.StrutAngle, strut), F::number(m.AlwaysZeroB, kAnyInt16).rounded(), F::number(m.SelfWeightOn, kAnyInt16).rounded()},
         g.minimum);
     // 0 shows as 24 cm; an end on columns takes the column's depth.
     for (int i = 1; i <= s; ++i)
@@ -360,7 +362,7 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     m.InputRemarkLines.redim(Bounds{1, 8});
     for (int i = 1; i <= 8; ++i)
         beams::readTextRecord(rec, m.InputRemarkLines, g.inputRemarks, i);
-    rec.read({F::number(m.ChooseReinforcement, kAnyInt16)}, g.chosen);
+    rec.read({F::number(m.ChooseReinforcement, kAnyInt16).rounded()}, g.chosen);
     // Bars of each diameter; links used (1) or not (0), their legs (0 a
     // row never filled in); spacings in cm, 0 a row without one.
     readChosen(rec, m.ChosenSpanBarCounts, n, 1, 9, kNotNegativeInt16, g.chosen);
@@ -384,7 +386,7 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
               F::number(m.PrintPictureWidth, kAnyNumber)},
              g.picture);
     // 1 class E; the design and its dialog take any other as class F.
-    rec.read({F::number(m.CrackClass, kAnyInt16)}, g.picture);
+    rec.read({F::number(m.CrackClass, kAnyInt16).rounded()}, g.picture);
     // The steel areas of the choice are sums the program computes again
     // from the counts.
     readChosen(rec, m.ChosenSpanSteel, n, kAnyNumber, g.picture);
@@ -392,7 +394,7 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
     readChosen(rec, m.ChosenLinkSteel, s, kAnyNumber, g.picture);
     readChosen(rec, m.ChosenSpanPlateSteel, n, kAnyNumber, g.picture);
     readChosen(rec, m.ChosenSupportPlateSteel, s, kAnyNumber, g.picture);
-    rec.read({F::number(m.NoPsi0, kAnyInt16)}, g.psi);
+    rec.read({F::number(m.NoPsi0, kAnyInt16).rounded()}, g.psi);
     // The flanges; 0 one never entered, shown as the web.
     for (int i = 1; i <= n; ++i) {
         double b = at(m.SpanSections, i, 3), h = at(m.SpanSections, i, 4);
@@ -404,15 +406,15 @@ void readPictureAndRemarks(common::TextRecords& rec, Model& m, const Groups& g)
     rec.read({F::number(m.CantileverSections(5), kAnyNumber), F::number(m.CantileverSections(6), kAnyNumber),
               F::number(m.CantileverSections(7), kAnyNumber), F::number(m.CantileverSections(8), kAnyNumber)},
              g.psi);
-    rec.read({F::number(m.SelfWeightWebOnly, kAnyInt16)}, g.psi);
-    rec.read({F::text(m.suite.project.PositionText), F::number(m.SnowWindPerSpan, kAnyInt16),
-              F::number(m.SnowExceptional23, kAnyInt16)},
+    rec.read({F::number(m.SelfWeightWebOnly, kAnyInt16).rounded()}, g.psi);
+    rec.read({F::text(m.suite.project.PositionText), F::number(m.SnowWindPerSpan, kAnyInt16).rounded(),
+              F::number(m.SnowExceptional23, kAnyInt16).rounded()},
              g.psi);
     beams::readLoadRemarks(rec, m.LoadRemarks, g.loadRemarks);
     readChosenMeshes(rec, m.ChosenSpanMeshFlags, n, 20, 24, g.loadRemarks);
     readChosenMeshes(rec, m.ChosenSupportMeshFlags, s, 20, 24, g.loadRemarks);
     // Any ductility but 1 names the meshes B.
-    rec.read({F::number(m.MeshDuctility, kAnyInt16)}, g.loadRemarks);
+    rec.read({F::number(m.MeshDuctility, kAnyInt16).rounded()}, g.loadRemarks);
     beams::readRemarkLines(rec, m.remarks.RemarkLineCount, m.remarks.RemarkLines, 200, g.remarks);
 }
 
@@ -425,17 +427,17 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
                         F::number(m.StripLoadQ, kAnyNumber), F::number(m.ConcreteCoverTop, kAnyNumber),
                         F::number(m.ConcreteCoverBottom, kAnyNumber)},
                        g.covers);
-    held[1] = rec.read({F::number(m.CheckJoint, kAnyInt16), F::number(m.JointWidth, kNotNegative),
-                        F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}),
+    held[1] = rec.read({F::number(m.CheckJoint, kAnyInt16).rounded(), F::number(m.JointWidth, kNotNegative),
+                        F::number(m.JointReinforcementAngle, {0, 90}), F::number(m.JointRoughness, {0, 4}).rounded(),
                         F::number(m.JointSteelYieldStrength, kNotNegative)},
                        g.joint);
     // The design divides each span into as many parts, the printout lists
     // as many.
-    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16),
-                        F::number(m.FlangeShearSectionCount, {1, kAnyInt16.max})},
+    held[1] = rec.read({F::number(m.CheckFlangeShear, kAnyInt16).rounded(),
+                        F::number(m.FlangeShearSectionCount, {1, kAnyInt16.max}).rounded()},
                        g.joint)
         && held[1];
-    rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16)}, g.columns);
+    rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16).rounded()}, g.columns);
     // Arrangement 1 below, 2 above, 3 both; far ends 1 pinned, any other
     // fixed.
     rec.read({F::number(m.LeftUpperColumnWidth, kNotNegative), F::number(m.LeftLowerColumnWidth, kNotNegative),
@@ -446,12 +448,12 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
               F::number(m.RightUpperColumnHeight, kNotNegative),
               F::number(m.RightLowerColumnHeight, kNotNegativeSingle)},
              g.columns);
-    rec.read({F::number(m.LeftColumnArrangement, {0, 3}), F::number(m.RightColumnArrangement, {0, 3})}, g.columns);
+    rec.read({F::number(m.LeftColumnArrangement, {0, 3}), F::number(m.RightColumnArrangement, {0, 3}).rounded()}, g.columns);
     // A restraint of 0 % or less is a hinge, of 100 % or more a clamp.
     held[2] = rec.read({F::number(m.KeptOneLeft, kAnyInt16), F::number(m.LeftColumnFarEnds, kAnyInt16),
-                        F::number(m.KeptOneRight, kAnyInt16), F::number(m.RightColumnFarEnds, kAnyInt16),
-                        F::number(m.PrecastGammaC, kAnyInt16), F::number(m.LeftRestraintPercent, kAnyNumber),
-                        F::number(m.RightRestraintPercent, kAnyInt16)},
+                        F::number(m.KeptOneRight, kAnyInt16), F::number(m.RightColumnFarEnds, kAnyInt16).rounded(),
+                        F::number(m.PrecastGammaC, kAnyInt16).rounded(), F::number(m.LeftRestraintPercent, kAnyNumber),
+                        F::number(m.RightRestraintPercent, kAnyInt16).rounded()},
                        g.columns);
 }
 

@@ -287,6 +287,71 @@ TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
     EXPECT_TRUE(defaulted.isEmpty());
 }
 
+// A count of spans or load rows with a fraction: the rows that follow are
+// read up to it and the table takes it rounded half to even, so 2.4 and 2.5
+// spans read two spans and three supports. Where the rounding goes up (1.6
+// spans, 1.5 or 0.6 load rows) the table's last row would stay empty (a span of no
+// length, a load on no span) and the file is refused. The cantilever rows
+// and the other whole-number fields take a fraction rounded half to even.
+TEST(RcbeamDataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
+{
+    const QList<QByteArray> good = fixture("two_spans.cc2").split('\n');
+    const QString empty = QStringLiteral("Zeile %1: „%2“ – Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.");
+    const struct {
+        int line; // from 1
+        QByteArray text;
+        bool refused;
+    } cases[] = {
+        {1, "2.4", false}, {1, "2.5", false}, {9, "1.4", false}, {10, "0.6", false}, {10, "1.4", false},
+        {1, "1.6", true},  {9, "1.5", true},  {9, "0.6", true},
+    };
+    Model whole;
+    ASSERT_EQ(readDataBytes(good.join('\n'), whole), ReadOutcome::Loaded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[c.line - 1] = c.text + '\r';
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
+        if (c.refused) {
+            EXPECT_EQ(r, ReadOutcome::Damaged);
+            EXPECT_EQ(problem, empty.arg(c.line).arg(QString::fromLatin1(c.text)));
+            continue;
+        }
+        ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.SpanCount, 2);
+        EXPECT_EQ(m.LoadCount, 1);
+        EXPECT_EQ(m.CantileverLoadCount, 1);
+        // Written back with the whole count.
+        EXPECT_EQ(dataFileBytes(m), good.join('\n'));
+    }
+    // Codes and flags: 2.5 is 2, 1.5 is 2, -0.5 is 0.
+    const struct {
+        int line, field; // from 1, from 0
+        const char* text;
+        std::int16_t Model::*target;
+        int taken;
+    } fields[] = {
+        {2, 0, "0.5", &Model::RightEndCondition, 0},  {2, 1, "1.5", &Model::LeftEndCondition, 2},
+        {12, 1, "2.5", &Model::BeamLoadQActionType, 2}, {34, 3, "3.5", &Model::ConcreteClass, 4},
+        {586, 0, "1.5", &Model::CrackClass, 2},       {969, 0, "1.5", &Model::MeshDuctility, 2},
+        {973, 3, "2.5", &Model::JointRoughness, 2},    {974, 1, "6.5", &Model::FlangeShearSectionCount, 6},
+        {978, 6, "50.5", &Model::RightRestraintPercent, 50},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.line);
+        QList<QByteArray> lines = good;
+        QList<QByteArray> parts = lines[f.line - 1].trimmed().split(',');
+        parts[f.field] = f.text;
+        lines[f.line - 1] = parts.join(',') + '\r';
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(lines.join('\n'), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.*f.target, f.taken);
+    }
+}
+
 TEST(RcbeamDataFile, DamagedCountsAreRefusedAndTheOpenPositionStays)
 {
     const QByteArray good = fixture("two_spans.cc2");
@@ -345,10 +410,26 @@ TEST_P(RcbeamDamagedCopies, NoneIsTakenWithoutAWord)
 {
     std::vector<common::testing::DamagedCopy> copies = GetParam().copies(fixture("two_spans.cc2"));
     std::erase_if(copies, isTheAlwaysOneNumber);
-    // The count of remark lines (line 970) takes a fraction rounded half to
-    // even, as its whole-number field does; the lines that follow are read
-    // by the rounded count.
-    common::testing::expectNoDamageTakenSilently(copies, readCopy, {{"fraction in a whole number", 970}});
+    // The whole-number fields take a fraction rounded half to even: the span
+    // count and the ends (lines 1, 2), the counts of load and cantilever rows
+    // (9, 10), the action of q (12), the section's codes and flags (34), the
+    // support kinds (36 to 38), the self-weight flags (40), the choice flag
+    // and the bar counts, mesh flags, link flags and legs of the chosen
+    // reinforcement (52 to 440), the crack class (586), the psi flag (613),
+    // the web-only and snow flags (617, 618), the mesh flags of entries 20 to
+    // 24 and the ductility (919 to 969), the count of remark lines (970, the
+    // lines that follow read by the rounded count), the joint's and the
+    // flange's codes (973, 974), the snow flag (975), the right column
+    // arrangement (977) and the right far ends, the precast flag and the
+    // right restraint (978).
+    std::vector<common::testing::KnownDamage> rounded;
+    const std::pair<int, int> wholeNumberLines[] = {{1, 2},     {9, 10},    {12, 12},   {34, 34},   {36, 38},
+                                                    {40, 40},   {52, 440},  {586, 586}, {613, 613}, {617, 618},
+                                                    {919, 970}, {973, 975}, {977, 978}};
+    for (const auto& [first, last] : wholeNumberLines)
+        for (int line = first; line <= last; ++line)
+            rounded.push_back({"fraction in a whole number", line});
+    common::testing::expectNoDamageTakenSilently(copies, readCopy, rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, RcbeamDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
@@ -712,8 +793,9 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         // A load lies on a span from the first on.
         {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.")},
         // Values too many on a span's line move the others on, until one
-        // does not fit its field.
-        {3, "1,4.5,1,30,60", QStringLiteral("Zeile 7: „1.5“ ist keine ganze Zahl.")},
+        // does not fit its field: 1.5 load rows would leave the second empty.
+        {3, "1,4.5,1,30,60",
+         QStringLiteral("Zeile 7: „1.5“ – Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -219,10 +219,10 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
 // and the project.
 void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
 {
-    if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1)}))
+    if (!rec.read({F::count(m.SpanCount, {1, MaxSpans}, 1).rounded()}))
         return;
     const int n = m.SpanCount;
-    readWithChoices(rec, {F::number(m.RightEndCondition, kAnyInt16), F::number(m.LeftEndCondition, kAnyInt16)},
+    readWithChoices(rec, {F::number(m.RightEndCondition, kAnyInt16).rounded(), F::number(m.LeftEndCondition, kAnyInt16).rounded()},
                     {endCondition(m.RightEndCondition, "Lagerung rechts"),
                      endCondition(m.LeftEndCondition, "Lagerung links")},
                     taken);
@@ -236,10 +236,10 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
     rec.read({F::number(m.LeftCantileverLength, kAnyNumber)});
     rec.read({F::number(m.RightCantileverLength, kAnyNumber)});
     // A count below 0 holds no rows, as 0 does.
-    rec.read({F::count(m.LoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
-    rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({F::count(m.LoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
+    rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadG, kAnyNumber)});
-    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, {1, ActionTypeCount})});
+    rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, {1, ActionTypeCount}).rounded()});
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, kAnyInt16.max));
@@ -254,7 +254,7 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, QStringList* tak
 {
     // fy,k and E of another material; 0 takes 240 and 20000.
     readWithChoices(rec,
-                    {F::number(m.SteelGrade, kAnyInt16), F::text(m.OtherMaterialName),
+                    {F::number(m.SteelGrade, kAnyInt16).rounded(), F::text(m.OtherMaterialName),
                      aboveZero(m.YieldStrength, true), aboveZero(m.OtherMaterialModulus, true)},
                     {{m.SteelGrade, 1, 3, "Material", "S235"}}, taken);
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
@@ -266,8 +266,8 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, QStringList* tak
     rec.read({F::text(m.suite.project.PositionText)});
     // A row of 0 or less stands for the first, one beyond the series for
     // its last (the profile list's choice).
-    rec.read({F::number(m.SelectedProfileIndex, kAnyInt16),
-              F::number(m.ProfileSeries, {1, SeriesCount}), F::number(m.ProfileRotated, kSwitch)});
+    rec.read({F::number(m.SelectedProfileIndex, kAnyInt16).rounded(),
+              F::number(m.ProfileSeries, {1, SeriesCount}).rounded(), F::number(m.ProfileRotated, kSwitch)});
 }
 
 // Records 18 to 25, which older versions did not all write.
@@ -276,25 +276,25 @@ void readDesignChoices(common::TextRecords& rec, Model& m, QStringList* taken)
     const QString design = QStringLiteral("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
     // Any method but 1 is elastic-plastic.
     readWithChoices(rec,
-                    {F::number(m.StressMethod, kAnyInt16), F::number(m.CompressionFlangeRestraint, kAnyInt16),
+                    {F::number(m.StressMethod, kAnyInt16).rounded(), F::number(m.CompressionFlangeRestraint, kAnyInt16).rounded(),
                      F::number(m.RestraintSpacing, kNotNegative)},
                     {{m.CompressionFlangeRestraint, 1, 3, "Kippen", "Druckgurt kontinuierlich gehalten"}}, taken,
                     design);
     readWithChoices(rec,
-                    {F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, kAnyInt16),
+                    {F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, kAnyInt16).rounded(),
                      F::number(m.ApplyAlphaPlStar, kSwitch), aboveZero(m.PartialFactorSteel),
                      F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
                     {{m.LoadPosition, 1, 3, "Lastangriff", "Lastangriff oben"}}, taken, design);
     // Fewer than two girders carry the loads as one.
     readWithChoices(rec,
-                    {F::number(m.ZetaChoice, kAnyInt16), F::checkBox(m.SimplifiedCriticalMoment),
+                    {F::number(m.ZetaChoice, kAnyInt16).rounded(), F::checkBox(m.SimplifiedCriticalMoment),
                      F::number(m.SelfWeightOn, kSwitch), F::number(m.SnowWindPerSpan, kSwitch),
-                     F::number(m.GirderCount, kAnyInt16), F::number(m.SnowExceptional23, kSwitch)},
+                     F::number(m.GirderCount, kAnyInt16).rounded(), F::number(m.SnowExceptional23, kSwitch)},
                     {{m.ZetaChoice, 1, 4, "Zeta", "Zeta automatisch ermitteln"}}, taken,
                     QStringLiteral("Eigengewicht, Schnee und Wind, Trägeranzahl"));
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
-    readWithChoices(rec, {F::number(m.FireProtection, kAnyInt16), F::number(m.CorrosionProtectionNote, kSwitch)},
+    readWithChoices(rec, {F::number(m.FireProtection, kAnyInt16).rounded(), F::number(m.CorrosionProtectionNote, kSwitch)},
                     {{m.FireProtection, 1, 4, "Brandschutz", "keine Brandschutzanforderung"}}, taken, remarks);
     beams::readRemarkLines(rec, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, QStringLiteral("Bemerkungszeilen"));
     rec.read({F::number(m.SnowExceptionalOnly, kSwitch)}, QStringLiteral("Schnee als außergewöhnliche Einwirkung"));

@@ -359,10 +359,17 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const QByteArray good = fixture("two_spans.svt");
-    // The count of remark lines (line 388) takes a fraction rounded half to
-    // even, as its whole-number field does; the lines that follow are read
-    // by the rounded count.
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy, {{"fraction in a whole number", 388}});
+    // The whole-number fields take a fraction rounded half to even, and the
+    // counts then read as many rows: the span count and the ends (lines 1,
+    // 2), the counts of load and cantilever rows (7, 8), the action of q
+    // (10), the material (72), the profile's row and series (83), the stress
+    // method and the restraint (84), the load position (85), zeta and the
+    // girder count (86), the fire protection (387) and the count of remark
+    // lines (388).
+    std::vector<KnownDamage> rounded;
+    for (int line : {1, 2, 7, 8, 10, 72, 83, 84, 85, 86, 387, 388})
+        rounded.push_back({"fraction in a whole number", line});
+    expectNoDamagedCopyTakenWithoutAWord(good, readCopy, rounded);
 }
 
 // A value the checks cannot take, a number beyond its kind and a line after
@@ -553,6 +560,42 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
     for (const DamagedCopy& c : kept)
         EXPECT_TRUE(readCopy(c.bytes).taken) << c.what.toStdString();
     expectNoDamageTakenSilently(kept, readCopy);
+}
+
+// The whole-number fields take a fraction rounded half to even; a count
+// then reads as many rows as it rounds to, so 1.5 and 2.5 spans both read
+// the two spans of the file, 3.5 and 4.5 load rows its four rows.
+TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
+{
+    const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
+    const struct {
+        int line, field; // from 1, from 0
+        const char* text;
+        std::int16_t Model::*target;
+        int taken;
+    } cases[] = {
+        {1, 0, "1.5", &Model::SpanCount, 2},           {1, 0, "2.5", &Model::SpanCount, 2},
+        {2, 0, "1.5", &Model::RightEndCondition, 2},   {2, 1, "0.5", &Model::LeftEndCondition, 0},
+        {7, 0, "3.5", &Model::LoadCount, 4},           {7, 0, "4.5", &Model::LoadCount, 4},
+        {8, 0, "1.5", &Model::CantileverLoadCount, 2}, {8, 0, "2.5", &Model::CantileverLoadCount, 2},
+        {10, 1, "1.5", &Model::BeamLoadQActionType, 2},
+        {72, 0, "1.5", &Model::SteelGrade, 2},         {83, 0, "4.5", &Model::SelectedProfileIndex, 4},
+        {83, 1, "0.6", &Model::ProfileSeries, 1},      {84, 0, "0.5", &Model::StressMethod, 0},
+        {84, 1, "1.5", &Model::CompressionFlangeRestraint, 2}, {85, 1, "2.5", &Model::LoadPosition, 2},
+        {86, 0, "3.5", &Model::ZetaChoice, 4},         {86, 4, "2.5", &Model::GirderCount, 2},
+        {387, 0, "1.5", &Model::FireProtection, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.text);
+        QList<QByteArray> lines = good;
+        QList<QByteArray> parts = lines[c.line - 1].trimmed().split(',');
+        parts[c.field] = c.text;
+        lines[c.line - 1] = parts.join(',') + '\r';
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(lines.join('\n'), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.*c.target, c.taken);
+    }
 }
 
 // A count of load rows below 0 holds no rows, as 0 does: the file opens

@@ -4,6 +4,7 @@
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -470,9 +471,12 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
 void Form12::Form_Load()
 {
     disableOpener();
+    // A setting n selects position n - 1, a fraction rounded half to even
+    // (2.5 "300"); one beyond the list selects nothing.
     auto select = [](platform::ComboBox* c, double setting) {
-        if (setting >= 1 && setting <= 5 && setting == std::floor(setting))
-            c->setListIndex(int(setting) - 1);
+        const double position = platform::roundHalfEven(setting - 1);
+        if (position >= 0 && position < c->ListCount())
+            c->setListIndex(int(position));
     };
     select(Combo1, m_.DeflLimitQInst);
     select(Combo2, m_.DeflLimitNetFin);

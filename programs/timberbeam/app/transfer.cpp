@@ -10,6 +10,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/value_box.h"
@@ -69,7 +70,7 @@ void Form1::fillMaterialBoxes(int k)
     if (k >= 1 && k < OtherMaterial)
         v = builtInMaterial(k);
     else if (other)
-        v = userMaterialValues(m_.UserMaterials, m_.UserMaterialIndex,
+        v = userMaterialValues(m_.UserMaterials, m_.userMaterialRow(),
                                {TextBox2[0]->value(), TextBox2[1]->value(), TextBox2[2]->value(), TextBox2[3]->value(),
                                 TextBox2[5]->value(), TextBox2[7]->value()});
     else
@@ -138,8 +139,9 @@ void Form1::fillControls()
     Textbox3[2]->setValue(m_.TimberUnitWeight);
     // A material beyond this machine's list leaves the list on its entry; the
     // position keeps the number it holds.
-    if (m_.UserMaterialIndex >= 1 && m_.UserMaterialIndex <= ComboMat->ListCount())
-        ComboMat->setListIndex(m_.UserMaterialIndex - 1);
+    // The list takes the number less one as its position, half to even.
+    if (const double entry = platform::roundHalfEven(m_.UserMaterialIndex - 1); entry >= 0 && entry < ComboMat->ListCount())
+        ComboMat->setListIndex(int(entry));
     MaterialBox->setListIndex(std::clamp<int>(m_.MaterialIndex, 1, MaterialCount) - 1);
     fillMaterialBoxes(m_.MaterialIndex);
     TextBox2[0]->setValue(m_.CompressionStrengthPerpendicular);
@@ -342,7 +344,7 @@ void Form1::MaterialBox_Click()
 void Form1::ComboMat_Click()
 {
     if (!FillingControls) {
-        m_.UserMaterialIndex = std::int16_t(ComboMat->ListIndex() + 1);
+        m_.UserMaterialIndex = ComboMat->ListIndex() + 1;
         fillMaterialBoxes(OtherMaterial);
         TransferInput();
         Ruecksetzen();

@@ -23,9 +23,9 @@ inline bool isGlulam(const Model& m)
 
 inline const common::UserMaterial* userMaterial(const Model& m)
 {
-    if (m.MaterialIndex != OtherMaterial || !m.UserMaterials.contains(m.UserMaterialIndex))
+    if (m.MaterialIndex != OtherMaterial || !m.UserMaterials.contains(m.userMaterialRow()))
         return nullptr;
-    return &m.UserMaterials.at(m.UserMaterialIndex);
+    return &m.UserMaterials.at(m.userMaterialRow());
 }
 
 // KERTO-S, or a user material marked as KERTO-Q.

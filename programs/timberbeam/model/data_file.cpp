@@ -79,7 +79,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({i16(m.AdditionalRemarkLineCount)});          // 28
     for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) // 29
         w.record({txt(at(m.AdditionalRemarkLines, i))});
-    w.record({i16(m.UserMaterialIndex), yes(m.OsbFactors), yes(m.ReduceNearSupportLoads), dbl(m.BeamLoadSz),
+    w.record({Field::wholeNumber(m.UserMaterialIndex), yes(m.OsbFactors), yes(m.ReduceNearSupportLoads), dbl(m.BeamLoadSz),
               dbl(m.BeamLoadWz), dbl(m.BeamLoadQsz), dbl(m.BeamLoadSy), dbl(m.BeamLoadWy), dbl(m.BeamLoadQsy)}); // 30
     for (int i = 1; i <= n + 1; ++i) // 31
         w.record({dbl(at(m.SupportKc90, i))});
@@ -115,6 +115,20 @@ using common::kNotNegative;
 //   starting before its span or with a negative length.
 // An end condition no option offers opens hinged, named in takenAsNew. A
 // cantilever row on any side but 1 loads the right cantilever.
+
+// A number the window takes as a list position (the number less one,
+// rounded half to even) and gives back as that position + 1: 1.5 is the
+// first entry, 2.5 the third. Within the list are the numbers from half a
+// step below the first entry to half a step above the last.
+F listEntry(double& v, BoxRange entries)
+{
+    return F::number(v, {entries.min - 0.5, entries.max + 0.5});
+}
+
+int entryOfList(double v)
+{
+    return int(platform::roundHalfEven(v - 1)) + 1;
+}
 
 F aboveZero(double& v)
 {
@@ -188,27 +202,12 @@ ReadResult readDataFile(const QString& path, Model& m)
 
 namespace {
 
-// The number of spans or load rows: with a fraction, the rows that follow
-// are read up to it and the table takes it rounded half to even. Where the
-// rounding goes up, the table's last row stays empty (a span of no length,
-// a load on no span) and the file is refused. stood must live until the
-// field is read.
-F rowCount(const common::TextRecords& rec, std::int16_t& n, double& stood, BoxRange limits, int linesPerRow)
-{
-    common::TextRecords ahead = rec;
-    stood = 0;
-    ahead.read({F::number(stood, kAnyNumber)});
-    return F::count(n, limits, linesPerRow).rounded().refuseIf([&n, &stood] {
-        return n > stood && stood > 0 ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.") : QString();
-    });
-}
-
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
 // and the project.
 void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 {
     double stood = 0;
-    if (!rec.read({rowCount(rec, m.SpanCount, stood, {1, MaxSpans}, 1)}))
+    if (!rec.read({beams::rowCount(rec, m.SpanCount, stood, {1, MaxSpans}, 1)}))
         return;
     const int n = m.SpanCount;
     // 0 hinged, 1 clamped, 2 cantilever; any other code takes a new
@@ -233,7 +232,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     const auto cantilever = [](std::int16_t end) { return end == 2 ? kNotNegative : kAnyNumber; };
     rec.read({F::number(m.LeftCantileverLength, cantilever(m.LeftEndCondition))});
     rec.read({F::number(m.RightCantileverLength, cantilever(m.RightEndCondition))});
-    rec.read({rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({beams::rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
     rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
               F::number(m.BeamLoadQy, kAnyNumber)});
@@ -253,7 +252,9 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
 // section, which every file of the program holds.
 void readSection(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::number(m.MaterialIndex, {1, MaterialCount}).rounded()});
+    double material = m.MaterialIndex;
+    if (rec.read({listEntry(material, {1, MaterialCount})}))
+        m.MaterialIndex = std::int16_t(entryOfList(material));
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         beams::readTextRecord(rec, m.RemarkLines, QString(), i);
     rec.read({F::text(m.PrintPicturePath), F::number(m.PrintPictureHeight, kAnyNumber),
@@ -322,7 +323,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
-    rec.read({F::number(m.UserMaterialIndex, kAnyInt16).rounded(), F::checkBox(m.OsbFactors),
+    rec.read({F::number(m.UserMaterialIndex, kAnyInt16), F::checkBox(m.OsbFactors),
               F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
               F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
               F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),
@@ -378,7 +379,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     for (int i = 1; i <= SupportSlots; ++i)
         common::zeroTo(m.SupportKc90(i), m.CommonKc90 != 0 ? m.CommonKc90 : 1.0, i <= m.SpanCount + 1 ? held : nullptr,
                        QStringLiteral("kc,90 des Auflagers %1").arg(i));
-    common::zeroTo(m.UserMaterialIndex, std::int16_t(1), held, QStringLiteral("eigener Baustoff Nr."));
+    common::zeroTo(m.UserMaterialIndex, 1.0, held, QStringLiteral("eigener Baustoff Nr."));
     // Older files name the action of the beam-wide q: it moves to its box.
     const double qz = m.BeamLoadQz, qy = m.BeamLoadQy;
     switch (m.UniformLoadActionKind) {

@@ -1,6 +1,7 @@
 #include "programs/timberbeam/model/model.h"
 
 #include "common/core/timber_strengths.h"
+#include "platform/core/number_format.h"
 
 namespace timberbeam {
 
@@ -21,6 +22,11 @@ Model::Model()
 double Model::spanLength(int span) const
 {
     return SpanData.inRange(span, 1) ? SpanData(span, 1) : 0.0;
+}
+
+int Model::userMaterialRow() const
+{
+    return int(platform::roundHalfEven(UserMaterialIndex));
 }
 
 void resetInput(Model& m)

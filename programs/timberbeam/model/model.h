@@ -63,7 +63,9 @@ struct Model {
 
     // --- material
     std::int16_t MaterialIndex = 6; // list index of the material box + 1
-    std::int16_t UserMaterialIndex = 1;
+    // As the file holds it: the list shows entry round(n - 1) + 1, the
+    // material values are taken from row round(n) (both half to even).
+    double UserMaterialIndex = 1;
     double BendingStrength = 24;                   // fm,k
     double ShearStrength = 2;                      // fv,k
     double CompressionStrengthParallel = 21;       // fc,0,k
@@ -174,6 +176,8 @@ struct Model {
         return ServiceClass == 1 || ServiceClass == 2 || ServiceClass == 3 ? int(ServiceClass) : 0;
     }
     int supportCount() const { return SpanCount + 1; }
+    // The row of the user materials the position names.
+    int userMaterialRow() const;
 };
 
 // The input of a new position (everything but the settings, the project

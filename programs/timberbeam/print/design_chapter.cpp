@@ -98,8 +98,8 @@ void printSectionAndMaterial(TimberPrintout& p)
     step([&] {
         if (m.MaterialIndex != OtherMaterial)
             printAt(c, 20, y, materialName(m.MaterialIndex));
-        else if (m.UserMaterials.contains(m.UserMaterialIndex))
-            printAt(c, 20, y, QStringLiteral("Material = ") + m.UserMaterials.at(m.UserMaterialIndex).name());
+        else if (m.UserMaterials.contains(m.userMaterialRow()))
+            printAt(c, 20, y, QStringLiteral("Material = ") + m.UserMaterials.at(m.userMaterialRow()).name());
     });
     c.setFontBold(false);
     const std::pair<const char*, QString> strengths[] = {

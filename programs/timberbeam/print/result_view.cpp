@@ -517,8 +517,8 @@ void designHeading(W& w, const Model& m)
     step([&] {
         if (m.MaterialIndex != OtherMaterial)
             w << materialName(m.MaterialIndex);
-        else if (m.UserMaterials.contains(m.UserMaterialIndex))
-            w << QStringLiteral("Material = ") + m.UserMaterials.at(m.UserMaterialIndex).name();
+        else if (m.UserMaterials.contains(m.userMaterialRow()))
+            w << QStringLiteral("Material = ") + m.UserMaterials.at(m.userMaterialRow()).name();
     });
     w.br();
     w.bold(false);

@@ -458,12 +458,13 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     // count (line 1), the end conditions (2), the counts of load and
     // cantilever rows (8, 9), the material (43), the girder count (54), the
     // altitude (56), the fire sides and duration (61), the third deflection
-    // limit and the load duration class (62), the imposed-load category (63),
-    // the count of remark lines (367) and the own material (370). A fraction anywhere else is kept or refused.
+    // limit and the load duration class (62), the imposed-load category (63)
+    // and the count of remark lines (367). A fraction anywhere else is kept
+    // or refused.
     std::vector<DamagedCopy> copies = withLineEndsFieldsAndTextsDamaged(good);
     std::erase_if(copies, [](const DamagedCopy& c) { return (c.line == 11 && c.field >= 1) || c.line == 55; });
     std::vector<KnownDamage> rounded;
-    for (int line : {1, 2, 8, 9, 43, 54, 56, 61, 62, 63, 367, 370})
+    for (int line : {1, 2, 8, 9, 43, 54, 56, 61, 62, 63, 367})
         rounded.push_back({"fraction in a whole number", line});
     expectNoDamageTakenSilently(copies, readCopy, rounded);
 }
@@ -481,7 +482,7 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {2, 0, &Model::RightEndCondition}, {2, 1, &Model::LeftEndCondition}, {54, 0, &Model::GirderCount},
         {61, 1, &Model::FireExposureSides}, {61, 2, &Model::FireDuration}, {62, 4, &Model::DeflLimitFin},
         {62, 6, &Model::LoadDurationClass}, {63, 1, &Model::ImposedLoadCategory},
-        {11, 1, nullptr}, {43, 0, &Model::MaterialIndex}, {56, 3, &Model::SiteAltitude},
+        {11, 1, nullptr}, {56, 3, &Model::SiteAltitude},
         // The two remark lines that follow are read.
         {367, 0, &Model::AdditionalRemarkLineCount},
     };
@@ -498,6 +499,46 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
             if (c.target)
                 EXPECT_EQ(m.*c.target, 2) << c.line << " " << c.field << " " << value;
         }
+}
+
+// The material number is a list position + 1: the list takes the number
+// less one, half to even, so 1.5 is the first entry and 2.5 the third; the
+// own material's number is kept as it stands and written back so, its
+// values taken from row 2 for 2.5 (half to even).
+TEST(DataFile, AMaterialNumberWithAFractionIsTheEntryItsListShows)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const struct {
+        QByteArray text;
+        int material;
+    } cases[] = {{"1.5", 1}, {"2.5", 3}, {"0.5", 1}, {"29.5", 29}, {"12.4", 12}, {"12.6", 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[42] = c.text + '\r';
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.MaterialIndex, c.material);
+        lines[42] = QByteArray::number(c.material) + '\r';
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+    const struct {
+        QByteArray text;
+        double held;
+        int row;
+    } own[] = {{"2.5", 2.5, 2}, {"1.5", 1.5, 2}, {"3", 3, 3}};
+    for (const auto& c : own) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[369] = c.text + ",#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.UserMaterialIndex, c.held);
+        EXPECT_EQ(m.userMaterialRow(), c.row);
+        EXPECT_TRUE(dataFileBytes(m).split('\n').at(369).startsWith(c.text + ','));
+    }
 }
 
 // A count with a fraction: the spans and load rows are read up to it and
@@ -670,8 +711,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {4, "0\r", positive.arg("0")},
         {5, "-6.5\r", positive.arg("-6.5")},
         {7, "-1.5\r", above.arg("-1.5", "0")},
-        {43, "30\r", range.arg("30", "1", "29")},
-        {43, "0\r", range.arg("0", "1", "29")},
+        {43, "30\r", range.arg("30", "0,5", "29,5")},
+        {43, "29.6\r", range.arg("29.6", "0,5", "29,5")},
+        {43, "0\r", range.arg("0", "0,5", "29,5")},
         // Beyond what a field of its kind holds.
         {54, "32768,24,12\r", range.arg("32768", "-32768", "32767")},
     };

@@ -411,7 +411,8 @@ TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
 
 // A file's own material number picks that entry of the list; a number
 // beyond this machine's three materials leaves the list on the entry it
-// shows, and the position keeps the number.
+// shows, and the position keeps the number. The list takes the number less
+// one as its position, half to even: 2.5 the third entry, 1.5 the first.
 TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 {
     form->MaterialBox->setListIndex(OtherMaterial - 1);
@@ -420,7 +421,7 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
     const struct {
         const char* number;
         int listIndex;
-    } cases[] = {{"7", 1}, {"3", 2}, {"4", 2}, {"1", 0}};
+    } cases[] = {{"7", 1}, {"3", 2}, {"4", 2}, {"1", 0}, {"2.5", 2}, {"1.5", 0}};
     for (const auto& c : cases) {
         QList<QByteArray> lines = base;
         lines[369] = QByteArray(c.number) + ",#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";
@@ -428,7 +429,7 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
         model.DataSaved = 1;
         dialogs->answerFile(file(QStringLiteral("eigen.tb3")));
         form->mnuFOpen_Click();
-        EXPECT_EQ(model.UserMaterialIndex, QByteArray(c.number).toInt()) << c.number;
+        EXPECT_EQ(model.UserMaterialIndex, QByteArray(c.number).toDouble()) << c.number;
         EXPECT_EQ(form->ComboMat->ListIndex(), c.listIndex) << c.number;
     }
 }
@@ -700,6 +701,33 @@ TEST_F(Settings, TheTiltingLengthIsTakenAsTyped)
         d->ComEnde_Click();
         settle();
         EXPECT_DOUBLE_EQ(model.LateralBucklingLength, taken);
+    }
+}
+
+// A deflection limit n selects list position n - 1, a fraction rounded half
+// to even, and "Zurück" stores the position + 1; one beyond the list
+// selects nothing, stored as 0.
+TEST_F(Settings, AFractionalDeflectionLimitSelectsTheRoundedPosition)
+{
+    const struct {
+        double stored;
+        int position;
+        double kept;
+    } cases[] = {{2.5, 2, 3}, {1.5, 0, 1}, {0.6, 0, 1}, {0.5, 0, 1}, {3.4, 2, 3},
+                 {5.5, 4, 5}, {0.4, -1, 0}, {5.6, -1, 0}, {7, -1, 0}, {4, 3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        model.DeflLimitQInst = c.stored;
+        model.DeflLimitNetFin = c.stored;
+        form->ComBemOpt->click();
+        auto* d = dialog<Form12>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Combo1->ListIndex(), c.position);
+        EXPECT_EQ(d->Combo2->ListIndex(), c.position);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(model.DeflLimitQInst, c.kept);
+        EXPECT_EQ(model.DeflLimitNetFin, c.kept);
     }
 }
 
