@@ -290,7 +290,7 @@ void shear(BeamPrintout& p)
     // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
@@ -359,8 +359,9 @@ void shear(BeamPrintout& p)
          QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"), QStringLiteral("VEd/VRd,max-li."),
          QStringLiteral("zul.e [cm]-li."), QStringLiteral("VEd/VRd,max-re."), QStringLiteral("zul.e [cm]-re.")},
         {47, 67, 87, 107, 125, 145, 165, 185}, [&](int i) {
-            auto cell
-                = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
+            auto cell = [&](const auto& a, int side, const char* f) {
+                return StrutUtilisationWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), f);
+            };
             auto angle = [&](const auto& a, int side) {
                 return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), "0.0");
             };

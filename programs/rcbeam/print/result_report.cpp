@@ -582,7 +582,7 @@ void shear(Writer& w, const ReportSource& s)
     // minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
@@ -650,8 +650,11 @@ void shear(Writer& w, const ReportSource& s)
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),
         [&](int i) {
-            return strut(d.SupportShearUtilisation, i, 1, "0.000") + strut(d.SupportMaxLinkSpacing, i, 1, "0.0")
-                + strut(d.SupportShearUtilisation, i, 2, "0.000") + strut(d.SupportMaxLinkSpacing, i, 2, "0.0");
+            auto use = [&](const Array<double, 2>& a, int side, const char* f) {
+                return StrutUtilisationWithoutLeverArm(m, d, i, side) ? mark : V(at(a, i, side), f, 3);
+            };
+            return use(d.SupportShearUtilisation, 1, "0.000") + use(d.SupportMaxLinkSpacing, 1, "0.0")
+                + use(d.SupportShearUtilisation, 2, "0.000") + use(d.SupportMaxLinkSpacing, 2, "0.0");
         });
     if (anyStrutMarked)
         footnote(true);

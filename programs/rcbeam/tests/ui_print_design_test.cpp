@@ -813,6 +813,50 @@ TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
     EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
 }
 
+// Two 6 m plate spans 100/60 cm under g 68 kN/m (1,35 · 68 = 91,8 kN/m) on
+// 24 cm direct supports, with 5 cm cover over d1 = d2 = 5: the lever arm
+// z = min(0,9 · 55, 55 - 55 - 3) = -3 cm. VRd,ct,min = 0,0525 / 1,5 ·
+// sqrt(1,603³ · 20) · 100 · 55 / 10 = 174,7 kN governs wherever the bottom
+// steel is taken; Ø28 at 5 cm chosen over the middle support (rho 2 %) gives
+// 0,1 · 1,603 · 3,420 · 550 = 301,5 kN within 2,5 d of it. VEd,red: outer
+// ends 91,8 · (2,25 - 0,63) = 148,7 kN, middle support 91,8 · (3,75 - 0,67)
+// = 282,7 kN, both below their VRd,ct, so no support side needs links. At
+// 4,2 m of span 1 (1,8 m of span 2) VEd = 91,8 · 1,95 = 179,0 kN exceeds
+// 174,7 + 0,5 kN: links are needed there and cannot be formed, and all asv
+// stay 0. The sentence that none is needed does not print; the tables and
+// the tenth points do, with the mark at those points only.
+TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables)
+{
+    Model m = beam({6, 6}, 68, 0, 100, 60);
+    m.SectionType = 2;
+    m.ConcreteCoverTop = m.ConcreteCoverBottom = 55;
+    m.ChooseReinforcement = -1;
+    m.ChosenSupportMeshFlags(2, 1, 9) = 1;
+    m.ChosenSupportMeshSpacings(2, 1, 9) = 5;
+    ComputeChosenReinforcement(m);
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    ASSERT_FALSE(b.d.ShearSteelRequired);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    PrintDesign(p);
+    EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
+    EXPECT_FALSE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
+    const RecordedPrimitive heading = b.text(QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "));
+    std::vector<RecordedPrimitive> rows;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("as,q")))
+        if (r.page > heading.page || (r.page == heading.page && r.p1.y() > heading.p1.y()))
+            rows.push_back(r);
+    ASSERT_EQ(rows.size(), 2u);
+    const QString mark = QStringLiteral("**)");
+    const int marked[2] = {7, 3};
+    for (int span = 0; span < 2; ++span)
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_EQ(b.cellAt(36 + 15.0 * k, rows[span].p1.y(), rows[span].page),
+                      k == marked[span] ? mark : QStringLiteral("0,00"))
+                << span + 1 << " " << k;
+}
+
 // A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
 // cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
 // min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
@@ -842,6 +886,9 @@ TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBo
         {"Theta [°]-links", 47, QStringLiteral("18,4")},
         {"cot(Theta)-links", 87, QStringLiteral("3,0")},
         {"VRd,max [kN]-li.", 165, QStringLiteral("**)")},
+        // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm
+        {"VEd/VRd,max-li.", 125, QStringLiteral("0,000")},
+        {"zul.e [cm]-li.", 145, QStringLiteral("7,0")},
     };
     for (const auto& k : cells) {
         SCOPED_TRACE(k.header);

@@ -730,4 +730,6 @@ TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerB
     EXPECT_EQ(struts[1], QStringLiteral("18,4"));
     EXPECT_EQ(struts[3], QStringLiteral("3,0"));
     EXPECT_EQ(row(QStringLiteral("VRd,max [kN]-re.")).value(3), QStringLiteral("**)"));
+    // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm.
+    EXPECT_EQ(row(QStringLiteral("zul.e [cm]-re.")).mid(0, 3), QStringList({"1", "0,000", "7,0"}));
 }
