@@ -1010,4 +1010,10 @@ bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
     return shallow(k - 1) || shallow(k);
 }
 
+bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k)
+{
+    // The stress over a support takes its steel and the minimum steel beside it.
+    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelStopped(m, d, k));
+}
+
 } // namespace rcbeam

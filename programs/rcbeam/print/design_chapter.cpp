@@ -495,11 +495,11 @@ void flangeShear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
 }
 
-// After a stopped bending design the moments stand and the cells resting on
-// the bending steel carry the mark.
+// After a stopped bending design the moments stand and the cells of a row
+// whose bending steel was not formed (marked) carry the mark.
 void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<double, 1>& moment,
                 const Array<double, 1>& stress, const std::function<std::optional<double>(int)>& limit,
-                const std::function<std::optional<double>(int)>& allowed)
+                const std::function<std::optional<double>(int)>& allowed, const std::function<bool(int)>& marked)
 {
     const bool stopped = p.d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -509,13 +509,15 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
                              {71, QStringLiteral("SigmaS [N/mm²]")},
                              {101, QStringLiteral("ds* [mm]")},
                              {131, QStringLiteral("zul.ds [mm]")}});
-    for (int i = 1; i <= rows; ++i)
+    for (int i = 1; i <= rows; ++i) {
+        const bool none = marked(i);
         t.row({{26, F(i, "0")},
                {44, F(at(moment, i), "0.00")},
-               {74, stopped ? mark : F(at(stress, i), "0.00")},
-               {104, stopped ? mark : F(limit(i), "0")},
-               {134, stopped ? mark : F(allowed(i), "0")}},
+               {74, none ? mark : F(at(stress, i), "0.00")},
+               {104, none ? mark : F(limit(i), "0")},
+               {134, none ? mark : F(allowed(i), "0")}},
               i == rows);
+    }
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
     if (stopped)
@@ -545,7 +547,8 @@ void crackWidth(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     crackTable(p, QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment, d.CrackSupportSteelStress,
                [&](int i) { return at(d.CrackSupportLimitDiameter, i); },
-               [&](int i) { return at(d.CrackSupportAllowedDiameter, i); });
+               [&](int i) { return at(d.CrackSupportAllowedDiameter, i); },
+               [&](int i) { return SupportCrackCheckStopped(m, d, i); });
 
     sectionStart(p, 240);
     heading(p.c, p.DiagramTopY, QStringLiteral("Nachweis Felder: "));
@@ -553,7 +556,8 @@ void crackWidth(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     crackTable(p, QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment, d.CrackSpanSteelStress,
                [&](int i) { return at(d.CrackSpanLimitDiameter, i); },
-               [&](int i) { return at(d.CrackSpanAllowedDiameter, i); });
+               [&](int i) { return at(d.CrackSpanAllowedDiameter, i); },
+               [&](int) { return d.DesignAborted == 1; });
 }
 
 } // namespace

@@ -705,6 +705,47 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
     EXPECT_TRUE(b.texts(QStringLiteral("erf.As oben")).empty());
 }
 
+// The cantilever beam stopped over support 2 (its span 2 30/5,5 cm): the
+// crack check over support 1 takes its steel, designed before the stop, and
+// the minimum steel 1,60 cm² beside it (the larger). Under g 10 kN/m the
+// quasi-permanent moment is 10 · 2² / 2 = 20 kNm, z = 0,9 · (60 - 5) =
+// 49,5 cm: sigma_s = 0,020 / (1,5984 · 10^-4 · 0,495) = 252,78 N/mm², ds*
+// of class F between 240 and 280 N/mm²: 25 - 12,78 / 40 · 7 = 22,8 -> 23 mm,
+// zul.ds the same (252,78 · 1,5984 / 10^4 / (3 · 0,20 · 0,30) = 0,22 < 1).
+// The supports from the stop on and the spans, whose maxima miss their
+// final forming, carry the mark.
+TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
+{
+    const QString mark = QStringLiteral("**)");
+    DesignedBeam b(stoppedBehindACantilever());
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    ASSERT_EQ(b.d.DesignAbortSupport, 2);
+    BeamPrintout p = b.printout();
+    p.opt.PrintCrackControl = true;
+    PrintDesign(p);
+    const double th = b.tableTextHeight(10);
+    const struct {
+        const char* heading;
+        int row;
+        QString stress, limit, allowed;
+    } rows[] = {
+        {"Nachweis Stützen: ", 1, QStringLiteral("252,78"), QStringLiteral("23"), QStringLiteral("23")},
+        {"Nachweis Stützen: ", 2, mark, mark, mark},
+        {"Nachweis Stützen: ", 3, mark, mark, mark},
+        {"Nachweis Felder: ", 1, mark, mark, mark},
+        {"Nachweis Felder: ", 2, mark, mark, mark},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.heading) + std::to_string(r.row));
+        const RecordedPrimitive h = b.text(QString::fromUtf8(r.heading));
+        const double y = h.p1.y() + 7 + th + 4 + (r.row - 1) * (th + 2);
+        EXPECT_EQ(b.cellAt(26, y, h.page), QString::number(r.row));
+        EXPECT_EQ(b.cellAt(74, y, h.page), r.stress);
+        EXPECT_EQ(b.cellAt(104, y, h.page), r.limit);
+        EXPECT_EQ(b.cellAt(134, y, h.page), r.allowed);
+    }
+}
+
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: the bending
 // design runs (d = 60 - 54 = 6 cm over the supports, 55 cm in the span), but
 // the shear lever arm z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm is not above zero
