@@ -557,7 +557,8 @@ public:
     {
     }
 
-    void run();
+    // Designs the members, then the supports before supportsBefore.
+    void run(int supportsBefore);
 
 private:
     Steel section(double absM, double h, double b, double d, double dPrime);
@@ -806,7 +807,7 @@ bool BendingRun::support(int k)
     return true;
 }
 
-void BendingRun::run()
+void BendingRun::run(int supportsBefore)
 {
     for (int i = 1; i <= n_; ++i)
         member(i);
@@ -814,7 +815,7 @@ void BendingRun::run()
         member(n_ + 1);
     if (m_.RightCantileverLength != 0)
         member(n_ + 2);
-    for (int k = 1; k <= n_ + 1; ++k)
+    for (int k = 1; k <= n_ + 1 && k < supportsBefore; ++k)
         if (!support(k))
             return;
 }
@@ -926,11 +927,13 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
-        BendingRun(m, r, e, situations[i], one).run();
+        // After a stop only the supports before it are designed, so the
+        // flags cover what is kept.
+        BendingRun(m, r, e, situations[i], one).run(stop == 0 ? n + 2 : stop);
         const int reached = one.DesignAborted == 1 ? one.DesignAbortSupport : n + 2;
+        d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
+        d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
         if (stop == 0) {
-            d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
-            d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
             d.SectionHeight = one.SectionHeight;
             d.SectionWidth = one.SectionWidth;
             d.EffectiveDepth = one.EffectiveDepth;
@@ -1008,6 +1011,12 @@ bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
     if (k == n + 1)
         return shallow(n) || (m.RightCantileverLength > 0 && shallow(n + 2));
     return shallow(k - 1) || shallow(k);
+}
+
+bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k)
+{
+    // The stress over a support takes its steel and the minimum steel beside it.
+    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelStopped(m, d, k));
 }
 
 } // namespace rcbeam

@@ -70,5 +70,8 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 bool MemberMinimumSteelStopped(const DesignResults& d, int member);
 // The same for a member meeting support k.
 bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k);
+// After a stopped design: whether the crack check over support k rests on
+// either of the two above.
+bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k);
 
 } // namespace rcbeam

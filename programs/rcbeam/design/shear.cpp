@@ -116,21 +116,46 @@ bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d)
     return false;
 }
 
+bool StrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
+{
+    // Without shear the utilisation is 0 and the spacing its first band's.
+    const bool noShear = d.SupportReducedShear.inRange(k, side) && d.SupportReducedShear(k, side) == 0;
+    return !noShear && StrutWithoutLeverArm(m, k, side);
+}
+
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
 {
-    if (!StrutWithoutLeverArm(m, k, side) || !d.SupportReducedShear.inRange(k, side)
-        || !d.SupportShearCapacityCt.inRange(k, side))
+    // The design's own answer at the member's point on the support.
+    const int n = m.SpanCount;
+    int mem = 0, j = PointCount;
+    if (side == 1 && k > 1)
+        mem = k - 1;
+    else if (side == 1 && k == 1 && m.LeftCantileverLength > 0)
+        mem = n + 1;
+    else if (side == 2 && k <= n) {
+        mem = k;
+        j = 0;
+    }
+    else if (side == 2 && k == n + 1 && m.RightCantileverLength > 0)
+        mem = n + 2;
+    else
         return false;
-    // A plate span needs links only beyond VRd,ct + 0,5 kN, as its design.
-    const bool span = side == 1 ? k > 1 : k <= m.SpanCount;
-    const double margin = m.SectionType == 2 && span ? 0.5 : 0;
-    return std::abs(d.SupportReducedShear(k, side)) > d.SupportShearCapacityCt(k, side) + margin;
+    const auto& f = d.ShearSteelWithoutLeverArmLine;
+    return f.inRange(mem, j) && f(mem, j) != 0;
 }
 
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
 {
     for (int k = 1; k <= m.SpanCount + 1; ++k)
         if (ShearSteelWithoutLeverArm(m, d, k, 1) || ShearSteelWithoutLeverArm(m, d, k, 2))
+            return true;
+    return false;
+}
+
+bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d)
+{
+    for (auto f : d.ShearSteelWithoutLeverArmLine.raw())
+        if (f != 0)
             return true;
     return false;
 }

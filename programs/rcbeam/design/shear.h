@@ -46,10 +46,15 @@ bool AnyStrutWithoutLeverArm(const Model& m);
 // side without shear and their cot hold there.
 bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d);
-// Such a side where VEd exceeds VRd,ct (a plate span's by more than 0,5 kN):
-// links are needed but cannot be formed.
+// Such a side whose utilisation and link spacing rest on z, as they do
+// unless the side carries no shear.
+bool StrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
+// Such a side where the design needed links at the member's point on the
+// support but could not form them.
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);
+// Whether the design needed links anywhere it could not form them.
+bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -290,7 +290,7 @@ void shear(BeamPrintout& p)
     // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
@@ -359,8 +359,9 @@ void shear(BeamPrintout& p)
          QStringLiteral("cot(Theta)-links"), QStringLiteral("cot(Theta)-rechts"), QStringLiteral("VEd/VRd,max-li."),
          QStringLiteral("zul.e [cm]-li."), QStringLiteral("VEd/VRd,max-re."), QStringLiteral("zul.e [cm]-re.")},
         {47, 67, 87, 107, 125, 145, 165, 185}, [&](int i) {
-            auto cell
-                = [&](const auto& a, int side, const char* f) { return struts(i, side) ? mark : F(at(a, i, side), f); };
+            auto cell = [&](const auto& a, int side, const char* f) {
+                return StrutUtilisationWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), f);
+            };
             auto angle = [&](const auto& a, int side) {
                 return StrutAngleWithoutLeverArm(m, d, i, side) ? mark : F(at(a, i, side), "0.0");
             };
@@ -494,11 +495,11 @@ void flangeShear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
 }
 
-// After a stopped bending design the moments stand and the cells resting on
-// the bending steel carry the mark.
+// After a stopped bending design the moments stand and the cells of a row
+// whose bending steel was not formed (marked) carry the mark.
 void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<double, 1>& moment,
                 const Array<double, 1>& stress, const std::function<std::optional<double>(int)>& limit,
-                const std::function<std::optional<double>(int)>& allowed)
+                const std::function<std::optional<double>(int)>& allowed, const std::function<bool(int)>& marked)
 {
     const bool stopped = p.d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -508,13 +509,15 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
                              {71, QStringLiteral("SigmaS [N/mm²]")},
                              {101, QStringLiteral("ds* [mm]")},
                              {131, QStringLiteral("zul.ds [mm]")}});
-    for (int i = 1; i <= rows; ++i)
+    for (int i = 1; i <= rows; ++i) {
+        const bool none = marked(i);
         t.row({{26, F(i, "0")},
                {44, F(at(moment, i), "0.00")},
-               {74, stopped ? mark : F(at(stress, i), "0.00")},
-               {104, stopped ? mark : F(limit(i), "0")},
-               {134, stopped ? mark : F(allowed(i), "0")}},
+               {74, none ? mark : F(at(stress, i), "0.00")},
+               {104, none ? mark : F(limit(i), "0")},
+               {134, none ? mark : F(allowed(i), "0")}},
               i == rows);
+    }
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
     if (stopped)
@@ -544,7 +547,8 @@ void crackWidth(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     crackTable(p, QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment, d.CrackSupportSteelStress,
                [&](int i) { return at(d.CrackSupportLimitDiameter, i); },
-               [&](int i) { return at(d.CrackSupportAllowedDiameter, i); });
+               [&](int i) { return at(d.CrackSupportAllowedDiameter, i); },
+               [&](int i) { return SupportCrackCheckStopped(m, d, i); });
 
     sectionStart(p, 240);
     heading(p.c, p.DiagramTopY, QStringLiteral("Nachweis Felder: "));
@@ -552,7 +556,8 @@ void crackWidth(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
     crackTable(p, QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment, d.CrackSpanSteelStress,
                [&](int i) { return at(d.CrackSpanLimitDiameter, i); },
-               [&](int i) { return at(d.CrackSpanAllowedDiameter, i); });
+               [&](int i) { return at(d.CrackSpanAllowedDiameter, i); },
+               [&](int) { return d.DesignAborted == 1; });
 }
 
 } // namespace

@@ -582,7 +582,7 @@ void shear(Writer& w, const ReportSource& s)
     // minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !anySteelMarked) {
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
@@ -650,8 +650,11 @@ void shear(Writer& w, const ReportSource& s)
     supportPairTable(
         w, n + 1, QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."),
         [&](int i) {
-            return strut(d.SupportShearUtilisation, i, 1, "0.000") + strut(d.SupportMaxLinkSpacing, i, 1, "0.0")
-                + strut(d.SupportShearUtilisation, i, 2, "0.000") + strut(d.SupportMaxLinkSpacing, i, 2, "0.0");
+            auto use = [&](const Array<double, 2>& a, int side, const char* f) {
+                return StrutUtilisationWithoutLeverArm(m, d, i, side) ? mark : V(at(a, i, side), f, 3);
+            };
+            return use(d.SupportShearUtilisation, 1, "0.000") + use(d.SupportMaxLinkSpacing, 1, "0.0")
+                + use(d.SupportShearUtilisation, 2, "0.000") + use(d.SupportMaxLinkSpacing, 2, "0.0");
         });
     if (anyStrutMarked)
         footnote(true);
@@ -765,11 +768,10 @@ void crackWidth(Writer& w, const ReportSource& s)
         w << QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm");
     w.br(2);
     // After a stopped bending design the moments stand; the stresses and
-    // diameters rest on the bending steel.
-    const bool stopped = d.DesignAborted == 1;
+    // diameters rest on the bending steel, marked where it was not formed.
     auto table = [&](const QString& title, const QString& first, int rows, const Array<double, 1>& moment,
-                     const Array<double, 1>& stress, const Array<std::int16_t, 1>& limit,
-                     const auto& allowed) {
+                     const Array<double, 1>& stress, const Array<std::int16_t, 1>& limit, const auto& allowed,
+                     const auto& stopped) {
         w << title;
         w.br();
         w.size(8);
@@ -781,7 +783,7 @@ void crackWidth(Writer& w, const ReportSource& s)
         for (int i = 1; i <= rows; ++i) {
             const QString mark = GeometryStopMark();
             w << underHeading(header).row(
-                stopped ? QStringList{F(i, "0"), V(at(moment, i), "0.00"), mark, mark, mark}
+                stopped(i) ? QStringList{F(i, "0"), V(at(moment, i), "0.00"), mark, mark, mark}
                         : QStringList{F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
                                       V(at(limit, i), "0"), V(at(allowed, i), "0")});
             w.br();
@@ -790,10 +792,12 @@ void crackWidth(Writer& w, const ReportSource& s)
         stopFootnote(w, d);
     };
     table(QStringLiteral("Nachweis Stützen: "), QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment,
-          d.CrackSupportSteelStress, d.CrackSupportLimitDiameter, d.CrackSupportAllowedDiameter);
+          d.CrackSupportSteelStress, d.CrackSupportLimitDiameter, d.CrackSupportAllowedDiameter,
+          [&](int i) { return SupportCrackCheckStopped(m, d, i); });
     w.size(10);
     table(QStringLiteral("Nachweis Felder: "), QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment,
-          d.CrackSpanSteelStress, d.CrackSpanLimitDiameter, d.CrackSpanAllowedDiameter);
+          d.CrackSpanSteelStress, d.CrackSpanLimitDiameter, d.CrackSpanAllowedDiameter,
+          [&](int) { return d.DesignAborted == 1; });
 }
 
 void supportTables(Writer& w, const ReportSource& s)

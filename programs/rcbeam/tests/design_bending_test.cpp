@@ -583,3 +583,41 @@ TEST(BendingDesign, AStopKeepsTheLargerSteelOfEverySituationBeforeTheFailingSupp
     EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * k.ks1 * 48 / 55, 1e-6);
     EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * 2.27 * 48 / 55, 0.02);
 }
+
+// A 3 m cantilever and a 6 m span 30/35 cm beside a span 30/5,5 cm, with the
+// steel 20 cm from both faces: over support 2 d = 5,5 - 20 < 1 cm stops the
+// design; support 1 is designed on d = 35 - 20 = 15 cm. Under g 5 and snow
+// 3,5 kN/m taken 2,3-fold in the accidental situation the cantilever moment
+// is (1,35 · 5 + 1,5 · 3,5) · 3² / 2 = 54,0 kNm fundamental and
+// (5 + 2,3 · 3,5) · 3² / 2 = 58,7 kNm accidental, on 30/15 cm more than the
+// sections hold. Support 1 keeps the larger steel of both situations; where
+// that is above 1000 cm² (or 8 % of 30 · 35 = 84 cm²) the design says so,
+// whichever situation formed it.
+TEST(BendingDesign, ASupportBeforeTheStopReportsTheSteelItShows)
+{
+    Model m = beam({6, 6}, 5, 0, 30, 60);
+    m.SpanSections(1, 2) = m.SpanSections(1, 4) = 35;
+    m.SpanSections(2, 2) = m.SpanSections(2, 4) = 5.5;
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 3;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 35;
+    m.AxisDistanceD1 = m.AxisDistanceD2 = 20;
+    m.NoPsi0 = 0;
+    m.BeamLoadQ = 3.5;
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    computeSectionValues(m);
+    AnalysisState s = analyse(m);
+    ASSERT_TRUE(s.run.envelopes.AccidentalMomentGoverns);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    ASSERT_EQ(d.DesignAborted, 1);
+    ASSERT_EQ(d.DesignAbortSupport, 2);
+    const double top = d.SupportRequiredSteel(1, 1), bottom = d.SupportRequiredSteel(1, 2);
+    ASSERT_GT(std::max(top, bottom), 1000);
+    EXPECT_TRUE(d.BendingDesignImpossible);
+    ASSERT_GT(top + bottom, 0.08 * 30 * 35);
+    EXPECT_TRUE(d.ReinforcementRatioExceeded);
+}

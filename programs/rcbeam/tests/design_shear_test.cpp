@@ -136,6 +136,47 @@ protected:
     DesignResults d;
 };
 
+// A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: the shear
+// lever arm z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm. Under g 25 kN/m on 24 cm
+// direct supports VEd,red at both ends is taken w/3 + d = 0,08 + 0,55 =
+// 0,63 m from the axis, at the first point beyond it from support 2,
+// 5,376 m: 1,35 · 25 · (5,376 - 3) = 80,19 kN. With 9,42 cm²
+// chosen in the span and 33 cm² over one support VRd,ct of that support's
+// end is 0,1 · 1,603 · (100 · 0,02 · 20)^(1/3) · 30 · 55 / 10 = 90,5 kN (rho
+// 2 %), of the other end 0,1 · 1,603 · (100 · 9,42 / 1650 · 20)^(1/3) · 165
+// = 59,6 kN. Every point of the span needs links where VEd,red reaches its
+// left end's VRd,ct, so with 33 cm² on the right both ends need them and
+// both sides are marked, and with 33 cm² on the left no point needs them
+// and neither side is, whatever the right end's own VRd,ct.
+TEST_F(ShearDesign, LinksWithoutLeverArmFollowTheLeftEndOfTheSpan)
+{
+    const struct {
+        int strongSupport;
+        double ctLeft, ctRight;
+        bool needed;
+    } cases[] = {{2, 59.6, 90.5, true}, {1, 90.5, 59.6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strongSupport);
+        Model m = beam({6}, 25);
+        rcbeam::test::onSupports(m);
+        m.AxisDistanceD2 = 54;
+        m.ChooseReinforcement = -1;
+        m.ChosenSpanSteel(1, 1) = 9.42;
+        m.ChosenSupportSteel(c.strongSupport, 1) = 33;
+        design(m);
+        ASSERT_EQ(d.DesignAborted, 0);
+        ASSERT_NEAR(*SupportSideShearLeverArm(m, 2, 1), -0.01, 1e-12);
+        EXPECT_NEAR(d.SupportShearCapacityCt(1, 2), c.ctLeft, 0.05);
+        EXPECT_NEAR(d.SupportShearCapacityCt(2, 1), c.ctRight, 0.05);
+        EXPECT_NEAR(d.SupportReducedShear(1, 2), 80.19, 0.005);
+        EXPECT_NEAR(d.SupportReducedShear(2, 1), 80.19, 0.005);
+        EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, 1, 2), c.needed);
+        EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, 2, 1), c.needed);
+        EXPECT_EQ(ShearSteelWithoutLeverArmAnywhere(d), c.needed);
+        EXPECT_FALSE(d.ShearSteelRequired);
+    }
+}
+
 // 6 m, g 10 on 24 cm end supports, points every 0.012 m: the face w/3 =
 // 0.08 m and the design section 0.08 + d = 0.63 m from either end are taken
 // at the first point at or beyond them: 0.084 and 0.636 m from support 1,
@@ -546,36 +587,33 @@ TEST(DesignSequence, TheWorkingSectionIsTheLastOneDesigned)
     EXPECT_EQ(m.DesignWorkWidth, 22);
 }
 
-// Sections 30/10 cm with d1 = d2 = 5 and cover 3,5 cm have no lever arm:
-// z = min(0,9 · 5, 5 - 2 · 3,5) = -2 cm. Links are needed beside them where
-// VEd exceeds VRd,ct, beside a plate span only where it does so by more than
-// 0,5 kN, as the design of a plate span asks; beside a plate's cantilever
-// and a beam's span already above VRd,ct.
+// A support side reads the design's own answer at the member's point on the
+// support: side 1 of support 1 the left cantilever's point 500, side 2 of a
+// support the next span's point 0, side 1 the span before's point 500, side 2
+// of the last support the right cantilever's point 500. A point inside a
+// member marks no side, yet the design needed links there.
 TEST(ShearRules, LinksNeededBesideASectionWithoutLeverArm)
 {
     const struct {
-        int sectionType;
-        int side; // of support 1: 1 the left cantilever, 2 span 1
-        double above; // VEd - VRd,ct [kN]
-        bool needed;
+        int member; // spans 1, 2, left cantilever 3, right cantilever 4
+        int point;
+        int support, side; // the side marked; 0: none
     } cases[] = {
-        {2, 2, 0.3, false}, {2, 2, 0.7, true}, {2, 1, 0.3, true}, {1, 2, 0.3, true}, {1, 2, 0, false},
+        {3, 500, 1, 1}, {1, 0, 1, 2}, {1, 500, 2, 1}, {2, 0, 2, 2}, {2, 500, 3, 1}, {4, 500, 3, 2}, {1, 250, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.sectionType) + " " + std::to_string(c.side) + " " + std::to_string(c.above));
-        Model m = beam({6}, 10, 0, 30, 10);
-        m.SectionType = std::int16_t(c.sectionType);
-        m.LeftEndCondition = 2;
+        SCOPED_TRACE(std::to_string(c.member) + " " + std::to_string(c.point));
+        Model m = beam({6, 6}, 10);
         m.LeftCantileverLength = 2;
-        m.CantileverSections.redim(Bounds{1, 8});
-        for (int k = 1; k <= 8; ++k)
-            m.CantileverSections(k) = k % 2 ? 30 : 10;
-        ASSERT_NEAR(*SupportSideShearLeverArm(m, 1, c.side), -0.02, 1e-12);
+        m.RightCantileverLength = 2;
         DesignResults d;
-        d.SupportReducedShear.redim(Bounds{1, 2}, Bounds{1, 2});
-        d.SupportShearCapacityCt.redim(Bounds{1, 2}, Bounds{1, 2});
-        d.SupportShearCapacityCt(1, c.side) = 20;
-        d.SupportReducedShear(1, c.side) = 20 + c.above;
-        EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, 1, c.side), c.needed);
+        d.ShearSteelWithoutLeverArmLine.redim(Bounds{1, 4}, Bounds{0, 500});
+        EXPECT_FALSE(ShearSteelWithoutLeverArmAnywhere(d));
+        d.ShearSteelWithoutLeverArmLine(c.member, c.point) = 1;
+        for (int k = 1; k <= 3; ++k)
+            for (int side = 1; side <= 2; ++side)
+                EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, k, side), k == c.support && side == c.side) << k << side;
+        EXPECT_EQ(AnyShearSteelWithoutLeverArm(m, d), c.support != 0);
+        EXPECT_TRUE(ShearSteelWithoutLeverArmAnywhere(d));
     }
 }

@@ -705,6 +705,47 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
     EXPECT_TRUE(b.texts(QStringLiteral("erf.As oben")).empty());
 }
 
+// The cantilever beam stopped over support 2 (its span 2 30/5,5 cm): the
+// crack check over support 1 takes its steel, designed before the stop, and
+// the minimum steel 1,60 cm² beside it (the larger). Under g 10 kN/m the
+// quasi-permanent moment is 10 · 2² / 2 = 20 kNm, z = 0,9 · (60 - 5) =
+// 49,5 cm: sigma_s = 0,020 / (1,5984 · 10^-4 · 0,495) = 252,78 N/mm², ds*
+// of class F between 240 and 280 N/mm²: 25 - 12,78 / 40 · 7 = 22,8 -> 23 mm,
+// zul.ds the same (252,78 · 1,5984 / 10^4 / (3 · 0,20 · 0,30) = 0,22 < 1).
+// The supports from the stop on and the spans, whose maxima miss their
+// final forming, carry the mark.
+TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
+{
+    const QString mark = QStringLiteral("**)");
+    DesignedBeam b(stoppedBehindACantilever());
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    ASSERT_EQ(b.d.DesignAbortSupport, 2);
+    BeamPrintout p = b.printout();
+    p.opt.PrintCrackControl = true;
+    PrintDesign(p);
+    const double th = b.tableTextHeight(10);
+    const struct {
+        const char* heading;
+        int row;
+        QString stress, limit, allowed;
+    } rows[] = {
+        {"Nachweis Stützen: ", 1, QStringLiteral("252,78"), QStringLiteral("23"), QStringLiteral("23")},
+        {"Nachweis Stützen: ", 2, mark, mark, mark},
+        {"Nachweis Stützen: ", 3, mark, mark, mark},
+        {"Nachweis Felder: ", 1, mark, mark, mark},
+        {"Nachweis Felder: ", 2, mark, mark, mark},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.heading) + std::to_string(r.row));
+        const RecordedPrimitive h = b.text(QString::fromUtf8(r.heading));
+        const double y = h.p1.y() + 7 + th + 4 + (r.row - 1) * (th + 2);
+        EXPECT_EQ(b.cellAt(26, y, h.page), QString::number(r.row));
+        EXPECT_EQ(b.cellAt(74, y, h.page), r.stress);
+        EXPECT_EQ(b.cellAt(104, y, h.page), r.limit);
+        EXPECT_EQ(b.cellAt(134, y, h.page), r.allowed);
+    }
+}
+
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: the bending
 // design runs (d = 60 - 54 = 6 cm over the supports, 55 cm in the span), but
 // the shear lever arm z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm is not above zero
@@ -813,6 +854,50 @@ TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
     EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
 }
 
+// Two 6 m plate spans 100/60 cm under g 68 kN/m (1,35 · 68 = 91,8 kN/m) on
+// 24 cm direct supports, with 5 cm cover over d1 = d2 = 5: the lever arm
+// z = min(0,9 · 55, 55 - 55 - 3) = -3 cm. VRd,ct,min = 0,0525 / 1,5 ·
+// sqrt(1,603³ · 20) · 100 · 55 / 10 = 174,7 kN governs wherever the bottom
+// steel is taken; Ø28 at 5 cm chosen over the middle support (rho 2 %) gives
+// 0,1 · 1,603 · 3,420 · 550 = 301,5 kN within 2,5 d of it. VEd,red: outer
+// ends 91,8 · (2,25 - 0,63) = 148,7 kN, middle support 91,8 · (3,75 - 0,67)
+// = 282,7 kN, both below their VRd,ct, so no support side needs links. At
+// 4,2 m of span 1 (1,8 m of span 2) VEd = 91,8 · 1,95 = 179,0 kN exceeds
+// 174,7 + 0,5 kN: links are needed there and cannot be formed, and all asv
+// stay 0. The sentence that none is needed does not print; the tables and
+// the tenth points do, with the mark at those points only.
+TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables)
+{
+    Model m = beam({6, 6}, 68, 0, 100, 60);
+    m.SectionType = 2;
+    m.ConcreteCoverTop = m.ConcreteCoverBottom = 55;
+    m.ChooseReinforcement = -1;
+    m.ChosenSupportMeshFlags(2, 1, 9) = 1;
+    m.ChosenSupportMeshSpacings(2, 1, 9) = 5;
+    ComputeChosenReinforcement(m);
+    DesignedBeam b(m);
+    ASSERT_EQ(b.d.DesignAborted, 0);
+    ASSERT_FALSE(b.d.ShearSteelRequired);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    PrintDesign(p);
+    EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
+    EXPECT_FALSE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
+    const RecordedPrimitive heading = b.text(QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "));
+    std::vector<RecordedPrimitive> rows;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("as,q")))
+        if (r.page > heading.page || (r.page == heading.page && r.p1.y() > heading.p1.y()))
+            rows.push_back(r);
+    ASSERT_EQ(rows.size(), 2u);
+    const QString mark = QStringLiteral("**)");
+    const int marked[2] = {7, 3};
+    for (int span = 0; span < 2; ++span)
+        for (int k = 0; k <= 10; ++k)
+            EXPECT_EQ(b.cellAt(36 + 15.0 * k, rows[span].p1.y(), rows[span].page),
+                      k == marked[span] ? mark : QStringLiteral("0,00"))
+                << span + 1 << " " << k;
+}
+
 // A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
 // cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
 // min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
@@ -842,6 +927,9 @@ TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBo
         {"Theta [°]-links", 47, QStringLiteral("18,4")},
         {"cot(Theta)-links", 87, QStringLiteral("3,0")},
         {"VRd,max [kN]-li.", 165, QStringLiteral("**)")},
+        // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm
+        {"VEd/VRd,max-li.", 125, QStringLiteral("0,000")},
+        {"zul.e [cm]-li.", 145, QStringLiteral("7,0")},
     };
     for (const auto& k : cells) {
         SCOPED_TRACE(k.header);

@@ -636,6 +636,39 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
     EXPECT_FALSE(t.contains(QStringLiteral("erf.As oben")));
 }
 
+// The cantilever beam stopped over support 2: the crack check over support 1
+// rests on its steel and the minimum steel 1,60 cm² beside it:
+// sigma_s = 0,020 / (1,5984 · 10^-4 · 0,495) = 252,78 N/mm², ds* = zul.ds =
+// 25 - 12,78 / 40 · 7 = 22,8 -> 23 mm (class F). The rows from the stop on
+// and the spans carry the mark.
+TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
+{
+    const QString mark = QStringLiteral("**)");
+    ReportedBeam b(stoppedBehindACantilever());
+    ASSERT_EQ(b.d.DesignAbortSupport, 2);
+    const QString t = b.report();
+    const struct {
+        const char* title;
+        std::vector<QStringList> rows; // the cells after the moment
+    } tables[] = {
+        {"Nachweis Stützen: ", {{"252,78", "23", "23"}, {mark, mark, mark}, {mark, mark, mark}}},
+        {"Nachweis Felder: ", {{mark, mark, mark}, {mark, mark, mark}}},
+    };
+    for (const auto& k : tables) {
+        SCOPED_TRACE(k.title);
+        const qsizetype h = t.indexOf(QString::fromUtf8(k.title));
+        ASSERT_GE(h, 0);
+        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+        for (std::size_t r = 0; r < k.rows.size(); ++r) {
+            SCOPED_TRACE(r + 1);
+            const QStringList cells = lines.value(qsizetype(r) + 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            ASSERT_EQ(cells.size(), 5) << lines.value(qsizetype(r) + 2).toStdString();
+            EXPECT_EQ(cells[0], QString::number(r + 1));
+            EXPECT_EQ(cells.mid(2), k.rows[r]);
+        }
+    }
+}
+
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: no stop
 // (d = 6 cm over the supports), but the shear lever arm
 // z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm is not above zero beside the span,
@@ -730,4 +763,6 @@ TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerB
     EXPECT_EQ(struts[1], QStringLiteral("18,4"));
     EXPECT_EQ(struts[3], QStringLiteral("3,0"));
     EXPECT_EQ(row(QStringLiteral("VRd,max [kN]-re.")).value(3), QStringLiteral("**)"));
+    // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm.
+    EXPECT_EQ(row(QStringLiteral("zul.e [cm]-re.")).mid(0, 3), QStringList({"1", "0,000", "7,0"}));
 }
