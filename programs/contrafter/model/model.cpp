@@ -71,8 +71,9 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMa
     const common::UserMaterial* u = t.contains(userMaterialIndex) ? &t.at(userMaterialIndex) : nullptr;
     auto value = [&](int field, double was, double fallback) {
         double x = 0;
-        // A text that is no number leaves its box as it stands.
-        if (u && !u->values[std::size_t(field)].toNumber(x))
+        // A text that is no number, or a material no longer in the table,
+        // leaves its box as it stands.
+        if (!u || !u->values[std::size_t(field)].toNumber(x))
             x = was;
         return x == 0 ? fallback : x;
     };

@@ -990,6 +990,15 @@ TEST_F(Contrafter, MaterialsPutTheirValues)
     form->MaterialBox->setListIndex(28);
     EXPECT_EQ(form->TextBox2[1]->value(), 30);
     EXPECT_EQ(form->TextBox2[7]->value(), 700);
+
+    // A user material no longer in the table leaves all five boxes as C30
+    // left them: 30, 18, 23, 12000, 750.
+    form->MaterialBox->setListIndex(7);
+    form->model().in.UserMaterialIndex = Int16(form->model().userMaterials.count() + 1);
+    form->MaterialBox->setListIndex(28);
+    const double c30[5] = {30, 18, 23, 12000, 750};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(form->TextBox2[std::size_t(boxes[i])]->value(), c30[i]) << boxes[i];
 }
 
 // The materials manager's resize does nothing: it stays above its main

@@ -25,12 +25,17 @@ double charringRate(const Model& m)
     return u ? u->extras[common::UserMaterial::BetaN].num() : 0.0;
 }
 
-// A user material's charring rate that is a text but no number.
-bool charringRateIsNoNumber(const Model& m)
+// Why a user material has no charring rate: its rate is a text but no
+// number, or its row is not in the table; null when it has one.
+const char* charringRateUnknown(const Model& m)
 {
+    if (m.MaterialIndex != OtherMaterial)
+        return nullptr;
     const common::UserMaterial* u = userMaterial(m);
+    if (!u)
+        return "betan unbekannt";
     double v;
-    return u && !u->extras[common::UserMaterial::BetaN].toNumber(v);
+    return u->extras[common::UserMaterial::BetaN].toNumber(v) ? nullptr : "betan keine Zahl";
 }
 
 double fireFactor(const Model& m)
@@ -54,6 +59,7 @@ void DesignForFire(Model& m)
     DesignResults& d = m.Design;
     const AnalysisResults& r = m.Results;
     d.FireNoDesign = false;
+    d.FireRateUnknown = false;
     d.FireNotPossible.clear();
     d.FireBendingNotPossible.clear();
     d.FireShearNotPossible.clear();
@@ -74,8 +80,9 @@ void DesignForFire(Model& m)
         notPossible("betan < 0");
         return;
     }
-    if (charringRateIsNoNumber(m)) {
-        notPossible("betan keine Zahl");
+    if (const char* why = charringRateUnknown(m)) {
+        d.FireRateUnknown = true;
+        notPossible(why);
         return;
     }
     const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;

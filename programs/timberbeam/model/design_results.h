@@ -89,6 +89,9 @@ struct DesignResults {
     bool FireNoDesign = false;
     // The fire line when a value it needs is not above 0; empty otherwise.
     QString FireNotPossible;
+    // No charring rate (a text, or a user material not in the table): the
+    // rate, depth and def were never formed.
+    bool FireRateUnknown = false;
     // A fire check's line when its strength is not above 0; empty otherwise.
     QString FireBendingNotPossible, FireShearNotPossible;
     double FireSectionWidth = 0, FireSectionHeight = 0, FireSectionWy = 0, FireSectionWz = 0, FireSectionArea = 0;

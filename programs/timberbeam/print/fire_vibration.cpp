@@ -43,6 +43,12 @@ FireChapterTexts fireChapterTexts(const Model& m)
             << QStringLiteral("- Sicherheitszuschlag d0 = 7 mm")
             << QStringLiteral("- Abbrandtiefe, gesamt def = ") + F(d.EffectiveCharringDepth * 10, "0.0") +
                    QStringLiteral(" mm");
+    // A rate never formed leaves its three lines out.
+    if (d.FireRateUnknown) {
+        t.intro.removeAt(7);
+        t.intro.removeAt(5);
+        t.intro.removeAt(4);
+    }
     t.notPossible = d.FireNotPossible;
     t.burnsThrough = d.FireNoDesign;
     if (t.burnsThrough || !t.notPossible.isEmpty())

@@ -867,6 +867,14 @@ TEST_F(Checks, FireWithoutAValueAboveZeroIsNotPossible)
              m.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = common::Cell(QStringLiteral("schnell"));
          },
          "Brandbemessung: kein Nachweis möglich (betan keine Zahl) !", true, notMade, notMade},
+        // A user material no longer in the table has no charring rate: with
+        // rate 0 the 10/20 beam would pass F30 on 8,6/19,3 cm (def 0,7 cm).
+        {"user material beyond the table",
+         [](Model& m) {
+             m.MaterialIndex = OtherMaterial;
+             m.UserMaterialIndex = m.UserMaterials.count() + 1;
+         },
+         "Brandbemessung: kein Nachweis möglich (betan unbekannt) !", true, notMade, notMade},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -779,6 +779,78 @@ TEST_F(PrintDialog, FireAndVibrationChapters)
     }
 }
 
+// Without a charring rate print and report name the fire and the 7 mm
+// allowance but no rate, charring depth or def, then the note. A negative
+// rate is a rate: the 10/20 beam at F30 shows betan -0,8 mm/min, d(tf) = 30 ·
+// -0,8 = -24,0 mm and def = -24 + 7 = -17,0 mm above its note.
+TEST_F(PrintDialog, FireChapterWithoutACharringRateLeavesOutTheCharringLines)
+{
+    fourMetreBeam();
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Check4->setValue(0);
+    form->Check1->setValue(1);
+    form->Option3[0]->setValue(true);
+    form->Check2->setValue(1);
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    const Model start = model;
+    struct Case {
+        const char* what;
+        int row;          // user material row chosen
+        common::Cell betaN; // its charring rate
+        const char* note;
+        bool rateShown;
+    };
+    const Case cases[] = {
+        {"betan text", 1, common::Cell(QStringLiteral("schnell")),
+         "Brandbemessung: kein Nachweis möglich (betan keine Zahl) !", false},
+        {"row beyond the table", 2, common::Cell(0.8), "Brandbemessung: kein Nachweis möglich (betan unbekannt) !",
+         false},
+        {"betan -0,8", 1, common::Cell(-0.8), "Brandbemessung: kein Nachweis möglich (betan < 0) !", true},
+    };
+    const QStringList rateLines = {QStringLiteral("- Abbrandrate betan = -0,8 mm/min"),
+                                   QStringLiteral("- Abbrandtiefe d(tf) = -24,0 mm"),
+                                   QStringLiteral("- Abbrandtiefe, gesamt def = -17,0 mm")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model = start;
+        model.UserMaterials = common::UserMaterialTable();
+        model.UserMaterials.at(1).extras[common::UserMaterial::BetaN] = c.betaN;
+        model.MaterialIndex = OtherMaterial;
+        model.UserMaterialIndex = c.row;
+        DesignForFire(model);
+        ASSERT_EQ(model.Design.FireNotPossible, QString::fromUtf8(c.note));
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintFireDesign(p);
+        platform::RichTextBox box;
+        WriteResultReport(box, model);
+        const QString all = box.Text();
+        const QString t = all.mid(all.indexOf(QStringLiteral("Brandbemessung nach DIN 4102-22: ")));
+        for (const char* s : {"- Branddauer tf = 30 Minuten (F30)", "- dreiseitige Brandbeanspruchung",
+                              "- Sicherheitszuschlag d0 = 7 mm"}) {
+            EXPECT_NE(text(page, QString::fromUtf8(s)), nullptr) << s;
+            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+        }
+        EXPECT_NE(text(page, QStringLiteral("--> ") + QString::fromUtf8(c.note)), nullptr);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.note)));
+        for (const QString& s : {QStringLiteral("- Abbrandrate betan"), QStringLiteral("- Abbrandtiefe")}) {
+            bool printed = false;
+            for (const auto& q : page.primitives())
+                printed = printed || q.text.startsWith(s);
+            EXPECT_EQ(printed, c.rateShown) << s.toStdString();
+            EXPECT_EQ(t.contains(s), c.rateShown) << s.toStdString();
+        }
+        if (c.rateShown) {
+            for (const QString& s : rateLines) {
+                EXPECT_NE(text(page, s), nullptr) << s.toStdString();
+                EXPECT_TRUE(t.contains(s)) << s.toStdString();
+            }
+        }
+    }
+}
+
 // A strength not above 0 leaves out only the fire check that needs it: print
 // and report show the residual section of the 10/20 beam (3,8 cm), the other
 // check with its eta and, in place of the one not made, its note. Loads on z

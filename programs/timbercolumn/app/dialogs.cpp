@@ -615,13 +615,12 @@ void Form7::MaterialBox_Click()
         return;
     const common::UserMaterialTable& users = main_.state().userMaterials;
     const int row = main_.model().SillUserMaterialIndex;
-    if (other && !users.contains(row)) {
-        // No such user material: the box keeps its value; only an empty one takes 2.5.
-        if (Textbox1[1]->value() == 0)
-            Textbox1[1]->setValue(2.5);
-        return;
-    }
-    Textbox1[1]->setValue(sillFc90k(ChosenMaterial + 1, users, row));
+    // A user material without a number for its row keeps the box; only an
+    // empty box takes 2.5.
+    if (other)
+        Textbox1[1]->setValue(sillUserFc90k(users, row, Textbox1[1]->value()));
+    else
+        Textbox1[1]->setValue(sillFc90k(ChosenMaterial + 1, users, row));
 }
 
 void Form7::ComboMat_Click()
@@ -630,7 +629,7 @@ void Form7::ComboMat_Click()
         return;
     Model& m = main_.model();
     m.SillUserMaterialIndex = ComboMat->ListIndex() + 1;
-    Textbox1[1]->setValue(sillFc90k(kOtherMaterial, main_.state().userMaterials, m.SillUserMaterialIndex));
+    Textbox1[1]->setValue(sillUserFc90k(main_.state().userMaterials, m.SillUserMaterialIndex, Textbox1[1]->value()));
 }
 
 void Form7::ComInfo1_Click()

@@ -177,14 +177,20 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& table, int nu
 
 double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber)
 {
-    if (index == kOtherMaterial) {
-        const double v = table.contains(userNumber) ? table.at(userNumber).values[common::UserMaterial::Fc90k].num() : 0;
-        return v == 0 ? 2.5 : v;
-    }
+    if (index == kOtherMaterial)
+        return sillUserFc90k(table, userNumber, 0);
     // The sill list takes 2.0 for C16, where the material table has 2.2.
     if (index == 2)
         return 2.0;
     return common::timberClassStrengths(index).fc90k;
+}
+
+double sillUserFc90k(const common::UserMaterialTable& table, int userNumber, double shown)
+{
+    double v = shown;
+    if (table.contains(userNumber) && !table.at(userNumber).values[common::UserMaterial::Fc90k].toNumber(v))
+        v = shown;
+    return v == 0 ? 2.5 : v;
 }
 
 void setUserMaterialExtras(Model& m, const common::UserMaterialTable& table)

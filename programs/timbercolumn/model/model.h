@@ -289,6 +289,9 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& table, int nu
 // fc,90,k of the sill timber 1..29 [N/mm²]: the sill table, for 29 the user
 // material's value, 2.5 when that is 0.
 double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber);
+// The sill box's fc,90,k for user material row userNumber: a text that is no
+// number, or a row not in the table, keeps what the box shows; 0 gives 2.5.
+double sillUserFc90k(const common::UserMaterialTable& table, int userNumber, double shown);
 
 // The charring rate and LVL flag of every user material.
 void setUserMaterialExtras(Model& m, const common::UserMaterialTable& table);

@@ -188,6 +188,18 @@ TEST(Materials, SillCompressionPerpendicularToGrain)
                           {29, &zero, 2.5},   {29, &text, 2.5}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(sillFc90k(c.index, *c.t, 1), c.fc90k) << c.index;
+
+    // The value a user material puts into the box showing 2,7: a text that
+    // is no number, or a row not in the table, leaves the box; 0 takes 2,5.
+    struct Shown {
+        const common::UserMaterialTable* t;
+        int row;
+        double shown, fc90k;
+    };
+    const Shown shownCases[] = {{&table, 1, 2.7, 3.4}, {&zero, 1, 2.7, 2.5}, {&text, 1, 2.7, 2.7},
+                                {&table, 2, 2.7, 2.7}, {&table, 0, 2.7, 2.7}, {&text, 1, 0, 2.5}};
+    for (const Shown& c : shownCases)
+        EXPECT_DOUBLE_EQ(sillUserFc90k(*c.t, c.row, c.shown), c.fc90k) << c.row << " " << c.shown;
 }
 
 TEST(ResultLines, CategoryDurationAndSillPressure)

@@ -276,6 +276,49 @@ TEST_F(Settings, SillOtherMaterialWithoutItsRowKeepsTheBox)
     }
 }
 
+// A user material's fc,90,k that is a text but no number leaves the box as
+// D30 left it, 8,00, whether "anderes Material" or the user list chose it; a
+// number is put in, an empty value takes 2,50.
+TEST_F(Settings, SillUserMaterialTextKeepsTheBox)
+{
+    struct Case {
+        common::Cell fc90k;
+        bool byUserList; // chosen in the user list, not the timber list
+        const char* shown;
+    };
+    const Case cases[] = {
+        {common::Cell(QStringLiteral("hoch")), false, "8,00"},
+        {common::Cell(QStringLiteral("hoch")), true, "8,00"},
+        {common::Cell(3.4), false, "3,40"},
+        {common::Cell(3.4), true, "3,40"},
+        {common::Cell(), false, "2,50"},
+    };
+    const common::UserMaterialTable before = state.userMaterials;
+    for (const Case& c : cases) {
+        state.userMaterials = common::UserMaterialTable();
+        state.userMaterials.at(1).values[common::UserMaterial::Fc90k] = c.fc90k;
+        m().SillMaterialIndex = 13;
+        // For the user list: row 2, not in the table, keeps the box at the
+        // change to "anderes Material"; then row 1 is chosen.
+        m().SillUserMaterialIndex = c.byUserList ? 2 : 1;
+        m().SillFc90k = 8;
+        auto* d = open<Form7>(&Form1::Command10_Click);
+        ASSERT_NE(d, nullptr);
+        d->Check1->setValue(1);
+        ASSERT_EQ(text(d->Textbox1[1]), QStringLiteral("8,00"));
+        d->MaterialBox->setListIndex(28);
+        if (c.byUserList) {
+            ASSERT_EQ(text(d->Textbox1[1]), QStringLiteral("8,00"));
+            d->ComboMat->setListIndex(0);
+            d->ComboMat_Click();
+            EXPECT_EQ(m().SillUserMaterialIndex, 1);
+        }
+        EXPECT_EQ(text(d->Textbox1[1]), QString::fromUtf8(c.shown)) << c.shown << c.byUserList;
+        back(d->ComEnde);
+    }
+    state.userMaterials = before;
+}
+
 TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
 {
     auto* sill = open<Form7>(&Form1::Command10_Click);
