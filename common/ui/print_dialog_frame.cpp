@@ -283,7 +283,7 @@ void PrintDialogFrame::loadPageNumbersFromOne(const SuiteSettings& s)
     Check12->setChecked(numbered);
     Textbox1->setValue(1);
     Textbox1->setInputenabled(numbered);
-    if (!isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setChecked(false);
         Textbox1->setInputenabled(false);
     }
@@ -312,7 +312,7 @@ void PrintDialogFrame::loadPageNumbersAfterLast(SuiteSettings& s, bool numbered)
 
 void PrintDialogFrame::pageNumbersOffUnlessDefault(const SuiteSettings& s)
 {
-    if (isTrue(s.header.PrintPageNumbersByDefault))
+    if (isNotFalse(s.header.PrintPageNumbersByDefault))
         return;
     Check12->setChecked(false);
     Check12_Click();

@@ -181,7 +181,7 @@ protected:
     // A chapter that can print is offered ticked; one that cannot is off.
     static void offerChapter(platform::CheckBox* box, bool printable);
     // The page numbers as the settings had them last: on or off with the
-    // start page 1, then off unless numbers print by default.
+    // start page 1, then off where page numbers by default are False.
     void loadPageNumbersFromOne(const SuiteSettings& s);
     // Reads the page counter "DSeite.dat" into the settings and returns the
     // page after it.
@@ -192,7 +192,7 @@ protected:
     // for the range check at OK to refuse), numbering on or off, with its
     // suffix cleared when on.
     void loadPageNumbersAfterLast(SuiteSettings& s, bool numbered);
-    // Numbering off unless the settings print page numbers by default.
+    // Numbering off where the settings hold False for page numbers by default.
     void pageNumbersOffUnlessDefault(const SuiteSettings& s);
 
     // --- Command1_Click ---

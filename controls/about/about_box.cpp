@@ -1,6 +1,7 @@
 #include "controls/about/about_box.h"
 
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_frame.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -95,7 +96,14 @@ void frmAbout::showEvent(QShowEvent* e)
         return;
     centred_ = true;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+        move(centredTopLeft(size(), platform::windowFrame(this), s->availableGeometry()));
+}
+
+QPoint frmAbout::centredTopLeft(const QSize& client, const QMargins& frame, const QRect& area)
+{
+    QRect r = QRect(QPoint(0, 0), client).marginsAdded(frame);
+    r.moveCenter(area.center());
+    return r.topLeft();
 }
 
 void frmAbout::done(int result)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -39,6 +43,10 @@ public:
 
     // Closing unloads the form: the next showing centres it again.
     void done(int result) override;
+
+    // Where a window of this client size with this frame goes so that the
+    // whole window, frame included, stands centred in area.
+    static QPoint centredTopLeft(const QSize& client, const QMargins& frame, const QRect& area);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/on_demand_library.h"
 #include "platform/ui/one_line_entries.h"
+#include "platform/ui/window_frame.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -332,10 +333,7 @@ void Form::show()
         raise();
 }
 
-namespace {
-// The frame a window manager puts round a window: the window's own once it
-// was shown, else that of another window of the program already framed.
-QMargins frameOf(const QWidget* w)
+QMargins windowFrame(const QWidget* w)
 {
     auto margins = [](const QWidget* x) {
         const QRect f = x->frameGeometry();
@@ -352,6 +350,7 @@ QMargins frameOf(const QWidget* w)
     return {};
 }
 
+namespace {
 // A splash, frameless, stands in front of its program's start-up.
 bool splash(const QWidget* w)
 {
@@ -509,7 +508,7 @@ void Form::centreAsAsked()
     const QScreen* s = over && over->screen() ? over->screen() : (screen() ? screen() : QGuiApplication::primaryScreen());
     if (!s)
         return;
-    QRect r = QRect(QPoint(0, 0), size()).marginsAdded(frameOf(this));
+    QRect r = QRect(QPoint(0, 0), size()).marginsAdded(windowFrame(this));
     r.moveCenter(over ? over->frameGeometry().center() : s->availableGeometry().center());
     if (over) {
         const QRect area = s->availableGeometry();

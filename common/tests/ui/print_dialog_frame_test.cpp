@@ -47,7 +47,9 @@ public:
     }
 
     using common::PrintDialogFrame::keepRunCaption;
+    using common::PrintDialogFrame::loadPageNumbersFromOne;
     using common::PrintDialogFrame::lowStartPages;
+    using common::PrintDialogFrame::pageNumbersOffUnlessDefault;
     common::SuiteSettings settings;
     // Runs after each printed page, while the job runs.
     std::function<void(int page)> afterPage;
@@ -253,6 +255,41 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
     EXPECT_EQ(d.settings.print.PrintPageNumbers, 0);
     EXPECT_EQ(d.settings.print.FirstPageNumber, 0);
     EXPECT_TRUE(d.settings.print.PageNumberIndex.isEmpty());
+}
+
+// Page numbers by default are off only where the settings hold False (or
+// nothing): a -1 or 1 that a settings file holds in place of the Boolean
+// leaves them on.
+TEST_F(PrintDialogFrame, OnlyAFalseDefaultTurnsPageNumbersOff)
+{
+    struct Case {
+        const char* name;
+        common::Cell stored;
+        bool numbered;
+    };
+    for (const Case& c : {Case{"Boolean true", common::Cell(true), true}, Case{"number -1", common::Cell(-1), true},
+                          Case{"number 1", common::Cell(1), true}, Case{"Boolean false", common::Cell(false), false},
+                          Case{"number 0", common::Cell(0), false}, Case{"empty", common::Cell(), false}}) {
+        SCOPED_TRACE(c.name);
+        common::SuiteSettings s;
+        s.header.PrintPageNumbersByDefault = c.stored;
+        s.print.PrintPageNumbers = -1;
+        {
+            FourPages d(false);
+            d.loadPageNumbersFromOne(s);
+            EXPECT_EQ(d.Check12->isChecked(), c.numbered);
+            EXPECT_EQ(d.Textbox1->inputenabled(), c.numbered);
+            EXPECT_EQ(d.Textbox1->value(), 1);
+        }
+        {
+            FourPages d(false);
+            d.Check12->setChecked(true);
+            d.Check12_Click();
+            d.pageNumbersOffUnlessDefault(s);
+            EXPECT_EQ(d.Check12->isChecked(), c.numbered);
+            EXPECT_EQ(d.Textbox1->inputenabled(), c.numbered);
+        }
+    }
 }
 
 // The suffix box of the panel and of the group takes a typed negative

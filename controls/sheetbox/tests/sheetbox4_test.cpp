@@ -1043,6 +1043,26 @@ TEST(SheetBox4Interface, TheAboutWindowOutlivesTheTableThatMadeIt)
     EXPECT_FALSE(about->isVisible());
 }
 
+// The whole window stands centred, its frame included: the frame's top
+// left corner is placed, so the client area sits lower by the title bar.
+TEST(SheetBox4Interface, TheAboutWindowIsCentredWithItsFrame)
+{
+    struct Case {
+        QSize client;
+        QMargins frame;
+        QPoint topLeft;
+    };
+    const QRect area(0, 0, 1280, 800);
+    // 494 x 213 with a frame of 4, 24, 4, 4: 502 x 241 outside,
+    // (1280 - 502) / 2 = 389 across, (800 - 241) / 2 = 279,5 down.
+    for (const Case& c : {Case{QSize(494, 213), QMargins(4, 24, 4, 4), QPoint(389, 279)},
+                          Case{QSize(494, 213), QMargins(), QPoint(393, 293)},
+                          Case{QSize(500, 200), QMargins(1, 20, 1, 1), QPoint(389, 289)}}) {
+        SCOPED_TRACE(testing::Message() << c.frame.top());
+        EXPECT_EQ(tablecontrols::frmAbout::centredTopLeft(c.client, c.frame, area), c.topLeft);
+    }
+}
+
 // Every opening after a close centres the window on the screen again,
 // wherever it was moved to; OK, Escape and the close box all close it.
 TEST(SheetBox4Interface, TheAboutWindowOpensCentredEachTime)

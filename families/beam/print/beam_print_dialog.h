@@ -80,14 +80,14 @@ protected:
     }
 
     // The end of Form_Load: the page numbers, the system picture and the
-    // diagram boxes off unless the settings print them by default.
+    // diagram boxes off where the settings hold False for their default.
     void finishLoad(std::initializer_list<int> diagramBoxes)
     {
         const common::SuiteSettings& s = m_.suite;
         loadPageNumbersFromOne(s);
-        if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+        if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
             Check2->setChecked(false);
-        if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+        if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
             for (int i : diagramBoxes)
                 Check1[std::size_t(i)]->setChecked(false);
         centerOnScreen();

@@ -40,7 +40,7 @@ void ColumnPrintDialog::loadBoxes(bool clearReactions, bool offerReactions)
             b->setChecked(false);
         b->setEnabled(offerReactions);
     }
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         Check2->setChecked(false);
     centerOnScreen();
 }

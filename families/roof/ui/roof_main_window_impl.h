@@ -394,7 +394,12 @@ void RoofMainWindow<Window>::followTableFocus()
     Window& w = window();
     QObject::connect(qApp, &QApplication::focusChanged, &w, [this, &w](QWidget*, QWidget* now) {
         common::guarded([&] {
-            const bool inTable = now && w.Tabelle1 && (now == w.Tabelle1 || w.Tabelle1->isAncestorOf(now));
+            // A switch to another window (or the program losing the focus)
+            // leaves the table as it was, and the return to it enters
+            // nothing: only a move within the window counts.
+            if (!now || !w.Tabelle1 || now->window() != w.Tabelle1->window())
+                return;
+            const bool inTable = (now == w.Tabelle1 || w.Tabelle1->isAncestorOf(now));
             if (inTable && !tableHasFocus_) {
                 tableHasFocus_ = true;
                 w.Tabelle1_GotFocus();

@@ -86,11 +86,11 @@ void Form6::Form_Load()
         clearSuffix();
     Check12_Click();
     Check1[0]->setEnabled(m.PointLoadCount != 0 || m.LineLoadCount != 0);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault)) {
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault)) {
         Check2->setValue(0);
         Check1[5]->setValue(0);
     }
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault)) {
+    if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
         Check12->setValue(0);
         Check12_Click();
     }

@@ -151,6 +151,31 @@ TEST_F(PrintDialogTest, OptionsFollowThePosition)
     EXPECT_EQ(d->Check1[8]->Value(), 1);
 }
 
+// The print defaults turn their options off only at False (or nothing
+// stored): a -1 or 1 that the settings file holds leaves them on.
+TEST_F(PrintDialogTest, OnlyAFalseDefaultTurnsItsOptionsOff)
+{
+    struct Case {
+        const char* name;
+        Cell stored;
+        bool on;
+    };
+    for (const Case& c : {Case{"Boolean true", Cell(true), true}, Case{"number -1", Cell(-1), true},
+                          Case{"number 1", Cell(1), true}, Case{"Boolean false", Cell(false), false},
+                          Case{"number 0", Cell(0), false}, Case{"empty", Cell(), false}}) {
+        SCOPED_TRACE(c.name);
+        state.suite.header.PrintPageNumbersByDefault = c.stored;
+        state.suite.header.PrintSystemPicturesByDefault = c.stored;
+        state.suite.print.PrintPageNumbers = -1;
+        Form6* d = open();
+        EXPECT_EQ(d->Check12->Value(), c.on ? 1 : 0);
+        EXPECT_EQ(d->Textbox1->inputenabled(), c.on);
+        EXPECT_EQ(d->Check2->Value(), c.on ? 1 : 0);
+        EXPECT_EQ(d->Check1[5]->Value(), c.on ? 1 : 0);
+        d->unload();
+    }
+}
+
 TEST_F(PrintDialogTest, CancelledSetUpPrintsNothing)
 {
     Form6* d = open();

@@ -417,6 +417,39 @@ TEST_F(Rafterpurlin, AFailedSaveStillNamesTheFileInTheCaption)
     EXPECT_EQ(form->windowTitle(), path);
 }
 
+// A switch to another window and back neither leaves nor enters the span
+// table: its snapshot and the add button stay as they were. Moving on to
+// another control of the window leaves it.
+TEST_F(Rafterpurlin, AWindowSwitchNeitherLeavesNorEntersTheSpanTable)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Tabelle1->setFocus(Qt::OtherFocusReason);
+    settle();
+    QWidget* inTable = QApplication::focusWidget();
+    ASSERT_TRUE(inTable && (inTable == form->Tabelle1 || form->Tabelle1->isAncestorOf(inTable)));
+    const double before = form->SpanLengthSnapshot[1];
+    form->Tabelle1->setValue(Cell(1), Cell(1), Cell(before + 2.5));
+    form->Com1[0]->setEnabled(false);
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus(Qt::ActiveWindowFocusReason);
+    settle();
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    QApplication::setActiveWindow(form.get());
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), inTable);
+    EXPECT_EQ(form->SpanLengthSnapshot[1], before);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+
+    form->Textbox1[0]->field()->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(form->Com1[0]->isEnabled());
+}
+
 // The cantilever and pitch boxes have no minimum: a typed negative is taken.
 TEST_F(Rafterpurlin, TypedNegativeCantileversAndPitchAreTaken)
 {

@@ -133,10 +133,10 @@ void Form6::Form_Load()
 
     loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1);
     pageNumbersOffUnlessDefault(s);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
+    if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
         for (platform::CheckBox* b : {Check2, Check1[5], Check1[10]})
             b->setChecked(false);
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
+    if (!common::isNotFalse(s.header.PrintForceDiagramsByDefault))
         for (int i : {0, 1, 2, 3, 4, 6})
             Check1[std::size_t(i)]->setChecked(false);
     const bool indirect = d_.IndirectSupportCount >= 1;

@@ -68,6 +68,32 @@ TEST_F(PrintDialog, StatesAtLoad)
     }
 }
 
+// Only False (or nothing stored) clears a default: a -1 or 1 that the
+// settings file holds leaves its option ticked.
+TEST_F(PrintDialog, OnlyAFalseHeaderSettingClearsItsDefault)
+{
+    struct Case {
+        const char* name;
+        common::Cell stored;
+        bool on;
+    };
+    for (const Case& c : {Case{"Boolean true", common::Cell(true), true}, Case{"number -1", common::Cell(-1), true},
+                          Case{"number 1", common::Cell(1), true}, Case{"Boolean false", common::Cell(false), false},
+                          Case{"number 0", common::Cell(0), false}, Case{"empty", common::Cell(), false}}) {
+        SCOPED_TRACE(c.name);
+        m().SystemKind = 1;
+        state.suite.header.PrintPageNumbersByDefault = state.suite.header.PrintSystemPicturesByDefault = c.stored;
+        state.suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Check2->isChecked(), c.on);
+        EXPECT_EQ(f->Check12->isChecked(), c.on);
+        EXPECT_EQ(f->Textbox1->inputenabled(), c.on);
+        f->Command2_Click();
+        settle();
+    }
+}
+
 TEST_F(PrintDialog, StartPageAndACancelledSetUp)
 {
     Form6* f = open();

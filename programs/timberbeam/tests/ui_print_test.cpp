@@ -124,6 +124,33 @@ TEST_F(PrintDialog, HeaderSettingsClearTheDefaults)
     EXPECT_TRUE(f->Textbox1->inputenabled());
 }
 
+// Only False (or nothing stored) clears a default: a -1 or 1 that the
+// settings file holds leaves its options ticked.
+TEST_F(PrintDialog, OnlyAFalseHeaderSettingClearsItsDefault)
+{
+    struct Case {
+        const char* name;
+        common::Cell stored;
+        bool on;
+    };
+    for (const Case& c : {Case{"Boolean true", common::Cell(true), true}, Case{"number -1", common::Cell(-1), true},
+                          Case{"number 1", common::Cell(1), true}, Case{"Boolean false", common::Cell(false), false},
+                          Case{"number 0", common::Cell(0), false}, Case{"empty", common::Cell(), false}}) {
+        SCOPED_TRACE(c.name);
+        auto& h = model.suite.header;
+        h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault = c.stored;
+        model.suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        EXPECT_EQ(f->Check2->isChecked(), c.on);
+        for (int i : {0, 1, 4})
+            EXPECT_EQ(f->Check1[std::size_t(i)]->isChecked(), c.on) << i;
+        EXPECT_EQ(f->Check12->isChecked(), c.on);
+        EXPECT_EQ(f->Textbox1->inputenabled(), c.on);
+        f->Command2_Click();
+        settle();
+    }
+}
+
 TEST_F(PrintDialog, ZeroPointTableRule)
 {
     struct Case {

@@ -63,19 +63,11 @@ void Form1::readStartFiles()
     // Nothing here calculates with a board's unit weight.
     LoadBoardTable(state_.Boards, platform::Context::instance().programFolder(), BoardUnitWeightUse::CarriedOnly);
 
-    state_.SiteTable.clear();
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), state_.SiteTable);
-    // The counts are 16-bit: the two lists together hold at most 32767 places.
-    auto cap = [this] {
-        if (state_.SiteTable.size() > std::size_t(common::kMaxListEntries))
-            state_.SiteTable.resize(std::size_t(common::kMaxListEntries));
-    };
-    cap();
-    const std::size_t own = state_.SiteTable.size();
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), state_.SiteTable);
-    cap();
-    state_.SiteCount = std::int16_t(state_.SiteTable.size());
-    state_.UserSiteCount = std::int16_t(state_.SiteTable.size() - own);
+    std::vector<common::PlaceRecord> own;
+    std::vector<common::PlaceRecord> user;
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own);
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user);
+    takeSiteLists(state_, std::move(own), std::move(user));
 
     state_.SiteListChoice = 1;
     state_.SiteSearchHits.redim(common::Bounds{1, MaxImportPoints});

@@ -56,4 +56,11 @@ struct DiaphragmState {
     bool PrintPageNumbers = true;
 };
 
+// Takes the places of "D.dat" (own) and then of "DUser.dat" (user) into the
+// site table with the lists' 16-bit counts: a list of more than 32767 places
+// counts as none; where the two together pass 32767, the total stays that
+// of "D.dat" and the user places take its last positions (as many of the
+// first as fit where the user list is the longer).
+void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, std::vector<common::PlaceRecord> user);
+
 } // namespace timberdiaphragm

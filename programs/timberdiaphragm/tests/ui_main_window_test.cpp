@@ -152,6 +152,69 @@ TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
 }
 
 namespace {
+// Place lists whose counts together pass 16 bits: each list given by its
+// number of places, each place named by its list and number ("D7", "U2").
+struct LongListsCase {
+    const char* what;
+    int own, user;
+    int siteCount, userSiteCount;
+    // The names at the table's first and last positions and, where the
+    // user places came in, at the first of them.
+    const char *first, *last;
+    int userFrom; // 0-based position of the first user place, -1: none
+    const char* atUserFrom;
+};
+
+void PrintTo(const LongListsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+QByteArray placeList(char list, int count)
+{
+    QByteArray bytes = QByteArray::number(count) + "\r\n";
+    for (int i = 1; i <= count; ++i)
+        bytes += "10115,\"" + QByteArray(1, list) + QByteArray::number(i)
+            + "\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
+    return bytes;
+}
+
+class DiaphragmLongPlaceLists : public DiaphragmStartUp, public ::testing::WithParamInterface<LongListsCase> {
+protected:
+    void beforeLoad() override
+    {
+        writeAll(file(QStringLiteral("D.dat")), placeList('D', GetParam().own));
+        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', GetParam().user));
+    }
+};
+} // namespace
+
+TEST_P(DiaphragmLongPlaceLists, CountsStayInSixteenBits)
+{
+    const LongListsCase& c = GetParam();
+    EXPECT_EQ(state.SiteCount, c.siteCount);
+    EXPECT_EQ(state.UserSiteCount, c.userSiteCount);
+    ASSERT_EQ(state.SiteTable.size(), std::size_t(c.siteCount));
+    EXPECT_EQ(state.SiteTable.front().fields[2].str(), QString::fromLatin1(c.first));
+    EXPECT_EQ(state.SiteTable.back().fields[2].str(), QString::fromLatin1(c.last));
+    if (c.userFrom >= 0) {
+        EXPECT_EQ(state.SiteTable[std::size_t(c.userFrom)].fields[2].str(), QString::fromLatin1(c.atUserFrom));
+    }
+    closeProjectDialog();
+}
+
+// 32760 + 10 passes 32767: the count stays 32760 and the ten user places
+// take positions 32751 to 32760 (0-based 32750). 5 + 32765 passes it too:
+// of five positions, the first five user places. A list of 32768 counts as
+// none.
+INSTANTIATE_TEST_SUITE_P(
+    Files, DiaphragmLongPlaceLists,
+    ::testing::Values(LongListsCase{"together 32767", 32760, 7, 32767, 7, "D1", "U7", 32760, "U1"},
+                      LongListsCase{"together 32770", 32760, 10, 32760, 10, "D1", "U10", 32750, "U1"},
+                      LongListsCase{"user list the longer", 5, 32765, 5, 32765, "U1", "U5", 0, "U1"},
+                      LongListsCase{"own list of 32768", 32768, 2, 2, 2, "U1", "U2", 0, "U1"}));
+
+namespace {
 // A "Standard.dat" the start-up takes as it stands: codes and heights the
 // program copes with, a file that ends early, what follows the ninth value.
 struct SiteDefaultsCase {
