@@ -577,6 +577,15 @@ bool PrintGeometryStopNote(BeamPrintout& p)
 namespace {
 void printFootnote(BeamPrintout& p, const QString& text)
 {
+    // Behind a table's last row, which never breaks the page, the note
+    // would stand on the footer: it goes to the next page as a row would.
+    if (p.DiagramTopY >= 264) {
+        p.finishPage();
+        p.PrintPageFrame();
+        p.c.setDrawWidth(1);
+        p.PrintLineY = BeamPrintout::BodyTop;
+        p.DiagramTopY = p.PrintLineY;
+    }
     setFont(p.c, 8);
     printAt(p.c, 20, p.DiagramTopY, text);
     p.PrintLineY = p.DiagramTopY + 7;

@@ -898,6 +898,36 @@ TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables
                 << span + 1 << " " << k;
 }
 
+// A note under a table goes where its row would: behind a last row at or
+// below 264 mm, which never breaks the page, it starts the next page at 30
+// and leaves the next line 7 mm below it.
+TEST(PrintDesign, ANoteBehindTheLastRowNeverStandsOnTheFooter)
+{
+    const QString stop = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString lever = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
+    const struct {
+        double at;
+        int page;
+        double y;
+    } cases[] = {{263.9, 1, 263.9}, {264, 2, 30}, {271.5, 2, 30}};
+    for (const auto& k : cases)
+        for (const bool stopNote : {true, false}) {
+            SCOPED_TRACE(std::to_string(k.at) + (stopNote ? " stop" : " lever arm"));
+            DesignedBeam b(oneSpan());
+            BeamPrintout p = b.printout(k.at);
+            p.DiagramTopY = k.at;
+            if (stopNote)
+                PrintGeometryStopFootnote(p);
+            else
+                PrintLeverArmFootnote(p);
+            const RecordedPrimitive note = b.text(stopNote ? stop : lever);
+            EXPECT_EQ(note.page, k.page);
+            EXPECT_DOUBLE_EQ(note.p1.y(), k.y);
+            EXPECT_DOUBLE_EQ(p.PrintLineY, k.y + 7);
+            EXPECT_DOUBLE_EQ(p.DiagramTopY, k.y + 7);
+        }
+}
+
 // A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
 // cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
 // min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
