@@ -371,7 +371,7 @@ void shear(BeamPrintout& p)
                 cell(d.SupportShearUtilisation, 1, "0.000"), cell(d.SupportMaxLinkSpacing, 1, "0.0"),
                 cell(d.SupportShearUtilisation, 2, "0.000"), cell(d.SupportMaxLinkSpacing, 2, "0.0")};
         });
-    if (anyStrutMarked)
+    if (AnyStrutAngleWithoutLeverArm(m, d) || AnyStrutUtilisationWithoutLeverArm(m, d))
         footnote(true);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintShearSteelTenthPoints(p);

@@ -656,7 +656,7 @@ void shear(Writer& w, const ReportSource& s)
             return use(d.SupportShearUtilisation, 1, "0.000") + use(d.SupportMaxLinkSpacing, 1, "0.0")
                 + use(d.SupportShearUtilisation, 2, "0.000") + use(d.SupportMaxLinkSpacing, 2, "0.0");
         });
-    if (anyStrutMarked)
+    if (AnyStrutUtilisationWithoutLeverArm(m, d))
         footnote(true);
     w.br();
     w.size(10);

@@ -932,7 +932,8 @@ TEST(PrintDesign, ANoteBehindTheLastRowNeverStandsOnTheFooter)
 // cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
 // min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
 // strut angle takes its lower bound 18,4° (cot 1 / tan 18,4° = 3,006) without
-// resting on z: both print there, VRd,max stays marked.
+// resting on z: both print there, VRd,max stays marked. The note stands
+// under the VRd table only, the one with a marked cell.
 TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
 {
     Model m = beam({6}, 0, 0, 30, 60);
@@ -966,4 +967,7 @@ TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBo
         const RecordedPrimitive h = b.text(QString::fromUtf8(k.header));
         EXPECT_EQ(b.cellAt(k.x, h.p1.y() + th + 2, h.page), k.cell);
     }
+    const auto notes = b.texts(QStringLiteral("**) Nachweis nicht möglich"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_LT(notes[0].p1.y(), b.text(QStringLiteral("Theta [°]-links")).p1.y());
 }

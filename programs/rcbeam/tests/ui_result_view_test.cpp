@@ -737,7 +737,7 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 // cantilever 30/10 cm on the left (lever arm min(0,9 · 5, 5 - 2 · 3,5)
 // = -2 cm): beside the cantilever VEd is 0, the strut angle takes its lower
 // bound 18,4° (cot 3,006) without resting on z and is shown; VRd,max stays
-// marked.
+// marked, with the note under its table alone.
 TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
 {
     Model m = beam({6}, 0, 0, 30, 60);
@@ -766,3 +766,6 @@ TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerB
     // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm.
     EXPECT_EQ(row(QStringLiteral("zul.e [cm]-re.")).mid(0, 3), QStringList({"1", "0,000", "7,0"}));
 }
+    const QString note = QStringLiteral("**) Nachweis nicht möglich");
+    EXPECT_EQ(t.count(note), 1);
+    EXPECT_LT(t.indexOf(note), t.indexOf(QStringLiteral("Theta [°]-links")));
