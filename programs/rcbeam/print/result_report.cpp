@@ -527,8 +527,10 @@ void bending(Writer& w, const ReportSource& s)
     if (stopped) {
         stopFootnote(w, d);
         w.size(10);
-        // The anchorage takes a quarter of the span steel.
-        stopNote(w, d);
+        // The anchorage takes a quarter of the span steel; with both
+        // cantilevers there is no anchorage line to stand for.
+        if (m.LeftCantileverLength == 0 || m.RightCantileverLength == 0)
+            stopNote(w, d);
         return;
     }
     w.size(10);

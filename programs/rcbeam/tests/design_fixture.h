@@ -87,6 +87,15 @@ inline Model stoppedBeforeADeepEnd()
     return m;
 }
 
+// The same beam with a 2 m cantilever of the same section on the right.
+inline Model withRightCantilever(Model m)
+{
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    computeSectionValues(m);
+    return m;
+}
+
 inline void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
 {
     const int row = m.LoadCount + 1;

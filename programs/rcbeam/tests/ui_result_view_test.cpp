@@ -582,20 +582,30 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
         Model model;
         std::vector<QStringList> rows; // the support's non-empty cells; "#" a number
         std::vector<QStringList> spans;
+        qsizetype spanNotes; // the message under the span table: its footnote and the anchorage's
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
          {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}},
-         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}}},
+         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
+         2},
         {"shallow span",
          stoppedBehindAShallowSpan(),
          {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}},
-         {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}}},
+         {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}},
+         2},
         {"deep end",
          stoppedBeforeADeepEnd(),
          {{"1", "#", "#", "#"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark},
           {"4", mark, mark, "2,20", mark}},
-         {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}}},
+         {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}},
+         2},
+        // No anchorage line with both cantilevers, so only the footnote.
+        {"both cantilevers",
+         withRightCantilever(stoppedBehindACantilever()),
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark}},
+         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
+         1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -625,6 +635,9 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
             EXPECT_EQ(spanLines.value(qsizetype(r) + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), k.spans[r]);
         }
         EXPECT_TRUE(t.mid(f).contains(QStringLiteral("\n**) ") + stop)) << t.mid(f, 400).toStdString();
+        const qsizetype shear = t.indexOf(QStringLiteral("Querkraftbewehrung:"), f);
+        ASSERT_GE(shear, 0);
+        EXPECT_EQ(t.mid(f, shear - f).count(stop), k.spanNotes) << t.mid(f, shear - f).toStdString();
     }
 
     Model plate = stoppedBehindACantilever();
