@@ -190,7 +190,8 @@ void spanBending(BeamPrintout& p)
             PrintBendingSteelTenthPoints(p);
         return;
     }
-    // After a stop a beam's span maxima miss their final forming; the
+    // After a stop a beam's span maxima miss their final forming, which
+    // the bottom one only needs beside a support with bottom steel; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -202,7 +203,7 @@ void spanBending(BeamPrintout& p)
     for (int i = 1; i <= m.SpanCount; ++i)
         t.row({{30, F(i, "0")},
                {55, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
-               {90, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
+               {90, SpanBottomSteelStopped(m, d, i) ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
                {119, !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
                      : MemberMinimumSteelStopped(d, i) ? mark
                                                        : F(at(d.MemberMinimumSteel, i), "0.00")}},

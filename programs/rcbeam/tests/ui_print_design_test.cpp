@@ -625,6 +625,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
         int stoppedAt;
         std::vector<std::vector<QString>> rows; // erf.As oben, unten, min.As, |Mbem|
         std::vector<QString> spanMinimum;
+        std::vector<QString> spanBottom = {}; // erf.As unten; the mark where not given
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
@@ -645,6 +646,14 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
          {{value, value, QString(), value}, {mark, mark, mark, mark}, {mark, mark, mark, mark},
           {mark, mark, QStringLiteral("2,20"), mark}},
          {QStringLiteral("2,20"), mark, QStringLiteral("2,20")}},
+        // Span 1 between two supports designed without bottom steel: its
+        // bottom maximum 1,64 cm² is final (the result view's test works it).
+        {"two deep spans",
+         stoppedBehindTwoDeepSpans(),
+         3,
+         {{value, value, QString(), value}, {value, value, QStringLiteral("1,60"), value}, {mark, mark, mark, mark}},
+         {QStringLiteral("1,60"), QStringLiteral("1,60"), mark},
+         {QStringLiteral("1,64")}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -687,7 +696,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
             const double y = sh.p1.y() + th + 2 + double(r) * (th + 2);
             EXPECT_EQ(b.cellAt(30, y, sh.page), QString::number(r + 1));
             EXPECT_EQ(b.cellAt(55, y, sh.page), mark);
-            EXPECT_EQ(b.cellAt(90, y, sh.page), mark);
+            EXPECT_EQ(b.cellAt(90, y, sh.page), r < k.spanBottom.size() ? k.spanBottom[r] : mark);
             EXPECT_EQ(b.cellAt(119, y, sh.page), k.spanMinimum[r]);
         }
         const double below = sh.p1.y() + th + 2 + double(k.spanMinimum.size() - 1) * (th + 2) + 8;
