@@ -924,6 +924,14 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
     const auto situations = designSituations(m, e, e.AccidentalMomentGoverns);
     const int n = m.SpanCount;
     int stop = 0; // the first support a situation could not design
+    auto keepLargerSpanMaxima = [&](const DesignResults& one, bool first) {
+        for (int sp = 1; sp <= n; ++sp)
+            for (int l = 1; l <= 2; ++l)
+                if (first || one.SpanSteelMaxima(sp, 1, l) > d.SpanSteelMaxima(sp, 1, l)) {
+                    d.SpanSteelMaxima(sp, 1, l) = one.SpanSteelMaxima(sp, 1, l);
+                    d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
+                }
+    };
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
@@ -944,12 +952,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
             keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
             keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
-            for (int sp = 1; sp <= n; ++sp)
-                for (int l = 1; l <= 2; ++l)
-                    if (i == 0 || one.SpanSteelMaxima(sp, 1, l) > d.SpanSteelMaxima(sp, 1, l)) {
-                        d.SpanSteelMaxima(sp, 1, l) = one.SpanSteelMaxima(sp, 1, l);
-                        d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
-                    }
+            keepLargerSpanMaxima(one, i == 0);
             for (int k = 1; k <= n + 1; ++k)
                 if (i == 0 || one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
                     d.SupportDesignMoments(k) = one.SupportDesignMoments(k);
@@ -966,6 +969,11 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             d.SpanSteelMaxima = one.SpanSteelMaxima;
             d.SupportDesignMoments = one.SupportDesignMoments;
             d.MinimumSupportMomentGoverns = one.MinimumSupportMomentGoverns;
+        } else {
+            // Every member is designed in each situation, so the members'
+            // lines and first span maxima take the larger of all of them.
+            keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
+            keepLargerSpanMaxima(one, false);
         }
         // The supports before the first failing one are designed in every
         // situation, so they show the larger steel of all of them, as a
@@ -995,6 +1003,18 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
 bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
 {
     return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
+}
+
+bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    if (m.SectionType != 1 || span + 1 >= d.DesignAbortSupport)
+        return true;
+    // Past its first forming only the support zones with bottom steel and
+    // the cut below 0,1 change a span's bottom maximum.
+    auto supportBottom = [&](int k) { return d.SupportRequiredSteel.inRange(k, 2) ? d.SupportRequiredSteel(k, 2) : 0.0; };
+    return supportBottom(span) != 0 || supportBottom(span + 1) != 0 || d.SpanSteelMaxima(span, 1, 2) < 0.1;
 }
 
 bool MemberMinimumSteelStopped(const DesignResults& d, int member)

@@ -65,6 +65,10 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
 // stop. A beam's supports before the failing one are designed; a plate's
 // never get their values per metre.
 bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
+// After a stopped design: whether span's bottom maximum may differ from a
+// finished design's: a plate's, one beside a support from the stop on or
+// with bottom steel, or one below 0,1.
+bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
 // After a stopped design: whether a member's minimum steel was formed on an
 // effective depth below 1 cm, in the case its points take.
 bool MemberMinimumSteelStopped(const DesignResults& d, int member);

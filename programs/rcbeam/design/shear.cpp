@@ -123,6 +123,14 @@ bool StrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d, int
     return !noShear && StrutWithoutLeverArm(m, k, side);
 }
 
+bool AnyStrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (StrutUtilisationWithoutLeverArm(m, d, k, 1) || StrutUtilisationWithoutLeverArm(m, d, k, 2))
+            return true;
+    return false;
+}
+
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
 {
     // The design's own answer at the member's point on the support.

@@ -49,6 +49,7 @@ bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d);
 // Such a side whose utilisation and link spacing rest on z, as they do
 // unless the side carries no shear.
 bool StrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
+bool AnyStrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d);
 // Such a side where the design needed links at the member's point on the
 // support but could not form them.
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);

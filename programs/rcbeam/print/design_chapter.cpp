@@ -190,7 +190,8 @@ void spanBending(BeamPrintout& p)
             PrintBendingSteelTenthPoints(p);
         return;
     }
-    // After a stop a beam's span maxima miss their final forming; the
+    // After a stop a beam's span maxima miss their final forming, which
+    // the bottom one only needs beside a support with bottom steel; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -202,7 +203,7 @@ void spanBending(BeamPrintout& p)
     for (int i = 1; i <= m.SpanCount; ++i)
         t.row({{30, F(i, "0")},
                {55, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
-               {90, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
+               {90, SpanBottomSteelStopped(m, d, i) ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
                {119, !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
                      : MemberMinimumSteelStopped(d, i) ? mark
                                                        : F(at(d.MemberMinimumSteel, i), "0.00")}},
@@ -371,7 +372,7 @@ void shear(BeamPrintout& p)
                 cell(d.SupportShearUtilisation, 1, "0.000"), cell(d.SupportMaxLinkSpacing, 1, "0.0"),
                 cell(d.SupportShearUtilisation, 2, "0.000"), cell(d.SupportMaxLinkSpacing, 2, "0.0")};
         });
-    if (anyStrutMarked)
+    if (AnyStrutAngleWithoutLeverArm(m, d) || AnyStrutUtilisationWithoutLeverArm(m, d))
         footnote(true);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintShearSteelTenthPoints(p);
@@ -577,6 +578,15 @@ bool PrintGeometryStopNote(BeamPrintout& p)
 namespace {
 void printFootnote(BeamPrintout& p, const QString& text)
 {
+    // Behind a table's last row, which never breaks the page, the note
+    // would stand on the footer: it goes to the next page as a row would.
+    if (p.DiagramTopY >= 264) {
+        p.finishPage();
+        p.PrintPageFrame();
+        p.c.setDrawWidth(1);
+        p.PrintLineY = BeamPrintout::BodyTop;
+        p.DiagramTopY = p.PrintLineY;
+    }
     setFont(p.c, 8);
     printAt(p.c, 20, p.DiagramTopY, text);
     p.PrintLineY = p.DiagramTopY + 7;

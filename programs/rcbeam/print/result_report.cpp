@@ -495,7 +495,8 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
     w.br(2);
-    // After a stop a beam's span maxima miss their final forming; the
+    // After a stop a beam's span maxima miss their final forming, which
+    // the bottom one only needs beside a support with bottom steel; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     if (stopped)
@@ -517,7 +518,7 @@ void bending(Writer& w, const ReportSource& s)
     for (int i = 1; i <= n; ++i) {
         w << underHeading(spanSteelHeader)
                  .row({F(i, "0"), stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"),
-                       stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                       SpanBottomSteelStopped(m, d, i) ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
                        !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
                        : MemberMinimumSteelStopped(d, i) ? GeometryStopMark()
                                                          : V(at(ms, i), "0.00")});
@@ -527,8 +528,10 @@ void bending(Writer& w, const ReportSource& s)
     if (stopped) {
         stopFootnote(w, d);
         w.size(10);
-        // The anchorage takes a quarter of the span steel.
-        stopNote(w, d);
+        // The anchorage takes a quarter of the span steel; with both
+        // cantilevers there is no anchorage line to stand for.
+        if (m.LeftCantileverLength == 0 || m.RightCantileverLength == 0)
+            stopNote(w, d);
         return;
     }
     w.size(10);
@@ -656,7 +659,7 @@ void shear(Writer& w, const ReportSource& s)
             return use(d.SupportShearUtilisation, 1, "0.000") + use(d.SupportMaxLinkSpacing, 1, "0.0")
                 + use(d.SupportShearUtilisation, 2, "0.000") + use(d.SupportMaxLinkSpacing, 2, "0.0");
         });
-    if (anyStrutMarked)
+    if (AnyStrutUtilisationWithoutLeverArm(m, d))
         footnote(true);
     w.br();
     w.size(10);

@@ -563,7 +563,8 @@ TEST(BendingDesign, TBeamUsesTheFlangeOnlyInCompression)
 // 2² / 2 · (1 + 2,3 · 10) = 48 kNm. Both situations stop at support 2;
 // support 1 keeps the larger steel of the two, the accidental
 // 0,87 · ks · 48 / 55 with kd = 55 / sqrt(48 / 0,3) = 4,35, as a finished
-// design would.
+// design would. Every member is designed in both, so the cantilever's own
+// line at the support takes the same larger steel.
 TEST(BendingDesign, AStopKeepsTheLargerSteelOfEverySituationBeforeTheFailingSupport)
 {
     Model m = rcbeam::test::stoppedBehindACantilever();
@@ -582,6 +583,7 @@ TEST(BendingDesign, AStopKeepsTheLargerSteelOfEverySituationBeforeTheFailingSupp
     const KdResult k = LookUpKdTable(tables(), 3, 55 / std::sqrt(48 / 0.3), 60, 55);
     EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * k.ks1 * 48 / 55, 1e-6);
     EXPECT_NEAR(d.SupportRequiredSteel(1, 1), 0.87 * 2.27 * 48 / 55, 0.02);
+    EXPECT_NEAR(d.RequiredSteelLine(m.SpanCount + 1, 500, 1), 0.87 * k.ks1 * 48 / 55, 1e-6);
 }
 
 // A 3 m cantilever and a 6 m span 30/35 cm beside a span 30/5,5 cm, with the

@@ -87,6 +87,26 @@ inline Model stoppedBeforeADeepEnd()
     return m;
 }
 
+// Three 6 m spans under 10 kN/m, 30/60 cm but the third 30/5,5 cm: the
+// design stops over support 3 (d = 5,5 - 5 = 0,5 cm); span 1 lies between
+// two supports designed before it, neither with bottom steel.
+inline Model stoppedBehindTwoDeepSpans()
+{
+    Model m = beam({6, 6, 6}, 10, 0, 30, 60);
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 5.5;
+    computeSectionValues(m);
+    return m;
+}
+
+// The same beam with a 2 m cantilever of the same section on the right.
+inline Model withRightCantilever(Model m)
+{
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    computeSectionValues(m);
+    return m;
+}
+
 inline void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
 {
     const int row = m.LoadCount + 1;

@@ -625,6 +625,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
         int stoppedAt;
         std::vector<std::vector<QString>> rows; // erf.As oben, unten, min.As, |Mbem|
         std::vector<QString> spanMinimum;
+        std::vector<QString> spanBottom = {}; // erf.As unten; the mark where not given
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
@@ -645,6 +646,14 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
          {{value, value, QString(), value}, {mark, mark, mark, mark}, {mark, mark, mark, mark},
           {mark, mark, QStringLiteral("2,20"), mark}},
          {QStringLiteral("2,20"), mark, QStringLiteral("2,20")}},
+        // Span 1 between two supports designed without bottom steel: its
+        // bottom maximum 1,64 cm² is final (the result view's test works it).
+        {"two deep spans",
+         stoppedBehindTwoDeepSpans(),
+         3,
+         {{value, value, QString(), value}, {value, value, QStringLiteral("1,60"), value}, {mark, mark, mark, mark}},
+         {QStringLiteral("1,60"), QStringLiteral("1,60"), mark},
+         {QStringLiteral("1,64")}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -687,7 +696,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
             const double y = sh.p1.y() + th + 2 + double(r) * (th + 2);
             EXPECT_EQ(b.cellAt(30, y, sh.page), QString::number(r + 1));
             EXPECT_EQ(b.cellAt(55, y, sh.page), mark);
-            EXPECT_EQ(b.cellAt(90, y, sh.page), mark);
+            EXPECT_EQ(b.cellAt(90, y, sh.page), r < k.spanBottom.size() ? k.spanBottom[r] : mark);
             EXPECT_EQ(b.cellAt(119, y, sh.page), k.spanMinimum[r]);
         }
         const double below = sh.p1.y() + th + 2 + double(k.spanMinimum.size() - 1) * (th + 2) + 8;
@@ -898,11 +907,42 @@ TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables
                 << span + 1 << " " << k;
 }
 
+// A note under a table goes where its row would: behind a last row at or
+// below 264 mm, which never breaks the page, it starts the next page at 30
+// and leaves the next line 7 mm below it.
+TEST(PrintDesign, ANoteBehindTheLastRowNeverStandsOnTheFooter)
+{
+    const QString stop = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString lever = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
+    const struct {
+        double at;
+        int page;
+        double y;
+    } cases[] = {{263.9, 1, 263.9}, {264, 2, 30}, {271.5, 2, 30}};
+    for (const auto& k : cases)
+        for (const bool stopNote : {true, false}) {
+            SCOPED_TRACE(std::to_string(k.at) + (stopNote ? " stop" : " lever arm"));
+            DesignedBeam b(oneSpan());
+            BeamPrintout p = b.printout(k.at);
+            p.DiagramTopY = k.at;
+            if (stopNote)
+                PrintGeometryStopFootnote(p);
+            else
+                PrintLeverArmFootnote(p);
+            const RecordedPrimitive note = b.text(stopNote ? stop : lever);
+            EXPECT_EQ(note.page, k.page);
+            EXPECT_DOUBLE_EQ(note.p1.y(), k.y);
+            EXPECT_DOUBLE_EQ(p.PrintLineY, k.y + 7);
+            EXPECT_DOUBLE_EQ(p.DiagramTopY, k.y + 7);
+        }
+}
+
 // A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
 // cantilever 30/10 cm on the left (d1 = d2 = 5, cover 3,5 cm: lever arm
 // min(0,9 · 5, 5 - 2 · 3,5) = -2 cm). Beside the cantilever VEd is 0, and the
 // strut angle takes its lower bound 18,4° (cot 1 / tan 18,4° = 3,006) without
-// resting on z: both print there, VRd,max stays marked.
+// resting on z: both print there, VRd,max stays marked. The note stands
+// under the VRd table only, the one with a marked cell.
 TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
 {
     Model m = beam({6}, 0, 0, 30, 60);
@@ -936,4 +976,7 @@ TEST(PrintDesign, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBo
         const RecordedPrimitive h = b.text(QString::fromUtf8(k.header));
         EXPECT_EQ(b.cellAt(k.x, h.p1.y() + th + 2, h.page), k.cell);
     }
+    const auto notes = b.texts(QStringLiteral("**) Nachweis nicht möglich"));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_LT(notes[0].p1.y(), b.text(QStringLiteral("Theta [°]-links")).p1.y());
 }

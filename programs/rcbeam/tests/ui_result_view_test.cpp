@@ -582,20 +582,43 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
         Model model;
         std::vector<QStringList> rows; // the support's non-empty cells; "#" a number
         std::vector<QStringList> spans;
+        qsizetype spanNotes; // the message under the span table: its footnote and the anchorage's
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
          {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}},
-         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}}},
+         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
+         2},
         {"shallow span",
          stoppedBehindAShallowSpan(),
          {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}},
-         {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}}},
+         {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}},
+         2},
         {"deep end",
          stoppedBeforeADeepEnd(),
          {{"1", "#", "#", "#"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark},
           {"4", mark, mark, "2,20", mark}},
-         {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}}},
+         {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}},
+         2},
+        // Span 1 between supports 1 and 2, both designed without bottom
+        // steel: its bottom maximum is final. The flexible third span holds
+        // support 3 at about its fixed-end moment 13,5 · 6² / 8 = 60,75 kNm,
+        // so 4 M2 = -13,5 · 6² / 2 + 60,75 gives M2 = -45,56 kNm, span 1's
+        // end shear 40,5 - 7,59 = 32,91 kN and its peak
+        // 32,91² / (2 · 13,5) = 40,10 kNm; mu = 0,0401 / (0,30 · 0,55² ·
+        // 11,33) = 0,039, zeta 0,976 at 25 per mille (456,5 N/mm²):
+        // As = 0,0401 / (0,976 · 0,55 · 456,5) = 1,64 cm².
+        {"two deep spans",
+         stoppedBehindTwoDeepSpans(),
+         {{"1", "#", "#", "#"}, {"2", "#", "#", "1,60", "#"}, {"3", mark, mark, mark, mark}},
+         {{"1", mark, "1,64", "1,60"}, {"2", mark, mark, "1,60"}, {"3", mark, mark, mark}},
+         2},
+        // No anchorage line with both cantilevers, so only the footnote.
+        {"both cantilevers",
+         withRightCantilever(stoppedBehindACantilever()),
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark}},
+         {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
+         1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -625,6 +648,9 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
             EXPECT_EQ(spanLines.value(qsizetype(r) + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), k.spans[r]);
         }
         EXPECT_TRUE(t.mid(f).contains(QStringLiteral("\n**) ") + stop)) << t.mid(f, 400).toStdString();
+        const qsizetype shear = t.indexOf(QStringLiteral("Querkraftbewehrung:"), f);
+        ASSERT_GE(shear, 0);
+        EXPECT_EQ(t.mid(f, shear - f).count(stop), k.spanNotes) << t.mid(f, shear - f).toStdString();
     }
 
     Model plate = stoppedBehindACantilever();
@@ -737,7 +763,7 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 // cantilever 30/10 cm on the left (lever arm min(0,9 · 5, 5 - 2 · 3,5)
 // = -2 cm): beside the cantilever VEd is 0, the strut angle takes its lower
 // bound 18,4° (cot 3,006) without resting on z and is shown; VRd,max stays
-// marked.
+// marked, with the note under its table alone.
 TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerBound)
 {
     Model m = beam({6}, 0, 0, 30, 60);
@@ -765,4 +791,7 @@ TEST(ResultReport, AStrutWithoutShearBesideASectionWithoutLeverArmTakesItsLowerB
     EXPECT_EQ(row(QStringLiteral("VRd,max [kN]-re.")).value(3), QStringLiteral("**)"));
     // 0 / VRd,max, and with it min(0,7 · 10; 30) = 7 cm.
     EXPECT_EQ(row(QStringLiteral("zul.e [cm]-re.")).mid(0, 3), QStringList({"1", "0,000", "7,0"}));
+    const QString note = QStringLiteral("**) Nachweis nicht möglich");
+    EXPECT_EQ(t.count(note), 1);
+    EXPECT_LT(t.indexOf(note), t.indexOf(QStringLiteral("Theta [°]-links")));
 }
