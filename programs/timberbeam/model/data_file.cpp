@@ -334,7 +334,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
-    rec.read({F::number(m.UserMaterialIndex, kAnyInt16), F::checkBox(m.OsbFactors),
+    rec.read({F::number(m.UserMaterialIndex, kAnyNumber), F::checkBox(m.OsbFactors),
               F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
               F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
               F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),

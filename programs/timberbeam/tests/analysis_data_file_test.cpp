@@ -527,7 +527,9 @@ TEST(DataFile, AMaterialNumberWithAFractionIsTheEntryItsListShows)
         QByteArray text;
         double held;
         int row;
-    } own[] = {{"2.5", 2.5, 2}, {"1.5", 1.5, 2}, {"3", 3, 3}};
+    } own[] = {{"2.5", 2.5, 2},       {"1.5", 1.5, 2},       {"3", 3, 3},
+               {"0.3", 0.3, 0},       {"40000", 40000, 40000}, {"-40000", -40000, -40000},
+               {"3000000000", 3e9, 0}, {"-3000000000", -3e9, 0}};
     for (const auto& c : own) {
         SCOPED_TRACE(c.text.constData());
         QList<QByteArray> lines = good;
