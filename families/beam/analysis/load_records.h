@@ -6,6 +6,7 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -92,19 +93,44 @@ inline void readLoadRemarks(common::TextRecords& rec, common::Array<QString, 2>&
 
 // The number of spans or load rows, held as the value it is: the rows that
 // follow are read up to it and the table takes it rounded half to even.
-// Where the rounding goes up, the table's last row stays empty (a span of
-// no length, a load on no span) and the file is refused. stood must live
-// until the field is read.
+// Where the rounding goes up, the table's last row stays empty. For spans
+// (a span of no length) the file is refused; with emptyRowTaken (load rows)
+// the last row is kept as a row of zeros, which carries no load. stood must
+// live until the field is read.
 inline common::RecordField rowCount(const common::TextRecords& rec, std::int16_t& n, double& stood,
-                                    common::BoxRange limits, int linesPerRow)
+                                    common::BoxRange limits, int linesPerRow, bool emptyRowTaken = false)
 {
     common::TextRecords ahead = rec;
     stood = 0;
     ahead.read({common::RecordField::number(stood, common::kAnyNumber)});
-    return common::RecordField::count(n, limits, linesPerRow).rounded().refuseIf([&n, &stood] {
-        return n > stood && stood > 0 ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.")
-                                      : QString();
-    });
+    common::RecordField f = common::RecordField::count(n, limits, linesPerRow).rounded();
+    if (!emptyRowTaken)
+        f.refuseIf([&n, &stood] {
+            return n > stood && stood > 0
+                ? QStringLiteral("Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.")
+                : QString();
+        });
+    return f;
+}
+
+// The rows a file holds for a count n read by rowCount from stood: n, or
+// one fewer where the rounding went up; none for a count below 1.
+inline int rowsStanding(int n, double stood)
+{
+    return std::max(n > stood ? n - 1 : n, 0);
+}
+
+// A load row whose four load values (columns 3 to 6) that follow in the
+// file are all 0: it carries nothing, whatever its span and action. False
+// where one of them is no number.
+inline bool nextLoadRowCarriesNothing(const common::TextRecords& rec)
+{
+    common::TextRecords ahead = rec;
+    double v[11] = {};
+    for (int k = 1; k <= 10; ++k)
+        if (!ahead.read({common::RecordField::number(v[k], common::kAnyNumber)}))
+            return false;
+    return v[3] == 0 && v[4] == 0 && v[5] == 0 && v[6] == 0;
 }
 
 // The position remarks: their count (a fraction rounded half to even, as a

@@ -224,7 +224,12 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
 // input transfer fits a load that runs past its span, and says so); a
 // position before the span's start would load it with a negative distance,
 // which no load on the span gives.
-void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int sides, bool spans)
+// count rows, of which the file holds rowsRead (one fewer where the count
+// went up in rounding: that row stays all 0). A span row whose load values
+// are all 0 carries nothing, so its span may be 0 too, as a row left empty
+// is written.
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, int sides,
+                   bool spans)
 {
     BoxRange cells[11];
     std::fill(std::begin(cells), std::end(cells), kAnyNumber);
@@ -236,14 +241,19 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
     cells[9] = {0, ActionTypeCount};
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= std::min(rowsRead, count); ++i) {
+        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
-            F field = F::number(v, cells[k]);
+            BoxRange range = cells[k];
+            if (empty && k == 1)
+                range.min = 0;
+            F field = F::number(v, range);
             if (k == 1 || k == 2 || k == 9)
                 field.whole();
             rec.read({field});
         }
+    }
 }
 
 } // namespace
@@ -312,14 +322,15 @@ void readBeam(common::TextRecords& rec, Model& m)
     // or less, which the transfer takes.
     rec.read({F::number(m.LeftCantileverLength, kAnyNumber)});
     rec.read({F::number(m.RightCantileverLength, kAnyNumber)});
-    rec.read({beams::rowCount(rec, m.LoadCount, stood, {0, MaxLoadRows}, 10)});
+    rec.read({beams::rowCount(rec, m.LoadCount, stood, {0, MaxLoadRows}, 10, true)});
+    const int loadRows = beams::rowsStanding(m.LoadCount, stood);
     rec.read({F::count(m.CantileverLoadCount, {0, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadG, kAnyNumber)});
     rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, kAnyInt16).rounded()});
     if (rec.failed())
         return;
-    readLoadTable(rec, m.LoadTable, m.LoadCount, n, true);
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, 2, false);
+    readLoadTable(rec, m.LoadTable, m.LoadCount, loadRows, n, true);
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, 2, false);
     beams::readProjectRecord(rec, m.suite.project);
 }
 

@@ -289,10 +289,10 @@ TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValuesWithANotice)
 
 // A count of spans or load rows with a fraction: the rows that follow are
 // read up to it and the table takes it rounded half to even, so 2.4 and 2.5
-// spans read two spans and three supports. Where the rounding goes up (1.6
-// spans, 1.5 or 0.6 load rows) the table's last row would stay empty (a span of no
-// length, a load on no span) and the file is refused. The cantilever rows
-// and the other whole-number fields take a fraction rounded half to even.
+// spans read two spans and three supports. Where the rounding of the span
+// count goes up (1.6) the table's last span would stay without a length or
+// section, and the file is refused. The cantilever rows and the other
+// whole-number fields take a fraction rounded half to even.
 TEST(RcbeamDataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
 {
     const QList<QByteArray> good = fixture("two_spans.cc2").split('\n');
@@ -303,7 +303,7 @@ TEST(RcbeamDataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
         bool refused;
     } cases[] = {
         {1, "2.4", false}, {1, "2.5", false}, {9, "1.4", false}, {10, "0.6", false}, {10, "1.4", false},
-        {1, "1.6", true},  {9, "1.5", true},  {9, "0.6", true},
+        {1, "1.6", true},
     };
     Model whole;
     ASSERT_EQ(readDataBytes(good.join('\n'), whole), ReadOutcome::Loaded);
@@ -349,6 +349,74 @@ TEST(RcbeamDataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
         QString problem;
         ASSERT_EQ(readDataBytes(lines.join('\n'), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
         EXPECT_EQ(m.*f.target, f.taken);
+    }
+}
+
+// A load count whose rounding goes up: the file holds the rows up to the
+// count (1.5 and 0.6 one fewer than the table takes), and the table's last
+// row stays all 0, a row that carries no load. It is written back with the
+// whole count and ten zeros, and that file reads again as the same position.
+// A row of zeros may name span 0; a row with a load on span 0 is refused.
+TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
+{
+    const QList<QByteArray> good = fixture("two_spans.cc2").split('\n');
+    const struct {
+        QByteArray text;
+        int rowsInFile; // of the fixture's one
+        int loads;      // as read
+    } cases[] = {{"1.5", 1, 2}, {"0.6", 0, 1}, {"0.5", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[8] = c.text + '\r';
+        lines.remove(12 + 10 * c.rowsInFile, 10 * (1 - c.rowsInFile));
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(lines.join('\n'), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        ASSERT_EQ(m.LoadCount, c.loads);
+        // Row 1 of the fixture: span 2, kind 5, G 10 and 12.
+        if (c.loads >= 1) {
+            EXPECT_EQ(m.LoadTable(1, 3), c.rowsInFile >= 1 ? 10 : 0);
+        }
+        for (int k = 1; k <= 10 && c.rowsInFile < c.loads; ++k)
+            EXPECT_EQ(m.LoadTable(c.loads, k), 0) << k;
+        EXPECT_EQ(m.CantileverLoadCount, 1);
+        QList<QByteArray> written = lines;
+        written[8] = QByteArray::number(c.loads) + '\r';
+        for (int i = c.rowsInFile; i < c.loads; ++i)
+            for (int k = 0; k < 10; ++k)
+                written.insert(12 + 10 * c.rowsInFile, "0\r");
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_EQ(saved, written.join('\n'));
+        Model again;
+        ASSERT_EQ(readDataBytes(saved, again, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(again), saved);
+    }
+    const struct {
+        const char* what;
+        QList<QByteArray> row; // span, kind, G, Q left, G, Q right, x, c, action, factor
+        bool refused;
+    } rows[] = {
+        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, false},
+        {"kind and place kept", {"0", "5", "0", "0", "0", "0", "1", "3", "1", "1"}, false},
+        {"Q right on span 0", {"0", "5", "0", "0", "0", "4", "1", "3", "1", "1"}, true},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[12 + k] = c.row[k] + '\r';
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
+        if (c.refused) {
+            EXPECT_EQ(r, ReadOutcome::Damaged);
+            EXPECT_EQ(problem, QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1."));
+            continue;
+        }
+        ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.LoadTable(1, 1), 0);
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
     }
 }
 
@@ -793,9 +861,10 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         // A load lies on a span from the first on.
         {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.")},
         // Values too many on a span's line move the others on, until one
-        // does not fit its field: 1.5 load rows would leave the second empty.
+        // does not fit its field: 1.5 load rows read one row, whose kind is
+        // the 6 of line 12, beyond the list.
         {3, "1,4.5,1,30,60",
-         QStringLiteral("Zeile 7: „1.5“ – Mit dieser Anzahl bliebe die letzte Zeile der Tabelle leer.")},
+         QStringLiteral("Zeile 12: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
     };
     for (const Case& c : cases) {
         Model m;

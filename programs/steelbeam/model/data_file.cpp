@@ -178,7 +178,13 @@ Choice endCondition(std::int16_t& code, const char* name)
     return {code, 0, 2, name, "gelenkig gelagert"};
 }
 // A check box the program writes as -1 (on) or 0; any other number is on.
+// It is a whole number: a fraction is taken rounded half to even (0.5 off,
+// 1.5 on).
 constexpr common::BoxRange kSwitch = kAnyInt16;
+F switchField(std::int16_t& v)
+{
+    return F::number(v, kSwitch).rounded();
+}
 
 // Limits of the ten columns of a load row. Span (or cantilever), kind and
 // action are 0 in a cell never filled in. A span beyond the beam's last, x
@@ -267,7 +273,7 @@ void readMaterialAndProfile(common::TextRecords& rec, Model& m, QStringList* tak
     // A row of 0 or less stands for the first, one beyond the series for
     // its last (the profile list's choice).
     rec.read({F::number(m.SelectedProfileIndex, kAnyInt16).rounded(),
-              F::number(m.ProfileSeries, {1, SeriesCount}).rounded(), F::number(m.ProfileRotated, kSwitch)});
+              F::number(m.ProfileSeries, {1, SeriesCount}).rounded(), switchField(m.ProfileRotated)});
 }
 
 // Records 18 to 25, which older versions did not all write.
@@ -281,23 +287,23 @@ void readDesignChoices(common::TextRecords& rec, Model& m, QStringList* taken)
                     {{m.CompressionFlangeRestraint, 1, 3, "Kippen", "Druckgurt kontinuierlich gehalten"}}, taken,
                     design);
     readWithChoices(rec,
-                    {F::number(m.WeldedProfile, kSwitch), F::number(m.LoadPosition, kAnyInt16).rounded(),
-                     F::number(m.ApplyAlphaPlStar, kSwitch), aboveZero(m.PartialFactorSteel),
+                    {switchField(m.WeldedProfile), F::number(m.LoadPosition, kAnyInt16).rounded(),
+                     switchField(m.ApplyAlphaPlStar), aboveZero(m.PartialFactorSteel),
                      F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
                     {{m.LoadPosition, 1, 3, "Lastangriff", "Lastangriff oben"}}, taken, design);
     // Fewer than two girders carry the loads as one.
     readWithChoices(rec,
                     {F::number(m.ZetaChoice, kAnyInt16).rounded(), F::checkBox(m.SimplifiedCriticalMoment),
-                     F::number(m.SelfWeightOn, kSwitch), F::number(m.SnowWindPerSpan, kSwitch),
-                     F::number(m.GirderCount, kAnyInt16).rounded(), F::number(m.SnowExceptional23, kSwitch)},
+                     switchField(m.SelfWeightOn), switchField(m.SnowWindPerSpan),
+                     F::number(m.GirderCount, kAnyInt16).rounded(), switchField(m.SnowExceptional23)},
                     {{m.ZetaChoice, 1, 4, "Zeta", "Zeta automatisch ermitteln"}}, taken,
                     QStringLiteral("Eigengewicht, Schnee und Wind, Trägeranzahl"));
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
-    readWithChoices(rec, {F::number(m.FireProtection, kAnyInt16).rounded(), F::number(m.CorrosionProtectionNote, kSwitch)},
+    readWithChoices(rec, {F::number(m.FireProtection, kAnyInt16).rounded(), switchField(m.CorrosionProtectionNote)},
                     {{m.FireProtection, 1, 4, "Brandschutz", "keine Brandschutzanforderung"}}, taken, remarks);
     beams::readRemarkLines(rec, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, QStringLiteral("Bemerkungszeilen"));
-    rec.read({F::number(m.SnowExceptionalOnly, kSwitch)}, QStringLiteral("Schnee als außergewöhnliche Einwirkung"));
+    rec.read({switchField(m.SnowExceptionalOnly)}, QStringLiteral("Schnee als außergewöhnliche Einwirkung"));
 }
 
 } // namespace

@@ -365,9 +365,9 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     // (10), the material (72), the profile's row and series (83), the stress
     // method and the restraint (84), the load position (85), zeta and the
     // girder count (86), the fire protection (387) and the count of remark
-    // lines (388).
+    // lines (388); the -1/0 switches on lines 83, 85, 86, 387 and 392.
     std::vector<KnownDamage> rounded;
-    for (int line : {1, 2, 7, 8, 10, 72, 83, 84, 85, 86, 387, 388})
+    for (int line : {1, 2, 7, 8, 10, 72, 83, 84, 85, 86, 387, 388, 392})
         rounded.push_back({"fraction in a whole number", line});
     expectNoDamagedCopyTakenWithoutAWord(good, readCopy, rounded);
 }
@@ -390,9 +390,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {85, "0,1,-1,0,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: „0“ – Der Wert muss größer als 0 sein.")},
         {86, "4,#TRUE#,-1,0,40000,0\r",
          QStringLiteral("Zeile 86: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-        // Two records merged into one line move the values on until one does
-        // not fit its kind; a load kind between two entries of its list.
-        {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r", QStringLiteral("Zeile 85: „1.1“ ist keine ganze Zahl.")},
+        // Two records merged into one line move the values on (the 1.1 of
+        // line 85 a switch, rounded to 1) until a line is left after the
+        // last record; a load kind between two entries of its list.
+        {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r",
+         QStringLiteral("Zeile 385: „“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
         {12, "1.5\r",
          QStringLiteral("Zeile 12: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},
     };
@@ -584,6 +586,13 @@ TEST(DataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {84, 1, "1.5", &Model::CompressionFlangeRestraint, 2}, {85, 1, "2.5", &Model::LoadPosition, 2},
         {86, 0, "3.5", &Model::ZetaChoice, 4},         {86, 4, "2.5", &Model::GirderCount, 2},
         {387, 0, "1.5", &Model::FireProtection, 2},
+        // The switches written as -1 and 0 are whole numbers too: 0.5 and
+        // -0.5 are 0 (off), 1.5 and -1.5 are 2 and -2 (on).
+        {83, 2, "0.5", &Model::ProfileRotated, 0},      {85, 0, "-1.5", &Model::WeldedProfile, -2},
+        {85, 2, "-0.5", &Model::ApplyAlphaPlStar, 0},   {86, 2, "0.5", &Model::SelfWeightOn, 0},
+        {86, 3, "1.5", &Model::SnowWindPerSpan, 2},     {86, 5, "-0.6", &Model::SnowExceptional23, -1},
+        {387, 1, "2.5", &Model::CorrosionProtectionNote, 2}, {392, 0, "0.4", &Model::SnowExceptionalOnly, 0},
+        {392, 0, "-1.5", &Model::SnowExceptionalOnly, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.line) + " " + c.text);

@@ -137,10 +137,12 @@ void Form1::fillControls()
     Textbox5[0]->setValue(m_.SectionWidth);
     Textbox5[1]->setValue(m_.SectionHeight);
     Textbox3[2]->setValue(m_.TimberUnitWeight);
-    // A material beyond this machine's list leaves the list on its entry; the
-    // position keeps the number it holds.
-    // The list takes the number less one as its position, half to even.
-    if (const double entry = platform::roundHalfEven(m_.UserMaterialIndex - 1); entry >= 0 && entry < ComboMat->ListCount())
+    // The list takes the number less one as its position, half to even; a
+    // position of -1 (a number near 0 but 0) clears its choice. A material
+    // beyond this machine's list, or below that, leaves the list on its
+    // entry; the position keeps the number it holds.
+    if (const double entry = platform::roundHalfEven(m_.UserMaterialIndex - 1);
+        entry >= -1 && entry < ComboMat->ListCount())
         ComboMat->setListIndex(int(entry));
     MaterialBox->setListIndex(std::clamp<int>(m_.MaterialIndex, 1, MaterialCount) - 1);
     fillMaterialBoxes(m_.MaterialIndex);

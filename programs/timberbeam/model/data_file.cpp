@@ -140,7 +140,12 @@ F aboveZero(double& v)
 // The rows of a load table; 0 is a cell the row's kind leaves empty. A span
 // beyond the beam's goes to the last span with the transfer. Actions above
 // 4 of older files read (they become 4 below).
-void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, bool spans, int spanCount)
+// count rows, of which the file holds rowsRead (one fewer where the count
+// went up in rounding: that row stays all 0). A span row whose load values
+// are all 0 carries nothing, so its span and action may be 0 too, as a
+// row left empty is written.
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, bool spans,
+                   int spanCount)
 {
     const BoxRange cells[11] = {{},
                                 {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
@@ -155,10 +160,14 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                 kAnyNumber};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= std::min(rowsRead, count); ++i) {
+        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
-            F field = F::number(v, cells[k]);
+            BoxRange range = cells[k];
+            if (empty && (k == 1 || k == 9))
+                range.min = 0;
+            F field = F::number(v, range);
             if (k == 9)
                 field.whole();
             if (k == 1 && spans)
@@ -169,6 +178,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                 });
             rec.read({field});
         }
+    }
 }
 
 // Actions above 4 enter no load case of the timber beam: they become 4.
@@ -232,7 +242,8 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     const auto cantilever = [](std::int16_t end) { return end == 2 ? kNotNegative : kAnyNumber; };
     rec.read({F::number(m.LeftCantileverLength, cantilever(m.LeftEndCondition))});
     rec.read({F::number(m.RightCantileverLength, cantilever(m.RightEndCondition))});
-    rec.read({beams::rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10)});
+    rec.read({beams::rowCount(rec, m.LoadCount, stood, {kAnyInt16.min, MaxLoadRows}, 10, true)});
+    const int loadRows = beams::rowsStanding(m.LoadCount, stood);
     rec.read({F::count(m.CantileverLoadCount, {kAnyInt16.min, MaxLoadRows}, 10).rounded()});
     rec.read({F::number(m.BeamLoadGz, kAnyNumber), F::number(m.BeamLoadGy, kAnyNumber),
               F::number(m.BeamLoadQy, kAnyNumber)});
@@ -243,8 +254,8 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
               F::checkBox(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
     if (rec.failed())
         return;
-    readLoadTable(rec, m.LoadTable, m.LoadCount, true, n);
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, false, n);
+    readLoadTable(rec, m.LoadTable, m.LoadCount, loadRows, true, n);
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, false, n);
     beams::readProjectRecord(rec, m.suite.project);
 }
 
@@ -323,7 +334,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
-    rec.read({F::number(m.UserMaterialIndex, kAnyInt16), F::checkBox(m.OsbFactors),
+    rec.read({F::number(m.UserMaterialIndex, kAnyNumber), F::checkBox(m.OsbFactors),
               F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
               F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
               F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),

@@ -3,6 +3,8 @@
 #include "common/core/timber_strengths.h"
 #include "platform/core/number_format.h"
 
+#include <limits>
+
 namespace timberbeam {
 
 namespace {
@@ -26,7 +28,9 @@ double Model::spanLength(int span) const
 
 int Model::userMaterialRow() const
 {
-    return int(platform::roundHalfEven(UserMaterialIndex));
+    // A number beyond an int names no row of the table (row 0 is none).
+    const double row = platform::roundHalfEven(UserMaterialIndex);
+    return row >= std::numeric_limits<int>::min() && row <= std::numeric_limits<int>::max() ? int(row) : 0;
 }
 
 void resetInput(Model& m)

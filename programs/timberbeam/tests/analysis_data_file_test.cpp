@@ -527,7 +527,9 @@ TEST(DataFile, AMaterialNumberWithAFractionIsTheEntryItsListShows)
         QByteArray text;
         double held;
         int row;
-    } own[] = {{"2.5", 2.5, 2}, {"1.5", 1.5, 2}, {"3", 3, 3}};
+    } own[] = {{"2.5", 2.5, 2},       {"1.5", 1.5, 2},       {"3", 3, 3},
+               {"0.3", 0.3, 0},       {"40000", 40000, 40000}, {"-40000", -40000, -40000},
+               {"3000000000", 3e9, 0}, {"-3000000000", -3e9, 0}};
     for (const auto& c : own) {
         SCOPED_TRACE(c.text.constData());
         QList<QByteArray> lines = good;
@@ -544,8 +546,8 @@ TEST(DataFile, AMaterialNumberWithAFractionIsTheEntryItsListShows)
 // A count with a fraction: the spans and load rows are read up to it and
 // their tables take it rounded half to even, so 3.4 spans read three span
 // lengths and four support widths, 2.5 load rows twenty lines. Where the
-// rounding goes up (3.5 spans, 1.5 or 2.6 load rows) the table's last row
-// would stay empty, and the file is refused. The cantilever rows take their
+// rounding of the span count goes up (3.5) the table's last span would stay
+// without a length, and the file is refused. The cantilever rows take their
 // count rounded half to even (0.5 none, 1.4 one).
 TEST(DataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
 {
@@ -563,8 +565,6 @@ TEST(DataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
         {9, "1.4", 3, 2, 1, false},
         {9, "0.5", 3, 2, 0, true},
         {1, "3.5", 0, 0, 0, false},
-        {8, "1.5", 0, 0, 0, false},
-        {8, "2.6", 0, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.constData());
@@ -588,6 +588,90 @@ TEST(DataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
         EXPECT_EQ(m.SupportKc90(4), 1);
         // Written back with the whole count.
         lines[c.line - 1] = QByteArray::number(c.line == 1 ? c.spans : c.line == 8 ? c.loads : c.cantileverLoads) + '\r';
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+}
+
+// A load count whose rounding goes up: the file holds the rows up to the
+// count (1.5 and 0.6 one fewer than the table takes), and the table's last
+// row stays all 0, a row that carries no load. It is written back with the
+// whole count and ten zeros, and that file reads again as the same position.
+TEST(DataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const struct {
+        QByteArray text;
+        int rowsInFile; // of the fixture's two
+        int loads;      // as read
+    } cases[] = {{"1.5", 1, 2}, {"0.6", 0, 1}, {"2.6", 2, 3}, {"2.5", 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.constData());
+        QList<QByteArray> lines = good;
+        lines[7] = c.text + '\r';
+        lines.remove(11 + 10 * c.rowsInFile, 10 * (2 - c.rowsInFile));
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        ASSERT_EQ(m.LoadCount, c.loads);
+        // Row 1 of the fixture: span 1, kind 2, G 1; row 2: span 2, G 5, Q 3.
+        EXPECT_EQ(m.LoadTable(1, 3), c.rowsInFile >= 1 ? 1 : 0);
+        if (c.loads >= 2) {
+            EXPECT_EQ(m.LoadTable(2, 3), c.rowsInFile >= 2 ? 5 : 0);
+        }
+        for (int k = 1; k <= 10 && c.rowsInFile < c.loads; ++k)
+            EXPECT_EQ(m.LoadTable(c.loads, k), 0) << k;
+        // The cantilever row after the table is read as it stands (G 2).
+        EXPECT_EQ(m.CantileverLoadCount, 1);
+        EXPECT_EQ(m.CantileverLoadTable(1, 3), 2);
+        QList<QByteArray> written = lines;
+        written[7] = QByteArray::number(c.loads) + '\r';
+        for (int i = c.rowsInFile; i < c.loads; ++i)
+            for (int k = 0; k < 10; ++k)
+                written.insert(11 + 10 * c.rowsInFile, "0\r");
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_EQ(saved, written.join('\n'));
+        Model again;
+        const ReadResult back = readDataBytes(saved, again);
+        ASSERT_EQ(back.outcome, ReadOutcome::Loaded) << back.problem.toStdString();
+        EXPECT_EQ(dataFileBytes(again), saved);
+    }
+}
+
+// A load row whose four load values are all 0 carries nothing: its span and
+// action may be 0 (as a row left empty is saved). Where one of the values is
+// not 0 the row's span 0 and action 0 still refuse the file.
+TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.");
+    // Row 2 (lines 22 to 31): span, kind, G left, Q left, G right, Q right,
+    // x, length, action, factor.
+    const struct {
+        const char* what;
+        QList<QByteArray> row;
+        int refusedLine; // 0: read
+    } cases[] = {
+        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0},
+        {"kind, place and factor kept", {"0", "5", "0", "0", "0", "0", "1.5", "2", "0", "1.5"}, 0},
+        {"span 0 with G left", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, 22},
+        {"span 0 with Q right", {"0", "5", "0", "0", "0", "-2", "0", "1", "1", "1"}, 22},
+        {"action 0 with Q left", {"2", "1", "0", "3", "0", "0", "0", "0", "0", "1"}, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[21 + k] = c.row[k] + '\r';
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        if (c.refusedLine) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_EQ(r.problem, above.arg(c.refusedLine));
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.LoadTable(2, 1), 0);
+        EXPECT_EQ(m.LoadTable(2, 9), 0);
         EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
     }
 }

@@ -412,7 +412,9 @@ TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
 // A file's own material number picks that entry of the list; a number
 // beyond this machine's three materials leaves the list on the entry it
 // shows, and the position keeps the number. The list takes the number less
-// one as its position, half to even: 2.5 the third entry, 1.5 the first.
+// one as its position, half to even: 2.5 the third entry, 1.5 the first,
+// 0.3 and -0.4 position -1, which clears the list's choice; -0.6 (position
+// -2) and 3000000000 leave the list as it is.
 TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 {
     form->MaterialBox->setListIndex(OtherMaterial - 1);
@@ -421,7 +423,9 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
     const struct {
         const char* number;
         int listIndex;
-    } cases[] = {{"7", 1}, {"3", 2}, {"4", 2}, {"1", 0}, {"2.5", 2}, {"1.5", 0}};
+    } cases[] = {{"7", 1},    {"3", 2},    {"4", 2},     {"1", 0}, {"2.5", 2},         {"1.5", 0},
+                 {"0.3", -1}, {"2", 1},    {"-0.4", -1}, {"3", 2}, {"-0.6", 2},        {"40000", 2},
+                 {"2", 1},    {"0.3", -1}, {"1", 0},     {"-1", 0}, {"3000000000", 0}};
     for (const auto& c : cases) {
         QList<QByteArray> lines = base;
         lines[369] = QByteArray(c.number) + ",#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";

@@ -1029,3 +1029,88 @@ TEST_F(PrintDialog, FireChapterOnBothAxesKeepsTheRowsOfTheShearPairs)
         EXPECT_DOUBLE_EQ(p.PrintY - mzd->p1.y(), 18.0);
     }
 }
+
+// A file whose load count 1,5 stands before one row opens with a second
+// table row of zeros. It enters no load case: the window's results and the
+// report's checks are those of the same file with count 1. The printout and
+// the report list it as row 2 (kind 0, span 0, every value 0,000, action 0),
+// and the file is saved with count 2 and ten zeros, which opens again.
+TEST_F(PrintChapters, ALoadRowTheCountLeavesEmptyCarriesNothing)
+{
+    using platform::test::openWindow;
+    using platform::test::readAll;
+    using platform::test::writeAll;
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+    lines.remove(21, 10);
+    struct Run {
+        int rows = 0;
+        QStringList labels;
+        QString checks;
+        QStringList printedRow2;
+    };
+    const auto open = [&](const QString& path) {
+        model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path);
+    };
+    const auto run = [&](const QString& path) {
+        open(path);
+        Run r;
+        r.rows = form->Tabelle2->Rowcount();
+        form->ComStartCalc->click();
+        for (std::size_t i = 1; i <= 6; ++i)
+            r.labels << form->Label2[i]->text();
+        form->Toolbar1_ButtonClick(26);
+        auto* v = openWindow<Form23>();
+        EXPECT_NE(v, nullptr);
+        if (v) {
+            const QString t = v->Rbox1->Text();
+            r.checks = t.mid(t.indexOf(QStringLiteral("Nachweise:")));
+            v->ComEnde->click();
+        }
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        printTo(page);
+        EXPECT_EQ(page.documentsEnded(), 1);
+        // The load table's row 2: number at 23, then kind, span, the six
+        // values, action and factor at their columns.
+        const double columns[] = {32, 41, 50, 65, 80, 95, 110, 130, 150, 160};
+        for (const auto* p : at(page, 23)) {
+            if (p->text != QStringLiteral("2"))
+                continue;
+            QStringList row;
+            for (double x : columns)
+                for (const auto* q : at(page, x, p->page))
+                    if (std::abs(q->p1.y() - p->p1.y()) < 1e-6)
+                        row << q->text;
+            if (row.size() == 10)
+                r.printedRow2 = row;
+        }
+        return r;
+    };
+    lines[7] = "1\r";
+    const QString one = file(QStringLiteral("eins.tb3"));
+    writeAll(one, lines.join('\n'));
+    lines[7] = "1.5\r";
+    const QString half = file(QStringLiteral("halb.tb3"));
+    writeAll(half, lines.join('\n'));
+    const Run a = run(one);
+    const Run b = run(half);
+    EXPECT_EQ(a.rows, 1);
+    EXPECT_EQ(b.rows, 2);
+    EXPECT_EQ(b.labels, a.labels);
+    EXPECT_FALSE(b.checks.isEmpty());
+    EXPECT_EQ(b.checks, a.checks);
+    EXPECT_TRUE(a.printedRow2.isEmpty());
+    EXPECT_EQ(b.printedRow2, (QStringList{"0", "0", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "0",
+                                          "0,000"}));
+    form->mnuFSave_Click();
+    QList<QByteArray> saved = lines;
+    saved[7] = "2\r";
+    for (int k = 0; k < 10; ++k)
+        saved.insert(21, "0\r");
+    EXPECT_EQ(readAll(half), saved.join('\n'));
+    open(half);
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 2);
+    EXPECT_EQ(readAll(half), saved.join('\n'));
+}
