@@ -43,11 +43,12 @@ FireChapterTexts fireChapterTexts(const Model& m)
             << QStringLiteral("- Sicherheitszuschlag d0 = 7 mm")
             << QStringLiteral("- Abbrandtiefe, gesamt def = ") + F(d.EffectiveCharringDepth * 10, "0.0") +
                    QStringLiteral(" mm");
-    // A rate never formed leaves its three lines out.
+    // A rate never formed leaves its three lines empty; their rows stay, as
+    // for any line left out.
     if (d.FireRateUnknown) {
-        t.intro.removeAt(7);
-        t.intro.removeAt(5);
-        t.intro.removeAt(4);
+        t.intro[7].clear();
+        t.intro[5].clear();
+        t.intro[4].clear();
     }
     t.notPossible = d.FireNotPossible;
     t.burnsThrough = d.FireNoDesign;

@@ -839,6 +839,10 @@ TEST_F(PrintDialog, FireChapterWithoutACharringRateLeavesOutTheCharringLines)
     const QStringList rateLines = {QStringLiteral("- Abbrandrate betan = -0,8 mm/min"),
                                    QStringLiteral("- Abbrandtiefe d(tf) = -24,0 mm"),
                                    QStringLiteral("- Abbrandtiefe, gesamt def = -17,0 mm")};
+    // The lines left out keep their rows: the later lines stand where they
+    // stand with a rate.
+    double allowanceY = -1;
+    qsizetype allowanceBreaks = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model = start;
@@ -869,6 +873,15 @@ TEST_F(PrintDialog, FireChapterWithoutACharringRateLeavesOutTheCharringLines)
             EXPECT_EQ(printed, c.rateShown) << s.toStdString();
             EXPECT_EQ(t.contains(s), c.rateShown) << s.toStdString();
         }
+        const auto* allowance = text(page, QStringLiteral("- Sicherheitszuschlag d0 = 7 mm"));
+        ASSERT_NE(allowance, nullptr);
+        const qsizetype breaks = t.left(t.indexOf(QStringLiteral("- Sicherheitszuschlag"))).count(QLatin1Char('\n'));
+        if (allowanceY < 0) {
+            allowanceY = allowance->p1.y();
+            allowanceBreaks = breaks;
+        }
+        EXPECT_DOUBLE_EQ(allowance->p1.y(), allowanceY);
+        EXPECT_EQ(breaks, allowanceBreaks);
         if (c.rateShown) {
             for (const QString& s : rateLines) {
                 EXPECT_NE(text(page, s), nullptr) << s.toStdString();
