@@ -655,7 +655,11 @@ void Form1::ComboMat_Click()
 {
     if (InputLoading != -1) {
         model().in.UserMaterialIndex = Int16(ComboMat->ListIndex() + 1);
-        showMaterialValues(model().in.UserMaterialIndex);
+        // A user material feeds the boxes only while "anderes Material" is
+        // chosen: the manager's return selects the list's first entry under
+        // any material, and its strengths would be designed under that name.
+        if (MaterialBox->ListIndex() == common::kOtherTimberMaterial - 1)
+            showMaterialValues(model().in.UserMaterialIndex);
         Zuweisen();
         Ruecksetzen();
     }

@@ -176,21 +176,9 @@ void userMaterials(Form1& f)
     commit(f.ComProfile, &common::Form99::Command1);
 }
 
-// "Zurück" selects the first user material, which puts its values into the
-// material boxes whatever class is chosen. Without a file of user materials
-// that is one empty material, whose boxes show the defaults fm,k 24,
-// ft,0,k 10, fc,0,k 15, E0,mean 10000 and G,mean 700.
-void theFirstUserMaterial(Model& m)
-{
-    Position& p = m.in;
-    p.UserMaterialIndex = 1;
-    p.Fmk = 24;
-    p.Ft0k = 10;
-    p.Fc0k = 15;
-    p.E0Mean = 10000;
-    p.GMean = 700;
-}
-
+// "Zurück" selects the first user material; under a built-in timber (both
+// starts hold one) its values stay out of the material boxes, so the file
+// is saved as it was.
 const std::vector<common::test::DialogStep<Form1>> materialSteps = {
     {"Eigene Baustoffe", userMaterials},
 };
@@ -203,8 +191,7 @@ std::vector<common::test::RoundTripCase<Form1>> cases()
         all.push_back(c);
     for (auto& c : baseLoadsOfTheSample())
         all.push_back(c);
-    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, materialSteps,
-                                                       committedOnceForItsRule<userMaterials, theFirstUserMaterial>))
+    for (auto& c : common::test::roundTripCases<Form1>(".ct3", {{"NewPosition"}, sample}, materialSteps))
         all.push_back(c);
     return all;
 }

@@ -1001,6 +1001,25 @@ TEST_F(Contrafter, MaterialsPutTheirValues)
         EXPECT_EQ(form->TextBox2[std::size_t(boxes[i])]->value(), c30[i]) << boxes[i];
 }
 
+// The manager's return selects the first user material under any material:
+// under a built-in timber the boxes and the design keep that timber's values.
+TEST_F(Contrafter, AUserMaterialChosenUnderABuiltInTimberLeavesItsValues)
+{
+    form->model().userMaterials.at(1).values[common::UserMaterial::Fmk] = Cell(30.0);
+    form->MaterialBox->setListIndex(5);
+    ASSERT_EQ(form->TextBox2[1]->value(), 24);
+    form->ComboMat->Clear();
+    form->ComboMat->AddItem(QStringLiteral("eigenes"));
+    form->ComboMat->setListIndex(0);
+    form->ComboMat_Click();
+    EXPECT_EQ(form->TextBox2[1]->value(), 24);
+    EXPECT_EQ(form->model().in.Fmk, 24);
+    // Under "anderes Material" the same choice shows the user material.
+    form->MaterialBox->setListIndex(28);
+    form->ComboMat_Click();
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+}
+
 // The materials manager's resize does nothing: it stays above its main
 // window only, not above every other window.
 TEST_F(Contrafter, MaterialsManagerIsNotKeptOnTop)
