@@ -100,7 +100,7 @@ using common::kNotNegative;
 // cannot work with:
 // - a span count of 0 or less (the span table keeps the old spans) or above
 //   the ten spans the analysis holds, and more than 100 load rows; a span
-//   or load-row count whose fraction rounds up (its last row stays empty);
+//   count whose fraction rounds up (its last span would stay 0 m long);
 // - a material outside its options (the window keeps the old choice);
 // - a span length of 0 or less (a section height or width, gamma M, fm,k,
 //   fv,k, fc,90,k, E0,mean or G,mean or a deflection limit of 0 or less, a
