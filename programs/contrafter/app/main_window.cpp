@@ -655,10 +655,11 @@ void Form1::ComboMat_Click()
 {
     if (InputLoading != -1) {
         model().in.UserMaterialIndex = Int16(ComboMat->ListIndex() + 1);
-        // A user material feeds the boxes only while "anderes Material" is
+        // A user material stays out of the boxes while a built-in timber is
         // chosen: the manager's return selects the list's first entry under
         // any material, and its strengths would be designed under that name.
-        if (MaterialBox->ListIndex() == common::kOtherTimberMaterial - 1)
+        const int chosen = MaterialBox->ListIndex();
+        if (chosen < 0 || chosen >= common::kOtherTimberMaterial - 1)
             showMaterialValues(model().in.UserMaterialIndex);
         Zuweisen();
         Ruecksetzen();

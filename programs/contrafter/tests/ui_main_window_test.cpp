@@ -1014,8 +1014,13 @@ TEST_F(Contrafter, AUserMaterialChosenUnderABuiltInTimberLeavesItsValues)
     form->ComboMat_Click();
     EXPECT_EQ(form->TextBox2[1]->value(), 24);
     EXPECT_EQ(form->model().in.Fmk, 24);
-    // Under "anderes Material" the same choice shows the user material.
+    // Under "anderes Material" the same choice shows the user material, and
+    // so it does with no material chosen (no timber's name over it).
     form->MaterialBox->setListIndex(28);
+    form->ComboMat_Click();
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    form->MaterialBox->setListIndex(5);
+    form->MaterialBox->setListIndex(-1);
     form->ComboMat_Click();
     EXPECT_EQ(form->TextBox2[1]->value(), 30);
 }
