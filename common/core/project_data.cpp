@@ -63,4 +63,10 @@ QString withFileExtension(const QString& name, const QString& ext)
     return name.endsWith(ext, Qt::CaseSensitive) ? name : name + QLatin1Char('.') + ext;
 }
 
+QString withFileExtensionEvenAlone(const QString& name, const QString& ext)
+{
+    const QString named = withFileExtension(name, ext);
+    return named.isEmpty() ? name + QLatin1Char('.') + ext : named;
+}
+
 } // namespace common

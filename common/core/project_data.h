@@ -35,5 +35,8 @@ QString proposedFileName(const ProjectData& p);
 // already ends in ext (case counts). A name without a file part (empty,
 // blanks, a folder) gives an empty name: a save never writes ".ext".
 QString withFileExtension(const QString& name, const QString& ext);
+// The same, but a name without a file part gets ".ext" too, for the
+// programs whose save writes the position whatever its name.
+QString withFileExtensionEvenAlone(const QString& name, const QString& ext);
 
 } // namespace common

@@ -23,8 +23,8 @@ RecordField cellField(Cell& c, bool number)
     return number ? F::number(c, kAnyNumber).truthWordsToo() : F::valueOrWord(c);
 }
 
-// The name and the nine values, one a line; every number is taken as it
-// stands.
+// The name and the nine values, one a line; numbers where how names them,
+// the rest kept as read.
 void readValues(TextRecords& rec, UserMaterial& m, const UserMaterialReading& how)
 {
     rec.read({F::valueOrWord(m.values[UserMaterial::Name])});
@@ -32,8 +32,8 @@ void readValues(TextRecords& rec, UserMaterial& m, const UserMaterialReading& ho
         rec.read({cellField(m.values[f], how.numberValues[f])});
 }
 
-// beta,n, the Kerto-Q flag (any number; only 1 marks Kerto-Q) and three
-// values carried as read.
+// beta,n, the Kerto-Q flag (only 1 marks Kerto-Q) and three values carried
+// as read; numbers where how names them.
 void readExtras(TextRecords& rec, UserMaterial& m, const UserMaterialReading& how)
 {
     for (std::size_t e = UserMaterial::BetaN; e <= std::size_t(UserMaterialTable::kExtras); ++e)

@@ -221,7 +221,10 @@ template <class Window>
 void RoofMainWindow<Window>::LoadUserMaterials()
 {
     Window& w = window();
-    common::loadUserMaterialTable(w.model().userMaterials, Window::userMaterialReading());
+    // Every value is kept as it stands: a text that is no number leaves its
+    // box as it is, and a value the design takes unseen (rho,k, fv,k, a
+    // charring rate or Kerto-Q flag) of that kind is taken as one not given.
+    common::loadUserMaterialTable(w.model().userMaterials, common::UserMaterialReading::numbersIn({}));
     w.ComboMat->Clear();
     for (const common::UserMaterial& u : w.model().userMaterials.materials)
         w.ComboMat->AddItem(u.name());

@@ -52,10 +52,7 @@ protected:
         loadPageNumbersAfterLast(s, numbered);
         // A default switches its box off only at False or when not set: -1
         // or 1, as "Bset.dat" may hold it, leaves the box as it is.
-        if (!common::isNotFalse(s.header.PrintPageNumbersByDefault)) {
-            Check12->setChecked(false);
-            Check12_Click();
-        }
+        pageNumbersOffUnlessDefault(s);
         if (!common::isNotFalse(s.header.PrintSystemPicturesByDefault))
             Check2->setChecked(false);
         centerOnScreen();

@@ -129,14 +129,6 @@ const BoxSpec kTextbox5[4] = {
 
 } // namespace
 
-// Every value is kept as it stands: a text that is no number leaves its box
-// as it is, and an fv,k, charring rate or Kerto-Q flag of that kind is taken
-// as one not given.
-common::UserMaterialReading Form1::userMaterialReading()
-{
-    return common::UserMaterialReading::numbersIn({});
-}
-
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("contrafter"))

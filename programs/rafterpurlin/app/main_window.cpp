@@ -199,14 +199,6 @@ QFrame* bracketLine(QWidget* parent)
 
 } // namespace
 
-// Every value is kept as it stands: a text that is no number leaves its box
-// as it is, and a rho,k or Kerto-Q flag of that kind is taken as one not
-// given.
-common::UserMaterialReading Form1::userMaterialReading()
-{
-    return common::UserMaterialReading::numbersIn({});
-}
-
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("rafterpurlin"))

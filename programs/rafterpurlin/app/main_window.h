@@ -5,7 +5,6 @@
 
 #include "programs/rafterpurlin/model/data_file.h"
 
-#include "common/core/user_materials.h"
 #include "families/roof/ui/roof_main_window.h"
 #include "families/roof/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
@@ -44,7 +43,6 @@ class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1>, pub
     Q_OBJECT
     friend class roof::RoofMainWindow<Form1>;
     // The user-material values this program's calculation takes.
-    static common::UserMaterialReading userMaterialReading();
 
 public:
     explicit Form1(RafterpurlinState& state);

@@ -937,7 +937,8 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
         clearBending(m, one);
         // After a stop only the supports before it are designed, so the
         // flags cover what is kept.
-        BendingRun(m, r, e, situations[i], one).run(stop == 0 ? n + 2 : stop);
+        const int limit = stop == 0 ? n + 2 : stop;
+        BendingRun(m, r, e, situations[i], one).run(limit);
         const int reached = one.DesignAborted == 1 ? one.DesignAbortSupport : n + 2;
         d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
         d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
@@ -978,7 +979,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
         // The supports before the first failing one are designed in every
         // situation, so they show the larger steel of all of them, as a
         // finished run does; every member is designed in each.
-        const int before = std::min(stop == 0 ? n + 2 : stop, reached);
+        const int before = std::min(limit, reached);
         for (int k = 1; k < before; ++k) {
             for (int l = 1; l <= 4; ++l)
                 d.SupportRequiredSteel(k, l) = std::max(d.SupportRequiredSteel(k, l), one.SupportRequiredSteel(k, l));

@@ -28,8 +28,7 @@ QString withDataFileExtension(const QString& path)
 {
     // An empty or blank name gets the extension too: the position is
     // written, to ".cc2" if need be.
-    const QString named = common::withFileExtension(path, QStringLiteral("cc2"));
-    return named.isEmpty() ? path + QStringLiteral(".cc2") : named;
+    return common::withFileExtensionEvenAlone(path, QStringLiteral("cc2"));
 }
 
 namespace {

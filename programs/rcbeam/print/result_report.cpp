@@ -441,7 +441,8 @@ void bending(Writer& w, const ReportSource& s)
     w << QStringLiteral("Biegebewehrung Stützen: ");
     w.br();
     w.bold(false);
-    auto stoppedSpans = [&] {
+    // A plate's steel after a stop is never turned into values per metre.
+    if (m.SectionType != 1 && stopNote(w, d)) {
         w.bold(true);
         w.br();
         w << QStringLiteral("Biegebewehrung Felder: ");
@@ -450,10 +451,6 @@ void bending(Writer& w, const ReportSource& s)
         // One note for the span steel and the anchorage, which takes a
         // quarter of it.
         stopNote(w, d);
-    };
-    // A plate's steel after a stop is never turned into values per metre.
-    if (m.SectionType != 1 && stopNote(w, d)) {
-        stoppedSpans();
         return;
     }
     w.size(8);
@@ -495,12 +492,7 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
     w.br(2);
-    // After a stop a beam's span maxima miss their final forming, which
-    // the bottom one only needs beside a support with bottom steel; the
-    // minimum steel of every member stands.
-    const bool stopped = d.DesignAborted == 1;
-    if (stopped)
-        stopFootnote(w, d);
+    stopFootnote(w, d);
 
     w.size(10);
     w.bold(true);
@@ -515,6 +507,10 @@ void bending(Writer& w, const ReportSource& s)
     w << spanSteelHeader;
     w.br();
     w.ul(false);
+    // After a stop a beam's span maxima miss their final forming, which
+    // the bottom one only needs beside a support with bottom steel; the
+    // minimum steel of every member stands.
+    const bool stopped = d.DesignAborted == 1;
     for (int i = 1; i <= n; ++i) {
         w << underHeading(spanSteelHeader)
                  .row({F(i, "0"), stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"),

@@ -28,8 +28,7 @@ QString withDataFileExtension(const QString& path)
 {
     // An empty or blank name gets the extension too: the position is
     // written, to ".svt" if need be.
-    const QString named = common::withFileExtension(path, QStringLiteral("svt"));
-    return named.isEmpty() ? path + QStringLiteral(".svt") : named;
+    return common::withFileExtensionEvenAlone(path, QStringLiteral("svt"));
 }
 
 namespace {

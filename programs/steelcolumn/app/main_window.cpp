@@ -949,9 +949,7 @@ bool Form1::saveFile(bool carryOn)
         return false;
     }
     // Blanks or a folder get the extension as any other name does.
-    QString path = common::withFileExtension(name, QStringLiteral("cst"));
-    if (path.isEmpty())
-        path = name + QStringLiteral(".cst");
+    const QString path = common::withFileExtensionEvenAlone(name, QStringLiteral("cst"));
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;

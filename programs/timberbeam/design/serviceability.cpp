@@ -62,9 +62,8 @@ void CheckDeflection(Model& m)
     int o = 0;
     for (const auto& q : quantities) {
         q.spans = q.cantilevers = 0;
-        const double choice = q.choice;
         for (int s = 1; s <= n; ++s) {
-            q.limit(s + 2) = 100 * m.spanLength(s) / (100.0 * choice);
+            q.limit(s + 2) = 100 * m.spanLength(s) / (100.0 * q.choice);
             if (q.limit(s + 2) > 0)
                 q.eta(s + 2) = std::abs(value(q.w, s + 2)) / q.limit(s + 2);
             q.spans = std::max(q.spans, q.eta(s + 2));
@@ -73,7 +72,7 @@ void CheckDeflection(Model& m)
             const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
             if (!(Lc > 0))
                 continue;
-            q.limit(side) = 100 * Lc / (100.0 * choice) * (m.CantileverDoubleLimit ? 2 : 1);
+            q.limit(side) = 100 * Lc / (100.0 * q.choice) * (m.CantileverDoubleLimit ? 2 : 1);
             const double w = value(q.w, side);
             if (w < 0 && m.CantileverPositiveOnly)
                 q.eta(side) = 0;

@@ -28,8 +28,7 @@ QString withDataFileExtension(const QString& path)
 {
     // An empty or blank name gets the extension too: the position is
     // written, to ".tb3" if need be.
-    const QString named = common::withFileExtension(path, QStringLiteral("tb3"));
-    return named.isEmpty() ? path + QStringLiteral(".tb3") : named;
+    return common::withFileExtensionEvenAlone(path, QStringLiteral("tb3"));
 }
 
 namespace {

@@ -924,9 +924,7 @@ bool Form1::saveFile(bool carryOn)
     // A name without the extension gets it, an empty or blank one too: the
     // position is written, to ".ps3" if need be.
     const QString name = pd.CurrentFileName.str();
-    QString path = common::withFileExtension(name, QStringLiteral("ps3"));
-    if (path.isEmpty())
-        path = name + QStringLiteral(".ps3");
+    const QString path = common::withFileExtensionEvenAlone(name, QStringLiteral("ps3"));
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;

@@ -540,9 +540,7 @@ bool Form1::saveFile(bool carryOn)
     // A name without the extension gets it, an empty or blank one too: the
     // position is written, to ".bcl" if need be.
     const QString name = fileNameOf(pd);
-    QString path = withDataFileExtension(name);
-    if (path.isEmpty())
-        path = name + QStringLiteral(".bcl");
+    const QString path = common::withFileExtensionEvenAlone(name, QStringLiteral("bcl"));
     Zuweisen();
     // The position goes by the chosen name from here on, written or not.
     pd.CurrentFileName = common::Cell(path);
