@@ -45,7 +45,7 @@ double cantileverInertia(const Model& m, int side)
 
 struct ColumnSet {
     double lowerI, upperI, lowerH, upperH;
-    int arrangement, farEnds;
+    double arrangement, farEnds; // the left end's codes are numbers as a file holds them
 };
 
 ColumnSet columns(const Model& m, int side)
