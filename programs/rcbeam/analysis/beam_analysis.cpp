@@ -62,8 +62,8 @@ ColumnSet columns(const Model& m, int side)
             inertia(m.RightUpperColumnWidth, m.RightUpperColumnDepth),
             double(m.RightLowerColumnHeight),
             m.RightUpperColumnHeight,
-            m.RightColumnArrangement,
-            m.RightColumnFarEnds};
+            double(m.RightColumnArrangement),
+            double(m.RightColumnFarEnds)};
 }
 
 // The columns' term b at the far end of a single span, c EI/H: it enters
