@@ -67,9 +67,11 @@ using common::kAnySingle;
 //   (its capacity may turn 0 or negative: infinite or negative steel);
 // - a joint roughness beyond its list (the joint design looks its surface
 //   up in a table of four), a load row on a span before the first, or
-//   with a kind or action type beyond its list (its loads, or its Q, enter no load case), a
-//   cantilever load on a side other than the two, and a flange shear count
-//   below 1 (no sub-section to check);
+//   with a kind or action type beyond its list (its loads, or its Q, enter
+//   no load case), a cantilever load on a side other than the two, a span,
+//   side, kind or action of a load row with a fraction (no case matches it,
+//   or the list shows another kind than the one computed), and a flange
+//   shear count below 1 (no sub-section to check);
 // - counts beyond their tables, which the file cannot be read by.
 // The number every save writes as 1 opens whatever it holds and is set to 1:
 // nothing reads it.
@@ -246,6 +248,10 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             if (empty && k == 1)
                 range.min = 0;
             F field = F::number(v, range);
+            // The span or side, the kind and the action are matched as the
+            // numbers they are: with a fraction the load, or its Q, would
+            // enter no load case, and the kind list would show another kind
+            // than the one computed.
             if (k == 1 || k == 2 || k == 9)
                 field.whole();
             rec.read({field});

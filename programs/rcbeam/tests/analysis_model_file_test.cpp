@@ -808,6 +808,16 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {21, 0, "14", "load action type beyond the list"},
         {19, 0, "-1", "a load before the start of its span"},
         {23, 0, "3", "a cantilever load on a third side"},
+        // The load rows' codes are matched as they stand: a fraction puts a
+        // load, or its Q, into no load case, and the kind list shows the
+        // entry of the position rounded (2.5: "3 = Einzelmoment") while the
+        // cases take the kind rounded half to even (2, a uniform load).
+        {13, 0, "1.5", "a load on span 1.5"},
+        {14, 0, "2.5", "load kind 2.5"},
+        {21, 0, "3.5", "load action type 3.5"},
+        {23, 0, "1.5", "a cantilever load on side 1.5"},
+        {24, 0, "1.4", "cantilever load kind 1.4"},
+        {31, 0, "8.5", "cantilever load action type 8.5"},
         {30, 0, "-2", "a negative cantilever load length"},
         {41, 0, "-24", "negative support width"},
         {53, 0, "-2", "negative bar count"},
