@@ -45,7 +45,7 @@ double cantileverInertia(const Model& m, int side)
 
 struct ColumnSet {
     double lowerI, upperI, lowerH, upperH;
-    int arrangement, farEnds;
+    double arrangement, farEnds; // the left end's codes are numbers as a file holds them
 };
 
 ColumnSet columns(const Model& m, int side)
@@ -62,8 +62,8 @@ ColumnSet columns(const Model& m, int side)
             inertia(m.RightUpperColumnWidth, m.RightUpperColumnDepth),
             double(m.RightLowerColumnHeight),
             m.RightUpperColumnHeight,
-            m.RightColumnArrangement,
-            m.RightColumnFarEnds};
+            double(m.RightColumnArrangement),
+            double(m.RightColumnFarEnds)};
 }
 
 // The columns' term b at the far end of a single span, c EI/H: it enters

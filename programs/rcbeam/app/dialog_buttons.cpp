@@ -162,8 +162,17 @@ void Form1::Command11_Click(int index)
     ColumnDialogSide = index == 0 ? 1 : 2;
     ColumnValues v;
     const int side = ColumnDialogSide;
-    v.arrangement = side == 1 ? &m_.LeftColumnArrangement : &m_.RightColumnArrangement;
-    v.farEnds = side == 1 ? &m_.LeftColumnFarEnds : &m_.RightColumnFarEnds;
+    if (side == 1) {
+        v.arrangement = [this] { return m_.LeftColumnArrangement; };
+        v.setArrangement = [this](int a) { m_.LeftColumnArrangement = a; };
+        v.farEnds = [this] { return m_.LeftColumnFarEnds; };
+        v.setFarEnds = [this](int f) { m_.LeftColumnFarEnds = f; };
+    } else {
+        v.arrangement = [this] { return double(m_.RightColumnArrangement); };
+        v.setArrangement = [this](int a) { m_.RightColumnArrangement = std::int16_t(a); };
+        v.farEnds = [this] { return double(m_.RightColumnFarEnds); };
+        v.setFarEnds = [this](int f) { m_.RightColumnFarEnds = std::int16_t(f); };
+    }
     const int support = side == 1 ? 1 : m_.SpanCount + 1;
     if (!m_.SupportWidths.inRange(support))
         m_.SupportWidths.redimPreserve(Bounds{1, std::max(25, support)});

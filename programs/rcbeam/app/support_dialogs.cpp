@@ -259,14 +259,14 @@ void Form29::Form_Load()
         opener_->setEnabled(false);
     setWindowTitle(side_ == 1 ? QStringLiteral(" Eingabe der Stützengeometrie linkes Trägerende")
                               : QStringLiteral(" Eingabe der Stützengeometrie rechtes Trägerende"));
-    const int a = *v_.arrangement;
+    const double a = v_.arrangement();
     {
         const QSignalBlocker q0(Option1[0]), q1(Option1[1]), q2(Option1[2]);
-        Option1[std::size_t(a >= 1 && a <= 3 ? a - 1 : 0)]->setChecked(true);
+        Option1[a == 2 ? 1 : a == 3 ? 2 : 0]->setChecked(true);
     }
     for (int i = 0; i < 6; ++i)
         Textbox1[std::size_t(i)]->setValue(v_.get[std::size_t(i)]());
-    Option2[*v_.farEnds == 1 ? 0 : 1]->setChecked(true);
+    Option2[v_.farEnds() == 1 ? 0 : 1]->setChecked(true);
     Option1_Click();
     centerOnScreen();
 }
@@ -288,10 +288,10 @@ void Form29::Command1_Click()
 void Form29::ComEnde_Click()
 {
     const int a = Option1[1]->isChecked() ? 2 : Option1[2]->isChecked() ? 3 : 1;
-    *v_.arrangement = std::int16_t(a);
+    v_.setArrangement(a);
     for (int i = 0; i < 6; ++i)
         v_.set[std::size_t(i)](Textbox1[std::size_t(i)]->value());
-    *v_.farEnds = Option2[0]->isChecked() ? 1 : 2;
+    v_.setFarEnds(Option2[0]->isChecked() ? 1 : 2);
     *v_.supportWidth = Textbox1[a == 2 ? 5 : 2]->value();
     if (redraw_)
         redraw_();

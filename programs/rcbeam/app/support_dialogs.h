@@ -48,11 +48,14 @@ private:
 
 // One beam end's columns as the column dialog edits them.
 struct ColumnValues {
-    std::int16_t* arrangement = nullptr; // 1 below, 2 above, 3 both
+    // 1 below, 2 above, 3 both; the left end holds its codes as numbers.
+    std::function<double()> arrangement;
+    std::function<void(int)> setArrangement;
     // Lower height, width, depth, then upper height, width, depth.
     std::array<std::function<double()>, 6> get;
     std::array<std::function<void(double)>, 6> set;
-    std::int16_t* farEnds = nullptr; // 1 pinned, 2 fixed
+    std::function<double()> farEnds; // 1 pinned, 2 fixed
+    std::function<void(int)> setFarEnds;
     double* supportWidth = nullptr;  // width of the end's support [cm]
 };
 

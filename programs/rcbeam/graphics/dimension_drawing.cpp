@@ -126,7 +126,7 @@ void Zeichnen8(Canvas& c, const GraphicInput& in)
                 c.setFillStyle(platform::vbFSTransparent);
                 return;
             }
-            const int arrangement = leftColumns ? m.LeftColumnArrangement : m.RightColumnArrangement;
+            const double arrangement = leftColumns ? m.LeftColumnArrangement : m.RightColumnArrangement;
             const double lower = (leftColumns ? m.LeftLowerColumnDepth : m.RightLowerColumnDepth) / 200;
             const double upper = (leftColumns ? m.LeftUpperColumnDepth : m.RightUpperColumnDepth) / 200;
             auto column = [&](double half, double y1, double y2, double headY) {

@@ -395,7 +395,7 @@ struct Supports {
         for (int k = 0; k <= 8; ++k)
             c.Line(x, 1100 + 50 * k, leftEnd ? x - 100 : x + 100, 1050 + 50 * k, col);
     }
-    void columns(double x, int arrangement)
+    void columns(double x, double arrangement)
     {
         c.setDrawWidth(2);
         if (arrangement == 1 || arrangement == 3) {

@@ -66,12 +66,12 @@ using common::kAnySingle;
 //   infinite or negative), and a joint steel angle outside 0 to 90 degrees
 //   (its capacity may turn 0 or negative: infinite or negative steel);
 // - a joint roughness beyond its list (the joint design looks its surface
-//   up in a table of four), a column arrangement beyond its list (the
-//   analysis takes both columns while the column dialog shows the lower
-//   one), a load row on a span before the first, or with a kind or action
-//   type beyond its list (its loads, or its Q, enter no load case), a
-//   cantilever load on a side other than the two, and a flange shear count
-//   below 1 (no sub-section to check);
+//   up in a table of four), a load row on a span before the first, or
+//   with a kind or action type beyond its list (its loads, or its Q, enter
+//   no load case), a cantilever load on a side other than the two, a span,
+//   side, kind or action of a load row with a fraction (no case matches it,
+//   or the list shows another kind than the one computed), and a flange
+//   shear count below 1 (no sub-section to check);
 // - counts beyond their tables, which the file cannot be read by.
 // The number every save writes as 1 opens whatever it holds and is set to 1:
 // nothing reads it.
@@ -175,8 +175,8 @@ common::TextWriter writerFor(const Model& m)
               dbl(m.RightUpperColumnDepth), dbl(m.RightLowerColumnDepth), dbl(m.LeftUpperColumnHeight),
               dbl(m.LeftLowerColumnHeight), dbl(m.RightUpperColumnHeight),
               Field::single(m.RightLowerColumnHeight)});              // 52
-    w.record({i16(m.LeftColumnArrangement), i16(m.RightColumnArrangement)}); // 53
-    w.record({i16(m.KeptOneLeft), i16(m.LeftColumnFarEnds), i16(m.KeptOneRight), i16(m.RightColumnFarEnds),
+    w.record({dbl(m.LeftColumnArrangement), i16(m.RightColumnArrangement)}); // 53
+    w.record({dbl(m.KeptOneLeft), dbl(m.LeftColumnFarEnds), dbl(m.KeptOneRight), i16(m.RightColumnFarEnds),
               i16(m.PrecastGammaC), dbl(m.LeftRestraintPercent), i16(m.RightRestraintPercent)}); // 54
     return w;
 }
@@ -248,6 +248,10 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             if (empty && k == 1)
                 range.min = 0;
             F field = F::number(v, range);
+            // The span or side, the kind and the action are matched as the
+            // numbers they are: with a fraction the load, or its Q, would
+            // enter no load case, and the kind list would show another kind
+            // than the one computed.
             if (k == 1 || k == 2 || k == 9)
                 field.whole();
             rec.read({field});
@@ -448,8 +452,10 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
                        g.joint)
         && held[1];
     rec.read({F::number(m.SnowExceptionalOnly, kAnyInt16).rounded()}, g.columns);
-    // Arrangement 1 below, 2 above, 3 both; far ends 1 pinned, any other
-    // fixed.
+    // Arrangement 1 below, 2 above, any other both (the column dialog shows
+    // it as below); far ends 1 pinned, any other fixed. The left end's codes
+    // and the two values beside the far-end codes are numbers as they stand,
+    // a fraction too.
     rec.read({F::number(m.LeftUpperColumnWidth, kNotNegative), F::number(m.LeftLowerColumnWidth, kNotNegative),
               F::number(m.RightUpperColumnWidth, kNotNegative), F::number(m.RightLowerColumnWidth, kNotNegative),
               F::number(m.LeftUpperColumnDepth, kNotNegative), F::number(m.LeftLowerColumnDepth, kNotNegative),
@@ -458,10 +464,11 @@ void readCoversAndColumns(common::TextRecords& rec, Model& m, const Groups& g, b
               F::number(m.RightUpperColumnHeight, kNotNegative),
               F::number(m.RightLowerColumnHeight, kNotNegativeSingle)},
              g.columns);
-    rec.read({F::number(m.LeftColumnArrangement, {0, 3}), F::number(m.RightColumnArrangement, {0, 3}).rounded()}, g.columns);
+    rec.read({F::number(m.LeftColumnArrangement, kAnyNumber), F::number(m.RightColumnArrangement, kAnyInt16).rounded()},
+             g.columns);
     // A restraint of 0 % or less is a hinge, of 100 % or more a clamp.
-    held[2] = rec.read({F::number(m.KeptOneLeft, kAnyInt16), F::number(m.LeftColumnFarEnds, kAnyInt16),
-                        F::number(m.KeptOneRight, kAnyInt16), F::number(m.RightColumnFarEnds, kAnyInt16).rounded(),
+    held[2] = rec.read({F::number(m.KeptOneLeft, kAnyNumber), F::number(m.LeftColumnFarEnds, kAnyNumber),
+                        F::number(m.KeptOneRight, kAnyNumber), F::number(m.RightColumnFarEnds, kAnyInt16).rounded(),
                         F::number(m.PrecastGammaC, kAnyInt16).rounded(), F::number(m.LeftRestraintPercent, kAnyNumber),
                         F::number(m.RightRestraintPercent, kAnyInt16).rounded()},
                        g.columns);
@@ -522,14 +529,14 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     zeroTo(m.LeftLowerColumnHeight, 3.0, columns, QStringLiteral("Höhe der Stütze links unten"));
     zeroTo(m.RightUpperColumnHeight, 3.0, columns, QStringLiteral("Höhe der Stütze rechts oben"));
     zeroTo(m.RightLowerColumnHeight, 3.0f, columns, QStringLiteral("Höhe der Stütze rechts unten"));
-    zeroTo(m.LeftColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen links"));
+    zeroTo(m.LeftColumnArrangement, 1.0, columns, QStringLiteral("Anordnung der Stützen links"));
     zeroTo(m.RightColumnArrangement, std::int16_t(1), columns, QStringLiteral("Anordnung der Stützen rechts"));
-    zeroTo(m.LeftColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden links"));
+    zeroTo(m.LeftColumnFarEnds, 1.0, columns, QStringLiteral("Lagerung der Stützenenden links"));
     zeroTo(m.RightColumnFarEnds, std::int16_t(1), columns, QStringLiteral("Lagerung der Stützenenden rechts"));
     // No input shows these two; they stand at 1 beside the far-end codes,
     // and a 0 set to 1 is named like the others.
-    zeroTo(m.KeptOneLeft, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden links"));
-    zeroTo(m.KeptOneRight, std::int16_t(1), columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden rechts"));
+    zeroTo(m.KeptOneLeft, 1.0, columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden links"));
+    zeroTo(m.KeptOneRight, 1.0, columns, QStringLiteral("Kennwert vor der Lagerung der Stützenenden rechts"));
     zeroTo(m.ConcreteCoverTop, 3.5, covers, QStringLiteral("Betondeckung oben"));
     zeroTo(m.ConcreteCoverBottom, 3.5, covers, QStringLiteral("Betondeckung unten"));
     zeroTo(m.JointWidth, 10.0, joint, QStringLiteral("Fugenbreite"));

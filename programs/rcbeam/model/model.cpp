@@ -54,12 +54,14 @@ void resetInput(Model& m, bool keepConcreteClass)
     m.CantileverSections.redim(Bounds{1, 8});
     m.LeftRestraintPercent = 0;
     m.RightRestraintPercent = 0;
-    m.LeftColumnArrangement = m.RightColumnArrangement = 1;
+    m.LeftColumnArrangement = 1;
+    m.RightColumnArrangement = 1;
     m.LeftLowerColumnWidth = m.LeftUpperColumnWidth = m.RightLowerColumnWidth = m.RightUpperColumnWidth = 30;
     m.LeftLowerColumnDepth = m.LeftUpperColumnDepth = m.RightLowerColumnDepth = m.RightUpperColumnDepth = 30;
     m.LeftLowerColumnHeight = m.LeftUpperColumnHeight = m.RightUpperColumnHeight = 3;
     m.RightLowerColumnHeight = 3;
-    m.LeftColumnFarEnds = m.RightColumnFarEnds = m.KeptOneLeft = m.KeptOneRight = 1;
+    m.LeftColumnFarEnds = m.KeptOneLeft = m.KeptOneRight = 1;
+    m.RightColumnFarEnds = 1;
     m.SupportKinds.redim(Bounds{1, 25});
     for (int i = 1; i <= 25; ++i)
         m.SupportKinds(i) = 1;

@@ -55,16 +55,16 @@ struct Model {
     Array<double, 1> CantileverSections; // 1 left b0, 2 left h0, 3 right b0, 4 right h0, 5..8 the flanges
     double LeftRestraintPercent = 0;
     std::int16_t RightRestraintPercent = 0;
-    std::int16_t LeftColumnArrangement = 1;
+    double LeftColumnArrangement = 1; // a Variant: a file's number as it stands
     std::int16_t RightColumnArrangement = 1;
     double LeftLowerColumnWidth = 30, LeftUpperColumnWidth = 30, RightLowerColumnWidth = 30, RightUpperColumnWidth = 30;
     double LeftLowerColumnDepth = 30, LeftUpperColumnDepth = 30, RightLowerColumnDepth = 30, RightUpperColumnDepth = 30;
     double LeftLowerColumnHeight = 3, LeftUpperColumnHeight = 3, RightUpperColumnHeight = 3;
     float RightLowerColumnHeight = 3;
-    std::int16_t LeftColumnFarEnds = 1;
+    double LeftColumnFarEnds = 1;
     std::int16_t RightColumnFarEnds = 1;
-    std::int16_t KeptOneLeft = 1;  // kept at 1 beside the far-end codes
-    std::int16_t KeptOneRight = 1;
+    double KeptOneLeft = 1; // kept at 1 beside the far-end codes
+    double KeptOneRight = 1;
     Array<std::int16_t, 1> SupportKinds; // 1 direct, 2 indirect
     Array<double, 1> SupportWidths;      // [cm]
     std::int16_t SectionType = 1;        // 1 beam, 2 plate

@@ -59,7 +59,7 @@ std::optional<double> larger(std::optional<double> a, std::optional<double> b)
     return std::nullopt;
 }
 
-void columnLines(Writer& w, int arrangement, const QString& lead, double lh, double lb, double ld, double uh,
+void columnLines(Writer& w, double arrangement, const QString& lead, double lh, double lb, double ld, double uh,
                  double ub, double ud)
 {
     const QString lower = lead + QStringLiteral("Stütze unten mit H = ") + F(lh, "0.000") + QStringLiteral(" m / b = ") +

@@ -43,7 +43,7 @@ void printEnd(BeamPrintout& p, bool left)
         printAt(c, 20, y, side + QStringLiteral(":  "));
         printAt(c, 35, y, QStringLiteral("elastische Einspannung in Stahlbetonstütze"));
         y += 4;
-        const int arrangement = left ? m.LeftColumnArrangement : m.RightColumnArrangement;
+        const double arrangement = left ? m.LeftColumnArrangement : m.RightColumnArrangement;
         const QString lower = left ? columnLine(false, m.LeftLowerColumnHeight, m.LeftLowerColumnWidth,
                                                 m.LeftLowerColumnDepth)
                                    : columnLine(false, m.RightLowerColumnHeight, m.RightLowerColumnWidth,

@@ -1,6 +1,7 @@
 #include "programs/rcbeam/model/data_file.h"
 
 #include "programs/rcbeam/analysis/analysis_run.h"
+#include "programs/rcbeam/analysis/beam_analysis.h"
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "common/testing/damaged_copies.h"
@@ -595,6 +596,10 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         {976, 976, 9, 0, kMax, "column heights"},
         {976, 976, 10, 0, kMax, "column heights"},
         {976, 976, 11, 0, std::numeric_limits<float>::max(), "column height", true},
+        {977, 977, 0, kAnyMin, kMax, "left column arrangement"},
+        {978, 978, 0, kAnyMin, kMax, "value kept at 1 beside the left far ends"},
+        {978, 978, 1, kAnyMin, kMax, "left far ends"},
+        {978, 978, 2, kAnyMin, kMax, "value kept at 1 beside the right far ends"},
         {978, 978, 5, kAnyMin, kMax, "left restraint percent"},
     };
     std::vector<DamagedCopy> refused;
@@ -672,6 +677,8 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         {976, 0, "2000", "column width beyond 1000 cm"},
         {976, 8, "150", "column height beyond 100 m"},
         {978, 1, "3", "far ends 3, fixed"},
+        {977, 0, "4", "left column arrangement 4, both columns"},
+        {977, 1, "-3", "right column arrangement -3, both columns"},
         {978, 5, "150", "restraint beyond 100 %, a clamp"},
         {978, 5, "-20", "restraint below 0 %, a hinge"},
         {978, 6, "250", "right restraint beyond 100 %"},
@@ -683,6 +690,66 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         ASSERT_EQ(readDataBytes(bytes, m, nullptr, &problem), ReadOutcome::Loaded)
             << c.what << ": " << problem.toStdString();
         EXPECT_TRUE(dataFileBytes(m) == bytes) << c.what;
+    }
+}
+
+// The left end's column codes and the two values kept at 1 beside the far
+// ends are numbers as the file holds them, a fraction too; the right end's
+// codes are whole numbers and take a fraction rounded half to even. An
+// arrangement other than 1 (below) and 2 (above) restrains the end by both
+// columns, a far-end code other than 1 fixes the far ends. Fixture columns
+// at the left end: below b 35, h 30, H 3 m; above b 30, h 40, H 3.5 m:
+// I below = 35 * 30^3 / 12 = 78750 cm4, above = 30 * 40^3 / 12 = 160000 cm4.
+TEST(RcbeamDataFile, ColumnCodesReadAsTheirKindsTakeThem)
+{
+    const QByteArray good = withField(fixture("two_spans.cc2"), 2, 1, "3"); // left end on columns
+    const double below = 35.0 * 30 * 30 * 30 / 12, above = 30.0 * 40 * 40 * 40 / 12;
+    const struct {
+        const char* arrangements; // line 977
+        const char* farEnds;      // line 978
+        double left, right, leftFar, rightFar, keptLeft, keptRight;
+        double length, inertia; // of the left substitute span [m], [cm4]
+        int farEnd;             // 0 pinned, 1 fixed
+        const char* savedArrangements;
+        const char* savedFarEnds;
+    } cases[] = {
+        {"1,1", "1,1,1,1,0,0,0", 1, 1, 1, 1, 1, 1, 3.0, below, 0, "1,1", "1,1,1,1,0,0,0"},
+        {"2,1", "1,2,1,1,0,0,0", 2, 1, 2, 1, 1, 1, 3.5, above, 1, "2,1", "1,2,1,1,0,0,0"},
+        {"1.5,1", "1,1,1,1,0,0,0", 1.5, 1, 1, 1, 1, 1, 3.25, below + above, 0, "1.5,1", "1,1,1,1,0,0,0"},
+        {"2.25,1", "1,1,1,1,0,0,0", 2.25, 1, 1, 1, 1, 1, 3.25, below + above, 0, "2.25,1", "1,1,1,1,0,0,0"},
+        {"-2,1", "1,1,1,1,0,0,0", -2, 1, 1, 1, 1, 1, 3.25, below + above, 0, "-2,1", "1,1,1,1,0,0,0"},
+        {"1,2.5", "1,1,1,1,0,0,0", 1, 2, 1, 1, 1, 1, 3.0, below, 0, "1,2", "1,1,1,1,0,0,0"},
+        {"1,3.5", "1,1,1,1,0,0,0", 1, 4, 1, 1, 1, 1, 3.0, below, 0, "1,4", "1,1,1,1,0,0,0"},
+        // 1.4 is not 1: the far ends are fixed (rounded it would read as pinned).
+        {"1,1", "1,1.4,1,1,0,0,0", 1, 1, 1.4, 1, 1, 1, 3.0, below, 1, "1,1", "1,1.4,1,1,0,0,0"},
+        {"1,1", "1,0.5,1,1.5,0,0,0", 1, 1, 0.5, 2, 1, 1, 3.0, below, 1, "1,1", "1,0.5,1,2,0,0,0"},
+        // The right far ends 0.5 round to 0, which opens as 1.
+        {"1,1", "0.5,1,2.5,0.5,0,0,0", 1, 1, 1, 1, 0.5, 2.5, 3.0, below, 0, "1,1", "0.5,1,2.5,1,0,0,0"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = withLine(withLine(good, 977, c.arrangements), 978, c.farEnds);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(bytes, m, nullptr, &problem), ReadOutcome::Loaded)
+            << c.arrangements << " " << c.farEnds << ": " << problem.toStdString();
+        EXPECT_EQ(m.LeftColumnArrangement, c.left) << c.arrangements;
+        EXPECT_EQ(m.RightColumnArrangement, c.right) << c.arrangements;
+        EXPECT_EQ(m.LeftColumnFarEnds, c.leftFar) << c.farEnds;
+        EXPECT_EQ(m.RightColumnFarEnds, c.rightFar) << c.farEnds;
+        EXPECT_EQ(m.KeptOneLeft, c.keptLeft) << c.farEnds;
+        EXPECT_EQ(m.KeptOneRight, c.keptRight) << c.farEnds;
+        const RestraintSpan r = restraintSpan(m, 1);
+        EXPECT_DOUBLE_EQ(r.length, c.length) << c.arrangements;
+        const RestraintSpan lowerOnly = [&] {
+            Model one = m;
+            one.LeftColumnArrangement = 1;
+            return restraintSpan(one, 1);
+        }();
+        EXPECT_NEAR(r.stiffness / lowerOnly.stiffness, c.inertia / below, 1e-12) << c.arrangements;
+        EXPECT_EQ(r.farEnd, c.farEnd) << c.farEnds;
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_TRUE(saved == withLine(withLine(good, 977, c.savedArrangements), 978, c.savedFarEnds))
+            << c.arrangements << " " << c.farEnds;
     }
 }
 
@@ -741,6 +808,16 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {21, 0, "14", "load action type beyond the list"},
         {19, 0, "-1", "a load before the start of its span"},
         {23, 0, "3", "a cantilever load on a third side"},
+        // The load rows' codes are matched as they stand: a fraction puts a
+        // load, or its Q, into no load case, and the kind list shows the
+        // entry of the position rounded (2.5: "3 = Einzelmoment") while the
+        // cases take the kind rounded half to even (2, a uniform load).
+        {13, 0, "1.5", "a load on span 1.5"},
+        {14, 0, "2.5", "load kind 2.5"},
+        {21, 0, "3.5", "load action type 3.5"},
+        {23, 0, "1.5", "a cantilever load on side 1.5"},
+        {24, 0, "1.4", "cantilever load kind 1.4"},
+        {31, 0, "8.5", "cantilever load action type 8.5"},
         {30, 0, "-2", "a negative cantilever load length"},
         {41, 0, "-24", "negative support width"},
         {53, 0, "-2", "negative bar count"},
@@ -756,7 +833,6 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {974, 1, "0", "no flange shear part"},
         {976, 4, "-40", "negative column depth"},
         {976, 9, "-3", "negative column height"},
-        {977, 0, "4", "column arrangement beyond the list"},
         {1, 0, "11", "spans beyond the table"},
         {9, 0, "101", "loads beyond the table"},
         {34, 4, "32768", "beyond a 16-bit field"},
@@ -855,7 +931,7 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
     } cases[] = {
         {14, "6", QStringLiteral("Zeile 14: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
         {21, "14", QStringLiteral("Zeile 21: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 0 bis 13.")},
-        {977, "4,1", QStringLiteral("Zeile 977: der Wert „4“ liegt außerhalb des zulässigen Bereichs von 0 bis 3.")},
+        {977, "1,40000", QStringLiteral("Zeile 977: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {973, "-1,25,45,5,420",
          QStringLiteral("Zeile 973: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},
         // A load lies on a span from the first on.

@@ -535,6 +535,14 @@ INSTANTIATE_TEST_SUITE_P(
                               m.LeftColumnArrangement = 3;
                           },
                           3, 0, 1, {400, 4200}, false},
+        // A file's arrangement between the codes is neither 1 or 3 nor 2 or 3:
+        // no column is drawn.
+        TrueDimensionCase{"arrangement_between_the_codes",
+                          [](Model& m) {
+                              m.LeftEndCondition = 3;
+                              m.LeftColumnArrangement = 1.5;
+                          },
+                          1, 0, 1, {}, false},
         TrueDimensionCase{"cantilever_without_flange",
                           [](Model& m) {
                               m.LeftCantileverLength = 1;

@@ -242,6 +242,33 @@ TEST(PrintSystemValues, FirstPageWithAllGraphics)
     EXPECT_EQ(b.texts(QStringLiteral("24,0")).size(), 3u);
 }
 
+// A left end on columns prints the lower column's line for arrangement 1,
+// the upper one's for 2 and both, 4 mm apart, for any other code (a file's
+// fraction too).
+TEST(PrintSystemValues, ColumnLinesByTheArrangement)
+{
+    const struct {
+        double arrangement;
+        bool lower, upper;
+    } cases[] = {{1, true, false}, {2, false, true}, {3, true, true}, {2.5, true, true}, {-1, true, true}};
+    for (const auto& c : cases) {
+        Model m = twoSpans();
+        m.LeftEndCondition = 3;
+        m.LeftColumnArrangement = c.arrangement;
+        m.LeftUpperColumnHeight = 3.5;
+        PrintedBeam b(std::move(m));
+        BeamPrintout p = b.printout();
+        PrintSystemValues(p);
+        const auto lower = b.texts(QStringLiteral("Stütze unten mit H = 3,000 m"));
+        const auto upper = b.texts(QStringLiteral("Stütze oben mit H = 3,500 m"));
+        EXPECT_EQ(lower.size(), c.lower ? 1u : 0u) << c.arrangement;
+        EXPECT_EQ(upper.size(), c.upper ? 1u : 0u) << c.arrangement;
+        if (c.lower && c.upper && lower.size() == 1 && upper.size() == 1) {
+            EXPECT_EQ(upper[0].p1.y() - lower[0].p1.y(), 4) << c.arrangement;
+        }
+    }
+}
+
 // The remarks block (limit 225) also moves to page 2 after three graphics.
 TEST(PrintSystemValues, RemarksAfterThreeGraphicsOnPageTwo)
 {

@@ -92,6 +92,28 @@ TEST(ResultReport, OpeningAndSystemValues)
     EXPECT_TRUE(b.box.Locked());
 }
 
+// A left end on columns lists the lower column for arrangement 1, the upper
+// one for 2 and both for any other code, a file's fraction too.
+TEST(ResultReport, ColumnLinesByTheArrangement)
+{
+    const struct {
+        double arrangement;
+        bool lower, upper;
+    } cases[] = {{1, true, false}, {2, false, true}, {3, true, true}, {1.5, true, true}, {4, true, true}};
+    for (const auto& c : cases) {
+        Model m = beam({6, 6}, 10, 5, 30, 60);
+        m.LeftEndCondition = 3;
+        m.LeftColumnArrangement = c.arrangement;
+        m.LeftLowerColumnHeight = 3;
+        m.LeftUpperColumnHeight = 3.5;
+        ReportedBeam b(std::move(m));
+        const QString t = b.report();
+        EXPECT_TRUE(t.contains(QStringLiteral("elastische Einspannung in Stahlbetonstütze"))) << c.arrangement;
+        EXPECT_EQ(t.contains(QStringLiteral("Stütze unten mit H = 3,000 m")), c.lower) << c.arrangement;
+        EXPECT_EQ(t.contains(QStringLiteral("Stütze oben mit H = 3,500 m")), c.upper) << c.arrangement;
+    }
+}
+
 // Tab runs by the size of a value; zero points shown as "-----".
 TEST(ResultReport, TabRunsAndZeroPoints)
 {

@@ -97,6 +97,38 @@ TEST_F(MainWindowTest, ColumnDialogSetsTheEndSupportWidth)
     EXPECT_EQ(model.SupportWidths(1), leftWidth);
 }
 
+// The left end holds its column codes as a file's numbers: the dialog
+// selects the option of a code 1, 2 or 3 and "Stütze unten" for any other;
+// "gelenkig" for far ends 1 and "eingespannt" for any other.
+TEST_F(MainWindowTest, ColumnDialogShowsTheLeftCodesAsTheyStand)
+{
+    const struct {
+        double arrangement, farEnds;
+        int option, sketch;
+        bool pinned;
+    } cases[] = {
+        {1, 1, 0, 0, true},     {2, 2, 1, 1, false}, {3, 1, 2, 2, true},
+        {1.5, 1.4, 0, 0, false}, {2.5, 0.5, 0, 0, false}, {4, 1, 0, 0, true},
+    };
+    form->Option1[3]->setChecked(true); // " Einspannung Stütze"
+    for (const auto& c : cases) {
+        model.LeftColumnArrangement = c.arrangement;
+        model.LeftColumnFarEnds = c.farEnds;
+        form->Command11[0]->click();
+        auto* f = openWindow<Form29>();
+        ASSERT_NE(f, nullptr) << c.arrangement;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(f->Option1[std::size_t(i)]->isChecked(), i == c.option) << c.arrangement << " " << i;
+        EXPECT_EQ(f->shownSketch, c.sketch) << c.arrangement;
+        EXPECT_EQ(f->Option2[0]->isChecked(), c.pinned) << c.farEnds;
+        EXPECT_EQ(f->Option2[1]->isChecked(), !c.pinned) << c.farEnds;
+        f->Command1->click(); // "Abbruch" keeps the codes as they stood
+        settle();
+        EXPECT_EQ(model.LeftColumnArrangement, c.arrangement);
+        EXPECT_EQ(model.LeftColumnFarEnds, c.farEnds);
+    }
+}
+
 // A click on the end condition already chosen runs its handler again:
 // "Kragarm" takes the neighbouring span's section over each time, in place
 // of what was typed for the cantilever.
