@@ -18,6 +18,7 @@
 #include "platform/ui/value_box.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QSize>
+#include <QStackedWidget>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -437,6 +440,98 @@ protected:
         EXPECT_EQ(this->state.SpanCount, 2);
         EXPECT_EQ(this->state.spanLength(2), 6.5);
         EXPECT_EQ(this->messages.pending(), 0);
+    }
+
+    // With the focus in either table, a switch to another window and back,
+    // or a dialog greying the window and giving it back, neither leaves nor
+    // enters the table: the add button that the leave (or the end of the
+    // cell's edit) enables stays disabled, and the snapshot the entry takes
+    // stays unmade. A Tab on to the remark box then leaves the table, and the
+    // move back into it enters it.
+    void focusAwayFromTheWindowNeitherLeavesNorEntersATable()
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        editSpans({4, 6});
+        editLoads({{2, 1, 2.5, 0, 0, 0, 1, 0, 1, 1}});
+        ASSERT_TRUE(platform::test::showActive(&f));
+        settle();
+        const auto firstSpan = [&f]() -> double& {
+            if constexpr (requires { f.SpanTableSnapshot[1][1]; })
+                return f.SpanTableSnapshot[1][1];
+            else
+                return f.SpanTableSnapshot[1];
+        };
+        struct Table {
+            const char* what;
+            QWidget* table;
+            QWidget* cell; // the editor of the first column
+            QPushButton* add;
+            std::function<double&()> snapshot;
+        };
+        const Table tables[] = {
+            {"span table", f.Tabelle1, f.Tabelle1->textEditor(0)->field(), f.Com1[0], firstSpan},
+            {"load table", f.Tabelle2, f.Tabelle2->textEditor(0)->field(), f.Com2[0],
+             [&f]() -> double& { return f.LoadTableSnapshot[1][1]; }},
+        };
+        std::unique_ptr<QWidget> other;
+        struct Away {
+            const char* what;
+            std::function<void()> go, back;
+        };
+        const Away aways[] = {
+            {"another window",
+             [&] {
+                 other = std::make_unique<QWidget>();
+                 other->setFocusPolicy(Qt::StrongFocus);
+                 other->show();
+                 QApplication::setActiveWindow(other.get());
+                 other->setFocus(Qt::ActiveWindowFocusReason);
+             },
+             [&] {
+                 QApplication::setActiveWindow(&f);
+                 other.reset();
+             }},
+            {"a dialog greying the window", [&] { f.setEnabled(false); }, [&] { f.setEnabled(true); }},
+        };
+        for (const Table& t : tables) {
+            const auto mark = [&t] {
+                t.add->setEnabled(false);
+                t.snapshot() = -1;
+            };
+            // The table's tab page in front, as the user sees it.
+            QWidget* page = t.table;
+            while (page->parentWidget() && !qobject_cast<QStackedWidget*>(page->parentWidget()))
+                page = page->parentWidget();
+            f.SSTab1->setTab(f.SSTab1->indexOf(page));
+            settle();
+            t.cell->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_TRUE(t.cell->isVisible()) << t.what;
+            QWidget* inTable = QApplication::focusWidget();
+            ASSERT_TRUE(inTable && t.table->isAncestorOf(inTable)) << t.what;
+            for (const Away& a : aways) {
+                mark();
+                a.go();
+                settle();
+                EXPECT_NE(QApplication::focusWidget(), inTable) << t.what << ", " << a.what;
+                EXPECT_FALSE(t.add->isEnabled()) << t.what << ", " << a.what;
+                a.back();
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), inTable) << t.what << ", " << a.what;
+                EXPECT_FALSE(t.add->isEnabled()) << t.what << ", " << a.what;
+                EXPECT_EQ(t.snapshot(), -1) << t.what << ", " << a.what;
+            }
+            f.Text1->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), f.Text1) << t.what;
+            EXPECT_TRUE(t.add->isEnabled()) << t.what;
+            mark();
+            inTable->setFocus(Qt::TabFocusReason);
+            settle();
+            // Span 1 is 4 m long; load row 1 lies on span 2.
+            EXPECT_EQ(t.snapshot(), t.table == f.Tabelle1 ? 4.0 : 2.0) << t.what;
+        }
     }
 
     // Types text into the first span cell and resizes the window while the

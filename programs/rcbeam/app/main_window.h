@@ -246,6 +246,9 @@ private:
     // While the tables are rebuilt from the values, the focus leaving a
     // removed row is no input.
     int rebuilding_ = 0;
+    // Whether each table has the window's focus, for its leave and entry.
+    bool spansFocused_ = false;
+    bool loadsFocused_ = false;
 };
 
 } // namespace rcbeam

@@ -227,6 +227,9 @@ private:
     };
     std::vector<DesignPlace> unrecorded_;
     int rebuilding_ = 0;
+    // Whether each table has the window's focus, for its leave and entry.
+    bool spansFocused_ = false;
+    bool loadsFocused_ = false;
 };
 
 } // namespace steelbeam

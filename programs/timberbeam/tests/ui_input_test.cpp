@@ -380,3 +380,10 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
 {
     clearingAllSpansKeepsTheChosenRow();
 }
+
+// With the focus in the span or load table, a switch to another window and
+// back leaves and enters neither; a Tab to the remark box leaves it.
+TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
+{
+    focusAwayFromTheWindowNeitherLeavesNorEntersATable();
+}
