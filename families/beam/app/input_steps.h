@@ -82,11 +82,12 @@ void connectTable(Table& t, std::function<void()> startEditing, std::function<vo
 }
 // The four row buttons of a table, each guarded, with its index.
 void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& buttons, std::function<void(int)> click);
-// What a move of the focus to now makes of one table: the focus left it,
-// came into it, or neither. inside holds whether the table has its window's
-// focus; only a move within the table's window changes it, so a switch to
-// another window (a dialog of the program too) or out of the program, and
-// the return from there, neither leaves nor enters the table.
+// What a move of the focus to now makes of one table (or another control):
+// the focus left it, came into it, or neither. inside holds whether the
+// table has its window's focus; only a move within the table's window
+// changes it, so a switch to another window (a dialog of the program too)
+// or out of the program, and the return from there, neither leaves nor
+// enters the table.
 enum class TableFocusMove { None, Left, Entered };
 TableFocusMove followTableFocus(const QWidget* table, bool& inside, const QWidget* now);
 

@@ -442,6 +442,16 @@ protected:
         EXPECT_EQ(this->messages.pending(), 0);
     }
 
+    // The tab page that holds control in front, as the user sees it.
+    void showPageOf(QWidget* control)
+    {
+        QWidget* page = control;
+        while (page->parentWidget() && !qobject_cast<QStackedWidget*>(page->parentWidget()))
+            page = page->parentWidget();
+        this->form->SSTab1->setTab(this->form->SSTab1->indexOf(page));
+        platform::test::settle();
+    }
+
     // With the focus in either table, a switch to another window and back,
     // or a dialog greying the window and giving it back, neither leaves nor
     // enters the table: the add button that the leave (or the end of the
@@ -499,12 +509,7 @@ protected:
                 t.add->setEnabled(false);
                 t.snapshot() = -1;
             };
-            // The table's tab page in front, as the user sees it.
-            QWidget* page = t.table;
-            while (page->parentWidget() && !qobject_cast<QStackedWidget*>(page->parentWidget()))
-                page = page->parentWidget();
-            f.SSTab1->setTab(f.SSTab1->indexOf(page));
-            settle();
+            showPageOf(t.table);
             t.cell->setFocus(Qt::TabFocusReason);
             settle();
             ASSERT_TRUE(t.cell->isVisible()) << t.what;
@@ -532,6 +537,43 @@ protected:
             // Span 1 is 4 m long; load row 1 lies on span 2.
             EXPECT_EQ(t.snapshot(), t.table == f.Tabelle1 ? 4.0 : 2.0) << t.what;
         }
+    }
+
+    // A switch to another window and back with the focus in the remark box
+    // does not leave it: what was typed is taken over (firstStoredLine: the
+    // position's first stored remark line) only when the focus moves on to
+    // another control of the window.
+    void aWindowSwitchDoesNotLeaveTheRemarkBox(const std::function<QString()>& firstStoredLine)
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        ASSERT_TRUE(platform::test::showActive(&f));
+        settle();
+        showPageOf(f.Text1);
+        f.Text1->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(f.Text1->isVisible());
+        ASSERT_TRUE(QApplication::focusWidget() == f.Text1 || f.Text1->isAncestorOf(QApplication::focusWidget()));
+        QWidget* inBox = QApplication::focusWidget();
+        const QString typed = QStringLiteral("Unterzug über Achse B");
+        ASSERT_NE(firstStoredLine(), typed);
+        f.Text1->setPlainText(typed);
+
+        QWidget other;
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        other.setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+        EXPECT_NE(firstStoredLine(), typed);
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), inBox);
+        EXPECT_NE(firstStoredLine(), typed);
+
+        f.ComTextWeg->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(firstStoredLine(), typed);
     }
 
     // Types text into the first span cell and resizes the window while the

@@ -863,6 +863,13 @@ TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
     focusAwayFromTheWindowNeitherLeavesNorEntersATable();
 }
 
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.InputRemarkLines.inRange(1) ? model.InputRemarkLines(1) : QString();
+    });
+}
+
 // After a resize the load page's check boxes and the load list stand beside
 // where the g and q boxes' parts end, 3700 + 900 + 500 twips from their left
 // edge, whatever width the re-layout gave the boxes.

@@ -242,12 +242,13 @@ void Form1::connectHandlers()
     on(Text1, &QTextEdit::textChanged, [this] { Text1_Change(); });
 }
 
-void Form1::focusMoved(QWidget* old, QWidget* now)
+void Form1::focusMoved(QWidget*, QWidget* now)
 {
     using beams::TableFocusMove;
     // A move during a rebuild still says where the focus is, but runs nothing.
     const TableFocusMove spans = beams::followTableFocus(Tabelle1, spansFocused_, now);
     const TableFocusMove loads = beams::followTableFocus(Tabelle2, loadsFocused_, now);
+    const TableFocusMove remarks = beams::followTableFocus(Text1, remarksFocused_, now);
     if (rebuilding_ > 0)
         return;
     if (spans == TableFocusMove::Left)
@@ -256,7 +257,7 @@ void Form1::focusMoved(QWidget* old, QWidget* now)
         Tabelle1_GotFocus();
     if (loads == TableFocusMove::Entered)
         Tabelle2_GotFocus();
-    if (old == Text1 || (old && Text1->isAncestorOf(old)))
+    if (remarks == TableFocusMove::Left)
         TransferInput();
 }
 

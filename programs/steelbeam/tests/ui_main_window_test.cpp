@@ -791,6 +791,13 @@ TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
     focusAwayFromTheWindowNeitherLeavesNorEntersATable();
 }
 
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.RemarkBoxLines.inRange(1) ? model.RemarkBoxLines(1) : QString();
+    });
+}
+
 namespace {
 
 // A control's place in the window [px].

@@ -387,3 +387,10 @@ TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
 {
     focusAwayFromTheWindowNeitherLeavesNorEntersATable();
 }
+
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.RemarkLines.inRange(1) ? model.RemarkLines(1) : QString();
+    });
+}
