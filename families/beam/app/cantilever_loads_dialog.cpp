@@ -88,10 +88,12 @@ Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> r
     Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
     // Leaving the table takes its rows as the end of an edit does; coming
     // back into it selects row 1.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        followTableFocus(
-            Tabelle1, old, now, [this] { guard([&] { Tabelle1_OnEndEditing(); }); },
-            [this] { SelectedCantileverLoadRow = 1; });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const TableFocusMove move = followTableFocus(Tabelle1, tableFocused_, now);
+        if (move == TableFocusMove::Left)
+            guard([&] { Tabelle1_OnEndEditing(); });
+        else if (move == TableFocusMove::Entered)
+            SelectedCantileverLoadRow = 1;
     });
     setFixedBorder(true);
     setControlBox(false);

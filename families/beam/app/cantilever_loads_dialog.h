@@ -74,6 +74,7 @@ private:
     QPointer<QWidget> opener_;
     std::function<void()> redraw_;
     QMetaObject::Connection focusWatch_;
+    bool tableFocused_ = false;
 };
 
 } // namespace beams

@@ -120,13 +120,15 @@ void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& butto
                          [click, i] { guard([&] { click(i); }); });
 }
 
-void followTableFocus(const QWidget* table, const QWidget* old, const QWidget* now, const std::function<void()>& lost,
-                      const std::function<void()>& got)
+TableFocusMove followTableFocus(const QWidget* table, bool& inside, const QWidget* now)
 {
-    if (lost && within(table, old) && !within(table, now))
-        lost();
-    if (got && within(table, now) && !within(table, old))
-        got();
+    if (!table || !now || now->window() != table->window())
+        return TableFocusMove::None;
+    const bool in = within(table, now);
+    if (in == inside)
+        return TableFocusMove::None;
+    inside = in;
+    return in ? TableFocusMove::Entered : TableFocusMove::Left;
 }
 
 void placeTabArea(const QWidget* window, const QWidget* scroll, QWidget* tab, std::initializer_list<QWidget*> pages)

@@ -82,10 +82,14 @@ void connectTable(Table& t, std::function<void()> startEditing, std::function<vo
 }
 // The four row buttons of a table, each guarded, with its index.
 void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& buttons, std::function<void(int)> click);
-// What the focus watch reports for one table: the focus left it (lost) or
-// came into it (got); either may be empty.
-void followTableFocus(const QWidget* table, const QWidget* old, const QWidget* now, const std::function<void()>& lost,
-                      const std::function<void()>& got);
+// What a move of the focus to now makes of one table (or another control):
+// the focus left it, came into it, or neither. inside holds whether the
+// table has its window's focus; only a move within the table's window
+// changes it, so a switch to another window (a dialog of the program too)
+// or out of the program, and the return from there, neither leaves nor
+// enters the table.
+enum class TableFocusMove { None, Left, Entered };
+TableFocusMove followTableFocus(const QWidget* table, bool& inside, const QWidget* now);
 
 // Removes row selected (1..rows) of a table: the rows below it move up and
 // the last goes; a table of one row is emptied.

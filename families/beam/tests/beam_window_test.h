@@ -18,6 +18,7 @@
 #include "platform/ui/value_box.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QSize>
+#include <QStackedWidget>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -437,6 +440,140 @@ protected:
         EXPECT_EQ(this->state.SpanCount, 2);
         EXPECT_EQ(this->state.spanLength(2), 6.5);
         EXPECT_EQ(this->messages.pending(), 0);
+    }
+
+    // The tab page that holds control in front, as the user sees it.
+    void showPageOf(QWidget* control)
+    {
+        QWidget* page = control;
+        while (page->parentWidget() && !qobject_cast<QStackedWidget*>(page->parentWidget()))
+            page = page->parentWidget();
+        this->form->SSTab1->setTab(this->form->SSTab1->indexOf(page));
+        platform::test::settle();
+    }
+
+    // With the focus in either table, a switch to another window and back,
+    // or a dialog greying the window and giving it back, neither leaves nor
+    // enters the table: the add button that the leave (or the end of the
+    // cell's edit) enables stays disabled, and the snapshot the entry takes
+    // stays unmade. A Tab on to the remark box then leaves the table, and the
+    // move back into it enters it.
+    void focusAwayFromTheWindowNeitherLeavesNorEntersATable()
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        editSpans({4, 6});
+        editLoads({{2, 1, 2.5, 0, 0, 0, 1, 0, 1, 1}});
+        ASSERT_TRUE(platform::test::showActive(&f));
+        settle();
+        const auto firstSpan = [&f]() -> double& {
+            if constexpr (requires { f.SpanTableSnapshot[1][1]; })
+                return f.SpanTableSnapshot[1][1];
+            else
+                return f.SpanTableSnapshot[1];
+        };
+        struct Table {
+            const char* what;
+            QWidget* table;
+            QWidget* cell; // the editor of the first column
+            QPushButton* add;
+            std::function<double&()> snapshot;
+        };
+        const Table tables[] = {
+            {"span table", f.Tabelle1, f.Tabelle1->textEditor(0)->field(), f.Com1[0], firstSpan},
+            {"load table", f.Tabelle2, f.Tabelle2->textEditor(0)->field(), f.Com2[0],
+             [&f]() -> double& { return f.LoadTableSnapshot[1][1]; }},
+        };
+        std::unique_ptr<QWidget> other;
+        struct Away {
+            const char* what;
+            std::function<void()> go, back;
+        };
+        const Away aways[] = {
+            {"another window",
+             [&] {
+                 other = std::make_unique<QWidget>();
+                 other->setFocusPolicy(Qt::StrongFocus);
+                 other->show();
+                 QApplication::setActiveWindow(other.get());
+                 other->setFocus(Qt::ActiveWindowFocusReason);
+             },
+             [&] {
+                 QApplication::setActiveWindow(&f);
+                 other.reset();
+             }},
+            {"a dialog greying the window", [&] { f.setEnabled(false); }, [&] { f.setEnabled(true); }},
+        };
+        for (const Table& t : tables) {
+            const auto mark = [&t] {
+                t.add->setEnabled(false);
+                t.snapshot() = -1;
+            };
+            showPageOf(t.table);
+            t.cell->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_TRUE(t.cell->isVisible()) << t.what;
+            QWidget* inTable = QApplication::focusWidget();
+            ASSERT_TRUE(inTable && t.table->isAncestorOf(inTable)) << t.what;
+            for (const Away& a : aways) {
+                mark();
+                a.go();
+                settle();
+                EXPECT_NE(QApplication::focusWidget(), inTable) << t.what << ", " << a.what;
+                EXPECT_FALSE(t.add->isEnabled()) << t.what << ", " << a.what;
+                a.back();
+                settle();
+                ASSERT_EQ(QApplication::focusWidget(), inTable) << t.what << ", " << a.what;
+                EXPECT_FALSE(t.add->isEnabled()) << t.what << ", " << a.what;
+                EXPECT_EQ(t.snapshot(), -1) << t.what << ", " << a.what;
+            }
+            f.Text1->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), f.Text1) << t.what;
+            EXPECT_TRUE(t.add->isEnabled()) << t.what;
+            mark();
+            inTable->setFocus(Qt::TabFocusReason);
+            settle();
+            // Span 1 is 4 m long; load row 1 lies on span 2.
+            EXPECT_EQ(t.snapshot(), t.table == f.Tabelle1 ? 4.0 : 2.0) << t.what;
+        }
+    }
+
+    // A switch to another window and back with the focus in the remark box
+    // does not leave it: what was typed is taken over (firstStoredLine: the
+    // position's first stored remark line) only when the focus moves on to
+    // another control of the window.
+    void aWindowSwitchDoesNotLeaveTheRemarkBox(const std::function<QString()>& firstStoredLine)
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        ASSERT_TRUE(platform::test::showActive(&f));
+        settle();
+        showPageOf(f.Text1);
+        f.Text1->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(f.Text1->isVisible());
+        ASSERT_TRUE(QApplication::focusWidget() == f.Text1 || f.Text1->isAncestorOf(QApplication::focusWidget()));
+        QWidget* inBox = QApplication::focusWidget();
+        const QString typed = QStringLiteral("Unterzug über Achse B");
+        ASSERT_NE(firstStoredLine(), typed);
+        f.Text1->setPlainText(typed);
+
+        QWidget other;
+        other.setFocusPolicy(Qt::StrongFocus);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        other.setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+        EXPECT_NE(firstStoredLine(), typed);
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), inBox);
+        EXPECT_NE(firstStoredLine(), typed);
+
+        f.ComTextWeg->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_EQ(firstStoredLine(), typed);
     }
 
     // Types text into the first span cell and resizes the window while the

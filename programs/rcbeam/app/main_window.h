@@ -246,6 +246,11 @@ private:
     // While the tables are rebuilt from the values, the focus leaving a
     // removed row is no input.
     int rebuilding_ = 0;
+    // Whether each table and the remark box has the window's focus, for its
+    // leave and entry.
+    bool spansFocused_ = false;
+    bool loadsFocused_ = false;
+    bool remarksFocused_ = false;
 };
 
 } // namespace rcbeam

@@ -1,6 +1,7 @@
 #include "programs/rcbeam/app/reinforcement_choice.h"
 
 #include "families/beam/app/dialog_parts.h"
+#include "families/beam/app/input_steps.h"
 
 #include "families/beam/app/table_frame.h"
 
@@ -201,12 +202,11 @@ void keepTopmost(platform::Form* f)
 template <class F>
 void watchFocus(QObject* owner, QWidget* table, F lost)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, owner, [table, lost](QWidget* old, QWidget* now) {
-        const bool was = old && (old == table || table->isAncestorOf(old));
-        const bool is = now && (now == table || table->isAncestorOf(now));
-        if (was && !is)
-            lost();
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, owner,
+                     [table, lost, inside = false](QWidget*, QWidget* now) mutable {
+                         if (beams::followTableFocus(table, inside, now) == beams::TableFocusMove::Left)
+                             lost();
+                     });
 }
 
 } // namespace

@@ -127,3 +127,48 @@ TEST(CantileverLoads, SignRulesOnEveryRowAndTheTablesFocus)
     f->unload();
     settle();
 }
+
+// A switch to another window and back, with the focus in the table, neither
+// takes the rows (the sign rule waits) nor selects row 1; moving on to the
+// button then leaves the table.
+TEST(CantileverLoads, AWindowSwitchNeitherLeavesNorEntersTheTable)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.LeftCantileverLength = 1;
+    m.RightCantileverLength = 2;
+    QWidget opener;
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m), &opener, {});
+    f->setDeleteOnUnload(true);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Com1_Click(0);
+    f->Tabelle1->setFocus();
+    settle();
+    QWidget* inTable = QApplication::focusWidget();
+    ASSERT_TRUE(inTable && (inTable == f->Tabelle1 || f->Tabelle1->isAncestorOf(inTable)));
+    // A partial trapezoid whose right G (-2) has not yet taken the left G's sign.
+    LoadRow r = cantileverRow(0, 5, 3, 0, 0.5);
+    r.v[5] = -2;
+    f->writeRow(1, r);
+    f->SelectedCantileverLoadRow = 2;
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus(Qt::ActiveWindowFocusReason);
+    settle();
+    EXPECT_EQ(f->row(1).v[5], -2);
+    QApplication::setActiveWindow(f);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), inTable);
+    EXPECT_EQ(f->row(1).v[5], -2);
+    EXPECT_EQ(f->SelectedCantileverLoadRow, 2);
+
+    f->Command1->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(f->row(1).v[5], 3);
+    f->unload();
+    settle();
+}

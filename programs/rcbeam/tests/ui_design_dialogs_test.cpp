@@ -186,6 +186,47 @@ TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
     EXPECT_TRUE(mainWindow.isEnabled());
 }
 
+// The bars in a table are stored when the focus leaves the table for
+// another control of the window, not when the user switches to another
+// window and back.
+TEST_F(DesignDialogs, BeamChoiceStoresOnLeavingTheTableNotOnAWindowSwitch)
+{
+    designTwoSpans(true);
+    QWidget mainWindow;
+    auto* f = new Form11(m, d, &mainWindow);
+    f->setDeleteOnUnload(true);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Check1->setValue(1);
+    rcbeam::test::settle();
+    QWidget* cell = f->Tabelle[1]->textEditor(0)->field();
+    ASSERT_TRUE(cell->isVisible());
+    cell->setFocus(Qt::TabFocusReason);
+    rcbeam::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    // Two bars in the bottom of span 1, not yet stored.
+    f->Tabelle[1]->setValue(Cell(6), Cell(2), Cell(2.0));
+    ASSERT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 0);
+
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus(Qt::ActiveWindowFocusReason);
+    rcbeam::test::settle();
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 0);
+    QApplication::setActiveWindow(f);
+    rcbeam::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 0);
+
+    f->Check1->setFocus(Qt::TabFocusReason);
+    rcbeam::test::settle();
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 2);
+    f->Command1_Click();
+    rcbeam::test::settle();
+}
+
 // A T-beam with its joint checked shows the joint steel beside the support.
 TEST_F(DesignDialogs, BeamChoiceShowsTheJointSteelOfFlangedMembers)
 {

@@ -856,6 +856,20 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
 }
 
+// With the focus in the span or load table, a switch to another window and
+// back leaves and enters neither; a Tab to the remark box leaves it.
+TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
+{
+    focusAwayFromTheWindowNeitherLeavesNorEntersATable();
+}
+
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.InputRemarkLines.inRange(1) ? model.InputRemarkLines(1) : QString();
+    });
+}
+
 // After a resize the load page's check boxes and the load list stand beside
 // where the g and q boxes' parts end, 3700 + 900 + 500 twips from their left
 // edge, whatever width the re-layout gave the boxes.

@@ -242,13 +242,22 @@ void Form1::connectHandlers()
     on(Text1, &QTextEdit::textChanged, [this] { Text1_Change(); });
 }
 
-void Form1::focusMoved(QWidget* old, QWidget* now)
+void Form1::focusMoved(QWidget*, QWidget* now)
 {
+    using beams::TableFocusMove;
+    // A move during a rebuild still says where the focus is, but runs nothing.
+    const TableFocusMove spans = beams::followTableFocus(Tabelle1, spansFocused_, now);
+    const TableFocusMove loads = beams::followTableFocus(Tabelle2, loadsFocused_, now);
+    const TableFocusMove remarks = beams::followTableFocus(Text1, remarksFocused_, now);
     if (rebuilding_ > 0)
         return;
-    beams::followTableFocus(Tabelle1, old, now, [this] { Tabelle1_LostFocus(); }, [this] { Tabelle1_GotFocus(); });
-    beams::followTableFocus(Tabelle2, old, now, {}, [this] { Tabelle2_GotFocus(); });
-    if (old == Text1 || (old && Text1->isAncestorOf(old)))
+    if (spans == TableFocusMove::Left)
+        Tabelle1_LostFocus();
+    else if (spans == TableFocusMove::Entered)
+        Tabelle1_GotFocus();
+    if (loads == TableFocusMove::Entered)
+        Tabelle2_GotFocus();
+    if (remarks == TableFocusMove::Left)
         TransferInput();
 }
 

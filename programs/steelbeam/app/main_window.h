@@ -227,6 +227,11 @@ private:
     };
     std::vector<DesignPlace> unrecorded_;
     int rebuilding_ = 0;
+    // Whether each table and the remark box has the window's focus, for its
+    // leave and entry.
+    bool spansFocused_ = false;
+    bool loadsFocused_ = false;
+    bool remarksFocused_ = false;
 };
 
 } // namespace steelbeam

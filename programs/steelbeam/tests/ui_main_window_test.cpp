@@ -784,6 +784,20 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
     clearingAllSpansKeepsTheChosenRow();
 }
 
+// With the focus in the span or load table, a switch to another window and
+// back leaves and enters neither; a Tab to the remark box leaves it.
+TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
+{
+    focusAwayFromTheWindowNeitherLeavesNorEntersATable();
+}
+
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.RemarkBoxLines.inRange(1) ? model.RemarkBoxLines(1) : QString();
+    });
+}
+
 namespace {
 
 // A control's place in the window [px].

@@ -380,3 +380,17 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
 {
     clearingAllSpansKeepsTheChosenRow();
 }
+
+// With the focus in the span or load table, a switch to another window and
+// back leaves and enters neither; a Tab to the remark box leaves it.
+TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
+{
+    focusAwayFromTheWindowNeitherLeavesNorEntersATable();
+}
+
+TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+{
+    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+        return model.RemarkLines.inRange(1) ? model.RemarkLines(1) : QString();
+    });
+}
