@@ -48,11 +48,11 @@ std::optional<QPoint> placeMapPoint(const PlaceRecord& p)
     return QPoint(at(x.num()), at(y.num()));
 }
 
-int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem)
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces)
 {
     TextRecords rec(bytes);
     int count = 0;
-    rec.read({F::number(count, {0, kAnyNumber.max})});
+    rec.read({F::number(count, {0, double(mostPlaces)})});
     int added = 0;
     for (int i = 0; i < count && !rec.failed(); ++i) {
         PlaceRecord p;
@@ -68,18 +68,18 @@ int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QStrin
     return added;
 }
 
-int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem)
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces)
 {
     QByteArray bytes;
     if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read)
         return 0;
-    return readPlaceList(bytes, out, problem);
+    return readPlaceList(bytes, out, problem, mostPlaces);
 }
 
-int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out)
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces)
 {
     QString problem;
-    const int added = readPlaceListFile(path, out, &problem);
+    const int added = readPlaceListFile(path, out, &problem, mostPlaces);
     if (problem.isEmpty())
         return added;
     if (added == 0)

@@ -65,8 +65,10 @@ void Form1::readStartFiles()
 
     std::vector<common::PlaceRecord> own;
     std::vector<common::PlaceRecord> user;
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own);
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user);
+    // The counts are 16-bit: a count line beyond 32767 is not read, and
+    // with it no place of its list.
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own, common::kMaxListEntries);
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user, common::kMaxListEntries);
     takeSiteLists(state_, std::move(own), std::move(user));
 
     state_.SiteListChoice = 1;

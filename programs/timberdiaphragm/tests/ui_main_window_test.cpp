@@ -163,6 +163,8 @@ struct LongListsCase {
     const char *first, *last;
     int userFrom; // 0-based position of the first user place, -1: none
     const char* atUserFrom;
+    // The count line of "D.dat" where it is not its number of places.
+    int ownCountLine = -1;
 };
 
 void PrintTo(const LongListsCase& c, std::ostream* os)
@@ -170,9 +172,9 @@ void PrintTo(const LongListsCase& c, std::ostream* os)
     *os << c.what;
 }
 
-QByteArray placeList(char list, int count)
+QByteArray placeList(char list, int count, int countLine = -1)
 {
-    QByteArray bytes = QByteArray::number(count) + "\r\n";
+    QByteArray bytes = QByteArray::number(countLine < 0 ? count : countLine) + "\r\n";
     for (int i = 1; i <= count; ++i)
         bytes += "10115,\"" + QByteArray(1, list) + QByteArray::number(i)
             + "\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
@@ -183,8 +185,18 @@ class DiaphragmLongPlaceLists : public DiaphragmStartUp, public ::testing::WithP
 protected:
     void beforeLoad() override
     {
-        writeAll(file(QStringLiteral("D.dat")), placeList('D', GetParam().own));
-        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', GetParam().user));
+        const LongListsCase& c = GetParam();
+        writeAll(file(QStringLiteral("D.dat")), placeList('D', c.own, c.ownCountLine));
+        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', c.user));
+        // A count line beyond 16 bits is named once, and no place of it read.
+        const int countLine = c.ownCountLine < 0 ? c.own : c.ownCountLine;
+        if (countLine > 32767)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("D.dat"))
+                                       + QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer "
+                                                        "Orte. Die Datei bleibt unverändert.\nZeile 1: der Wert „%1“ "
+                                                        "liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")
+                                             .arg(countLine),
+                                   QStringLiteral(" Hinweis"));
     }
 };
 } // namespace
@@ -206,13 +218,14 @@ TEST_P(DiaphragmLongPlaceLists, CountsStayInSixteenBits)
 // 32760 + 10 passes 32767: the count stays 32760 and the ten user places
 // take positions 32751 to 32760 (0-based 32750). 5 + 32765 passes it too:
 // of five positions, the first five user places. A list of 32768 counts as
-// none.
+// none, and so does a count line of 40000 over ten places.
 INSTANTIATE_TEST_SUITE_P(
     Files, DiaphragmLongPlaceLists,
     ::testing::Values(LongListsCase{"together 32767", 32760, 7, 32767, 7, "D1", "U7", 32760, "U1"},
                       LongListsCase{"together 32770", 32760, 10, 32760, 10, "D1", "U10", 32750, "U1"},
                       LongListsCase{"user list the longer", 5, 32765, 5, 32765, "U1", "U5", 0, "U1"},
-                      LongListsCase{"own list of 32768", 32768, 2, 2, 2, "U1", "U2", 0, "U1"}));
+                      LongListsCase{"own list of 32768", 32768, 2, 2, 2, "U1", "U2", 0, "U1"},
+                      LongListsCase{"own count line 40000 over 10 places", 10, 2, 2, 2, "U1", "U2", 0, "U1", 40000}));
 
 namespace {
 // A "Standard.dat" the start-up takes as it stands: codes and heights the
