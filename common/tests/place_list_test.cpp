@@ -175,20 +175,24 @@ TEST(PlaceAndDefaultsFiles, ACountLineBeyondTheProgramsCountTakesNoPlace)
         QByteArray bytes;
         int mostPlaces;
         int places;
+        int countLine; // the count the first line gives, 0: none
         const char* problem; // empty: read whole
     } cases[] = {
-        {"40000 over 10 places, 16 bits", list("40000", 10), 32767, 0,
+        {"40000 over 10 places, 16 bits", list("40000", 10), 32767, 0, 0,
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
-        {"32768 over 1 place, 16 bits", list("32768", 1), 32767, 0,
+        {"32768 over 1 place, 16 bits", list("32768", 1), 32767, 0, 0,
          "Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
-        {"2 over 2 places, 16 bits", list("2", 2), 32767, 2, ""},
-        {"40000 over 10 places, any count", list("40000", 10), kAnyPlaceCount, 10,
+        {"2 over 2 places, 16 bits", list("2", 2), 32767, 2, 2, ""},
+        {"5 over 3 places, 16 bits", list("5", 3), 32767, 3, 5, "Die Datei endet nach Zeile 4, es fehlen weitere Werte."},
+        {"40000 over 10 places, any count", list("40000", 10), kAnyPlaceCount, 10, 40000,
          "Die Datei endet nach Zeile 11, es fehlen weitere Werte."},
     };
     for (const auto& c : cases) {
         std::vector<PlaceRecord> places;
         QString problem;
-        EXPECT_EQ(readPlaceList(c.bytes, places, &problem, c.mostPlaces), c.places) << c.what;
+        int countLine = -1;
+        EXPECT_EQ(readPlaceList(c.bytes, places, &problem, c.mostPlaces, &countLine), c.places) << c.what;
+        EXPECT_EQ(countLine, c.countLine) << c.what;
         EXPECT_EQ(places.size(), std::size_t(c.places)) << c.what;
         EXPECT_EQ(problem, QString::fromUtf8(c.problem)) << c.what;
     }
