@@ -48,11 +48,14 @@ std::optional<QPoint> placeMapPoint(const PlaceRecord& p)
     return QPoint(at(x.num()), at(y.num()));
 }
 
-int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem)
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces,
+                  int* countLine)
 {
     TextRecords rec(bytes);
     int count = 0;
-    rec.read({F::number(count, {0, kAnyNumber.max})});
+    rec.read({F::number(count, {0, double(mostPlaces)})});
+    if (countLine)
+        *countLine = count;
     int added = 0;
     for (int i = 0; i < count && !rec.failed(); ++i) {
         PlaceRecord p;
@@ -68,18 +71,21 @@ int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QStrin
     return added;
 }
 
-int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem)
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces,
+                      int* countLine)
 {
+    if (countLine)
+        *countLine = 0;
     QByteArray bytes;
     if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read)
         return 0;
-    return readPlaceList(bytes, out, problem);
+    return readPlaceList(bytes, out, problem, mostPlaces, countLine);
 }
 
-int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out)
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces, int* countLine)
 {
     QString problem;
-    const int added = readPlaceListFile(path, out, &problem);
+    const int added = readPlaceListFile(path, out, &problem, mostPlaces, countLine);
     if (problem.isEmpty())
         return added;
     if (added == 0)

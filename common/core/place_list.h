@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -53,12 +54,19 @@ std::optional<QPoint> placeMapPoint(const PlaceRecord& p);
 // one too). Returns the number appended: the places up to the first
 // damaged one, or up to the count the list gives; problem, when given,
 // takes where and why the list was not read whole (empty when it was).
-int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr);
-int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem = nullptr);
+// A count line above mostPlaces (a program that keeps the count in 16
+// bits) is refused, and with it every place. countLine, when given, takes
+// the count the list's first line gives (0 where it gives none).
+inline constexpr int kAnyPlaceCount = std::numeric_limits<int>::max();
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr,
+                  int mostPlaces = kAnyPlaceCount, int* countLine = nullptr);
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem = nullptr,
+                      int mostPlaces = kAnyPlaceCount, int* countLine = nullptr);
 // The same for a list of the program's start: a missing file adds nothing
 // and says nothing; one that was not read whole is named once with its line
 // and reason and with what the list took of it. No program writes the lists,
 // so the places behind the damage stay in the file.
-int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces = kAnyPlaceCount,
+                      int* countLine = nullptr);
 
 } // namespace common

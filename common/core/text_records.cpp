@@ -125,14 +125,16 @@ bool TextRecords::readField(const RecordField& f)
     const bool integer = std::holds_alternative<std::int16_t*>(f.target_) || std::holds_alternative<int*>(f.target_);
     // An integer read with its spelling asked for takes #TRUE# and #FALSE#
     // too (as -1 and 0, the only fields starting with "#" that read).
-    const bool truthWord = integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits();
+    const bool truthWord = integer
+        && ((f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits())
+            || (f.truthWords_ && r_.lastFieldIsTruthWord()));
     if (integer && f.asNumber_)
         *f.asNumber_ = !truthWord;
     if ((integer || f.whole_) && !(integer && f.rounded_) && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }
-    if (f.plain_ && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
+    if (f.plain_ && !(integer && f.truthWords_ && truthWord) && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
         && !(f.emptyToo_ && r_.lastFieldIsEmpty())) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);

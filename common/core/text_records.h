@@ -208,7 +208,9 @@ public:
         return *this;
     }
     // For a number kept as a cell: #TRUE# and #FALSE# are taken too, kept as
-    // the truth values they are and judged by the limits as -1 and 0.
+    // the truth values they are and judged by the limits as -1 and 0. For
+    // the integer targets: the words without quotes read as -1 and 0, as a
+    // whole-number variable takes them (plain() or not).
     RecordField& truthWordsToo()
     {
         truthWords_ = true;

@@ -62,8 +62,9 @@ bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out, QStr
     // empty.
     TextRecords rec(withTheLastLineEnded(bytes), {.endsAfterAnyField = true});
     int n = 0;
-    // The count is a whole number: a fraction converts half to even.
-    rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plainQuotedOrNot().rounded()});
+    // The count is a whole number: a fraction converts half to even, and
+    // #FALSE# and #TRUE# read as 0 and -1.
+    rec.read({F::number(n, {0, UserMaterialTable::kMaxCount}).plainQuotedOrNot().rounded().truthWordsToo()});
     UserMaterialTable t;
     // A count of 0 stands for the one material behind it.
     t.materials.assign(std::size_t(std::max(n, 1)), UserMaterial());

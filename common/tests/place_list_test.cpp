@@ -159,6 +159,45 @@ TEST(PlaceAndDefaultsFiles, NoDamagedCopyOfAPlaceListIsTakenWithoutAWord)
     expectNoDamageTakenSilently(copies, readCopy, {});
 }
 
+// A program that keeps the count in 16 bits reads a count line beyond 32767
+// as no count: no place of the list is taken, however many stand behind it.
+TEST(PlaceAndDefaultsFiles, ACountLineBeyondTheProgramsCountTakesNoPlace)
+{
+    const QByteArray place = "\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,300,200\r\n";
+    const auto list = [&](const QByteArray& countLine, int places) {
+        QByteArray bytes = countLine + "\r\n";
+        for (int i = 0; i < places; ++i)
+            bytes += place;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int mostPlaces;
+        int places;
+        int countLine; // the count the first line gives, 0: none
+        const char* problem; // empty: read whole
+    } cases[] = {
+        {"40000 over 10 places, 16 bits", list("40000", 10), 32767, 0, 0,
+         "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
+        {"32768 over 1 place, 16 bits", list("32768", 1), 32767, 0, 0,
+         "Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
+        {"2 over 2 places, 16 bits", list("2", 2), 32767, 2, 2, ""},
+        {"5 over 3 places, 16 bits", list("5", 3), 32767, 3, 5, "Die Datei endet nach Zeile 4, es fehlen weitere Werte."},
+        {"40000 over 10 places, any count", list("40000", 10), kAnyPlaceCount, 10, 40000,
+         "Die Datei endet nach Zeile 11, es fehlen weitere Werte."},
+    };
+    for (const auto& c : cases) {
+        std::vector<PlaceRecord> places;
+        QString problem;
+        int countLine = -1;
+        EXPECT_EQ(readPlaceList(c.bytes, places, &problem, c.mostPlaces, &countLine), c.places) << c.what;
+        EXPECT_EQ(countLine, c.countLine) << c.what;
+        EXPECT_EQ(places.size(), std::size_t(c.places)) << c.what;
+        EXPECT_EQ(problem, QString::fromUtf8(c.problem)) << c.what;
+    }
+}
+
 // A list of the program's start that was not read whole is named once, with
 // its path, what the list took of it, the line and the reason; the file
 // stays as it is, so the places behind the damage are not lost. A missing

@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Files, UserMaterialsRead,
                   410},
         ShortCase{"count 1.6", lines({"1.6", "\"F\"", "1", "2", "3", "4", "5", "6", "7", "8", "410"}), 2, true, "F",
                   410},
+        // A count read as a whole number takes #FALSE# as 0: one material.
+        ShortCase{"count #FALSE#", lines({"#FALSE#", "\"H\"", "1", "2", "3", "4", "5", "6", "7", "8", "450"}), 1, true,
+                  "H", 450},
         // Damaged files leave the table as it was (here one empty material).
         ShortCase{"negative count", lines({"-4", "\"C\""}), 1, false, "", 0},
         ShortCase{"count beyond 16 bits", lines({"32768", "\"C\""}), 1, false, "", 0},
@@ -432,9 +435,11 @@ TEST(UserMaterials, DamageNamesTheLineAndTheReasonAndLeavesTheTable)
         {lines({"32768"}), QStringLiteral("Zeile 1: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         {lines({"1", "\"A\"", "1", "zwei", "3", "4", "5", "6", "7", "8", "380"}),
          QStringLiteral("Zeile 4: „zwei“ ist keine Zahl.")},
+        // #TRUE# is -1 as a whole number: below 0.
+        {lines({"#TRUE#", "\"A\""}),
+         QStringLiteral("Zeile 1: der Wert „#TRUE#“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},
         // A count in quotes holds its digits, nothing or a word is none.
         {lines({"\"\"", "\"A\""}), QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
-        {lines({"#FALSE#", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
         {lines({"\"#FALSE#\"", "\"A\""}), QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
         {lines({"\"-1\"", "\"A\""}),
          QStringLiteral("Zeile 1: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")},

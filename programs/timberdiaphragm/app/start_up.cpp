@@ -65,9 +65,15 @@ void Form1::readStartFiles()
 
     std::vector<common::PlaceRecord> own;
     std::vector<common::PlaceRecord> user;
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own);
-    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user);
-    takeSiteLists(state_, std::move(own), std::move(user));
+    int ownCount = 0;
+    int userCount = 0;
+    // The counts are 16-bit: a count line beyond 32767 is not read, and
+    // with it no place of its list.
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own, common::kMaxListEntries,
+                              &ownCount);
+    common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user,
+                              common::kMaxListEntries, &userCount);
+    takeSiteLists(state_, std::move(own), ownCount, std::move(user), userCount);
 
     state_.SiteListChoice = 1;
     state_.SiteSearchHits.redim(common::Bounds{1, MaxImportPoints});

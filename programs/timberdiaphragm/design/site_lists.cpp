@@ -4,14 +4,18 @@
 
 namespace timberdiaphragm {
 
-void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, std::vector<common::PlaceRecord> user)
+void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, int ownCount,
+                   std::vector<common::PlaceRecord> user, int userCount)
 {
     constexpr std::size_t most = std::size_t(common::kMaxListEntries);
-    // A count that 16 bits cannot hold is not read, and with it no place.
-    if (own.size() > most)
-        own.clear();
-    if (user.size() > most)
-        user.clear();
+    // The table is sized by the count line; the places after the last one
+    // read stay empty. A count that 16 bits cannot hold is not read, and
+    // with it no place.
+    const auto sized = [](std::vector<common::PlaceRecord>& list, int count) {
+        list.resize(count < 0 || count > common::kMaxListEntries ? 0 : std::max(std::size_t(count), list.size()));
+    };
+    sized(own, ownCount);
+    sized(user, userCount);
     st.SiteTable = std::move(own);
     const std::size_t sites = st.SiteTable.size();
     const std::size_t users = user.size();

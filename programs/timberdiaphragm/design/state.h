@@ -57,10 +57,12 @@ struct DiaphragmState {
 };
 
 // Takes the places of "D.dat" (own) and then of "DUser.dat" (user) into the
-// site table with the lists' 16-bit counts: a list of more than 32767 places
-// counts as none; where the two together pass 32767, the total stays that
-// of "D.dat" and the user places take its last positions (as many of the
-// first as fit where the user list is the longer).
-void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, std::vector<common::PlaceRecord> user);
+// site table by the counts their first lines give (places a list does not
+// hold stay empty), 16-bit counts: a count beyond 32767 counts as none;
+// where the two together pass 32767, the total stays that of "D.dat" and
+// the user places take its last positions (as many of the first as fit
+// where the user list is the longer).
+void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, int ownCount,
+                   std::vector<common::PlaceRecord> user, int userCount);
 
 } // namespace timberdiaphragm

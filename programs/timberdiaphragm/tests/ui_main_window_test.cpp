@@ -163,6 +163,9 @@ struct LongListsCase {
     const char *first, *last;
     int userFrom; // 0-based position of the first user place, -1: none
     const char* atUserFrom;
+    // The count line of "D.dat" where it is not its number of places.
+    int ownCountLine = -1;
+    int emptyAt = -1; // 0-based position of a place the list does not hold, -1: none
 };
 
 void PrintTo(const LongListsCase& c, std::ostream* os)
@@ -170,9 +173,9 @@ void PrintTo(const LongListsCase& c, std::ostream* os)
     *os << c.what;
 }
 
-QByteArray placeList(char list, int count)
+QByteArray placeList(char list, int count, int countLine = -1)
 {
-    QByteArray bytes = QByteArray::number(count) + "\r\n";
+    QByteArray bytes = QByteArray::number(countLine < 0 ? count : countLine) + "\r\n";
     for (int i = 1; i <= count; ++i)
         bytes += "10115,\"" + QByteArray(1, list) + QByteArray::number(i)
             + "\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
@@ -183,8 +186,27 @@ class DiaphragmLongPlaceLists : public DiaphragmStartUp, public ::testing::WithP
 protected:
     void beforeLoad() override
     {
-        writeAll(file(QStringLiteral("D.dat")), placeList('D', GetParam().own));
-        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', GetParam().user));
+        const LongListsCase& c = GetParam();
+        writeAll(file(QStringLiteral("D.dat")), placeList('D', c.own, c.ownCountLine));
+        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', c.user));
+        // A count line beyond 16 bits is named once, and no place of it read.
+        const int countLine = c.ownCountLine < 0 ? c.own : c.ownCountLine;
+        if (countLine > 32767)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("D.dat"))
+                                       + QStringLiteral(" wurde nicht gelesen; die Ortsliste enthält keinen ihrer "
+                                                        "Orte. Die Datei bleibt unverändert.\nZeile 1: der Wert „%1“ "
+                                                        "liegt außerhalb des zulässigen Bereichs von 0 bis 32767.")
+                                             .arg(countLine),
+                                   QStringLiteral(" Hinweis"));
+        // One that promises more places than follow is named as read in part.
+        else if (countLine > c.own)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("D.dat"))
+                                       + QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihre "
+                                                        "ersten %1 Orte. Die Datei bleibt unverändert.\nDie Datei "
+                                                        "endet nach Zeile %2, es fehlen weitere Werte.")
+                                             .arg(c.own)
+                                             .arg(c.own + 1),
+                                   QStringLiteral(" Hinweis"));
     }
 };
 } // namespace
@@ -200,19 +222,30 @@ TEST_P(DiaphragmLongPlaceLists, CountsStayInSixteenBits)
     if (c.userFrom >= 0) {
         EXPECT_EQ(state.SiteTable[std::size_t(c.userFrom)].fields[2].str(), QString::fromLatin1(c.atUserFrom));
     }
+    if (c.emptyAt >= 0) {
+        EXPECT_TRUE(state.SiteTable[std::size_t(c.emptyAt)].fields[2].isEmpty());
+    }
+    EXPECT_EQ(messages.pending(), 0);
     closeProjectDialog();
 }
 
 // 32760 + 10 passes 32767: the count stays 32760 and the ten user places
 // take positions 32751 to 32760 (0-based 32750). 5 + 32765 passes it too:
 // of five positions, the first five user places. A list of 32768 counts as
-// none.
+// none, and so does a count line of 40000 over ten places. The count lines
+// size the table: 5 over 3 places leaves positions 4 and 5 empty, the user
+// places at 6 and 7; 32760 over 10 places and 10 user places pass 32767
+// together, as 32760 + 10 places would.
 INSTANTIATE_TEST_SUITE_P(
     Files, DiaphragmLongPlaceLists,
     ::testing::Values(LongListsCase{"together 32767", 32760, 7, 32767, 7, "D1", "U7", 32760, "U1"},
                       LongListsCase{"together 32770", 32760, 10, 32760, 10, "D1", "U10", 32750, "U1"},
                       LongListsCase{"user list the longer", 5, 32765, 5, 32765, "U1", "U5", 0, "U1"},
-                      LongListsCase{"own list of 32768", 32768, 2, 2, 2, "U1", "U2", 0, "U1"}));
+                      LongListsCase{"own list of 32768", 32768, 2, 2, 2, "U1", "U2", 0, "U1"},
+                      LongListsCase{"own count line 40000 over 10 places", 10, 2, 2, 2, "U1", "U2", 0, "U1", 40000},
+                      LongListsCase{"own count line 5 over 3 places", 3, 2, 7, 2, "D1", "U2", 5, "U1", 5, 3},
+                      LongListsCase{"count lines together 32770 over 20 places", 10, 10, 32760, 10, "D1", "U10", 32750,
+                                    "U1", 32760, 10}));
 
 namespace {
 // A "Standard.dat" the start-up takes as it stands: codes and heights the
@@ -296,10 +329,13 @@ TEST_F(DiaphragmDamagedUserPlaces, AUserListReadInPartIsNamedOnceAndKeptWhole)
 {
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(state.SiteCount, 2);
-    EXPECT_EQ(state.UserSiteCount, 1);
-    ASSERT_EQ(state.SiteTable.size(), 2u);
+    // The count line gives three user places; the two not read stay empty.
+    EXPECT_EQ(state.SiteCount, 4);
+    EXPECT_EQ(state.UserSiteCount, 3);
+    ASSERT_EQ(state.SiteTable.size(), 4u);
     EXPECT_EQ(state.SiteTable[1].fields[2].str(), QStringLiteral("Berlin"));
+    EXPECT_TRUE(state.SiteTable[2].fields[2].isEmpty());
+    EXPECT_TRUE(state.SiteTable[3].fields[2].isEmpty());
     closeProjectDialog();
     EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), kDamagedUserPlaces);
 }
