@@ -120,9 +120,10 @@ inline int rowsStanding(int n, double stood)
     return std::max(n > stood ? n - 1 : n, 0);
 }
 
-// A load row whose four load values (columns 3 to 6) that follow in the
-// file are all 0: it carries nothing, whatever its span and action. False
-// where one of them is no number.
+// A load row that follows in the file and carries nothing, whatever its
+// span and action: its four load values (columns 3 to 6) are all 0, or its
+// factor (column 10), which multiplies them, is 0. False where one of its
+// values is no number.
 inline bool nextLoadRowCarriesNothing(const common::TextRecords& rec)
 {
     common::TextRecords ahead = rec;
@@ -130,7 +131,7 @@ inline bool nextLoadRowCarriesNothing(const common::TextRecords& rec)
     for (int k = 1; k <= 10; ++k)
         if (!ahead.read({common::RecordField::number(v[k], common::kAnyNumber)}))
             return false;
-    return v[3] == 0 && v[4] == 0 && v[5] == 0 && v[6] == 0;
+    return (v[3] == 0 && v[4] == 0 && v[5] == 0 && v[6] == 0) || v[10] == 0;
 }
 
 // The position remarks: their count (a fraction rounded half to even, as a

@@ -68,10 +68,11 @@ using common::kAnySingle;
 // - a joint roughness beyond its list (the joint design looks its surface
 //   up in a table of four), a load row on a span before the first, or
 //   with a kind or action type beyond its list (its loads, or its Q, enter
-//   no load case), a cantilever load on a side other than the two, a span,
-//   side, kind or action of a load row with a fraction (no case matches it,
-//   or the list shows another kind than the one computed), and a flange
-//   shear count below 1 (no sub-section to check);
+//   no load case; one that carries nothing, load values or factor 0, names
+//   any span and action), a cantilever load on a side other than the two, a
+//   span, side, kind or action of a load row with a fraction (no case
+//   matches it, or the list shows another kind than the one computed), and
+//   a flange shear count below 1 (no sub-section to check);
 // - counts beyond their tables, which the file cannot be read by.
 // The number every save writes as 1 opens whatever it holds and is set to 1:
 // nothing reads it.
@@ -224,9 +225,10 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
 // position before the span's start would load it with a negative distance,
 // which no load on the span gives.
 // count rows, of which the file holds rowsRead (one fewer where the count
-// went up in rounding: that row stays all 0). A span row whose load values
-// are all 0 carries nothing, so its span may be 0 too, as a row left empty
-// is written.
+// went up in rounding: that row stays all 0). A span row that carries
+// nothing (its load values or its factor 0) loads no span wherever it
+// stands, so it may name any span and action, 0 as a row left empty is
+// written.
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, int sides,
                    bool spans)
 {
@@ -245,14 +247,14 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if (empty && k == 1)
-                range.min = 0;
+            if (empty && (k == 1 || k == 9))
+                range = kAnyNumber;
             F field = F::number(v, range);
             // The span or side, the kind and the action are matched as the
             // numbers they are: with a fraction the load, or its Q, would
             // enter no load case, and the kind list would show another kind
-            // than the one computed.
-            if (k == 1 || k == 2 || k == 9)
+            // than the one computed. A row that carries nothing lands nowhere.
+            if (k == 2 || ((k == 1 || k == 9) && !empty))
                 field.whole();
             rec.read({field});
         }
@@ -362,7 +364,7 @@ void readSectionAndChoice(common::TextRecords& rec, Model& m, const Groups& g)
     // 1 direct, 2 indirect; the support dialog shows any other kind as 1.
     for (int i = 1; i <= s; ++i)
         beams::readNumberRecord(rec, m.SupportKinds, kAnyInt16, g.cantilevers, i);
-    rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.FixedStrutAngle)}, g.minimum);
+    rec.read({F::truth(m.MinimumReinforcement), F::truth(m.FixedStrutAngle)}, g.minimum);
     // The design takes the angle only when it is fixed; otherwise the box
     // shows 45 and the stored angle is saved back as it stood.
     const BoxRange strut =

@@ -357,7 +357,9 @@ TEST(RcbeamDataFile, ACountWithAFractionReadsItsRowsOrIsRefused)
 // count (1.5 and 0.6 one fewer than the table takes), and the table's last
 // row stays all 0, a row that carries no load. It is written back with the
 // whole count and ten zeros, and that file reads again as the same position.
-// A row of zeros may name span 0; a row with a load on span 0 is refused.
+// A row that carries nothing (its four values or its factor 0) may name any
+// span and action, and is written back as it stands; a row with a load on
+// span 0 is refused.
 TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
 {
     const QList<QByteArray> good = fixture("two_spans.cc2").split('\n');
@@ -400,6 +402,10 @@ TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
     } rows[] = {
         {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, false},
         {"kind and place kept", {"0", "5", "0", "0", "0", "0", "1", "3", "1", "1"}, false},
+        {"zeros on span -1, action 1.5", {"-1", "2", "0", "0", "0", "0", "0", "0", "1.5", "1"}, false},
+        {"zeros on span 0.5, action -3", {"0.5", "2", "0", "0", "0", "0", "0", "0", "-3", "1"}, false},
+        {"factor 0, G on span 0", {"0", "1", "7", "0", "0", "0", "1", "0", "1", "0"}, false},
+        {"factor 0, Q right on span -2, action 99", {"-2", "5", "0", "0", "0", "4", "1", "3", "99", "0"}, false},
         {"Q right on span 0", {"0", "5", "0", "0", "0", "4", "1", "3", "1", "1"}, true},
     };
     for (const auto& c : rows) {
@@ -416,7 +422,8 @@ TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
             continue;
         }
         ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
-        EXPECT_EQ(m.LoadTable(1, 1), 0);
+        EXPECT_EQ(m.LoadTable(1, 1), c.row[0].toDouble());
+        EXPECT_EQ(m.LoadTable(1, 9), c.row[8].toDouble());
         EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
     }
 }
@@ -479,6 +486,12 @@ TEST_P(RcbeamDamagedCopies, NoneIsTakenWithoutAWord)
 {
     std::vector<common::testing::DamagedCopy> copies = GetParam().copies(fixture("two_spans.cc2"));
     std::erase_if(copies, isTheAlwaysOneNumber);
+    // The fields written as #TRUE# or #FALSE# (line 39) are truth fields,
+    // which take any number (TruthFieldsTakeAnyNumber): a number there is no
+    // damage.
+    std::erase_if(copies, [](const common::testing::DamagedCopy& c) {
+        return c.kind.startsWith(QLatin1String("check box to "));
+    });
     // The whole-number fields take a fraction rounded half to even: the span
     // count and the ends (lines 1, 2), the counts of load and cantilever rows
     // (9, 10), the action of q (12), the section's codes and flags (34), the
@@ -517,6 +530,53 @@ QByteArray withField(const QByteArray& bytes, int line, int field, const QByteAr
 }
 
 } // namespace
+
+// A truth field takes any number, as a Boolean variable does: True where
+// it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#.
+// It is written back as #TRUE# or #FALSE#. A word that is no number, a
+// quoted text among them, refuses the file.
+TEST(RcbeamDataFile, TruthFieldsTakeAnyNumber)
+{
+    const QList<QByteArray> good = fixture("two_spans.cc2").split('\n');
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value;
+        const char* what;
+    } fields[] = {
+        {39, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
+        {39, 1, &Model::FixedStrutAngle, "FixedStrutAngle"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true},   {"-3", true},   {"-1", true}, {"1", true},  {"1E3", true},
+                {"0", false}, {"0.0", false}, {"", false}, {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "\"#TRUE#\"", "#JA#", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> lines = good;
+        QByteArray l = lines[line - 1];
+        l.chop(1); // CR
+        QList<QByteArray> parts = l.split(',');
+        parts[field] = text;
+        lines[line - 1] = parts.join(',') + '\r';
+        return lines.join('\n');
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            ASSERT_EQ(readDataBytes(withField(f.line, f.field, c.text), m), ReadOutcome::Loaded);
+            EXPECT_EQ(m.*f.value, c.on);
+            EXPECT_EQ(dataFileBytes(m), withField(f.line, f.field, c.on ? "#TRUE#" : "#FALSE#"));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Damaged);
+        }
+    }
+}
 
 // Every number of the fixture replaced by values beyond the boxes, table
 // columns and 16-bit fields: a number that fits its field and is none of

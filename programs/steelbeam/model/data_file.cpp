@@ -110,7 +110,8 @@ using common::kNotNegative;
 //   a choice the file does not hold;
 // - a load kind or action outside its list, a load on span 0 or a cantilever
 //   load on neither cantilever: the row stays in the table but is computed
-//   as no load, or as a load of another case;
+//   as no load, or as a load of another case (a row that carries nothing,
+//   load values or factor 0, names any span and action);
 // - a span length, fy,k, E or γM of 0 or less (fy,k and E of 0 take 240 and
 //   20000): the stresses or the buckling check come out as 0 and read as
 //   passed; a negative restraint spacing leaves a cantilever's buckling check
@@ -201,16 +202,21 @@ constexpr LoadColumns loadColumns(int firstColumnMin, int firstColumnMax)
 }
 
 // Each value of a load row on a line of its own; kind and action are
-// entries of their lists.
-void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, const LoadColumns& columns)
+// entries of their lists. A span row that carries nothing (its load values
+// or its factor 0) loads no span wherever it stands, so it may name any span
+// and action, 0 as a row left empty is written.
+void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, const LoadColumns& columns,
+                   bool spans)
 {
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
+        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
-            F field = F::number(v, columns[std::size_t(k - 1)]);
-            if (k == 2 || k == 9)
+            const bool anyValue = empty && (k == 1 || k == 9);
+            F field = F::number(v, anyValue ? kAnyNumber : columns[std::size_t(k - 1)]);
+            if (k == 2 || (k == 9 && !anyValue))
                 field.refuseIf([&v] {
                     return v == double(int(v))
                                ? QString()
@@ -218,6 +224,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                 });
             rec.read({field});
         }
+    }
 }
 
 // Records 1 to 12: spans, cantilevers, the beam's line loads, the load rows
@@ -247,9 +254,9 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
     rec.read({F::number(m.BeamLoadQ, kAnyNumber), F::number(m.BeamLoadQActionType, {1, ActionTypeCount}).rounded()});
     if (rec.failed())
         return;
-    readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, kAnyInt16.max));
+    readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, kAnyInt16.max), true);
     // Column 1 of a cantilever load: 1 left, 2 right.
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2));
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2), false);
     beams::readProjectRecord(rec, m.suite.project);
 }
 
@@ -288,11 +295,11 @@ void readDesignChoices(common::TextRecords& rec, Model& m, QStringList* taken)
     readWithChoices(rec,
                     {switchField(m.WeldedProfile), F::number(m.LoadPosition, kAnyInt16).rounded(),
                      switchField(m.ApplyAlphaPlStar), aboveZero(m.PartialFactorSteel),
-                     F::checkBox(m.SteelLocalPlasticity), F::checkBox(m.SteelAngleStressIncrease)},
+                     F::truth(m.SteelLocalPlasticity), F::truth(m.SteelAngleStressIncrease)},
                     {{m.LoadPosition, 1, 3, "Lastangriff", "Lastangriff oben"}}, taken, design);
     // Fewer than two girders carry the loads as one.
     readWithChoices(rec,
-                    {F::number(m.ZetaChoice, kAnyInt16).rounded(), F::checkBox(m.SimplifiedCriticalMoment),
+                    {F::number(m.ZetaChoice, kAnyInt16).rounded(), F::truth(m.SimplifiedCriticalMoment),
                      switchField(m.SelfWeightOn), switchField(m.SnowWindPerSpan),
                      F::number(m.GirderCount, kAnyInt16).rounded(), switchField(m.SnowExceptional23)},
                     {{m.ZetaChoice, 1, 4, "Zeta", "Zeta automatisch ermitteln"}}, taken,

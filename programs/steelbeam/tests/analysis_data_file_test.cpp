@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -369,7 +370,59 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     std::vector<KnownDamage> rounded;
     for (int line : {1, 2, 7, 8, 10, 72, 83, 84, 85, 86, 387, 388, 392})
         rounded.push_back({"fraction in a whole number", line});
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy, rounded);
+    // The fields written as #TRUE# or #FALSE# are truth fields, which take
+    // any number (TruthFieldsTakeAnyNumber): a number there is no damage.
+    for (const DamageKind& kind : damageKinds())
+        if (std::string_view(kind.name) != "CheckBoxes")
+            expectNoCopyTakenWithoutAWord(kind, good, readCopy, rounded);
+}
+
+// A truth field takes any number, as a Boolean variable does: True where
+// it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#.
+// It is written back as #TRUE# or #FALSE#. A word that is no number, a
+// quoted text among them, refuses the file.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value;
+        const char* what;
+    } fields[] = {
+        {85, 4, &Model::SteelLocalPlasticity, "SteelLocalPlasticity"},
+        {85, 5, &Model::SteelAngleStressIncrease, "SteelAngleStressIncrease"},
+        {86, 1, &Model::SimplifiedCriticalMoment, "SimplifiedCriticalMoment"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true},   {"-3", true},   {"-1", true}, {"1", true},  {"1E3", true},
+                {"0", false}, {"0.0", false}, {"", false}, {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "\"#TRUE#\"", "#JA#", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> lines = good;
+        QByteArray l = lines[line - 1];
+        l.chop(1); // CR
+        QList<QByteArray> parts = l.split(',');
+        parts[field] = text;
+        lines[line - 1] = parts.join(',') + '\r';
+        return lines.join('\n');
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            ASSERT_EQ(readDataBytes(withField(f.line, f.field, c.text), m), ReadOutcome::Loaded);
+            EXPECT_EQ(m.*f.value, c.on);
+            EXPECT_EQ(dataFileBytes(m), withField(f.line, f.field, c.on ? "#TRUE#" : "#FALSE#"));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Damaged);
+        }
+    }
 }
 
 // A value the checks cannot take, a number beyond its kind and a line after
@@ -697,6 +750,48 @@ TEST(DataFile, ValuesTheChecksCannotTakeAreRefusedWithTheirLine)
     EXPECT_EQ(m.PrintPictureWidth, 170);
     EXPECT_NE(m.ProfileRotated, 0);
     EXPECT_EQ(m.SnowExceptionalOnly, -1);
+}
+
+// A load row whose four load values are all 0, or whose factor is 0,
+// carries nothing: it may name any span and action (0, as a row left empty
+// is saved, or negative, or beyond the list) and is written back as it
+// stands. A row that carries a load on span 0, or of no action, still
+// refuses the file.
+TEST(DataFile, ARowThatCarriesNoLoadMayNameAnySpanAndAction)
+{
+    const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
+    // Row 1 (lines 11 to 20): span, kind, G left, Q left, G right, Q right,
+    // x, length, action, factor.
+    const struct {
+        const char* what;
+        QList<QByteArray> row;
+        int refusedLine; // 0: read
+    } cases[] = {
+        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0},
+        {"zeros on span -2, action 7", {"-2", "1", "0", "0", "0", "0", "2", "0", "7", "1"}, 0},
+        {"factor 0, G and Q on span 0", {"0", "1", "10", "5", "0", "0", "2", "0", "1", "0"}, 0},
+        {"factor 0, Q on span 1, action -1", {"1", "1", "10", "5", "0", "0", "2", "0", "-1", "0"}, 0},
+        {"G and Q on span 0", {"0", "1", "10", "5", "0", "0", "2", "0", "1", "1"}, 11},
+        {"Q of action 5", {"1", "1", "10", "5", "0", "0", "2", "0", "5", "1"}, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[10 + k] = c.row[k] + '\r';
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
+        if (c.refusedLine) {
+            EXPECT_EQ(r, ReadOutcome::Damaged);
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.refusedLine))) << problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.LoadTable(1, 1), c.row[0].toDouble());
+        EXPECT_EQ(m.LoadTable(1, 9), c.row[8].toDouble());
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
 }
 
 // A file may hold any value of a field's kind: values beyond the main

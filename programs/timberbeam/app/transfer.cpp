@@ -140,10 +140,13 @@ void Form1::fillControls()
     // The list takes the number less one as its position, half to even; a
     // position of -1 (a number near 0 but 0) clears its choice. A material
     // beyond this machine's list, or below that, leaves the list on its
-    // entry; the position keeps the number it holds.
+    // entry; the position keeps the number it holds. As a step of reading
+    // that fails, it reduces the loads near the supports.
     if (const double entry = platform::roundHalfEven(m_.UserMaterialIndex - 1);
         entry >= -1 && entry < ComboMat->ListCount())
         ComboMat->setListIndex(int(entry));
+    else
+        m_.ReduceNearSupportLoads = true;
     MaterialBox->setListIndex(std::clamp<int>(m_.MaterialIndex, 1, MaterialCount) - 1);
     fillMaterialBoxes(m_.MaterialIndex);
     TextBox2[0]->setValue(m_.CompressionStrengthPerpendicular);

@@ -111,9 +111,12 @@ using common::kNotNegative;
 //   (it names no span and enters no load case; a span beyond the last goes
 //   to the last with the transfer), of a kind beyond the list or of an
 //   action 0, negative or fractional (none of the load cases takes it), or
-//   starting before its span or with a negative length.
-// An end condition no option offers opens hinged, named in takenAsNew. A
-// cantilever row on any side but 1 loads the right cantilever.
+//   starting before its span or with a negative length; a row that carries
+//   nothing (load values or factor 0) names any span and action.
+// An end condition no option offers opens hinged, named in takenAsNew; as
+// the option it names cannot be chosen, the loads near the supports are
+// reduced, as after any step of the reading that fails. A cantilever row on
+// any side but 1 loads the right cantilever.
 
 // A number the window takes as a list position (the number less one,
 // rounded half to even) and gives back as that position + 1: 1.5 is the
@@ -140,9 +143,10 @@ F aboveZero(double& v)
 // beyond the beam's goes to the last span with the transfer. Actions above
 // 4 of older files read (they become 4 below).
 // count rows, of which the file holds rowsRead (one fewer where the count
-// went up in rounding: that row stays all 0). A span row whose load values
-// are all 0 carries nothing, so its span and action may be 0 too, as a
-// row left empty is written.
+// went up in rounding: that row stays all 0). A span row that carries
+// nothing (its load values or its factor 0) loads no span wherever it
+// stands, so it may name any span and action, 0 as a row left empty is
+// written.
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, bool spans,
                    int spanCount)
 {
@@ -165,11 +169,11 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             BoxRange range = cells[k];
             if (empty && (k == 1 || k == 9))
-                range.min = 0;
+                range = kAnyNumber;
             F field = F::number(v, range);
-            if (k == 9)
+            if (k == 9 && !empty)
                 field.whole();
-            if (k == 1 && spans)
+            if (k == 1 && spans && !empty)
                 field.refuseIf([&v, spanCount] {
                     return v == std::floor(v) || v > spanCount
                         ? QString()
@@ -250,7 +254,7 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     // weight switch and the unit weight stand again further on; the later
     // copy is the one taken.
     rec.read({F::number(m.BeamLoadQz, kAnyNumber), F::number(m.UniformLoadActionKind, kAnyInt16).rounded(),
-              F::checkBox(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
+              F::truth(m.SelfWeightOn), F::number(m.TimberUnitWeight, kAnyNumber)});
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadRows, true, n);
@@ -282,7 +286,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     const QString material =
         QStringLiteral("Materialbeiwert, Eigengewicht, Schnee und Wind, Geländehöhe, Auflagerbreiten");
     rec.read({F::number(m.MaterialFactor, kAnyNumber)}, material);
-    rec.read({F::checkBox(m.SelfWeightOn), F::checkBox(m.SnowWindPerSpan), F::checkBox(m.AccidentalSnow),
+    rec.read({F::truth(m.SelfWeightOn), F::truth(m.SnowWindPerSpan), F::truth(m.AccidentalSnow),
               // 300 or 3000 as the altitude option sets it.
               F::number(m.SiteAltitude, common::kAnyNumber).rounded()},
              material);
@@ -290,7 +294,7 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
         beams::readNumberRecord(rec, m.SupportWidths, kAnyNumber, material, i);
     const QString fire = QStringLiteral("Brandschutz, Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse");
     // Sides other than 1 are four-sided, a duration other than 1 and 2 F90.
-    rec.read({F::checkBox(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16).rounded(),
+    rec.read({F::truth(m.FireDesign), F::number(m.FireExposureSides, kAnyInt16).rounded(),
               F::number(m.FireDuration, kAnyInt16).rounded(),
               F::number(m.TimberUnitWeight, kAnyNumber)},
              fire);
@@ -301,23 +305,23 @@ void readDesignChoices(common::TextRecords& rec, Model& m)
     // A load duration class other than 1 to 3 is "sehr kurz", a category
     // other than 1 to 3 the other imposed loads.
     Cell unused;
-    rec.read({F::checkBox(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
+    rec.read({F::truth(m.CantileverPositiveOnly), F::value(unused), F::number(m.DeflLimitQInst, kAnyNumber),
               F::number(m.DeflLimitNetFin, kAnyNumber), F::number(m.DeflLimitFin, kAnyInt16).rounded(),
-              F::checkBox(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16).rounded(),
-              F::number(m.ServiceClass, kAnyNumber), F::checkBox(m.KdefWetIncrease), F::checkBox(m.GlulamFmIncrease)},
+              F::truth(m.CantileverDoubleLimit), F::number(m.LoadDurationClass, kAnyInt16).rounded(),
+              F::number(m.ServiceClass, kAnyNumber), F::truth(m.KdefWetIncrease), F::truth(m.GlulamFmIncrease)},
              fire);
     // A tilting length below 0 keeps kcrit at 1, as a short one does.
-    rec.read({F::checkBox(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16).rounded(),
-              F::checkBox(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kAnyNumber)},
+    rec.read({F::truth(m.KertoFmReduction), F::number(m.ImposedLoadCategory, kAnyInt16).rounded(),
+              F::truth(m.LateralBucklingCheckOn), F::number(m.LateralBucklingLength, kAnyNumber)},
              fire);
     const QString strengths = QStringLiteral("Kippen, Schwingung, Festigkeitswerte, Auflagerpressung");
-    rec.read({F::checkBox(m.VibrationCheck), F::checkBox(m.ShearAtDistanceH)}, strengths);
+    rec.read({F::truth(m.VibrationCheck), F::truth(m.ShearAtDistanceH)}, strengths);
     // fc,0,k enters no check of the beam.
     rec.read({F::number(m.BendingStrength, kAnyNumber), F::number(m.ShearStrength, kAnyNumber),
               F::number(m.CompressionStrengthParallel, kAnyNumber),
               F::number(m.CompressionStrengthPerpendicular, kAnyNumber), F::number(m.ElasticModulusMean, kAnyNumber),
               F::number(m.ShearModulusMean, kAnyNumber), F::number(m.MaterialFactor, kAnyNumber),
-              F::number(m.CommonKc90, kAnyNumber), F::checkBox(m.BearingOverhang)},
+              F::number(m.CommonKc90, kAnyNumber), F::truth(m.BearingOverhang)},
              strengths);
 }
 
@@ -327,14 +331,14 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
 {
     const QString remarks = QStringLiteral("Bemerkungen der Lastzeilen, Schubfestigkeit");
     beams::readLoadRemarks(rec, m.LoadRemarks, remarks);
-    rec.read({F::checkBox(m.ShearIncrease), F::checkBox(m.ReservedFlag)}, remarks);
+    rec.read({F::truth(m.ShearIncrease), F::truth(m.ReservedFlag)}, remarks);
     beams::readRemarkLines(rec, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines,
                            QStringLiteral("Bemerkungszeilen"));
     const QString own = QStringLiteral("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
     // 0 in older files stands for the first. A number beyond this machine's
     // table is read as it stands: the position keeps its own material values.
-    rec.read({F::number(m.UserMaterialIndex, kAnyNumber), F::checkBox(m.OsbFactors),
-              F::checkBox(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
+    rec.read({F::number(m.UserMaterialIndex, kAnyNumber), F::truth(m.OsbFactors),
+              F::truth(m.ReduceNearSupportLoads), F::number(m.BeamLoadSz, kAnyNumber),
               F::number(m.BeamLoadWz, kAnyNumber), F::number(m.BeamLoadQsz, kAnyNumber),
               F::number(m.BeamLoadSy, kAnyNumber), F::number(m.BeamLoadWy, kAnyNumber),
               F::number(m.BeamLoadQsy, kAnyNumber)},
@@ -342,7 +346,7 @@ void readRemarksAndLoads(common::TextRecords& rec, Model& m)
     // 0 in older files: the value of the whole beam is taken.
     for (int i = 1; i <= m.SpanCount + 1; ++i)
         beams::readNumberRecord(rec, m.SupportKc90, kAnyNumber, own, i);
-    rec.read({F::checkBox(m.SnowExceptionalOnly)}, own);
+    rec.read({F::truth(m.SnowExceptionalOnly)}, own);
 }
 
 } // namespace
@@ -381,9 +385,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // a user material 0 the first one. Where the file holds the 0 (its last
     // group was read), the notice names the value taken.
     const bool lastGroupRead = !rec.ended();
-    // A file that ends early reduces the loads near the supports, whatever
-    // it held for that choice.
-    if (!lastGroupRead)
+    // A file that ends early, or an end condition no option offers, reduces
+    // the loads near the supports, whatever the file held for that choice.
+    if (!lastGroupRead || !takenAsNew.isEmpty())
         m.ReduceNearSupportLoads = true;
     QStringList* held = lastGroupRead ? &result.defaulted.replaced : nullptr;
     for (int i = 1; i <= SupportSlots; ++i)

@@ -209,9 +209,12 @@ TEST(TimberDataFile, DamagedFilesAreRefusedAndLeaveThePosition)
 // Codes without their option or list entry open: an end condition as
 // hinged with a notice naming line and code, a cantilever row's side as it
 // stands (any side but 1 is the right cantilever), any action above 4 as 4.
+// An end condition no option offers fails that step of the reading, so the
+// loads near the supports are reduced though the file holds the choice off.
 TEST(TimberDataFile, CodesWithoutAnOptionOpen)
 {
-    const QList<QByteArray> base = fixture("three_spans.tb3").split('\n');
+    QList<QByteArray> base = fixture("three_spans.tb3").split('\n');
+    base[369] = "1,#FALSE#,#FALSE#,0.8,0,0,0,0,0\r";
     struct Case {
         int line; // 0-based
         const char* text;
@@ -219,14 +222,16 @@ TEST(TimberDataFile, CodesWithoutAnOptionOpen)
         double side, action, cantileverAction;
         int takenAsOther;
         const char* notice;
+        bool reduced;
     };
     const Case cases[] = {
-        {1, "3,0\r", 0, 0, 2, 1, 1, 0, "Zeile 2: Lagerung rechts = 3, gelesen als „gelenkig gelagert“"},
-        {1, "1,-1\r", 1, 0, 2, 1, 1, 0, "Zeile 2: Lagerung links = -1, gelesen als „gelenkig gelagert“"},
-        {31, "3\r", 2, 0, 3, 1, 1, 0, ""},
-        {31, "-2\r", 2, 0, -2, 1, 1, 0, ""},
-        {19, "14\r", 2, 0, 2, 4, 1, 1, ""},
-        {39, "99\r", 2, 0, 2, 1, 4, 1, ""},
+        {1, "3,0\r", 0, 0, 2, 1, 1, 0, "Zeile 2: Lagerung rechts = 3, gelesen als „gelenkig gelagert“", true},
+        {1, "1,-1\r", 1, 0, 2, 1, 1, 0, "Zeile 2: Lagerung links = -1, gelesen als „gelenkig gelagert“", true},
+        {1, "1,2\r", 1, 2, 2, 1, 1, 0, "", false},
+        {31, "3\r", 2, 0, 3, 1, 1, 0, "", false},
+        {31, "-2\r", 2, 0, -2, 1, 1, 0, "", false},
+        {19, "14\r", 2, 0, 2, 4, 1, 1, "", false},
+        {39, "99\r", 2, 0, 2, 1, 4, 1, "", false},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = base;
@@ -242,6 +247,7 @@ TEST(TimberDataFile, CodesWithoutAnOptionOpen)
         EXPECT_EQ(r.actionsTakenAsOther, c.takenAsOther) << c.text;
         EXPECT_EQ(r.takenAsNew.join('\n'), QString::fromUtf8(c.notice)) << c.text;
         EXPECT_EQ(m.SpanCount, 3) << c.text;
+        EXPECT_EQ(m.ReduceNearSupportLoads, c.reduced) << c.text;
     }
 }
 
@@ -453,7 +459,12 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNone(withLineAdded(good, "0"));
     expectNone(withStructureDamaged(good));
     expectNone(withCountDigitChanged(good));
-    expectNone(withBytesNumbersAndCheckBoxesDamaged(good));
+    // A truth field takes any number as a Boolean does
+    // (TruthFieldsTakeAnyNumber), so a number in place of #TRUE# or #FALSE#
+    // is no damage.
+    std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
+    std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
+    expectNone(damaged);
     // The whole-number fields take a fraction rounded half to even: the span
     // count (line 1), the end conditions (2), the counts of load and
     // cantilever rows (8, 9), the material (43), the girder count (54), the
@@ -637,25 +648,34 @@ TEST(DataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
     }
 }
 
-// A load row whose four load values are all 0 carries nothing: its span and
-// action may be 0 (as a row left empty is saved). Where one of the values is
-// not 0 the row's span 0 and action 0 still refuse the file.
+// A load row whose four load values are all 0, or whose factor is 0,
+// carries nothing: it may name any span and action (0, as a row left empty
+// is saved, negative or fractional), and is written back as it stands. A
+// row that carries a load on no span of the beam, or of no action, still
+// refuses the file.
 TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
     const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.");
+    const QString whole = QStringLiteral("Zeile 22: „1.5“ – Die Feldnummer muss eine ganze Zahl sein.");
     // Row 2 (lines 22 to 31): span, kind, G left, Q left, G right, Q right,
     // x, length, action, factor.
     const struct {
         const char* what;
         QList<QByteArray> row;
-        int refusedLine; // 0: read
+        QString problem; // empty: read
     } cases[] = {
-        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0},
-        {"kind, place and factor kept", {"0", "5", "0", "0", "0", "0", "1.5", "2", "0", "1.5"}, 0},
-        {"span 0 with G left", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, 22},
-        {"span 0 with Q right", {"0", "5", "0", "0", "0", "-2", "0", "1", "1", "1"}, 22},
-        {"action 0 with Q left", {"2", "1", "0", "3", "0", "0", "0", "0", "0", "1"}, 30},
+        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, {}},
+        {"kind, place and factor kept", {"0", "5", "0", "0", "0", "0", "1.5", "2", "0", "1.5"}, {}},
+        {"zeros on span -1, action -2", {"-1", "2", "0", "0", "0", "0", "0", "0", "-2", "1"}, {}},
+        {"zeros on span 1.5, action 2.5", {"1.5", "2", "0", "0", "0", "0", "0", "0", "2.5", "1"}, {}},
+        {"factor 0, G left on span 0", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "0"}, {}},
+        {"factor 0, Q right on span -3", {"-3", "5", "0", "0", "0", "-2", "0", "1", "1", "0"}, {}},
+        {"factor 0, Q left on span 1.5, action 0", {"1.5", "2", "0", "3", "0", "0", "0", "0", "0", "0"}, {}},
+        {"span 0 with G left", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, above.arg(22)},
+        {"span 0 with Q right", {"0", "5", "0", "0", "0", "-2", "0", "1", "1", "1"}, above.arg(22)},
+        {"span 1.5 with G left", {"1.5", "2", "5", "0", "0", "0", "0", "0", "1", "1"}, whole},
+        {"action 0 with Q left", {"2", "1", "0", "3", "0", "0", "0", "0", "0", "1"}, above.arg(30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -664,15 +684,90 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
             lines[21 + k] = c.row[k] + '\r';
         Model m;
         const ReadResult r = readDataBytes(lines.join('\n'), m);
-        if (c.refusedLine) {
+        if (!c.problem.isEmpty()) {
             EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
-            EXPECT_EQ(r.problem, above.arg(c.refusedLine));
+            EXPECT_EQ(r.problem, c.problem);
             continue;
         }
         ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
-        EXPECT_EQ(m.LoadTable(2, 1), 0);
-        EXPECT_EQ(m.LoadTable(2, 9), 0);
+        EXPECT_EQ(m.LoadTable(2, 1), c.row[0].toDouble());
+        EXPECT_EQ(m.LoadTable(2, 9), c.row[8].toDouble());
         EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+}
+
+// A truth field takes any number, as a Boolean variable does: True where
+// it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#.
+// It is written back as #TRUE# or #FALSE#. A word that is no number, a
+// quoted text among them, refuses the file. Of the two copies of the self
+// weight switch the later one is taken and both are written from it.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value; // null: the earlier copy
+        const char* what;
+    } fields[] = {
+        {11, 2, nullptr, "SelfWeightOn, first copy"},
+        {56, 0, &Model::SelfWeightOn, "SelfWeightOn"},
+        {56, 1, &Model::SnowWindPerSpan, "SnowWindPerSpan"},
+        {56, 2, &Model::AccidentalSnow, "AccidentalSnow"},
+        {61, 0, &Model::FireDesign, "FireDesign"},
+        {62, 0, &Model::CantileverPositiveOnly, "CantileverPositiveOnly"},
+        {62, 5, &Model::CantileverDoubleLimit, "CantileverDoubleLimit"},
+        {62, 8, &Model::KdefWetIncrease, "KdefWetIncrease"},
+        {62, 9, &Model::GlulamFmIncrease, "GlulamFmIncrease"},
+        {63, 0, &Model::KertoFmReduction, "KertoFmReduction"},
+        {63, 2, &Model::LateralBucklingCheckOn, "LateralBucklingCheckOn"},
+        {64, 0, &Model::VibrationCheck, "VibrationCheck"},
+        {64, 1, &Model::ShearAtDistanceH, "ShearAtDistanceH"},
+        {65, 8, &Model::BearingOverhang, "BearingOverhang"},
+        {366, 0, &Model::ShearIncrease, "ShearIncrease"},
+        {366, 1, &Model::ReservedFlag, "ReservedFlag"},
+        {370, 1, &Model::OsbFactors, "OsbFactors"},
+        {370, 2, &Model::ReduceNearSupportLoads, "ReduceNearSupportLoads"},
+        {375, 0, &Model::SnowExceptionalOnly, "SnowExceptionalOnly"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true},     {"-3", true},     {"-1", true},      {"1", true},
+                {"1E3", true}, {"0", false},      {"0.0", false},   {"", false},       {"#TRUE#", true},
+                {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "\"#TRUE#\"", "#JA#", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> lines = good;
+        QByteArray l = lines[line - 1];
+        l.chop(1); // CR
+        QList<QByteArray> parts = l.split(',');
+        parts[field] = text;
+        lines[line - 1] = parts.join(',') + '\r';
+        return lines;
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            const ReadResult r = readDataBytes(withField(f.line, f.field, c.text).join('\n'), m);
+            ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+            if (!f.value) {
+                EXPECT_EQ(dataFileBytes(m), good.join('\n'));
+                continue;
+            }
+            EXPECT_EQ(m.*f.value, c.on);
+            // The first copy of the self weight switch is written from it too.
+            QList<QByteArray> written = withField(f.line, f.field, c.on ? "#TRUE#" : "#FALSE#");
+            if (f.value == &Model::SelfWeightOn)
+                written[10] = c.on ? "2,1,#TRUE#,5\r" : "2,1,#FALSE#,5\r";
+            EXPECT_EQ(dataFileBytes(m), written.join('\n'));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_EQ(readDataBytes(withField(f.line, f.field, text).join('\n'), m).outcome, ReadOutcome::Damaged);
+        }
     }
 }
 
@@ -813,14 +908,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         EXPECT_EQ(m.SectionHeight, 33);
     }
     // Two records merged into one line move the values on until one is not
-    // of its kind.
+    // of its kind: γM of line 55 lands in the self weight switch, which
+    // takes any number, and the first field that does not fit is the last
+    // load remark (an empty text, line 365) in the switch of record 27.
     {
         QList<QByteArray> lines = good;
         lines[53] = "2,24,12,1.3\r";
         Model merged;
         const ReadResult r = readDataBytes(lines.join('\n'), merged);
         EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
-        EXPECT_EQ(r.problem.toStdString(), "Zeile 55: „1.3“ ist kein Wahrheitswert.");
+        EXPECT_EQ(r.problem.toStdString(), "Zeile 365: „“ ist kein Wahrheitswert.");
     }
     Model m;
     const QByteArray whole = good.join('\n');

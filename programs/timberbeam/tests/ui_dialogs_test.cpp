@@ -414,7 +414,9 @@ TEST_F(Materials, ZurueckKeepsTheFileAndSelectsTheFirstMaterial)
 // shows, and the position keeps the number. The list takes the number less
 // one as its position, half to even: 2.5 the third entry, 1.5 the first,
 // 0.3 and -0.4 position -1, which clears the list's choice; -0.6 (position
-// -2) and 3000000000 leave the list as it is.
+// -2) and 3000000000 leave the list as it is. A number the list cannot take
+// fails that step of the reading, so the loads near the supports are reduced
+// though the file holds the choice off.
 TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
 {
     form->MaterialBox->setListIndex(OtherMaterial - 1);
@@ -423,18 +425,22 @@ TEST_F(Materials, AFileMaterialBeyondTheListLeavesTheListOnItsEntry)
     const struct {
         const char* number;
         int listIndex;
-    } cases[] = {{"7", 1},    {"3", 2},    {"4", 2},     {"1", 0}, {"2.5", 2},         {"1.5", 0},
-                 {"0.3", -1}, {"2", 1},    {"-0.4", -1}, {"3", 2}, {"-0.6", 2},        {"40000", 2},
-                 {"2", 1},    {"0.3", -1}, {"1", 0},     {"-1", 0}, {"3000000000", 0}};
+        bool reduced;
+    } cases[] = {{"7", 1, true},      {"3", 2, false},     {"4", 2, true},     {"1", 0, false},
+                 {"2.5", 2, false},   {"1.5", 0, false},   {"0.3", -1, false}, {"2", 1, false},
+                 {"-0.4", -1, false}, {"3", 2, false},     {"-0.6", 2, true},  {"40000", 2, true},
+                 {"2", 1, false},     {"0.3", -1, false},  {"1", 0, false},    {"-1", 0, true},
+                 {"3000000000", 0, true}};
     for (const auto& c : cases) {
         QList<QByteArray> lines = base;
-        lines[369] = QByteArray(c.number) + ",#FALSE#,#TRUE#,0.8,0,0,0,0,0\r";
+        lines[369] = QByteArray(c.number) + ",#FALSE#,#FALSE#,0.8,0,0,0,0,0\r";
         writeAll(file(QStringLiteral("eigen.tb3")), lines.join('\n'));
         model.DataSaved = 1;
         dialogs->answerFile(file(QStringLiteral("eigen.tb3")));
         form->mnuFOpen_Click();
         EXPECT_EQ(model.UserMaterialIndex, QByteArray(c.number).toDouble()) << c.number;
         EXPECT_EQ(form->ComboMat->ListIndex(), c.listIndex) << c.number;
+        EXPECT_EQ(model.ReduceNearSupportLoads, c.reduced) << c.number;
     }
 }
 
