@@ -662,8 +662,7 @@ void BendingRun::member(int mem)
     const double d1 = m_.AxisDistanceD1, d2 = m_.AxisDistanceD2;
     const auto& line = *s_.momentLine;
     auto& L = d_.RequiredSteelLine;
-    double minimum = 0;
-    bool shallow = false;
+    double minimum = 0, shallowMinimum = 0;
     for (int pass = 1; pass <= 2; ++pass) {
         const int top = pass == 1 ? 1 : 3, bottom = pass == 1 ? 2 : 4;
         for (int i = 0; i <= PointCount; ++i) {
@@ -687,9 +686,9 @@ void BendingRun::member(int mem)
                 L(mem, i, bottom) = st.tension;
                 L(mem, i, top) = st.compression;
             }
-            // Minimum reinforcement from the cracking moment.
-            if (d < 1 && (cantilever ? pass == 1 : pass == 2))
-                shallow = true;
+            // Minimum reinforcement from the cracking moment. A depth below
+            // 1 cm gives a value of no meaning, kept apart so that it is
+            // known where it governs.
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
                 double v = 0;
                 if (!topTension && flange) {
@@ -699,9 +698,10 @@ void BendingRun::member(int mem)
                 } else {
                     v = 0.185 * fctm_ / 500 * b0 * h * h / d;
                 }
-                minimum = std::max(minimum, v);
                 if (mem == n_ + 2 && pass == 1)
-                    minimum = std::max(minimum, 0.185 * fctm_ / 500 * d_.SectionWidth * h * h / d);
+                    v = std::max(v, 0.185 * fctm_ / 500 * d_.SectionWidth * h * h / d);
+                double& kept = d < 1 ? shallowMinimum : minimum;
+                kept = std::max(kept, v);
             }
             if (s_.accidental && !lc_) {
                 L(mem, i, top) *= 0.87;
@@ -710,8 +710,8 @@ void BendingRun::member(int mem)
             checks(L(mem, i, top), L(mem, i, bottom));
         }
     }
-    d_.MemberMinimumSteel(mem) = minimum;
-    d_.MemberMinimumSteelShallow(mem) = shallow ? 1 : 0;
+    d_.MemberMinimumSteel(mem) = std::max(minimum, shallowMinimum);
+    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)
@@ -932,6 +932,18 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
                     d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
                 }
     };
+    // A member's minimum steel and whether the larger one rests on no usable
+    // depth go together.
+    auto keepLargerMinimum = [&](const DesignResults& one) {
+        for (int mem = 1; mem <= n + 2; ++mem) {
+            const double a = d.MemberMinimumSteel(mem), b = one.MemberMinimumSteel(mem);
+            if (b > a)
+                d.MemberMinimumSteelShallow(mem) = one.MemberMinimumSteelShallow(mem);
+            else if (b == a)
+                d.MemberMinimumSteelShallow(mem) = std::max(d.MemberMinimumSteelShallow(mem), one.MemberMinimumSteelShallow(mem));
+            d.MemberMinimumSteel(mem) = std::max(a, b);
+        }
+    };
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
@@ -951,8 +963,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
         if (stop == 0 && one.DesignAborted != 1) {
             keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
             keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
-            keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
-            keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
+            keepLargerMinimum(one);
             keepLargerSpanMaxima(one, i == 0);
             for (int k = 1; k <= n + 1; ++k)
                 if (i == 0 || one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
@@ -988,8 +999,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
                 d.MinimumSupportMomentGoverns(k) = one.MinimumSupportMomentGoverns(k);
             }
         }
-        keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
-        keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
+        keepLargerMinimum(one);
         stop = before;
     }
     if (stop != 0) {
@@ -1018,15 +1028,15 @@ bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
     return supportBottom(span) != 0 || supportBottom(span + 1) != 0 || d.SpanSteelMaxima(span, 1, 2) < 0.1;
 }
 
-bool MemberMinimumSteelStopped(const DesignResults& d, int member)
+bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member)
 {
-    return d.DesignAborted == 1 && d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;
+    return d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;
 }
 
-bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
+bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k)
 {
     const int n = m.SpanCount;
-    auto shallow = [&](int mem) { return MemberMinimumSteelStopped(d, mem); };
+    auto shallow = [&](int mem) { return MemberMinimumSteelOnShallowDepth(d, mem); };
     if (k == 1)
         return shallow(1) || (m.LeftCantileverLength > 0 && shallow(n + 1));
     if (k == n + 1)
@@ -1034,10 +1044,16 @@ bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
     return shallow(k - 1) || shallow(k);
 }
 
-bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k)
+bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
 {
     // The stress over a support takes its steel and the minimum steel beside it.
-    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelStopped(m, d, k));
+    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelOnShallowDepth(m, d, k));
+}
+
+bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span)
+{
+    // The stress in a span takes its bottom maximum and its minimum steel.
+    return SpanBottomSteelStopped(m, d, span) || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, span));
 }
 
 } // namespace rcbeam

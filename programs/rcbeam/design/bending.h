@@ -69,13 +69,16 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 // finished design's: a plate's, one beside a support from the stop on or
 // with bottom steel, or one below 0,1.
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
-// After a stopped design: whether a member's minimum steel was formed on an
-// effective depth below 1 cm, in the case its points take.
-bool MemberMinimumSteelStopped(const DesignResults& d, int member);
+// Whether a member's minimum steel comes from a point whose effective depth,
+// in the case that point takes, is below 1 cm (a value of no meaning).
+bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
 // The same for a member meeting support k.
-bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k);
-// After a stopped design: whether the crack check over support k rests on
-// either of the two above.
-bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k);
+bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
+// Whether the crack check over support k rests on a stopped support or on
+// a minimum steel of no meaning.
+bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
+// The same for the crack check in a span: its bottom maximum not final after
+// a stop, or its minimum steel of no meaning.
+bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam

@@ -98,6 +98,30 @@ inline Model stoppedBehindTwoDeepSpans()
     return m;
 }
 
+// One unloaded 6 m span 30/20,5 cm, hinged on the left, and a 2 m
+// cantilever 30/60 cm on the right with 10 kN (G) at its tip; the bottom
+// steel 20 cm and the top steel 5 cm down. Both supports take the top depth
+// 20,5 - 5 = 15,5 cm, so the design runs through; the span is in top
+// tension but for its hinged end, where M = 0 takes the bottom case of
+// depth 20,5 - 20 = 0,5 cm.
+inline Model shallowSpanBesideACantilever()
+{
+    Model m = beam({6}, 0, 0, 30, 20.5);
+    m.AxisDistanceD1 = 20;
+    m.AxisDistanceD2 = 5;
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 60;
+    m.CantileverLoadCount = 1;
+    m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double tip[10] = {2, 1, 10, 0, 10, 0, 2, 0, 1, 1};
+    for (int k = 0; k < 10; ++k)
+        m.CantileverLoadTable(1, k + 1) = tip[k];
+    computeSectionValues(m);
+    return m;
+}
+
 // The same beam with a 2 m cantilever of the same section on the right.
 inline Model withRightCantilever(Model m)
 {

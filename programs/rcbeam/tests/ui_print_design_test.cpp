@@ -755,6 +755,73 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
     }
 }
 
+// The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
+// runs through, but the span's minimum steel rests on its hinged end's
+// bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
+// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark in the
+// span table, at both supports beside the span and in the crack checks that
+// take it, with the footnote under each table; support 2 keeps
+// |Mbem| = 1,35 · 10 · 2 = 27,00 kNm. A 30/60 span on d = 40 cm in the
+// bottom prints its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
+// and no footnote.
+TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
+{
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    Model deep = beam({6}, 10);
+    deep.AxisDistanceD1 = 20;
+    deep.AxisDistanceD2 = 5;
+    const struct {
+        const char* name;
+        Model model;
+        QString supportMinimum, moment2, spanMinimum, crack; // crack: the cells of every row, or empty for values
+    } cases[] = {
+        {"shallow span", shallowSpanBesideACantilever(), mark, QStringLiteral("27,00"), mark, mark},
+        {"deep span", deep, QString(), QString(), QStringLiteral("2,20"), QString()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        BeamPrintout p = b.printout();
+        p.opt.PrintCrackControl = true;
+        PrintDesign(p);
+        const double th = b.tableTextHeight(10);
+        const auto heads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+        ASSERT_EQ(heads.size(), 2u);
+        const RecordedPrimitive& h = heads[0];
+        const double row2 = h.p1.y() + th + 2 + (th + 2);
+        EXPECT_EQ(b.cellAt(24, row2, h.page), QStringLiteral("2"));
+        if (k.supportMinimum.isNull()) {
+            const QString cell = b.cellAt(110, row2, h.page);
+            EXPECT_TRUE(cell.isEmpty() || cell == QStringLiteral("<none>")) << cell.toStdString();
+        } else {
+            EXPECT_EQ(b.cellAt(110, row2, h.page), k.supportMinimum);
+            EXPECT_EQ(b.cellAt(144, row2, h.page), k.moment2);
+        }
+        const RecordedPrimitive minimumMoment = b.text(QStringLiteral("*) Mindestmoment nach DIN 1045-1"));
+        EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page) == note, !k.supportMinimum.isNull());
+        const RecordedPrimitive& sh = heads[1];
+        const double span1 = sh.p1.y() + th + 2;
+        EXPECT_NE(b.cellAt(55, span1, sh.page), mark);
+        EXPECT_NE(b.cellAt(90, span1, sh.page), mark);
+        EXPECT_EQ(b.cellAt(119, span1, sh.page), k.spanMinimum);
+        EXPECT_EQ(b.cellAt(20, span1 + 8, sh.page) == note, k.spanMinimum == mark);
+        for (const auto& [heading, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
+                                           {"Nachweis Felder: ", 1}}) {
+            SCOPED_TRACE(std::string(heading) + std::to_string(row));
+            const RecordedPrimitive c = b.text(QString::fromUtf8(heading));
+            const double y = c.p1.y() + 7 + th + 4 + (row - 1) * (th + 2);
+            EXPECT_EQ(b.cellAt(26, y, c.page), QString::number(row));
+            for (const double x : {74.0, 104.0, 134.0})
+                if (k.crack.isEmpty())
+                    EXPECT_NE(b.cellAt(x, y, c.page), mark);
+                else
+                    EXPECT_EQ(b.cellAt(x, y, c.page), k.crack);
+        }
+    }
+}
+
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: the bending
 // design runs (d = 60 - 54 = 6 cm over the supports, 55 cm in the span), but
 // the shear lever arm z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm is not above zero

@@ -695,6 +695,67 @@ TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop
     }
 }
 
+// The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
+// runs through, but the span's minimum steel rests on its hinged end's
+// bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
+// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark at
+// support 2 beside the span, in the span table and in the crack checks that
+// take it, with the footnote; support 2 keeps |Mbem| = 1,35 · 10 · 2 =
+// 27,00 kNm. A 30/60 span on d = 40 cm in the bottom shows its minimum
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm² and no footnote.
+TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
+{
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    Model deep = beam({6}, 10);
+    deep.AxisDistanceD1 = 20;
+    deep.AxisDistanceD2 = 5;
+    const struct {
+        const char* name;
+        Model model;
+        QStringList support2; // the cells after the two steel values
+        QString spanMinimum;
+        bool marked;
+    } cases[] = {
+        {"shallow span", shallowSpanBesideACantilever(), {mark, QStringLiteral("27,00")}, mark, true},
+        {"deep span", deep, {QStringLiteral("0,00")}, QStringLiteral("2,20"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("|Mbem| [kNm]\n"));
+        ASSERT_GE(h, 0);
+        const QStringList support2 = t.mid(h).split(QLatin1Char('\n')).value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_GE(support2.size(), 3) << support2.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(support2.first(), QStringLiteral("2"));
+        EXPECT_EQ(support2.mid(3), k.support2);
+        const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
+        ASSERT_GE(f, 0);
+        EXPECT_EQ(t.mid(h, f - h).contains(note), k.marked);
+        const QStringList span1 = t.mid(f).split(QLatin1Char('\n')).value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_EQ(span1.size(), 4);
+        EXPECT_NE(span1[1], mark);
+        EXPECT_NE(span1[2], mark);
+        EXPECT_EQ(span1[3], k.spanMinimum);
+        for (const auto& [title, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
+                                         {"Nachweis Felder: ", 1}}) {
+            SCOPED_TRACE(std::string(title) + std::to_string(row));
+            const qsizetype c = t.indexOf(QString::fromUtf8(title));
+            ASSERT_GE(c, 0);
+            const QStringList lines = t.mid(c).split(QLatin1Char('\n'));
+            const QStringList cells = lines.value(row + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            ASSERT_EQ(cells.size(), 5) << lines.value(row + 1).toStdString();
+            EXPECT_EQ(cells[0], QString::number(row));
+            for (qsizetype i = 2; i < 5; ++i)
+                EXPECT_EQ(cells[i] == mark, k.marked) << cells[i].toStdString();
+        }
+        const qsizetype crack = t.indexOf(QStringLiteral("Nachweis Felder: "));
+        EXPECT_EQ(t.mid(crack).contains(note), k.marked);
+    }
+}
+
 // A 6 m span 30/60 cm, C20/25, with its top steel 54 cm down: no stop
 // (d = 6 cm over the supports), but the shear lever arm
 // z = min(0,9 · 6, 6 - 2 · 3,5) = -1 cm is not above zero beside the span,
