@@ -753,6 +753,25 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
         EXPECT_EQ(b.cellAt(104, y, h.page), r.limit);
         EXPECT_EQ(b.cellAt(134, y, h.page), r.allowed);
     }
+
+    // Span 1 of the three spans stopped over support 3 lies between two
+    // supports designed without bottom steel: its bottom maximum 1,64 cm² is
+    // final and its crack check stands, sigma_s = 0,02971 / (1,64 · 10^-4 ·
+    // 0,495) = 366 N/mm² under the quasi-permanent peak 24,38² / 20 =
+    // 29,71 kNm (M2 about -45,56 / 1,35 = -33,75 kNm); span 2 beside the
+    // failing support keeps the mark.
+    DesignedBeam three(stoppedBehindTwoDeepSpans());
+    ASSERT_EQ(three.d.DesignAbortSupport, 3);
+    BeamPrintout q = three.printout();
+    q.opt.PrintCrackControl = true;
+    PrintDesign(q);
+    const RecordedPrimitive spans = three.text(QStringLiteral("Nachweis Felder: "));
+    const double y1 = spans.p1.y() + 7 + th + 4, y2 = y1 + th + 2;
+    EXPECT_NEAR(three.cellAt(74, y1, spans.page).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 366, 2);
+    EXPECT_NE(three.cellAt(104, y1, spans.page), mark);
+    EXPECT_NE(three.cellAt(134, y1, spans.page), mark);
+    for (const double x : {74.0, 104.0, 134.0})
+        EXPECT_EQ(three.cellAt(x, y2, spans.page), mark);
 }
 
 // The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip

@@ -666,31 +666,63 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
 // rests on its steel and the minimum steel 1,60 cm² beside it:
 // sigma_s = 0,020 / (1,5984 · 10^-4 · 0,495) = 252,78 N/mm², ds* = zul.ds =
 // 25 - 12,78 / 40 · 7 = 22,8 -> 23 mm (class F). The rows from the stop on
-// and the spans carry the mark.
+// and its spans, beside the failing support, carry the mark. In the three
+// spans stopped over support 3, span 1's bottom maximum 1,64 cm² is final
+// (both its supports designed without bottom steel), so its crack check
+// stands: the quasi-permanent g 10 kN/m with M2 about -45,56 / 1,35 =
+// -33,75 kNm gives the end shear 30 - 5,63 = 24,38 kN and the peak
+// 24,38² / 20 = 29,71 kNm; sigma_s = 0,02971 / (1,64 · 10^-4 · 0,495) =
+// 366 N/mm².
 TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
 {
     const QString mark = QStringLiteral("**)");
-    ReportedBeam b(stoppedBehindACantilever());
-    ASSERT_EQ(b.d.DesignAbortSupport, 2);
-    const QString t = b.report();
+    const QString value = QStringLiteral("#"); // a number, not the mark
     const struct {
         const char* title;
         std::vector<QStringList> rows; // the cells after the moment
-    } tables[] = {
+    } cantilever[] = {
         {"Nachweis Stützen: ", {{"252,78", "23", "23"}, {mark, mark, mark}, {mark, mark, mark}}},
         {"Nachweis Felder: ", {{mark, mark, mark}, {mark, mark, mark}}},
+    }, twoDeepSpans[] = {
+        {"Nachweis Stützen: ", {{value, value, value}, {value, value, value}, {mark, mark, mark}, {mark, mark, mark}}},
+        {"Nachweis Felder: ", {{"366", value, value}, {mark, mark, mark}, {mark, mark, mark}}},
     };
-    for (const auto& k : tables) {
-        SCOPED_TRACE(k.title);
-        const qsizetype h = t.indexOf(QString::fromUtf8(k.title));
-        ASSERT_GE(h, 0);
-        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
-        for (std::size_t r = 0; r < k.rows.size(); ++r) {
-            SCOPED_TRACE(r + 1);
-            const QStringList cells = lines.value(qsizetype(r) + 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-            ASSERT_EQ(cells.size(), 5) << lines.value(qsizetype(r) + 2).toStdString();
-            EXPECT_EQ(cells[0], QString::number(r + 1));
-            EXPECT_EQ(cells.mid(2), k.rows[r]);
+    const struct {
+        const char* name;
+        Model model;
+        int stoppedAt;
+        const decltype(cantilever)& tables;
+    } beams[] = {
+        {"cantilever", stoppedBehindACantilever(), 2, cantilever},
+        {"two deep spans", stoppedBehindTwoDeepSpans(), 3, twoDeepSpans},
+    };
+    for (const auto& beam : beams) {
+        SCOPED_TRACE(beam.name);
+        ReportedBeam b(beam.model);
+        ASSERT_EQ(b.d.DesignAbortSupport, beam.stoppedAt);
+        const QString t = b.report();
+        for (const auto& k : beam.tables) {
+            SCOPED_TRACE(k.title);
+            const qsizetype h = t.indexOf(QString::fromUtf8(k.title));
+            ASSERT_GE(h, 0);
+            const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+            for (std::size_t r = 0; r < k.rows.size(); ++r) {
+                SCOPED_TRACE(r + 1);
+                const QStringList cells = lines.value(qsizetype(r) + 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+                ASSERT_EQ(cells.size(), 5) << lines.value(qsizetype(r) + 2).toStdString();
+                EXPECT_EQ(cells[0], QString::number(r + 1));
+                for (qsizetype c = 0; c < 3; ++c) {
+                    const QString& cell = cells[c + 2];
+                    const QString& want = k.rows[r][c];
+                    if (want == value)
+                        EXPECT_NE(cell, mark);
+                    else if (want == QStringLiteral("366"))
+                        EXPECT_NEAR(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 366, 2)
+                            << cell.toStdString();
+                    else
+                        EXPECT_EQ(cell, want);
+                }
+            }
         }
     }
 }
