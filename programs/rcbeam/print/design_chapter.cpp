@@ -233,26 +233,30 @@ void anchorage(BeamPrintout& p)
     heading(p.c, y, QStringLiteral("Bewehrung am Endauflager:"));
     setFont(p.c, 10);
     y += 5;
-    // The anchorage takes a quarter of the span's bending steel.
+    // The anchorage takes a quarter of the span's bending steel, so after a
+    // stop it stands where the end span's bottom maximum is final.
     p.DiagramTopY = y;
-    if (PrintGeometryStopNote(p))
+    auto stale = [&](int end) { return SpanBottomSteelStopped(m, p.d, end == 1 ? 1 : m.SpanCount); };
+    const bool leftShown = m.LeftCantileverLength == 0 && !stale(1), rightShown = m.RightCantileverLength == 0 && !stale(2);
+    if (!leftShown && !rightShown && PrintGeometryStopNote(p))
         return;
     const QString u = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
-    if (m.LeftCantileverLength == 0) {
-        printAt(p.c, 20, y,
-                QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ") +
-                    F(at(p.d.EndAnchorageSteel, 1), "0.00") + u);
+    bool marked = false;
+    auto line = [&](const QString& text, int end) {
+        const bool hidden = end == 1 ? !leftShown : !rightShown;
+        marked = marked || hidden;
+        printAt(p.c, 20, y, text + (hidden ? GeometryStopMark() : F(at(p.d.EndAnchorageSteel, end), "0.00") + u));
         y += 4;
-    }
-    if (m.RightCantileverLength == 0) {
-        printAt(p.c, 20, y,
-                QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ") +
-                    F(at(p.d.EndAnchorageSteel, 2), "0.00") + u);
-        y += 4;
-    }
+    };
+    if (m.LeftCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = "), 1);
+    if (m.RightCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = "), 2);
     y += 4;
     p.PrintLineY = y;
     p.DiagramTopY = y;
+    if (marked)
+        PrintGeometryStopFootnote(p);
 }
 
 // The 6-pt shear-design tables: ten columns of 20 mm, no heading.

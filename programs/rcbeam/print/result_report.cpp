@@ -530,28 +530,34 @@ void bending(Writer& w, const ReportSource& s)
     }
     w.br(2);
     stopFootnote(w, marked);
-    if (stopped) {
-        w.size(10);
-        // The anchorage takes a quarter of the span steel; with both
-        // cantilevers there is no anchorage line to stand for.
+    w.size(10);
+
+    // The anchorage takes a quarter of the span steel, so after a stop it
+    // stands where the end span's bottom maximum is final.
+    auto stale = [&](int end) { return SpanBottomSteelStopped(m, d, end == 1 ? 1 : n); };
+    const bool leftShown = m.LeftCantileverLength == 0 && !stale(1), rightShown = m.RightCantileverLength == 0 && !stale(2);
+    if (!leftShown && !rightShown && stopped) {
+        // With both cantilevers there is no anchorage line to stand for.
         if (m.LeftCantileverLength == 0 || m.RightCantileverLength == 0)
             stopNote(w, d);
         return;
     }
-    w.size(10);
-
     const QString au = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
-    if (m.LeftCantileverLength == 0) {
-        const auto v = at(d.EndAnchorageSteel, 1);
-        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ") + V(v, "0.00") +
-                 (v ? au : QString());
+    bool anchorageMarked = false;
+    auto line = [&](const QString& text, int end) {
+        const bool hidden = end == 1 ? !leftShown : !rightShown;
+        anchorageMarked = anchorageMarked || hidden;
+        const auto v = at(d.EndAnchorageSteel, end);
+        w << text + (hidden ? GeometryStopMark() : V(v, "0.00") + (v ? au : QString()));
         w.br();
-    }
-    if (m.RightCantileverLength == 0) {
-        const auto v = at(d.EndAnchorageSteel, 2);
-        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ") + V(v, "0.00") +
-                 (v ? au : QString());
+    };
+    if (m.LeftCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = "), 1);
+    if (m.RightCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = "), 2);
+    if (anchorageMarked) {
         w.br();
+        stopFootnote(w, true);
     }
 }
 

@@ -774,6 +774,35 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
         EXPECT_EQ(three.cellAt(x, y2, spans.page), mark);
 }
 
+// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
+// is final, so the left anchorage line stands; the right one, beside span
+// 3 from the stop on, carries the mark with the footnote below. Left end:
+// VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
+// -33,75 kNm), far below VRd,c, so the strut takes its flattest
+// 18,4° (cot 3,01); al / d = 3,01 · 0,9 / 2 and
+// As = 0,45 · 3,01 · 32,91 / 43,5 = 1,025 cm², above 1,64 / 4 = 0,41 cm².
+TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString left = QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ");
+    DesignedBeam b(stoppedBehindTwoDeepSpans());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const RecordedPrimitive h = b.text(QStringLiteral("Bewehrung am Endauflager:"));
+    const QString line = b.cellAt(20, h.p1.y() + 5, h.page);
+    ASSERT_TRUE(line.startsWith(left)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" cm²"))) << line.toStdString();
+    EXPECT_NEAR(line.mid(left.size()).section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                1.025, 0.01);
+    EXPECT_EQ(b.cellAt(20, h.p1.y() + 9, h.page),
+              QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = **)"));
+    bool footnote = false;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("**) ") + stop))
+        footnote = footnote || (r.page == h.page && r.p1.y() > h.p1.y() + 9 && r.p1.y() < h.p1.y() + 25);
+    EXPECT_TRUE(footnote);
+}
+
 // The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
 // runs through, but the span's minimum steel rests on its hinged end's
 // bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²

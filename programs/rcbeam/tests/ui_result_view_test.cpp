@@ -727,6 +727,39 @@ TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop
     }
 }
 
+// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
+// is final, so the left anchorage line stands; the right one, beside span
+// 3 from the stop on, carries the mark with the footnote below. Left end:
+// VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
+// -33,75 kNm), far below VRd,c, so the strut takes its flattest
+// 18,4° (cot 3,01); al / d = 3,01 · 0,9 / 2 and
+// As = 0,45 · 3,01 · 32,91 / 43,5 = 1,025 cm², above 1,64 / 4 = 0,41 cm².
+// A single stopped span has no final line: the message stands in their place.
+TEST(ResultReport, AStoppedBeamDesignShowsTheAnchorageBesideAFinalSpan)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString left = QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ");
+    const QString right = QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ");
+    {
+        ReportedBeam b(stoppedBehindTwoDeepSpans());
+        ASSERT_EQ(b.d.DesignAbortSupport, 3);
+        const QString t = b.report();
+        const qsizetype l = t.indexOf(left);
+        ASSERT_GE(l, 0);
+        const QString value = t.mid(l + left.size()).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(value.endsWith(QStringLiteral(" cm²"))) << value.toStdString();
+        EXPECT_NEAR(value.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 1.025, 0.01);
+        EXPECT_TRUE(t.contains(right + QStringLiteral("**)\n\n**) ") + stop)) << t.mid(l, 300).toStdString();
+    }
+    Model m = beam({6}, 10, 0, 30, 20.5);
+    m.AxisDistanceD2 = 20;
+    ReportedBeam b(std::move(m));
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    const QString t = b.report();
+    EXPECT_FALSE(t.contains(left));
+    EXPECT_FALSE(t.contains(right));
+}
+
 // The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
 // runs through, but the span's minimum steel rests on its hinged end's
 // bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
