@@ -1028,6 +1028,35 @@ bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
     return supportBottom(span) != 0 || supportBottom(span + 1) != 0 || d.SpanSteelMaxima(span, 1, 2) < 0.1;
 }
 
+bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
+                               int layer)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    if (m.SectionType != 1)
+        return true;
+    // Past the members only the support zones and the cut below 0,1 change
+    // a point's steel; a zone takes a support designed with steel in that
+    // layer, or one from the stop on.
+    const int n = m.SpanCount;
+    auto zone = [&](int k) {
+        return k >= d.DesignAbortSupport || (d.SupportRequiredSteel.inRange(k, layer) && d.SupportRequiredSteel(k, layer) != 0);
+    };
+    auto width = [&](int k) { return m.SupportWidths.inRange(k) ? m.SupportWidths(k) / 200 : 0.0; };
+    bool inZone = false;
+    if (member <= n) {
+        const double x = r.PointX(point, member);
+        inZone = (x <= width(member) && zone(member)) || (x >= m.SpanData(member, 1) - width(member + 1) && zone(member + 1));
+    } else if (member == n + 1) {
+        inZone = m.LeftCantileverLength != 0 && r.CantileverPointX(point, 1) >= m.LeftCantileverLength - width(1) && zone(1);
+    } else {
+        inZone = m.RightCantileverLength != 0 && r.CantileverPointX(point, 2) >= m.RightCantileverLength - width(n + 1)
+            && zone(n + 1);
+    }
+    const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
+    return inZone || (v > 0 && v < 0.1);
+}
+
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member)
 {
     return d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;

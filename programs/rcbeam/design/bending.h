@@ -69,6 +69,11 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 // finished design's: a plate's, one beside a support from the stop on or
 // with bottom steel, or one below 0,1.
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
+// After a stopped design: whether a member's steel at a point may differ
+// from a finished design's: a plate's, one in the zone of a support with
+// steel in that layer or from the stop on, or one below 0,1.
+bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
+                               int layer);
 // Whether a member's minimum steel comes from a point whose effective depth,
 // in the case that point takes, is below 1 cm (a value of no meaning).
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
