@@ -1016,16 +1016,30 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
     return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
 }
 
-bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
+bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer)
 {
     if (d.DesignAborted != 1)
         return false;
     if (m.SectionType != 1 || span + 1 >= d.DesignAbortSupport)
         return true;
-    // Past its first forming only the support zones with bottom steel and
-    // the cut below 0,1 change a span's bottom maximum.
-    auto supportBottom = [&](int k) { return d.SupportRequiredSteel.inRange(k, 2) ? d.SupportRequiredSteel(k, 2) : 0.0; };
-    return supportBottom(span) != 0 || supportBottom(span + 1) != 0 || d.SpanSteelMaxima(span, 1, 2) < 0.1;
+    // Past its first forming only the support zones with steel in that
+    // layer and the cut below 0,1 change a span's maximum.
+    auto support = [&](int k) { return d.SupportRequiredSteel.inRange(k, layer) ? d.SupportRequiredSteel(k, layer) : 0.0; };
+    return support(span) != 0 || support(span + 1) != 0;
+}
+
+std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer)
+{
+    if (!d.SpanSteelMaxima.inRange(span, 1, layer))
+        return std::nullopt;
+    const double v = d.SpanSteelMaxima(span, 1, layer);
+    // The cut a stopped design skipped leaves no steel below 0,1.
+    return d.DesignAborted == 1 && v < 0.1 ? 0 : v;
+}
+
+bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
+{
+    return SpanSteelMaximumStopped(m, d, span, 2) || (d.DesignAborted == 1 && d.SpanSteelMaxima(span, 1, 2) < 0.1);
 }
 
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,

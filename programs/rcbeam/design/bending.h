@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/design/design_results.h"
 
+#include <optional>
+
 namespace rcbeam {
 
 // --- kd method for normal concrete
@@ -69,6 +71,13 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 // finished design's: a plate's, one beside a support from the stop on or
 // with bottom steel, or one below 0,1.
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
+// After a stopped design: whether span's maximum in layer (1 top, 2 bottom)
+// may differ from a finished design's beyond the cut below 0,1: a plate's,
+// one beside a support from the stop on or with steel in that layer.
+bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer);
+// The span's maximum as a finished design gives it where the above is
+// false: after a stop a value below 0,1 is cut to 0.
+std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
 // After a stopped design: whether a member's steel at a point may differ
 // from a finished design's: a plate's, one in the zone of a support with
 // steel in that layer or from the stop on, or one below 0,1.

@@ -195,7 +195,7 @@ void spanBending(BeamPrintout& p)
         return;
     }
     // After a stop a beam's span maxima miss their final forming, which
-    // the bottom one only needs beside a support with bottom steel; the
+    // a maximum only needs beside a support with steel in its layer; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -208,8 +208,8 @@ void spanBending(BeamPrintout& p)
     for (int i = 1; i <= m.SpanCount; ++i) {
         marked = marked || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, i));
         t.row({{30, F(i, "0")},
-               {55, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
-               {90, SpanBottomSteelStopped(m, d, i) ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
+               {55, SpanSteelMaximumStopped(m, d, i, 1) ? mark : F(SpanSteelMaximumShown(d, i, 1), "0.00")},
+               {90, SpanSteelMaximumStopped(m, d, i, 2) ? mark : F(SpanSteelMaximumShown(d, i, 2), "0.00")},
                {119, !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
                      : MemberMinimumSteelOnShallowDepth(d, i) ? mark
                                                        : F(at(d.MemberMinimumSteel, i), "0.00")}},

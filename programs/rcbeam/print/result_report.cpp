@@ -514,15 +514,16 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w.ul(false);
     // After a stop a beam's span maxima miss their final forming, which
-    // the bottom one only needs beside a support with bottom steel; the
+    // a maximum only needs beside a support with steel in its layer; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     marked = stopped;
     for (int i = 1; i <= n; ++i) {
         marked = marked || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, i));
         w << underHeading(spanSteelHeader)
-                 .row({F(i, "0"), stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"),
-                       SpanBottomSteelStopped(m, d, i) ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                 .row({F(i, "0"),
+                       SpanSteelMaximumStopped(m, d, i, 1) ? GeometryStopMark() : V(SpanSteelMaximumShown(d, i, 1), "0.00"),
+                       SpanSteelMaximumStopped(m, d, i, 2) ? GeometryStopMark() : V(SpanSteelMaximumShown(d, i, 2), "0.00"),
                        !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
                        : MemberMinimumSteelOnShallowDepth(d, i) ? GeometryStopMark()
                                                          : V(at(ms, i), "0.00")});

@@ -141,6 +141,24 @@ inline void addLoad(Model& m, int span, int kind, double g, double q, double x, 
     m.LoadCount = std::int16_t(row);
 }
 
+// Three 6 m spans, 30/60, 2/30 and 30/3,5 cm, the top steel 3 cm down, g
+// 10 kN/m on span 1 only: the design stops over support 3 (d = 3,5 - 3 =
+// 0,5 cm). Span 2 is so flexible (I2 / I1 = 2 · 30³ / (30 · 60³) = 0,0083)
+// that support 2 takes only M2 = -1,35 · 10 · 6² / 8 · 0,0083 / 1,0083 =
+// -0,50 kNm, whose steel on b = 2, d = 27 cm, ks · 0,50 / 27 = 0,04 cm², is
+// cut below 0,05: span 1 lies between two supports designed without steel.
+inline Model stoppedBesideAFlexibleSpan()
+{
+    Model m = beam({6, 6, 6}, 0, 0, 30, 60);
+    m.SpanSections(2, 1) = m.SpanSections(2, 3) = 2;
+    m.SpanSections(2, 2) = m.SpanSections(2, 4) = 30;
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 3.5;
+    m.AxisDistanceD2 = 3;
+    addLoad(m, 1, 2, 10, 0, 0);
+    computeSectionValues(m);
+    return m;
+}
+
 inline AnalysisState analyse(Model& m)
 {
     AnalysisState s;

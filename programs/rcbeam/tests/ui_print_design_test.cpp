@@ -794,6 +794,27 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
         EXPECT_EQ(three.cellAt(x, y2, spans.page), mark);
 }
 
+// Span 1 beside the flexible span between two supports designed without
+// steel: its top maximum, below 0,1, is cut to 0,00, its bottom maximum
+// 2,49 cm² stands (worked in the result view's test); span 2 borders the
+// failing support 3 and keeps the marks.
+TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSteel)
+{
+    const QString mark = QStringLiteral("**)");
+    DesignedBeam b(stoppedBesideAFlexibleSpan());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const auto heads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+    ASSERT_EQ(heads.size(), 2u);
+    const RecordedPrimitive& sh = heads[1];
+    const double th = b.tableTextHeight(10), y1 = sh.p1.y() + th + 2, y2 = y1 + th + 2;
+    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,00"));
+    EXPECT_EQ(b.cellAt(90, y1, sh.page), QStringLiteral("2,49"));
+    EXPECT_EQ(b.cellAt(55, y2, sh.page), mark);
+    EXPECT_EQ(b.cellAt(90, y2, sh.page), mark);
+}
+
 // The three spans stopped over support 3 (supports 24 cm): every member is
 // designed, so a tenth point's steel stands unless a support zone would
 // still replace it (support 2 has top steel, no bottom steel; support 3 on
