@@ -663,6 +663,7 @@ void BendingRun::member(int mem)
     const auto& line = *s_.momentLine;
     auto& L = d_.RequiredSteelLine;
     double minimum = 0, shallowMinimum = 0;
+    bool noDepth = false;
     for (int pass = 1; pass <= 2; ++pass) {
         const int top = pass == 1 ? 1 : 3, bottom = pass == 1 ? 2 : 4;
         for (int i = 0; i <= PointCount; ++i) {
@@ -688,7 +689,10 @@ void BendingRun::member(int mem)
             }
             // Minimum reinforcement from the cracking moment. A depth below
             // 1 cm gives a value of no meaning, kept apart so that it is
-            // known where it governs.
+            // known where it governs; none at all leaves the member's value
+            // short of that point.
+            if (d <= 0 && (cantilever ? pass == 1 : pass == 2))
+                noDepth = true;
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
                 double v = 0;
                 if (!topTension && flange) {
@@ -711,7 +715,7 @@ void BendingRun::member(int mem)
         }
     }
     d_.MemberMinimumSteel(mem) = std::max(minimum, shallowMinimum);
-    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum ? 1 : 0;
+    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || noDepth ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)

@@ -385,6 +385,12 @@ TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
     deep.AxisDistanceD1 = 20;
     deep.AxisDistanceD2 = 5;
     computeSectionValues(deep);
+    Model flat = beam({6}, 10);
+    flat.RightEndCondition = 2;
+    flat.RightCantileverLength = 1;
+    for (const auto& [k, v] : {std::pair{3, 30.0}, {4, 5.0}, {7, 30.0}, {8, 5.0}})
+        flat.CantileverSections(k) = v;
+    computeSectionValues(flat);
     const struct {
         const char* name;
         Model model;
@@ -400,6 +406,12 @@ TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
          rcbeam::test::stoppedBehindAShallowSpan(),
          1,
          {{0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, true}, {0.185 * 2.2 / 500 * 30 * 3600 / 40, false}}},
+        // A cantilever 30/5 cm in top tension has d = 5 - 5 = 0: no minimum
+        // is formed at all, so its 0 is no value; the span is 30/60 on 55 cm.
+        {"cantilever without depth",
+         flat,
+         1,
+         {{0.185 * 2.2 / 500 * 30 * 3600 / 55, false}, {0, false}, {0, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
