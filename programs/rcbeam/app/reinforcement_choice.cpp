@@ -1,5 +1,7 @@
 #include "programs/rcbeam/app/reinforcement_choice.h"
 
+#include "programs/rcbeam/design/bending.h"
+
 #include "families/beam/app/dialog_parts.h"
 #include "families/beam/app/input_steps.h"
 
@@ -147,10 +149,13 @@ QString fmt(double v, const char* pattern)
 }
 
 // "erf.As = …" in unit; the minimum reinforcement where it is asked for and
-// exceeds a required area.
-void requiredText(QLabel* l, double required, double minimum, bool minimumAsked, const QString& unit)
+// exceeds a required area, marked where it was formed on no usable depth.
+void requiredText(QLabel* l, double required, double minimum, bool minimumMarked, bool minimumAsked,
+                  const QString& unit)
 {
-    if (minimumAsked && minimum > required && required > 0)
+    if (minimumAsked && minimum > required && required > 0 && minimumMarked)
+        l->setText(QStringLiteral("erf.As = ") + GeometryStopMark() + QStringLiteral(" (Mindestbewehrung)"));
+    else if (minimumAsked && minimum > required && required > 0)
         l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + unit + QStringLiteral(" (Mindestbewehrung)"));
     else
         l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + unit);
@@ -185,6 +190,34 @@ double supportMinimum(const Model& m, const DesignResults& d, int j)
         return v;
     }
     return std::max(s(j), s(j - 1));
+}
+
+// Whether the member whose minimum supportMinimum shows formed it on no
+// usable depth.
+bool supportMinimumMarked(const Model& m, const DesignResults& d, int j)
+{
+    const int n = m.SpanCount;
+    const auto& s = d.MemberMinimumSteel;
+    if (!s.inRange(n + 2))
+        return false;
+    auto larger = [&](int a, int b) { return MemberMinimumSteelOnShallowDepth(d, s(a) >= s(b) ? a : b); };
+    if (j == 1) {
+        if (m.LeftEndCondition == 1)
+            return MemberMinimumSteelOnShallowDepth(d, 1);
+        return m.LeftCantileverLength > 0 && larger(n + 1, 1);
+    }
+    if (j == n + 1) {
+        if (m.RightEndCondition == 1)
+            return MemberMinimumSteelOnShallowDepth(d, n);
+        return m.RightCantileverLength > 0 && larger(n + 2, n);
+    }
+    return larger(j, j - 1);
+}
+
+// "zul.ds = …", marked where the crack check rests on a minimum of no meaning.
+QString allowedDiameterText(double ds, bool marked)
+{
+    return QStringLiteral("zul.ds = ") + (marked ? GeometryStopMark() : fmt(ds, "0") + QStringLiteral(" mm"));
 }
 
 bool ask(const QString& question)
@@ -385,9 +418,9 @@ void Form11::Form_Load()
     centerOnScreen();
 }
 
-void Form11::requiredLabel(QLabel* l, double required, double minimum)
+void Form11::requiredLabel(QLabel* l, double required, double minimum, bool minimumMarked)
 {
-    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²"));
+    requiredText(l, required, minimum, minimumMarked, m_.MinimumReinforcement, QStringLiteral(" cm²"));
 }
 
 void Form11::compute(bool store)
@@ -430,13 +463,14 @@ void Form11::compute(bool store)
         m_.ChosenSpanSteel(sp, 2) = spanTop;
     }
     if (d_.SpanSteelMaxima.inRange(sp, 1, 2) && d_.MemberMinimumSteel.inRange(sp)) {
-        requiredLabel(Label[5], d_.SpanSteelMaxima(sp, 1, 2), d_.MemberMinimumSteel(sp));
-        requiredLabel(Label[6], d_.SpanSteelMaxima(sp, 1, 1), d_.MemberMinimumSteel(sp));
+        const bool marked = MemberMinimumSteelOnShallowDepth(d_, sp);
+        requiredLabel(Label[5], d_.SpanSteelMaxima(sp, 1, 2), d_.MemberMinimumSteel(sp), marked);
+        requiredLabel(Label[6], d_.SpanSteelMaxima(sp, 1, 1), d_.MemberMinimumSteel(sp), marked);
     }
     if (d_.CrackSpanAllowedDiameter.inRange(sp))
         for (int i = 0; i < 2; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0")
-                                             + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(
+                allowedDiameterText(d_.CrackSpanAllowedDiameter(sp), SpanCrackCheckMarked(m_, d_, sp)));
     const double supTop = barSum(3), supBottom = barSum(4);
     Label[9]->setText(asText + fmt(supTop, "0.00") + QStringLiteral(" cm²"));
     Label[10]->setText(asText + fmt(supBottom, "0.00") + QStringLiteral(" cm²"));
@@ -446,13 +480,14 @@ void Form11::compute(bool store)
     }
     if (d_.SupportRequiredSteel.inRange(su, 2)) {
         const double minimum = supportMinimum(m_, d_, su);
-        requiredLabel(Label[8], d_.SupportRequiredSteel(su, 1), minimum);
-        requiredLabel(Label[11], d_.SupportRequiredSteel(su, 2), minimum);
+        const bool marked = supportMinimumMarked(m_, d_, su);
+        requiredLabel(Label[8], d_.SupportRequiredSteel(su, 1), minimum, marked);
+        requiredLabel(Label[11], d_.SupportRequiredSteel(su, 2), minimum, marked);
     }
     if (d_.CrackSupportAllowedDiameter.inRange(su))
         for (int i = 2; i < 4; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSupportAllowedDiameter(su), "0")
-                                             + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(
+                allowedDiameterText(d_.CrackSupportAllowedDiameter(su), SupportCrackCheckMarked(m_, d_, su)));
     for (int side = 1; side <= 2; ++side) {
         sheetbox::SheetBox2* t = Tabelle[std::size_t(4 + side)];
         double sum = 0;
@@ -765,9 +800,9 @@ void Form21::Form_Load()
     centerOnScreen();
 }
 
-void Form21::requiredLabel(QLabel* l, double required, double minimum)
+void Form21::requiredLabel(QLabel* l, double required, double minimum, bool minimumMarked)
 {
-    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²/m"));
+    requiredText(l, required, minimum, minimumMarked, m_.MinimumReinforcement, QStringLiteral(" cm²/m"));
 }
 
 void Form21::compute(bool store)
@@ -817,13 +852,14 @@ void Form21::compute(bool store)
         m_.ChosenSpanPlateSteel(sp, 2) = sum[2];
     }
     if (d_.SpanSteelMaxima.inRange(sp, 1, 2) && d_.MemberMinimumSteel.inRange(sp)) {
-        requiredLabel(Label[5], d_.SpanSteelMaxima(sp, 1, 2), d_.MemberMinimumSteel(sp));
-        requiredLabel(Label[6], d_.SpanSteelMaxima(sp, 1, 1), d_.MemberMinimumSteel(sp));
+        const bool marked = MemberMinimumSteelOnShallowDepth(d_, sp);
+        requiredLabel(Label[5], d_.SpanSteelMaxima(sp, 1, 2), d_.MemberMinimumSteel(sp), marked);
+        requiredLabel(Label[6], d_.SpanSteelMaxima(sp, 1, 1), d_.MemberMinimumSteel(sp), marked);
     }
     if (d_.CrackSpanAllowedDiameter.inRange(sp))
         for (int i = 0; i < 2; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0")
-                                             + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(
+                allowedDiameterText(d_.CrackSpanAllowedDiameter(sp), SpanCrackCheckMarked(m_, d_, sp)));
     Label[9]->setText(sumText(sum[3]));
     Label[10]->setText(sumText(sum[4]));
     if (store) {
@@ -832,13 +868,14 @@ void Form21::compute(bool store)
     }
     if (d_.SupportRequiredSteel.inRange(su, 2)) {
         const double minimum = supportMinimum(m_, d_, su);
-        requiredLabel(Label[8], d_.SupportRequiredSteel(su, 1), minimum);
-        requiredLabel(Label[11], d_.SupportRequiredSteel(su, 2), minimum);
+        const bool marked = supportMinimumMarked(m_, d_, su);
+        requiredLabel(Label[8], d_.SupportRequiredSteel(su, 1), minimum, marked);
+        requiredLabel(Label[11], d_.SupportRequiredSteel(su, 2), minimum, marked);
     }
     if (d_.CrackSupportAllowedDiameter.inRange(su))
         for (int i = 2; i < 4; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSupportAllowedDiameter(su), "0")
-                                             + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(
+                allowedDiameterText(d_.CrackSupportAllowedDiameter(su), SupportCrackCheckMarked(m_, d_, su)));
     IsLoading = loading;
 }
 

@@ -84,7 +84,7 @@ protected:
     void storeChoice() override { StoreBeamChoice(); }
 
 private:
-    void requiredLabel(QLabel* l, double required, double minimum);
+    void requiredLabel(QLabel* l, double required, double minimum, bool minimumMarked);
 };
 
 // The same for a plate: bars at a spacing and welded meshes per span and
@@ -120,7 +120,7 @@ protected:
     void storeChoice() override { StorePlateChoice(); }
 
 private:
-    void requiredLabel(QLabel* l, double required, double minimum);
+    void requiredLabel(QLabel* l, double required, double minimum, bool minimumMarked);
 };
 
 } // namespace rcbeam

@@ -662,8 +662,8 @@ void BendingRun::member(int mem)
     const double d1 = m_.AxisDistanceD1, d2 = m_.AxisDistanceD2;
     const auto& line = *s_.momentLine;
     auto& L = d_.RequiredSteelLine;
-    double minimum = 0;
-    bool shallow = false;
+    double minimum = 0, shallowMinimum = 0;
+    bool noDepth = false;
     for (int pass = 1; pass <= 2; ++pass) {
         const int top = pass == 1 ? 1 : 3, bottom = pass == 1 ? 2 : 4;
         for (int i = 0; i <= PointCount; ++i) {
@@ -687,9 +687,12 @@ void BendingRun::member(int mem)
                 L(mem, i, bottom) = st.tension;
                 L(mem, i, top) = st.compression;
             }
-            // Minimum reinforcement from the cracking moment.
-            if (d < 1 && (cantilever ? pass == 1 : pass == 2))
-                shallow = true;
+            // Minimum reinforcement from the cracking moment. A depth below
+            // 1 cm gives a value of no meaning, kept apart so that it is
+            // known where it governs; none at all leaves the member's value
+            // short of that point.
+            if (d <= 0 && (cantilever ? pass == 1 : pass == 2))
+                noDepth = true;
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
                 double v = 0;
                 if (!topTension && flange) {
@@ -699,9 +702,10 @@ void BendingRun::member(int mem)
                 } else {
                     v = 0.185 * fctm_ / 500 * b0 * h * h / d;
                 }
-                minimum = std::max(minimum, v);
                 if (mem == n_ + 2 && pass == 1)
-                    minimum = std::max(minimum, 0.185 * fctm_ / 500 * d_.SectionWidth * h * h / d);
+                    v = std::max(v, 0.185 * fctm_ / 500 * d_.SectionWidth * h * h / d);
+                double& kept = d < 1 ? shallowMinimum : minimum;
+                kept = std::max(kept, v);
             }
             if (s_.accidental && !lc_) {
                 L(mem, i, top) *= 0.87;
@@ -710,8 +714,8 @@ void BendingRun::member(int mem)
             checks(L(mem, i, top), L(mem, i, bottom));
         }
     }
-    d_.MemberMinimumSteel(mem) = minimum;
-    d_.MemberMinimumSteelShallow(mem) = shallow ? 1 : 0;
+    d_.MemberMinimumSteel(mem) = std::max(minimum, shallowMinimum);
+    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || noDepth ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)
@@ -932,6 +936,18 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
                     d.SpanSteelMaxima(sp, 2, l) = one.SpanSteelMaxima(sp, 2, l);
                 }
     };
+    // A member's minimum steel and whether the larger one rests on no usable
+    // depth go together.
+    auto keepLargerMinimum = [&](const DesignResults& one) {
+        for (int mem = 1; mem <= n + 2; ++mem) {
+            const double a = d.MemberMinimumSteel(mem), b = one.MemberMinimumSteel(mem);
+            if (b > a)
+                d.MemberMinimumSteelShallow(mem) = one.MemberMinimumSteelShallow(mem);
+            else if (b == a)
+                d.MemberMinimumSteelShallow(mem) = std::max(d.MemberMinimumSteelShallow(mem), one.MemberMinimumSteelShallow(mem));
+            d.MemberMinimumSteel(mem) = std::max(a, b);
+        }
+    };
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
@@ -951,8 +967,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
         if (stop == 0 && one.DesignAborted != 1) {
             keepLarger(d.RequiredSteelLine, one.RequiredSteelLine);
             keepLarger(d.SupportRequiredSteel, one.SupportRequiredSteel);
-            keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
-            keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
+            keepLargerMinimum(one);
             keepLargerSpanMaxima(one, i == 0);
             for (int k = 1; k <= n + 1; ++k)
                 if (i == 0 || one.SupportDesignMoments(k) > d.SupportDesignMoments(k)) {
@@ -988,8 +1003,7 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
                 d.MinimumSupportMomentGoverns(k) = one.MinimumSupportMomentGoverns(k);
             }
         }
-        keepLarger(d.MemberMinimumSteel, one.MemberMinimumSteel);
-        keepLarger(d.MemberMinimumSteelShallow, one.MemberMinimumSteelShallow);
+        keepLargerMinimum(one);
         stop = before;
     }
     if (stop != 0) {
@@ -1006,27 +1020,70 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
     return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
 }
 
-bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
+bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer)
 {
     if (d.DesignAborted != 1)
         return false;
     if (m.SectionType != 1 || span + 1 >= d.DesignAbortSupport)
         return true;
-    // Past its first forming only the support zones with bottom steel and
-    // the cut below 0,1 change a span's bottom maximum.
-    auto supportBottom = [&](int k) { return d.SupportRequiredSteel.inRange(k, 2) ? d.SupportRequiredSteel(k, 2) : 0.0; };
-    return supportBottom(span) != 0 || supportBottom(span + 1) != 0 || d.SpanSteelMaxima(span, 1, 2) < 0.1;
+    // Past its first forming only the support zones with steel in that
+    // layer and the cut below 0,1 change a span's maximum.
+    auto support = [&](int k) { return d.SupportRequiredSteel.inRange(k, layer) ? d.SupportRequiredSteel(k, layer) : 0.0; };
+    return support(span) != 0 || support(span + 1) != 0;
 }
 
-bool MemberMinimumSteelStopped(const DesignResults& d, int member)
+std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer)
 {
-    return d.DesignAborted == 1 && d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;
+    if (!d.SpanSteelMaxima.inRange(span, 1, layer))
+        return std::nullopt;
+    const double v = d.SpanSteelMaxima(span, 1, layer);
+    // The cut a stopped design skipped leaves no steel below 0,1.
+    return d.DesignAborted == 1 && v < 0.1 ? 0 : v;
 }
 
-bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
+bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
+{
+    return SpanSteelMaximumStopped(m, d, span, 2) || (d.DesignAborted == 1 && d.SpanSteelMaxima(span, 1, 2) < 0.1);
+}
+
+bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
+                               int layer)
+{
+    if (d.DesignAborted != 1)
+        return false;
+    if (m.SectionType != 1)
+        return true;
+    // Past the members only the support zones and the cut below 0,1 change
+    // a point's steel; a zone takes a support designed with steel in that
+    // layer, or one from the stop on.
+    const int n = m.SpanCount;
+    auto zone = [&](int k) {
+        return k >= d.DesignAbortSupport || (d.SupportRequiredSteel.inRange(k, layer) && d.SupportRequiredSteel(k, layer) != 0);
+    };
+    auto width = [&](int k) { return m.SupportWidths.inRange(k) ? m.SupportWidths(k) / 200 : 0.0; };
+    bool inZone = false;
+    if (member <= n) {
+        const double x = r.PointX(point, member);
+        inZone = (x <= width(member) && zone(member)) || (x >= m.SpanData(member, 1) - width(member + 1) && zone(member + 1));
+    } else if (member == n + 1) {
+        inZone = m.LeftCantileverLength != 0 && r.CantileverPointX(point, 1) >= m.LeftCantileverLength - width(1) && zone(1);
+    } else {
+        inZone = m.RightCantileverLength != 0 && r.CantileverPointX(point, 2) >= m.RightCantileverLength - width(n + 1)
+            && zone(n + 1);
+    }
+    const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
+    return inZone || (v > 0 && v < 0.1);
+}
+
+bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member)
+{
+    return d.MemberMinimumSteelShallow.inRange(member) && d.MemberMinimumSteelShallow(member) != 0;
+}
+
+bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k)
 {
     const int n = m.SpanCount;
-    auto shallow = [&](int mem) { return MemberMinimumSteelStopped(d, mem); };
+    auto shallow = [&](int mem) { return MemberMinimumSteelOnShallowDepth(d, mem); };
     if (k == 1)
         return shallow(1) || (m.LeftCantileverLength > 0 && shallow(n + 1));
     if (k == n + 1)
@@ -1034,10 +1091,16 @@ bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k)
     return shallow(k - 1) || shallow(k);
 }
 
-bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k)
+bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
 {
     // The stress over a support takes its steel and the minimum steel beside it.
-    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelStopped(m, d, k));
+    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelOnShallowDepth(m, d, k));
+}
+
+bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span)
+{
+    // The stress in a span takes its bottom maximum and its minimum steel.
+    return SpanBottomSteelStopped(m, d, span) || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, span));
 }
 
 } // namespace rcbeam

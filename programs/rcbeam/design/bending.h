@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/design/design_results.h"
 
+#include <optional>
+
 namespace rcbeam {
 
 // --- kd method for normal concrete
@@ -69,13 +71,28 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 // finished design's: a plate's, one beside a support from the stop on or
 // with bottom steel, or one below 0,1.
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
-// After a stopped design: whether a member's minimum steel was formed on an
-// effective depth below 1 cm, in the case its points take.
-bool MemberMinimumSteelStopped(const DesignResults& d, int member);
+// After a stopped design: whether span's maximum in layer (1 top, 2 bottom)
+// may differ from a finished design's beyond the cut below 0,1: a plate's,
+// one beside a support from the stop on or with steel in that layer.
+bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer);
+// The span's maximum as a finished design gives it where the above is
+// false: after a stop a value below 0,1 is cut to 0.
+std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
+// After a stopped design: whether a member's steel at a point may differ
+// from a finished design's: a plate's, one in the zone of a support with
+// steel in that layer or from the stop on, or one below 0,1.
+bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
+                               int layer);
+// Whether a member's minimum steel comes from a point whose effective depth,
+// in the case that point takes, is below 1 cm (a value of no meaning).
+bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
 // The same for a member meeting support k.
-bool SupportMinimumSteelStopped(const Model& m, const DesignResults& d, int k);
-// After a stopped design: whether the crack check over support k rests on
-// either of the two above.
-bool SupportCrackCheckStopped(const Model& m, const DesignResults& d, int k);
+bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
+// Whether the crack check over support k rests on a stopped support or on
+// a minimum steel of no meaning.
+bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
+// The same for the crack check in a span: its bottom maximum not final after
+// a stop, or its minimum steel of no meaning.
+bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam

@@ -150,6 +150,7 @@ void supportBending(BeamPrintout& p)
                              {143, QStringLiteral("|Mbem| [kNm]")}});
     const QString mark = GeometryStopMark();
     const int last = m.SpanCount + 1;
+    bool marked = d.DesignAborted == 1;
     for (int i = 1; i <= last; ++i) {
         const bool stopped = SupportBendingStopped(m, d, i);
         QString moment = F(at(d.SupportDesignMoments, i), "0.00");
@@ -157,9 +158,12 @@ void supportBending(BeamPrintout& p)
             moment += QStringLiteral(" *)");
         QString minimum = supportMinimumSteel(p, i);
         // Every member is designed before any support, so the minimum steel
-        // stands after a stop unless it was formed on no usable depth.
-        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelStopped(m, d, i))
+        // stands after a stop; in any run it has no meaning where it was
+        // formed on no usable depth.
+        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelOnShallowDepth(m, d, i)) {
             minimum = mark;
+            marked = true;
+        }
         t.row({{24, F(i, "0")},
                {40, stopped ? mark : F(at(d.SupportRequiredSteel, i, 1), "0.00")},
                {75, stopped ? mark : F(at(d.SupportRequiredSteel, i, 2), "0.00")},
@@ -173,7 +177,7 @@ void supportBending(BeamPrintout& p)
     setFont(p.c, 12);
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
-    if (d.DesignAborted == 1)
+    if (marked)
         PrintGeometryStopFootnote(p);
 }
 
@@ -191,7 +195,7 @@ void spanBending(BeamPrintout& p)
         return;
     }
     // After a stop a beam's span maxima miss their final forming, which
-    // the bottom one only needs beside a support with bottom steel; the
+    // a maximum only needs beside a support with steel in its layer; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
@@ -200,17 +204,20 @@ void spanBending(BeamPrintout& p)
                              {48, QStringLiteral("erf.As oben") + unit(m)},
                              {82, QStringLiteral("erf.As unten") + unit(m)},
                              {118, QStringLiteral("min.As") + unit(m)}});
-    for (int i = 1; i <= m.SpanCount; ++i)
+    bool marked = stopped;
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        marked = marked || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, i));
         t.row({{30, F(i, "0")},
-               {55, stopped ? mark : F(at(d.SpanSteelMaxima, i, 1, 1), "0.00")},
-               {90, SpanBottomSteelStopped(m, d, i) ? mark : F(at(d.SpanSteelMaxima, i, 1, 2), "0.00")},
+               {55, SpanSteelMaximumStopped(m, d, i, 1) ? mark : F(SpanSteelMaximumShown(d, i, 1), "0.00")},
+               {90, SpanSteelMaximumStopped(m, d, i, 2) ? mark : F(SpanSteelMaximumShown(d, i, 2), "0.00")},
                {119, !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
-                     : MemberMinimumSteelStopped(d, i) ? mark
+                     : MemberMinimumSteelOnShallowDepth(d, i) ? mark
                                                        : F(at(d.MemberMinimumSteel, i), "0.00")}},
               i == m.SpanCount);
+    }
     p.PrintLineY += 8;
     p.DiagramTopY = p.PrintLineY;
-    if (stopped)
+    if (marked)
         PrintGeometryStopFootnote(p);
     if (p.opt.PrintTenthPointSteel != 0)
         PrintBendingSteelTenthPoints(p);
@@ -226,26 +233,30 @@ void anchorage(BeamPrintout& p)
     heading(p.c, y, QStringLiteral("Bewehrung am Endauflager:"));
     setFont(p.c, 10);
     y += 5;
-    // The anchorage takes a quarter of the span's bending steel.
+    // The anchorage takes a quarter of the span's bending steel, so after a
+    // stop it stands where the end span's bottom maximum is final.
     p.DiagramTopY = y;
-    if (PrintGeometryStopNote(p))
+    auto stale = [&](int end) { return SpanBottomSteelStopped(m, p.d, end == 1 ? 1 : m.SpanCount); };
+    const bool leftShown = m.LeftCantileverLength == 0 && !stale(1), rightShown = m.RightCantileverLength == 0 && !stale(2);
+    if (!leftShown && !rightShown && PrintGeometryStopNote(p))
         return;
     const QString u = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
-    if (m.LeftCantileverLength == 0) {
-        printAt(p.c, 20, y,
-                QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ") +
-                    F(at(p.d.EndAnchorageSteel, 1), "0.00") + u);
+    bool marked = false;
+    auto line = [&](const QString& text, int end) {
+        const bool hidden = end == 1 ? !leftShown : !rightShown;
+        marked = marked || hidden;
+        printAt(p.c, 20, y, text + (hidden ? GeometryStopMark() : F(at(p.d.EndAnchorageSteel, end), "0.00") + u));
         y += 4;
-    }
-    if (m.RightCantileverLength == 0) {
-        printAt(p.c, 20, y,
-                QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ") +
-                    F(at(p.d.EndAnchorageSteel, 2), "0.00") + u);
-        y += 4;
-    }
+    };
+    if (m.LeftCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = "), 1);
+    if (m.RightCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = "), 2);
     y += 4;
     p.PrintLineY = y;
     p.DiagramTopY = y;
+    if (marked)
+        PrintGeometryStopFootnote(p);
 }
 
 // The 6-pt shear-design tables: ten columns of 20 mm, no heading.
@@ -496,13 +507,13 @@ void flangeShear(BeamPrintout& p)
     p.DiagramTopY = p.PrintLineY;
 }
 
-// After a stopped bending design the moments stand and the cells of a row
-// whose bending steel was not formed (marked) carry the mark.
+// The moments stand; the cells of a row whose steel was not formed after a
+// stopped bending design, or rests on a minimum of no meaning, carry the mark.
 void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<double, 1>& moment,
                 const Array<double, 1>& stress, const std::function<std::optional<double>(int)>& limit,
                 const std::function<std::optional<double>(int)>& allowed, const std::function<bool(int)>& marked)
 {
-    const bool stopped = p.d.DesignAborted == 1;
+    bool anyMarked = p.d.DesignAborted == 1;
     const QString mark = GeometryStopMark();
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 10, QStringLiteral("Fortsetzung Nachweis Rissbreitenbegrenzung:")));
     t.header(p.DiagramTopY, {{22, first},
@@ -512,6 +523,7 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
                              {131, QStringLiteral("zul.ds [mm]")}});
     for (int i = 1; i <= rows; ++i) {
         const bool none = marked(i);
+        anyMarked = anyMarked || none;
         t.row({{26, F(i, "0")},
                {44, F(at(moment, i), "0.00")},
                {74, none ? mark : F(at(stress, i), "0.00")},
@@ -521,7 +533,7 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
     }
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
-    if (stopped)
+    if (anyMarked)
         PrintGeometryStopFootnote(p);
 }
 
@@ -549,7 +561,7 @@ void crackWidth(BeamPrintout& p)
     crackTable(p, QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment, d.CrackSupportSteelStress,
                [&](int i) { return at(d.CrackSupportLimitDiameter, i); },
                [&](int i) { return at(d.CrackSupportAllowedDiameter, i); },
-               [&](int i) { return SupportCrackCheckStopped(m, d, i); });
+               [&](int i) { return SupportCrackCheckMarked(m, d, i); });
 
     sectionStart(p, 240);
     heading(p.c, p.DiagramTopY, QStringLiteral("Nachweis Felder: "));
@@ -558,7 +570,7 @@ void crackWidth(BeamPrintout& p)
     crackTable(p, QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment, d.CrackSpanSteelStress,
                [&](int i) { return at(d.CrackSpanLimitDiameter, i); },
                [&](int i) { return at(d.CrackSpanAllowedDiameter, i); },
-               [&](int) { return d.DesignAborted == 1; });
+               [&](int i) { return SpanCrackCheckMarked(m, d, i); });
 }
 
 } // namespace

@@ -411,15 +411,17 @@ bool stopNote(Writer& w, const DesignResults& d)
     return true;
 }
 
-// Under a table whose marked cells rest on a stopped bending design.
-void stopFootnote(Writer& w, const DesignResults& d)
+// Under a table whose marked cells rest on a stopped bending design or on
+// a depth below 1 cm.
+void stopFootnote(Writer& w, bool marked)
 {
-    if (d.DesignAborted != 1)
+    if (!marked)
         return;
     w.size(8);
     w << GeometryStopFootnote();
     w.br(2);
 }
+void stopFootnote(Writer& w, const DesignResults& d) { stopFootnote(w, d.DesignAborted == 1); }
 
 // Under a shear table whose marked cells rest on a lever arm not above zero.
 void leverArmFootnote(Writer& w)
@@ -461,6 +463,7 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w.ul(false);
     const auto& ms = d.MemberMinimumSteel;
+    bool marked = d.DesignAborted == 1;
     for (int i = 1; i <= n + 1; ++i) {
         QString minimum;
         if (!m.MinimumReinforcement)
@@ -477,9 +480,12 @@ void bending(Writer& w, const ReportSource& s)
             minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00");
         const bool stopped = SupportBendingStopped(m, d, i);
         // Every member is designed before any support, so the minimum steel
-        // stands after a stop unless it was formed on no usable depth.
-        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelStopped(m, d, i))
+        // stands after a stop; in any run it has no meaning where it was
+        // formed on no usable depth.
+        if (m.MinimumReinforcement && !minimum.isEmpty() && SupportMinimumSteelOnShallowDepth(m, d, i)) {
             minimum = GeometryStopMark();
+            marked = true;
+        }
         QString moment = V(at(d.SupportDesignMoments, i), "0.00");
         if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
             moment += QStringLiteral(" *)");
@@ -492,7 +498,7 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
     w.br(2);
-    stopFootnote(w, d);
+    stopFootnote(w, marked);
 
     w.size(10);
     w.bold(true);
@@ -508,42 +514,51 @@ void bending(Writer& w, const ReportSource& s)
     w.br();
     w.ul(false);
     // After a stop a beam's span maxima miss their final forming, which
-    // the bottom one only needs beside a support with bottom steel; the
+    // a maximum only needs beside a support with steel in its layer; the
     // minimum steel of every member stands.
     const bool stopped = d.DesignAborted == 1;
+    marked = stopped;
     for (int i = 1; i <= n; ++i) {
+        marked = marked || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, i));
         w << underHeading(spanSteelHeader)
-                 .row({F(i, "0"), stopped ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 1), "0.00"),
-                       SpanBottomSteelStopped(m, d, i) ? GeometryStopMark() : V(at(d.SpanSteelMaxima, i, 1, 2), "0.00"),
+                 .row({F(i, "0"),
+                       SpanSteelMaximumStopped(m, d, i, 1) ? GeometryStopMark() : V(SpanSteelMaximumShown(d, i, 1), "0.00"),
+                       SpanSteelMaximumStopped(m, d, i, 2) ? GeometryStopMark() : V(SpanSteelMaximumShown(d, i, 2), "0.00"),
                        !m.MinimumReinforcement          ? QStringLiteral("nicht ermittelt")
-                       : MemberMinimumSteelStopped(d, i) ? GeometryStopMark()
+                       : MemberMinimumSteelOnShallowDepth(d, i) ? GeometryStopMark()
                                                          : V(at(ms, i), "0.00")});
         w.br();
     }
     w.br(2);
-    if (stopped) {
-        stopFootnote(w, d);
-        w.size(10);
-        // The anchorage takes a quarter of the span steel; with both
-        // cantilevers there is no anchorage line to stand for.
+    stopFootnote(w, marked);
+    w.size(10);
+
+    // The anchorage takes a quarter of the span steel, so after a stop it
+    // stands where the end span's bottom maximum is final.
+    auto stale = [&](int end) { return SpanBottomSteelStopped(m, d, end == 1 ? 1 : n); };
+    const bool leftShown = m.LeftCantileverLength == 0 && !stale(1), rightShown = m.RightCantileverLength == 0 && !stale(2);
+    if (!leftShown && !rightShown && stopped) {
+        // With both cantilevers there is no anchorage line to stand for.
         if (m.LeftCantileverLength == 0 || m.RightCantileverLength == 0)
             stopNote(w, d);
         return;
     }
-    w.size(10);
-
     const QString au = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
-    if (m.LeftCantileverLength == 0) {
-        const auto v = at(d.EndAnchorageSteel, 1);
-        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ") + V(v, "0.00") +
-                 (v ? au : QString());
+    bool anchorageMarked = false;
+    auto line = [&](const QString& text, int end) {
+        const bool hidden = end == 1 ? !leftShown : !rightShown;
+        anchorageMarked = anchorageMarked || hidden;
+        const auto v = at(d.EndAnchorageSteel, end);
+        w << text + (hidden ? GeometryStopMark() : V(v, "0.00") + (v ? au : QString()));
         w.br();
-    }
-    if (m.RightCantileverLength == 0) {
-        const auto v = at(d.EndAnchorageSteel, 2);
-        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ") + V(v, "0.00") +
-                 (v ? au : QString());
+    };
+    if (m.LeftCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = "), 1);
+    if (m.RightCantileverLength == 0)
+        line(QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = "), 2);
+    if (anchorageMarked) {
         w.br();
+        stopFootnote(w, true);
     }
 }
 
@@ -779,8 +794,10 @@ void crackWidth(Writer& w, const ReportSource& s)
         w << header;
         w.br();
         w.ul(false);
+        bool anyMarked = d.DesignAborted == 1;
         for (int i = 1; i <= rows; ++i) {
             const QString mark = GeometryStopMark();
+            anyMarked = anyMarked || stopped(i);
             w << underHeading(header).row(
                 stopped(i) ? QStringList{F(i, "0"), V(at(moment, i), "0.00"), mark, mark, mark}
                         : QStringList{F(i, "0"), V(at(moment, i), "0.00"), V(at(stress, i), "0.00"),
@@ -788,15 +805,15 @@ void crackWidth(Writer& w, const ReportSource& s)
             w.br();
         }
         w.br();
-        stopFootnote(w, d);
+        stopFootnote(w, anyMarked);
     };
     table(QStringLiteral("Nachweis Stützen: "), QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment,
           d.CrackSupportSteelStress, d.CrackSupportLimitDiameter, d.CrackSupportAllowedDiameter,
-          [&](int i) { return SupportCrackCheckStopped(m, d, i); });
+          [&](int i) { return SupportCrackCheckMarked(m, d, i); });
     w.size(10);
     table(QStringLiteral("Nachweis Felder: "), QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment,
           d.CrackSpanSteelStress, d.CrackSpanLimitDiameter, d.CrackSpanAllowedDiameter,
-          [&](int) { return d.DesignAborted == 1; });
+          [&](int i) { return SpanCrackCheckMarked(m, d, i); });
 }
 
 void supportTables(Writer& w, const ReportSource& s)

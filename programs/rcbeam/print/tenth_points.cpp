@@ -1,5 +1,6 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/design/design_results.h"
 
 #include "platform/ui/canvas.h"
@@ -57,14 +58,17 @@ void memberTable(BeamPrintout& p, const QString& label, double labelX, double le
 using RowsOf = std::function<std::vector<TenthRow>(int)>;
 
 // marked: whether any cell carries the mark; its note then follows the tables.
-void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows, bool marked = false)
+// afterStop: the tables stand after a stopped bending design, their marked
+// cells noted with the stop; else the stop's message takes their place.
+void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows, bool marked = false,
+                 bool afterStop = false)
 {
     ++p.PrintBlockCount;
     tenthPageCheck(p, 220);
     heading(p.c, p.DiagramTopY, title);
     p.PrintLineY += 7;
     p.DiagramTopY = p.PrintLineY;
-    if (PrintGeometryStopNote(p))
+    if (!afterStop && PrintGeometryStopNote(p))
         return;
     const int n = p.m.SpanCount;
     for (int i = 1; i <= n; ++i) {
@@ -89,7 +93,9 @@ void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows, bool
         p.DiagramTopY += 8;
         p.PrintLineY = p.DiagramTopY;
     }
-    if (marked)
+    if (marked && afterStop)
+        PrintGeometryStopFootnote(p);
+    else if (marked)
         PrintLeverArmFootnote(p);
 }
 
@@ -100,11 +106,30 @@ bool jointAware(const BeamPrintout& p) { return p.m.CheckJoint != 0 && p.d.Joint
 void PrintBendingSteelTenthPoints(BeamPrintout& p)
 {
     const auto& s = p.d.RequiredSteelLine;
-    tenthPoints(p, QStringLiteral("Biegebewehrung in 10-tels Punkten: "), [&s](int member) {
-        return std::vector<TenthRow>{
-            {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); }, {}},
-            {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); }, {}}};
-    });
+    // After a stop a beam's members are designed; a point's steel stands
+    // where the steps the stop skipped would leave it.
+    const bool afterStop = p.d.DesignAborted == 1 && p.m.SectionType == 1;
+    auto marked = [&p](int member, int j, int layer) {
+        return RequiredSteelPointStopped(p.m, p.a.run.results, p.d, member, j, layer);
+    };
+    bool anyMarked = false;
+    const int n = p.m.SpanCount;
+    for (int member = 1; member <= n + 2; ++member) {
+        if ((member == n + 1 && p.m.LeftCantileverLength == 0) || (member == n + 2 && p.m.RightCantileverLength == 0))
+            continue;
+        for (int k = 0; k <= 10; ++k)
+            anyMarked = anyMarked || marked(member, 50 * k, 1) || marked(member, 50 * k, 2);
+    }
+    tenthPoints(
+        p, QStringLiteral("Biegebewehrung in 10-tels Punkten: "),
+        [&s, &marked](int member) {
+            return std::vector<TenthRow>{
+                {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); },
+                 [&marked, member](int j) { return marked(member, j, 1); }},
+                {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); },
+                 [&marked, member](int j) { return marked(member, j, 2); }}};
+        },
+        anyMarked, afterStop);
 }
 
 void PrintShearSteelTenthPoints(BeamPrintout& p)

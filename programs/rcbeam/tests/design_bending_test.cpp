@@ -369,6 +369,67 @@ TEST(BendingDesign, MinimumSteelAndSpanMaximum)
     EXPECT_EQ(d.SupportRequiredSteel(1, 1), 0);
 }
 
+// A member's minimum steel formed on a depth below 1 cm has no meaning and
+// is known as such in any run, stopped or not; with C20/25 (fctm 2,2):
+// - the unloaded span beside a loaded cantilever is designed through; its
+//   hinged end (M = 0) takes the bottom case on d = 0,5 cm:
+//   0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm², where its top case on
+//   15,5 cm gives 0,66 cm²; the cantilever, in top tension on d = 55 cm,
+//   0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm²;
+// - a 30/60 span on d = 55 (top) and 40 cm (bottom): 2,20 cm² on 40 cm;
+// - the three spans stopped over support 3: span 1 as the first beam,
+//   span 2 30/60 as the second, span 3 30/5,5 has no bottom depth at all.
+TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
+{
+    Model deep = beam({6}, 10);
+    deep.AxisDistanceD1 = 20;
+    deep.AxisDistanceD2 = 5;
+    computeSectionValues(deep);
+    Model flat = beam({6}, 10);
+    flat.RightEndCondition = 2;
+    flat.RightCantileverLength = 1;
+    for (const auto& [k, v] : {std::pair{3, 30.0}, {4, 5.0}, {7, 30.0}, {8, 5.0}})
+        flat.CantileverSections(k) = v;
+    computeSectionValues(flat);
+    const struct {
+        const char* name;
+        Model model;
+        int aborted;
+        std::vector<std::pair<double, bool>> members; // min.As [cm²], on no usable depth
+    } cases[] = {
+        {"shallow span beside a cantilever",
+         rcbeam::test::shallowSpanBesideACantilever(),
+         0,
+         {{0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, true}, {0, false}, {0.185 * 2.2 / 500 * 30 * 3600 / 55, false}}},
+        {"deep span", deep, 0, {{0.185 * 2.2 / 500 * 30 * 3600 / 40, false}}},
+        {"stopped behind a shallow span",
+         rcbeam::test::stoppedBehindAShallowSpan(),
+         1,
+         {{0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, true}, {0.185 * 2.2 / 500 * 30 * 3600 / 40, false}}},
+        // A cantilever 30/5 cm in top tension has d = 5 - 5 = 0: no minimum
+        // is formed at all, so its 0 is no value; the span is 30/60 on 55 cm.
+        {"cantilever without depth",
+         flat,
+         1,
+         {{0.185 * 2.2 / 500 * 30 * 3600 / 55, false}, {0, false}, {0, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = c.model;
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        DesignBending(m, s.run.results, s.run.envelopes, d);
+        ASSERT_EQ(d.DesignAborted, c.aborted);
+        for (std::size_t i = 0; i < c.members.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const int mem = int(i) + 1;
+            EXPECT_NEAR(d.MemberMinimumSteel(mem), c.members[i].first, 0.005);
+            EXPECT_EQ(MemberMinimumSteelOnShallowDepth(d, mem), c.members[i].second);
+        }
+    }
+    EXPECT_NEAR(0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, 20.53, 0.005);
+}
+
 // A right cantilever only 5 cm high leaves no depth over the last support:
 // the design stops there, and what it designed before stays. The span's
 // minimum steel is 0.185 fctm / 500 b h² / d with C30/37; its largest bottom

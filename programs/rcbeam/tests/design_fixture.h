@@ -98,6 +98,30 @@ inline Model stoppedBehindTwoDeepSpans()
     return m;
 }
 
+// One unloaded 6 m span 30/20,5 cm, hinged on the left, and a 2 m
+// cantilever 30/60 cm on the right with 10 kN (G) at its tip; the bottom
+// steel 20 cm and the top steel 5 cm down. Both supports take the top depth
+// 20,5 - 5 = 15,5 cm, so the design runs through; the span is in top
+// tension but for its hinged end, where M = 0 takes the bottom case of
+// depth 20,5 - 20 = 0,5 cm.
+inline Model shallowSpanBesideACantilever()
+{
+    Model m = beam({6}, 0, 0, 30, 20.5);
+    m.AxisDistanceD1 = 20;
+    m.AxisDistanceD2 = 5;
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 60;
+    m.CantileverLoadCount = 1;
+    m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double tip[10] = {2, 1, 10, 0, 10, 0, 2, 0, 1, 1};
+    for (int k = 0; k < 10; ++k)
+        m.CantileverLoadTable(1, k + 1) = tip[k];
+    computeSectionValues(m);
+    return m;
+}
+
 // The same beam with a 2 m cantilever of the same section on the right.
 inline Model withRightCantilever(Model m)
 {
@@ -115,6 +139,24 @@ inline void addLoad(Model& m, int span, int kind, double g, double q, double x, 
     for (int k = 0; k < 10; ++k)
         m.LoadTable(row, k + 1) = v[k];
     m.LoadCount = std::int16_t(row);
+}
+
+// Three 6 m spans, 30/60, 2/30 and 30/3,5 cm, the top steel 3 cm down, g
+// 10 kN/m on span 1 only: the design stops over support 3 (d = 3,5 - 3 =
+// 0,5 cm). Span 2 is so flexible (I2 / I1 = 2 · 30³ / (30 · 60³) = 0,0083)
+// that support 2 takes only M2 = -1,35 · 10 · 6² / 8 · 0,0083 / 1,0083 =
+// -0,50 kNm, whose steel on b = 2, d = 27 cm, ks · 0,50 / 27 = 0,04 cm², is
+// cut below 0,05: span 1 lies between two supports designed without steel.
+inline Model stoppedBesideAFlexibleSpan()
+{
+    Model m = beam({6, 6, 6}, 0, 0, 30, 60);
+    m.SpanSections(2, 1) = m.SpanSections(2, 3) = 2;
+    m.SpanSections(2, 2) = m.SpanSections(2, 4) = 30;
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 3.5;
+    m.AxisDistanceD2 = 3;
+    addLoad(m, 1, 2, 10, 0, 0);
+    computeSectionValues(m);
+    return m;
 }
 
 inline AnalysisState analyse(Model& m)

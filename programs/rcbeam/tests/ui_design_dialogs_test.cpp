@@ -128,6 +128,52 @@ TEST_F(DesignDialogs, EndSupportsOfAHingedBeamAndPlateHeaders)
     p->ComEnde_Click();
 }
 
+// The unloaded span beside the cantilever with 10 kN at its tip, C20/25:
+// on 30/20,5 cm its minimum steel rests on the hinged end's bottom depth of
+// 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²) and is marked
+// where it would be shown, above the span's top steel and the steel over
+// support 2 (Md = 1,35 · 10 · 2 = 27 kNm), as is the crack check's zul.ds
+// that takes it. On 30/60 cm the bottom depth is 40 cm:
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², above the top steel
+// 0,027 / (0,985 · 0,55 · 456) = 1,09 cm² over support 2.
+TEST_F(DesignDialogs, BeamChoiceMarksAMinimumSteelOnADepthBelow1cm)
+{
+    const QString mark = QStringLiteral("**)");
+    Model deep = rcbeam::test::shallowSpanBesideACantilever();
+    deep.SpanSections(1, 2) = deep.SpanSections(1, 4) = 60;
+    const struct {
+        const char* name;
+        Model model;
+        QString required; // the span's top and support 2's top
+        bool marked;
+    } cases[] = {
+        {"shallow span", rcbeam::test::shallowSpanBesideACantilever(), QStringLiteral("erf.As = **) (Mindestbewehrung)"),
+         true},
+        {"deep span", deep, QStringLiteral("erf.As = 2,20 cm² (Mindestbewehrung)"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = k.model;
+        rcbeam::computeSectionValues(m);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        QWidget mainWindow;
+        auto* f = new Form11(m, d, &mainWindow);
+        f->setDeleteOnUnload(true);
+        f->show();
+        f->Check1->setValue(1);
+        EXPECT_EQ(f->Label[6]->text(), k.required);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(f->Label17[std::size_t(i)]->text() == QStringLiteral("zul.ds = ") + mark, k.marked)
+                << f->Label17[std::size_t(i)]->text().toStdString();
+        f->ComFelder_Click(3);
+        ASSERT_EQ(f->CurrentSupport, 2);
+        EXPECT_EQ(f->Label[8]->text(), k.required);
+        rcbeam::test::settle();
+    }
+}
+
 TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
 {
     designTwoSpans(true);

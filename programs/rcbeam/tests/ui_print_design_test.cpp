@@ -426,8 +426,9 @@ TEST(PrintDesign, JointFlangeAndCrackTables)
 // A single 6 m span 30/20,5 cm with d2 = 20 cm: the span is designed on
 // d = 20,5 - 5 = 15,5 cm, but over the supports d = 20,5 - 20 = 0,5 cm, so
 // the bending design stops there. Every block resting on the bending steel carries
-// the stop in place of its table: the span and anchorage steel, whether
-// shear steel is needed and the tenth points, the As and asv lines. In a
+// the stop in place of its table: the anchorage steel, whether shear steel
+// is needed and the shear tenth points, the As and asv lines; the bending
+// tenth points stand but in the zones of the failing supports. In a
 // table only partly formed the cells resting on the bending steel (the
 // support steel, asq, VRd,ct, the crack stresses) or on the lever arm of the stopped section
 // (VRd,max and the strut table beside the span, z = 0,5 - 2 · 3,5 < 0) carry
@@ -451,7 +452,6 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const char* heading;
         double below; // where the message stands under the heading [mm]
     } blocks[] = {
-        {"Biegebewehrung in 10-tels Punkten: ", 7},
         {"Bewehrung am Endauflager:", 5},
         {"Querkraftbewehrung: (", 7},
         {"Querkraftbewehrung in 10-tels Punkten", 7},
@@ -461,7 +461,7 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(k.heading));
         EXPECT_EQ(b.cellAt(20, h.p1.y() + k.below, h.page), stop);
     }
-    for (const char* gone : {"As,oben", "Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
+    for (const char* gone : {"Erforderliche Bewehrung", "Keine Querkraftbewehrung", "as,q"})
         EXPECT_TRUE(b.texts(QString::fromUtf8(gone)).empty()) << gone;
     // The support table stands with every row marked: the first support
     // already stops. The span table marks its maxima and shows the span's
@@ -521,8 +521,28 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         const RecordedPrimitive h = b.text(QString::fromUtf8(heading));
         EXPECT_EQ(b.cellAt(44, h.p1.y() + 7 + th + 4, h.page), QString::fromUtf8(moment));
     }
-    // One footnote under each of the seven partly formed tables.
-    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 7u);
+    // The span is designed at every point; the tenth points stand but for
+    // its ends, in the zones of the failing supports. At 1/10 the bottom
+    // takes Md = 1,35 · 10 · 0,6 · 5,4 / 2 = 21,87 kNm on d = 15,5 cm:
+    // mu = 0,02187 / (0,30 · 0,155² · 11,33) = 0,268, xi = 0,396,
+    // zeta = 0,835, As = 0,02187 / (0,835 · 0,155 · 435) = 3,88 cm².
+    {
+        const RecordedPrimitive bottom = b.text(QStringLiteral("As,unten"));
+        const RecordedPrimitive top = b.text(QStringLiteral("As,oben"));
+        for (const RecordedPrimitive& row : {top, bottom})
+            for (int k = 0; k <= 10; ++k) {
+                SCOPED_TRACE(row.text.toStdString() + " " + std::to_string(k));
+                const QString cell = b.cellAt(36 + 15.0 * k, row.p1.y(), row.page);
+                if (k == 0 || k == 10)
+                    EXPECT_EQ(cell, mark);
+                else
+                    EXPECT_TRUE(cell != mark && cell.contains(QLatin1Char(','))) << cell.toStdString();
+            }
+        EXPECT_NEAR(b.cellAt(51, bottom.p1.y(), bottom.page).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 3.88,
+                    0.1);
+    }
+    // One footnote under each of the eight partly formed tables.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 8u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
@@ -752,6 +772,192 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
         EXPECT_EQ(b.cellAt(74, y, h.page), r.stress);
         EXPECT_EQ(b.cellAt(104, y, h.page), r.limit);
         EXPECT_EQ(b.cellAt(134, y, h.page), r.allowed);
+    }
+
+    // Span 1 of the three spans stopped over support 3 lies between two
+    // supports designed without bottom steel: its bottom maximum 1,64 cm² is
+    // final and its crack check stands, sigma_s = 0,02971 / (1,64 · 10^-4 ·
+    // 0,495) = 366 N/mm² under the quasi-permanent peak 24,38² / 20 =
+    // 29,71 kNm (M2 about -45,56 / 1,35 = -33,75 kNm); span 2 beside the
+    // failing support keeps the mark.
+    DesignedBeam three(stoppedBehindTwoDeepSpans());
+    ASSERT_EQ(three.d.DesignAbortSupport, 3);
+    BeamPrintout q = three.printout();
+    q.opt.PrintCrackControl = true;
+    PrintDesign(q);
+    const RecordedPrimitive spans = three.text(QStringLiteral("Nachweis Felder: "));
+    const double y1 = spans.p1.y() + 7 + th + 4, y2 = y1 + th + 2;
+    EXPECT_NEAR(three.cellAt(74, y1, spans.page).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 366, 2);
+    EXPECT_NE(three.cellAt(104, y1, spans.page), mark);
+    EXPECT_NE(three.cellAt(134, y1, spans.page), mark);
+    for (const double x : {74.0, 104.0, 134.0})
+        EXPECT_EQ(three.cellAt(x, y2, spans.page), mark);
+}
+
+// Span 1 beside the flexible span between two supports designed without
+// steel: its top maximum, below 0,1, is cut to 0,00, its bottom maximum
+// 2,49 cm² stands (worked in the result view's test); span 2 borders the
+// failing support 3 and keeps the marks.
+TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSteel)
+{
+    const QString mark = QStringLiteral("**)");
+    DesignedBeam b(stoppedBesideAFlexibleSpan());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const auto heads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+    ASSERT_EQ(heads.size(), 2u);
+    const RecordedPrimitive& sh = heads[1];
+    const double th = b.tableTextHeight(10), y1 = sh.p1.y() + th + 2, y2 = y1 + th + 2;
+    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,00"));
+    EXPECT_EQ(b.cellAt(90, y1, sh.page), QStringLiteral("2,49"));
+    EXPECT_EQ(b.cellAt(55, y2, sh.page), mark);
+    EXPECT_EQ(b.cellAt(90, y2, sh.page), mark);
+}
+
+// The three spans stopped over support 3 (supports 24 cm): every member is
+// designed, so a tenth point's steel stands unless a support zone would
+// still replace it (support 2 has top steel, no bottom steel; support 3 on
+// stopped) or it is below 0,1 and would be cut: the hinged end's 0,01 kNm
+// gives a trace of steel. Span 1 at 5/10 under g with M2 about -45,56 kNm:
+// Md = 32,91 · 3 - 13,5 · 3² / 2 = 37,98 kNm, mu = 0,03798 / (0,30 · 0,55² ·
+// 11,33) = 0,037, zeta 0,981 at 25 per mille (456 N/mm²):
+// As = 0,03798 / (0,981 · 0,55 · 456) = 1,54 cm²; over support 2 the
+// bottom has no compression steel (mu = 0,044), 0,00.
+TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString value = QStringLiteral("#"); // a number, not the mark
+    DesignedBeam b(stoppedBehindTwoDeepSpans());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    BeamPrintout p = b.printout();
+    p.opt.PrintTenthPointSteel = 1;
+    PrintDesign(p);
+    const auto tops = b.texts(QStringLiteral("As,oben")), bottoms = b.texts(QStringLiteral("As,unten"));
+    ASSERT_EQ(tops.size(), 3u);
+    ASSERT_EQ(bottoms.size(), 3u);
+    const struct {
+        int span;
+        bool top;
+        int tenth;
+        QString cell;
+    } cells[] = {
+        {1, true, 0, mark},     {1, false, 0, mark},  {1, true, 5, value},  {1, false, 5, QStringLiteral("1,54")},
+        {1, true, 10, mark},    {1, false, 10, QStringLiteral("0,00")},    {2, true, 0, mark},
+        {2, false, 0, QStringLiteral("0,00")}, {2, true, 10, mark}, {2, false, 10, mark}, {3, true, 0, mark},
+        {3, false, 5, value},
+    };
+    for (const auto& k : cells) {
+        SCOPED_TRACE(std::to_string(k.span) + (k.top ? " top " : " bottom ") + std::to_string(k.tenth));
+        const RecordedPrimitive& row = (k.top ? tops : bottoms)[std::size_t(k.span - 1)];
+        const QString cell = b.cellAt(36 + 15.0 * k.tenth, row.p1.y(), row.page);
+        if (k.cell == value)
+            EXPECT_TRUE(cell != mark && cell.contains(QLatin1Char(','))) << cell.toStdString();
+        else if (k.cell == QStringLiteral("1,54"))
+            EXPECT_NEAR(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 1.54, 0.03) << cell.toStdString();
+        else
+            EXPECT_EQ(cell, k.cell);
+    }
+    const RecordedPrimitive last = bottoms.back();
+    bool footnote = false;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("**) Bemessung kann nicht durchgeführt werden")))
+        footnote = footnote || (r.page == last.page && r.p1.y() > last.p1.y() && r.p1.y() < last.p1.y() + 20);
+    EXPECT_TRUE(footnote);
+}
+
+// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
+// is final, so the left anchorage line stands; the right one, beside span
+// 3 from the stop on, carries the mark with the footnote below. Left end:
+// VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
+// -33,75 kNm), far below VRd,c, so the strut takes its flattest
+// 18,4° (cot 3,01); al / d = 3,01 · 0,9 / 2 and
+// As = 0,45 · 3,01 · 32,91 / 43,5 = 1,025 cm², above 1,64 / 4 = 0,41 cm².
+TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString left = QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ");
+    DesignedBeam b(stoppedBehindTwoDeepSpans());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const RecordedPrimitive h = b.text(QStringLiteral("Bewehrung am Endauflager:"));
+    const QString line = b.cellAt(20, h.p1.y() + 5, h.page);
+    ASSERT_TRUE(line.startsWith(left)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" cm²"))) << line.toStdString();
+    EXPECT_NEAR(line.mid(left.size()).section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                1.025, 0.01);
+    EXPECT_EQ(b.cellAt(20, h.p1.y() + 9, h.page),
+              QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = **)"));
+    bool footnote = false;
+    for (const RecordedPrimitive& r : b.texts(QStringLiteral("**) ") + stop))
+        footnote = footnote || (r.page == h.page && r.p1.y() > h.p1.y() + 9 && r.p1.y() < h.p1.y() + 25);
+    EXPECT_TRUE(footnote);
+}
+
+// The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
+// runs through, but the span's minimum steel rests on its hinged end's
+// bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
+// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark in the
+// span table, at both supports beside the span and in the crack checks that
+// take it, with the footnote under each table; support 2 keeps
+// |Mbem| = 1,35 · 10 · 2 = 27,00 kNm. A 30/60 span on d = 40 cm in the
+// bottom prints its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
+// and no footnote.
+TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
+{
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    Model deep = beam({6}, 10);
+    deep.AxisDistanceD1 = 20;
+    deep.AxisDistanceD2 = 5;
+    const struct {
+        const char* name;
+        Model model;
+        QString supportMinimum, moment2, spanMinimum, crack; // crack: the cells of every row, or empty for values
+    } cases[] = {
+        {"shallow span", shallowSpanBesideACantilever(), mark, QStringLiteral("27,00"), mark, mark},
+        {"deep span", deep, QString(), QString(), QStringLiteral("2,20"), QString()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        BeamPrintout p = b.printout();
+        p.opt.PrintCrackControl = true;
+        PrintDesign(p);
+        const double th = b.tableTextHeight(10);
+        const auto heads = b.texts(QStringLiteral("erf.As oben [cm²]"));
+        ASSERT_EQ(heads.size(), 2u);
+        const RecordedPrimitive& h = heads[0];
+        const double row2 = h.p1.y() + th + 2 + (th + 2);
+        EXPECT_EQ(b.cellAt(24, row2, h.page), QStringLiteral("2"));
+        if (k.supportMinimum.isNull()) {
+            const QString cell = b.cellAt(110, row2, h.page);
+            EXPECT_TRUE(cell.isEmpty() || cell == QStringLiteral("<none>")) << cell.toStdString();
+        } else {
+            EXPECT_EQ(b.cellAt(110, row2, h.page), k.supportMinimum);
+            EXPECT_EQ(b.cellAt(144, row2, h.page), k.moment2);
+        }
+        const RecordedPrimitive minimumMoment = b.text(QStringLiteral("*) Mindestmoment nach DIN 1045-1"));
+        EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page) == note, !k.supportMinimum.isNull());
+        const RecordedPrimitive& sh = heads[1];
+        const double span1 = sh.p1.y() + th + 2;
+        EXPECT_NE(b.cellAt(55, span1, sh.page), mark);
+        EXPECT_NE(b.cellAt(90, span1, sh.page), mark);
+        EXPECT_EQ(b.cellAt(119, span1, sh.page), k.spanMinimum);
+        EXPECT_EQ(b.cellAt(20, span1 + 8, sh.page) == note, k.spanMinimum == mark);
+        for (const auto& [heading, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
+                                           {"Nachweis Felder: ", 1}}) {
+            SCOPED_TRACE(std::string(heading) + std::to_string(row));
+            const RecordedPrimitive c = b.text(QString::fromUtf8(heading));
+            const double y = c.p1.y() + 7 + th + 4 + (row - 1) * (th + 2);
+            EXPECT_EQ(b.cellAt(26, y, c.page), QString::number(row));
+            for (const double x : {74.0, 104.0, 134.0})
+                if (k.crack.isEmpty())
+                    EXPECT_NE(b.cellAt(x, y, c.page), mark);
+                else
+                    EXPECT_EQ(b.cellAt(x, y, c.page), k.crack);
+        }
     }
 }
 

@@ -688,32 +688,182 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
 // rests on its steel and the minimum steel 1,60 cm² beside it:
 // sigma_s = 0,020 / (1,5984 · 10^-4 · 0,495) = 252,78 N/mm², ds* = zul.ds =
 // 25 - 12,78 / 40 · 7 = 22,8 -> 23 mm (class F). The rows from the stop on
-// and the spans carry the mark.
+// and its spans, beside the failing support, carry the mark. In the three
+// spans stopped over support 3, span 1's bottom maximum 1,64 cm² is final
+// (both its supports designed without bottom steel), so its crack check
+// stands: the quasi-permanent g 10 kN/m with M2 about -45,56 / 1,35 =
+// -33,75 kNm gives the end shear 30 - 5,63 = 24,38 kN and the peak
+// 24,38² / 20 = 29,71 kNm; sigma_s = 0,02971 / (1,64 · 10^-4 · 0,495) =
+// 366 N/mm².
 TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
 {
     const QString mark = QStringLiteral("**)");
-    ReportedBeam b(stoppedBehindACantilever());
-    ASSERT_EQ(b.d.DesignAbortSupport, 2);
-    const QString t = b.report();
+    const QString value = QStringLiteral("#"); // a number, not the mark
     const struct {
         const char* title;
         std::vector<QStringList> rows; // the cells after the moment
-    } tables[] = {
+    } cantilever[] = {
         {"Nachweis Stützen: ", {{"252,78", "23", "23"}, {mark, mark, mark}, {mark, mark, mark}}},
         {"Nachweis Felder: ", {{mark, mark, mark}, {mark, mark, mark}}},
+    }, twoDeepSpans[] = {
+        {"Nachweis Stützen: ", {{value, value, value}, {value, value, value}, {mark, mark, mark}, {mark, mark, mark}}},
+        {"Nachweis Felder: ", {{"366", value, value}, {mark, mark, mark}, {mark, mark, mark}}},
     };
-    for (const auto& k : tables) {
-        SCOPED_TRACE(k.title);
-        const qsizetype h = t.indexOf(QString::fromUtf8(k.title));
-        ASSERT_GE(h, 0);
-        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
-        for (std::size_t r = 0; r < k.rows.size(); ++r) {
-            SCOPED_TRACE(r + 1);
-            const QStringList cells = lines.value(qsizetype(r) + 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-            ASSERT_EQ(cells.size(), 5) << lines.value(qsizetype(r) + 2).toStdString();
-            EXPECT_EQ(cells[0], QString::number(r + 1));
-            EXPECT_EQ(cells.mid(2), k.rows[r]);
+    const struct {
+        const char* name;
+        Model model;
+        int stoppedAt;
+        const decltype(cantilever)& tables;
+    } beams[] = {
+        {"cantilever", stoppedBehindACantilever(), 2, cantilever},
+        {"two deep spans", stoppedBehindTwoDeepSpans(), 3, twoDeepSpans},
+    };
+    for (const auto& beam : beams) {
+        SCOPED_TRACE(beam.name);
+        ReportedBeam b(beam.model);
+        ASSERT_EQ(b.d.DesignAbortSupport, beam.stoppedAt);
+        const QString t = b.report();
+        for (const auto& k : beam.tables) {
+            SCOPED_TRACE(k.title);
+            const qsizetype h = t.indexOf(QString::fromUtf8(k.title));
+            ASSERT_GE(h, 0);
+            const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+            for (std::size_t r = 0; r < k.rows.size(); ++r) {
+                SCOPED_TRACE(r + 1);
+                const QStringList cells = lines.value(qsizetype(r) + 2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+                ASSERT_EQ(cells.size(), 5) << lines.value(qsizetype(r) + 2).toStdString();
+                EXPECT_EQ(cells[0], QString::number(r + 1));
+                for (qsizetype c = 0; c < 3; ++c) {
+                    const QString& cell = cells[c + 2];
+                    const QString& want = k.rows[r][c];
+                    if (want == value)
+                        EXPECT_NE(cell, mark);
+                    else if (want == QStringLiteral("366"))
+                        EXPECT_NEAR(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 366, 2)
+                            << cell.toStdString();
+                    else
+                        EXPECT_EQ(cell, want);
+                }
+            }
         }
+    }
+}
+
+// Span 1 beside the flexible span lies between supports 1 and 2, designed
+// before the stop over support 3 without steel in either layer, so both its
+// maxima are final. Its top steel stays below 0,1 (at most about
+// 0,0005 / (0,9 · 0,57 · 435) = 0,02 cm² under |M2| = 0,50 kNm) and is cut
+// to 0,00; its bottom takes R1 = 40,50 - 0,08 = 40,42 kN and the peak
+// 40,42² / 27 = 60,51 kNm: mu = 0,0605 / (0,30 · 0,55² · 11,33) = 0,059,
+// zeta 0,969 at 25 per mille (456 N/mm²): As = 0,0605 / (0,969 · 0,55 ·
+// 456) = 2,49 cm²; its minimum 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm².
+// Span 2 borders support 3 and keeps the marks.
+TEST(ResultReport, AStoppedBeamDesignShowsBothSpanMaximaBesideSupportsWithoutSteel)
+{
+    const QString mark = QStringLiteral("**)");
+    ReportedBeam b(stoppedBesideAFlexibleSpan());
+    ASSERT_EQ(b.d.DesignAbortSupport, 3);
+    const QString t = b.report();
+    const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
+    ASSERT_GE(f, 0);
+    const QStringList lines = t.mid(f).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"1", "0,00", "2,49", "1,60"}));
+    const QStringList span2 = lines.value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    ASSERT_EQ(span2.size(), 4);
+    EXPECT_EQ(span2.mid(1, 2), (QStringList{mark, mark}));
+}
+
+// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
+// is final, so the left anchorage line stands; the right one, beside span
+// 3 from the stop on, carries the mark with the footnote below. Left end:
+// VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
+// -33,75 kNm), far below VRd,c, so the strut takes its flattest
+// 18,4° (cot 3,01); al / d = 3,01 · 0,9 / 2 and
+// As = 0,45 · 3,01 · 32,91 / 43,5 = 1,025 cm², above 1,64 / 4 = 0,41 cm².
+// A single stopped span has no final line: the message stands in their place.
+TEST(ResultReport, AStoppedBeamDesignShowsTheAnchorageBesideAFinalSpan)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString left = QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ");
+    const QString right = QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ");
+    {
+        ReportedBeam b(stoppedBehindTwoDeepSpans());
+        ASSERT_EQ(b.d.DesignAbortSupport, 3);
+        const QString t = b.report();
+        const qsizetype l = t.indexOf(left);
+        ASSERT_GE(l, 0);
+        const QString value = t.mid(l + left.size()).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(value.endsWith(QStringLiteral(" cm²"))) << value.toStdString();
+        EXPECT_NEAR(value.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 1.025, 0.01);
+        EXPECT_TRUE(t.contains(right + QStringLiteral("**)\n\n**) ") + stop)) << t.mid(l, 300).toStdString();
+    }
+    Model m = beam({6}, 10, 0, 30, 20.5);
+    m.AxisDistanceD2 = 20;
+    ReportedBeam b(std::move(m));
+    ASSERT_EQ(b.d.DesignAborted, 1);
+    const QString t = b.report();
+    EXPECT_FALSE(t.contains(left));
+    EXPECT_FALSE(t.contains(right));
+}
+
+// The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
+// runs through, but the span's minimum steel rests on its hinged end's
+// bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
+// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark at
+// support 2 beside the span, in the span table and in the crack checks that
+// take it, with the footnote; support 2 keeps |Mbem| = 1,35 · 10 · 2 =
+// 27,00 kNm. A 30/60 span on d = 40 cm in the bottom shows its minimum
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm² and no footnote.
+TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
+{
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString mark = QStringLiteral("**)");
+    Model deep = beam({6}, 10);
+    deep.AxisDistanceD1 = 20;
+    deep.AxisDistanceD2 = 5;
+    const struct {
+        const char* name;
+        Model model;
+        QStringList support2; // the cells after the two steel values
+        QString spanMinimum;
+        bool marked;
+    } cases[] = {
+        {"shallow span", shallowSpanBesideACantilever(), {mark, QStringLiteral("27,00")}, mark, true},
+        {"deep span", deep, {QStringLiteral("0,00")}, QStringLiteral("2,20"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(k.model);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("|Mbem| [kNm]\n"));
+        ASSERT_GE(h, 0);
+        const QStringList support2 = t.mid(h).split(QLatin1Char('\n')).value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_GE(support2.size(), 3) << support2.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(support2.first(), QStringLiteral("2"));
+        EXPECT_EQ(support2.mid(3), k.support2);
+        const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
+        ASSERT_GE(f, 0);
+        EXPECT_EQ(t.mid(h, f - h).contains(note), k.marked);
+        const QStringList span1 = t.mid(f).split(QLatin1Char('\n')).value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_EQ(span1.size(), 4);
+        EXPECT_NE(span1[1], mark);
+        EXPECT_NE(span1[2], mark);
+        EXPECT_EQ(span1[3], k.spanMinimum);
+        for (const auto& [title, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
+                                         {"Nachweis Felder: ", 1}}) {
+            SCOPED_TRACE(std::string(title) + std::to_string(row));
+            const qsizetype c = t.indexOf(QString::fromUtf8(title));
+            ASSERT_GE(c, 0);
+            const QStringList lines = t.mid(c).split(QLatin1Char('\n'));
+            const QStringList cells = lines.value(row + 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            ASSERT_EQ(cells.size(), 5) << lines.value(row + 1).toStdString();
+            EXPECT_EQ(cells[0], QString::number(row));
+            for (qsizetype i = 2; i < 5; ++i)
+                EXPECT_EQ(cells[i] == mark, k.marked) << cells[i].toStdString();
+        }
+        const qsizetype crack = t.indexOf(QStringLiteral("Nachweis Felder: "));
+        EXPECT_EQ(t.mid(crack).contains(note), k.marked);
     }
 }
 
