@@ -6,6 +6,7 @@
 #include "platform/ui/twips.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -36,6 +37,23 @@ void MainForm::endToolbarShortOfRightEdge(double twips)
     const double width = twipsWidth(this);
     if (width > twips)
         toolbar()->setMaximumWidth(twipsToPixels(width - twips));
+}
+
+void MainForm::placeToolbar(double left, double width)
+{
+    Toolbar* bar = toolbar();
+    if (!toolbarRow_) {
+        layout_->removeWidget(bar);
+        toolbarRow_ = new QHBoxLayout;
+        toolbarRow_->setSpacing(0);
+        // The bar takes the row up to its width; the stretch behind it takes
+        // the rest, so the bar keeps to the left instead of being centred.
+        toolbarRow_->addWidget(bar, 1);
+        toolbarRow_->addStretch(0);
+        layout_->insertLayout(0, toolbarRow_);
+    }
+    toolbarRow_->setContentsMargins(twipsToPixels(left), 0, 0, 0);
+    bar->setMaximumWidth(twipsToPixels(width));
 }
 
 Toolbar* MainForm::toolbar()

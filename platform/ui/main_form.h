@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QMenu;
 class QMenuBar;
 class QVBoxLayout;
@@ -27,9 +28,15 @@ public:
     StatusBar* statusBar();
     QWidget* client() const { return client_; }
 
-    // The toolbar ends `twips` short of the window's right edge; a window no
-    // wider than that leaves it as it is.
+    // The toolbar is `twips` narrower than the window, so a bar from the left
+    // edge ends that far short of the right one; a window no wider than that
+    // leaves it as it is.
     void endToolbarShortOfRightEdge(double twips);
+
+    // The toolbar stands `left` twips in from the window's left edge and is
+    // `width` twips wide, cut where the window is narrower; without this it
+    // runs across the whole window.
+    void placeToolbar(double left, double width);
 
     // Whether its menu and toolbar commands first take the entry of the
     // focused value box, as leaving the box would (takeFocusedEntry): for a
@@ -43,6 +50,7 @@ private:
     QVBoxLayout* layout_;
     QMenuBar* menuBar_ = nullptr;
     Toolbar* toolbar_ = nullptr;
+    QHBoxLayout* toolbarRow_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QWidget* client_;
     bool commandsTakeEntry_ = false;

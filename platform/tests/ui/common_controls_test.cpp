@@ -278,6 +278,50 @@ TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)
     EXPECT_EQ(f.statusBar()->panelText(1), QStringLiteral("Bereit"));
 }
 
+// A bar left alone runs across the window; a placed one stands its left
+// place in (120 twips = 8 px) and keeps its width (14895 twips = 993 px),
+// cut at the edge of a narrower window (900 - 8 = 892 px), or ends where the
+// window's rule puts it (1000 px less 375 twips = 975 px). The client area
+// under the bar keeps the whole width either way.
+TEST(MainForm, ToolbarPlaceAndWidth)
+{
+    const struct {
+        const char* name;
+        bool placed;
+        double left, width, shortOfRight;
+        int windowPx, xPx, widthPx;
+    } cases[] = {
+        {"across", false, 0, 0, 0, 1000, 0, 1000},
+        {"placed", true, 120, 14895, 0, 1100, 8, 993},
+        {"placed, narrower window", true, 120, 14895, 0, 900, 8, 892},
+        {"placed, window rule", true, 120, 15015, 375, 1000, 8, 975},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainForm form;
+        form.menuBar()->addMenu(QStringLiteral("&Datei"));
+        Toolbar* bar = form.toolbar();
+        bar->addButton(QStringLiteral("Neu"));
+        bar->setTwipsHeight(390);
+        form.statusBar()->addPanel(2000, sbrText, QStringLiteral("Bereit"));
+        if (c.placed)
+            form.placeToolbar(c.left, c.width);
+        form.resize(c.windowPx, 500);
+        form.show();
+        QCoreApplication::processEvents();
+        if (c.shortOfRight > 0) {
+            form.endToolbarShortOfRightEdge(c.shortOfRight);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(form.width(), c.windowPx);
+        EXPECT_EQ(bar->mapTo(&form, QPoint(0, 0)), QPoint(c.xPx, form.menuBar()->height()));
+        EXPECT_EQ(bar->width(), c.widthPx);
+        EXPECT_EQ(bar->height(), 26);
+        EXPECT_EQ(form.client()->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height() + 26));
+        EXPECT_EQ(form.client()->width(), c.windowPx);
+    }
+}
+
 // A handler that runs while the page changes (the focus leaving a control on
 // the page that goes) and switches pages on or off does not change the page
 // reported as left.

@@ -248,6 +248,8 @@ void Form1::buildMenu()
                 {7000, platform::sbrText, QStringLiteral(" Raftune - DIN 1052 (2008)")}};
     common::buildProgramFrame(*this, f, common::guardedBy(kError));
     toolbar()->setTwipsHeight(390);
+    // The bar stands 120 twips in; the resize gives it its width after.
+    placeToolbar(120, 15015);
     // The bar's panels keep their widths and are cut at the window's edge,
     // so the window shrinks below their sum.
     statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

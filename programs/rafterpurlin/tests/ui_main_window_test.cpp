@@ -1183,22 +1183,29 @@ TEST_F(Rafterpurlin, MenuShortcutKeyLeavesThePositionSaved)
     EXPECT_GT(tried, 5);
 }
 
-// The toolbar ends 375 twips short of the window's right edge, whether the
-// window grows or shrinks.
-TEST_F(Rafterpurlin, ToolbarEndsShortOfTheWindowsRightEdge)
+// The toolbar stands 120 twips (8 px) in and is the window's width less
+// 375 twips (25 px) wide, whether the window grows or shrinks: 1280 px gives
+// 1255, 1024 gives 999, 900 gives 875.
+TEST_F(Rafterpurlin, ToolbarStandsInAndIsTheWindowLess375Wide)
 {
     form->show();
     settle();
-    for (const QSize size : {QSize(1280, 960), QSize(1024, 768), QSize(900, 700)}) {
-        form->resize(size);
+    const struct {
+        QSize size;
+        int widthPx;
+    } cases[] = {{QSize(1280, 960), 1255}, {QSize(1024, 768), 999}, {QSize(900, 700), 875}};
+    for (const auto& c : cases) {
+        form->resize(c.size);
         settle();
-        EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
+        ASSERT_EQ(form->width(), c.size.width());
+        EXPECT_EQ(form->toolbar()->mapTo(form.get(), QPoint(0, 0)).x(), 8) << form->width();
+        EXPECT_EQ(form->toolbar()->width(), c.widthPx) << form->width();
     }
     form->hide();
 }
 
 // The toolbar 390 twips high, 26 px; the drawing frame at 480 twips of the
-// form, 32 px under the menu bar.
+// form, 32 px under the menu bar, and 120 twips (8 px) in, as the bar.
 TEST_F(Rafterpurlin, ToolbarIs390TwipsHighAndTheDrawingStandsUnderIt)
 {
     form->show();
@@ -1206,7 +1213,7 @@ TEST_F(Rafterpurlin, ToolbarIs390TwipsHighAndTheDrawingStandsUnderIt)
     platform::Toolbar* bar = form->toolbar();
     EXPECT_EQ(bar->height(), 26);
     EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
-    EXPECT_EQ(form->Picture2->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Picture2";
+    EXPECT_EQ(form->Picture2->mapTo(form.get(), QPoint(0, 0)) - QPoint(0, form->menuBar()->height()), QPoint(8, 32)) << "Picture2";
     // Every button shows its picture, or its caption, whole inside the bar.
     for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         if (b->isHidden())

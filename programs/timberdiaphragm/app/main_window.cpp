@@ -126,6 +126,7 @@ void Form1::buildMenu()
     buildFrame({{5000, platform::sbrText, QStringLiteral("Plankora 2.0 - Holztafelscheiben nach DIN 1052 (2008)")},
                {6000, platform::sbrText, QString(), true}});
     toolbar()->setTwipsHeight(390);
+    placeToolbar(120, 14895);
 }
 
 void Form1::buildWindow()

@@ -69,11 +69,16 @@ QByteArray positionBytes(DiaphragmState& s)
 // twips: Frame1 at (120, 480) stands at (8, 6) of the client area, 90 twips
 // under the bar; Command3 (120, 1680) at (8, 86), Command8 (4560, 1680) at
 // (304, 86), Command6 (120, 7080) at (8, 446), Frame2 (120, 8160) at
-// (8, 518), ComErgDruck (14040, 8880) at (936, 566).
+// (8, 518), ComErgDruck (14040, 8880) at (936, 566). The bar itself stands
+// 120 twips (8 px) in, 14895 twips (993 px) wide and 390 (26 px) high.
 TEST_F(DiaphragmWindow, ControlsStandUnderTheToolbarAtTheirPlaces)
 {
     form->show();
     settle();
+    platform::Toolbar* bar = form->toolbar();
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)), QPoint(8, form->menuBar()->height()));
+    EXPECT_EQ(bar->size(), QSize(993, 26));
+    EXPECT_EQ(form->client()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, form->menuBar()->height() + 26));
     const struct {
         const char* name;
         QWidget* control;

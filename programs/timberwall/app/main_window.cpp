@@ -101,6 +101,7 @@ void Form1::buildMenu()
                {1605, platform::sbrDate},
                {975, platform::sbrTime}});
     toolbar()->setTwipsHeight(390);
+    placeToolbar(120, 14895);
 }
 
 void Form1::buildWindow()

@@ -144,6 +144,7 @@ void Form1::buildMenu()
                 {1200, platform::sbrTime}};
     common::buildProgramFrame(*this, f, guard);
     toolbar()->setTwipsHeight(kClientTop);
+    placeToolbar(120, 11535);
     CloseKey = common::addCloseKey(this, c.close, guard);
 }
 

@@ -421,15 +421,17 @@ TEST_F(WeldseamWindow, MissingProjectManagerIsReportedAndChangesNothing)
     EXPECT_TRUE(form->isEnabled());
 }
 
-// The toolbar 390 twips high, 26 px; the first frame at 480 twips of the
-// form, 32 px under the menu bar.
-TEST_F(WeldseamWindow, ToolbarIs390TwipsHighAndTheFirstFrameStandsUnderIt)
+// The toolbar 390 twips high, 26 px, 120 twips (8 px) in from the left and
+// 11535 twips, 769 px wide; the first frame at 480 twips of the form, 32 px
+// under the menu bar.
+TEST_F(WeldseamWindow, ToolbarAtItsPlaceAndTheFirstFrameUnderIt)
 {
     form->show();
     settle();
     platform::Toolbar* bar = form->toolbar();
     EXPECT_EQ(bar->height(), 26);
-    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(bar->mapTo(form.get(), QPoint(0, 0)), QPoint(8, form->menuBar()->height()));
+    EXPECT_EQ(bar->width(), 769);
     EXPECT_EQ(form->ComboProfile->parentWidget()->mapTo(form.get(), QPoint(0, 0)).y() - form->menuBar()->height(), 32) << "Querschnittswahl / Schweißnähte";
     // Every button shows its picture, or its caption, whole inside the bar.
     for (QAbstractButton* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {

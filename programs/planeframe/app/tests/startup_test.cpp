@@ -14,6 +14,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -366,6 +367,24 @@ TEST_F(StartUp, MaximizedWindowWithoutBorder)
     window->showNormal();
     window->resize(700, 500);
     EXPECT_EQ(window->width(), 700);
+}
+
+// The toolbar stands 120 twips (8 px) in and ends 255 twips (17 px) short
+// of the client area's width, whatever the window's width.
+TEST_F(StartUp, ToolbarStandsInAndEndsShortOfTheRightEdge)
+{
+    window->showNormal();
+    const struct {
+        int windowPx, widthPx;
+    } cases[] = {{1000, 983}, {700, 683}};
+    for (const auto& c : cases) {
+        window->resize(c.windowPx, 600);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->client()->width(), c.windowPx);
+        const QRect bar = window->Toolbar1->geometry();
+        EXPECT_EQ(bar.topLeft(), QPoint(8, 0)) << c.windowPx;
+        EXPECT_EQ(bar.size(), QSize(c.widthPx, 26)) << c.windowPx;
+    }
 }
 
 TEST_F(StartUp, ToolbarAndMenus)
