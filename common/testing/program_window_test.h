@@ -54,6 +54,16 @@ protected:
     void TearDown() override
     {
         platform::test::settle();
+        // A project-data dialog a test left open works on this window: it
+        // goes first, or the next test would find it and close it over a
+        // window that is gone.
+        while (auto* d = platform::test::openWindow<common::ProjectDataDialog>()) {
+            if (!d->unload()) {
+                ADD_FAILURE() << "the project-data dialog refused to close";
+                break;
+            }
+            platform::test::settle();
+        }
         if (form)
             allowClose();
         form.reset();
