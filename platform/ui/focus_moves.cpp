@@ -31,6 +31,17 @@ FocusMoves::Move FocusMoves::of(QWidget* control, const QEvent* event)
     return back ? None : Entered;
 }
 
+FocusMoves::Move followFocusWithin(const QWidget* control, bool& inside, const QWidget* now)
+{
+    if (!control || !now || now->window() != control->window())
+        return FocusMoves::None;
+    const bool in = now == control || control->isAncestorOf(now);
+    if (in == inside)
+        return FocusMoves::None;
+    inside = in;
+    return in ? FocusMoves::Entered : FocusMoves::Left;
+}
+
 ControlFocus::ControlFocus(QWidget* control)
     : QObject(control)
     , kind_(control->metaObject())

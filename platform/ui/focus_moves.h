@@ -33,6 +33,15 @@ private:
     const QWidget* away_ = nullptr;
 };
 
+// What a move of the application's focus to `now` (QApplication::
+// focusChanged) makes of a control holding child controls, such as a table:
+// the focus came into it, left it, or neither. `inside` holds whether the
+// control has its window's focus; only a move within the control's window
+// changes it, so a switch to another window (a dialog of the program too)
+// or out of the program, and the return from there, neither leaves nor
+// enters the control.
+FocusMoves::Move followFocusWithin(const QWidget* control, bool& inside, const QWidget* now);
+
 // A control's entry and leave as signals, for a plain text box or any other
 // control that has none of its own (the value boxes raise theirs).
 class ControlFocus : public QObject {

@@ -9,6 +9,7 @@
 #include "common/ui/suite_host.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -188,12 +189,12 @@ void LoadTableForm::buildTableFrame(double frameWidth, double tableWidth, double
     }
     Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
     Tabelle1->OnEndEditing = [this] { guarded([&] { applyRowRules(); }); };
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         guarded([&] {
-            const bool was = old && Tabelle1->isAncestorOf(old), is = now && Tabelle1->isAncestorOf(now);
-            if (is && !was)
+            const platform::FocusMoves::Move move = platform::followFocusWithin(Tabelle1, tableFocused_, now);
+            if (move == platform::FocusMoves::Entered)
                 Tabelle1_GotFocus();
-            if (was && !is)
+            else if (move == platform::FocusMoves::Left)
                 applyRowRules();
         });
     });

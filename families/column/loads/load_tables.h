@@ -100,6 +100,9 @@ private:
     void removeRow();
     void removeAll();
     void showRemarkEditor(int row);
+
+    // Whether the table has the window's focus, for its entry and leave.
+    bool tableFocused_ = false;
 };
 
 // "  Knotenlasten": the loads at the column head.

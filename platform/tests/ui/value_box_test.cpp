@@ -680,6 +680,42 @@ TEST(ControlFocus, PlainTextBoxIsLeftOnlyForAnotherControl)
     EXPECT_EQ(lost, 2);
 }
 
+// A table's focus watch counts only moves within its window: a move to
+// another window (straight to its control or through no focus at all) and
+// the return leave the table as it was.
+TEST(ControlFocus, FollowFocusWithinCountsOnlyMovesInsideTheWindow)
+{
+    QWidget window, other;
+    auto* table = new QWidget(&window);
+    auto* cell = new QLineEdit(table);
+    auto* button = new QLineEdit(&window);
+    auto* elsewhere = new QLineEdit(&other);
+    using M = platform::FocusMoves;
+    struct Step {
+        const char* what;
+        QWidget* now;
+        M::Move move;
+        bool inside;
+    };
+    const Step steps[] = {
+        {"into the cell", cell, M::Entered, true},
+        {"to the table itself", table, M::None, true},
+        {"to another window", elsewhere, M::None, true},
+        {"back to the cell", cell, M::None, true},
+        {"to no focus", nullptr, M::None, true},
+        {"back again", cell, M::None, true},
+        {"on to the button", button, M::Left, false},
+        {"to another window", elsewhere, M::None, false},
+        {"back to the button", button, M::None, false},
+        {"into the table", table, M::Entered, true},
+    };
+    bool inside = false;
+    for (const Step& s : steps) {
+        EXPECT_EQ(platform::followFocusWithin(table, inside, s.now), s.move) << s.what;
+        EXPECT_EQ(inside, s.inside) << s.what;
+    }
+}
+
 // A value reopened from a file that holds it as a single (γM 1,3).
 TEST(ValueBox, SingleIsShownAsEntered)
 {

@@ -7,6 +7,7 @@
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/window_shrink.h"
@@ -47,14 +48,6 @@ const ColumnSetup kTableColumns[kColumns] = {
 
 const LoadRow kFirstRow = {1, 1, 1, 0, 0, 1, 1, 1};
 
-bool inside(const QWidget* w, const QWidget* container)
-{
-    for (; w; w = w->parentWidget())
-        if (w == container)
-            return true;
-    return false;
-}
-
 } // namespace
 
 Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> zuweisen,
@@ -73,10 +66,8 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     Tabelle2->OnEndEditing = [this] { common::guarded([this] { Tabelle2_OnEndEditing(); }, kError); };
     Tabelle2->ClickRow = [this] { common::guarded([this] { Tabelle2_ClickRow(); }, kError); };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool focused = inside(now, Tabelle2);
-        if (tableFocused_ && !focused && now)
+        if (platform::followFocusWithin(Tabelle2, tableFocused_, now) == platform::FocusMoves::Left)
             common::guarded([this] { Tabelle2_LostFocus(); }, kError);
-        tableFocused_ = focused;
     });
 
     const ButtonPicture pictures[3] = {ButtonPicture::AddRow, ButtonPicture::RemoveRow, ButtonPicture::Cross};

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <memory>
+
 using namespace contrafter;
 using common::Cell;
 using contrafter::test::MainWindowTest;
@@ -506,6 +509,77 @@ TEST_F(AdditionalLoads, AnEmptyTableGetsItsFirstRowAndCopiesOfIt)
     settle();
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(m().in.AdditionalLoadCount, 0);
+}
+
+// With the focus in the table, a switch to another window and back, or the
+// dialog greyed and given back, does not leave the table: a point load
+// beyond its span stays where it was typed. A Tab on to the info button
+// leaves the table, which pulls the load back to the end of the span.
+TEST_F(AdditionalLoads, AWindowSwitchDoesNotLeaveTheTable)
+{
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    d->Com2_Click(0);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 1);
+    ASSERT_TRUE(platform::test::showActive(d));
+    settle();
+    d->Tabelle2->textEditor(4)->field()->setFocus(Qt::TabFocusReason);
+    settle();
+    QWidget* inTable = QApplication::focusWidget();
+    ASSERT_TRUE(inTable && d->Tabelle2->isAncestorOf(inTable));
+
+    std::unique_ptr<QWidget> other;
+    struct Away {
+        const char* what;
+        std::function<void()> go, back;
+    };
+    const Away aways[] = {
+        {"another window",
+         [&] {
+             other = std::make_unique<QWidget>();
+             other->setFocusPolicy(Qt::StrongFocus);
+             other->show();
+             QApplication::setActiveWindow(other.get());
+             other->setFocus(Qt::ActiveWindowFocusReason);
+         },
+         [&] {
+             QApplication::setActiveWindow(d);
+             other.reset();
+         }},
+        // The focus goes straight over to the control that window holds.
+        {"a window that holds its focus",
+         [&] {
+             other = std::make_unique<QWidget>();
+             other->setFocusPolicy(Qt::StrongFocus);
+             other->show();
+             other->setFocus(Qt::OtherFocusReason);
+             QApplication::setActiveWindow(other.get());
+         },
+         [&] {
+             QApplication::setActiveWindow(d);
+             other.reset();
+         }},
+        {"the dialog greyed", [&] { d->setEnabled(false); }, [&] { d->setEnabled(true); }},
+    };
+    for (const Away& a : aways) {
+        // A point load 7.5 m along the first span, which is 3 m long.
+        d->Tabelle2->setValue(Cell(1), Cell(2), Cell(2));
+        d->Tabelle2->setValue(Cell(1), Cell(5), Cell(7.5));
+        a.go();
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), inTable) << a.what;
+        EXPECT_EQ(cell(*d, 1, 5), 7.5) << a.what;
+        a.back();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), inTable) << a.what;
+        EXPECT_EQ(cell(*d, 1, 5), 7.5) << a.what;
+    }
+    d->ComInfo->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), d->ComInfo);
+    EXPECT_EQ(cell(*d, 1, 5), 3.0);
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
 }
 
 TEST_F(AdditionalLoads, StoredRowsComeBackWithTheirCantileversAndADeletedRowCloses)

@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "families/column/loads/load_tables.h"
+#include "families/column/tests/load_table_focus_check.h"
 
 #include "common/ui/item_remark_dialog.h"
 #include "platform/testing/ui_input.h"
@@ -377,4 +378,16 @@ TEST_F(SteelLoadTables, SavedCantileverCarriesItsFootValues)
     for (int i = 0; i < 10; ++i)
         expected += "0\r\n";
     EXPECT_EQ(steelcolumn::test::readAll(path + QStringLiteral(".abc")), expected);
+}
+
+// A switch to another window and back neither leaves nor enters the node
+// table; a Tab on within the dialog does.
+TEST_F(SteelLoadTables, AWindowSwitchNeitherLeavesNorEntersTheNodeTable)
+{
+    m().NodeLoadCount = 0;
+    Form4* d = openNodeTable();
+    ASSERT_NE(d, nullptr);
+    columns::testing::checkNodeTableFocusFollowsTheWindow(*d, m().NodeLoadRemarkRow);
+    d->Command2->click();
+    settle();
 }

@@ -2,6 +2,8 @@
 
 #include "programs/timbercolumn/app/dialogs.h"
 
+#include "families/column/tests/load_table_focus_check.h"
+
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -387,4 +389,15 @@ TEST(Kc90Rows, TabulatedValues)
     const double expected[9] = {0, 1.00, 1.00, 1.50, 1.25, 1.00, 1.75, 1.50, 0};
     for (int row = 0; row <= 8; ++row)
         EXPECT_DOUBLE_EQ(kc90OfRow(row), expected[row]) << row;
+}
+
+// A switch to another window and back neither leaves nor enters the node
+// table; a Tab on within the dialog does.
+TEST_F(Settings, AWindowSwitchNeitherLeavesNorEntersTheNodeTable)
+{
+    m().NodeLoadCount = 0;
+    auto* d = open<columns::Form4>(&Form1::Command1_Click);
+    ASSERT_NE(d, nullptr);
+    columns::testing::checkNodeTableFocusFollowsTheWindow(*d, m().NodeLoadRemarkRow);
+    back(d->Command2);
 }
