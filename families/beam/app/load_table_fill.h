@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,7 @@ void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
 void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows);
 
 // The load table filled from the model's span loads: ten values a row (the
-// kind as a whole number) and the remark; no row chosen. rebuilding counts
+// kind as the list shows it, rounded half to even) and the remark; no row chosen. rebuilding counts
 // up while it fills.
 template <class Model>
 void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const Model& m)
@@ -43,7 +44,7 @@ void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, co
     for (int r = 1; r <= m.LoadCount; ++r) {
         for (int c = 1; c <= 10; ++c) {
             const double v = m.LoadTable.inRange(r, c) ? m.LoadTable(r, c) : 0.0;
-            t.setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(v)) : Cell(v));
+            t.setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(std::nearbyint(v))) : Cell(v));
         }
         t.setValue(Cell(r), Cell(11), Cell(m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString()));
     }

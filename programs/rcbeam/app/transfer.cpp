@@ -281,8 +281,16 @@ void Form1::TransferSystemInput()
         if (Option1[i]->Value())
             m_.LeftEndCondition = std::int16_t(i);
     Command11[0]->setEnabled(m_.LeftEndCondition == 3);
+    // The support width follows the column of arrangements 1 to 3; any other
+    // code leaves the width as it stands.
+    const auto columnWidth = [](double arrangement, double& width, double lower, double upper) {
+        if (arrangement == 1 || arrangement == 3)
+            width = lower;
+        else if (arrangement == 2)
+            width = upper;
+    };
     if (m_.LeftEndCondition == 3 && m_.SupportWidths.inRange(1))
-        m_.SupportWidths(1) = m_.LeftColumnArrangement == 2 ? m_.LeftUpperColumnDepth : m_.LeftLowerColumnDepth;
+        columnWidth(m_.LeftColumnArrangement, m_.SupportWidths(1), m_.LeftLowerColumnDepth, m_.LeftUpperColumnDepth);
     Textbox1[13]->setInputenabled(m_.LeftEndCondition == 4);
     if (m_.LeftEndCondition == 4)
         m_.LeftRestraintPercent = Textbox1[13]->value();
@@ -291,7 +299,8 @@ void Form1::TransferSystemInput()
             m_.RightEndCondition = std::int16_t(i);
     Command11[1]->setEnabled(m_.RightEndCondition == 3);
     if (m_.RightEndCondition == 3 && m_.SupportWidths.inRange(n + 1))
-        m_.SupportWidths(n + 1) = m_.RightColumnArrangement == 2 ? m_.RightUpperColumnDepth : m_.RightLowerColumnDepth;
+        columnWidth(m_.RightColumnArrangement, m_.SupportWidths(n + 1), m_.RightLowerColumnDepth,
+                    m_.RightUpperColumnDepth);
     Textbox1[14]->setInputenabled(m_.RightEndCondition == 4);
     if (m_.RightEndCondition == 4)
         m_.RightRestraintPercent = std::int16_t(std::nearbyint(Textbox1[14]->value()));

@@ -70,9 +70,10 @@ using common::kAnySingle;
 //   with a kind or action type beyond its list (its loads, or its Q, enter
 //   no load case; one that carries nothing, load values or factor 0, names
 //   any span and action), a cantilever load on a side other than the two, a
-//   span, side, kind or action of a load row with a fraction (no case
-//   matches it, or the list shows another kind than the one computed), and
-//   a flange shear count below 1 (no sub-section to check);
+//   span, side, kind or action of a load row with a fraction where it would
+//   drop the row's loads or Q, or the list would show another kind than the
+//   one computed (see wholeCodesOfNextLoadRow), and a flange shear count
+//   below 1 (no sub-section to check);
 // - counts beyond their tables, which the file cannot be read by.
 // The number every save writes as 1 opens whatever it holds and is set to 1:
 // nothing reads it.
@@ -218,6 +219,35 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
     }
 }
 
+// Which of the codes of the load row that follows must be whole numbers:
+// the load cases match the span or side and the action as the numbers they
+// are, so a fraction there drops the row's loads (a span, or a cantilever
+// side at or below 1.5, which the list shows as the left one while its G
+// goes to the right), or only its Q (an action, any cantilever side). The
+// span kind is rounded into its case; only a half lies between the entry
+// the list shows (the position rounded half to even) and the kind computed.
+// The cantilever kind enters unrounded and matches no kind. A row without
+// the values it would drop may hold the fraction.
+void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&whole)[11])
+{
+    common::TextRecords ahead = rec;
+    double v[11] = {};
+    for (int k = 1; k <= 10; ++k)
+        if (!ahead.read({common::RecordField::number(v[k], common::kAnyNumber)})) {
+            whole[1] = whole[2] = whole[9] = true;
+            return;
+        }
+    const bool g = v[3] != 0 || v[5] != 0, q = v[4] != 0 || v[6] != 0;
+    if (spans) {
+        whole[1] = g || q;
+        whole[2] = (g || q) && std::abs(v[2] - std::trunc(v[2])) == 0.5;
+    } else {
+        whole[1] = q || (g && v[1] <= 1.5);
+        whole[2] = g || q;
+    }
+    whole[9] = q;
+}
+
 // The rows of a load table; 0 is a cell the row's kind leaves empty.
 // sides: the span count, or the two cantilevers; a span load names one of
 // the file's spans. The values and positions are taken as they stand (the
@@ -244,17 +274,15 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= std::min(rowsRead, count); ++i) {
         const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
+        bool whole[11] = {};
+        wholeCodesOfNextLoadRow(rec, spans, whole);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
             if (empty && (k == 1 || k == 9))
                 range = kAnyNumber;
             F field = F::number(v, range);
-            // The span or side, the kind and the action are matched as the
-            // numbers they are: with a fraction the load, or its Q, would
-            // enter no load case, and the kind list would show another kind
-            // than the one computed. A row that carries nothing lands nowhere.
-            if (k == 2 || ((k == 1 || k == 9) && !empty))
+            if (whole[k] && !empty)
                 field.whole();
             rec.read({field});
         }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace rcbeam;
 
@@ -835,6 +837,58 @@ TEST(RcbeamDataFile, ANegativeRemarkCountOpensWithTheEmptyLines)
     EXPECT_TRUE(dataFileBytes(m) == bytes);
 }
 
+// A fraction in a load row's span, side, kind or action opens where the
+// row holds none of the values it would drop from the load cases, and is
+// refused where it does. The fixture's span row carries G only (10 and 12
+// kN), its cantilever row G 7 and Q 2 on the left.
+TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
+{
+    const struct {
+        std::vector<std::pair<int, const char*>> edits; // line, first field
+        bool opens;
+        const char* what;
+    } cases[] = {
+        {{{13, "1.5"}, {15, "0"}, {17, "0"}}, true, "span 1.5 of a row carrying nothing"},
+        {{{13, "1.5"}}, false, "span 1.5 of a row carrying G"},
+        {{{13, "1.5"}, {15, "0"}, {17, "0"}, {18, "3"}}, false, "span 1.5 of a row carrying Q"},
+        {{{14, "2.5"}, {15, "0"}, {17, "0"}}, true, "kind 2.5 of a row carrying nothing"},
+        {{{14, "2.5"}}, false, "kind 2.5: the list shows 3, the case takes 2"},
+        {{{14, "1.5"}}, false, "kind 1.5: the list shows 1, the case takes 2"},
+        {{{14, "2.3"}}, true, "kind 2.3: list and case both 2"},
+        {{{14, "4.7"}}, true, "kind 4.7: list and case both 5"},
+        {{{21, "3.5"}}, true, "action 3.5 of a row without Q"},
+        {{{21, "3.5"}, {16, "4"}}, false, "action 3.5 with Q on the left"},
+        {{{21, "3.5"}, {18, "4"}}, false, "action 3.5 with Q on the right"},
+        {{{23, "1.5"}}, false, "cantilever side 1.5 with Q"},
+        {{{23, "1.5"}, {26, "0"}}, false, "cantilever side 1.5 with G: shown left, G right"},
+        {{{23, "1.6"}, {26, "0"}}, true, "cantilever side 1.6 with G only: shown and taken right"},
+        {{{23, "1.5"}, {25, "0"}, {26, "0"}}, true, "cantilever side 1.5 carrying nothing"},
+        {{{24, "1.4"}, {26, "0"}}, false, "cantilever kind 1.4 with G: no kind matches"},
+        {{{24, "1.4"}, {25, "0"}, {26, "0"}}, true, "cantilever kind 1.4 carrying nothing"},
+        {{{31, "8.5"}}, false, "cantilever action 8.5 with Q"},
+        {{{31, "8.5"}, {26, "0"}}, true, "cantilever action 8.5 without Q"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = fixture("two_spans.cc2");
+        for (const auto& [line, value] : c.edits)
+            bytes = withField(bytes, line, 0, value);
+        Model m;
+        const ReadOutcome o = readDataBytes(bytes, m);
+        if (!c.opens) {
+            EXPECT_EQ(o, ReadOutcome::Damaged) << c.what;
+            continue;
+        }
+        ASSERT_EQ(o, ReadOutcome::Loaded) << c.what;
+        const auto& [line, value] = c.edits.front();
+        const double expected = QByteArray(value).toDouble();
+        if (line <= 22)
+            EXPECT_EQ(m.LoadTable(1, line == 21 ? 9 : line - 12), expected) << c.what;
+        else
+            EXPECT_EQ(m.CantileverLoadTable(1, line == 31 ? 9 : line - 22), expected) << c.what;
+        EXPECT_TRUE(dataFileBytes(m) == bytes) << c.what;
+    }
+}
+
 // Refused stay the values a later step cannot take: 0 or negative sizes it
 // divides by or takes the sign of, codes the controls cannot show or the
 // steps take differently, counts beyond their tables. The open position
@@ -874,7 +928,6 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         // cases take the kind rounded half to even (2, a uniform load).
         {13, 0, "1.5", "a load on span 1.5"},
         {14, 0, "2.5", "load kind 2.5"},
-        {21, 0, "3.5", "load action type 3.5"},
         {23, 0, "1.5", "a cantilever load on side 1.5"},
         {24, 0, "1.4", "cantilever load kind 1.4"},
         {31, 0, "8.5", "cantilever load action type 8.5"},

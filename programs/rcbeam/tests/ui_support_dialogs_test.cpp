@@ -6,6 +6,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <cmath>
+
 using namespace rcbeam;
 using namespace rcbeam::test;
 
@@ -95,6 +97,30 @@ TEST_F(MainWindowTest, ColumnDialogSetsTheEndSupportWidth)
     EXPECT_EQ(model.LeftColumnArrangement, 1);
     EXPECT_EQ(model.LeftLowerColumnDepth, 30);
     EXPECT_EQ(model.SupportWidths(1), leftWidth);
+}
+
+// On columns the support width takes the lower column's depth for
+// arrangements 1 and 3, the upper one's for 2; any other code leaves the
+// width as it stands.
+TEST_F(MainWindowTest, ColumnEndSupportWidthFollowsOnlyTheThreeArrangements)
+{
+    form->Option1[3]->setChecked(true); // " Einspannung Stütze"
+    form->Option2[5]->setChecked(true);
+    const struct {
+        double arrangement;
+        double width;
+    } cases[] = {{1, 35}, {2, 40}, {3, 35}, {4, 24}, {2.5, 24}, {0, 24}};
+    for (const auto& c : cases) {
+        model.LeftColumnArrangement = c.arrangement;
+        model.RightColumnArrangement = std::int16_t(c.arrangement);
+        model.LeftLowerColumnDepth = model.RightLowerColumnDepth = 35;
+        model.LeftUpperColumnDepth = model.RightUpperColumnDepth = 40;
+        model.SupportWidths(1) = model.SupportWidths(model.SpanCount + 1) = 24;
+        form->TransferSystemInput();
+        EXPECT_EQ(model.SupportWidths(1), c.width) << c.arrangement;
+        if (c.arrangement == std::trunc(c.arrangement))
+            EXPECT_EQ(model.SupportWidths(model.SpanCount + 1), c.width) << c.arrangement;
+    }
 }
 
 // The left end holds its column codes as a file's numbers: the dialog
