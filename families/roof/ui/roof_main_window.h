@@ -22,6 +22,12 @@ struct SuiteCommands;
 
 namespace roof {
 
+// The count line of a place list sizes the list, the places it does not
+// hold left empty; a count beyond a million places (each of 14 values)
+// would ask for more memory than the program can be given, so it is refused
+// as a count, and with it every place of its list.
+inline constexpr int kMostPlacesOfAList = 1000000;
+
 // What the roof programs' main windows share: the data file commands, the
 // start-up steps and the release. Window (which holds roof::WindowControls)
 // gives state(), model(), Zuweisen(), Ruecksetzen(), setControlsFromModel(),
@@ -95,7 +101,8 @@ protected:
     // The drawing's first state, nothing saved or pending, the data-file
     // dialog for `extension` and no file name.
     void startDataFiles(const QString& filter, const QString& extension);
-    // The shipped and the user's places, the first one chosen.
+    // The shipped and the user's places, by the lists' count lines; the
+    // first one chosen.
     void readPlaceLists();
     // The timber classes in MaterialBox, class 6 chosen.
     void fillMaterialList();

@@ -29,6 +29,8 @@
 #include <QFont>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace roof {
@@ -275,8 +277,19 @@ void RoofMainWindow<Window>::readPlaceLists()
     const platform::Context& c = platform::Context::instance();
     m.PlaceList.clear();
     m.SiteIndex = 1;
-    common::loadPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
-    m.UserPlaceCount = common::loadPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
+    // Each list takes as many places as its count line gives; the places it
+    // does not hold stay empty, and the user places follow those of "D.dat".
+    const auto readList = [&](const QString& name) {
+        std::vector<common::PlaceRecord> list;
+        int count = 0;
+        common::loadPlaceListFile(c.programFile(name), list, kMostPlacesOfAList, &count);
+        list.resize(std::max(std::size_t(count), list.size()));
+        m.PlaceList.insert(m.PlaceList.end(), std::make_move_iterator(list.begin()),
+                           std::make_move_iterator(list.end()));
+        return count;
+    };
+    readList(common::kPlaceFileName);
+    m.UserPlaceCount = readList(common::kUserPlaceFileName);
 }
 
 template <class Window>

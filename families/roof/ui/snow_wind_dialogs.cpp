@@ -427,8 +427,10 @@ void SiteDataDialog::Combo1_Click()
         Text1(i)->setText(r->fields[std::size_t(fields[i])].str());
     for (int i = 0; i < 3; ++i)
         Check1.at(std::size_t(i))->setValue(r->fields[std::size_t(10 + i)].num() == 1 ? 1 : 0);
-    if (const std::optional<QPoint> at = common::placeMapPoint(*r))
-        Map->setMarker(at->x(), at->y());
+    // A place the list holds empty stands at map position 0, 0: the marker
+    // leaves the place shown before.
+    const QPoint at = common::placeMapPoint(*r).value_or(QPoint());
+    Map->setMarker(at.x(), at.y());
 }
 
 void SiteDataDialog::clearMatches()

@@ -211,6 +211,72 @@ TEST_P(EightDefaults, AreTakenWithoutTheLowlandFlag)
 INSTANTIATE_TEST_SUITE_P(Contrafter, EightDefaults,
                          ::testing::Values("0.85,0.32,0.5,2,1,3,300,12,-1\r\n", "0.85,0.32,0.5,2,1,3,300,12\r\n"));
 
+namespace {
+// The place lists of the start-up: the user places fill the positions after
+// the count line of "D.dat", whatever it holds; the places a list does not
+// hold stay empty.
+struct PlaceListsCase {
+    const char* what;
+    QByteArray own, user; // "D.dat", "DUser.dat"
+    std::size_t places;
+    int userPlaces;
+    std::vector<std::pair<std::size_t, const char*>> names; // 0-based position, place name ("" empty)
+    const char* file; // the list named
+    const char* note;
+};
+
+void PrintTo(const PlaceListsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const QByteArray kDresden = "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
+const QByteArray kBerlin = "10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
+
+class StartPlaceLists : public MainWindowTest, public ::testing::WithParamInterface<PlaceListsCase> {
+protected:
+    void prepareFolder() override
+    {
+        const PlaceListsCase& c = GetParam();
+        writeAll(file(QStringLiteral("D.dat")), c.own);
+        writeAll(file(QStringLiteral("DUser.dat")), c.user);
+        messages.expectExactly(QStringLiteral("Die Datei ") + file(QString::fromUtf8(c.file))
+                                   + QString::fromUtf8(c.note),
+                               QStringLiteral(" Hinweis"));
+    }
+};
+} // namespace
+
+TEST_P(StartPlaceLists, TakeTheCountLines)
+{
+    const PlaceListsCase& c = GetParam();
+    EXPECT_EQ(messages.pending(), 0);
+    const Model& m = form->model();
+    ASSERT_EQ(m.PlaceList.size(), c.places);
+    EXPECT_EQ(m.UserPlaceCount, c.userPlaces);
+    for (const auto& [at, name] : c.names) {
+        const common::PlaceRecord& p = m.PlaceList.at(at);
+        EXPECT_EQ(p.fields[2].str(), QString::fromUtf8(name)) << at;
+        if (!*name)
+            for (std::size_t f = 1; f <= 14; ++f)
+                EXPECT_TRUE(p.fields[f].isEmpty()) << at << " field " << f;
+    }
+}
+
+// 2 + 1 = 3: the user place at position 3 behind an empty one; 1 over two
+// places takes one, 1 + 1 = 2.
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartPlaceLists,
+    ::testing::Values(
+        PlaceListsCase{"own count line 2 over one place", "2\r\n" + kDresden, "1\r\n" + kBerlin, 3, 1,
+                       {{0, "Dresden"}, {1, ""}, {2, "Berlin"}}, "D.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nDie Datei endet nach Zeile 2, es fehlen weitere Werte."},
+        PlaceListsCase{"user count line 1 over two places", "1\r\n" + kDresden, "1\r\n" + kBerlin + kDresden, 2, 1,
+                       {{0, "Dresden"}, {1, "Berlin"}}, "DUser.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nZeile 3: „1067“ – Nach dem letzten Datensatz folgen weitere Zeilen."}));
+
 TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
 {
     messages.expectExactly(kEndQuestion, QStringLiteral("Achtung"), platform::vbNo);

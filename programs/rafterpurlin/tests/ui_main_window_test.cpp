@@ -932,39 +932,102 @@ TEST_F(HandOverWrongFile, IsRefusedWithoutTheProjectDialog)
     EXPECT_TRUE(form->isEnabled());
 }
 
-// A user list damaged in its second place: the start-up names it once and
-// takes the place before the damage; the file keeps the places behind it.
-class DamagedUserPlaces : public MainWindowTest {
-protected:
-    static QByteArray userList()
-    {
-        return "3\r\n10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n"
-               "\36052062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n"
-               "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",351,113,\"2\",1,0,0,0,300,200\r\n";
-    }
-    void prepareFolder() override
-    {
-        writeAll(file(QStringLiteral("D.dat")),
-                 "1\r\n\"01309\",\"Dresden\",\"\",\"\",\"Sachsen\",\"0351\",120,\"2\",1,0,0,0,301,201\r\n");
-        writeAll(file(QStringLiteral("DUser.dat")), userList());
-        messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("DUser.dat"))
-                                   + QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren "
-                                                    "ersten Ort. Die Datei bleibt unverändert.\nZeile 3: „ð52062“ ist "
-                                                    "keine Zahl."),
-                               QStringLiteral(" Hinweis"));
-    }
+namespace {
+// The place lists of the start-up: each takes as many places as its count
+// line gives, the places it does not hold stay empty, and the user places
+// follow; a damaged or short list is named once and stays as it is.
+const QByteArray kDresden = "\"01309\",\"Dresden\",\"\",\"\",\"Sachsen\",\"0351\",120,\"2\",1,0,0,0,301,201\r\n";
+const QByteArray kAachen = "52062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n";
+const QByteArray kBerlin = "10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
+
+struct PlaceListsCase {
+    const char* what;
+    QByteArray own, user; // "D.dat", "DUser.dat"
+    std::size_t places;
+    int userPlaces;
+    std::vector<std::pair<std::size_t, const char*>> names; // 0-based position, place name ("" empty)
+    const char* file; // the list named, "" none
+    const char* note; // what the message says after the path
 };
 
-TEST_F(DamagedUserPlaces, AreNamedOnceAndKeptWhole)
+void PrintTo(const PlaceListsCase& c, std::ostream* os)
 {
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(messages.shown().size(), 1);
-    const Model& m = form->model();
-    ASSERT_EQ(m.PlaceList.size(), 2u);
-    EXPECT_EQ(m.UserPlaceCount, 1);
-    EXPECT_EQ(m.PlaceList[1].fields[2].str(), QStringLiteral("Berlin"));
-    EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), userList());
+    *os << c.what;
 }
+
+class StartPlaceLists : public MainWindowTest, public ::testing::WithParamInterface<PlaceListsCase> {
+protected:
+    void prepareFolder() override
+    {
+        const PlaceListsCase& c = GetParam();
+        // An empty text: no such file.
+        if (!c.own.isEmpty())
+            writeAll(file(QStringLiteral("D.dat")), c.own);
+        writeAll(file(QStringLiteral("DUser.dat")), c.user);
+        if (*c.file)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QString::fromUtf8(c.file))
+                                       + QString::fromUtf8(c.note),
+                                   QStringLiteral(" Hinweis"));
+    }
+};
+} // namespace
+
+TEST_P(StartPlaceLists, TakeTheCountLines)
+{
+    const PlaceListsCase& c = GetParam();
+    EXPECT_EQ(messages.pending(), 0);
+    const Model& m = form->model();
+    ASSERT_EQ(m.PlaceList.size(), c.places);
+    EXPECT_EQ(m.UserPlaceCount, c.userPlaces);
+    for (const auto& [at, name] : c.names) {
+        const common::PlaceRecord& p = m.PlaceList.at(at);
+        EXPECT_EQ(p.fields[2].str(), QString::fromUtf8(name)) << at;
+        // An empty place holds no value at all.
+        if (!*name)
+            for (std::size_t f = 1; f <= 14; ++f)
+                EXPECT_TRUE(p.fields[f].isEmpty()) << at << " field " << f;
+    }
+    if (!c.own.isEmpty())
+        EXPECT_EQ(readAll(file(QStringLiteral("D.dat"))), c.own);
+    EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), c.user);
+}
+
+// 1 + 3 = 4 places where the user list breaks in its second place; 3 + 1
+// where "D.dat" holds one of three, the user place at position 4; 40000 + 1
+// = 40001 (no 16-bit limit on the count); a count line of 1 over two places
+// takes one; a missing "D.dat" leaves the user list the whole list; a count
+// beyond a million takes no place of its list.
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartPlaceLists,
+    ::testing::Values(
+        PlaceListsCase{"user list damaged in its second place", "1\r\n" + kDresden,
+                       "3\r\n" + kBerlin + "\36052062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n" + kDresden,
+                       4, 3, {{0, "Dresden"}, {1, "Berlin"}, {2, ""}, {3, ""}}, "DUser.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nZeile 3: „ð52062“ ist keine Zahl."},
+        PlaceListsCase{"own count line 3 over one place", "3\r\n" + kDresden, "1\r\n" + kBerlin, 4, 1,
+                       {{0, "Dresden"}, {1, ""}, {2, ""}, {3, "Berlin"}}, "D.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nDie Datei endet nach Zeile 2, es fehlen weitere Werte."},
+        PlaceListsCase{"own count line 40000 over one place", "40000\r\n" + kDresden, "1\r\n" + kBerlin, 40001, 1,
+                       {{0, "Dresden"}, {1, ""}, {39999, ""}, {40000, "Berlin"}}, "D.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nDie Datei endet nach Zeile 2, es fehlen weitere Werte."},
+        PlaceListsCase{"user count line 2 over one place, no own list", "", "2\r\n" + kBerlin, 2, 2,
+                       {{0, "Berlin"}, {1, ""}}, "DUser.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nDie Datei endet nach Zeile 2, es fehlen weitere Werte."},
+        PlaceListsCase{"own count line 1000001 over one place", "1000001\r\n" + kDresden, "1\r\n" + kBerlin, 1, 1,
+                       {{0, "Berlin"}}, "D.dat",
+                       " wurde nicht gelesen; die Ortsliste enthält keinen ihrer Orte. Die Datei bleibt "
+                       "unverändert.\nZeile 1: der Wert „1000001“ liegt außerhalb des zulässigen Bereichs von 0 bis "
+                       "1000000."},
+        PlaceListsCase{"own count line 1 over two places", "1\r\n" + kDresden + kAachen, "1\r\n" + kBerlin, 2, 1,
+                       {{0, "Dresden"}, {1, "Berlin"}}, "D.dat",
+                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
+                       "unverändert.\nZeile 3: „52062“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+        PlaceListsCase{"lists as their count lines say", "2\r\n" + kDresden + kAachen, "1\r\n" + kBerlin, 3, 1,
+                       {{0, "Dresden"}, {1, "Aachen"}, {2, "Berlin"}}, "", ""}));
 
 // The sketch's labels stand at their fixed places in its frame at the start
 // and after every resize, in bold Arial 8,25; the section boxes and the

@@ -443,6 +443,61 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
     settle();
 }
 
+// A count line above its places leaves empty places in the table: chosen,
+// one shows no values and the marker at map position 0, 0; the searches
+// pass it by name and postal code; its return takes its empty name and
+// keeps the altitude and zone, which it holds no number for.
+TEST_F(LoadDialog, SiteEmptyPlaceShowsNothingAndKeepsAltitudeAndZone)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170), common::PlaceRecord{},
+                       place("83471", "Berchtesgaden", "572", "1", 270, 370), common::PlaceRecord{}};
+    state.SiteCount = 4;
+    state.model.SiteName = QStringLiteral("Alt");
+    state.model.SiteAltitude = 250;
+    state.model.WindZone = common::Cell::int16(2);
+    state.model.TerrainCategory = common::Cell::int16(1);
+    const SiteDialogs o = openSiteDialog(*form);
+    ASSERT_NE(o.site, nullptr);
+    Form24* s = o.site;
+    ASSERT_EQ(s->Combo1->ListCount(), 4);
+    const struct {
+        const char* what;
+        int option; // 0 by name, 1 by postal code
+        const char* text;
+        int row; // 0-based, chosen
+        QPoint marker;
+    } searches[] = {
+        {"by name past the empty place", 0, "Berch", 2, QPoint(270, 370)},
+        {"by postal code past the empty place", 1, "834", 2, QPoint(270, 370)},
+        {"by postal code, the first", 1, "01067", 0, QPoint(300, 170)},
+    };
+    for (const auto& c : searches) {
+        s->Option1[std::size_t(c.option)]->setValue(true);
+        s->Combo1->setListIndex(1);
+        s->Text1[0]->setText(QString::fromUtf8(c.text));
+        s->Search();
+        EXPECT_EQ(s->Combo1->ListIndex(), c.row) << c.what;
+        EXPECT_EQ(s->Picture2->marker(), c.marker) << c.what;
+    }
+    for (const int empty : {1, 3}) {
+        s->Combo1->setListIndex(0);
+        s->Combo1->setListIndex(empty);
+        EXPECT_TRUE(s->Combo1->Text().isEmpty());
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_TRUE(s->Text1[std::size_t(i)]->text().isEmpty()) << empty << " field " << i;
+        EXPECT_EQ(s->Picture2->marker(), QPoint(0, 0)) << empty;
+    }
+    s->Command1->click();
+    settle();
+    EXPECT_TRUE(state.model.SiteName.isEmpty());
+    EXPECT_EQ(state.model.SiteAltitude, 250);
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    for (QPushButton* b : {o.wind->Command1, o.load->Command1}) {
+        b->click();
+        settle();
+    }
+}
+
 // The altitude typed by hand counts as a whole number, halves to the even
 // one: 450,5 m gives 450, 451,5 m gives 452; a text that is no number
 // leaves the altitude as it was.

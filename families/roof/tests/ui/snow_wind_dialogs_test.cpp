@@ -221,6 +221,65 @@ TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
     EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Bonn"));
 }
 
+// A count line above its places leaves empty places in the list: chosen,
+// one shows no values, unticked boxes and the marker at map position 0, 0;
+// the searches pass it by name and postal code; a return from it asks for
+// the altitude and changes nothing.
+TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
+{
+    usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "1", "1", "1")
+                  + placeRecord("20095", "Hamm", "60", "2", "1", "0", "0", "0"),
+              2);
+    store.PlaceList.insert(store.PlaceList.begin() + 1, common::PlaceRecord{});
+    store.PlaceList.push_back(common::PlaceRecord{});
+    store.SiteAltitude = 250;
+    store.PlaceName = QStringLiteral("Alt");
+    SiteDataDialog site(store.values(), SiteTargets{});
+    site.show();
+    settle();
+    ASSERT_EQ(site.Combo1->ListCount(), 4);
+    const struct {
+        const char* what;
+        int mode; // 1 by name, 2 by postal code
+        const char* text;
+        int row; // 0-based, chosen
+        const char* name;
+        const char* postal;
+    } cases[] = {
+        {"Halle by name", 1, "Halle", 0, "Halle", "10115"},
+        {"Hamm by postal code past the empty place", 2, "20095", 2, "Hamm", "20095"},
+        {"Hamm by name", 1, "Ham", 2, "Hamm", "20095"},
+    };
+    for (const auto& c : cases) {
+        site.Option1[std::size_t(c.mode - 1)]->setValue(true);
+        site.Option1[std::size_t(c.mode - 1)]->Click();
+        site.Combo1->setListIndex(1);
+        site.Text1(0)->setText(QString::fromUtf8(c.text));
+        site.search();
+        EXPECT_EQ(site.Combo1->ListIndex(), c.row) << c.what;
+        EXPECT_EQ(site.Combo1->Text(), QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(site.Text1(1)->text(), QString::fromUtf8(c.postal)) << c.what;
+        EXPECT_EQ(site.Map->marker(), QPoint(200, 200)) << c.what;
+    }
+    for (const int empty : {1, 3}) {
+        site.Combo1->setListIndex(0);
+        site.Combo1->setListIndex(empty);
+        EXPECT_EQ(store.SiteIndex, empty + 1);
+        EXPECT_TRUE(site.Combo1->Text().isEmpty());
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_TRUE(site.Text1(i)->text().isEmpty()) << empty << " field " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(site.Check1.at(std::size_t(i))->Value(), 0) << empty << " box " << i;
+        ASSERT_TRUE(site.Map->hasMarker());
+        EXPECT_EQ(site.Map->marker(), QPoint(0, 0)) << empty;
+    }
+    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
+    EXPECT_FALSE(site.Command1_Click());
+    EXPECT_EQ(store.SiteAltitude, 250);
+    EXPECT_EQ(store.PlaceName, QStringLiteral("Alt"));
+    EXPECT_TRUE(site.isVisible());
+}
+
 // Keys in the site dialog: a key released in any text field empties the
 // similar names and the matches, the search field then searches (an empty
 // text begins every name: the first place), and a key pressed in any
