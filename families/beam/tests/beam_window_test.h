@@ -576,6 +576,53 @@ protected:
         EXPECT_EQ(firstStoredLine(), typed);
     }
 
+    // The remark box has no leave step of its own: neither a Tab on to
+    // another control nor a switch to another window and back takes over
+    // what was typed (firstStoredLine: the position's first stored remark
+    // line); the next transfer of the input does.
+    void aLeaveOfTheRemarkBoxDoesNotTransfer(const std::function<QString()>& firstStoredLine)
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        ASSERT_TRUE(platform::test::showActive(&f));
+        settle();
+        const QString typed = QStringLiteral("Unterzug über Achse B");
+        struct Case {
+            const char* what;
+            std::function<void()> leave;
+        };
+        QWidget other;
+        other.setFocusPolicy(Qt::StrongFocus);
+        const Case cases[] = {
+            {"Tab on to the clear button", [&] { f.ComTextWeg->setFocus(Qt::TabFocusReason); }},
+            {"switch to another window and back",
+             [&] {
+                 other.show();
+                 QApplication::setActiveWindow(&other);
+                 other.setFocus(Qt::ActiveWindowFocusReason);
+                 settle();
+                 QApplication::setActiveWindow(&f);
+             }},
+        };
+        for (const Case& c : cases) {
+            showPageOf(f.Text1);
+            f.Text1->setFocus(Qt::TabFocusReason);
+            settle();
+            ASSERT_TRUE(QApplication::focusWidget() == f.Text1 || f.Text1->isAncestorOf(QApplication::focusWidget()))
+                << c.what;
+            ASSERT_NE(firstStoredLine().toStdString(), typed.toStdString()) << c.what;
+            f.Text1->setPlainText(typed);
+            c.leave();
+            settle();
+            EXPECT_NE(firstStoredLine().toStdString(), typed.toStdString()) << c.what;
+            f.TransferInput();
+            EXPECT_EQ(firstStoredLine().toStdString(), typed.toStdString()) << c.what;
+            f.Text1->clear();
+            f.TransferInput();
+            other.hide();
+        }
+    }
+
     // Types text into the first span cell and resizes the window while the
     // edit is pending; the reason when this platform gives the window no
     // activation or the cell no focus (the test is skipped then), else null.

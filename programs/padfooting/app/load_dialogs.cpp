@@ -12,6 +12,7 @@
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/window_shrink.h"
@@ -612,22 +613,17 @@ Form12::Form12(Form1& main, Form9& loads)
     Tabelle3->OnEndEditing = [this] { guarded([&] { keepOnFooting(true); }); };
     // A table that gets the focus selects its first row; one that loses it
     // puts its distances back on the footing. Only a move inside this dialog
-    // counts: the dialog keeps its focus control while another window (a
-    // message, another program) is active, so leaving and coming back is
-    // neither a leave nor an entry.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) {
+    // counts: another window (a message, another program) or the dialog
+    // greyed under the check graphic, and the return from there, is neither
+    // a leave nor an entry.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         guarded([&] {
-            QWidget* focus = focusWidget();
             for (const bool lineLoads : {false, true}) {
-                sheetbox::SheetBox4* t = table(lineLoads);
-                bool& had = lineLoads ? lineTableFocused_ : pointTableFocused_;
-                const bool has = focus && t->isAncestorOf(focus);
-                if (has == had)
-                    continue;
-                had = has;
-                if (has)
+                bool& inside = lineLoads ? lineTableFocused_ : pointTableFocused_;
+                const platform::FocusMoves::Move move = platform::followFocusWithin(table(lineLoads), inside, now);
+                if (move == platform::FocusMoves::Entered)
                     (lineLoads ? SelectedLineLoadRow : SelectedPointLoadRow) = 1;
-                else
+                else if (move == platform::FocusMoves::Left)
                     keepOnFooting(lineLoads);
             }
         });

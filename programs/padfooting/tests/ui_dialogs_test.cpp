@@ -831,6 +831,46 @@ TEST_F(AdditionalLoads, AnotherWindowIsNeitherALeaveNorAnEntryOfATable)
     EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(2)).num(), 10);
 }
 
+// The dialog greyed under a window opened over it and enabled again neither
+// leaves nor enters the table that has its focus; a Tab on to a button
+// leaves it, so the distance goes back on the footing (200 cm wide).
+TEST_F(AdditionalLoads, GreyingTheDialogIsNeitherALeaveNorAnEntryOfATable)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        double distance; // [cm] in row 1 afterwards
+        int selectedRow;
+    };
+    const Case cases[] = {
+        {"greyed and enabled again",
+         [&] {
+             d->setEnabled(false);
+             settle();
+             d->setEnabled(true);
+         },
+         500, 3},
+        {"Tab on to a button", [&] { d->Com2[0]->setFocus(Qt::TabFocusReason); }, 100, 3},
+    };
+    d->show();
+    QApplication::setActiveWindow(d);
+    for (int i = 0; i < 3; ++i)
+        d->Com2_Click(0);
+    for (const Case& c : cases) {
+        d->Com2[0]->setFocus();
+        settle();
+        d->Tabelle2->setValue(Cell(1), Cell(3), Cell(500.0));
+        d->Tabelle2->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(d->focusWidget() && d->Tabelle2->isAncestorOf(d->focusWidget())) << c.what;
+        d->SelectedPointLoadRow = 3; // the row button of row 3
+        c.move();
+        settle();
+        EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), c.distance) << c.what;
+        EXPECT_EQ(d->SelectedPointLoadRow, c.selectedRow) << c.what;
+    }
+}
+
 // Loads that stand beyond the footing's edges, as read from a file, are
 // stored as they stand when neither table had the focus.
 TEST_F(DialogTest, ClosingStoresTheDistancesAsTheyStand)

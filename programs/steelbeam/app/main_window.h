@@ -227,11 +227,9 @@ private:
     };
     std::vector<DesignPlace> unrecorded_;
     int rebuilding_ = 0;
-    // Whether each table and the remark box has the window's focus, for its
-    // leave and entry.
+    // Whether each table has the window's focus, for its leave and entry.
     bool spansFocused_ = false;
     bool loadsFocused_ = false;
-    bool remarksFocused_ = false;
 };
 
 } // namespace steelbeam

@@ -791,9 +791,9 @@ TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
     focusAwayFromTheWindowNeitherLeavesNorEntersATable();
 }
 
-TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+TEST_F(MainWindowTest, ALeaveOfTheRemarkBoxDoesNotTransfer)
 {
-    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+    aLeaveOfTheRemarkBoxDoesNotTransfer([this] {
         return model.RemarkBoxLines.inRange(1) ? model.RemarkBoxLines(1) : QString();
     });
 }
