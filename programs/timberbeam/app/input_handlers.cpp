@@ -240,7 +240,6 @@ void Form1::focusMoved(QWidget*, QWidget* now)
     // A move during a rebuild still says where the focus is, but runs nothing.
     const TableFocusMove spans = beams::followTableFocus(Tabelle1, spansFocused_, now);
     const TableFocusMove loads = beams::followTableFocus(Tabelle2, loadsFocused_, now);
-    const TableFocusMove remarks = beams::followTableFocus(Text1, remarksFocused_, now);
     if (rebuilding_ > 0)
         return;
     if (spans == TableFocusMove::Left)
@@ -251,8 +250,6 @@ void Form1::focusMoved(QWidget*, QWidget* now)
         Tabelle2_LostFocus();
     else if (loads == TableFocusMove::Entered)
         Tabelle2_GotFocus();
-    if (remarks == TableFocusMove::Left)
-        TransferInput();
 }
 
 // --- spans table -----------------------------------------------------------

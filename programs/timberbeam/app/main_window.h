@@ -239,11 +239,9 @@ private:
     Model& m_;
     common::FormResize layout_;
     int rebuilding_ = 0;
-    // Whether each table and the remark box has the window's focus, for its
-    // leave and entry.
+    // Whether each table has the window's focus, for its leave and entry.
     bool spansFocused_ = false;
     bool loadsFocused_ = false;
-    bool remarksFocused_ = false;
     // The input dialogs opened from here; those still open close with the window.
     std::vector<QPointer<QWidget>> dialogs_;
 };

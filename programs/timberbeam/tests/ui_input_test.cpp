@@ -388,9 +388,9 @@ TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
     focusAwayFromTheWindowNeitherLeavesNorEntersATable();
 }
 
-TEST_F(MainWindowTest, AWindowSwitchDoesNotLeaveTheRemarkBox)
+TEST_F(MainWindowTest, ALeaveOfTheRemarkBoxDoesNotTransfer)
 {
-    aWindowSwitchDoesNotLeaveTheRemarkBox([this] {
+    aLeaveOfTheRemarkBoxDoesNotTransfer([this] {
         return model.RemarkLines.inRange(1) ? model.RemarkLines(1) : QString();
     });
 }
