@@ -562,6 +562,39 @@ TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
     }
 }
 
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// system graphic at 45 + 70 + 5 = 120: 40 high ends at 160, so 170; 80 high
+// ends at 200, so 210. A negative height takes its box downward all the same,
+// so the values never print over the picture or the text above it.
+TEST(PrintSystemValuesPicture, TheSystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    const Case cases[] = {
+        {"80 x 40", 80, 40, 170},
+        {"negative width", -80, 40, 170},
+        {"negative height", 80, -40, 170},
+        {"80 x -80", 80, -80, 210},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PrintedBeam b(twoSpans());
+        b.m.PrintPicturePath = QStringLiteral("bild.png");
+        b.m.PrintPictureWidth = k.width;
+        b.m.PrintPictureHeight = common::Cell(k.height);
+        BeamPrintout p = b.printout();
+        p.opt.PrintSystemGraphic = true;
+        p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+        p.opt.PrintRemarksAndPicture = true;
+        PrintSystemValues(p);
+        const RecordedPrimitive values = b.text(QStringLiteral("Systemwerte :"));
+        EXPECT_EQ(values.page, 1);
+        EXPECT_NEAR(values.p1.y(), k.valuesY, 1e-9);
+    }
+}
+
 // The footer sets only its size and weight: when the print picture moves
 // to page 2 right after the remark lines, page 1's footer stands in their
 // Courier New; without remark lines in the Arial of the block.

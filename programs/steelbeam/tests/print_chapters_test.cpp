@@ -228,6 +228,31 @@ TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
     }
 }
 
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// remark block at 120: 40 high ends at 160, so 170; 80 high ends at 200, so
+// 210. A negative height takes its box downward all the same, so the values
+// never print over the picture or the text above it.
+TEST(SteelPrintTitle, SystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    for (const Case& k : {Case{"80 x 40", 80, 40, 170}, Case{"negative width", -80, 40, 170},
+                          Case{"negative height", 80, -40, 170}, Case{"80 x -80", 80, -80, 210}}) {
+        SCOPED_TRACE(k.what);
+        Model m = beam({6});
+        m.PrintPicturePath = QStringLiteral("bild.png");
+        m.PrintPictureWidth = k.width;
+        m.PrintPictureHeight = common::Cell(k.height);
+        Print t(std::move(m));
+        t.p.opt.PrintSystemGraphic = true;
+        t.p.printPicture = QImage(170, 240, QImage::Format_RGB32);
+        PrintTitleAndSystemValues(t.p);
+        EXPECT_AT(t.text(QStringLiteral("Systemwerte :")), 20, k.valuesY);
+    }
+}
+
 TEST(SteelPrintRun, ChaptersRunUnderTheirGates)
 {
     struct Case {

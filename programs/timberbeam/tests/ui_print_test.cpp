@@ -341,6 +341,44 @@ TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
     }
 }
 
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// eight remark lines at 160: 40 high ends at 200, so 210; 60 high ends at
+// 220, so 230. A negative height takes its box downward all the same, so the
+// values never print over the picture or the remark lines above it.
+TEST_F(PrintChapters, SystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    const Case cases[] = {
+        {"80 x 40", 80, 40, 210},
+        {"negative width", -80, 40, 210},
+        {"negative height", 80, -40, 210},
+        {"80 x -60", 80, -60, 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        p.opt.OptSystemGraphic = true;
+        model.NoLoadsEntered = true;
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            model.RemarkLines(i) = QStringLiteral("Zeile");
+        model.PrintPicturePath = QStringLiteral("bild.png");
+        model.PrintPictureWidth = c.width;
+        model.PrintPictureHeight = common::Cell(c.height);
+        QImage picture(10, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        p.printPicture = picture;
+        ASSERT_TRUE(run(p));
+        const platform::RecordedPrimitive* values = text(page, QStringLiteral("Systemwerte :"));
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values->page, 1);
+        EXPECT_DOUBLE_EQ(values->p1.y(), c.valuesY);
+    }
+}
+
 TEST_F(PrintChapters, SixtyLoadRowsGoOnAfterTheContinuationHeading)
 {
     model.LoadCount = 60;
