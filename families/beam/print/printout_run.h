@@ -86,27 +86,32 @@ void printSystemPicture(Printout& p, double y)
 // Where the print picture of width x height mm goes when the text above
 // ends at top, and how large it is printed.
 struct PrintPicturePlace {
-    double top, width, height;
+    // The box starts at top and reaches |height| down. The picture is painted
+    // from (20, y) with width and height as they stand: a negative width
+    // paints it mirrored leftward from 20; a negative height paints it
+    // mirrored upward from y, so y is the box's bottom then.
+    double top, y, width, height;
     // How far the text below moves down: the picture's own height, or the
     // height it was cut to at the bottom of the page.
     double advance;
 };
 
-// A negative size would paint up over the text above or left off the paper.
-// The picture prints at its own size; only one that would pass the printable
-// area's right edge (paperWidth, from x 20) or bottom (paperHeight) is scaled
-// down to end there, as it would otherwise be cut off. One whose own height
-// does not end by 260 goes to a fresh page at 45 (newPage closes the page
-// and frames the next).
+// A negative height would paint the picture up over the text above and set
+// the text below on top of it: the box goes down from top by |height|, and
+// the page and the text below go by that too. The picture prints at its own
+// size; only one that would pass the printable area's right edge (paperWidth,
+// from x 20) or bottom (paperHeight) is scaled down to end there, as it would
+// otherwise be cut off. One whose own height does not end by 260 goes to a
+// fresh page at 45 (newPage closes the page and frames the next).
 template <class NewPage>
 PrintPicturePlace placePrintPicture(double top, double width, double height, double paperWidth, double paperHeight,
                                     NewPage&& newPage)
 {
     constexpr double left = 20;
     constexpr double freshTop = 45;
-    double w = std::abs(width);
-    double h = std::abs(height);
-    double advance = h;
+    double w = width;
+    double h = height;
+    double advance = std::abs(h);
     if (left + w > paperWidth && w > 0) {
         const double k = std::max(0.0, paperWidth - left) / w;
         w *= k;
@@ -115,14 +120,14 @@ PrintPicturePlace placePrintPicture(double top, double width, double height, dou
     if (top + advance > 260) {
         newPage();
         top = freshTop;
-        if (h > 0 && top + h > paperHeight) {
-            const double k = std::max(0.0, paperHeight - top) / h;
+        if (h != 0 && top + std::abs(h) > paperHeight) {
+            const double k = std::max(0.0, paperHeight - top) / std::abs(h);
             w *= k;
             h *= k;
         }
         advance = std::min(advance, std::max(0.0, paperHeight - top));
     }
-    return {top, w, h, advance};
+    return {top, h < 0 ? top - h : top, w, h, advance};
 }
 
 // Runs a printout's chapters, then prints the project data, the footer of

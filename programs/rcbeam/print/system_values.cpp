@@ -126,7 +126,7 @@ void printRemarksAndPicture(BeamPrintout& p)
     const double height = place.height;
     step([&] {
         if (!p.printPicture.isNull())
-            c.PaintPicture(p.printPicture, 20, p.DiagramTopY, width, height);
+            c.PaintPicture(p.printPicture, 20, place.y, width, height);
     });
     p.DiagramTopY += place.advance + 10;
 }

@@ -512,22 +512,28 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
 // printable bottom: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
 // width to 48,4 mm. Below the system graphic (45 + 70 + 5 = 120) a picture
 // 180 wide ends at the printable right edge 200 and prints whole; one 300 x
-// 100 is scaled by 180 / 300 to 180 x 60. A negative size is printed at its
-// magnitude, downwards from the picture's place. The page goes by the
-// picture's own height: 250 x 150 would end at 270, past 260, so it goes to
-// page 2 at 45, drawn 180 x 108.
+// 100 is scaled by 180 / 300 to 180 x 60. The page goes by the picture's
+// own height: 250 x 150 would end at 270, past 260, so it goes to page 2 at
+// 45, drawn 180 x 108. A negative width paints leftward from 20, mirrored:
+// -80 reaches to -60, and -300 x 100 never passes the right edge, so it
+// stays unscaled. A negative height takes its box downward, 120 to 160,
+// painted from its bottom up (mirrored top to bottom); -250 goes to page 2
+// and is scaled like 250, from 287 up to 45. The picture is painted from
+// (20, fromY) to (20 + drawnWidth, toY).
 TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
 {
     struct Case {
         const char* what;
         double width, height;
         int page;
-        double top, bottom, drawnWidth;
+        double fromY, toY, drawnWidth;
     };
     const Case cases[] = {
-        {"240 tall", 50, 240, 2, 45, 285, 50},    {"250 tall", 50, 250, 2, 45, 287, 48.4},
-        {"300 wide", 300, 100, 1, 120, 180, 180}, {"180 wide", 180, 10, 1, 120, 130, 180},
-        {"negative", -80, -40, 1, 120, 160, 80},  {"250 x 150", 250, 150, 2, 45, 153, 180},
+        {"240 tall", 50, 240, 2, 45, 285, 50},          {"250 tall", 50, 250, 2, 45, 287, 48.4},
+        {"300 wide", 300, 100, 1, 120, 180, 180},       {"180 wide", 180, 10, 1, 120, 130, 180},
+        {"250 x 150", 250, 150, 2, 45, 153, 180},       {"negative width", -80, 40, 1, 120, 160, -80},
+        {"-300 wide", -300, 100, 1, 120, 220, -300},    {"negative height", 80, -40, 1, 160, 120, 80},
+        {"-250 tall", 50, -250, 2, 287, 45, 48.4},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -550,9 +556,42 @@ TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0].page, k.page);
         EXPECT_DOUBLE_EQ(pictures[0].p1.x(), 20);
-        EXPECT_NEAR(pictures[0].p1.y(), k.top, 1e-9);
-        EXPECT_NEAR(pictures[0].p2.y(), k.bottom, 1e-9);
+        EXPECT_NEAR(pictures[0].p1.y(), k.fromY, 1e-9);
+        EXPECT_NEAR(pictures[0].p2.y(), k.toY, 1e-9);
         EXPECT_NEAR(pictures[0].p2.x() - 20, k.drawnWidth, 1e-9);
+    }
+}
+
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// system graphic at 45 + 70 + 5 = 120: 40 high ends at 160, so 170; 80 high
+// ends at 200, so 210. A negative height takes its box downward all the same,
+// so the values never print over the picture or the text above it.
+TEST(PrintSystemValuesPicture, TheSystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    const Case cases[] = {
+        {"80 x 40", 80, 40, 170},
+        {"negative width", -80, 40, 170},
+        {"negative height", 80, -40, 170},
+        {"80 x -80", 80, -80, 210},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        PrintedBeam b(twoSpans());
+        b.m.PrintPicturePath = QStringLiteral("bild.png");
+        b.m.PrintPictureWidth = k.width;
+        b.m.PrintPictureHeight = common::Cell(k.height);
+        BeamPrintout p = b.printout();
+        p.opt.PrintSystemGraphic = true;
+        p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = false;
+        p.opt.PrintRemarksAndPicture = true;
+        PrintSystemValues(p);
+        const RecordedPrimitive values = b.text(QStringLiteral("Systemwerte :"));
+        EXPECT_EQ(values.page, 1);
+        EXPECT_NEAR(values.p1.y(), k.valuesY, 1e-9);
     }
 }
 

@@ -155,7 +155,7 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
             setFont(c, 12);
             step([&] {
                 if (!p.printPicture.isNull())
-                    c.PaintPicture(p.printPicture, 20, p.ChapterY, w, h);
+                    c.PaintPicture(p.printPicture, 20, place.y, w, h);
             });
             p.ChapterY += place.advance + 10;
         }

@@ -180,20 +180,28 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
 // would end at 295: scaled by (287 - 45) / 250 = 0,968 to 164,56 wide. Below
 // the remark block (115 + 5 = 120) 180 wide ends at the right edge 200 and
 // fits; 300 x 100 is scaled by 180 / 300 to 180 x 60, 350 x 100 by 180 / 350
-// to 180 x 51,43. A negative size is drawn at its magnitude downwards from
-// the place of the picture.
+// to 180 x 51,43. A negative width paints leftward from 20, mirrored: -80
+// reaches to -60, and -300 x 100 never passes the right edge, so it stays
+// unscaled. A negative height takes its box downward, 120 to 160, painted
+// from its bottom up (mirrored top to bottom); 170 x -250 goes to page 2 and
+// is scaled like 170 x 250, from 287 up to 45. The picture is painted from
+// (20, fromY) to (20 + drawnWidth, toY).
 TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
 {
     struct Case {
         const char* what;
         double width, height;
         int page;
-        double top, bottom, drawnWidth;
+        double fromY, toY, drawnWidth;
     };
     for (const Case& k : {Case{"tall", 170, 240, 2, 45, 285, 170}, Case{"250 tall", 170, 250, 2, 45, 287, 164.56},
                           Case{"wide", 350, 100, 1, 120, 120 + 100 * 180.0 / 350, 180},
                           Case{"300 wide", 300, 100, 1, 120, 180, 180}, Case{"171 wide", 171, 10, 1, 120, 130, 171},
-                          Case{"180 wide", 180, 10, 1, 120, 130, 180}, Case{"negative", -80, -40, 1, 120, 160, 80}}) {
+                          Case{"180 wide", 180, 10, 1, 120, 130, 180},
+                          Case{"negative width", -80, 40, 1, 120, 160, -80},
+                          Case{"-300 wide", -300, 100, 1, 120, 220, -300},
+                          Case{"negative height", 80, -40, 1, 160, 120, 80},
+                          Case{"-250 tall", 170, -250, 2, 287, 45, 164.56}}) {
         SCOPED_TRACE(k.what);
         Model m = beam({6});
         m.PrintPicturePath = QStringLiteral("bild.png");
@@ -214,9 +222,34 @@ TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)
         ASSERT_NE(pic, nullptr);
         EXPECT_EQ(pic->page, k.page);
         EXPECT_NEAR(pic->p1.x(), 20, 1e-9);
-        EXPECT_NEAR(pic->p1.y(), k.top, 1e-9);
-        EXPECT_NEAR(pic->p2.y(), k.bottom, 1e-9);
+        EXPECT_NEAR(pic->p1.y(), k.fromY, 1e-9);
+        EXPECT_NEAR(pic->p2.y(), k.toY, 1e-9);
         EXPECT_NEAR(pic->p2.x() - pic->p1.x(), k.drawnWidth, 0.01);
+    }
+}
+
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// remark block at 120: 40 high ends at 160, so 170; 80 high ends at 200, so
+// 210. A negative height takes its box downward all the same, so the values
+// never print over the picture or the text above it.
+TEST(SteelPrintTitle, SystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    for (const Case& k : {Case{"80 x 40", 80, 40, 170}, Case{"negative width", -80, 40, 170},
+                          Case{"negative height", 80, -40, 170}, Case{"80 x -80", 80, -80, 210}}) {
+        SCOPED_TRACE(k.what);
+        Model m = beam({6});
+        m.PrintPicturePath = QStringLiteral("bild.png");
+        m.PrintPictureWidth = k.width;
+        m.PrintPictureHeight = common::Cell(k.height);
+        Print t(std::move(m));
+        t.p.opt.PrintSystemGraphic = true;
+        t.p.printPicture = QImage(170, 240, QImage::Format_RGB32);
+        PrintTitleAndSystemValues(t.p);
+        EXPECT_AT(t.text(QStringLiteral("Systemwerte :")), 20, k.valuesY);
     }
 }
 

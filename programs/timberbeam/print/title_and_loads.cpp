@@ -153,7 +153,7 @@ void PrintTitleAndSystem(TimberPrintout& p)
             ++p.FrameCount;
             step([&] {
                 if (!p.printPicture.isNull())
-                    c.PaintPicture(p.printPicture, 20, p.BlockY, w, h);
+                    c.PaintPicture(p.printPicture, 20, place.y, w, h);
             });
             p.BlockY += place.advance + 10;
         }

@@ -290,20 +290,27 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
 // inside the printable 287 of the recording page, and prints whole. One 250
 // tall would end at 295: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
 // width to 48,4 mm. A picture 180 wide ends at the printable right edge 200
-// and fits; 300 x 100 is scaled by 180 / 300 to 180 x 60. A negative size is
-// printed at its magnitude, downwards from the picture's place.
+// and fits; 300 x 100 is scaled by 180 / 300 to 180 x 60. A negative width
+// paints leftward from 20, mirrored: -80 reaches to -60, and -300 x 100
+// never passes the right edge, so it stays unscaled (160 + 100 ends at 260,
+// still on the page). A negative height takes its box downward, 160 to 200,
+// painted from its bottom up (mirrored top to bottom); -250 goes to page 2
+// and is scaled like 250, from 287 up to 45. The picture is painted from
+// (20, fromY) to (20 + drawnWidth, toY).
 TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
 {
     struct Case {
         const char* what;
         double width, height;
         int page;
-        double top, bottom, drawnWidth;
+        double fromY, toY, drawnWidth;
     };
     const Case cases[] = {
-        {"110 tall", 50, 110, 2, 45, 155, 50},   {"240 tall", 50, 240, 2, 45, 285, 50},
-        {"250 tall", 50, 250, 2, 45, 287, 48.4}, {"300 wide", 300, 100, 1, 160, 220, 180},
-        {"180 wide", 180, 10, 1, 160, 170, 180}, {"negative", -80, -40, 1, 160, 200, 80},
+        {"110 tall", 50, 110, 2, 45, 155, 50},           {"240 tall", 50, 240, 2, 45, 285, 50},
+        {"250 tall", 50, 250, 2, 45, 287, 48.4},         {"300 wide", 300, 100, 1, 160, 220, 180},
+        {"180 wide", 180, 10, 1, 160, 170, 180},         {"negative width", -80, 40, 1, 160, 200, -80},
+        {"-300 wide", -300, 100, 1, 160, 260, -300},     {"negative height", 80, -40, 1, 200, 160, 80},
+        {"-250 tall", 50, -250, 2, 287, 45, 48.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,9 +335,47 @@ TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
         ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
         EXPECT_EQ(pictures[0]->page, c.page);
         EXPECT_DOUBLE_EQ(pictures[0]->p1.x(), 20);
-        EXPECT_NEAR(pictures[0]->p1.y(), c.top, 1e-9);
-        EXPECT_NEAR(pictures[0]->p2.y(), c.bottom, 1e-9);
+        EXPECT_NEAR(pictures[0]->p1.y(), c.fromY, 1e-9);
+        EXPECT_NEAR(pictures[0]->p2.y(), c.toY, 1e-9);
         EXPECT_NEAR(pictures[0]->p2.x() - 20, c.drawnWidth, 1e-9);
+    }
+}
+
+// "Systemwerte :" follows 10 below the picture's box, which starts under the
+// eight remark lines at 160: 40 high ends at 200, so 210; 60 high ends at
+// 220, so 230. A negative height takes its box downward all the same, so the
+// values never print over the picture or the remark lines above it.
+TEST_F(PrintChapters, SystemValuesFollowBelowThePicture)
+{
+    struct Case {
+        const char* what;
+        double width, height, valuesY;
+    };
+    const Case cases[] = {
+        {"80 x 40", 80, 40, 210},
+        {"negative width", -80, 40, 210},
+        {"negative height", 80, -40, 210},
+        {"80 x -60", 80, -60, 230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        p.opt.OptSystemGraphic = true;
+        model.NoLoadsEntered = true;
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            model.RemarkLines(i) = QStringLiteral("Zeile");
+        model.PrintPicturePath = QStringLiteral("bild.png");
+        model.PrintPictureWidth = c.width;
+        model.PrintPictureHeight = common::Cell(c.height);
+        QImage picture(10, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        p.printPicture = picture;
+        ASSERT_TRUE(run(p));
+        const platform::RecordedPrimitive* values = text(page, QStringLiteral("Systemwerte :"));
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values->page, 1);
+        EXPECT_DOUBLE_EQ(values->p1.y(), c.valuesY);
     }
 }
 
