@@ -23,7 +23,7 @@ namespace common::testing {
 struct TruthField {
     int line;  // from 1
     int field; // from 0
-    const char* what;
+    std::string what;
     bool variant = false; // a Variant keeps what it read
 };
 
@@ -57,16 +57,32 @@ inline void expectTruthFieldsRead(const QByteArray& good, const std::vector<Trut
     const QByteArray refused[] = {"ja", "\"1\"", "\"#TRUE#\"", "#JA#", "2x"};
     for (const TruthField& f : fields) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            SCOPED_TRACE(f.what + " = " + c.text.toStdString());
             const ReadResult r = read(withTruthField(good, f.line, f.field, c.text));
             ASSERT_TRUE(r.taken);
             EXPECT_EQ(r.saved, withTruthField(good, f.line, f.field, f.variant ? c.asVariant : c.asBoolean));
         }
         for (const QByteArray& text : refused) {
-            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            SCOPED_TRACE(f.what + " = " + text.toStdString());
             EXPECT_FALSE(read(withTruthField(good, f.line, f.field, text)).taken);
         }
     }
+}
+
+// The fields a file holds as #TRUE# or #FALSE#, numbered as
+// withEachCheckBoxReplaced numbers them: for a reader whose every such
+// field is a Boolean.
+inline std::vector<TruthField> truthWordFields(const QByteArray& good)
+{
+    std::vector<TruthField> fields;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> f = fieldsOf(lines[i]);
+        for (int k = 0; k < f.size(); ++k)
+            if (f[k] == "#TRUE#" || f[k] == "#FALSE#")
+                fields.push_back({i + 1, k, "line " + std::to_string(i + 1) + " field " + std::to_string(k + 1)});
+    }
+    return fields;
 }
 
 // A check-box copy (withEachCheckBoxReplaced) that puts a number into one
