@@ -655,6 +655,25 @@ bool TextReader::readTruth(bool& out)
     return true;
 }
 
+bool TextReader::readTruth(Cell& out)
+{
+    RawField f;
+    if (!take(f))
+        return false;
+    double v = 0.0;
+    if (f.quoted)
+        return fail("kein Wahrheitswert");
+    if (is(f, "#TRUE#") || is(f, "#FALSE#"))
+        out = Cell(is(f, "#TRUE#"));
+    else if (f.size == 0)
+        out = Cell();
+    else if (parseNumber(bytes_.constData() + f.start, f.size, v))
+        out = numberCell(bytes_.constData() + f.start, f.size, v);
+    else
+        return fail("kein Wahrheitswert");
+    return true;
+}
+
 bool TextReader::readBool(Cell& out)
 {
     RawField f;

@@ -217,6 +217,10 @@ public:
     // A truth value as a Boolean variable takes it: #TRUE#, #FALSE#, empty
     // (False) or any number, True when it is not 0; a quoted text is none.
     bool readTruth(bool& out);
+    // The same kept as the cell it reads as, as a Variant takes it: #TRUE#
+    // and #FALSE# as truth values, a number as readAny reads it, empty as
+    // empty.
+    bool readTruth(Cell& out);
     bool readAny(Cell& out);
     // As readAny, but an unquoted field that is no number is a text, its
     // blanks behind left out (a word written without quotes: the profile

@@ -101,7 +101,7 @@ bool TextRecords::readValue(const RecordField& f)
         [&](int* v) { return int32(*v); },
         [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max, f.truthWords_); },
         [&](bool* v) { return f.truth_ ? r_.readTruth(*v) : r_.readBool(*v, f.asNumber_); },
-        [&](RecordField::CheckBoxCell c) { return r_.readBool(*c.cell); },
+        [&](RecordField::CheckBoxCell c) { return f.truth_ ? r_.readTruth(*c.cell) : r_.readBool(*c.cell); },
         [&](QString* v) { return r_.readText(*v); },
         [&](RecordField::AnyCell c) { return r_.readAny(*c.cell); },
         [&](RecordField::AnyOrWordCell c) { return r_.readAnyOrWord(*c.cell); },

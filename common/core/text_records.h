@@ -126,6 +126,14 @@ public:
     // A check box by the same rule, kept as the cell it reads as (#TRUE#,
     // -1, 1, 0 or empty as it stood), for a writer that writes the cell back.
     static RecordField checkBox(Cell& v) { return {CheckBoxCell{&v}, kAnyNumber}; }
+    // A truth value as a Variant takes it (TextReader::readTruth): any number
+    // or truth word, kept as the cell it reads as.
+    static RecordField truth(Cell& v)
+    {
+        RecordField f{CheckBoxCell{&v}, kAnyNumber};
+        f.truth_ = true;
+        return f;
+    }
     // A text (a number in its place reads as its digits).
     static RecordField text(QString& v) { return {&v, kAnyNumber}; }
     // A field that holds a text or a number, kept as written (the project

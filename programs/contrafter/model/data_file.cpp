@@ -175,13 +175,13 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
     rec.read({F::number(p.WindZone, kAnyInt16),
-              F::number(p.TerrainCategory, kAnyInt16), F::checkBox(p.PositiveCpeOn)});
+              F::number(p.TerrainCategory, kAnyInt16), F::truth(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
-    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
-              F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
-    rec.read({F::checkBox(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlagB, kAnyInt16),
+    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::truth(p.UnderwindOn), F::truth(p.UpliftCheckOn),
+              F::truth(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
+    rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlagB, kAnyInt16),
               F::number(p.ImposedLoadDuration, kAnyInt16)});
     rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, kAnyInt16)});
 }
@@ -191,24 +191,24 @@ void readDesign(common::TextRecords& rec, Position& p)
 {
     // A deflection limit outside the list leaves the check not possible.
     constexpr common::BoxRange limit = kAnyInt16;
-    rec.read({F::number(p.ServiceClass, kAnyInt16), F::checkBox(p.CantileverPositiveOnly),
+    rec.read({F::number(p.ServiceClass, kAnyInt16), F::truth(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
-              F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
-              F::checkBox(p.CantileverDoubleLimit)});
+              F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
+              F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
     rec.read({F::number(p.MaterialIndex, kAnyInt16), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
-    rec.read({F::number(p.BuildingLength, kAnySingle), F::checkBox(p.ConstantWindOn),
-              F::number(p.ConstantWindPressure, kAnySingle), F::checkBox(p.Underwind90On),
+    rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
+              F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
-    rec.read({F::number(p.GMean, kAnyNumber), F::checkBox(p.LateralBucklingCheckOn),
-              F::number(p.LateralBucklingLength, kAnySingle), F::checkBox(p.NorthLowlandSnow),
-              F::checkBox(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
-              F::checkBox(p.WindExtraLoadsAllDirections), F::checkBox(p.UpperCantileverUnderwind)});
-    rec.read({F::checkBox(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
+    rec.read({F::number(p.GMean, kAnyNumber), F::truth(p.LateralBucklingCheckOn),
+              F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
+              F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
+              F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
+    rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
               F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
               F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16),
               F::number(p.DriftLimitRule, kAnyInt16)});
@@ -228,8 +228,8 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
     rec.read({F::number(p.UserMaterialIndex, kAnyInt16)});
-    rec.read({F::checkBox(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16), F::number(p.Kc90, kAnySingle),
-              F::checkBox(p.BearingCheckOn), F::checkBox(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
+    rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16), F::number(p.Kc90, kAnySingle),
+              F::truth(p.BearingCheckOn), F::truth(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
               F::number(p.BearingOverhang, kAnyInt16)});
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
     for (int row = 1; row <= 4; ++row)

@@ -2,6 +2,7 @@
 
 #include "common/core/timber_strengths.h"
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QFile>
 #include <QList>
@@ -560,12 +561,50 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, older);
+        // Every field written as #TRUE# or #FALSE# is a truth field, which
+        // takes any number (TruthFieldsTakeAnyNumber): no damage.
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file);
+        std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
+        expectNoDamageTakenSilently(damaged, readCopy, older);
         expectEachRefused(cutInsideFields(file), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, older);
     }
 }
 
+// Every truth field takes any number, not 0 on, and is saved as #TRUE# or
+// #FALSE#; a word that is no number refuses the file (lines of
+// hand_written.ct3 as saved again).
+TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
+{
+    const common::testing::ReadResult good = readCopy(fixture("hand_written.ct3"));
+    ASSERT_TRUE(good.taken);
+    common::testing::expectTruthFieldsRead(good.saved,
+                                           {
+                                               {43, 2, "PositiveCpeOn"},
+                                               {45, 1, "UnderwindOn"},
+                                               {45, 2, "UpliftCheckOn"},
+                                               {45, 3, "PointLoadOn"},
+                                               {45, 4, "SnowOverhangOn"},
+                                               {46, 0, "SnowGuardOn"},
+                                               {48, 1, "CantileverPositiveOnly"},
+                                               {48, 5, "GlulamFmIncrease"},
+                                               {48, 6, "KertoFmReduction"},
+                                               {48, 7, "KdefWetIncrease"},
+                                               {48, 8, "CantileverDoubleLimit"},
+                                               {51, 1, "ConstantWindOn"},
+                                               {51, 3, "Underwind90On"},
+                                               {52, 1, "LateralBucklingCheckOn"},
+                                               {52, 3, "NorthLowlandSnow"},
+                                               {52, 4, "GableUnderwindOn"},
+                                               {52, 6, "WindExtraLoadsAllDirections"},
+                                               {52, 7, "UpperCantileverUnderwind"},
+                                               {53, 0, "SnowDriftOn"},
+                                               {57, 0, "FireDesignOn"},
+                                               {57, 3, "BearingCheckOn"},
+                                               {57, 4, "ClawCharReduction"},
+                                           },
+                                           readCopy);
+}
 
 // Each refusal names its line and why, and the open position stays.
 TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)

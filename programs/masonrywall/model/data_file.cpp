@@ -147,15 +147,15 @@ void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& 
     rec.read({F::number(m.WallThickness, kAnySingle)});
     rec.read({F::number(m.SlabSpan, kAnySingle)});
     rec.read({whole(m.MaterialIndex, {1, kMaterialCount}), whole(m.BrickType, kAnyInt16),
-              whole(m.ShearWallKind, kAnyInt16), F::checkBox(m.HeadJointsMortared)});
+              whole(m.ShearWallKind, kAnyInt16), F::truth(m.HeadJointsMortared)});
     Cell strength, moment, minLoad;
     bool line9 = false;
-    if (rec.read({F::number(strength, kAnyNumber), F::checkBox(line9), whole(m.DesignSituation, kAnyInt16)}))
+    if (rec.read({F::number(strength, kAnyNumber), F::truth(line9), whole(m.DesignSituation, kAnyInt16)}))
         m.CompressiveStrength = strength.num();
     rec.read({F::number(m.UnitWeight, kAnySingle)});
     rec.read({F::number(m.AxialLoad, kAnySingle)});
-    rec.read({F::checkBox(m.SlabBearsFully)});
-    rec.read({F::checkBox(m.AccidentalCombination)});
+    rec.read({F::truth(m.SlabBearsFully)});
+    rec.read({F::truth(m.AccidentalCombination)});
     if (rec.read({F::number(moment, kAnyNumber), F::number(m.ShearForce, kAnySingle),
                   F::number(minLoad, kAnyNumber)})) {
         m.DesignMoment = moment.num();
@@ -185,7 +185,7 @@ void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData
     common::PositionRemarks remarks;
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(remarks.PreliminaryRemarkLines(i))});
-    rec.read({F::checkBox(m.RoofSlab)});
+    rec.read({F::truth(m.RoofSlab)});
     std::int16_t count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds; a count below 1 holds no lines and keeps the

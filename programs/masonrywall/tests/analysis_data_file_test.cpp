@@ -4,6 +4,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,15 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     return {taken, false, dataFileBytes(m, p)};
 }
 
+// The truth values of the new position's file (neubau.bk3): head joints,
+// the slab's bearing, the accidental combination and the roof slab.
+const std::vector<common::testing::TruthField> kTruthFields = {
+    {8, 3, "HeadJointsMortared"}, {12, 0, "SlabBearsFully"}, {23, 0, "RoofSlab"}};
+// The accidental combination stands on line 9 and again on line 13, which
+// overwrites it; it is saved on both.
+const common::testing::TruthField kFirstAccidental = {9, 1, "AccidentalCombination (line 9)"};
+const common::testing::TruthField kAccidental = {13, 0, "AccidentalCombination"};
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
@@ -229,11 +239,50 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     ASSERT_EQ(lastLine, 32);
     // A whole-number field takes a fraction rounded: that is read, not
     // damage (FractionsInWholeNumberFields).
+    // A number in a truth field is read (TruthFieldsTakeAnyNumber).
+    std::vector<TruthField> truthFields = kTruthFields;
+    truthFields.push_back(kFirstAccidental);
+    truthFields.push_back(kAccidental);
     expectNoDamagedCopyTakenWithoutAWord(
-        good, readCopy, {{"byte to quote", 24}, {"byte to letter", 24}, {"fraction in a whole number", 0}});
+        good, readCopy, truthFields,
+        {{"byte to quote", 24}, {"byte to letter", 24}, {"fraction in a whole number", 0}});
+    // The full position's roof slab stands behind its three load rows.
+    std::vector<TruthField> fullTruthFields(truthFields.begin(), truthFields.end());
+    std::erase_if(fullTruthFields, [](const TruthField& f) { return f.line == 23; });
+    fullTruthFields.push_back({lastLine - 3, 0, "RoofSlab"});
     expectNoDamagedCopyTakenWithoutAWord(
-        fullFile, readCopy,
+        fullFile, readCopy, fullTruthFields,
         {{"byte to quote", lastLine}, {"byte to letter", lastLine}, {"fraction in a whole number", 0}});
+}
+
+// A truth value takes any number, not 0 on, and is saved as #TRUE# or
+// #FALSE#; a word that is no number refuses the file. The first copy of
+// the accidental combination reads by the same rule and gives way to the
+// second.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    using namespace common::testing;
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    expectTruthFieldsRead(good, kTruthFields, readCopy);
+    const struct {
+        QByteArray line9, line13;
+        bool on;
+    } accidental[] = {
+        {"#FALSE#", "2", true},  {"#FALSE#", "0.5", true}, {"#FALSE#", "-3", true}, {"#TRUE#", "0", false},
+        {"#TRUE#", "", false},   {"2", "#FALSE#", false},  {"-3", "0", false},      {"0", "1", true},
+        {"", "#TRUE#", true},    {"0.5", "-1", true},
+    };
+    for (const auto& c : accidental) {
+        SCOPED_TRACE(c.line9.toStdString() + " / " + c.line13.toStdString());
+        const ReadResult r = readCopy(withTruthField(withTruthField(good, 9, 1, c.line9), 13, 0, c.line13));
+        ASSERT_TRUE(r.taken);
+        const QByteArray saved = c.on ? "#TRUE#" : "#FALSE#";
+        EXPECT_EQ(r.saved, withTruthField(withTruthField(good, 9, 1, saved), 13, 0, saved));
+    }
+    for (const QByteArray text : {"ja", "\"1\"", "#JA#"}) {
+        EXPECT_FALSE(readCopy(withTruthField(good, 9, 1, text)).taken) << text.toStdString();
+        EXPECT_FALSE(readCopy(withTruthField(good, 13, 0, text)).taken) << text.toStdString();
+    }
 }
 
 // A load value is a number: a check box's word there (which would read as

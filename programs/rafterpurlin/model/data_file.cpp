@@ -203,23 +203,23 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle), F::number(p.TimberUnitWeight, kAnySingle)});
     // A zone or category beyond the lists gives no table value.
-    rec.read({whole(p.WindZone), whole(p.TerrainCategory), F::checkBox(p.PositiveCpeOn)});
+    rec.read({whole(p.WindZone), whole(p.TerrainCategory), F::truth(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
-    rec.read({F::number(p.ReservedValue, kAnySingle), F::checkBox(p.UnderwindOn), F::checkBox(p.UpliftCheckOn),
-              F::checkBox(p.PointLoadOn), F::checkBox(p.SnowOverhangOn)});
-    rec.read({F::checkBox(p.SnowGuardOn), whole(p.RoofForm), whole(p.ReservedFlag),
+    rec.read({F::number(p.ReservedValue, kAnySingle), F::truth(p.UnderwindOn), F::truth(p.UpliftCheckOn),
+              F::truth(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
+    rec.read({F::truth(p.SnowGuardOn), whole(p.RoofForm), whole(p.ReservedFlag),
               whole(p.PointLoadDuration)});
     rec.read({whole(p.SiteAltitude), whole(p.SnowZone),
               F::number(p.SnowIncreaseFactor, kAnySingle)});
     // Any service class but 1 and 2 works as class 3; a deflection limit
     // beyond the list makes its check "nicht möglich".
     common::Cell ignored;
-    rec.read({whole(p.ServiceClass), F::checkBox(p.CantileverPositiveOnly),
+    rec.read({whole(p.ServiceClass), F::truth(p.CantileverPositiveOnly),
               whole(p.DeflLimitQInst), whole(p.DeflLimitNetFin), F::value(ignored),
-              F::checkBox(p.GlulamFmIncrease), F::checkBox(p.KertoFmReduction), F::checkBox(p.KdefWetIncrease),
-              F::checkBox(p.CantileverDoubleLimit)});
+              F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
+              F::truth(p.CantileverDoubleLimit)});
 }
 
 // The section, the material, the wind of the building and the edge purlin.
@@ -232,13 +232,13 @@ void readMaterial(common::TextRecords& rec, Position& p)
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     Flag constantWind{p.ConstantWindOn};
     if (rec.read({F::number(p.BuildingDepth, kAnySingle), F::checkBox(constantWind.on),
-                  F::number(p.ConstantWindPressure, kAnySingle), F::checkBox(p.Underwind90On),
+                  F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
                   whole(p.WindAreasFromBuildingEdge), whole(p.ImposedLoadCategory)}))
         constantWind.take();
-    rec.read({F::number(p.GMean, kAnyNumber), F::checkBox(p.NorthLowlandSnow), F::checkBox(p.GableUnderwindOn),
+    rec.read({F::number(p.GMean, kAnyNumber), F::truth(p.NorthLowlandSnow), F::truth(p.GableUnderwindOn),
               F::number(p.EavesOverhangExtra, kAnySingle)});
     Flag edge{p.EdgePurlin}, held{p.HeldInY};
-    if (rec.read({F::checkBox(p.ShearAtDistanceH), F::checkBox(p.ShearIncrease), F::checkBox(p.BearingOverhang),
+    if (rec.read({F::truth(p.ShearAtDistanceH), F::truth(p.ShearIncrease), F::truth(p.BearingOverhang),
                   F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), whole(p.FlatRoofArea),
                   F::checkBox(held.on)})) {
         edge.take();
@@ -270,7 +270,7 @@ void readHinges(common::TextRecords& rec, Position& p)
     Flag predrilled{p.NailsPredrilledHooked};
     if (rec.read({whole(p.NailSizeStraight), whole(p.NailSizeHooked),
                   F::number(p.NailCountStraight, kAnyNumber), whole(p.NailCountHooked),
-                  F::checkBox(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
+                  F::truth(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
         predrilled.take();
 }
 

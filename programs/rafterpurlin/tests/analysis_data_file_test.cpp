@@ -1,6 +1,7 @@
 #include "programs/rafterpurlin/model/data_file.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QFile>
 
@@ -278,10 +279,26 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position)), readCopy, kOlderFileValues);
+        // The fields written as #TRUE# or #FALSE# are Booleans, which take
+        // any number (TruthFieldsTakeAnyNumber): no damage there.
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position));
+        const std::vector<TruthField> booleans = truthWordFields(file);
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
+        expectNoDamageTakenSilently(damaged, readCopy, kOlderFileValues);
         expectEachRefused(cutInsideFields(file), readCopy);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValuesAndFractions);
     }
+}
+
+// Every Boolean (the fields the new position's file holds as #TRUE# or
+// #FALSE#) takes any number, not 0 on, and is saved as #TRUE# or #FALSE#;
+// a word that is no number refuses the file.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    const QByteArray good = fixture("new_position.rt3");
+    const std::vector<common::testing::TruthField> booleans = common::testing::truthWordFields(good);
+    ASSERT_FALSE(booleans.empty());
+    common::testing::expectTruthFieldsRead(good, booleans, readCopy);
 }
 
 namespace {

@@ -181,8 +181,8 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     // A grade or board code that names no row gets no values: a check left
     // without its strength under a stress shows eta = 10, as failed.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), variant(m.Sheathing1Material, kAnyNumber),
-              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::checkBox(m.SingleSheathing)});
-    rec.read({F::checkBox(m.ReservedSheathingFlag1), F::checkBox(m.ReservedSheathingFlag2),
+              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
+    rec.read({F::truth(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
               variant(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});
     // Any class but 1 works as class 2, so any number is one. The ribs'
@@ -204,14 +204,14 @@ void readFasteners(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.FastenerVariant1, kAnyInt16).rounded(), F::number(m.FastenerVariant2, kAnyInt16).rounded(),
               F::number(m.HeadDiameter1, kAnyNumber), F::number(m.HeadDiameter2, kAnyNumber),
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
-    rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
-              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
+    rec.read({F::truth(m.Predrilled1), F::truth(m.Predrilled2), F::truth(m.Countersunk1),
+              F::truth(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
     // A class outside 1..5 opens; the calculation then has no k,mod for it.
     rec.read({F::number(m.LoadDurationClass, kAnyInt16).rounded()});
     // Any method or angle class but 1 works as the second.
-    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
+    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::truth(m.RdIncrease20), F::truth(m.RopeEffect),
               F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded()});
-    rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2)});
+    rec.read({F::truth(m.StaggeredRows1), F::truth(m.StaggeredRows2)});
 }
 
 // The wind, the site and the point loads.
@@ -251,14 +251,14 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),
-              F::checkBox(m.FreePanelEdges), F::checkBox(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4}).rounded()},
+              F::truth(m.FreePanelEdges), F::truth(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4}).rounded()},
              QStringLiteral("Plattenformat und Verlegerichtung"));
     rec.read({variant(m.ChordMomentMyd, kAnyNumber), F::number(m.EdgeRibMomentMyd, kAnySingle),
               F::number(m.EffectiveHeightOption, kOneOrTwo).rounded()},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
     // A board number 0 (an older file's) takes the first board.
     rec.read({variant(m.AreaLoadG, kAnyNumber), F::number(m.AreaLoadQ, kAnySingle),
-              F::checkBox(m.AutomaticWindLoads),
+              F::truth(m.AutomaticWindLoads),
               variant(m.Sheathing1BoardIndex, kAnyNumber).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyBoard).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("Flächenlasten und Plattenwahl"));

@@ -2,6 +2,7 @@
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 #include "platform/core/context.h"
 #include "platform/testing/test_files.h"
 
@@ -671,8 +672,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 36: „5“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
                       RefusedFile{"ValueBehindEmptyFields", 35, "0,0,#FALSE#,1,1,,,2", ProjectFileRead::Unreadable,
                                   "Zeile 36: „2“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
+                      // Three values too many: each field behind takes the
+                      // value three before its own (a number fits a truth
+                      // field), until the site name's empty text of line 30
+                      // falls on the third wind value of line 31.
                       RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
-                                  ProjectFileRead::Unreadable, "Zeile 17: „2“ ist kein Wahrheitswert."}),
+                                  ProjectFileRead::Unreadable, "Zeile 30: „“ – Der Wert ist keine Zahl."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
 
 namespace {
@@ -719,6 +724,25 @@ namespace {
 // list only ever shrinks.
 const std::vector<common::testing::KnownDamage> kKnownRemaining = {
 };
+
+// The truth fields (lines of a file without walls, loads and remark lines;
+// each wall moves them on by 11, each remark line by 1, each load those
+// from record 28 on by 4). The free panel edges and the first reserved
+// sheathing flag are Variants, which keep the value as they read it.
+std::vector<common::testing::TruthField> truthFields(int walls, int loads, int remarkLines)
+{
+    std::vector<common::testing::TruthField> fields = {
+        {17, 3, "SingleSheathing"},     {18, 0, "ReservedSheathingFlag1", true},
+        {18, 1, "ReservedSheathingFlag2"}, {22, 0, "Predrilled1"},
+        {22, 1, "Predrilled2"},         {22, 2, "Countersunk1"},
+        {22, 3, "Countersunk2"},        {24, 1, "RdIncrease20"},
+        {24, 2, "RopeEffect"},          {25, 0, "StaggeredRows1"},
+        {25, 1, "StaggeredRows2"},      {34, 2, "FreePanelEdges", true},
+        {34, 3, "ReservedPanelFlag"},   {36, 2, "AutomaticWindLoads"}};
+    for (auto& f : fields)
+        f.line += 11 * walls + remarkLines + (f.line >= 34 ? 4 * loads : 0);
+    return fields;
+}
 
 } // namespace
 
@@ -775,6 +799,9 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
     for (const QByteArray& good : {fixture("new_position.pkd"), fullPosition()}) {
         ASSERT_FALSE(readCopy(good).noted);
         ASSERT_TRUE(readCopy(good).taken);
+        // A number in a truth field is read (TruthFieldsTakeAnyNumber).
+        const std::vector<TruthField> truths =
+            good == fixture("new_position.pkd") ? truthFields(0, 0, 0) : truthFields(2, 1, 2);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
         expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
@@ -785,12 +812,22 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         // The last line end turned into a quote or a letter leaves a line
         // behind the last record without its line end: cut, and refused.
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(good), readCopy, kKnownRemaining);
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, truths); });
+        expectNoDamageTakenSilently(damaged, readCopy, kKnownRemaining);
         // An integer field takes a fraction rounded: that is read, not damage.
         std::vector<KnownDamage> fractionsRead = kKnownRemaining;
         fractionsRead.push_back({"fraction in a whole number", 0});
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, fractionsRead);
     }
+}
+
+// A Boolean takes any number, not 0 on, and is saved as #TRUE# or
+// #FALSE#; a Variant takes the same and is saved as it was read. A word
+// that is no number refuses the file.
+TEST(DiaphragmProjectFile, TruthFieldsTakeAnyNumber)
+{
+    common::testing::expectTruthFieldsRead(fixture("new_position.pkd"), truthFields(0, 0, 0), readCopy);
 }
 
 // A file may carry any value of its fields' kinds: numbers beyond the input

@@ -99,10 +99,10 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.WallRibSpacing, kAnyNumber), F::number(m.EdgeRibWidth, kAnyNumber),
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
-    rec.read({F::checkBox(m.BottomRibOverhangLeft), F::checkBox(m.BottomRibOverhangRight)});
+    rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyInt16).rounded(),
-              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::checkBox(m.SingleSheathing)});
-    rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::checkBox(m.Sheathing2HorizontalJoint),
+              F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
+    rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any class but 1 works as class 2.
@@ -121,31 +121,31 @@ void readFasteners(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.FastenerVariant1, kAnyInt16).rounded(), F::number(m.FastenerVariant2, kAnyInt16).rounded(),
               F::number(m.HeadDiameter1, kAnyNumber), F::number(m.HeadDiameter2, kAnyNumber),
               F::number(m.ThreadLength1, kAnyNumber), F::number(m.ThreadLength2, kAnyNumber)});
-    rec.read({F::checkBox(m.Predrilled1), F::checkBox(m.Predrilled2), F::checkBox(m.Countersunk1),
-              F::checkBox(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
+    rec.read({F::truth(m.Predrilled1), F::truth(m.Predrilled2), F::truth(m.Countersunk1),
+              F::truth(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
 }
 
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     // An anchor type beyond the products takes the Rd of the file.
-    rec.read({F::number(m.AnchorType, kAnyInt16).rounded(), F::checkBox(m.AnchoringCheckOn),
+    rec.read({F::number(m.AnchorType, kAnyInt16).rounded(), F::truth(m.AnchoringCheckOn),
               F::number(m.AnchorNailCount, kAnyInt16).rounded(), F::number(m.AnchorCapacity, kAnyNumber),
               F::number(m.AnchorNailSize, kAnyInt16).rounded(), F::number(m.AnchorStiffness, kAnySingle),
               F::text(m.AnchorName), F::number(m.AnchorNailingMode, kAnyInt16).rounded()});
     rec.read({F::number(m.RackingLoad, kAnySingle), F::number(m.LineLoadG, kAnyNumber),
               F::number(m.LineLoadQ, kAnySingle), F::number(m.WindAcrossLoad, kAnySingle),
               F::number(m.PointLoadG, kAnyNumber), F::number(m.PointLoadQ, kAnySingle),
-              F::number(m.PanelLoadingKind, kAnyInt16).rounded(), F::checkBox(m.WindAcrossPresent),
+              F::number(m.PanelLoadingKind, kAnyInt16).rounded(), F::truth(m.WindAcrossPresent),
               F::number(m.WallSelfWeightLoad, kAnySingle), F::number(m.LoadDurationClass, kAnyInt16).rounded()});
     // Any method or angle class but 1 works as the second.
-    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::checkBox(m.RdIncrease20), F::checkBox(m.RopeEffect),
+    rec.read({F::number(m.FastenerMethod, kAnyInt16).rounded(), F::truth(m.RdIncrease20), F::truth(m.RopeEffect),
               F::number(m.StapleAngle, kAnyNumber), F::number(m.StapleAngleClass, kAnyInt16).rounded(),
               F::number(m.VerticalLoadDistribution, kAnyInt16).rounded(), F::number(m.TieDownForceMethod, kAnyInt16).rounded()});
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value. The board list is the user's own and has
     // no set length: a number it holds no row for, below 0 too, names no
     // board, and the sheathing's checks fail.
-    rec.read({F::checkBox(m.StaggeredRows1), F::checkBox(m.StaggeredRows2),
+    rec.read({F::truth(m.StaggeredRows1), F::truth(m.StaggeredRows2),
               F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
               F::number(m.Sheathing1BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},

@@ -4,6 +4,7 @@
 #include "programs/timberwall/analysis/construction_rules.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QFile>
 
@@ -278,6 +279,21 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
     return before;
 }
 
+// The Booleans of the file (lines of a file without remark lines; each
+// remark line moves them one on).
+std::vector<common::testing::TruthField> truthFields(int remarkLines)
+{
+    std::vector<common::testing::TruthField> fields = {
+        {8, 0, "BottomRibOverhangLeft"}, {8, 1, "BottomRibOverhangRight"}, {9, 3, "SingleSheathing"},
+        {10, 1, "Sheathing2HorizontalJoint"}, {14, 0, "Predrilled1"}, {14, 1, "Predrilled2"},
+        {14, 2, "Countersunk1"}, {14, 3, "Countersunk2"}, {15, 1, "AnchoringCheckOn"},
+        {16, 7, "WindAcrossPresent"}, {17, 1, "RdIncrease20"}, {17, 2, "RopeEffect"},
+        {18, 0, "StaggeredRows1"}, {18, 1, "StaggeredRows2"}};
+    for (auto& f : fields)
+        f.line += remarkLines;
+    return fields;
+}
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, lines added, line
@@ -288,6 +304,8 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
     using namespace common::testing;
     for (const QByteArray& good : {fixture(), fullWall()}) {
         ASSERT_TRUE(readCopy(good).taken);
+        // A number in a Boolean is read (TruthFieldsTakeAnyNumber).
+        const std::vector<TruthField> booleans = truthFields(good == fixture() ? 0 : 2);
         // The file without its last record is an older writer's, which opens.
         QList<QByteArray> l = lines(good);
         l.removeLast();
@@ -302,11 +320,20 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy);
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
+        expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy);
         // An integer field takes a fraction rounded: that is read, not damage.
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy,
                                     {{"fraction in a whole number", 0}});
     }
+}
+
+// A Boolean takes any number, not 0 on, and is saved as #TRUE# or
+// #FALSE#; a word that is no number refuses the file.
+TEST(WallProjectFile, TruthFieldsTakeAnyNumber)
+{
+    common::testing::expectTruthFieldsRead(fixture(), truthFields(0), readCopy);
 }
 
 // The refusal names the line and the reason.
@@ -318,12 +345,13 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* problem;
     } cases[] = {
         {18, "#FALSE#,#FALSE#,1,32768,1", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        // A Boolean takes any number, but no word.
+        {14, "ja,#FALSE#,#FALSE#,#FALSE#,4,4", "Zeile 14: „ja“ ist kein Wahrheitswert."},
         // A value more or less moves the values behind it on, until one is
-        // not of its kind.
-        // Here the empty field moves every value on by one until the last
-        // thread length of line 13, 25, falls on the first flag of line 14.
-        {7, "5,2.5,625,80,80,60,160,160,", "Zeile 13: „25“ ist kein Wahrheitswert."},
-        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Zeile 17: „30“ ist kein Wahrheitswert."},
+        // not of its kind or the file ends. Here the missing duration class
+        // moves the values of lines 17 and 18 back by one, and the last
+        // board index finds no value.
+        {16, "3,0,0,0,0,0,1,#FALSE#,0.35", "Die Datei endet nach Zeile 18, es fehlen weitere Werte."},
     };
     for (const auto& c : cases) {
         QList<QByteArray> l = lines(fixture());

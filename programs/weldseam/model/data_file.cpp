@@ -214,7 +214,7 @@ void readHead(common::TextRecords& rec, WeldPosition& p, std::int16_t& count)
     // The row is kept as it stands; the window shows a row beyond its
     // family's list as the family's first.
     rec.read({F::number(p.SelectedProfile, common::kAnyInt16).rounded(),
-              F::number(p.ProfileFamily, {1, kFamilyCount}).rounded(), F::checkBox(p.ProfileFlagReserved),
+              F::number(p.ProfileFamily, {1, kFamilyCount}).rounded(), F::truth(p.ProfileFlagReserved),
               F::number(p.OwnSectionShape, {1, 10}).rounded(), F::text(p.OwnSectionName)});
     rec.read({F::number(p.PartialFactorWeld, common::kAnySingle).refuseIf([&p] {
         return p.PartialFactorWeld > 0 ? QString()

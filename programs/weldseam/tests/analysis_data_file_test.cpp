@@ -1,6 +1,7 @@
 #include "programs/weldseam/model/data_file.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QFile>
 
@@ -287,6 +288,9 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
     return {taken, !filled.isEmpty(), weldFileBytes(p)};
 }
 
+// The reserved profile flag is a Boolean.
+const std::vector<common::testing::TruthField> kTruthFields = {{8, 2, "ProfileFlagReserved"}};
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
@@ -316,8 +320,15 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
             return readCopy(bytes);
         };
         // A whole-number field takes a fraction rounded: read, not damage.
-        expectNoDamagedCopyTakenWithoutAWord(good, read, {{"fraction in a whole number", 0}});
+        expectNoDamagedCopyTakenWithoutAWord(good, read, kTruthFields, {{"fraction in a whole number", 0}});
     }
+}
+
+// The reserved profile flag takes any number, not 0 on, and is saved as
+// #TRUE# or #FALSE#; a word that is no number refuses the file.
+TEST(WeldseamDataFile, TruthFieldsTakeAnyNumber)
+{
+    common::testing::expectTruthFieldsRead(fixture("full_position.wds"), kTruthFields, readCopy);
 }
 
 // Values beyond the input boxes are taken as they stand and saved again.

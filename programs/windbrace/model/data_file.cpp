@@ -147,7 +147,7 @@ void readRoof(common::TextRecords& rec, Model& d, common::Cell& userIndex)
               whole(in.DormerOption)});
     // The nails per rafter are printed only.
     rec.read({F::number(in.NailsPerRafter, kAnyNumber), divisor(in.StrapCount, "die Ausnutzung der Bänder")});
-    rec.read({F::checkBox(in.HalfKneeWall)});
+    rec.read({F::truth(in.HalfKneeWall)});
 }
 
 // Lines 9 and 10: the loads and the foot point.

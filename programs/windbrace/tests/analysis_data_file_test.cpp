@@ -3,6 +3,7 @@
 #include "platform/testing/test_environment.h"
 
 #include "common/testing/damaged_copies.h"
+#include "common/testing/truth_fields.h"
 
 #include <QFile>
 
@@ -274,6 +275,9 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
     return before;
 }
 
+// The knee-wall switch is a Boolean.
+const std::vector<common::testing::TruthField> kTruthFields = {{8, 0, "HalfKneeWall"}};
+
 } // namespace
 
 // Values beyond the boxes or their kinds, fields that are no number, the
@@ -283,6 +287,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const QByteArray good = dataFileBytes(changedModel());
+    std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
+    std::erase_if(damaged, [](const DamagedCopy& c) { return isNumberInTruthField(c, kTruthFields); });
     expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
     expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
     expectEachRefused(cutCopies(good), readCopy);
@@ -291,10 +297,16 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-    expectNoDamageTakenSilently(damagedBeforeTheEnd(withBytesNumbersAndCheckBoxesDamaged(good), good), readCopy,
-                                kOlderFileValues);
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy, kOlderFileValues);
     expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good), readCopy,
                                 kOlderFileValues);
+}
+
+// The knee-wall switch takes any number, not 0 on, and is saved as #TRUE#
+// or #FALSE#; a word that is no number refuses the file.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    common::testing::expectTruthFieldsRead(dataFileBytes(changedModel()), kTruthFields, readCopy);
 }
 
 // The refusal names the line and the reason; the open position stays.

@@ -1,0 +1,115 @@
+#pragma once
+
+// Truth fields of a data file as the variable that receives them takes
+// them: a Boolean takes any number (True where it is not 0), an empty field
+// (False), #TRUE# and #FALSE#, and is written back as #TRUE# or #FALSE#; a
+// Variant takes the same and keeps the value as it read it. A word that is
+// no number, a quoted text among them, refuses the file.
+
+#include "common/testing/damaged_copies.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace common::testing {
+
+struct TruthField {
+    int line;  // from 1
+    int field; // from 0
+    std::string what;
+    bool variant = false; // a Variant keeps what it read
+};
+
+// The good file's line with one field replaced (the line's CR kept).
+inline QByteArray withTruthField(const QByteArray& good, int line, int field, const QByteArray& text)
+{
+    QList<QByteArray> lines = good.split('\n');
+    QByteArray l = lines[line - 1];
+    const bool cr = l.endsWith('\r');
+    if (cr)
+        l.chop(1);
+    QList<QByteArray> parts = l.split(',');
+    parts[field] = text;
+    lines[line - 1] = parts.join(',') + (cr ? "\r" : "");
+    return lines.join('\n');
+}
+
+inline void expectTruthFieldsRead(const QByteArray& good, const std::vector<TruthField>& fields,
+                                  const std::function<ReadResult(const QByteArray&)>& read)
+{
+    const struct {
+        QByteArray text;
+        QByteArray asBoolean; // written back from a Boolean
+        QByteArray asVariant; // written back from a Variant
+    } cases[] = {
+        {"2", "#TRUE#", "2"},         {"0.5", "#TRUE#", "0.5"},       {"-3", "#TRUE#", "-3"},
+        {"-1", "#TRUE#", "-1"},       {"1", "#TRUE#", "1"},           {"1E3", "#TRUE#", "1000"},
+        {"0", "#FALSE#", "0"},        {"0.0", "#FALSE#", "0"},        {"", "#FALSE#", ""},
+        {"#TRUE#", "#TRUE#", "#TRUE#"}, {"#FALSE#", "#FALSE#", "#FALSE#"},
+    };
+    const QByteArray refused[] = {"ja", "\"1\"", "\"#TRUE#\"", "#JA#", "2x"};
+    for (const TruthField& f : fields) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(f.what + " = " + c.text.toStdString());
+            const ReadResult r = read(withTruthField(good, f.line, f.field, c.text));
+            ASSERT_TRUE(r.taken);
+            EXPECT_EQ(r.saved, withTruthField(good, f.line, f.field, f.variant ? c.asVariant : c.asBoolean));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(f.what + " = " + text.toStdString());
+            EXPECT_FALSE(read(withTruthField(good, f.line, f.field, text)).taken);
+        }
+    }
+}
+
+// The fields a file holds as #TRUE# or #FALSE#, numbered as
+// withEachCheckBoxReplaced numbers them: for a reader whose every such
+// field is a Boolean.
+inline std::vector<TruthField> truthWordFields(const QByteArray& good)
+{
+    std::vector<TruthField> fields;
+    const QList<QByteArray> lines = good.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QList<QByteArray> f = fieldsOf(lines[i]);
+        for (int k = 0; k < f.size(); ++k)
+            if (f[k] == "#TRUE#" || f[k] == "#FALSE#")
+                fields.push_back({i + 1, k, "line " + std::to_string(i + 1) + " field " + std::to_string(k + 1)});
+    }
+    return fields;
+}
+
+// A check-box copy (withEachCheckBoxReplaced) that puts a number into one
+// of the truth fields: it reads, so it is no damage.
+inline bool isNumberInTruthField(const DamagedCopy& c, const std::vector<TruthField>& fields)
+{
+    if (!c.kind.startsWith(QLatin1String("check box to ")))
+        return false;
+    for (const TruthField& f : fields)
+        if (c.what.startsWith(QStringLiteral("line %1 field %2 ").arg(f.line).arg(f.field + 1)))
+            return true;
+    return false;
+}
+
+// Every kind of damage over one good file (expectNoDamagedCopyTakenWithoutAWord),
+// a number in one of the truth fields left out: it is read, no damage.
+inline void expectNoDamagedCopyTakenWithoutAWord(const QByteArray& good,
+                                                 const std::function<ReadResult(const QByteArray&)>& read,
+                                                 const std::vector<TruthField>& truthFields,
+                                                 const std::vector<KnownDamage>& known = {},
+                                                 const std::vector<FlagSetByMinusOneOnly>& minusOneOnly = {})
+{
+    for (const DamageKind& kind : damageKinds()) {
+        std::vector<DamagedCopy> copies = kind.copies(good);
+        std::erase_if(copies, [&](const DamagedCopy& c) { return isNumberInTruthField(c, truthFields); });
+        expectNoDamageTakenSilently(copies, read, known, minusOneOnly);
+    }
+}
+
+} // namespace common::testing
