@@ -7,6 +7,7 @@
 #include "common/core/text_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -120,18 +121,48 @@ inline int rowsStanding(int n, double stood)
     return std::max(n > stood ? n - 1 : n, 0);
 }
 
+// The load row that follows in the file, read ahead: its ten values and
+// whether its G (columns 3 and 5) and its Q (columns 4 and 6) hold a value;
+// the factor (column 10) multiplies both when the load cases are built. read
+// is false where one of the values is no number.
+struct NextLoadRow {
+    double v[11] = {};
+    bool read = false;
+    bool g = false, q = false;
+    bool permanentLoad() const { return g && v[10] != 0; }
+    bool variableLoad() const { return q && v[10] != 0; }
+};
+
+inline NextLoadRow peekNextLoadRow(const common::TextRecords& rec)
+{
+    common::TextRecords ahead = rec;
+    NextLoadRow r;
+    for (int k = 1; k <= 10; ++k)
+        if (!ahead.read({common::RecordField::number(r.v[k], common::kAnyNumber)}))
+            return r;
+    r.read = true;
+    r.g = r.v[3] != 0 || r.v[5] != 0;
+    r.q = r.v[4] != 0 || r.v[6] != 0;
+    return r;
+}
+
 // A load row that follows in the file and carries nothing, whatever its
 // span and action: its four load values (columns 3 to 6) are all 0, or its
 // factor (column 10), which multiplies them, is 0. False where one of its
 // values is no number.
 inline bool nextLoadRowCarriesNothing(const common::TextRecords& rec)
 {
-    common::TextRecords ahead = rec;
-    double v[11] = {};
-    for (int k = 1; k <= 10; ++k)
-        if (!ahead.read({common::RecordField::number(v[k], common::kAnyNumber)}))
-            return false;
-    return (v[3] == 0 && v[4] == 0 && v[5] == 0 && v[6] == 0) || v[10] == 0;
+    const NextLoadRow r = peekNextLoadRow(rec);
+    return r.read && !r.permanentLoad() && !r.variableLoad();
+}
+
+// A load kind that the kind list shows as another entry than the load cases
+// compute: the list shows the entry at the kind less one rounded half to
+// even, the load cases round the kind itself half to even, and the two part
+// only at a half (2.5 shows "3 = ..." and is computed as kind 2).
+inline bool kindShownAsAnotherEntry(double kind)
+{
+    return std::abs(kind - std::trunc(kind)) == 0.5;
 }
 
 // The position remarks: their count (a fraction rounded half to even, as a

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace beams {
 
 using common::Bounds;
@@ -171,8 +173,16 @@ LoadRow Form4::row(int r)
 
 void Form4::writeRow(int r, const LoadRow& x)
 {
-    for (int c = 1; c <= 10; ++c)
-        Tabelle1->setValue(Cell(r), Cell(c), c <= 2 ? Cell::int16(std::int16_t(x.v[std::size_t(c)])) : Cell(x.v[std::size_t(c)]));
+    // The kind shows as the load cases round it, half to even.
+    for (int c = 1; c <= 10; ++c) {
+        const double v = x.v[std::size_t(c)];
+        Cell cell(v);
+        if (c == 1)
+            cell = Cell::int16(std::int16_t(v));
+        else if (c == 2)
+            cell = Cell::int16(std::int16_t(std::nearbyint(v)));
+        Tabelle1->setValue(Cell(r), Cell(c), cell);
+    }
     Tabelle1->setValue(Cell(r), Cell(11), Cell(x.remark));
 }
 

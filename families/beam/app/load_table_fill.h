@@ -19,8 +19,8 @@ LoadRow readTableLoadRow(sheetbox::SheetBox4& t, int r);
 // Every row of the load table.
 std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t);
 
-// Row r of the load table from row: ten values (the kind as a whole
-// number) and the remark.
+// Row r of the load table from row: ten values (the kind as the list shows
+// it, rounded half to even) and the remark.
 void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
 
 // The load table rebuilt from rows, no row chosen; rebuilding counts up

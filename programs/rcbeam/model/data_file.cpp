@@ -230,17 +230,16 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
 // the values it would drop may hold the fraction.
 void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&whole)[11])
 {
-    common::TextRecords ahead = rec;
-    double v[11] = {};
-    for (int k = 1; k <= 10; ++k)
-        if (!ahead.read({common::RecordField::number(v[k], common::kAnyNumber)})) {
-            whole[1] = whole[2] = whole[9] = true;
-            return;
-        }
-    const bool g = v[3] != 0 || v[5] != 0, q = v[4] != 0 || v[6] != 0;
+    const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
+    if (!next.read) {
+        whole[1] = whole[2] = whole[9] = true;
+        return;
+    }
+    const double* v = next.v;
+    const bool g = next.g, q = next.q;
     if (spans) {
         whole[1] = g || q;
-        whole[2] = (g || q) && std::abs(v[2] - std::trunc(v[2])) == 0.5;
+        whole[2] = (g || q) && beams::kindShownAsAnotherEntry(v[2]);
     } else {
         whole[1] = q || (g && v[1] <= 1.5);
         whole[2] = g || q;

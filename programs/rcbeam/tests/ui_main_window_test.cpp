@@ -16,6 +16,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -1026,4 +1027,34 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
         EXPECT_EQ(form->toolbar()->width(), form->width() - platform::twipsToPixels(375)) << form->width();
     }
     form->hide();
+}
+
+// A load kind with a fraction shows as the entry nearest to it, the kind
+// the load cases compute from it: 2.7 and 3.2 are "3 = ...", 1.4 is "1 = ...".
+TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
+{
+    const struct {
+        const char* stored;
+        double entry;
+        const char* text;
+    } cases[] = {{"2.7", 3, "3 = Einzelmoment"}, {"3.2", 3, "3 = Einzelmoment"}, {"1.4", 1, "1 = Einzellast"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
+        lines[14 - 1] = QByteArray(c.stored) + '\r';
+        const QString path = file(QStringLiteral("kind.cc2"));
+        writeAll(path, lines.join('\n'));
+        model.FileSaved = 1;
+        form->openDataFile(path);
+        ASSERT_GE(form->Tabelle2->Rowcount(), 1);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.entry);
+        // The kind list of the chosen row shows the entry.
+        form->Tabelle2->RowLabel_Click(1);
+        QComboBox* kinds = nullptr;
+        for (QComboBox* box : form->Tabelle2->findChildren<QComboBox*>())
+            if (box->count() > 0 && box->itemText(0).startsWith(QLatin1String("1 = Einzellast")))
+                kinds = box;
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_EQ(kinds->currentText(), QString::fromUtf8(c.text));
+    }
 }

@@ -111,7 +111,10 @@ using common::kNotNegative;
 // - a load kind or action outside its list, a load on span 0 or a cantilever
 //   load on neither cantilever: the row stays in the table but is computed
 //   as no load, or as a load of another case (a row that carries nothing,
-//   load values or factor 0, names any span and action);
+//   load values or factor 0, names any span and action); an action with a
+//   fraction where the row has a Q, a kind with a fraction where a
+//   cantilever row carries a load, or with a half where a span row does
+//   (the list shows another entry than the kind computed);
 // - a span length, fy,k, E or γM of 0 or less (fy,k and E of 0 take 240 and
 //   20000): the stresses or the buckling check come out as 0 and read as
 //   passed; a negative restraint spacing leaves a cantilever's buckling check
@@ -211,12 +214,21 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= count; ++i) {
-        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
+        const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
+        const bool carries = !next.read || next.permanentLoad() || next.variableLoad();
+        const bool empty = spans && !carries;
+        // The load cases take a row's Q by its action as a whole number; G
+        // enters whatever the action. A span load's kind is rounded into the
+        // cases, apart from the list's entry only at a half; a cantilever
+        // load's kind enters as it stands and matches no kind with a
+        // fraction.
+        const bool wholeAction = !next.read || next.variableLoad();
+        const bool wholeKind = carries && (!spans || !next.read || beams::kindShownAsAnotherEntry(next.v[2]));
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             const bool anyValue = empty && (k == 1 || k == 9);
             F field = F::number(v, anyValue ? kAnyNumber : columns[std::size_t(k - 1)]);
-            if (k == 2 || (k == 9 && !anyValue))
+            if ((k == 2 && wholeKind) || (k == 9 && wholeAction))
                 field.refuseIf([&v] {
                     return v == double(int(v))
                                ? QString()

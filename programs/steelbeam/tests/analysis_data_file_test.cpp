@@ -794,6 +794,61 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameAnySpanAndAction)
     }
 }
 
+// A fraction in a load row's kind or action refuses the file only where the
+// load cases would drop a load or compute another kind than the list shows:
+// an action with a fraction drops the row's Q (G enters whatever the
+// action); a span load's kind is rounded into the cases, so only a half lies
+// between the entry the list shows and the kind computed (1.5 shows "1 = ..."
+// and computes 2); a cantilever load's kind enters as it stands and matches
+// no kind with any fraction. A row that carries nothing holds any fraction.
+TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
+{
+    const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
+    // Span row 1 stands on lines 11 to 20, cantilever row 1 on 51 to 60:
+    // span or side, kind, G left, Q left, G right, Q right, x, length,
+    // action, factor.
+    const struct {
+        const char* what;
+        int firstLine;
+        QList<QByteArray> row;
+        int refusedLine; // 0: read
+    } cases[] = {
+        {"span kind 1.5 with G and Q", 11, {"1", "1.5", "10", "5", "0", "0", "2", "0", "1", "1"}, 12},
+        {"span kind 3.5 with Q right", 11, {"1", "3.5", "0", "0", "0", "4", "2", "0", "1", "1"}, 12},
+        {"span kind 2.5 without loads", 11, {"1", "2.5", "0", "0", "0", "0", "0", "0", "1", "1"}, 0},
+        {"span kind 1.5, loads with factor 0", 11, {"1", "1.5", "10", "5", "0", "0", "2", "0", "1", "0"}, 0},
+        {"span kind 2.7 with G", 11, {"1", "2.7", "10", "0", "0", "0", "0", "0", "1", "1"}, 0},
+        {"span kind 4.4 with Q", 11, {"1", "4.4", "0", "5", "0", "5", "0", "0", "1", "1"}, 0},
+        {"span action 1.5 with Q left", 11, {"1", "1", "10", "5", "0", "0", "2", "0", "1.5", "1"}, 19},
+        {"span action 2.5 with G only", 11, {"1", "1", "10", "0", "0", "0", "2", "0", "2.5", "1"}, 0},
+        {"cantilever kind 1.3 with G", 51, {"2", "1.3", "5", "0", "0", "0", "1", "0", "1", "1"}, 52},
+        {"cantilever kind 2.5 with Q", 51, {"2", "2.5", "0", "2", "0", "0", "0", "0", "1", "1"}, 52},
+        {"cantilever kind 1.3 without loads", 51, {"2", "1.3", "0", "0", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever kind 2.5, loads with factor 0", 51, {"2", "2.5", "5", "2", "0", "0", "0", "0", "1", "0"}, 0},
+        {"cantilever action 1.5 with Q", 51, {"2", "1", "5", "2", "0", "0", "1", "0", "1.5", "1"}, 59},
+        {"cantilever action 1.5 with G only", 51, {"2", "1", "5", "0", "0", "0", "1", "0", "1.5", "1"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[c.firstLine - 1 + k] = c.row[k] + '\r';
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
+        if (c.refusedLine) {
+            EXPECT_EQ(r, ReadOutcome::Damaged);
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.refusedLine))) << problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        const auto& t = c.firstLine == 11 ? m.LoadTable : m.CantileverLoadTable;
+        EXPECT_EQ(t(1, 2), c.row[1].toDouble());
+        EXPECT_EQ(t(1, 9), c.row[8].toDouble());
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+}
+
 // A file may hold any value of a field's kind: values beyond the main
 // window's boxes and the tables' columns, codes the later steps give a
 // meaning and check boxes of any number open as they stand, and the next

@@ -110,9 +110,12 @@ using common::kNotNegative;
 // - a load row on span 0 or less or on a fractional span below the last
 //   (it names no span and enters no load case; a span beyond the last goes
 //   to the last with the transfer), of a kind beyond the list or of an
-//   action 0, negative or fractional (none of the load cases takes it), or
-//   starting before its span or with a negative length; a row that carries
-//   nothing (load values or factor 0) names any span and action.
+//   action 0 or negative (none of the load cases takes it), or starting
+//   before its span or with a negative length; a row that carries nothing
+//   (load values or factor 0) names any span and action;
+// - an action with a fraction (up to the last) where the row has a Q, which
+//   no load case would take, and a kind with a half where the row carries a
+//   load (the list shows the entry above or below the kind computed).
 // An end condition no option offers opens hinged, named in takenAsNew; as
 // the option it names cannot be chosen, the loads near the supports are
 // reduced, as after any step of the reading that fails. A cantilever row on
@@ -164,14 +167,22 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
     for (int i = 1; i <= std::min(rowsRead, count); ++i) {
-        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
+        const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
+        const bool carries = !next.read || next.permanentLoad() || next.variableLoad();
+        const bool empty = spans && !carries;
+        // The load cases take a row's Q by its action as a whole number, so
+        // a fraction there drops the Q (one above the list becomes the last
+        // action); G enters whatever the action. The kind is rounded into
+        // the cases, apart from the list's entry only at a half.
+        const bool wholeAction = !next.read || (next.variableLoad() && next.v[9] <= ActionTypeCount);
+        const bool wholeKind = !next.read || (carries && beams::kindShownAsAnotherEntry(next.v[2]));
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
             if (empty && (k == 1 || k == 9))
                 range = kAnyNumber;
             F field = F::number(v, range);
-            if (k == 9 && !empty)
+            if ((k == 9 && wholeAction) || (k == 2 && wholeKind))
                 field.whole();
             if (k == 1 && spans && !empty)
                 field.refuseIf([&v, spanCount] {

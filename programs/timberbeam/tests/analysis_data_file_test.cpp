@@ -696,6 +696,62 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
     }
 }
 
+// A fraction in a load row's codes refuses the file only where the load
+// cases would drop a load or compute another kind than the list shows: an
+// action with a fraction drops the row's Q (G enters whatever the action;
+// one above 4 becomes 4), a kind with a half lies between two entries of
+// the list (2.5 shows "3 = ..." and is computed as 2). Any other fraction
+// is read as it stands.
+TEST(DataFile, AFractionInALoadRowsCodesIsRefusedOnlyWhereALoadIsLost)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    // Span row 2 stands on lines 22 to 31, the cantilever row on 32 to 41:
+    // span or side, kind, G left, Q left, G right, Q right, x, length,
+    // action, factor.
+    const struct {
+        const char* what;
+        int firstLine;
+        QList<QByteArray> row;
+        int refusedLine; // 0: read
+        double action;   // as taken
+    } cases[] = {
+        {"span kind 2.5 with G", 22, {"2", "2.5", "5", "0", "0", "0", "0", "0", "1", "1"}, 23, 0},
+        {"span kind 7.5 with Q", 22, {"2", "7.5", "0", "3", "0", "0", "0", "0", "1", "1"}, 23, 0},
+        {"span kind 2.5 without loads", 22, {"2", "2.5", "0", "0", "0", "0", "0", "0", "1", "1"}, 0, 1},
+        {"span kind 2.5, Q with factor 0", 22, {"2", "2.5", "0", "3", "0", "0", "0", "0", "1", "0"}, 0, 1},
+        {"span kind 2.7 with G", 22, {"2", "2.7", "5", "0", "0", "0", "0", "0", "1", "1"}, 0, 1},
+        {"span action 1.5 with Q left", 22, {"2", "2", "0", "3", "0", "0", "0", "0", "1.5", "1"}, 30, 0},
+        {"span action 2.5 with Q right", 22, {"2", "4", "0", "0", "0", "3", "0", "0", "2.5", "1"}, 30, 0},
+        {"span action 1.5 with G only", 22, {"2", "2", "5", "0", "5", "0", "0", "0", "1.5", "1"}, 0, 1.5},
+        {"span action 4.5 with Q", 22, {"2", "2", "0", "3", "0", "0", "0", "0", "4.5", "1"}, 0, 4},
+        {"cantilever action 1.5 with Q", 32, {"2", "1", "0", "1", "0", "0", "0.5", "0", "1.5", "1"}, 40, 0},
+        {"cantilever action 1.5 with G only", 32, {"2", "1", "2", "0", "0", "0", "0.5", "0", "1.5", "1"}, 0, 1.5},
+        {"cantilever action 2.5, Q with factor 0", 32, {"2", "1", "0", "1", "0", "0", "0.5", "0", "2.5", "0"}, 0, 2.5},
+        {"cantilever kind 3.5 with G", 32, {"2", "3.5", "2", "0", "0", "0", "0.5", "0", "1", "1"}, 33, 0},
+        {"cantilever kind 3.5 without loads", 32, {"2", "3.5", "0", "0", "0", "0", "0.5", "0", "1", "1"}, 0, 1},
+        {"cantilever kind 3.4 with Q", 32, {"2", "3.4", "0", "1", "0", "0", "0.5", "0", "1", "1"}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[c.firstLine - 1 + k] = c.row[k] + '\r';
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        if (c.refusedLine != 0) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_TRUE(r.problem.startsWith(QStringLiteral("Zeile %1:").arg(c.refusedLine)))
+                << r.problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        const auto& t = c.firstLine == 22 ? m.LoadTable : m.CantileverLoadTable;
+        const int row = c.firstLine == 22 ? 2 : 1;
+        EXPECT_EQ(t(row, 2), c.row[1].toDouble());
+        EXPECT_EQ(t(row, 9), c.action);
+    }
+}
+
 // A truth field takes any number, as a Boolean variable does: True where
 // it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#.
 // It is written back as #TRUE# or #FALSE#. A word that is no number, a
@@ -789,7 +845,7 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{11, "2,1,#TRUE#,101"}, {61, "#TRUE#,2,2,101"}}, "unit weight beyond 100 kN/m³, both copies"},
         {{{12, "4"}}, "load on a span the beam lacks: the transfer puts it on the last"},
         {{{12, "3.5"}}, "load on a fractional span beyond the last: the transfer puts it on the last"},
-        {{{13, "2.5"}}, "fractional load kind"},
+        {{{13, "2.7"}}, "fractional load kind: the list's and the load cases' kind 3"},
         {{{32, "1.5"}}, "fractional cantilever side: the right cantilever"},
         {{{12, "3000000000"}}, "load on span 3000000000: written back as its digits"},
         {{{14, "6000"}}, "load beyond 5000"},
@@ -877,13 +933,17 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {12, "0\r", above.arg("0", "1")},
         {12, "-1\r", above.arg("-1", "1")},
         // A fractional span below the last names no span; an action 0,
-        // negative or fractional is none of the load cases' actions.
+        // negative or, where the row has a Q, fractional is none of the load
+        // cases' actions.
         {12, "1.5\r", QStringLiteral("„1.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
         {12, "2.5\r", QStringLiteral("„2.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
         {20, "0\r", above.arg("0", "1")},
         {20, "-1\r", above.arg("-1", "1")},
-        {20, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {40, "0\r", above.arg("0", "1")},
+        {40, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
+        // A kind with a half where the row carries a load: the list shows 3,
+        // the load cases compute 2.
+        {13, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         {13, "11\r", range.arg("11", "0", "10")},
         {28, "-1\r", above.arg("-1", "0")},
         {29, "-2\r", above.arg("-2", "0")},

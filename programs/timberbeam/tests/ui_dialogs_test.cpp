@@ -140,6 +140,29 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
     EXPECT_EQ(model.CantileverLoadTable(3, 2), 10);
 }
 
+// A stored kind with a fraction shows as the entry nearest to it, the kind
+// the load cases compute from it: 3.7 is "4 = Trapezlast z", 3.2 "3 = ...",
+// 6.6 "7 = Gleichlast y".
+TEST_F(CantileverLoads, AFractionalKindShowsTheNearestEntry)
+{
+    const struct {
+        double stored, shown;
+    } cases[] = {{3.7, 4}, {3.2, 3}, {6.6, 7}, {1.4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        model.CantileverLoadCount = 1;
+        model.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+        const std::array<double, 10> v = {1, c.stored, 2, 1, 0, 0, 0.5, 0, 1, 1};
+        for (int k = 1; k <= 10; ++k)
+            model.CantileverLoadTable(1, k) = v[std::size_t(k - 1)];
+        beams::Form4* d = open(2.0, 0);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->row(1).v[2], c.shown);
+        d->close();
+        settle();
+    }
+}
+
 // Opening the dialog leaves the file as saved, and so do a close and an
 // "Übernehmen" that change nothing; a committed edit of a row or a removed
 // row marks it changed. Each opening makes the results out of date.

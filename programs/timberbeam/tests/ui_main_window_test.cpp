@@ -13,6 +13,7 @@
 
 #include "platform/ui/tab_pages.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -594,4 +595,36 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
             }
     }
     form->hide();
+}
+
+// A load kind with a fraction shows as the entry nearest to it, the kind
+// the load cases compute from it: 2.7 and 3.2 are "3 = ...", 1.4 is "1 = ...".
+TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
+{
+    const struct {
+        const char* stored;
+        double entry;
+        const char* text;
+    } cases[]
+        = {{"2.7", 3, "3 = Einzelmoment um y"}, {"3.2", 3, "3 = Einzelmoment um y"}, {"1.4", 1, "1 = Einzellast z"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+        lines[13 - 1] = QByteArray(c.stored) + '\r';
+        const QString path = file(QStringLiteral("kind.tb3"));
+        writeAll(path, lines.join('\n'));
+        model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_GE(form->Tabelle2->Rowcount(), 1);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.entry);
+        // The kind list of the chosen row shows the entry.
+        form->Tabelle2->RowLabel_Click(1);
+        QComboBox* kinds = nullptr;
+        for (QComboBox* box : form->Tabelle2->findChildren<QComboBox*>())
+            if (box->count() > 0 && box->itemText(0).startsWith(QLatin1String("1 = Einzellast")))
+                kinds = box;
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_EQ(kinds->currentText(), QString::fromUtf8(c.text));
+    }
 }
