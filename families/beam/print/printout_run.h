@@ -88,8 +88,8 @@ void printSystemPicture(Printout& p, double y)
 struct PrintPicturePlace {
     // The box starts at top and reaches |height| down. The picture is painted
     // from (20, y) with width and height as they stand: a negative width
-    // paints it mirrored leftward from 20; a negative height paints it
-    // mirrored upward from y, so y is the box's bottom then.
+    // reaches leftward from 20; a negative height reaches upward from y, so
+    // y is the box's bottom then.
     double top, y, width, height;
     // How far the text below moves down: the picture's own height, or the
     // height it was cut to at the bottom of the page.

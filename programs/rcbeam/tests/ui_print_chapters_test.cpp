@@ -514,10 +514,10 @@ TEST(PrintedLineDiagrams, FailedJointDesignPrintsTheMembersDesignedBeforeTheStop
 // 180 wide ends at the printable right edge 200 and prints whole; one 300 x
 // 100 is scaled by 180 / 300 to 180 x 60. The page goes by the picture's
 // own height: 250 x 150 would end at 270, past 260, so it goes to page 2 at
-// 45, drawn 180 x 108. A negative width paints leftward from 20, mirrored:
+// 45, drawn 180 x 108. A negative width reaches leftward from 20:
 // -80 reaches to -60, and -300 x 100 never passes the right edge, so it
 // stays unscaled. A negative height takes its box downward, 120 to 160,
-// painted from its bottom up (mirrored top to bottom); -250 goes to page 2
+// painted from its bottom up; -250 goes to page 2
 // and is scaled like 250, from 287 up to 45. The picture is painted from
 // (20, fromY) to (20 + drawnWidth, toY).
 TEST(PrintSystemValuesPicture, APictureStaysOnItsPage)

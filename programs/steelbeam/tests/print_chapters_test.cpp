@@ -180,10 +180,10 @@ TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
 // would end at 295: scaled by (287 - 45) / 250 = 0,968 to 164,56 wide. Below
 // the remark block (115 + 5 = 120) 180 wide ends at the right edge 200 and
 // fits; 300 x 100 is scaled by 180 / 300 to 180 x 60, 350 x 100 by 180 / 350
-// to 180 x 51,43. A negative width paints leftward from 20, mirrored: -80
+// to 180 x 51,43. A negative width reaches leftward from 20: -80
 // reaches to -60, and -300 x 100 never passes the right edge, so it stays
 // unscaled. A negative height takes its box downward, 120 to 160, painted
-// from its bottom up (mirrored top to bottom); 170 x -250 goes to page 2 and
+// from its bottom up; 170 x -250 goes to page 2 and
 // is scaled like 170 x 250, from 287 up to 45. The picture is painted from
 // (20, fromY) to (20 + drawnWidth, toY).
 TEST(SteelPrintTitle, InsertedPictureStaysOnItsPage)

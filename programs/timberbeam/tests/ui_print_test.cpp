@@ -291,10 +291,10 @@ TEST_F(PrintChapters, TitleRemarksAndSupports)
 // tall would end at 295: it is scaled by (287 - 45) / 250 = 0,968, its 50 mm
 // width to 48,4 mm. A picture 180 wide ends at the printable right edge 200
 // and fits; 300 x 100 is scaled by 180 / 300 to 180 x 60. A negative width
-// paints leftward from 20, mirrored: -80 reaches to -60, and -300 x 100
+// reaches leftward from 20: -80 reaches to -60, and -300 x 100
 // never passes the right edge, so it stays unscaled (160 + 100 ends at 260,
 // still on the page). A negative height takes its box downward, 160 to 200,
-// painted from its bottom up (mirrored top to bottom); -250 goes to page 2
+// painted from its bottom up; -250 goes to page 2
 // and is scaled like 250, from 287 up to 45. The picture is painted from
 // (20, fromY) to (20 + drawnWidth, toY).
 TEST_F(PrintChapters, InsertedPictureStaysOnItsPage)
