@@ -86,13 +86,13 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
 // Whether a member's minimum steel comes from a point whose effective depth,
 // in the case that point takes, is below 1 cm (a value of no meaning).
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
-// The same for a member meeting support k.
+// The same for the minimum steel support k shows, the larger of its members'.
 bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
-// Whether the crack check over support k rests on a stopped support or on
-// a minimum steel of no meaning.
+// Whether the crack check over support k rests on a stopped support or
+// takes a minimum steel of no meaning as its steel.
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
 // The same for the crack check in a span: its bottom maximum not final after
-// a stop, or its minimum steel of no meaning.
+// a stop, or a minimum steel of no meaning taken as its steel.
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam
