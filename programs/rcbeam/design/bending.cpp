@@ -1072,7 +1072,8 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
             && zone(n + 1);
     }
     const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
-    return inZone || (v > 0 && v < 0.1);
+    // Outside the zones a value below 0,1 is cut to the 0,00 it prints.
+    return inZone;
 }
 
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member)

@@ -79,8 +79,9 @@ bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, i
 // false: after a stop a value below 0,1 is cut to 0.
 std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
 // After a stopped design: whether a member's steel at a point may differ
-// from a finished design's: a plate's, one in the zone of a support with
-// steel in that layer or from the stop on, or one below 0,1.
+// from a finished design's: a plate's, or one in the zone of a support with
+// steel in that layer or from the stop on (elsewhere a value below 0,1 is
+// the 0,00 the cut leaves).
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
                                int layer);
 // Whether a member's minimum steel comes from a point whose effective depth,

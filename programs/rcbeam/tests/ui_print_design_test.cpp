@@ -824,8 +824,8 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
 // The three spans stopped over support 3 (supports 24 cm): every member is
 // designed, so a tenth point's steel stands unless a support zone would
 // still replace it (support 2 has top steel, no bottom steel; support 3 on
-// stopped) or it is below 0,1 and would be cut: the hinged end's 0,01 kNm
-// gives a trace of steel. Span 1 at 5/10 under g with M2 about -45,56 kNm:
+// stopped); below 0,1 it prints the 0,00 the cut leaves, as the trace of
+// steel the hinged end's 0,01 kNm gives. Span 1 at 5/10 under g with M2 about -45,56 kNm:
 // Md = 32,91 · 3 - 13,5 · 3² / 2 = 37,98 kNm, mu = 0,03798 / (0,30 · 0,55² ·
 // 11,33) = 0,037, zeta 0,981 at 25 per mille (456 N/mm²):
 // As = 0,03798 / (0,981 · 0,55 · 456) = 1,54 cm²; over support 2 the
@@ -848,7 +848,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
         int tenth;
         QString cell;
     } cells[] = {
-        {1, true, 0, mark},     {1, false, 0, mark},  {1, true, 5, value},  {1, false, 5, QStringLiteral("1,54")},
+        {1, true, 0, QStringLiteral("0,00")}, {1, false, 0, QStringLiteral("0,00")},  {1, true, 5, value},  {1, false, 5, QStringLiteral("1,54")},
         {1, true, 10, mark},    {1, false, 10, QStringLiteral("0,00")},    {2, true, 0, mark},
         {2, false, 0, QStringLiteral("0,00")}, {2, true, 10, mark}, {2, false, 10, mark}, {3, true, 0, mark},
         {3, false, 5, value},
