@@ -1072,7 +1072,8 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
             && zone(n + 1);
     }
     const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
-    return inZone || (v > 0 && v < 0.1);
+    // Outside the zones a value below 0,1 is cut to the 0,00 it prints.
+    return inZone;
 }
 
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member)
@@ -1084,23 +1085,70 @@ bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, i
 {
     const int n = m.SpanCount;
     auto shallow = [&](int mem) { return MemberMinimumSteelOnShallowDepth(d, mem); };
+    auto value = [&](int mem) { return d.MemberMinimumSteel.inRange(mem) ? d.MemberMinimumSteel(mem) : 0.0; };
+    // A support takes the larger of its members' minima: the value has no
+    // meaning only where it is the shallow member's alone.
+    auto larger = [&](int a, int b) {
+        if (value(a) != value(b))
+            return shallow(value(a) > value(b) ? a : b);
+        return shallow(a) && shallow(b);
+    };
     if (k == 1)
-        return shallow(1) || (m.LeftCantileverLength > 0 && shallow(n + 1));
+        return m.LeftCantileverLength > 0 ? larger(1, n + 1) : shallow(1);
     if (k == n + 1)
-        return shallow(n) || (m.RightCantileverLength > 0 && shallow(n + 2));
-    return shallow(k - 1) || shallow(k);
+        return m.RightCantileverLength > 0 ? larger(n, n + 2) : shallow(n);
+    return larger(k - 1, k);
 }
+
+namespace {
+
+// The minimum steel a crack check over support k takes, as the check forms it.
+double crackSupportMinimum(const Model& m, const DesignResults& d, int k)
+{
+    const int n = m.SpanCount;
+    auto value = [&](int mem) { return d.MemberMinimumSteel.inRange(mem) ? d.MemberMinimumSteel(mem) : 0.0; };
+    if (k == 1)
+        return m.LeftCantileverLength > 0 ? std::max(value(1), value(n + 1)) : value(1);
+    if (k == n + 1)
+        return m.RightCantileverLength > 0 ? std::max(value(n), value(n + 2)) : value(n);
+    return std::max(value(k - 1), value(k));
+}
+
+} // namespace
 
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
 {
-    // The stress over a support takes its steel and the minimum steel beside it.
-    return SupportBendingStopped(m, d, k) || (m.MinimumReinforcement && SupportMinimumSteelOnShallowDepth(m, d, k));
+    if (SupportBendingStopped(m, d, k))
+        return true;
+    // The stress over a support takes the larger of its steel and the
+    // minimum beside it; a zero moment or lever arm reads no steel.
+    if (!m.MinimumReinforcement || !SupportMinimumSteelOnShallowDepth(m, d, k))
+        return false;
+    const int n = m.SpanCount;
+    double h = 0;
+    if (k > 1 && k <= n)
+        h = std::max(m.SpanSections(k - 1, 2), m.SpanSections(k, 2));
+    else {
+        h = m.SpanSections(k == 1 ? 1 : n, 2);
+        if (k == 1 ? m.LeftCantileverLength > 0 : m.RightCantileverLength > 0)
+            h = std::max(h, m.CantileverSections(k == 1 ? 2 : 4));
+    }
+    const double moment = d.CrackSupportMoment.inRange(k) ? d.CrackSupportMoment(k) : 0;
+    const double steel = d.SupportRequiredSteel.inRange(k, 1) ? d.SupportRequiredSteel(k, 1) : 0;
+    return moment != 0 && h - m.AxisDistanceD2 != 0 && crackSupportMinimum(m, d, k) > steel;
 }
 
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span)
 {
-    // The stress in a span takes its bottom maximum and its minimum steel.
-    return SpanBottomSteelStopped(m, d, span) || (m.MinimumReinforcement && MemberMinimumSteelOnShallowDepth(d, span));
+    if (SpanBottomSteelStopped(m, d, span))
+        return true;
+    // The stress in a span takes the larger of its bottom maximum and its
+    // minimum steel; a zero moment or lever arm reads no steel.
+    if (!m.MinimumReinforcement || !MemberMinimumSteelOnShallowDepth(d, span))
+        return false;
+    const double moment = d.CrackSpanMoment.inRange(span) ? d.CrackSpanMoment(span) : 0;
+    return moment != 0 && m.SpanSections(span, 2) - m.AxisDistanceD1 != 0
+        && d.MemberMinimumSteel(span) > d.SpanSteelMaxima(span, 1, 2);
 }
 
 } // namespace rcbeam

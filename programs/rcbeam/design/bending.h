@@ -79,20 +79,21 @@ bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, i
 // false: after a stop a value below 0,1 is cut to 0.
 std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
 // After a stopped design: whether a member's steel at a point may differ
-// from a finished design's: a plate's, one in the zone of a support with
-// steel in that layer or from the stop on, or one below 0,1.
+// from a finished design's: a plate's, or one in the zone of a support with
+// steel in that layer or from the stop on (elsewhere a value below 0,1 is
+// the 0,00 the cut leaves).
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
                                int layer);
 // Whether a member's minimum steel comes from a point whose effective depth,
 // in the case that point takes, is below 1 cm (a value of no meaning).
 bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
-// The same for a member meeting support k.
+// The same for the minimum steel support k shows, the larger of its members'.
 bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
-// Whether the crack check over support k rests on a stopped support or on
-// a minimum steel of no meaning.
+// Whether the crack check over support k rests on a stopped support or
+// takes a minimum steel of no meaning as its steel.
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
 // The same for the crack check in a span: its bottom maximum not final after
-// a stop, or its minimum steel of no meaning.
+// a stop, or a minimum steel of no meaning taken as its steel.
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam

@@ -112,6 +112,13 @@ void PrintBendingSteelTenthPoints(BeamPrintout& p)
     auto marked = [&p](int member, int j, int layer) {
         return RequiredSteelPointStopped(p.m, p.a.run.results, p.d, member, j, layer);
     };
+    // The cut the stop skipped leaves no steel below 0,1.
+    auto value = [&s, afterStop](int member, int j, int layer) {
+        std::optional<double> v = at(s, member, j, layer);
+        if (afterStop && v && *v < 0.1)
+            v = 0.0;
+        return v;
+    };
     bool anyMarked = false;
     const int n = p.m.SpanCount;
     for (int member = 1; member <= n + 2; ++member) {
@@ -122,11 +129,11 @@ void PrintBendingSteelTenthPoints(BeamPrintout& p)
     }
     tenthPoints(
         p, QStringLiteral("Biegebewehrung in 10-tels Punkten: "),
-        [&s, &marked](int member) {
+        [&value, &marked](int member) {
             return std::vector<TenthRow>{
-                {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); },
+                {QStringLiteral("As,oben"), [&value, member](int j) { return value(member, j, 1); },
                  [&marked, member](int j) { return marked(member, j, 1); }},
-                {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); },
+                {QStringLiteral("As,unten"), [&value, member](int j) { return value(member, j, 2); },
                  [&marked, member](int j) { return marked(member, j, 2); }}};
         },
         anyMarked, afterStop);

@@ -122,6 +122,24 @@ inline Model shallowSpanBesideACantilever()
     return m;
 }
 
+// One 6 m span 30/60 cm and a 2 m cantilever 30/5,9 cm on the right, both
+// under g 10 kN/m; the bottom steel 5 cm and the top steel 3 cm down. The
+// cantilever is in top tension (depth 5,9 - 3 = 2,9 cm) but for its tip,
+// where M = 0 takes the bottom case of depth 5,9 - 5 = 0,9 cm; the design
+// runs through.
+inline Model shallowCantileverBesideASpan()
+{
+    Model m = beam({6}, 10, 0, 30, 60);
+    m.AxisDistanceD1 = 5;
+    m.AxisDistanceD2 = 3;
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 5.9;
+    computeSectionValues(m);
+    return m;
+}
+
 // The same beam with a 2 m cantilever of the same section on the right.
 inline Model withRightCantilever(Model m)
 {

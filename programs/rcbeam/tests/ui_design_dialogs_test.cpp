@@ -132,8 +132,10 @@ TEST_F(DesignDialogs, EndSupportsOfAHingedBeamAndPlateHeaders)
 // on 30/20,5 cm its minimum steel rests on the hinged end's bottom depth of
 // 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²) and is marked
 // where it would be shown, above the span's top steel and the steel over
-// support 2 (Md = 1,35 · 10 · 2 = 27 kNm), as is the crack check's zul.ds
-// that takes it. On 30/60 cm the bottom depth is 40 cm:
+// support 2 (Md = 1,35 · 10 · 2 = 27 kNm), as is support 2's zul.ds, whose
+// crack check takes it. The span is in top tension throughout: its
+// quasi-permanent moment is 0 and its zul.ds the 28 mm of no stress,
+// unmarked. On 30/60 cm the bottom depth is 40 cm:
 // 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², above the top steel
 // 0,027 / (0,985 · 0,55 · 456) = 1,09 cm² over support 2.
 TEST_F(DesignDialogs, BeamChoiceMarksAMinimumSteelOnADepthBelow1cm)
@@ -165,11 +167,13 @@ TEST_F(DesignDialogs, BeamChoiceMarksAMinimumSteelOnADepthBelow1cm)
         f->Check1->setValue(1);
         EXPECT_EQ(f->Label[6]->text(), k.required);
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(f->Label17[std::size_t(i)]->text() == QStringLiteral("zul.ds = ") + mark, k.marked)
-                << f->Label17[std::size_t(i)]->text().toStdString();
+            EXPECT_EQ(f->Label17[std::size_t(i)]->text(), QStringLiteral("zul.ds = 28 mm"));
         f->ComFelder_Click(3);
         ASSERT_EQ(f->CurrentSupport, 2);
         EXPECT_EQ(f->Label[8]->text(), k.required);
+        for (int i = 2; i < 4; ++i)
+            EXPECT_EQ(f->Label17[std::size_t(i)]->text() == QStringLiteral("zul.ds = ") + mark, k.marked)
+                << f->Label17[std::size_t(i)]->text().toStdString();
         rcbeam::test::settle();
     }
 }

@@ -643,7 +643,12 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
         const char* name;
         Model model;
         int stoppedAt;
-        std::vector<std::vector<QString>> rows; // erf.As oben, unten, min.As, |Mbem|
+        // erf.As oben, unten, min.As, |Mbem|. A support's min.As is the
+        // larger of its members': beside a 30/5,5 member, whose shallow
+        // minimum 0,185 · 2,2 / 500 · 30 · 5,5² / 0,5 = 1,48 cm² is marked,
+        // it prints the deep member's 0,185 · 2,2 / 500 · 30 · 60² / 55 =
+        // 1,60 cm² (top steel 5 cm down) or, 20 cm up, 60² / 40: 2,20 cm².
+        std::vector<std::vector<QString>> rows;
         std::vector<QString> spanMinimum;
         std::vector<QString> spanBottom = {}; // erf.As unten; the mark where not given
     } cases[] = {
@@ -651,27 +656,28 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheSupportsBeforeTheStop)
          stoppedBehindACantilever(),
          2,
          {{QStringLiteral("1,09"), QStringLiteral("0,00"), QStringLiteral("1,60"), QStringLiteral("27,00")},
-          {mark, mark, mark, mark},
+          {mark, mark, QStringLiteral("1,60"), mark},
           {mark, mark, QString(), mark}},
          {QStringLiteral("1,60"), mark}},
         {"shallow span",
          stoppedBehindAShallowSpan(),
          3,
-         {{value, value, QString(), value}, {value, value, mark, value}, {mark, mark, mark, mark},
+         {{value, value, QString(), value}, {value, value, mark, value}, {mark, mark, QStringLiteral("2,20"), mark},
           {mark, mark, QString(), mark}},
          {mark, QStringLiteral("2,20"), mark}},
         {"deep end",
          stoppedBeforeADeepEnd(),
          2,
-         {{value, value, QString(), value}, {mark, mark, mark, mark}, {mark, mark, mark, mark},
-          {mark, mark, QStringLiteral("2,20"), mark}},
+         {{value, value, QString(), value}, {mark, mark, QStringLiteral("2,20"), mark},
+          {mark, mark, QStringLiteral("2,20"), mark}, {mark, mark, QStringLiteral("2,20"), mark}},
          {QStringLiteral("2,20"), mark, QStringLiteral("2,20")}},
         // Span 1 between two supports designed without bottom steel: its
         // bottom maximum 1,64 cm² is final (the result view's test works it).
         {"two deep spans",
          stoppedBehindTwoDeepSpans(),
          3,
-         {{value, value, QString(), value}, {value, value, QStringLiteral("1,60"), value}, {mark, mark, mark, mark}},
+         {{value, value, QString(), value}, {value, value, QStringLiteral("1,60"), value},
+          {mark, mark, QStringLiteral("1,60"), mark}},
          {QStringLiteral("1,60"), QStringLiteral("1,60"), mark},
          {QStringLiteral("1,64")}},
     };
@@ -818,8 +824,8 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
 // The three spans stopped over support 3 (supports 24 cm): every member is
 // designed, so a tenth point's steel stands unless a support zone would
 // still replace it (support 2 has top steel, no bottom steel; support 3 on
-// stopped) or it is below 0,1 and would be cut: the hinged end's 0,01 kNm
-// gives a trace of steel. Span 1 at 5/10 under g with M2 about -45,56 kNm:
+// stopped); below 0,1 it prints the 0,00 the cut leaves, as the trace of
+// steel the hinged end's 0,01 kNm gives. Span 1 at 5/10 under g with M2 about -45,56 kNm:
 // Md = 32,91 · 3 - 13,5 · 3² / 2 = 37,98 kNm, mu = 0,03798 / (0,30 · 0,55² ·
 // 11,33) = 0,037, zeta 0,981 at 25 per mille (456 N/mm²):
 // As = 0,03798 / (0,981 · 0,55 · 456) = 1,54 cm²; over support 2 the
@@ -842,7 +848,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
         int tenth;
         QString cell;
     } cells[] = {
-        {1, true, 0, mark},     {1, false, 0, mark},  {1, true, 5, value},  {1, false, 5, QStringLiteral("1,54")},
+        {1, true, 0, QStringLiteral("0,00")}, {1, false, 0, QStringLiteral("0,00")},  {1, true, 5, value},  {1, false, 5, QStringLiteral("1,54")},
         {1, true, 10, mark},    {1, false, 10, QStringLiteral("0,00")},    {2, true, 0, mark},
         {2, false, 0, QStringLiteral("0,00")}, {2, true, 10, mark}, {2, false, 10, mark}, {3, true, 0, mark},
         {3, false, 5, value},
@@ -898,11 +904,18 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
 // runs through, but the span's minimum steel rests on its hinged end's
 // bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
 // against 0,66 cm² on its top depth of 15,5 cm): it carries the mark in the
-// span table, at both supports beside the span and in the crack checks that
-// take it, with the footnote under each table; support 2 keeps
-// |Mbem| = 1,35 · 10 · 2 = 27,00 kNm. A 30/60 span on d = 40 cm in the
+// span table, at support 2, the larger beside the cantilever's
+// 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm², and in support 2's crack
+// check, which takes it above the steel for 27 kNm; support 2 keeps
+// |Mbem| = 1,35 · 10 · 2 = 27,00 kNm. Support 1 is a hinge without
+// cantilever and the span is in top tension throughout: both have no
+// quasi-permanent moment, so no stress (0,00) and the limits 0 over the
+// support and 28 mm in the span, unmarked. A 30/60 span on d = 40 cm in the
 // bottom prints its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
-// and no footnote.
+// and no footnote. Beside a cantilever 30/5,9 cm whose shallow minimum
+// 0,185 · 2,2 / 500 · 30 · 5,9² / 0,9 = 0,94 cm² it does not show, support
+// 2 prints the 30/60 span's 60² / 55: 1,60 cm², and neither it nor its
+// crack check, which takes the 1,60, is marked.
 TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 {
     const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -913,10 +926,25 @@ TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
     const struct {
         const char* name;
         Model model;
-        QString supportMinimum, moment2, spanMinimum, crack; // crack: the cells of every row, or empty for values
+        QString supportMinimum, moment2, spanMinimum; // moment2 is not read where null
+        QStringList crack[3]; // support 1, support 2, span 1: the three cells, or empty for unmarked values
+        bool supportNote;
     } cases[] = {
-        {"shallow span", shallowSpanBesideACantilever(), mark, QStringLiteral("27,00"), mark, mark},
-        {"deep span", deep, QString(), QString(), QStringLiteral("2,20"), QString()},
+        {"shallow span",
+         shallowSpanBesideACantilever(),
+         mark,
+         QStringLiteral("27,00"),
+         mark,
+         {{"0,00", "0", "0"}, {mark, mark, mark}, {"0,00", "28", "28"}},
+         true},
+        {"deep span", deep, QString(), QString(), QStringLiteral("2,20"), {}, false},
+        {"shallow cantilever",
+         shallowCantileverBesideASpan(),
+         QStringLiteral("1,60"),
+         QString(),
+         QStringLiteral("1,60"),
+         {{"0,00", "0", "0"}, {}, {}},
+         false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -936,28 +964,40 @@ TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
             EXPECT_TRUE(cell.isEmpty() || cell == QStringLiteral("<none>")) << cell.toStdString();
         } else {
             EXPECT_EQ(b.cellAt(110, row2, h.page), k.supportMinimum);
-            EXPECT_EQ(b.cellAt(144, row2, h.page), k.moment2);
+            if (!k.moment2.isNull())
+                EXPECT_EQ(b.cellAt(144, row2, h.page), k.moment2);
         }
         const RecordedPrimitive minimumMoment = b.text(QStringLiteral("*) Mindestmoment nach DIN 1045-1"));
-        EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page) == note, !k.supportMinimum.isNull());
+        EXPECT_EQ(b.cellAt(20, minimumMoment.p1.y() + 10, minimumMoment.page) == note, k.supportNote);
         const RecordedPrimitive& sh = heads[1];
         const double span1 = sh.p1.y() + th + 2;
         EXPECT_NE(b.cellAt(55, span1, sh.page), mark);
         EXPECT_NE(b.cellAt(90, span1, sh.page), mark);
         EXPECT_EQ(b.cellAt(119, span1, sh.page), k.spanMinimum);
         EXPECT_EQ(b.cellAt(20, span1 + 8, sh.page) == note, k.spanMinimum == mark);
+        bool crackMarked = false;
+        int r = 0;
         for (const auto& [heading, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
                                            {"Nachweis Felder: ", 1}}) {
             SCOPED_TRACE(std::string(heading) + std::to_string(row));
+            const QStringList& want = k.crack[r++];
             const RecordedPrimitive c = b.text(QString::fromUtf8(heading));
             const double y = c.p1.y() + 7 + th + 4 + (row - 1) * (th + 2);
             EXPECT_EQ(b.cellAt(26, y, c.page), QString::number(row));
-            for (const double x : {74.0, 104.0, 134.0})
-                if (k.crack.isEmpty())
-                    EXPECT_NE(b.cellAt(x, y, c.page), mark);
+            const double xs[] = {74.0, 104.0, 134.0};
+            for (int i = 0; i < 3; ++i)
+                if (want.isEmpty())
+                    EXPECT_NE(b.cellAt(xs[i], y, c.page), mark);
                 else
-                    EXPECT_EQ(b.cellAt(x, y, c.page), k.crack);
+                    EXPECT_EQ(b.cellAt(xs[i], y, c.page), want[i]);
+            crackMarked = crackMarked || (!want.isEmpty() && want[0] == mark);
         }
+        // The footnote follows the crack tables only where a cell is marked.
+        const RecordedPrimitive crack = b.text(QStringLiteral("Nachweis Stützen: "));
+        bool footnote = false;
+        for (const RecordedPrimitive& n : b.texts(note))
+            footnote = footnote || n.page > crack.page || (n.page == crack.page && n.p1.y() > crack.p1.y());
+        EXPECT_EQ(footnote, crackMarked);
     }
 }
 

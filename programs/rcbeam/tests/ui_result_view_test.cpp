@@ -602,23 +602,28 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
     const struct {
         const char* name;
         Model model;
-        std::vector<QStringList> rows; // the support's non-empty cells; "#" a number
+        // The support's non-empty cells; "#" a number. A support's min.As is
+        // the larger of its members': beside a 30/5,5 member, whose shallow
+        // minimum 0,185 · 2,2 / 500 · 30 · 5,5² / 0,5 = 1,48 cm² is marked,
+        // it shows the deep member's 0,185 · 2,2 / 500 · 30 · 60² / 55 =
+        // 1,60 cm² (top steel 5 cm down) or, 20 cm up, 60² / 40: 2,20 cm².
+        std::vector<QStringList> rows;
         std::vector<QStringList> spans;
         qsizetype spanNotes; // the message under the span table: its footnote and the anchorage's
     } cases[] = {
         {"cantilever",
          stoppedBehindACantilever(),
-         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark}},
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, "1,60", mark}, {"3", mark, mark, mark}},
          {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
          2},
         {"shallow span",
          stoppedBehindAShallowSpan(),
-         {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, mark, mark}, {"4", mark, mark, mark}},
+         {{"1", "#", "#", "#"}, {"2", "#", "#", mark, "#"}, {"3", mark, mark, "2,20", mark}, {"4", mark, mark, mark}},
          {{"1", mark, mark, mark}, {"2", mark, mark, "2,20"}, {"3", mark, mark, mark}},
          2},
         {"deep end",
          stoppedBeforeADeepEnd(),
-         {{"1", "#", "#", "#"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark},
+         {{"1", "#", "#", "#"}, {"2", mark, mark, "2,20", mark}, {"3", mark, mark, "2,20", mark},
           {"4", mark, mark, "2,20", mark}},
          {{"1", mark, mark, "2,20"}, {"2", mark, mark, mark}, {"3", mark, mark, "2,20"}},
          2},
@@ -632,13 +637,13 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheSupportsBeforeTheStop)
         // As = 0,0401 / (0,976 · 0,55 · 456,5) = 1,64 cm².
         {"two deep spans",
          stoppedBehindTwoDeepSpans(),
-         {{"1", "#", "#", "#"}, {"2", "#", "#", "1,60", "#"}, {"3", mark, mark, mark, mark}},
+         {{"1", "#", "#", "#"}, {"2", "#", "#", "1,60", "#"}, {"3", mark, mark, "1,60", mark}},
          {{"1", mark, "1,64", "1,60"}, {"2", mark, mark, "1,60"}, {"3", mark, mark, mark}},
          2},
         // No anchorage line with both cantilevers, so only the footnote.
         {"both cantilevers",
          withRightCantilever(stoppedBehindACantilever()),
-         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, mark, mark}, {"3", mark, mark, mark, mark}},
+         {{"1", "1,10", "0,00", "1,60", "27,00"}, {"2", mark, mark, "1,60", mark}, {"3", mark, mark, "1,60", mark}},
          {{"1", mark, mark, "1,60"}, {"2", mark, mark, mark}},
          1},
     };
@@ -809,11 +814,19 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheAnchorageBesideAFinalSpan)
 // The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
 // runs through, but the span's minimum steel rests on its hinged end's
 // bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
-// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark at
-// support 2 beside the span, in the span table and in the crack checks that
-// take it, with the footnote; support 2 keeps |Mbem| = 1,35 · 10 · 2 =
-// 27,00 kNm. A 30/60 span on d = 40 cm in the bottom shows its minimum
-// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm² and no footnote.
+// against 0,66 cm² on its top depth of 15,5 cm): it carries the mark in the
+// span table, at support 2, the larger beside the cantilever's
+// 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm², and in support 2's crack
+// check, which takes it above the steel for 27 kNm, with the footnote;
+// support 2 keeps |Mbem| = 1,35 · 10 · 2 = 27,00 kNm. Support 1 is a hinge
+// without cantilever and the span is in top tension throughout: no
+// quasi-permanent moment, so no stress (0,00) and the limits 0 over the
+// support and 28 mm in the span, unmarked. A 30/60 span on d = 40 cm in the
+// bottom shows its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
+// and no footnote. Beside a cantilever 30/5,9 cm whose shallow minimum
+// 0,185 · 2,2 / 500 · 30 · 5,9² / 0,9 = 0,94 cm² it does not show, support
+// 2 shows the 30/60 span's 60² / 55: 1,60 cm², and neither it nor its
+// crack check, which takes the 1,60, is marked.
 TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 {
     const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -824,12 +837,24 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
     const struct {
         const char* name;
         Model model;
-        QStringList support2; // the cells after the two steel values
+        QStringList support2; // the cells after the two steel values; only the first where one more
         QString spanMinimum;
-        bool marked;
+        bool marked; // the support and span tables
+        QStringList crack[3]; // support 1, support 2, span 1: the three cells, or empty for unmarked values
     } cases[] = {
-        {"shallow span", shallowSpanBesideACantilever(), {mark, QStringLiteral("27,00")}, mark, true},
-        {"deep span", deep, {QStringLiteral("0,00")}, QStringLiteral("2,20"), false},
+        {"shallow span",
+         shallowSpanBesideACantilever(),
+         {mark, QStringLiteral("27,00")},
+         mark,
+         true,
+         {{"0,00", "0", "0"}, {mark, mark, mark}, {"0,00", "28", "28"}}},
+        {"deep span", deep, {QStringLiteral("0,00")}, QStringLiteral("2,20"), false, {}},
+        {"shallow cantilever",
+         shallowCantileverBesideASpan(),
+         {QStringLiteral("1,60"), QString()},
+         QStringLiteral("1,60"),
+         false,
+         {{"0,00", "0", "0"}, {}, {}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -841,7 +866,10 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
         const QStringList support2 = t.mid(h).split(QLatin1Char('\n')).value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         ASSERT_GE(support2.size(), 3) << support2.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(support2.first(), QStringLiteral("2"));
-        EXPECT_EQ(support2.mid(3), k.support2);
+        if (k.support2.size() == 2 && k.support2[1].isNull())
+            EXPECT_EQ(support2.value(3), k.support2[0]);
+        else
+            EXPECT_EQ(support2.mid(3), k.support2);
         const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
         ASSERT_GE(f, 0);
         EXPECT_EQ(t.mid(h, f - h).contains(note), k.marked);
@@ -850,9 +878,12 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
         EXPECT_NE(span1[1], mark);
         EXPECT_NE(span1[2], mark);
         EXPECT_EQ(span1[3], k.spanMinimum);
+        bool crackMarked = false;
+        int r = 0;
         for (const auto& [title, row] : {std::pair{"Nachweis Stützen: ", 1}, {"Nachweis Stützen: ", 2},
                                          {"Nachweis Felder: ", 1}}) {
             SCOPED_TRACE(std::string(title) + std::to_string(row));
+            const QStringList& want = k.crack[r++];
             const qsizetype c = t.indexOf(QString::fromUtf8(title));
             ASSERT_GE(c, 0);
             const QStringList lines = t.mid(c).split(QLatin1Char('\n'));
@@ -860,10 +891,14 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
             ASSERT_EQ(cells.size(), 5) << lines.value(row + 1).toStdString();
             EXPECT_EQ(cells[0], QString::number(row));
             for (qsizetype i = 2; i < 5; ++i)
-                EXPECT_EQ(cells[i] == mark, k.marked) << cells[i].toStdString();
+                if (want.isEmpty())
+                    EXPECT_NE(cells[i], mark);
+                else
+                    EXPECT_EQ(cells[i], want[i - 2]);
+            crackMarked = crackMarked || (!want.isEmpty() && want[0] == mark);
         }
-        const qsizetype crack = t.indexOf(QStringLiteral("Nachweis Felder: "));
-        EXPECT_EQ(t.mid(crack).contains(note), k.marked);
+        const qsizetype crack = t.indexOf(QStringLiteral("Nachweis Stützen: "));
+        EXPECT_EQ(t.mid(crack).contains(note), crackMarked);
     }
 }
 
