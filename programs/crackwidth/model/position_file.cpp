@@ -126,11 +126,12 @@ void readProjectAndLoads(common::TextRecords& rec, PositionData& d)
     // Any age but the first is the hardened concrete.
     rec.read({boxValue(in.ConcreteAge, common::kAnyInt16, "Betonalter").zeroFilled(1, QStringLiteral("Betonalter"))});
     rec.read({F::text(d.PositionText).named(QStringLiteral("Bemerkung der Projektdaten"))});
-    // An empty switch is off, as the format writes an empty value.
+    // The switches are Boolean: any number but 0 is on, an empty switch is
+    // off, as the format writes an empty value.
     rec.read({boxNumber(in.DesignMoment, "Md"), boxNumber(in.DesignNormalForce, "Nd"),
-              F::checkBox(in.EarlyAgeMinFcteff).named(QStringLiteral("fct,eff im frühen Betonalter")),
-              F::checkBox(in.FreeBarDiameter).named(QStringLiteral("freier Stabdurchmesser")),
-              F::checkBox(in.ThickMemberDbv).named(QStringLiteral("Bemessung nach DBV-07"))});
+              F::truth(in.EarlyAgeMinFcteff).named(QStringLiteral("fct,eff im frühen Betonalter")),
+              F::truth(in.FreeBarDiameter).named(QStringLiteral("freier Stabdurchmesser")),
+              F::truth(in.ThickMemberDbv).named(QStringLiteral("Bemessung nach DBV-07"))});
 }
 
 } // namespace

@@ -292,6 +292,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
 
+// The three switches of line 13 are Boolean: any number reads, True where
+// it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#;
+// they save back as #TRUE# or #FALSE#. A word that is no number, a quoted
+// text among them, refuses the file.
+TEST(PositionFile, TheSwitchesTakeAnyNumber)
+{
+    const struct {
+        int field; // on line 13, from 0
+        bool CrackInputs::*value;
+        const char* what;
+    } fields[] = {
+        {2, &CrackInputs::EarlyAgeMinFcteff, "EarlyAgeMinFcteff"},
+        {3, &CrackInputs::FreeBarDiameter, "FreeBarDiameter"},
+        {4, &CrackInputs::ThickMemberDbv, "ThickMemberDbv"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true},   {"-3", true}, {"-1", true},     {"1", true},
+                {"1E3", true}, {"0", false},    {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const auto withSwitch = [](int field, const QByteArray& text) {
+        QList<QByteArray> values = QByteArray("-20.5,300,#TRUE#,#TRUE#,#FALSE#").split(',');
+        values[field] = text;
+        return fullWith(13, values.join(','));
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            // An empty last field stands for a line cut after its comma.
+            if (c.text.isEmpty() && f.field == 4)
+                continue;
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            PositionData p;
+            QString problem;
+            ASSERT_EQ(readPositionBytes(withSwitch(f.field, c.text), p, nullptr, &problem), ReadOutcome::Complete)
+                << problem.toStdString();
+            EXPECT_EQ(p.inputs.*f.value, c.on);
+            EXPECT_EQ(positionFileBytes(p), withSwitch(f.field, c.on ? "#TRUE#" : "#FALSE#"));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            PositionData p;
+            EXPECT_EQ(readPositionBytes(withSwitch(f.field, text), p), ReadOutcome::Refused);
+        }
+    }
+}
+
 // The test files open whole, without a notice, and save back byte for byte.
 TEST(PositionFile, TheTestFilesOpenWholeAndSaveByteForByte)
 {
@@ -504,7 +551,11 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
-        expectNoDamageTakenSilently(withBytesNumbersAndCheckBoxesDamaged(file), readCopy, kKnownRemaining);
+        // The switches take any number (TheSwitchesTakeAnyNumber): a number
+        // there is no damage.
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file);
+        std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
+        expectNoDamageTakenSilently(damaged, readCopy, kKnownRemaining);
         expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kKnownRemaining);
     }
 }

@@ -228,11 +228,15 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.RebarCoverD1, kAnyNumber), F::number(m.RebarCoverD3, kAnyNumber),
               F::number(m.RebarCoverD2, kAnyNumber), F::number(m.RebarCoverD4, kAnySingle)});
     rec.read({F::value(m.ProjectName), F::value(m.PositionNumber), F::value(m.ProjectDate)});
-    rec.read({F::checkBox(m.MinimumReinforcement), F::checkBox(m.UsePassiveEarthPressure)});
+    // The Boolean switches take any number, not 0 being on. The minimum
+    // reinforcement and, on line 13, the compact-footing switch stand in
+    // number slots that only set their check boxes: they take a check box's
+    // values.
+    rec.read({F::checkBox(m.MinimumReinforcement), F::truth(m.UsePassiveEarthPressure)});
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(m.PreliminaryRemarkLines[i])});
     rec.read({F::text(m.PositionText)});
-    rec.read({F::checkBox(m.ReinforcementChosen)});
+    rec.read({F::truth(m.ReinforcementChosen)});
     rec.read({F::number(m.FootingWidthX, kAnyNumber), F::number(m.FootingWidthY, kAnyNumber),
               F::number(m.FootingDepth, kAnyNumber),
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
@@ -271,8 +275,8 @@ template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
 // The chosen bars of the footing and of punching.
 void readReinforcement(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.AutoIncreaseLongitudinalRebar)});
-    rec.read({F::checkBox(m.ReinforcementChosen)});
+    rec.read({F::truth(m.AutoIncreaseLongitudinalRebar)});
+    rec.read({F::truth(m.ReinforcementChosen)});
     for (int i = 1; i <= 8; ++i)
         for (int q = 1; q <= 3; ++q) {
             readBarValue(rec, m.BendingBarsX[i][q], q);
@@ -289,18 +293,18 @@ void readReinforcement(common::TextRecords& rec, Model& m)
         readBarValue(rec, m.PunchingExtraBars[q][1], q);
         readBarValue(rec, m.PunchingExtraBars[q][2], q);
     }
-    rec.read({F::checkBox(m.ColumnConnectionRebar), F::checkBox(m.PunchingAlwaysHeft525)});
+    rec.read({F::truth(m.ColumnConnectionRebar), F::truth(m.PunchingAlwaysHeft525)});
 }
 
 // The combinations switch, the characteristic loads of the actions 1 to 7
 // and the settings of the loads taken from a column.
 void readCharacteristicLoads(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.GenerateCombinations)});
+    rec.read({F::truth(m.GenerateCombinations)});
     for (int k = 1; k <= 7; ++k)
         readCharKind(rec, m, k);
-    rec.read({F::checkBox(m.SnowAccidental), F::checkBox(m.ColumnLoadsRead), F::value(m.ColumnPositionNumber),
-              F::checkBox(m.WindAlternating), F::text(m.ColumnLoadFile), F::checkBox(m.AutoRefreshColumnLoads)});
+    rec.read({F::truth(m.SnowAccidental), F::truth(m.ColumnLoadsRead), F::value(m.ColumnPositionNumber),
+              F::truth(m.WindAlternating), F::text(m.ColumnLoadFile), F::truth(m.AutoRefreshColumnLoads)});
 }
 
 // Point and line loads with their counts, the remarks of the load rows,
@@ -345,14 +349,14 @@ void readRemarkLines(common::TextRecords& rec, Model& m)
 
 void readGroundwaterAndSoil(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::checkBox(m.GroundwaterAboveBase), F::number(m.GroundwaterLevel, kAnyNumber),
+    rec.read({F::truth(m.GroundwaterAboveBase), F::number(m.GroundwaterLevel, kAnyNumber),
               F::number(m.BuoyantSoilUnitWeight, kAnyNumber), F::number(m.UndrainedCohesion, kAnySingle),
               zeroOr(m.GammaGStb, kAnyNumber, 0.95, QStringLiteral("Teilsicherheitsbeiwert G,stb")),
               zeroOr(m.GammaGDst, kAnyNumber, 1.05, QStringLiteral("Teilsicherheitsbeiwert G,dst")),
               zeroOr(m.GammaQDst, kAnySingle, 1.5, QStringLiteral("Teilsicherheitsbeiwert Q,dst")),
-              F::number(m.SoilKind, kAnyInt16), F::checkBox(m.DeductBuoyancy), F::checkBox(m.OverturningCheck)},
+              F::number(m.SoilKind, kAnyInt16), F::truth(m.DeductBuoyancy), F::truth(m.OverturningCheck)},
              kSoilGroup);
-    rec.read({F::checkBox(m.NoeltingBeta)}, kSoilGroup);
+    rec.read({F::truth(m.NoeltingBeta)}, kSoilGroup);
 }
 
 // The socket's shape and covers; the 0 of a width takes the column's
@@ -363,7 +367,7 @@ void readSocket(common::TextRecords& rec, Model& m)
     const double x = m.ColumnWidthX + 10;
     const double y = m.ColumnWidthY + 10;
     rec.read({zeroOr(m.SocketKind, kAnyInt16, 1, QStringLiteral("Köcherart"))}, g);
-    rec.read({F::checkBox(m.ProfiledSocketWalls)}, g);
+    rec.read({F::truth(m.ProfiledSocketWalls)}, g);
     rec.read({zeroOr(m.SocketTopWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite oben in x")),
               zeroOr(m.SocketBottomWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite unten in x")),
               zeroOr(m.SocketTopWidthY, kAnyNumber, y, QStringLiteral("Köcherbreite oben in y")),
@@ -400,12 +404,12 @@ void readColumn(common::TextRecords& rec, Model& m)
     rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))}, g);
     // Heft 411, DBV, block method.
     rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers"))}, g);
-    rec.read({F::checkBox(m.CheckColumnAnchorage)}, g);
-    rec.read({F::checkBox(m.ShearAtDistanceD), F::checkBox(m.FootingHeldX), F::checkBox(m.FootingHeldY),
+    rec.read({F::truth(m.CheckColumnAnchorage)}, g);
+    rec.read({F::truth(m.ShearAtDistanceD), F::truth(m.FootingHeldX), F::truth(m.FootingHeldY),
               zeroOr(m.ColumnMomentFactor, kAnySingle, 1, QStringLiteral("Momentenfaktor der Stütze")),
-              F::checkBox(m.AutoColumnRebar),
+              F::truth(m.AutoColumnRebar),
               zeroOr(m.SocketStrutAngle, kAnySingle, 45, QStringLiteral("Druckstrebenneigung im Köcher")),
-              F::checkBox(m.ReservedSocketFlag)},
+              F::truth(m.ReservedSocketFlag)},
              g);
 }
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -325,7 +327,16 @@ class PadfootingDamagedCopies : public ::testing::TestWithParam<common::testing:
 
 TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
 {
-    common::testing::expectNoCopyTakenWithoutAWord(GetParam(), fixture("loads.pd2"), readCopy);
+    using namespace common::testing;
+    std::vector<DamagedCopy> copies = GetParam().copies(fixture("loads.pd2"));
+    // The Boolean fields take any number (BooleanFieldsTakeAnyNumber): a
+    // number there is no damage. The two switches of number slots (line 5
+    // field 1, line 13 field 3) still take a check box's values only.
+    std::erase_if(copies, [](const DamagedCopy& c) {
+        return c.kind.startsWith(QLatin1String("check box to ")) && !c.what.startsWith(QLatin1String("line 5 field 1 "))
+               && !c.what.startsWith(QLatin1String("line 13 field 3 "));
+    });
+    expectNoDamageTakenSilently(copies, readCopy);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
@@ -536,6 +547,78 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(m.ColumnMaxBarSize, 0);
     EXPECT_EQ(m.SocketDesignMethod, 3);
     EXPECT_TRUE(problem.isEmpty());
+}
+
+// The Boolean fields take any number, as a Boolean variable does: True
+// where it is not 0, False for 0 and an empty field, besides #TRUE# and
+// #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
+// number, a quoted text among them, refuses the file.
+TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value;
+        const char* what;
+    } fields[] = {
+        {5, 1, &Model::UsePassiveEarthPressure, "UsePassiveEarthPressure"},
+        {114, 0, &Model::AutoIncreaseLongitudinalRebar, "AutoIncreaseLongitudinalRebar"},
+        {178, 0, &Model::ColumnConnectionRebar, "ColumnConnectionRebar"},
+        {178, 1, &Model::PunchingAlwaysHeft525, "PunchingAlwaysHeft525"},
+        {179, 0, &Model::GenerateCombinations, "GenerateCombinations"},
+        {215, 0, &Model::SnowAccidental, "SnowAccidental"},
+        {215, 1, &Model::ColumnLoadsRead, "ColumnLoadsRead"},
+        {215, 3, &Model::WindAlternating, "WindAlternating"},
+        {215, 5, &Model::AutoRefreshColumnLoads, "AutoRefreshColumnLoads"},
+        {536, 0, &Model::GroundwaterAboveBase, "GroundwaterAboveBase"},
+        {536, 8, &Model::DeductBuoyancy, "DeductBuoyancy"},
+        {536, 9, &Model::OverturningCheck, "OverturningCheck"},
+        {537, 0, &Model::NoeltingBeta, "NoeltingBeta"},
+        {549, 0, &Model::ProfiledSocketWalls, "ProfiledSocketWalls"},
+        {561, 0, &Model::CheckColumnAnchorage, "CheckColumnAnchorage"},
+        {562, 0, &Model::ShearAtDistanceD, "ShearAtDistanceD"},
+        {562, 1, &Model::FootingHeldX, "FootingHeldX"},
+        {562, 2, &Model::FootingHeldY, "FootingHeldY"},
+        {562, 4, &Model::AutoColumnRebar, "AutoColumnRebar"},
+        {562, 6, &Model::ReservedSocketFlag, "ReservedSocketFlag"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true}, {"-3", true}, {"-1", true},     {"1", true},
+                {"1E3", true}, {"0", false},  {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return join(l);
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            QString problem;
+            ASSERT_EQ(readDataBytes(withField(f.line, f.field, c.text), m, nullptr, &problem), ReadOutcome::Loaded)
+                << problem.toStdString();
+            EXPECT_EQ(m.*f.value, c.on);
+            // The fixture is written by an older version, so the save is
+            // compared with the save of the same file holding the word.
+            const QByteArray word = c.on ? "#TRUE#" : "#FALSE#";
+            Model asWord;
+            ASSERT_EQ(readDataBytes(withField(f.line, f.field, word), asWord), ReadOutcome::Loaded);
+            const QByteArray saved = dataFileBytes(m);
+            EXPECT_EQ(saved, dataFileBytes(asWord));
+            EXPECT_EQ(lines(saved)[f.line - 1].split(',')[f.field], word);
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Refused);
+        }
+    }
 }
 
 // Every number beyond the input boxes is read as it stands and saved back:

@@ -506,10 +506,10 @@ void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
     rec.read({F::number(m.ReservedFileInteger, common::kAnyInt16)});
     m.BarCompressionFailure.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
-        rec.read({F::checkBox(m.BarCompressionFailure(b).value)});
+        rec.read({F::truth(m.BarCompressionFailure(b).value)});
     m.LfkAccidental.redim(Bounds{1, LfkSlots});
     for (int l = 1; l <= m.LfkCount; ++l)
-        rec.read({F::checkBox(m.LfkAccidental(l).value)});
+        rec.read({F::truth(m.LfkAccidental(l).value)});
     m.BarBeddingModulus.redim(barSlots);
     m.BarBeddingWidth.redim(barSlots);
     for (int b = 1; b <= bars; ++b) {
@@ -527,13 +527,13 @@ void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
 // The concrete, steel and timber parameters.
 void readDesignParameters(TextRecords& rec, Model& m, int bars)
 {
-    // Older files hold a number (0, -1 or 1) or nothing for the shear
-    // switch; the check box's rule takes those.
+    // The switches are Boolean: any number but 0 is set, nothing is not
+    // (older files hold a number or nothing for the shear switch).
     rec.read({F::number(m.ConcreteStrutAngle, kAnySingle), F::number(m.ConcreteCoverTop, kAnySingle),
-              F::number(m.ConcreteCoverBottom, kAnySingle), F::checkBox(m.ConsiderMinimumReinforcement),
-              F::checkBox(m.ShearDesignActive)});
-    rec.read({F::checkBox(m.ReservedFileFlag), F::checkBox(m.SteelAngleStressIncrease),
-              F::checkBox(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kAnySingle)});
+              F::number(m.ConcreteCoverBottom, kAnySingle), F::truth(m.ConsiderMinimumReinforcement),
+              F::truth(m.ShearDesignActive)});
+    rec.read({F::truth(m.ReservedFileFlag), F::truth(m.SteelAngleStressIncrease),
+              F::truth(m.SteelLocalPlasticity), F::number(m.SteelGammaM, kAnySingle)});
     m.SteelDesignMethod.redim(Bounds{1, BarSlots});
     for (int b = 1; b <= bars; ++b)
         // 1 elastic-elastic, 2 elastic-plastic; any other value is taken as
@@ -541,8 +541,8 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
         rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16)});
     // A timber gamma,M not above 0 leaves the strengths unusable, and the checks say so.
     rec.read({F::number(m.TimberGammaM, kAnySingle), F::number(m.ServiceClass, {1, ServiceClasses}),
-              F::checkBox(m.GlulamBendingIncrease), F::checkBox(m.KertoBendingReduction),
-              F::checkBox(m.ShearStrengthIncrease), F::checkBox(m.BucklingCreep)});
+              F::truth(m.GlulamBendingIncrease), F::truth(m.KertoBendingReduction),
+              F::truth(m.ShearStrengthIncrease), F::truth(m.BucklingCreep)});
 }
 
 // The groups that older files lack. A 0 that a file holds where an older
@@ -581,7 +581,7 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
         rec.read({F::number(m.BarDesignAsPlate(b), common::kAnyInt16)
                       .zeroFilled(1, QStringLiteral("Platte / Balken Stab %1").arg(b))},
                  startOf(kPlateGroup, b));
-    rec.read({F::checkBox(m.ReinforcementStaggered)}, kStaggeredGroup);
+    rec.read({F::truth(m.ReinforcementStaggered)}, kStaggeredGroup);
     for (int i = 1; i <= ServiceClasses; ++i)
         for (int j = 1; j <= LoadDurations; ++j)
             rec.read({F::number(m.KmodTable(i, j), kAnySingle)
@@ -913,7 +913,7 @@ public:
     bool single(float& v) { return rec_.read({F::number(v, common::kAnySingle)}); }
     bool number(Cell& v) { return rec_.read({F::number(v, common::kAnyNumber)}); }
     bool dbl(double& v) { return rec_.read({F::number(v, common::kAnyNumber)}); }
-    bool flag(bool& v) { return rec_.read({F::checkBox(v)}); }
+    bool flag(bool& v) { return rec_.read({F::truth(v)}); }
     bool failed() const { return rec_.failed(); }
 
 private:

@@ -68,8 +68,8 @@ void readSystem(common::TextRecords& rec, Model& m)
     // main window sets no option for it, and nothing indexes a table by it.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, kAnySingle)});
-    rec.read({F::checkBox(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
-              F::number(m.BucklingFactorZ, kAnyNumber), F::checkBox(m.ShowLoadValues),
+    rec.read({F::truth(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
+              F::number(m.BucklingFactorZ, kAnyNumber), F::truth(m.ShowLoadValues),
               F::number(m.PartialFactorSteel, kAnySingle)});
     columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
 }
@@ -95,7 +95,7 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replac
     }
     rec.read({F::number(m.MaterialKind, common::kAnyInt16)});
     if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16), F::number(m.ProfileFamily, common::kAnyInt16),
-                  F::checkBox(m.IncreaseMplBy10Percent)})) {
+                  F::truth(m.IncreaseMplBy10Percent)})) {
         if (m.ProfileIndex < 0)
             m.ProfileIndex = 0;
         common::zeroTo(m.ProfileIndex, 1, &replaced, QStringLiteral("Profil Nr."));
@@ -110,11 +110,11 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
     rec.read({F::number(m.FrameDesignNd, kAnyNumber), F::number(m.FrameDesignMydHead, kAnyNumber),
               F::number(m.FrameDesignMzdHead, kAnyNumber), F::number(m.FrameDesignMydFoot, kAnyNumber),
               F::number(m.FrameDesignMzdFoot, kAnyNumber), F::number(m.FrameDesignVydMax, kAnyNumber),
-              F::number(m.FrameDesignVzdMax, kAnyNumber), F::checkBox(m.AccidentalSnow)},
+              F::number(m.FrameDesignVzdMax, kAnyNumber), F::truth(m.AccidentalSnow)},
              frame);
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    rec.read({F::checkBox(m.HeldAtHeadOnly), F::number(m.ElasticModulus, kAnyNumber),
+    rec.read({F::truth(m.HeldAtHeadOnly), F::number(m.ElasticModulus, kAnyNumber),
               F::number(m.YieldStrength, kAnyNumber), F::text(m.FreeMaterialName)},
              QStringLiteral("Kopfhalterung, freies Material"));
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));

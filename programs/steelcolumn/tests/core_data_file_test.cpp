@@ -15,6 +15,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -371,7 +373,62 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     const QByteArray good = fixture("hand_made.cst");
     using namespace common::testing;
-    expectNoDamagedCopyTakenWithoutAWord(good, readCopy);
+    // The fields written as #TRUE# or #FALSE# are Boolean, which take any
+    // number (TruthFieldsTakeAnyNumber): a number there is no damage.
+    for (const DamageKind& kind : damageKinds())
+        if (std::string_view(kind.name) != "CheckBoxes")
+            expectNoCopyTakenWithoutAWord(kind, good, readCopy);
+}
+
+// The Boolean fields take any number, as a Boolean variable does: True
+// where it is not 0, False for 0 and an empty field, besides #TRUE# and
+// #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
+// number, a quoted text among them, refuses the file.
+TEST(DataFile, TruthFieldsTakeAnyNumber)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value;
+        const char* what;
+    } fields[] = {
+        {3, 0, &Model::IncludeSelfWeight, "IncludeSelfWeight"},
+        {3, 3, &Model::ShowLoadValues, "ShowLoadValues"},
+        {23, 2, &Model::IncreaseMplBy10Percent, "IncreaseMplBy10Percent"},
+        {24, 7, &Model::AccidentalSnow, "AccidentalSnow"},
+        {325, 0, &Model::HeldAtHeadOnly, "HeldAtHeadOnly"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true}, {"-3", true}, {"-1", true},     {"1", true},
+                {"1E3", true}, {"0", false},  {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const QList<QByteArray> lines = good.split('\n');
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QByteArray l = lines[line - 1];
+        l.chop(1); // CR
+        QList<QByteArray> parts = l.split(',');
+        parts[field] = text;
+        return withLine(good, line, parts.join(','));
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            QString problem;
+            ASSERT_EQ(readDataFileBytes(withField(f.line, f.field, c.text), m, nullptr, &problem, nullptr), DataFileRead::Read)
+                << problem.toStdString();
+            EXPECT_EQ(m.*f.value, c.on);
+            EXPECT_EQ(dataFileBytes(m), withField(f.line, f.field, c.on ? "#TRUE#" : "#FALSE#"));
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_EQ(readDataFileBytes(withField(f.line, f.field, text), m), DataFileRead::Refused);
+        }
+    }
 }
 
 // A number no field of its kind holds refuses the file, and so does one the
@@ -467,11 +524,11 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
     } refused[] = {
         {"height beyond a single", 2, {{2, "1E+39"}}},
         {"node load beyond a single", 12, {{12, "-4E+38"}}},
-        {"self weight flag 2", 3, {{3, "2,0.7,2,#TRUE#,1.2"}}},
-        {"show values flag 40000", 3, {{3, "#FALSE#,0.7,2,40000,1.2"}}},
-        {"M,pl increase flag 5", 23, {{23, "12,1,5"}}},
-        {"snow flag -2", 24, {{24, "0,0,0,0,0,0,0,-2"}}},
-        {"held at the head flag 0.5", 325, {{325, "0.5,20000,300,\"S275\""}}},
+        {"self weight flag ja", 3, {{3, "ja,0.7,2,#TRUE#,1.2"}}},
+        {"show values flag #JA#", 3, {{3, "#FALSE#,0.7,2,#JA#,1.2"}}},
+        {"M,pl increase flag as a quoted 5", 23, {{23, "12,1,\"5\""}}},
+        {"snow flag -2x", 24, {{24, "0,0,0,0,0,0,0,-2x"}}},
+        {"held at the head flag nein", 325, {{325, "nein,20000,300,\"S275\""}}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -710,16 +767,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
-        // One node load fewer: the loads shift by a row, so the profile
-        // record is read from lines 17 to 19.
-        {8, "0,1", QStringLiteral("Zeile 19: „5“ ist kein Wahrheitswert.")},
+        // One node load fewer: the loads shift by a row, so the values
+        // move on until the flag held at the head meets a remark's text.
+        {8, "0,1", QStringLiteral("Zeile 319: „“ ist kein Wahrheitswert.")},
         {23, "2147483647,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „2147483647“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {23, "40000,17,#FALSE#",
          QStringLiteral("Zeile 23: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-        {1, "2,3,4", QStringLiteral("Zeile 2: „4.5“ ist kein Wahrheitswert.")},
+        {1, "2,3,4", QStringLiteral("Zeile 318: „“ ist kein Wahrheitswert.")},
         {2, "1E+39", QStringLiteral("Zeile 2: „1E+39“ ist keine Zahl einfacher Genauigkeit.")},
-        {3, "#FALSE#,0.7,2,40000,1.2", QStringLiteral("Zeile 3: „40000“ ist kein Wahrheitswert.")},
+        {3, "#FALSE#,0.7,2,ja,1.2", QStringLiteral("Zeile 3: „ja“ ist kein Wahrheitswert.")},
     };
     for (const Case& c : cases) {
         Model m;

@@ -90,20 +90,22 @@ using common::kAnySingle;
 // outside its list, a bar load starting below the foot) the calculation
 // names as no check.
 
-// A flag holds any 16-bit whole number, or #TRUE# / #FALSE#. A -1/0 flag is
-// set by -1 (#TRUE#) only: the calculation and the dialogs test it against
-// -1, so any other number leaves the option off; the options of the
-// settings dialogs keep that number for a save until a dialog writes them.
-// A Boolean field (self weight, reserved flag A) and the load values'
-// switch, which is tested only for being set, take any number but 0 as set. The overhang u1 is kept as
-// read and tested against True, so it too is set by -1 only.
+// An integer flag holds any 16-bit number, a fraction rounded half to even,
+// or #TRUE# / #FALSE#. A -1/0 flag is set by -1 (#TRUE#) only: the
+// calculation and the dialogs test it against -1, so any other number
+// leaves the option off; the options of the settings dialogs keep that
+// number for a save until a dialog writes them. The load values' switch,
+// which is tested only for being set, takes any number but 0 as set. The
+// overhang u1 is kept as read and tested against True, so it too is set by
+// -1 only. The Boolean fields (self weight, reserved flag A) take any
+// number, not 0 being set.
 struct Flag {
     bool& target;
     bool boolean = false;
     std::int16_t* asRead = nullptr;
     std::int16_t raw = 0;
     bool asNumber = false;
-    F field() { return F::number(raw, common::kAnyInt16, &asNumber); }
+    F field() { return F::number(raw, common::kAnyInt16, &asNumber).rounded(); }
     void apply() const
     {
         target = boolean ? raw != 0 : raw == -1;
@@ -126,11 +128,11 @@ void readSystem(common::TextRecords& rec, Model& m)
     // and the printouts take them as their last or no entry.
     rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
     rec.read({F::number(m.ColumnHeight, kAnySingle)});
-    Flag selfWeight{m.IncludeSelfWeight, true}, showValues{m.ShowLoadValues, true};
-    if (rec.read({selfWeight.field(), F::number(m.BucklingFactorY, kAnyNumber),
+    Flag showValues{m.ShowLoadValues, true};
+    if (rec.read({F::truth(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
                   F::number(m.BucklingFactorZ, kAnyNumber), showValues.field(), F::number(m.GammaM, kAnySingle),
                   F::number(m.SelfWeightDensity, kAnySingle)}))
-        apply(selfWeight, showValues);
+        apply(showValues);
     columns::readPosition(rec, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
 }
 
@@ -164,14 +166,14 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
                  QStringLiteral("Brandschutz")))
         apply(fire);
     Flag doubled{m.DoubleCantileverLimits, false, &m.FlagsAsRead.DoubleCantileverLimits},
-        wet{m.WetTimberKdef, false, &m.FlagsAsRead.WetTimberKdef}, reservedA{m.ReservedFlagA, true};
+        wet{m.WetTimberKdef, false, &m.FlagsAsRead.WetTimberKdef};
     if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
                   F::number(m.DeflectionLimitFin, common::kAnyInt16), doubled.field(),
                   F::number(m.LoadDurationClass, common::kAnyInt16), F::number(m.ServiceClass, common::kAnyInt16),
-                  wet.field(), reservedA.field()},
+                  wet.field(), F::truth(m.ReservedFlagA)},
                  QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse")))
-        apply(doubled, wet, reservedA);
+        apply(doubled, wet);
     // A flag carried through the file only: a file that ends before it
     // names the strengths that follow.
     const QString strengths = QStringLiteral("Festigkeitswerte");
@@ -199,7 +201,9 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
     Flag overhang1{m.IncludeOverhang1}, overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
-    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), overhang1.field(),
+    // The overhang u1 is held as written, which a fraction is not.
+    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
+                  F::number(overhang1.raw, common::kAnyInt16, &overhang1.asNumber),
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),
                   held.field(), F::number(m.Kc90Choice, common::kAnyInt16),
                   F::number(m.SillMaterialIndex, common::kAnyInt16)},

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -332,7 +333,29 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const QByteArray good = fixture(f.name);
-        expectNoDamagedCopyTakenWithoutAWord(good, readCopy, kOlderFileValues, minusOneFlags(f.fireLine, f.sillLine));
+        // The integer flags take a fraction rounded half to even
+        // (FlagsHoldingOtherNumbersAreRead): a fraction there is no damage.
+        // Line and field (from 0): the load values' switch, fire, double
+        // limits, wet timber, reserved flag B, snow, overhang u2, the sill
+        // check and held at the head.
+        const std::pair<int, int> integerFlags[] = {{3, 3},
+                                                    {f.fireLine, 0},
+                                                    {f.fireLine + 1, 3},
+                                                    {f.fireLine + 1, 6},
+                                                    {f.fireLine + 2, 0},
+                                                    {f.fireLine + 4, 0},
+                                                    {f.sillLine, 3},
+                                                    {f.sillLine, 4},
+                                                    {f.sillLine, 6}};
+        for (const DamageKind& kind : damageKinds()) {
+            std::vector<DamagedCopy> copies = kind.copies(good);
+            std::erase_if(copies, [&](const DamagedCopy& c) {
+                return c.kind == QLatin1String("fraction in a whole number")
+                       && std::find(std::begin(integerFlags), std::end(integerFlags), std::pair{c.line, c.field})
+                              != std::end(integerFlags);
+            });
+            expectNoDamageTakenSilently(copies, readCopy, kOlderFileValues, minusOneFlags(f.fireLine, f.sillLine));
+        }
     }
 }
 
@@ -465,8 +488,9 @@ TEST(DataFile, ValuesTheCalculationCannotTakeAreRefusedWithTheirLine)
         {"point load in y, action no single holds", good, 11, {{10, "2"}, {11, "-1E+39"}}},
         {"bar load direction no single holds", bars, 16, {{16, "4E+38"}}},
         {"sill check 40000", good, 328, {{328, "2.5,1,#TRUE#,-1,40000,1,0,2,6"}}},
-        {"self weight -32769", good, 3, {{3, "-32769,1,1,-1,1.3,6"}}},
-        {"fire flag 0.5", good, 23, {{23, "0.5,2,1"}}},
+        {"self weight as a word", good, 3, {{3, "ja,1,1,-1,1.3,6"}}},
+        {"fire flag as a word", good, 23, {{23, "#JA#,2,1"}}},
+        {"show values beyond 16 bits", good, 3, {{3, "#TRUE#,1,1,40000,1.3,6"}}},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -529,10 +553,12 @@ TEST(DataFile, LoadRowsTheCalculationCannotTakeAreReadAsWritten)
     }
 }
 
-// A flag field may hold any 16-bit whole number. A -1/0 flag is set by -1 or
-// #TRUE# only: 2, 3 or -2 leave the option off, so no fire or sill check runs
-// and the column is not held at its head. A Boolean field (self weight,
-// reserved flag A) and the load values' switch are set by any number but 0.
+// An integer flag field may hold any 16-bit number, a fraction rounded half
+// to even. A -1/0 flag is set by -1 or #TRUE# only: 2, 3 or -2 leave the
+// option off, so no fire or sill check runs and the column is not held at
+// its head. The load values' switch is set by any number but 0. A Boolean
+// field (self weight, reserved flag A) is set by any number but 0, a
+// fraction or one beyond 16 bits too.
 TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
 {
     const QByteArray good = fixture("new_position.ps3");
@@ -548,6 +574,24 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         {"self weight 5", 3, "5,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
         {"self weight -1", 3, "-1,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
         {"self weight 0", 3, "0,1,1,-1,1.3,6", &Model::IncludeSelfWeight, false},
+        {"self weight 0.5", 3, "0.5,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
+        {"self weight -3", 3, "-3,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
+        {"self weight -32769", 3, "-32769,1,1,-1,1.3,6", &Model::IncludeSelfWeight, true},
+        {"self weight 0.0", 3, "0.0,1,1,-1,1.3,6", &Model::IncludeSelfWeight, false},
+        {"show values 0.5", 3, "#TRUE#,1,1,0.5,1.3,6", &Model::ShowLoadValues, false},
+        {"show values 1.5", 3, "#TRUE#,1,1,1.5,1.3,6", &Model::ShowLoadValues, true},
+        {"show values -3", 3, "#TRUE#,1,1,-3,1.3,6", &Model::ShowLoadValues, true},
+        {"fire flag -0.6", 23, "-0.6,2,1", &Model::FireDesign, true},
+        {"fire flag -0.5", 23, "-0.5,2,1", &Model::FireDesign, false},
+        {"fire flag -1.5", 23, "-1.5,2,1", &Model::FireDesign, false},
+        {"wet timber 0.5", 24, "3,2,2,-1,2,1,0.5,#TRUE#", &Model::WetTimberKdef, false},
+        {"double limits -1.4", 24, "3,2,2,-1.4,2,1,0,#TRUE#", &Model::DoubleCantileverLimits, true},
+        {"reserved flag A 0.5", 24, "3,2,2,-1,2,1,0,0.5", &Model::ReservedFlagA, true},
+        {"reserved flag A 40000", 24, "3,2,2,-1,2,1,0,40000", &Model::ReservedFlagA, true},
+        {"reserved flag B -0.7", 25, "-0.7", &Model::ReservedFlagB, true},
+        {"accidental snow -1.2", 27, "-1.2,1,300", &Model::AccidentalSnow, true},
+        {"sill check -0.5", 328, "2.5,1,#TRUE#,-1,-0.5,1,0,2,6", &Model::SillPressureCheck, false},
+        {"held at the head -1.4", 328, "2.5,1,#TRUE#,-1,0,1,-1.4,2,6", &Model::HeldAtHeadOnly, true},
         {"fire flag 3", 23, "3,2,1", &Model::FireDesign, false},
         {"fire flag 1", 23, "1,2,1", &Model::FireDesign, false},
         {"fire flag -1", 23, "-1,2,1", &Model::FireDesign, true},
@@ -590,6 +634,12 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         const char* saved;
     } saves[] = {
         {"fire flag 3", 23, "3,2,1", "3,2,1"},
+        {"fire flag 2.5", 23, "2.5,2,1", "2,2,1"},
+        {"fire flag 3.5", 23, "3.5,2,1", "4,2,1"},
+        {"self weight 0.5", 3, "0.5,1,1,-1,1.3,6", "#TRUE#,1,1,-1,1.3,6"},
+        {"self weight -3", 3, "-3,1,1,-1,1.3,6", "#TRUE#,1,1,-1,1.3,6"},
+        {"reserved flag A 2", 24, "3,2,2,-1,2,1,0,2", "3,2,2,-1,2,1,0,#TRUE#"},
+        {"reserved flag A 0", 24, "3,2,2,-1,2,1,0,0", "3,2,2,-1,2,1,0,#FALSE#"},
         {"double limits -7, wet timber 2", 24, "3,2,2,-7,2,1,2,#TRUE#", "3,2,2,-7,2,1,2,#TRUE#"},
         {"reserved flag B 2", 25, "2", "2"},
         {"overhang 2 as 1, sill check 2", 328, "2.5,1,#TRUE#,1,2,1,0,2,6", "2.5,1,#TRUE#,1,2,1,0,2,6"},

@@ -888,7 +888,7 @@ TEST(ProjectFile, DamagedFieldsAreRefusedWithTheirLine)
         {"flag text", withLine(131, "ja"), "Zeile 131: „ja“ ist kein Wahrheitswert."},
         {"shear switch with a digit in its word", withLine(121, "40,3,3.5,#TRUE#,#FAL1E#"),
          "Zeile 121: „#FAL1E#“ ist kein Wahrheitswert."},
-        {"shear switch 2", withLine(121, "40,3,3.5,#TRUE#,2"),
+        {"shear switch as a quoted text", withLine(121, "40,3,3.5,#TRUE#,\"2\""),
          "Zeile 121: „2“ ist kein Wahrheitswert."},
         {"bar to a node beyond the bar table's 500", withLine(46, "501"),
          "Zeile 46: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 1 bis 500."},
@@ -1373,6 +1373,28 @@ TEST(ResultsFlagFile, TrueWithMissingRecordsGivesNoResults)
     }
 }
 
+// The flag is Boolean: any number but 0 says the results follow, 0 and
+// nothing say none; a word that is no number gives none.
+TEST(ResultsFlagFile, AnyNumberButZeroSaysTheResultsFollow)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    ASSERT_TRUE(writeAll(folder() + "res.fr4", projectFileBytes(m)));
+    const QByteArray records = resultsFile(m).mid(QByteArray("#TRUE#\r\n").size());
+    const struct {
+        QByteArray flag;
+        bool present;
+    } cases[] = {{"#TRUE#", true}, {"1", true},       {"-1", true}, {"2", true},    {"0.5", true}, {"-3", true},
+                 {"#FALSE#", false}, {"0", false},    {"", false},  {"ja", false},  {"\"1\"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag.toStdString());
+        ASSERT_TRUE(writeAll(folder() + "res.fq4", c.flag + "\r\n" + records));
+        Model back;
+        RecordingWindow window;
+        ASSERT_TRUE(OpenProjectFile(back, window, folder() + "res.fr4"));
+        EXPECT_EQ(back.ResultsPresent, c.present);
+    }
+}
+
 TEST(ResultsFlagFile, OutdatedResultsWriteTheFalseRecordOnly)
 {
     Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
@@ -1502,6 +1524,71 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {};
 
 } // namespace
 
+// The Boolean fields take any number, as a Boolean variable does: True
+// where it is not 0, False for 0 and an empty field, besides #TRUE# and
+// #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
+// number, a quoted text among them, refuses the file.
+TEST(ProjectFile, BooleanFieldsTakeAnyNumber)
+{
+    const QList<QByteArray> good =
+        platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
+    const struct {
+        int line; // from 1
+        int field;
+        std::function<bool(const Model&)> value;
+        const char* what;
+    } fields[] = {
+        {115, 0, [](const Model& m) { return bool(m.BarCompressionFailure(1)); }, "BarCompressionFailure"},
+        {116, 0, [](const Model& m) { return bool(m.LfkAccidental(1)); }, "LfkAccidental(1)"},
+        {121, 3, [](const Model& m) { return m.ConsiderMinimumReinforcement; }, "ConsiderMinimumReinforcement"},
+        {121, 4, [](const Model& m) { return m.ShearDesignActive; }, "ShearDesignActive"},
+        {122, 0, [](const Model& m) { return m.ReservedFileFlag; }, "ReservedFileFlag"},
+        {122, 1, [](const Model& m) { return m.SteelAngleStressIncrease; }, "SteelAngleStressIncrease"},
+        {122, 2, [](const Model& m) { return m.SteelLocalPlasticity; }, "SteelLocalPlasticity"},
+        {124, 2, [](const Model& m) { return m.GlulamBendingIncrease; }, "GlulamBendingIncrease"},
+        {124, 3, [](const Model& m) { return m.KertoBendingReduction; }, "KertoBendingReduction"},
+        {124, 4, [](const Model& m) { return m.ShearStrengthIncrease; }, "ShearStrengthIncrease"},
+        {124, 5, [](const Model& m) { return m.BucklingCreep; }, "BucklingCreep"},
+        {131, 0, [](const Model& m) { return m.ReinforcementStaggered; }, "ReinforcementStaggered"},
+    };
+    const struct {
+        QByteArray text;
+        bool on;
+    } read[] = {{"2", true},   {"0.5", true}, {"-3", true}, {"-1", true},     {"1", true},
+                {"1E3", true}, {"0", false},  {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return platform::test::joinLines(l);
+    };
+    for (const auto& f : fields) {
+        for (const auto& c : read) {
+            SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
+            Model m;
+            QStringList unread;
+            ASSERT_TRUE(readProjectRecords(withField(f.line, f.field, c.text), m, &unread));
+            EXPECT_TRUE(unread.isEmpty());
+            EXPECT_EQ(f.value(m), c.on);
+            // The fixture is written by hand, so the save is compared with
+            // the save of the same file holding the word.
+            const QByteArray word = c.on ? "#TRUE#" : "#FALSE#";
+            Model asWord;
+            ASSERT_TRUE(readProjectRecords(withField(f.line, f.field, word), asWord));
+            const QByteArray saved = projectFileBytes(m);
+            EXPECT_EQ(saved, projectFileBytes(asWord));
+            EXPECT_EQ(platform::test::fileLines(saved)[f.line - 1].split(',')[f.field], word);
+        }
+        for (const QByteArray& text : refused) {
+            SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
+            Model m;
+            EXPECT_FALSE(readProjectRecords(withField(f.line, f.field, text), m, nullptr));
+        }
+    }
+}
+
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed, line ends, blanks, exponents, control bytes and
 // the special values: each copy is refused, opens with what it lacks
@@ -1521,7 +1608,13 @@ TEST_P(ProjectFileDamagedCopies, NoneIsTakenWithoutAWord)
         ASSERT_FALSE(good.isEmpty());
         ASSERT_TRUE(readCopy(good).taken);
         ASSERT_FALSE(readCopy(good).noted);
-        common::testing::expectNoCopyTakenWithoutAWord(GetParam(), good, readCopy, kKnownRemaining);
+        // The Boolean fields take any number (BooleanFieldsTakeAnyNumber): a
+        // number there is no damage.
+        std::vector<common::testing::DamagedCopy> copies = GetParam().copies(good);
+        std::erase_if(copies, [](const common::testing::DamagedCopy& c) {
+            return c.kind.startsWith(QLatin1String("check box to "));
+        });
+        common::testing::expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);
     }
 }
 
