@@ -91,7 +91,8 @@ void BuildLoadCases(Model& m)
     lineItems(m, 1, r.DeadLoadComponents[4]);
     if (!heldInY)
         lineItems(m, 2, r.DeadLoadComponents[5]);
-    const bool overhang = p.SnowOverhangOn && p.EdgePurlin != 0;
+    // The overhang needs both switches at -1, not merely set.
+    const bool overhang = p.SnowOverhangOn && p.EdgePurlin == -1;
     lineItems(m, 3, r.SnowLoadComponents[2]);
     if (overhang)
         lineItems(m, 3, r.SnowLoadComponents[4]);

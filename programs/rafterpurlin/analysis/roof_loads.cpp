@@ -30,7 +30,8 @@ void computeRoofLoads(Model& m)
     li.RoofPitch = p.RoofPitch;
     li.FlatRoof = m.FlatRoof;
     li.RoofForm = p.RoofForm;
-    li.EdgePurlin = p.EdgePurlin != 0;
+    // Only an edge purlin flag of -1 drops the overhang at the high eaves.
+    li.EdgePurlin = p.EdgePurlin == -1;
     li.HighEaves = p.HighEaves;
     li.SectionWidth = p.SectionWidth;
     li.SectionHeight = p.SectionHeight;

@@ -14,18 +14,21 @@ constexpr int kSeriesPoints = 20;
 // gable underwind and the uniform base value.
 class WindWriter {
 public:
-    WindWriter(Model& m, int loadCase)
+    // The monopitch layouts take only a flag of -1 as an edge purlin; the
+    // others any flag but 0.
+    WindWriter(Model& m, int loadCase, bool edgeAtMinusOneOnly = false)
         : m_(m)
         , p_(m.in)
         , lc_(loadCase)
         , e_(m.in.InfluenceWidth)
         , count_(m.beam.MemberCount)
+        , edgeAtMinusOneOnly_(edgeAtMinusOneOnly)
     {
         m.loads.clear(loadCase);
     }
 
     double W(int k) const { return m_.roofLoads.WindPressures.at(std::size_t(k)); }
-    bool edge() const { return p_.EdgePurlin != 0; }
+    bool edge() const { return edgeAtMinusOneOnly_ ? p_.EdgePurlin == -1 : p_.EdgePurlin != 0; }
 
     void L(int i, double w) { L(i, w, e_); }
     void L(int i, double w, double b)
@@ -154,6 +157,7 @@ private:
     int lc_;
     double e_;
     int count_;
+    bool edgeAtMinusOneOnly_;
 };
 
 void emptyCase13(Model& m)
@@ -232,7 +236,7 @@ void BuildMonopitchWindItems(Model& m)
     const double c90 = r.WindGableZoneLength90 + r.WindZoneHLength90;
 
     {
-        WindWriter w(m, 5);
+        WindWriter w(m, 5, true);
         if (w.edge()) {
             w.underwind(p.UnderwindOn, w.W(3), w.W(23));
             if (constant) {
@@ -248,7 +252,7 @@ void BuildMonopitchWindItems(Model& m)
         }
     }
     {
-        WindWriter w(m, 6);
+        WindWriter w(m, 6, true);
         const double f90 = high ? w.W(16) : w.W(17);
         if (w.edge()) {
             w.U(p.Underwind90On, w.W(20));
@@ -265,7 +269,7 @@ void BuildMonopitchWindItems(Model& m)
         w.Z(c10, (w.edge() ? f90 : w.W(10)) - w.W(12));
     }
     {
-        WindWriter w(m, 7);
+        WindWriter w(m, 7, true);
         const double f90 = high ? w.W(16) : w.W(17);
         w.U(p.Underwind90On, w.W(20));
         w.G(w.W(22), w.W(20));
@@ -274,7 +278,7 @@ void BuildMonopitchWindItems(Model& m)
         w.R(c10, (w.edge() ? f90 : w.W(10)) - w.W(12));
     }
     {
-        WindWriter w(m, 8);
+        WindWriter w(m, 8, true);
         if (w.edge()) {
             w.underwind(p.Underwind90On, w.W(20), w.W(23));
             if (constant) {
@@ -290,7 +294,7 @@ void BuildMonopitchWindItems(Model& m)
         }
     }
     {
-        WindWriter w(m, 13);
+        WindWriter w(m, 13, true);
         if (w.edge()) {
             w.underwind(p.Underwind90On, w.W(24), w.W(25));
             if (constant) {

@@ -162,11 +162,30 @@ private:
     std::deque<Slot> slots_;
 };
 
-// A check box the writer writes as -1 or 0.
-struct Flag {
-    Int16& target;
-    bool on = false;
-    void take() { target = on ? -1 : 0; }
+// A flag is an integer the writer writes as -1 or 0. It takes any number,
+// rounded half to even as an integer takes it, and the truth words (-1, 0);
+// only a number the integer cannot hold is refused.
+class Flags {
+public:
+    F operator()(Int16& target)
+    {
+        Slot& s = slots_.emplace_back(Slot{&target, {}});
+        return F::truth(s.read).refuseIf([&s] {
+            const double v = platform::roundHalfEven(s.read.num());
+            if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
+                return QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
+                    .arg(platform::plainNumber(kAnyInt16.min), platform::plainNumber(kAnyInt16.max));
+            *s.target = Int16(v);
+            return QString();
+        });
+    }
+
+private:
+    struct Slot {
+        Int16* target;
+        common::Cell read;
+    };
+    std::deque<Slot> slots_;
 };
 
 // Lines 1 to 15: the position, the spans, the supports and the section of
@@ -230,20 +249,14 @@ void readMaterial(common::TextRecords& rec, Position& p)
     rec.read({whole(p.MaterialIndex), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc90k, kAnyNumber), F::number(p.Ft90k, kAnyNumber),
               F::number(p.Fc0k, kAnyNumber), F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
-    Flag constantWind{p.ConstantWindOn};
-    if (rec.read({F::number(p.BuildingDepth, kAnySingle), F::checkBox(constantWind.on),
-                  F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
-                  whole(p.WindAreasFromBuildingEdge), whole(p.ImposedLoadCategory)}))
-        constantWind.take();
+    Flags flag;
+    rec.read({F::number(p.BuildingDepth, kAnySingle), flag(p.ConstantWindOn),
+              F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
+              whole(p.WindAreasFromBuildingEdge), whole(p.ImposedLoadCategory)});
     rec.read({F::number(p.GMean, kAnyNumber), F::truth(p.NorthLowlandSnow), F::truth(p.GableUnderwindOn),
               F::number(p.EavesOverhangExtra, kAnySingle)});
-    Flag edge{p.EdgePurlin}, held{p.HeldInY};
-    if (rec.read({F::truth(p.ShearAtDistanceH), F::truth(p.ShearIncrease), F::truth(p.BearingOverhang),
-                  F::number(p.Kc90, kAnyNumber), F::checkBox(edge.on), whole(p.FlatRoofArea),
-                  F::checkBox(held.on)})) {
-        edge.take();
-        held.take();
-    }
+    rec.read({F::truth(p.ShearAtDistanceH), F::truth(p.ShearIncrease), F::truth(p.BearingOverhang),
+              F::number(p.Kc90, kAnyNumber), flag(p.EdgePurlin), whole(p.FlatRoofArea), flag(p.HeldInY)});
 }
 
 // The hinges, the buckling check and the hinge joints.
@@ -259,19 +272,16 @@ void readHinges(common::TextRecords& rec, Position& p)
               F::number(p.AxialForceNd, kAnySingle), F::text(p.AxialForceSource)});
     // The joint dialog shows 0 (a file from before the joints) as its
     // defaults.
-    Flag crackBolt{p.CrackBoltOn};
-    if (rec.read({F::checkBox(crackBolt.on), F::number(p.HalvingJointLength, kAnyNumber),
-                  whole(p.HingeJointType), whole(p.CrackBoltSizeStraight),
-                  whole(p.BoltSizeStraight), whole(p.CrackBoltSizeHooked),
-                  whole(p.BoltSizeHooked), F::number(p.WasherDiameterStraight, kAnyNumber),
-                  F::number(p.WasherDiameterHooked, kAnySingle), whole(p.BoltCountStraight),
-                  whole(p.BoltCountHooked)}))
-        crackBolt.take();
-    Flag predrilled{p.NailsPredrilledHooked};
-    if (rec.read({whole(p.NailSizeStraight), whole(p.NailSizeHooked),
-                  F::number(p.NailCountStraight, kAnyNumber), whole(p.NailCountHooked),
-                  F::truth(p.NailsPredrilledStraight), F::checkBox(predrilled.on)}))
-        predrilled.take();
+    Flags flag;
+    rec.read({flag(p.CrackBoltOn), F::number(p.HalvingJointLength, kAnyNumber),
+              whole(p.HingeJointType), whole(p.CrackBoltSizeStraight),
+              whole(p.BoltSizeStraight), whole(p.CrackBoltSizeHooked),
+              whole(p.BoltSizeHooked), F::number(p.WasherDiameterStraight, kAnyNumber),
+              F::number(p.WasherDiameterHooked, kAnySingle), whole(p.BoltCountStraight),
+              whole(p.BoltCountHooked)});
+    rec.read({whole(p.NailSizeStraight), whole(p.NailSizeHooked),
+              F::number(p.NailCountStraight, kAnyNumber), whole(p.NailCountHooked),
+              F::truth(p.NailsPredrilledStraight), flag(p.NailsPredrilledHooked)});
 }
 
 // The remark lines and the last line.
@@ -290,10 +300,9 @@ void readRemarks(common::TextRecords& rec, Model& d)
         rec.read({F::text(d.remarks.RemarkLines(i))});
     // A user material beyond the list leaves the material values as they
     // are; a buckling field beyond the spans is moved to the last one.
-    Flag positiveCpe{p.FlatRoofPositiveCpe};
-    if (rec.read({whole(p.UserMaterialIndex), F::text(p.PlaceName), F::checkBox(positiveCpe.on),
-                  whole(p.AxialCheckMode), whole(p.BucklingField)}))
-        positiveCpe.take();
+    Flags flag;
+    rec.read({whole(p.UserMaterialIndex), F::text(p.PlaceName), flag(p.FlatRoofPositiveCpe),
+              whole(p.AxialCheckMode), whole(p.BucklingField)});
 }
 
 } // namespace

@@ -281,7 +281,9 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         // The fields written as #TRUE# or #FALSE# are Booleans, which take
         // any number (TruthFieldsTakeAnyNumber): no damage there.
-        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file, numericFlagsOf(position));
+        // The six flags are integers, which take any number they can hold
+        // (FlagsTakeAnyWholeNumber).
+        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file);
         const std::vector<TruthField> booleans = truthWordFields(file);
         std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
         expectNoDamageTakenSilently(damaged, readCopy, kOlderFileValues);
@@ -299,6 +301,44 @@ TEST(DataFile, TruthFieldsTakeAnyNumber)
     const std::vector<common::testing::TruthField> booleans = common::testing::truthWordFields(good);
     ASSERT_FALSE(booleans.empty());
     common::testing::expectTruthFieldsRead(good, booleans, readCopy);
+}
+
+// The six flags (EdgePurlin, HeldInY, ConstantWindOn, CrackBoltOn,
+// PredrilledHooked, FlatRoofPositiveCpe) are integers holding -1 or 0: a
+// number is taken rounded half to even and saved back as that integer, the
+// truth words as -1 and 0; a number beyond 16 bits or a word refuses the file.
+TEST(DataFile, FlagsTakeAnyWholeNumber)
+{
+    const QByteArray good = fixture("new_position.rt3");
+    const struct {
+        const char* written;
+        const char* saved;
+    } taken[] = {{"2", "2"},    {"1", "1"},       {"-1", "-1"},    {"0.5", "0"},  {"1.5", "2"},
+                 {"2.5", "2"},  {"-1.5", "-2"},   {"-0.5", "0"},   {"1E3", "1000"}, {"", "0"},
+                 {"#TRUE#", "-1"}, {"#FALSE#", "0"}, {"32767", "32767"}, {"-32768", "-32768"}};
+    const char* refused[] = {"32768", "-32769", "ja", "#JA#", "2x"};
+    const QList<QByteArray> lines = good.split('\n');
+    for (const auto& [line, field] : numericFlagsOf(newPosition())) {
+        const auto with = [&](const char* value) {
+            QList<QByteArray> l = lines;
+            QList<QByteArray> fields = common::testing::fieldsOf(l[line - 1].trimmed());
+            fields[field - 1] = value;
+            l[line - 1] = fields.join(',') + '\r';
+            return l.join('\n');
+        };
+        for (const auto& c : taken) {
+            SCOPED_TRACE(std::to_string(line) + ":" + std::to_string(field) + " = " + c.written);
+            Model m = newPosition();
+            QString problem;
+            ASSERT_TRUE(readDataBytes(with(c.written), m, &problem)) << problem.toStdString();
+            EXPECT_EQ(dataFileBytes(m), with(c.saved));
+        }
+        for (const char* value : refused) {
+            SCOPED_TRACE(std::to_string(line) + ":" + std::to_string(field) + " = " + value);
+            Model m = newPosition();
+            EXPECT_FALSE(readDataBytes(with(value), m));
+        }
+    }
 }
 
 namespace {

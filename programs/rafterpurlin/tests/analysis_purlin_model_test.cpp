@@ -439,6 +439,43 @@ TEST(PurlinWindItems, MonopitchEdgePurlinWithCantilevers)
     EXPECT_EQ(m.loads.MemberLoadCount(13), 0);
 }
 
+// The edge purlin flag is an integer: the snow overhang of load case 3 and
+// the monopitch edge layouts need it at -1; another number that is not 0
+// gives a purlin that is not at the eaves there.
+TEST(PurlinLoadCases, EdgePurlinFlagOtherThanMinusOne)
+{
+    const struct {
+        Int16 flag;
+        int snowItems;  // load case 3 over five members: sz, and the overhang at -1
+        int windItems;  // monopitch load case 5: 46 at the eaves (as above), else one W(1) line per member
+    } cases[] = {{-1, 10, 46}, {1, 5, 4}, {2, 5, 4}, {0, 5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Model snow = loadedPurlin({4, 4, 4}, 1.0, 1.0);
+        snow.in.EdgePurlin = c.flag;
+        snow.in.SnowOverhangOn = true;
+        BuildLoadCases(snow);
+        EXPECT_EQ(snow.loads.MemberLoadCount(3), c.snowItems);
+
+        Model m = loadedPurlin({5, 5}, 1, 1);
+        m.in.RoofForm = 3;
+        m.in.EdgePurlin = c.flag;
+        m.in.HighEaves = 2;
+        m.in.InfluenceWidth = 100;
+        m.in.GableUnderwindOn = false;
+        m.roofLoads.WindEndZoneLength = 3;
+        m.roofLoads.WindPressures[1] = -0.5f;
+        m.roofLoads.WindPressures[8] = -0.6f;
+        m.roofLoads.WindPressures[4] = -0.9f;
+        BuildMonopitchWindItems(m);
+        EXPECT_EQ(m.loads.MemberLoadCount(5), c.windItems);
+        if (c.windItems == 4) {
+            // e · W(1) / 100 = 100 · -0.5 / 100.
+            EXPECT_NEAR(m.loads.MemberLoads(5)[0].MemberLoadQnStart, -0.5, 1e-6);
+        }
+    }
+}
+
 TEST(PurlinWindItems, UnderwindWidthAtTheEaves)
 {
     // 125 + 100 · 0,6 / cos 15° = 187,12 cm.

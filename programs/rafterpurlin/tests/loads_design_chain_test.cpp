@@ -131,3 +131,22 @@ TEST(DesignChain, ARunThatCannotBeMadeIsRefused)
         EXPECT_FALSE(m.AnalysisValid) << c.what;
     }
 }
+
+// At the high eaves of a monopitch roof only an edge purlin flag of -1 drops
+// the two snow overhang components; with any other number they stay
+// cos² α · Se and cos α · sin α · Se, both above 0 for a pitch of 30°.
+TEST(RoofLoads, SnowOverhangAtTheHighEavesDroppedOnlyAtMinusOne)
+{
+    for (const Int16 flag : {Int16(-1), Int16(1), Int16(2), Int16(0)}) {
+        SCOPED_TRACE(flag);
+        Model m;
+        m.in.RoofPitch = 30;
+        m.in.RoofForm = 3;
+        m.in.HighEaves = 1;
+        m.in.EdgePurlin = flag;
+        m.in.SnowLoadSk = 0.85f;
+        computeRoofLoads(m);
+        EXPECT_EQ(m.roofLoads.SnowLoadComponents[4] > 0, flag != -1);
+        EXPECT_EQ(m.roofLoads.SnowLoadComponents[5] > 0, flag != -1);
+    }
+}

@@ -139,7 +139,7 @@ void CheckPanelSlenderness(const Model& m, MessageList& list)
 
 void CheckPanelWidth1(const Model& m, MessageList& list)
 {
-    panelWidth(list, 1, m.Sheathing1HorizontalJoint, m.WallHeight, m.Sheathing1PanelWidth);
+    panelWidth(list, 1, m.Sheathing1HorizontalJoint.isOn(), m.WallHeight, m.Sheathing1PanelWidth);
 }
 
 void CheckPanelWidth2(const Model& m, MessageList& list)

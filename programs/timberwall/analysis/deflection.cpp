@@ -134,7 +134,7 @@ void CalcPanelJointCounts(Model& m)
         return;
     m.VerticalPanelEdges1 = verticalEdges(m.WallLength, bp1);
     m.VerticalPanelEdges2 = m.SingleSheathing ? 0 : verticalEdges(m.WallLength, bp2);
-    m.HorizontalPanelEdges1 = m.Sheathing1HorizontalJoint ? 4 : 2;
+    m.HorizontalPanelEdges1 = m.Sheathing1HorizontalJoint.isOn() ? 4 : 2;
     m.HorizontalPanelEdges2 = m.Sheathing2HorizontalJoint ? 4 : 2;
 }
 

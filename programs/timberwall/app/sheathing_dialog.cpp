@@ -116,7 +116,7 @@ void Form4::Form_Load()
     Textbox1[3]->setValue(model_.Sheathing2PanelWidth / 1000);
     Option1[model_.SingleSheathing ? 0 : 1]->setValue(true);
     Option1_Click();
-    Option2[model_.Sheathing1HorizontalJoint ? 1 : 0]->setValue(true);
+    Option2[model_.Sheathing1HorizontalJoint.num() != 0 ? 1 : 0]->setValue(true);
     Option2[model_.Sheathing2HorizontalJoint ? 3 : 2]->setValue(true);
     Option3[model_.Sheathing1ServiceClass == 1 ? 0 : 1]->setValue(true);
     Option3[model_.Sheathing2ServiceClass == 1 ? 3 : 2]->setValue(true);
@@ -182,7 +182,7 @@ void Form4::ComEnde_Click()
     c.serviceClass1 = Option3[0]->Value() ? 1 : 2;
     c.serviceClass2 = Option3[3]->Value() ? 1 : 2;
     model_.SingleSheathing = Option1[0]->Value();
-    model_.Sheathing1HorizontalJoint = !Option2[0]->Value();
+    model_.Sheathing1HorizontalJoint = common::Cell(Option2[0]->Value() ? 0 : -1);
     model_.Sheathing2HorizontalJoint = !Option2[2]->Value();
     // A board list without a choice gives board 0.
     model_.Sheathing1BoardIndex = std::int16_t(Combo1->ListIndex() + 1);

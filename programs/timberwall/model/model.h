@@ -8,6 +8,7 @@
 #include "families/timber/core/fastener_capacity.h"
 
 #include "common/core/array.h"
+#include "common/core/value_cell.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,7 +63,8 @@ struct Model : timber::LayerFasteners {
     float Sheathing2Thickness = 15;  // [mm]
     double Sheathing1PanelWidth = 1250; // [mm]
     double Sheathing2PanelWidth = 1250; // [mm]
-    bool Sheathing1HorizontalJoint = false;
+    // Kept as the file or the dialog gave it; the uses test it apart (not 0, or -1).
+    common::Cell Sheathing1HorizontalJoint = common::Cell(false);
     bool Sheathing2HorizontalJoint = false;
     std::int16_t Sheathing1ServiceClass = 1;
     std::int16_t Sheathing2ServiceClass = 1;

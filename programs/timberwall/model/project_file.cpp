@@ -50,7 +50,7 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
     w.record({Field::boolean(m.BottomRibOverhangLeft), Field::boolean(m.BottomRibOverhangRight)});
     w.record({Field::int16(m.RibMaterial), Field::int16(m.Sheathing1Material), Field::int16(m.Sheathing2Material),
               Field::boolean(m.SingleSheathing)});
-    w.record({Field::boolean(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
+    w.record({Field::any(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
               Field::dbl(m.Sheathing1Thickness), Field::single(m.Sheathing2Thickness),
               Field::dbl(m.Sheathing1PanelWidth), Field::dbl(m.Sheathing2PanelWidth)});
     w.record({Field::int16(m.RibServiceClass), Field::int16(m.Sheathing1ServiceClass),
@@ -102,7 +102,7 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyInt16).rounded(),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
-    rec.read({F::checkBox(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
+    rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any class but 1 works as class 2.

@@ -50,7 +50,7 @@ void sheathingBlock(WallReport& r, int layer, double firstStep)
     line(r, 4, nmm2("G,05 = ", s.G05));
     // The note follows the joint, the panel length and the wall height alone,
     // whatever loads the wall carries.
-    const bool joint = layer == 1 ? r.m.Sheathing1HorizontalJoint : r.m.Sheathing2HorizontalJoint;
+    const bool joint = layer == 1 ? r.m.Sheathing1HorizontalJoint.isOn() : r.m.Sheathing2HorizontalJoint;
     const double length = layer == 1 ? r.m.Sheathing1PanelWidth : r.m.Sheathing2PanelWidth;
     if (joint && length / 1000 < r.m.WallHeight / 2)
         line(r, 4,

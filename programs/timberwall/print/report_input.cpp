@@ -109,7 +109,7 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     valueLine(r, 4, [&] {
         return QStringLiteral("Plattenbreite lp = ") + F(m.Sheathing1PanelWidth / 1000, "0.000") + QStringLiteral(" m");
     });
-    valueLine(r, 4, [&] { return QString::fromUtf8(m.Sheathing1HorizontalJoint ? kJointed : kNotJointed); });
+    valueLine(r, 4, [&] { return QString::fromUtf8(m.Sheathing1HorizontalJoint.isOn() ? kJointed : kNotJointed); });
     if (!m.SingleSheathing) {
         r.PrintLineY += 6;
         r.CheckPageBreak(245);

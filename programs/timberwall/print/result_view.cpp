@@ -286,7 +286,7 @@ void writeSystem(W& w, const WallState& s)
     subsection(w, "1.3.1 Beplankung 1");
     sheathingLines(w, s,
                    {1, m.Sheathing1Material, m.Sheathing1BoardIndex, m.Sheathing1ServiceClass, m.Sheathing1Thickness,
-                    m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint});
+                    m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.num() == -1});
     if (!m.SingleSheathing) {
         w.br(2);
         subsection(w, "1.3.2 Beplankung 2");
@@ -379,7 +379,7 @@ void sheathingStrengths(W& w, const Model& m, int layer)
     put(w, [&] { return nmm2("G,05 = ", s.G05); });
     // The joint, the panel length and the wall height alone decide; a panel
     // exactly half the wall height gets the note too.
-    const bool joint = layer == 1 ? m.Sheathing1HorizontalJoint : m.Sheathing2HorizontalJoint;
+    const bool joint = layer == 1 ? m.Sheathing1HorizontalJoint.isOn() : m.Sheathing2HorizontalJoint;
     const double length = layer == 1 ? m.Sheathing1PanelWidth : m.Sheathing2PanelWidth;
     if (joint && length / 1000 <= 0.5 * m.WallHeight) {
         w.br();

@@ -1,5 +1,6 @@
 #include "programs/timberwall/analysis/calculation.h"
 #include "programs/timberwall/analysis/construction_rules.h"
+#include "programs/timberwall/analysis/deflection.h"
 #include "programs/timberwall/analysis/fastener_dispatch.h"
 #include "programs/timberwall/analysis/panel_actions.h"
 #include "programs/timberwall/analysis/shear_capacities.h"
@@ -569,6 +570,48 @@ TEST(WallShearCapacity, TermsReductionsAndSum)
     EXPECT_NEAR(jointed.Sheathing1FastenerShearCapacity, 10.0 * 5 / 6, 1e-9);
     EXPECT_NEAR(jointed.Sheathing1PanelShearCapacity, 11.88 * 5 / 6, 1e-9);
     EXPECT_NEAR(jointed.Sheathing1SlendernessShearCapacity, 7.98336 * 5 / 6, 1e-5);
+}
+
+// The joint flag of layer 1 keeps the number it was given. The panel
+// edges and the panel-width rule take any number but 0 as jointed; the 5/6
+// reduction of the shear capacity takes only -1.
+TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsANumber)
+{
+    // One side as above: min(F 10, P 11.88, B 7.98336) = 7.98336, reduced x 5/6
+    // = 6.6528 (bp 1.25 m < H/2 = 1.375 m, racking). Panel-width rule with
+    // bp 0.6 m < H/4 = 0.6875 m: the message only for an unjointed layer.
+    const struct {
+        common::Cell flag;
+        double capacity;
+        int edges;
+        bool widthMessage;
+    } cases[] = {{common::Cell(-1), 6.6528, 4, false},     {common::Cell(true), 6.6528, 4, false},
+                 {common::Cell(2), 7.98336, 4, false},     {common::Cell(0.5), 7.98336, 4, false},
+                 {common::Cell(1), 7.98336, 4, false},     {common::Cell(0), 7.98336, 2, true},
+                 {common::Cell(), 7.98336, 2, true},       {common::Cell(false), 7.98336, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag.str().toStdString());
+        Model m;
+        m.SingleSheathing = true;
+        m.WallRibSpacing = 625;
+        m.WallHeight = 2.75;
+        m.WallLength = 5.0;
+        m.PanelLoadingKind = 1;
+        m.FastenerRd1 = 500;
+        m.FastenerSpacing1 = 50;
+        m.Sheathing1ThicknessValue = 12;
+        m.Materials.sheathing[0].Fvd = 3.0;
+        m.Sheathing1PanelWidth = 1250;
+        m.Sheathing1HorizontalJoint = c.flag;
+        CalcShearCapacity0(m);
+        EXPECT_NEAR(m.ShearCapacity0, c.capacity, 1e-5);
+        CalcPanelJointCounts(m);
+        EXPECT_EQ(m.HorizontalPanelEdges1, c.edges);
+        m.Sheathing1PanelWidth = 600;
+        MessageList list;
+        CheckPanelWidth1(m, list);
+        EXPECT_EQ(list.stored() == 1, c.widthMessage);
+    }
 }
 
 TEST(WallShearCapacity, PerpendicularToTheEdges)

@@ -285,7 +285,7 @@ std::vector<common::testing::TruthField> truthFields(int remarkLines)
 {
     std::vector<common::testing::TruthField> fields = {
         {8, 0, "BottomRibOverhangLeft"}, {8, 1, "BottomRibOverhangRight"}, {9, 3, "SingleSheathing"},
-        {10, 1, "Sheathing2HorizontalJoint"}, {14, 0, "Predrilled1"}, {14, 1, "Predrilled2"},
+        {10, 0, "Sheathing1HorizontalJoint", true}, {10, 1, "Sheathing2HorizontalJoint"}, {14, 0, "Predrilled1"}, {14, 1, "Predrilled2"},
         {14, 2, "Countersunk1"}, {14, 3, "Countersunk2"}, {15, 1, "AnchoringCheckOn"},
         {16, 7, "WindAcrossPresent"}, {17, 1, "RdIncrease20"}, {17, 2, "RopeEffect"},
         {18, 0, "StaggeredRows1"}, {18, 1, "StaggeredRows2"}};

@@ -47,7 +47,15 @@ void anchorOpenedAndLeft(Form1& f)
 
 const std::vector<common::test::DialogStep<Form1>> steps = {
     {"Abmessungen / Material für Rippen eingeben", [](Form1& f) { commit<Form2>(f.Command5); }},
-    {"Beplankung deklarieren", [](Form1& f) { commit<Form4>(f.Command1); }},
+    // The commit stores the joint of layer 1 as the number -1 or 0, where the
+    // file may hold the truth word.
+    {"Beplankung deklarieren",
+     [](Form1& f) { commit<Form4>(f.Command1); },
+     {"the commit stores the joint of layer 1 as -1 or 0: the joint of layer 1",
+      [](Form1& f) {
+          common::Cell& joint = f.state().model.Sheathing1HorizontalJoint;
+          joint = common::Cell(joint.num() == 0 ? -1 : 0);
+      }}},
     {"Verbindungsmittel deklarieren", [](Form1& f) { commit<timber::Form5>(f.Command2); }},
     {"Belastung eingeben", [](Form1& f) { commit<Form9>(f.Command4); }},
     {"Bemessungs- / Berechnungsoptionen festlegen", [](Form1& f) { commit<Form12>(f.Command6); }},

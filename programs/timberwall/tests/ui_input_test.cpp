@@ -6,8 +6,10 @@
 #include "programs/timberwall/app/load_dialog.h"
 #include "programs/timberwall/app/rib_dialog.h"
 #include "programs/timberwall/app/sheathing_dialog.h"
+#include "programs/timberwall/model/project_file.h"
 #include "programs/timberwall/print/print_dialog.h"
 #include "programs/timberwall/print/result_view.h"
+#include "common/core/settings_files.h"
 #include "common/testing/button_pictures.h"
 #include "common/testing/print_dialog_steps.h"
 #include "families/timber/ui/board_manager.h"
@@ -107,6 +109,34 @@ TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
 
 // --- sheathing ------------------------------------------------------------------
 
+// The joint of layer 1 shows "einmal gestoßen" for any number but 0 it
+// holds; the dialog stores -1 or 0, and the file then carries that number.
+TEST_F(WallWindow, SheathingJointOfLayerOneShownAndStored)
+{
+    const struct {
+        common::Cell held;
+        bool jointed;
+        QByteArray written;
+    } cases[] = {{common::Cell(2), true, "-1"},      {common::Cell(0.5), true, "-1"},
+                 {common::Cell(-1), true, "-1"},     {common::Cell(true), true, "-1"},
+                 {common::Cell(false), false, "0"},  {common::Cell(0), false, "0"},
+                 {common::Cell(), false, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held.str().toStdString());
+        state.model.Sheathing1HorizontalJoint = c.held;
+        auto* d = opened<Form4>(*form, form->Command1);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Option2[1]->Value(), c.jointed);
+        EXPECT_EQ(d->Option2[0]->Value(), !c.jointed);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(state.model.Sheathing1HorizontalJoint, common::Cell(c.jointed ? -1 : 0));
+        const QList<QByteArray> lines = projectFileBytes(state.model, common::ProjectData{}).split('\n');
+        ASSERT_GT(lines.size(), 9);
+        EXPECT_EQ(lines[9].split(',').value(0), c.written);
+    }
+}
+
 // A refused commit writes what it does not check and withholds the checked
 // materials, service classes and t1.
 TEST_F(WallWindow, SheathingRefusalsWithholdOnlyTheCheckedValues)
@@ -157,7 +187,7 @@ TEST_F(WallWindow, SheathingRefusalsWithholdOnlyTheCheckedValues)
         EXPECT_EQ(state.model.Sheathing1Thickness, before.Sheathing1Thickness);
         EXPECT_EQ(state.model.Sheathing1ThicknessValue, before.Sheathing1ThicknessValue);
         EXPECT_EQ(state.model.SingleSheathing, c.single);
-        EXPECT_TRUE(state.model.Sheathing1HorizontalJoint);
+        EXPECT_EQ(state.model.Sheathing1HorizontalJoint, common::Cell(-1)); // the dialog stores -1
         EXPECT_EQ(state.model.Sheathing1PanelWidth, 2500.0);
         EXPECT_EQ(state.model.Sheathing2Thickness, 18.0f);
         EXPECT_EQ(state.model.Sheathing2PanelWidth, 800.0);

@@ -339,6 +339,34 @@ TEST_F(WallView, JointNoteFollowsThePanelAndTheWallHeight)
     }
 }
 
+// Layer 1's joint flag keeps the number it was given: the system chapter
+// calls the layer jointed only at -1, the strengths chapter prints the 1/6
+// note for any number but 0 (lp 1250 mm below half of 2.75 m).
+TEST_F(WallView, JointFlagOfLayerOneHeldAsANumber)
+{
+    const QString note = u8("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
+                            "Plattenlänge < halbe Wandhöhe!");
+    const QString jointed = u8("Die Beplankung ist horizontal einmal gestossen.");
+    const struct {
+        common::Cell flag;
+        bool systemJointed, note;
+    } cases[] = {{common::Cell(-1), true, true}, {common::Cell(true), true, true}, {common::Cell(2), false, true},
+                 {common::Cell(0.5), false, true}, {common::Cell(0), false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag.str().toStdString());
+        Model& m = state.model;
+        m.Sheathing1HorizontalJoint = c.flag;
+        m.Sheathing1PanelWidth = 1250;
+        m.WallHeight = 2.75;
+        Form23* v = open();
+        ASSERT_NE(v, nullptr);
+        const QString t = v->Rbox1->Text();
+        EXPECT_EQ(t.contains(jointed), c.systemJointed);
+        EXPECT_EQ(t.count(note), c.note ? 1 : 0);
+        close(v);
+    }
+}
+
 // --- chapters on hand-filled values ---------------------------------------------------
 
 class ReportText : public ::testing::Test {
