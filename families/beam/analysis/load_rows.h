@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -28,6 +29,9 @@ struct LoadRow {
     double& length() { return v[8]; }
 };
 
+// A row's span number as an index: a number read from a file may lie far
+// outside any int, and then names no span.
+inline int spanIndex(double span) { return int(std::clamp(span, -1.0, 32767.0)); }
 // A span number above spanCount becomes spanCount.
 void clampSpan(LoadRow& row, int spanCount);
 // The cells a load kind does not use become 0.

@@ -66,6 +66,18 @@ TEST(LoadTransferFit, PullsPositionsBackToTheSpanAndCountsThem)
     EXPECT_EQ(r.span(), 3);
 }
 
+// A span number a file holds may lie far outside any int (a row that carries
+// nothing may name any span): as an index it names no span, or the last.
+TEST(LoadList, SpanIndexHoldsAnyNumberAFileGives)
+{
+    const struct {
+        double span;
+        int index;
+    } cases[] = {{2, 2}, {2.7, 2}, {0, 0}, {-0.5, 0}, {-1e300, -1}, {1e300, 32767}};
+    for (const auto& c : cases)
+        EXPECT_EQ(spanIndex(c.span), c.index) << c.span;
+}
+
 TEST(LoadList, SortBySpanKeepsTheOrderWithinASpan)
 {
     std::vector<LoadRow> rows = {row(3, 2, 1, 0, 0, 0, 0, 0, "a"), row(1, 2, 2, 0, 0, 0, 0, 0, "b"),

@@ -509,7 +509,7 @@ void Form1::Tabelle2_OnEndEditing()
         const LoadRow before = loadRow(r);
         LoadRow row = before;
         applyKindRule(row);
-        applyExtentRules(row, m_.spanLength(int(row.span())));
+        applyExtentRules(row, m_.spanLength(beams::spanIndex(row.span())));
         for (int k = 1; k <= 10; ++k)
             if (row.v[k] != before.v[k])
                 Tabelle2->setValue(Cell(r), Cell(k), Cell(row.v[k]));
@@ -535,7 +535,7 @@ void Form1::Tabelle2_LostFocus()
         LoadRow row = before;
         clampSpan(row, m_.SpanCount);
         applyKindRule(row);
-        applyExtentRules(row, m_.spanLength(int(row.span())));
+        applyExtentRules(row, m_.spanLength(beams::spanIndex(row.span())));
         for (int k = 1; k <= 10; ++k)
             if (row.v[k] != before.v[k])
                 Tabelle2->setValue(Cell(r), Cell(k), Cell(row.v[k]));

@@ -339,7 +339,7 @@ void Form1::TransferLoadInput()
             if (row.span() != span)
                 Tabelle2->setValue(Cell(r), Cell(1), Cell(row.span()));
             const double x = row.x(), c = row.length();
-            adjusted += fitToSpan(row, m_.spanLength(int(row.span())));
+            adjusted += fitToSpan(row, m_.spanLength(beams::spanIndex(row.span())));
             if (row.x() != x)
                 Tabelle2->setValue(Cell(r), Cell(7), Cell(row.x()));
             if (row.length() != c)

@@ -358,7 +358,7 @@ void Form1::Tabelle2_OnEndEditing()
         const LoadRow before = loadRow(r);
         LoadRow row = before;
         beams::applyKindRule(row);
-        beams::applyExtentRules(row, m_.spanLength(int(row.span())));
+        beams::applyExtentRules(row, m_.spanLength(beams::spanIndex(row.span())));
         for (std::size_t k = 1; k <= 10; ++k)
             if (row.v[k] != before.v[k])
                 Tabelle2->setValue(Cell(r), Cell(int(k)), Cell(row.v[k]));
