@@ -689,8 +689,8 @@ void BendingRun::member(int mem)
             }
             // Minimum reinforcement from the cracking moment. A depth below
             // 1 cm gives a value of no meaning, kept apart so that it is
-            // known where it governs; none at all leaves the member's value
-            // short of that point.
+            // known where it governs; where no point has a depth at all and
+            // none a sound one, the 0 left reads as no minimum needed.
             if (d <= 0 && (cantilever ? pass == 1 : pass == 2))
                 noDepth = true;
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
@@ -715,7 +715,7 @@ void BendingRun::member(int mem)
         }
     }
     d_.MemberMinimumSteel(mem) = std::max(minimum, shallowMinimum);
-    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || noDepth ? 1 : 0;
+    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || (noDepth && minimum == 0) ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)
