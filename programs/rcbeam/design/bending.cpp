@@ -1036,9 +1036,7 @@ std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, in
 {
     if (!d.SpanSteelMaxima.inRange(span, 1, layer))
         return std::nullopt;
-    const double v = d.SpanSteelMaxima(span, 1, layer);
-    // The cut a stopped design skipped leaves no steel below 0,1.
-    return d.DesignAborted == 1 && v < 0.1 ? 0 : v;
+    return d.SpanSteelMaxima(span, 1, layer);
 }
 
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
@@ -1054,8 +1052,9 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
     if (m.SectionType != 1)
         return true;
     // Past the members only the support zones and the cut below 0,1 change
-    // a point's steel; a zone takes a support designed with steel in that
-    // layer, or one from the stop on.
+    // a point's steel; the uncut trace stands as written, so only a zone is
+    // stale: one of a support designed with steel in that layer, or of one
+    // from the stop on.
     const int n = m.SpanCount;
     auto zone = [&](int k) {
         return k >= d.DesignAbortSupport || (d.SupportRequiredSteel.inRange(k, layer) && d.SupportRequiredSteel(k, layer) != 0);
@@ -1071,8 +1070,6 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
         inZone = m.RightCantileverLength != 0 && r.CantileverPointX(point, 2) >= m.RightCantileverLength - width(n + 1)
             && zone(n + 1);
     }
-    const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
-    // Outside the zones a value below 0,1 is cut to the 0,00 it prints.
     return inZone;
 }
 

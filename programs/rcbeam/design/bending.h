@@ -75,13 +75,12 @@ bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
 // may differ from a finished design's beyond the cut below 0,1: a plate's,
 // one beside a support from the stop on or with steel in that layer.
 bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer);
-// The span's maximum as a finished design gives it where the above is
-// false: after a stop a value below 0,1 is cut to 0.
+// The span's maximum as written, where the span has one.
 std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
 // After a stopped design: whether a member's steel at a point may differ
 // from a finished design's: a plate's, or one in the zone of a support with
-// steel in that layer or from the stop on (elsewhere a value below 0,1 is
-// the 0,00 the cut leaves).
+// steel in that layer or from the stop on (elsewhere a value below 0,1
+// stands uncut, as written).
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
                                int layer);
 // Whether a member's minimum steel comes from a point whose effective depth,

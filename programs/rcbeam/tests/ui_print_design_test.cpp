@@ -801,7 +801,7 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
 }
 
 // Span 1 beside the flexible span between two supports designed without
-// steel: its top maximum, below 0,1, is cut to 0,00, its bottom maximum
+// steel: its top maximum, below 0,1, prints uncut, 0,02, its bottom maximum
 // 2,49 cm² stands (worked in the result view's test); span 2 borders the
 // failing support 3 and keeps the marks.
 TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSteel)
@@ -815,7 +815,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
     ASSERT_EQ(heads.size(), 2u);
     const RecordedPrimitive& sh = heads[1];
     const double th = b.tableTextHeight(10), y1 = sh.p1.y() + th + 2, y2 = y1 + th + 2;
-    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,00"));
+    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,02"));
     EXPECT_EQ(b.cellAt(90, y1, sh.page), QStringLiteral("2,49"));
     EXPECT_EQ(b.cellAt(55, y2, sh.page), mark);
     EXPECT_EQ(b.cellAt(90, y2, sh.page), mark);
@@ -824,8 +824,8 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
 // The three spans stopped over support 3 (supports 24 cm): every member is
 // designed, so a tenth point's steel stands unless a support zone would
 // still replace it (support 2 has top steel, no bottom steel; support 3 on
-// stopped); below 0,1 it prints the 0,00 the cut leaves, as the trace of
-// steel the hinged end's 0,01 kNm gives. Span 1 at 5/10 under g with M2 about -45,56 kNm:
+// stopped); below 0,1 it prints as written: the trace of steel the hinged
+// end's 0,01 kNm gives is 0,00 to two places. Span 1 at 5/10 under g with M2 about -45,56 kNm:
 // Md = 32,91 · 3 - 13,5 · 3² / 2 = 37,98 kNm, mu = 0,03798 / (0,30 · 0,55² ·
 // 11,33) = 0,037, zeta 0,981 at 25 per mille (456 N/mm²):
 // As = 0,03798 / (0,981 · 0,55 · 456) = 1,54 cm²; over support 2 the
@@ -873,6 +873,19 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
 
 // The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
 // is final, so the left anchorage line stands; the right one, beside span
+
+    // Span 1 beside the flexible span ends at support 2, designed before the
+    // stop without top steel: its end point's top steel under |M2| = 0,50 kNm
+    // on d = 57 cm, with the table's least ks 2,32 (kd = 44), is
+    // 2,32 · 0,50 / 57 = 0,02 cm², below 0,1, and stands as written.
+    DesignedBeam f(stoppedBesideAFlexibleSpan());
+    ASSERT_EQ(f.d.DesignAbortSupport, 3);
+    BeamPrintout q = f.printout();
+    q.opt.PrintTenthPointSteel = 1;
+    PrintDesign(q);
+    const auto flexTops = f.texts(QStringLiteral("As,oben"));
+    ASSERT_FALSE(flexTops.empty());
+    EXPECT_EQ(f.cellAt(36 + 15.0 * 10, flexTops[0].p1.y(), flexTops[0].page), QStringLiteral("0,02"));
 // 3 from the stop on, carries the mark with the footnote below. Left end:
 // VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
 // -33,75 kNm), far below VRd,c, so the strut takes its flattest

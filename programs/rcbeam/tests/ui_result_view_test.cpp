@@ -756,9 +756,10 @@ TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop
 
 // Span 1 beside the flexible span lies between supports 1 and 2, designed
 // before the stop over support 3 without steel in either layer, so both its
-// maxima are final. Its top steel stays below 0,1 (at most about
-// 0,0005 / (0,9 · 0,57 · 435) = 0,02 cm² under |M2| = 0,50 kNm) and is cut
-// to 0,00; its bottom takes R1 = 40,50 - 0,08 = 40,42 kN and the peak
+// maxima are final. Its top steel stays below 0,1 and prints as written,
+// uncut: |M2| = 60,75 · 0,00826 = 0,50 kNm on d = 57 cm, kd = 57 /
+// sqrt(0,50 / 0,30) = 44 takes the table's least ks 2,32: 2,32 · 0,50 / 57 =
+// 0,02 cm²; its bottom takes R1 = 40,50 - 0,08 = 40,42 kN and the peak
 // 40,42² / 27 = 60,51 kNm: mu = 0,0605 / (0,30 · 0,55² · 11,33) = 0,059,
 // zeta 0,969 at 25 per mille (456 N/mm²): As = 0,0605 / (0,969 · 0,55 ·
 // 456) = 2,49 cm²; its minimum 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm².
@@ -772,7 +773,7 @@ TEST(ResultReport, AStoppedBeamDesignShowsBothSpanMaximaBesideSupportsWithoutSte
     const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
     ASSERT_GE(f, 0);
     const QStringList lines = t.mid(f).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"1", "0,00", "2,49", "1,60"}));
+    EXPECT_EQ(lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"1", "0,02", "2,49", "1,60"}));
     const QStringList span2 = lines.value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
     ASSERT_EQ(span2.size(), 4);
     EXPECT_EQ(span2.mid(1, 2), (QStringList{mark, mark}));
