@@ -1115,12 +1115,6 @@ double crackSupportMinimum(const Model& m, const DesignResults& d, int k)
 
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
 {
-    if (SupportBendingStopped(m, d, k))
-        return true;
-    // The stress over a support takes the larger of its steel and the
-    // minimum beside it; a zero moment or lever arm reads no steel.
-    if (!m.MinimumReinforcement || !SupportMinimumSteelOnShallowDepth(m, d, k))
-        return false;
     const int n = m.SpanCount;
     double h = 0;
     if (k > 1 && k <= n)
@@ -1131,21 +1125,36 @@ bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
             h = std::max(h, m.CantileverSections(k == 1 ? 2 : 4));
     }
     const double moment = d.CrackSupportMoment.inRange(k) ? d.CrackSupportMoment(k) : 0;
+    // A zero moment or lever arm forms no stress and reads no steel.
+    const bool readsSteel = moment != 0 && h - m.AxisDistanceD2 != 0;
+    if (SupportBendingStopped(m, d, k))
+        return readsSteel;
+    // The stress over a support takes the larger of its steel and the
+    // minimum beside it.
+    if (!m.MinimumReinforcement || !SupportMinimumSteelOnShallowDepth(m, d, k))
+        return false;
     const double steel = d.SupportRequiredSteel.inRange(k, 1) ? d.SupportRequiredSteel(k, 1) : 0;
-    return moment != 0 && h - m.AxisDistanceD2 != 0 && crackSupportMinimum(m, d, k) > steel;
+    return readsSteel && crackSupportMinimum(m, d, k) > steel;
 }
 
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span)
 {
-    if (SpanBottomSteelStopped(m, d, span))
-        return true;
+    const double moment = d.CrackSpanMoment.inRange(span) ? d.CrackSpanMoment(span) : 0;
+    // A zero moment or lever arm forms no stress and reads no steel.
+    const bool readsSteel = moment != 0 && m.SpanSections(span, 2) - m.AxisDistanceD1 != 0;
+    if (SpanSteelMaximumStopped(m, d, span, 2))
+        return readsSteel;
     // The stress in a span takes the larger of its bottom maximum and its
-    // minimum steel; a zero moment or lever arm reads no steel.
+    // minimum steel. After a stop a bottom maximum below 0,1 is uncut; it
+    // differs from the finished 0 only where it is the steel taken.
+    const double bottom = d.SpanSteelMaxima.inRange(span, 1, 2) ? d.SpanSteelMaxima(span, 1, 2) : 0;
+    const double minimum = d.MemberMinimumSteel.inRange(span) ? d.MemberMinimumSteel(span) : 0;
+    const bool minimumTaken = m.MinimumReinforcement && minimum >= bottom;
+    if (d.DesignAborted == 1 && bottom > 0 && bottom < 0.1 && !minimumTaken)
+        return readsSteel;
     if (!m.MinimumReinforcement || !MemberMinimumSteelOnShallowDepth(d, span))
         return false;
-    const double moment = d.CrackSpanMoment.inRange(span) ? d.CrackSpanMoment(span) : 0;
-    return moment != 0 && m.SpanSections(span, 2) - m.AxisDistanceD1 != 0
-        && d.MemberMinimumSteel(span) > d.SpanSteelMaxima(span, 1, 2);
+    return readsSteel && minimum > bottom;
 }
 
 } // namespace rcbeam

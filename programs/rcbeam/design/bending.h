@@ -89,10 +89,12 @@ bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
 // The same for the minimum steel support k shows, the larger of its members'.
 bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
 // Whether the crack check over support k rests on a stopped support or
-// takes a minimum steel of no meaning as its steel.
+// takes a minimum steel of no meaning as its steel; a check with a zero
+// moment or lever arm reads no steel and is never marked.
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
-// The same for the crack check in a span: its bottom maximum not final after
-// a stop, or a minimum steel of no meaning taken as its steel.
+// The same for the crack check in a span: the steel it takes not final after
+// a stop (a stale bottom maximum, or an uncut one below 0,1 above the
+// minimum), or a minimum steel of no meaning taken as its steel.
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam

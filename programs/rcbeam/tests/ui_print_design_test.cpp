@@ -502,9 +502,11 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         {"cot(Theta)-rechts", 6, 107, mark},
         {"VEd/VRd,max-re.", 6, 165, mark},
         {"zul.e [cm]-re.", 6, 185, mark},
-        {"SigmaS [N/mm²]", 10, 74, mark},
-        {"ds* [mm]", 10, 104, mark},
-        {"zul.ds [mm]", 10, 134, mark},
+        // Support 1, the pinned end, carries no quasi-permanent moment: the
+        // check forms no stress from any steel and shows 0.
+        {"SigmaS [N/mm²]", 10, 74, QStringLiteral("0,00")},
+        {"ds* [mm]", 10, 104, QStringLiteral("0")},
+        {"zul.ds [mm]", 10, 134, QStringLiteral("0")},
     };
     for (const auto& k : cells) {
         SCOPED_TRACE(k.header);
@@ -766,7 +768,9 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
     } rows[] = {
         {"Nachweis Stützen: ", 1, QStringLiteral("252,78"), QStringLiteral("23"), QStringLiteral("23")},
         {"Nachweis Stützen: ", 2, mark, mark, mark},
-        {"Nachweis Stützen: ", 3, mark, mark, mark},
+        // The hinged end: no quasi-permanent moment, no stress, read from no
+        // steel, shows 0.
+        {"Nachweis Stützen: ", 3, QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0")},
         {"Nachweis Felder: ", 1, mark, mark, mark},
         {"Nachweis Felder: ", 2, mark, mark, mark},
     };
@@ -869,10 +873,6 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
     for (const RecordedPrimitive& r : b.texts(QStringLiteral("**) Bemessung kann nicht durchgeführt werden")))
         footnote = footnote || (r.page == last.page && r.p1.y() > last.p1.y() && r.p1.y() < last.p1.y() + 20);
     EXPECT_TRUE(footnote);
-}
-
-// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
-// is final, so the left anchorage line stands; the right one, beside span
 
     // Span 1 beside the flexible span ends at support 2, designed before the
     // stop without top steel: its end point's top steel under |M2| = 0,50 kNm
@@ -886,6 +886,10 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
     const auto flexTops = f.texts(QStringLiteral("As,oben"));
     ASSERT_FALSE(flexTops.empty());
     EXPECT_EQ(f.cellAt(36 + 15.0 * 10, flexTops[0].p1.y(), flexTops[0].page), QStringLiteral("0,02"));
+}
+
+// The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²
+// is final, so the left anchorage line stands; the right one, beside span
 // 3 from the stop on, carries the mark with the footnote below. Left end:
 // VEd = 1,35 · 24,38 = 32,91 kN (span 1's end shear under g, M2 about
 // -33,75 kNm), far below VRd,c, so the strut takes its flattest
