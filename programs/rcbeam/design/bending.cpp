@@ -689,8 +689,8 @@ void BendingRun::member(int mem)
             }
             // Minimum reinforcement from the cracking moment. A depth below
             // 1 cm gives a value of no meaning, kept apart so that it is
-            // known where it governs; none at all leaves the member's value
-            // short of that point.
+            // known where it governs; where no point has a depth at all and
+            // none a sound one, the 0 left reads as no minimum needed.
             if (d <= 0 && (cantilever ? pass == 1 : pass == 2))
                 noDepth = true;
             if (d > 0 && (cantilever ? pass == 1 : pass == 2)) {
@@ -715,7 +715,7 @@ void BendingRun::member(int mem)
         }
     }
     d_.MemberMinimumSteel(mem) = std::max(minimum, shallowMinimum);
-    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || noDepth ? 1 : 0;
+    d_.MemberMinimumSteelShallow(mem) = shallowMinimum > minimum || (noDepth && minimum == 0) ? 1 : 0;
     for (int i = 0; i <= PointCount; ++i) {
         if (m_.PrecastGammaC)
             for (int l = 1; l <= 4; ++l)
@@ -1036,9 +1036,7 @@ std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, in
 {
     if (!d.SpanSteelMaxima.inRange(span, 1, layer))
         return std::nullopt;
-    const double v = d.SpanSteelMaxima(span, 1, layer);
-    // The cut a stopped design skipped leaves no steel below 0,1.
-    return d.DesignAborted == 1 && v < 0.1 ? 0 : v;
+    return d.SpanSteelMaxima(span, 1, layer);
 }
 
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
@@ -1054,8 +1052,9 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
     if (m.SectionType != 1)
         return true;
     // Past the members only the support zones and the cut below 0,1 change
-    // a point's steel; a zone takes a support designed with steel in that
-    // layer, or one from the stop on.
+    // a point's steel; the uncut trace stands as written, so only a zone is
+    // stale: one of a support designed with steel in that layer, or of one
+    // from the stop on.
     const int n = m.SpanCount;
     auto zone = [&](int k) {
         return k >= d.DesignAbortSupport || (d.SupportRequiredSteel.inRange(k, layer) && d.SupportRequiredSteel(k, layer) != 0);
@@ -1071,8 +1070,6 @@ bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const Desig
         inZone = m.RightCantileverLength != 0 && r.CantileverPointX(point, 2) >= m.RightCantileverLength - width(n + 1)
             && zone(n + 1);
     }
-    const double v = d.RequiredSteelLine.inRange(member, point, layer) ? d.RequiredSteelLine(member, point, layer) : 0;
-    // Outside the zones a value below 0,1 is cut to the 0,00 it prints.
     return inZone;
 }
 
@@ -1118,12 +1115,6 @@ double crackSupportMinimum(const Model& m, const DesignResults& d, int k)
 
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
 {
-    if (SupportBendingStopped(m, d, k))
-        return true;
-    // The stress over a support takes the larger of its steel and the
-    // minimum beside it; a zero moment or lever arm reads no steel.
-    if (!m.MinimumReinforcement || !SupportMinimumSteelOnShallowDepth(m, d, k))
-        return false;
     const int n = m.SpanCount;
     double h = 0;
     if (k > 1 && k <= n)
@@ -1134,21 +1125,36 @@ bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k)
             h = std::max(h, m.CantileverSections(k == 1 ? 2 : 4));
     }
     const double moment = d.CrackSupportMoment.inRange(k) ? d.CrackSupportMoment(k) : 0;
+    // A zero moment or lever arm forms no stress and reads no steel.
+    const bool readsSteel = moment != 0 && h - m.AxisDistanceD2 != 0;
+    if (SupportBendingStopped(m, d, k))
+        return readsSteel;
+    // The stress over a support takes the larger of its steel and the
+    // minimum beside it.
+    if (!m.MinimumReinforcement || !SupportMinimumSteelOnShallowDepth(m, d, k))
+        return false;
     const double steel = d.SupportRequiredSteel.inRange(k, 1) ? d.SupportRequiredSteel(k, 1) : 0;
-    return moment != 0 && h - m.AxisDistanceD2 != 0 && crackSupportMinimum(m, d, k) > steel;
+    return readsSteel && crackSupportMinimum(m, d, k) > steel;
 }
 
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span)
 {
-    if (SpanBottomSteelStopped(m, d, span))
-        return true;
+    const double moment = d.CrackSpanMoment.inRange(span) ? d.CrackSpanMoment(span) : 0;
+    // A zero moment or lever arm forms no stress and reads no steel.
+    const bool readsSteel = moment != 0 && m.SpanSections(span, 2) - m.AxisDistanceD1 != 0;
+    if (SpanSteelMaximumStopped(m, d, span, 2))
+        return readsSteel;
     // The stress in a span takes the larger of its bottom maximum and its
-    // minimum steel; a zero moment or lever arm reads no steel.
+    // minimum steel. After a stop a bottom maximum below 0,1 is uncut; it
+    // differs from the finished 0 only where it is the steel taken.
+    const double bottom = d.SpanSteelMaxima.inRange(span, 1, 2) ? d.SpanSteelMaxima(span, 1, 2) : 0;
+    const double minimum = d.MemberMinimumSteel.inRange(span) ? d.MemberMinimumSteel(span) : 0;
+    const bool minimumTaken = m.MinimumReinforcement && minimum >= bottom;
+    if (d.DesignAborted == 1 && bottom > 0 && bottom < 0.1 && !minimumTaken)
+        return readsSteel;
     if (!m.MinimumReinforcement || !MemberMinimumSteelOnShallowDepth(d, span))
         return false;
-    const double moment = d.CrackSpanMoment.inRange(span) ? d.CrackSpanMoment(span) : 0;
-    return moment != 0 && m.SpanSections(span, 2) - m.AxisDistanceD1 != 0
-        && d.MemberMinimumSteel(span) > d.SpanSteelMaxima(span, 1, 2);
+    return readsSteel && minimum > bottom;
 }
 
 } // namespace rcbeam

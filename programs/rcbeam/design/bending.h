@@ -75,13 +75,12 @@ bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
 // may differ from a finished design's beyond the cut below 0,1: a plate's,
 // one beside a support from the stop on or with steel in that layer.
 bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer);
-// The span's maximum as a finished design gives it where the above is
-// false: after a stop a value below 0,1 is cut to 0.
+// The span's maximum as written, where the span has one.
 std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, int layer);
 // After a stopped design: whether a member's steel at a point may differ
 // from a finished design's: a plate's, or one in the zone of a support with
-// steel in that layer or from the stop on (elsewhere a value below 0,1 is
-// the 0,00 the cut leaves).
+// steel in that layer or from the stop on (elsewhere a value below 0,1
+// stands uncut, as written).
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,
                                int layer);
 // Whether a member's minimum steel comes from a point whose effective depth,
@@ -90,10 +89,12 @@ bool MemberMinimumSteelOnShallowDepth(const DesignResults& d, int member);
 // The same for the minimum steel support k shows, the larger of its members'.
 bool SupportMinimumSteelOnShallowDepth(const Model& m, const DesignResults& d, int k);
 // Whether the crack check over support k rests on a stopped support or
-// takes a minimum steel of no meaning as its steel.
+// takes a minimum steel of no meaning as its steel; a check with a zero
+// moment or lever arm reads no steel and is never marked.
 bool SupportCrackCheckMarked(const Model& m, const DesignResults& d, int k);
-// The same for the crack check in a span: its bottom maximum not final after
-// a stop, or a minimum steel of no meaning taken as its steel.
+// The same for the crack check in a span: the steel it takes not final after
+// a stop (a stale bottom maximum, or an uncut one below 0,1 above the
+// minimum), or a minimum steel of no meaning taken as its steel.
 bool SpanCrackCheckMarked(const Model& m, const DesignResults& d, int span);
 
 } // namespace rcbeam

@@ -112,13 +112,7 @@ void PrintBendingSteelTenthPoints(BeamPrintout& p)
     auto marked = [&p](int member, int j, int layer) {
         return RequiredSteelPointStopped(p.m, p.a.run.results, p.d, member, j, layer);
     };
-    // The cut the stop skipped leaves no steel below 0,1.
-    auto value = [&s, afterStop](int member, int j, int layer) {
-        std::optional<double> v = at(s, member, j, layer);
-        if (afterStop && v && *v < 0.1)
-            v = 0.0;
-        return v;
-    };
+    auto value = [&s](int member, int j, int layer) { return at(s, member, j, layer); };
     bool anyMarked = false;
     const int n = p.m.SpanCount;
     for (int member = 1; member <= n + 2; ++member) {

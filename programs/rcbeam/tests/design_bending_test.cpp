@@ -391,6 +391,9 @@ TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
     for (const auto& [k, v] : {std::pair{3, 30.0}, {4, 5.0}, {7, 30.0}, {8, 5.0}})
         flat.CantileverSections(k) = v;
     computeSectionValues(flat);
+    Model bare = rcbeam::test::shallowSpanBesideACantilever();
+    bare.AxisDistanceD1 = 20.5;
+    computeSectionValues(bare);
     const struct {
         const char* name;
         Model model;
@@ -406,6 +409,14 @@ TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
          rcbeam::test::stoppedBehindAShallowSpan(),
          1,
          {{0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, true}, {0.185 * 2.2 / 500 * 30 * 3600 / 40, false}}},
+        // With the bottom steel 20,5 cm down the hinged end has no bottom
+        // depth at all; every other point of the span is in top tension on
+        // 15,5 cm: 0,185 · 2,2 / 500 · 30 · 20,5² / 15,5 = 0,66 cm², a value
+        // of meaning.
+        {"span without a bottom depth at its hinged end",
+         bare,
+         0,
+         {{0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 15.5, false}, {0, false}, {0.185 * 2.2 / 500 * 30 * 3600 / 55, false}}},
         // A cantilever 30/5 cm in top tension has d = 5 - 5 = 0: no minimum
         // is formed at all, so its 0 is no value; the span is 30/60 on 55 cm.
         {"cantilever without depth",
@@ -428,6 +439,7 @@ TEST(BendingDesign, AMinimumSteelOnADepthBelow1cmIsKnownInEveryRun)
         }
     }
     EXPECT_NEAR(0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 0.5, 20.53, 0.005);
+    EXPECT_NEAR(0.185 * 2.2 / 500 * 30 * 20.5 * 20.5 / 15.5, 0.66, 0.005);
 }
 
 // A right cantilever only 5 cm high leaves no depth over the last support:

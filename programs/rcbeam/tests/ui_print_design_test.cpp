@@ -502,9 +502,11 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         {"cot(Theta)-rechts", 6, 107, mark},
         {"VEd/VRd,max-re.", 6, 165, mark},
         {"zul.e [cm]-re.", 6, 185, mark},
-        {"SigmaS [N/mm²]", 10, 74, mark},
-        {"ds* [mm]", 10, 104, mark},
-        {"zul.ds [mm]", 10, 134, mark},
+        // Support 1, the pinned end, carries no quasi-permanent moment: the
+        // check forms no stress from any steel and shows 0.
+        {"SigmaS [N/mm²]", 10, 74, QStringLiteral("0,00")},
+        {"ds* [mm]", 10, 104, QStringLiteral("0")},
+        {"zul.ds [mm]", 10, 134, QStringLiteral("0")},
     };
     for (const auto& k : cells) {
         SCOPED_TRACE(k.header);
@@ -766,7 +768,9 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
     } rows[] = {
         {"Nachweis Stützen: ", 1, QStringLiteral("252,78"), QStringLiteral("23"), QStringLiteral("23")},
         {"Nachweis Stützen: ", 2, mark, mark, mark},
-        {"Nachweis Stützen: ", 3, mark, mark, mark},
+        // The hinged end: no quasi-permanent moment, no stress, read from no
+        // steel, shows 0.
+        {"Nachweis Stützen: ", 3, QStringLiteral("0,00"), QStringLiteral("0"), QStringLiteral("0")},
         {"Nachweis Felder: ", 1, mark, mark, mark},
         {"Nachweis Felder: ", 2, mark, mark, mark},
     };
@@ -801,7 +805,7 @@ TEST(PrintDesign, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop)
 }
 
 // Span 1 beside the flexible span between two supports designed without
-// steel: its top maximum, below 0,1, is cut to 0,00, its bottom maximum
+// steel: its top maximum, below 0,1, prints uncut, 0,02, its bottom maximum
 // 2,49 cm² stands (worked in the result view's test); span 2 borders the
 // failing support 3 and keeps the marks.
 TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSteel)
@@ -815,7 +819,7 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
     ASSERT_EQ(heads.size(), 2u);
     const RecordedPrimitive& sh = heads[1];
     const double th = b.tableTextHeight(10), y1 = sh.p1.y() + th + 2, y2 = y1 + th + 2;
-    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,00"));
+    EXPECT_EQ(b.cellAt(55, y1, sh.page), QStringLiteral("0,02"));
     EXPECT_EQ(b.cellAt(90, y1, sh.page), QStringLiteral("2,49"));
     EXPECT_EQ(b.cellAt(55, y2, sh.page), mark);
     EXPECT_EQ(b.cellAt(90, y2, sh.page), mark);
@@ -824,8 +828,8 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsBothSpanMaximaBesideSupportsWithoutSte
 // The three spans stopped over support 3 (supports 24 cm): every member is
 // designed, so a tenth point's steel stands unless a support zone would
 // still replace it (support 2 has top steel, no bottom steel; support 3 on
-// stopped); below 0,1 it prints the 0,00 the cut leaves, as the trace of
-// steel the hinged end's 0,01 kNm gives. Span 1 at 5/10 under g with M2 about -45,56 kNm:
+// stopped); below 0,1 it prints as written: the trace of steel the hinged
+// end's 0,01 kNm gives is 0,00 to two places. Span 1 at 5/10 under g with M2 about -45,56 kNm:
 // Md = 32,91 · 3 - 13,5 · 3² / 2 = 37,98 kNm, mu = 0,03798 / (0,30 · 0,55² ·
 // 11,33) = 0,037, zeta 0,981 at 25 per mille (456 N/mm²):
 // As = 0,03798 / (0,981 · 0,55 · 456) = 1,54 cm²; over support 2 the
@@ -869,6 +873,19 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheTenthPointsItFinished)
     for (const RecordedPrimitive& r : b.texts(QStringLiteral("**) Bemessung kann nicht durchgeführt werden")))
         footnote = footnote || (r.page == last.page && r.p1.y() > last.p1.y() && r.p1.y() < last.p1.y() + 20);
     EXPECT_TRUE(footnote);
+
+    // Span 1 beside the flexible span ends at support 2, designed before the
+    // stop without top steel: its end point's top steel under |M2| = 0,50 kNm
+    // on d = 57 cm, with the table's least ks 2,32 (kd = 44), is
+    // 2,32 · 0,50 / 57 = 0,02 cm², below 0,1, and stands as written.
+    DesignedBeam f(stoppedBesideAFlexibleSpan());
+    ASSERT_EQ(f.d.DesignAbortSupport, 3);
+    BeamPrintout q = f.printout();
+    q.opt.PrintTenthPointSteel = 1;
+    PrintDesign(q);
+    const auto flexTops = f.texts(QStringLiteral("As,oben"));
+    ASSERT_FALSE(flexTops.empty());
+    EXPECT_EQ(f.cellAt(36 + 15.0 * 10, flexTops[0].p1.y(), flexTops[0].page), QStringLiteral("0,02"));
 }
 
 // The three spans stopped over support 3: span 1's bottom maximum 1,64 cm²

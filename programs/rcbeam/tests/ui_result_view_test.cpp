@@ -708,10 +708,13 @@ TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop
         const char* title;
         std::vector<QStringList> rows; // the cells after the moment
     } cantilever[] = {
-        {"Nachweis Stützen: ", {{"252,78", "23", "23"}, {mark, mark, mark}, {mark, mark, mark}}},
+        // Support 3, the hinged end, has no quasi-permanent moment: no
+        // stress, read from no steel, shows 0.
+        {"Nachweis Stützen: ", {{"252,78", "23", "23"}, {mark, mark, mark}, {"0,00", "0", "0"}}},
         {"Nachweis Felder: ", {{mark, mark, mark}, {mark, mark, mark}}},
     }, twoDeepSpans[] = {
-        {"Nachweis Stützen: ", {{value, value, value}, {value, value, value}, {mark, mark, mark}, {mark, mark, mark}}},
+        // Support 4, the hinged end, shows 0 as above.
+        {"Nachweis Stützen: ", {{value, value, value}, {value, value, value}, {mark, mark, mark}, {"0,00", "0", "0"}}},
         {"Nachweis Felder: ", {{"366", value, value}, {mark, mark, mark}, {mark, mark, mark}}},
     };
     const struct {
@@ -754,11 +757,52 @@ TEST(ResultReport, AStoppedBeamDesignChecksTheCracksOverTheSupportsBeforeTheStop
     }
 }
 
+// Four 6 m spans 30/60 cm, the last 30/3,5 cm with the top steel 3 cm down:
+// the design stops over support 4 (d = 0,5 cm). Span 2 alone carries g
+// 0,5 kN/m; with span 4 next to no stiffness the beam is three equal spans
+// loaded in the middle one: M2 = M3 = -q l² / 20, the peak 3 q l² / 40 =
+// 0,075 · 0,5 · 36 = 1,35 kNm. Supports 2 and 3 take no bottom steel, so
+// span 2's bottom maximum 2,32 · 1,35 · 1,35 / 55 = 0,08 cm² is its first
+// forming, uncut. With minimum steel it takes 0,185 · 2,2 / 500 · 30 · 60² /
+// 55 = 1,60 cm², as a finished design would: sigma_s = 0,00135 / (1,5984 ·
+// 10^-4 · 0,495) = 17,06 N/mm², unmarked. Without it the uncut 0,08 stands
+// where the finished design would take 0 (read as 1 cm²): marked.
+TEST(ResultReport, AStoppedBeamDesignChecksTheCrackInASpanOnItsMinimumSteel)
+{
+    const QString mark = QStringLiteral("**)");
+    for (const bool minimum : {true, false}) {
+        SCOPED_TRACE(minimum ? "with minimum steel" : "without minimum steel");
+        Model m = beam({6, 6, 6, 6}, 0, 0, 30, 60);
+        m.SpanSections(4, 2) = m.SpanSections(4, 4) = 3.5;
+        m.AxisDistanceD2 = 3;
+        m.MinimumReinforcement = minimum;
+        addLoad(m, 2, 2, 0.5, 0, 0);
+        computeSectionValues(m);
+        ReportedBeam b(m);
+        ASSERT_EQ(b.d.DesignAbortSupport, 4);
+        ASSERT_GT(b.d.SpanSteelMaxima(2, 1, 2), 0);
+        ASSERT_LT(b.d.SpanSteelMaxima(2, 1, 2), 0.1);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("Nachweis Felder: "));
+        ASSERT_GE(h, 0);
+        const QStringList cells = t.mid(h).split(QLatin1Char('\n')).value(3).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_EQ(cells.size(), 5);
+        EXPECT_EQ(cells[0], QStringLiteral("2"));
+        EXPECT_EQ(cells[1], QStringLiteral("1,35"));
+        if (minimum)
+            EXPECT_NEAR(QString(cells[2]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 17.06, 0.05)
+                << cells[2].toStdString();
+        else
+            EXPECT_EQ(cells.mid(2), (QStringList{mark, mark, mark}));
+    }
+}
+
 // Span 1 beside the flexible span lies between supports 1 and 2, designed
 // before the stop over support 3 without steel in either layer, so both its
-// maxima are final. Its top steel stays below 0,1 (at most about
-// 0,0005 / (0,9 · 0,57 · 435) = 0,02 cm² under |M2| = 0,50 kNm) and is cut
-// to 0,00; its bottom takes R1 = 40,50 - 0,08 = 40,42 kN and the peak
+// maxima are final. Its top steel stays below 0,1 and prints as written,
+// uncut: |M2| = 60,75 · 0,00826 = 0,50 kNm on d = 57 cm, kd = 57 /
+// sqrt(0,50 / 0,30) = 44 takes the table's least ks 2,32: 2,32 · 0,50 / 57 =
+// 0,02 cm²; its bottom takes R1 = 40,50 - 0,08 = 40,42 kN and the peak
 // 40,42² / 27 = 60,51 kNm: mu = 0,0605 / (0,30 · 0,55² · 11,33) = 0,059,
 // zeta 0,969 at 25 per mille (456 N/mm²): As = 0,0605 / (0,969 · 0,55 ·
 // 456) = 2,49 cm²; its minimum 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm².
@@ -772,7 +816,7 @@ TEST(ResultReport, AStoppedBeamDesignShowsBothSpanMaximaBesideSupportsWithoutSte
     const qsizetype f = t.indexOf(QStringLiteral("Feld\terf.As oben"));
     ASSERT_GE(f, 0);
     const QStringList lines = t.mid(f).split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"1", "0,00", "2,49", "1,60"}));
+    EXPECT_EQ(lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"1", "0,02", "2,49", "1,60"}));
     const QStringList span2 = lines.value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
     ASSERT_EQ(span2.size(), 4);
     EXPECT_EQ(span2.mid(1, 2), (QStringList{mark, mark}));
