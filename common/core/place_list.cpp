@@ -36,24 +36,54 @@ void addLeadingZeros(PlaceRecord& p)
 
 } // namespace
 
+namespace {
+// Far off the map a place is drawn nowhere: held where a drawing's whole
+// numbers reach.
+int mapUnits(double v) { return int(std::clamp(v, -kFarOffTheMap, kFarOffTheMap)); }
+} // namespace
+
 std::optional<QPoint> placeMapPoint(const PlaceRecord& p)
 {
     const Cell& x = p.fields[13];
     const Cell& y = p.fields[14];
     if (!x.isNumber() || !y.isNumber())
         return std::nullopt;
-    // Far off the map a place is drawn nowhere: held where a drawing's
-    // whole numbers reach.
-    const auto at = [](double v) { return int(std::clamp(v, -kFarOffTheMap, kFarOffTheMap)); };
-    return QPoint(at(x.num()), at(y.num()));
+    return QPoint(mapUnits(x.num()), mapUnits(y.num()));
+}
+
+QPoint placeMarkerPoint(const PlaceRecord& p)
+{
+    const auto at = [&](int field) {
+        const Cell& c = p.fields[std::size_t(field)];
+        return c.isNumber() ? mapUnits(c.num()) : 0;
+    };
+    return QPoint(at(13), at(14));
+}
+
+PlaceRecord missingPlace()
+{
+    PlaceRecord p;
+    addLeadingZeros(p);
+    return p;
+}
+
+void addMissingPlaces(std::vector<PlaceRecord>& list, std::size_t count)
+{
+    if (list.size() < count)
+        list.resize(count, missingPlace());
 }
 
 int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces,
-                  int* countLine)
+                  int* countLine, PlaceCount countKind)
 {
     TextRecords rec(bytes);
     int count = 0;
-    rec.read({F::number(count, {0, double(mostPlaces)})});
+    RecordField countField = F::number(count, {0, double(mostPlaces)});
+    if (countKind == PlaceCount::Rounded)
+        countField.rounded();
+    // A refused count line gives no count.
+    if (!rec.read({countField}))
+        count = 0;
     if (countLine)
         *countLine = count;
     int added = 0;
@@ -65,27 +95,29 @@ int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QStrin
         out.push_back(std::move(p));
         ++added;
     }
-    rec.finish();
+    // What follows the count's last place is not the list's: it is left
+    // unread.
     if (problem)
         *problem = rec.problem();
     return added;
 }
 
 int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem, int mostPlaces,
-                      int* countLine)
+                      int* countLine, PlaceCount countKind)
 {
     if (countLine)
         *countLine = 0;
     QByteArray bytes;
     if (readSettingsBytes(path, bytes, problem) != SettingsRead::Read)
         return 0;
-    return readPlaceList(bytes, out, problem, mostPlaces, countLine);
+    return readPlaceList(bytes, out, problem, mostPlaces, countLine, countKind);
 }
 
-int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces, int* countLine)
+int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces, int* countLine,
+                      PlaceCount countKind)
 {
     QString problem;
-    const int added = readPlaceListFile(path, out, &problem, mostPlaces, countLine);
+    const int added = readPlaceListFile(path, out, &problem, mostPlaces, countLine, countKind);
     if (problem.isEmpty())
         return added;
     if (added == 0)

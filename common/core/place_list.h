@@ -48,25 +48,39 @@ struct PlaceRecord {
 // takes.
 inline constexpr double kFarOffTheMap = 100000;
 std::optional<QPoint> placeMapPoint(const PlaceRecord& p);
+// Where a site dialog puts its marker for the place: each of fields 13 and
+// 14 on its own, one that holds no number at 0.
+QPoint placeMarkerPoint(const PlaceRecord& p);
+
+// A place a list's count line gives that the list does not hold: empty, and
+// made up as every read place is (its area code "0").
+PlaceRecord missingPlace();
+// Grows the list to count places with missing ones; a longer list stays.
+void addMissingPlaces(std::vector<PlaceRecord>& list, std::size_t count);
 
 // Appends the places of one list. A postal code of 4 characters gets a
 // leading "0", an area code that does not start with "0" gets one (an empty
 // one too). Returns the number appended: the places up to the first
-// damaged one, or up to the count the list gives; problem, when given,
-// takes where and why the list was not read whole (empty when it was).
+// damaged one, or up to the count the list gives; what follows the count's
+// last place is left unread. problem, when given, takes where and why the
+// list's places were not read whole (empty when they were).
 // A count line above mostPlaces (a program that keeps the count in 16
 // bits) is refused, and with it every place. countLine, when given, takes
-// the count the list's first line gives (0 where it gives none).
+// the count the list's first line gives (0 where it gives none). A program
+// that keeps the count as an integer reads a count line with a fraction
+// rounded half to even ("2.5" gives 2); otherwise it is refused.
 inline constexpr int kAnyPlaceCount = std::numeric_limits<int>::max();
+enum class PlaceCount { Whole, Rounded };
 int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out, QString* problem = nullptr,
-                  int mostPlaces = kAnyPlaceCount, int* countLine = nullptr);
+                  int mostPlaces = kAnyPlaceCount, int* countLine = nullptr, PlaceCount countKind = PlaceCount::Whole);
 int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, QString* problem = nullptr,
-                      int mostPlaces = kAnyPlaceCount, int* countLine = nullptr);
+                      int mostPlaces = kAnyPlaceCount, int* countLine = nullptr,
+                      PlaceCount countKind = PlaceCount::Whole);
 // The same for a list of the program's start: a missing file adds nothing
 // and says nothing; one that was not read whole is named once with its line
 // and reason and with what the list took of it. No program writes the lists,
 // so the places behind the damage stay in the file.
 int loadPlaceListFile(const QString& path, std::vector<PlaceRecord>& out, int mostPlaces = kAnyPlaceCount,
-                      int* countLine = nullptr);
+                      int* countLine = nullptr, PlaceCount countKind = PlaceCount::Whole);
 
 } // namespace common

@@ -85,7 +85,8 @@ TEST(PlaceAndDefaultsFiles, AnEmptyAreaCodeGetsItsZeroAndDefaultsReadBack)
 }
 
 // A list read up to a damaged line keeps the places before it and names
-// where and why it stopped; a whole list names nothing.
+// where and why it stopped; a list whose count's places were all read
+// names nothing.
 TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
 {
     const QByteArray place = "\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,300,200\r\n";
@@ -97,7 +98,10 @@ TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
         {"2\r\n" + place + place, 2, QString()},
         {"0\r\n", 0, QString()},
         {"3\r\n" + place + place, 2, QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
-        {"1\r\n" + place + place, 1, QStringLiteral("Zeile 3: „01067“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
+        // What follows the count's last place is not the list's.
+        {"1\r\n" + place + place, 1, QString()},
+        {"0\r\n" + place, 0, QString()},
+        {"1\r\n" + QByteArray(place).replace("\r\n", ",\"mehr\",7\r\n\"x\"\r\n"), 1, QString()},
         // A place split over two lines, one a value a line, two on one line,
         // a map position off the map: read value by value, whole.
         {"2\r\n" + place + QByteArray(place).replace(",113,", ",113\r\n"), 2, QString()},
@@ -120,6 +124,67 @@ TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
     ASSERT_EQ(readPlaceList("2\r\n" + place + QByteArray(place).replace(",300,200", ",-40,1E300"), places), 2);
     EXPECT_EQ(placeMapPoint(places[0]), QPoint(300, 200));
     EXPECT_EQ(placeMapPoint(places[1]), QPoint(-40, 100000));
+}
+
+// The marker takes each map coordinate on its own, one the place does not
+// hold as 0; the map's dots only places with both.
+TEST(PlaceAndDefaultsFiles, TheMarkerTakesEachCoordinateOnItsOwn)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        QPoint marker;
+        bool dot;
+    } cases[] = {
+        {"300", "200", QPoint(300, 200), true},
+        {"", "200", QPoint(0, 200), false},
+        {"120", "", QPoint(120, 0), false},
+        {"", "", QPoint(0, 0), false},
+        {"-40", "1E300", QPoint(-40, 100000), true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = "1\r\n\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,"
+            + QByteArray(c.x) + "," + QByteArray(c.y) + "\r\n";
+        std::vector<PlaceRecord> places;
+        QString problem;
+        ASSERT_EQ(readPlaceList(bytes, places, &problem), 1) << bytes.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(placeMarkerPoint(places[0]), c.marker) << c.x << "," << c.y;
+        EXPECT_EQ(placeMapPoint(places[0]).has_value(), c.dot) << c.x << "," << c.y;
+    }
+}
+
+// A list grown to its count line gets missing places made up as read ones:
+// empty, the area code "0" (an empty one gets its leading "0"); a list as
+// long as its count or longer stays as it is.
+TEST(PlaceAndDefaultsFiles, MissingPlacesGetTheAreaCodeZero)
+{
+    const QByteArray place = "52062,\"Aachen\",\"\",\"\",\"Nordrhein-Westfalen\",241,173,\"2\",1,0,0,0,40,170\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::size_t count;
+        std::size_t size;
+    } cases[] = {
+        {"3 over one place", "3\r\n" + place, 3, 3},
+        {"2 over no place", "2\r\n", 2, 2},
+        {"1 over one place", "1\r\n" + place, 1, 1},
+        {"grown to 0", "1\r\n" + place, 0, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<PlaceRecord> places;
+        const std::size_t read = std::size_t(readPlaceList(c.bytes, places));
+        addMissingPlaces(places, c.count);
+        ASSERT_EQ(places.size(), c.size) << c.what;
+        if (read == 1) {
+            EXPECT_EQ(places[0].fields[2].str(), QStringLiteral("Aachen")) << c.what;
+            EXPECT_EQ(places[0].fields[6].str(), QStringLiteral("0241")) << c.what;
+        }
+        for (std::size_t i = read; i < places.size(); ++i)
+            for (std::size_t f = 1; f <= 14; ++f)
+                EXPECT_EQ(places[i].fields[f].str(), f == 6 ? QStringLiteral("0") : QString())
+                    << c.what << " place " << i << " field " << f;
+    }
 }
 
 // The first places of the shipped list with each of their bytes, numbers,
@@ -156,6 +221,11 @@ TEST(PlaceAndDefaultsFiles, NoDamagedCopyOfAPlaceListIsTakenWithoutAWord)
     for (auto&& more : {withLineEndsFieldsAndTextsDamaged(good), withStructureDamaged(good), cutCopies(good),
                         cutInsideFields(good), withCountDigitChanged(good), withLineAdded(good, "1")})
         copies.insert(copies.end(), more.begin(), more.end());
+    // What follows the CR that ends the last place is not the list's: a copy
+    // changed only behind it (the LF turned into a line of its own, bytes
+    // added) reads as the good one.
+    const QByteArray places = good.chopped(1);
+    std::erase_if(copies, [&](const DamagedCopy& c) { return c.bytes != good && c.bytes.startsWith(places); });
     expectNoDamageTakenSilently(copies, readCopy, {});
 }
 
@@ -177,6 +247,7 @@ TEST(PlaceAndDefaultsFiles, ACountLineBeyondTheProgramsCountTakesNoPlace)
         int places;
         int countLine; // the count the first line gives, 0: none
         const char* problem; // empty: read whole
+        PlaceCount kind = PlaceCount::Whole;
     } cases[] = {
         {"40000 over 10 places, 16 bits", list("40000", 10), 32767, 0, 0,
          "Zeile 1: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767."},
@@ -186,12 +257,21 @@ TEST(PlaceAndDefaultsFiles, ACountLineBeyondTheProgramsCountTakesNoPlace)
         {"5 over 3 places, 16 bits", list("5", 3), 32767, 3, 5, "Die Datei endet nach Zeile 4, es fehlen weitere Werte."},
         {"40000 over 10 places, any count", list("40000", 10), kAnyPlaceCount, 10, 40000,
          "Die Datei endet nach Zeile 11, es fehlen weitere Werte."},
+        // An integer count rounds half to even: 2.5 gives 2, 3.5 gives 4,
+        // 2.7 gives 3; 32767.5 gives 32768, beyond 16 bits.
+        {"2.5 over 3 places, integer", list("2.5", 3), 32767, 2, 2, "", PlaceCount::Rounded},
+        {"3.5 over 4 places, integer", list("3.5", 4), 32767, 4, 4, "", PlaceCount::Rounded},
+        {"2.7 over 3 places, integer", list("2.7", 3), 32767, 3, 3, "", PlaceCount::Rounded},
+        {"32767.5 over 1 place, integer", list("32767.5", 1), 32767, 0, 0,
+         "Zeile 1: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von 0 bis 32767.", PlaceCount::Rounded},
+        {"2.5 over 3 places, whole number", list("2.5", 3), kAnyPlaceCount, 0, 0,
+         "Zeile 1: „2.5“ ist keine ganze Zahl."},
     };
     for (const auto& c : cases) {
         std::vector<PlaceRecord> places;
         QString problem;
         int countLine = -1;
-        EXPECT_EQ(readPlaceList(c.bytes, places, &problem, c.mostPlaces, &countLine), c.places) << c.what;
+        EXPECT_EQ(readPlaceList(c.bytes, places, &problem, c.mostPlaces, &countLine, c.kind), c.places) << c.what;
         EXPECT_EQ(countLine, c.countLine) << c.what;
         EXPECT_EQ(places.size(), std::size_t(c.places)) << c.what;
         EXPECT_EQ(problem, QString::fromUtf8(c.problem)) << c.what;
@@ -215,6 +295,7 @@ TEST(PlaceAndDefaultsFiles, AListReadInPartIsNamedOnceAndStaysAsItIs)
         QString message; // after the path
     } cases[] = {
         {"2\r\n" + dresden + aachen, 2, QString()},
+        {"1\r\n" + dresden + damaged + aachen, 1, QString()},
         {"3\r\n" + dresden + damaged + aachen, 1,
          QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
                         "unverändert.\nZeile 3: „ð2062“ ist keine Zahl.")},

@@ -278,12 +278,13 @@ void RoofMainWindow<Window>::readPlaceLists()
     m.PlaceList.clear();
     m.SiteIndex = 1;
     // Each list takes as many places as its count line gives; the places it
-    // does not hold stay empty, and the user places follow those of "D.dat".
+    // does not hold are missing ones, and the user places follow those of
+    // "D.dat".
     const auto readList = [&](const QString& name) {
         std::vector<common::PlaceRecord> list;
         int count = 0;
         common::loadPlaceListFile(c.programFile(name), list, kMostPlacesOfAList, &count);
-        list.resize(std::max(std::size_t(count), list.size()));
+        common::addMissingPlaces(list, std::size_t(count));
         m.PlaceList.insert(m.PlaceList.end(), std::make_move_iterator(list.begin()),
                            std::make_move_iterator(list.end()));
         return count;

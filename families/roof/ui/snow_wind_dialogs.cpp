@@ -427,9 +427,9 @@ void SiteDataDialog::Combo1_Click()
         Text1(i)->setText(r->fields[std::size_t(fields[i])].str());
     for (int i = 0; i < 3; ++i)
         Check1.at(std::size_t(i))->setValue(r->fields[std::size_t(10 + i)].num() == 1 ? 1 : 0);
-    // A place the list holds empty stands at map position 0, 0: the marker
-    // leaves the place shown before.
-    const QPoint at = common::placeMapPoint(*r).value_or(QPoint());
+    // A map position the place does not hold is 0: the marker leaves the
+    // place shown before.
+    const QPoint at = common::placeMarkerPoint(*r);
     Map->setMarker(at.x(), at.y());
 }
 

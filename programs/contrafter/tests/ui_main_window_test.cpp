@@ -240,9 +240,10 @@ protected:
         const PlaceListsCase& c = GetParam();
         writeAll(file(QStringLiteral("D.dat")), c.own);
         writeAll(file(QStringLiteral("DUser.dat")), c.user);
-        messages.expectExactly(QStringLiteral("Die Datei ") + file(QString::fromUtf8(c.file))
-                                   + QString::fromUtf8(c.note),
-                               QStringLiteral(" Hinweis"));
+        if (*c.file)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QString::fromUtf8(c.file))
+                                       + QString::fromUtf8(c.note),
+                                   QStringLiteral(" Hinweis"));
     }
 };
 } // namespace
@@ -257,14 +258,15 @@ TEST_P(StartPlaceLists, TakeTheCountLines)
     for (const auto& [at, name] : c.names) {
         const common::PlaceRecord& p = m.PlaceList.at(at);
         EXPECT_EQ(p.fields[2].str(), QString::fromUtf8(name)) << at;
+        // A missing place holds no value but its area code "0".
         if (!*name)
             for (std::size_t f = 1; f <= 14; ++f)
-                EXPECT_TRUE(p.fields[f].isEmpty()) << at << " field " << f;
+                EXPECT_EQ(p.fields[f].str(), f == 6 ? QStringLiteral("0") : QString()) << at << " field " << f;
     }
 }
 
-// 2 + 1 = 3: the user place at position 3 behind an empty one; 1 over two
-// places takes one, 1 + 1 = 2.
+// 2 + 1 = 3: the user place at position 3 behind a missing one; 1 over two
+// places takes one, 1 + 1 = 2, and says nothing of the place behind.
 INSTANTIATE_TEST_SUITE_P(
     Files, StartPlaceLists,
     ::testing::Values(
@@ -273,9 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
                        "unverändert.\nDie Datei endet nach Zeile 2, es fehlen weitere Werte."},
         PlaceListsCase{"user count line 1 over two places", "1\r\n" + kDresden, "1\r\n" + kBerlin + kDresden, 2, 1,
-                       {{0, "Dresden"}, {1, "Berlin"}}, "DUser.dat",
-                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
-                       "unverändert.\nZeile 3: „1067“ – Nach dem letzten Datensatz folgen weitere Zeilen."}));
+                       {{0, "Dresden"}, {1, "Berlin"}}, "", ""}));
 
 TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
 {

@@ -982,10 +982,11 @@ TEST_P(StartPlaceLists, TakeTheCountLines)
     for (const auto& [at, name] : c.names) {
         const common::PlaceRecord& p = m.PlaceList.at(at);
         EXPECT_EQ(p.fields[2].str(), QString::fromUtf8(name)) << at;
-        // An empty place holds no value at all.
+        // A missing place holds no value but its area code, which gets its
+        // leading "0" as every place's does.
         if (!*name)
             for (std::size_t f = 1; f <= 14; ++f)
-                EXPECT_TRUE(p.fields[f].isEmpty()) << at << " field " << f;
+                EXPECT_EQ(p.fields[f].str(), f == 6 ? QStringLiteral("0") : QString()) << at << " field " << f;
     }
     if (!c.own.isEmpty())
         EXPECT_EQ(readAll(file(QStringLiteral("D.dat"))), c.own);
@@ -995,8 +996,9 @@ TEST_P(StartPlaceLists, TakeTheCountLines)
 // 1 + 3 = 4 places where the user list breaks in its second place; 3 + 1
 // where "D.dat" holds one of three, the user place at position 4; 40000 + 1
 // = 40001 (no 16-bit limit on the count); a count line of 1 over two places
-// takes one; a missing "D.dat" leaves the user list the whole list; a count
-// beyond a million takes no place of its list.
+// takes one and 0 over one takes none, and neither says anything of the
+// place behind; a missing "D.dat" leaves the user list the whole list; a
+// count beyond a million takes no place of its list.
 INSTANTIATE_TEST_SUITE_P(
     Files, StartPlaceLists,
     ::testing::Values(
@@ -1023,9 +1025,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "unverändert.\nZeile 1: der Wert „1000001“ liegt außerhalb des zulässigen Bereichs von 0 bis "
                        "1000000."},
         PlaceListsCase{"own count line 1 over two places", "1\r\n" + kDresden + kAachen, "1\r\n" + kBerlin, 2, 1,
-                       {{0, "Dresden"}, {1, "Berlin"}}, "D.dat",
-                       " wurde nur zum Teil gelesen; die Ortsliste enthält nur ihren ersten Ort. Die Datei bleibt "
-                       "unverändert.\nZeile 3: „52062“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
+                       {{0, "Dresden"}, {1, "Berlin"}}, "", ""},
+        PlaceListsCase{"user count line 0 over one place", "1\r\n" + kDresden, "0\r\n" + kBerlin, 1, 0,
+                       {{0, "Dresden"}}, "", ""},
         PlaceListsCase{"lists as their count lines say", "2\r\n" + kDresden + kAachen, "1\r\n" + kBerlin, 3, 1,
                        {{0, "Dresden"}, {1, "Aachen"}, {2, "Berlin"}}, "", ""}));
 

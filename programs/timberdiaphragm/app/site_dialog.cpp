@@ -225,7 +225,7 @@ void Form24::Combo1_Click()
         Text1[std::size_t(i)]->setText(field(r, i + 1));
     for (int i = 0; i < 3; ++i)
         Check1[std::size_t(i)]->setValue(r.fields[std::size_t(10 + i)].num() == 1 ? 1 : 0);
-    const QPoint at = common::placeMapPoint(r).value_or(QPoint());
+    const QPoint at = common::placeMarkerPoint(r);
     Picture2->setMarker(at.x(), at.y());
 }
 

@@ -67,12 +67,13 @@ void Form1::readStartFiles()
     std::vector<common::PlaceRecord> user;
     int ownCount = 0;
     int userCount = 0;
-    // The counts are 16-bit: a count line beyond 32767 is not read, and
-    // with it no place of its list.
+    // The counts are 16-bit integers: a count line beyond 32767 is not
+    // read, and with it no place of its list; one with a fraction is taken
+    // rounded.
     common::loadPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), own, common::kMaxListEntries,
-                              &ownCount);
+                              &ownCount, common::PlaceCount::Rounded);
     common::loadPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), user,
-                              common::kMaxListEntries, &userCount);
+                              common::kMaxListEntries, &userCount, common::PlaceCount::Rounded);
     takeSiteLists(state_, std::move(own), ownCount, std::move(user), userCount);
 
     state_.SiteListChoice = 1;

@@ -9,10 +9,13 @@ void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, int
 {
     constexpr std::size_t most = std::size_t(common::kMaxListEntries);
     // The table is sized by the count line; the places after the last one
-    // read stay empty. A count that 16 bits cannot hold is not read, and
-    // with it no place.
+    // read are missing ones. A count that 16 bits cannot hold is not read,
+    // and with it no place.
     const auto sized = [](std::vector<common::PlaceRecord>& list, int count) {
-        list.resize(count < 0 || count > common::kMaxListEntries ? 0 : std::max(std::size_t(count), list.size()));
+        if (count < 0 || count > common::kMaxListEntries)
+            list.clear();
+        else
+            common::addMissingPlaces(list, std::size_t(count));
     };
     sized(own, ownCount);
     sized(user, userCount);

@@ -443,15 +443,21 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
     settle();
 }
 
-// A count line above its places leaves empty places in the table: chosen,
-// one shows no values and the marker at map position 0, 0; the searches
+// A count line above its places leaves missing places in the table: chosen,
+// one shows no values but the area code "0" and the marker at map position
+// 0, 0; a place with one map coordinate puts the marker at 0 for the
+// other; the searches
 // pass it by name and postal code; its return takes its empty name and
 // keeps the altitude and zone, which it holds no number for.
 TEST_F(LoadDialog, SiteEmptyPlaceShowsNothingAndKeepsAltitudeAndZone)
 {
-    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170), common::PlaceRecord{},
-                       place("83471", "Berchtesgaden", "572", "1", 270, 370), common::PlaceRecord{}};
-    state.SiteCount = 4;
+    common::PlaceRecord onlyY = place("04109", "Leipzig", "113", "2", 0, 200);
+    onlyY.fields[13] = common::Cell();
+    common::PlaceRecord onlyX = place("04110", "Leipzig-Ost", "113", "2", 120, 0);
+    onlyX.fields[14] = common::Cell();
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170), common::missingPlace(),
+                       place("83471", "Berchtesgaden", "572", "1", 270, 370), common::missingPlace(), onlyY, onlyX};
+    state.SiteCount = 6;
     state.model.SiteName = QStringLiteral("Alt");
     state.model.SiteAltitude = 250;
     state.model.WindZone = common::Cell::int16(2);
@@ -459,7 +465,7 @@ TEST_F(LoadDialog, SiteEmptyPlaceShowsNothingAndKeepsAltitudeAndZone)
     const SiteDialogs o = openSiteDialog(*form);
     ASSERT_NE(o.site, nullptr);
     Form24* s = o.site;
-    ASSERT_EQ(s->Combo1->ListCount(), 4);
+    ASSERT_EQ(s->Combo1->ListCount(), 6);
     const struct {
         const char* what;
         int option; // 0 by name, 1 by postal code
@@ -470,6 +476,8 @@ TEST_F(LoadDialog, SiteEmptyPlaceShowsNothingAndKeepsAltitudeAndZone)
         {"by name past the empty place", 0, "Berch", 2, QPoint(270, 370)},
         {"by postal code past the empty place", 1, "834", 2, QPoint(270, 370)},
         {"by postal code, the first", 1, "01067", 0, QPoint(300, 170)},
+        {"no map x", 1, "04109", 4, QPoint(0, 200)},
+        {"no map y", 1, "04110", 5, QPoint(120, 0)},
     };
     for (const auto& c : searches) {
         s->Option1[std::size_t(c.option)]->setValue(true);
@@ -484,7 +492,8 @@ TEST_F(LoadDialog, SiteEmptyPlaceShowsNothingAndKeepsAltitudeAndZone)
         s->Combo1->setListIndex(empty);
         EXPECT_TRUE(s->Combo1->Text().isEmpty());
         for (int i = 1; i <= 8; ++i)
-            EXPECT_TRUE(s->Text1[std::size_t(i)]->text().isEmpty()) << empty << " field " << i;
+            EXPECT_EQ(s->Text1[std::size_t(i)]->text(), i == 5 ? QStringLiteral("0") : QString())
+                << empty << " field " << i;
         EXPECT_EQ(s->Picture2->marker(), QPoint(0, 0)) << empty;
     }
     s->Command1->click();

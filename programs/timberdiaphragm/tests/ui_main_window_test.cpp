@@ -157,6 +157,40 @@ TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
 }
 
 namespace {
+class DiaphragmFractionalPlaceCounts : public DiaphragmStartUp {
+protected:
+    void beforeLoad() override
+    {
+        const auto places = [](char list, int n) {
+            QByteArray bytes;
+            for (int i = 1; i <= n; ++i)
+                bytes += "10115,\"" + QByteArray(1, list) + QByteArray::number(i)
+                    + "\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
+            return bytes;
+        };
+        writeAll(file(QStringLiteral("D.dat")), "2.5\r\n" + places('D', 3));
+        writeAll(file(QStringLiteral("DUser.dat")), "1.5\r\n" + places('U', 2));
+    }
+};
+} // namespace
+
+// The 16-bit counts take a count line with a fraction rounded half to even:
+// 2.5 gives 2 of the three places "D.dat" holds, 1.5 gives 2 user places;
+// the place behind the count is not the list's and is named nowhere.
+TEST_F(DiaphragmFractionalPlaceCounts, CountLinesRoundHalfToEven)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(messages.shown().size(), 0);
+    EXPECT_EQ(state.SiteCount, 4);
+    EXPECT_EQ(state.UserSiteCount, 2);
+    ASSERT_EQ(state.SiteTable.size(), 4u);
+    const char* names[] = {"D1", "D2", "U1", "U2"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(state.SiteTable[i].fields[2].str(), QString::fromLatin1(names[i])) << i;
+    closeProjectDialog();
+}
+
+namespace {
 // Place lists whose counts together pass 16 bits: each list given by its
 // number of places, each place named by its list and number ("D7", "U2").
 struct LongListsCase {
@@ -229,6 +263,7 @@ TEST_P(DiaphragmLongPlaceLists, CountsStayInSixteenBits)
     }
     if (c.emptyAt >= 0) {
         EXPECT_TRUE(state.SiteTable[std::size_t(c.emptyAt)].fields[2].isEmpty());
+        EXPECT_EQ(state.SiteTable[std::size_t(c.emptyAt)].fields[6].str(), QStringLiteral("0"));
     }
     EXPECT_EQ(messages.pending(), 0);
     closeProjectDialog();
@@ -334,13 +369,16 @@ TEST_F(DiaphragmDamagedUserPlaces, AUserListReadInPartIsNamedOnceAndKeptWhole)
 {
     EXPECT_EQ(messages.pending(), 0);
     EXPECT_EQ(messages.shown().size(), 1);
-    // The count line gives three user places; the two not read stay empty.
+    // The count line gives three user places; the two not read stay empty
+    // but for the area code, which gets its "0" as every place's does.
     EXPECT_EQ(state.SiteCount, 4);
     EXPECT_EQ(state.UserSiteCount, 3);
     ASSERT_EQ(state.SiteTable.size(), 4u);
     EXPECT_EQ(state.SiteTable[1].fields[2].str(), QStringLiteral("Berlin"));
-    EXPECT_TRUE(state.SiteTable[2].fields[2].isEmpty());
-    EXPECT_TRUE(state.SiteTable[3].fields[2].isEmpty());
+    for (const std::size_t missing : {2u, 3u}) {
+        EXPECT_TRUE(state.SiteTable[missing].fields[2].isEmpty()) << missing;
+        EXPECT_EQ(state.SiteTable[missing].fields[6].str(), QStringLiteral("0")) << missing;
+    }
     closeProjectDialog();
     EXPECT_EQ(readAll(file(QStringLiteral("DUser.dat"))), kDamagedUserPlaces);
 }

@@ -221,23 +221,28 @@ TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
     EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Bonn"));
 }
 
-// A count line above its places leaves empty places in the list: chosen,
-// one shows no values, unticked boxes and the marker at map position 0, 0;
-// the searches pass it by name and postal code; a return from it asks for
-// the altitude and changes nothing.
+// A count line above its places leaves missing places in the list: chosen,
+// one shows no values but the area code "0", unticked boxes and the marker
+// at map position 0, 0; a place with one map coordinate puts the marker at
+// 0 for the other; the searches pass it by name and postal code; a return
+// from it asks for the altitude and changes nothing.
 TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
 {
     usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "1", "1", "1")
                   + placeRecord("20095", "Hamm", "60", "2", "1", "0", "0", "0"),
               2);
-    store.PlaceList.insert(store.PlaceList.begin() + 1, common::PlaceRecord{});
-    store.PlaceList.push_back(common::PlaceRecord{});
+    store.PlaceList.insert(store.PlaceList.begin() + 1, common::missingPlace());
+    store.PlaceList.push_back(common::missingPlace());
+    common::readPlaceList(("2\r\n" + placeRecord("30159", "Hannover", "55", "2", "1", "0", "0", "0").replace(",200,200", ",,200")
+                           + placeRecord("30160", "Hannover-Ost", "55", "2", "1", "0", "0", "0").replace(",200,200", ",120,"))
+                              .toLatin1(),
+                          store.PlaceList);
     store.SiteAltitude = 250;
     store.PlaceName = QStringLiteral("Alt");
     SiteDataDialog site(store.values(), SiteTargets{});
     site.show();
     settle();
-    ASSERT_EQ(site.Combo1->ListCount(), 4);
+    ASSERT_EQ(site.Combo1->ListCount(), 6);
     const struct {
         const char* what;
         int mode; // 1 by name, 2 by postal code
@@ -245,10 +250,13 @@ TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
         int row; // 0-based, chosen
         const char* name;
         const char* postal;
+        QPoint marker = QPoint(200, 200);
     } cases[] = {
         {"Halle by name", 1, "Halle", 0, "Halle", "10115"},
         {"Hamm by postal code past the empty place", 2, "20095", 2, "Hamm", "20095"},
         {"Hamm by name", 1, "Ham", 2, "Hamm", "20095"},
+        {"no map x", 2, "30159", 4, "Hannover", "30159", QPoint(0, 200)},
+        {"no map y", 2, "30160", 5, "Hannover-Ost", "30160", QPoint(120, 0)},
     };
     for (const auto& c : cases) {
         site.Option1[std::size_t(c.mode - 1)]->setValue(true);
@@ -259,7 +267,7 @@ TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
         EXPECT_EQ(site.Combo1->ListIndex(), c.row) << c.what;
         EXPECT_EQ(site.Combo1->Text(), QString::fromUtf8(c.name)) << c.what;
         EXPECT_EQ(site.Text1(1)->text(), QString::fromUtf8(c.postal)) << c.what;
-        EXPECT_EQ(site.Map->marker(), QPoint(200, 200)) << c.what;
+        EXPECT_EQ(site.Map->marker(), c.marker) << c.what;
     }
     for (const int empty : {1, 3}) {
         site.Combo1->setListIndex(0);
@@ -267,7 +275,7 @@ TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
         EXPECT_EQ(store.SiteIndex, empty + 1);
         EXPECT_TRUE(site.Combo1->Text().isEmpty());
         for (int i = 1; i <= 8; ++i)
-            EXPECT_TRUE(site.Text1(i)->text().isEmpty()) << empty << " field " << i;
+            EXPECT_EQ(site.Text1(i)->text(), i == 5 ? QStringLiteral("0") : QString()) << empty << " field " << i;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(site.Check1.at(std::size_t(i))->Value(), 0) << empty << " box " << i;
         ASSERT_TRUE(site.Map->hasMarker());
