@@ -67,8 +67,10 @@ void CalcShearCapacity0(Model& m)
     }
     // Every kind but the vertical one is printed and loaded as racking.
     const bool racking = m.PanelLoadingKind != 2;
-    // Only a flag of -1 reduces; another number that reads as on elsewhere does not.
-    const bool joint[2] = {m.Sheathing1HorizontalJoint.num() == -1, m.Sheathing2HorizontalJoint};
+    // Any number but 0 counts as jointed here too: the panel edges, the width
+    // rule and the printed 1/6 note take it so, and a panel they treat as
+    // jointed must not keep the unreduced capacity.
+    const bool joint[2] = {m.Sheathing1HorizontalJoint.num() != 0, m.Sheathing2HorizontalJoint};
     const double width[2] = {m.Sheathing1PanelWidth, m.Sheathing2PanelWidth};
     bool reduced[2] = {false, false};
     for (int j = 0; j < count; ++j) {

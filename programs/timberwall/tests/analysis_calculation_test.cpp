@@ -573,8 +573,8 @@ TEST(WallShearCapacity, TermsReductionsAndSum)
 }
 
 // The joint flag of layer 1 keeps the number it was given. The panel
-// edges and the panel-width rule take any number but 0 as jointed; the 5/6
-// reduction of the shear capacity takes only -1.
+// edges, the panel-width rule and the 5/6 reduction of the shear capacity all
+// take any number but 0 as jointed.
 TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsANumber)
 {
     // One side as above: min(F 10, P 11.88, B 7.98336) = 7.98336, reduced x 5/6
@@ -586,8 +586,8 @@ TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsANumber)
         int edges;
         bool widthMessage;
     } cases[] = {{common::Cell(-1), 6.6528, 4, false},     {common::Cell(true), 6.6528, 4, false},
-                 {common::Cell(2), 7.98336, 4, false},     {common::Cell(0.5), 7.98336, 4, false},
-                 {common::Cell(1), 7.98336, 4, false},     {common::Cell(0), 7.98336, 2, true},
+                 {common::Cell(2), 6.6528, 4, false},      {common::Cell(0.5), 6.6528, 4, false},
+                 {common::Cell(1), 6.6528, 4, false},     {common::Cell(0), 7.98336, 2, true},
                  {common::Cell(), 7.98336, 2, true},       {common::Cell(false), 7.98336, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag.str().toStdString());
