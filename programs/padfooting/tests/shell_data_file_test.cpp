@@ -330,12 +330,8 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
     using namespace common::testing;
     std::vector<DamagedCopy> copies = GetParam().copies(fixture("loads.pd2"));
     // The Boolean fields take any number (BooleanFieldsTakeAnyNumber): a
-    // number there is no damage. The two switches of number slots (line 5
-    // field 1, line 13 field 3) still take a check box's values only.
-    std::erase_if(copies, [](const DamagedCopy& c) {
-        return c.kind.startsWith(QLatin1String("check box to ")) && !c.what.startsWith(QLatin1String("line 5 field 1 "))
-               && !c.what.startsWith(QLatin1String("line 13 field 3 "));
-    });
+    // number there is no damage.
+    std::erase_if(copies, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
     expectNoDamageTakenSilently(copies, readCopy);
 }
 
@@ -475,9 +471,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         // A 16-bit field (the section) or a single (d4) cannot hold it.
         {13, "1,32768,#FALSE#", range.arg(13).arg("32768", "-32768", "32767")},
         {3, "300,35,5,6,5,1e39", QStringLiteral("Zeile 3: „1e39“ ist keine Zahl einfacher Genauigkeit.")},
-        // A switch written as a number holds -1, 0 or 1 only.
-        {5, "2,#FALSE#", QStringLiteral("Zeile 5: „2“ ist kein Wahrheitswert.")},
-        {13, "1,1,12345", QStringLiteral("Zeile 13: „12345“ ist kein Wahrheitswert.")},
+        // A switch takes any number and the truth words, not a word.
+        {5, "ja,#FALSE#", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
+        {13, "1,1,jein", QStringLiteral("Zeile 13: „jein“ ist kein Wahrheitswert.")},
         {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ ist kein Wahrheitswert.")},
         // Diameter and mesh lists, counts beyond what an int holds.
         {118, "10", range.arg(118).arg("10", "0", "9")},
@@ -562,6 +558,8 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         bool Model::*value;
         const char* what;
     } fields[] = {
+        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
+        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly"},
         {5, 1, &Model::UsePassiveEarthPressure, "UsePassiveEarthPressure"},
         {114, 0, &Model::AutoIncreaseLongitudinalRebar, "AutoIncreaseLongitudinalRebar"},
         {178, 0, &Model::ColumnConnectionRebar, "ColumnConnectionRebar"},
