@@ -28,6 +28,11 @@ struct LoadRow {
     double& length() { return v[8]; }
 };
 
+// The entry a list cell (side or kind) shows for the number it holds: the
+// number less one taken as a list position, rounded half to even, plus one
+// (2.5 shows the third entry, 1.5 the first).
+int listEntryShown(double v);
+
 // A span number above spanCount becomes spanCount.
 void clampSpan(LoadRow& row, int spanCount);
 // The cells a load kind does not use become 0.
