@@ -1,5 +1,7 @@
 #include "families/beam/analysis/load_rows.h"
 
+#include "platform/core/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +111,14 @@ void copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::f
 void sortLoadsBySpan(std::vector<LoadRow>& rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const LoadRow& a, const LoadRow& b) { return a.v[1] < b.v[1]; });
+}
+
+int listEntryShown(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    // Held to 16 bits, as the cell's whole number is.
+    return int(std::clamp(platform::roundHalfEven(v - 1) + 1, -32768.0, 32767.0));
 }
 
 int nearestSpan(double v)

@@ -32,6 +32,11 @@ struct LoadRow {
 // A row's span number as an index: a number read from a file may lie far
 // outside any int, and then names no span.
 inline int spanIndex(double span) { return int(std::clamp(span, -1.0, 32767.0)); }
+// The entry a list cell (side or kind) shows for the number it holds: the
+// number less one taken as a list position, rounded half to even, plus one
+// (2.5 shows the third entry, 1.5 the first).
+int listEntryShown(double v);
+
 // A span number above spanCount becomes spanCount.
 void clampSpan(LoadRow& row, int spanCount);
 // The cells a load kind does not use become 0.

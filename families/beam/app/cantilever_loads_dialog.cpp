@@ -173,14 +173,12 @@ LoadRow Form4::row(int r)
 
 void Form4::writeRow(int r, const LoadRow& x)
 {
-    // The kind shows as the load cases round it, half to even.
+    // Side and kind are list cells: each shows the entry its number names.
     for (int c = 1; c <= 10; ++c) {
         const double v = x.v[std::size_t(c)];
         Cell cell(v);
-        if (c == 1)
-            cell = Cell::int16(std::int16_t(v));
-        else if (c == 2)
-            cell = Cell::int16(std::int16_t(std::nearbyint(v)));
+        if (c == 1 || c == 2)
+            cell = Cell::int16(std::int16_t(listEntryShown(v)));
         Tabelle1->setValue(Cell(r), Cell(c), cell);
     }
     Tabelle1->setValue(Cell(r), Cell(11), Cell(x.remark));

@@ -27,7 +27,7 @@ void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row)
 {
     for (int k = 1; k <= 10; ++k)
         t.setValue(Cell(r), Cell(k),
-                   k == 2 ? Cell::int16(std::int16_t(std::nearbyint(row.v[std::size_t(k)])))
+                   k == 2 ? Cell::int16(std::int16_t(listEntryShown(row.v[std::size_t(k)])))
                           : Cell(row.v[std::size_t(k)]));
     t.setValue(Cell(r), Cell(11), Cell(row.remark));
 }

@@ -19,8 +19,8 @@ LoadRow readTableLoadRow(sheetbox::SheetBox4& t, int r);
 // Every row of the load table.
 std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t);
 
-// Row r of the load table from row: ten values (the kind as the list shows
-// it, rounded half to even) and the remark.
+// Row r of the load table from row: ten values (the kind as the entry the
+// list shows for it) and the remark.
 void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
 
 // The load table rebuilt from rows, no row chosen; rebuilding counts up
@@ -28,8 +28,8 @@ void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
 void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows);
 
 // The load table filled from the model's span loads: ten values a row (the
-// kind as the list shows it, rounded half to even) and the remark; no row chosen. rebuilding counts
-// up while it fills.
+// kind as the entry the list shows for it) and the remark; no row chosen.
+// rebuilding counts up while it fills.
 template <class Model>
 void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const Model& m)
 {
@@ -44,7 +44,7 @@ void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, co
     for (int r = 1; r <= m.LoadCount; ++r) {
         for (int c = 1; c <= 10; ++c) {
             const double v = m.LoadTable.inRange(r, c) ? m.LoadTable(r, c) : 0.0;
-            t.setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(std::nearbyint(v))) : Cell(v));
+            t.setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(listEntryShown(v))) : Cell(v));
         }
         t.setValue(Cell(r), Cell(11), Cell(m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString()));
     }

@@ -224,10 +224,9 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
 // are, so a fraction there drops the row's loads (a span, or a cantilever
 // side at or below 1.5, which the list shows as the left one while its G
 // goes to the right), or only its Q (an action, any cantilever side). The
-// span kind is rounded into its case; only a half lies between the entry
-// the list shows (the position rounded half to even) and the kind computed.
-// The cantilever kind enters unrounded and matches no kind. A row without
-// the values it would drop may hold the fraction.
+// span kind is taken from the table's entry before any case is built. The
+// cantilever kind enters unrounded and matches no kind. A row without the
+// values it would drop (or whose factor makes them 0) may hold the fraction.
 void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&whole)[11])
 {
     const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
@@ -236,10 +235,9 @@ void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&
         return;
     }
     const double* v = next.v;
-    const bool g = next.g, q = next.q;
+    const bool g = next.permanentLoad(), q = next.variableLoad();
     if (spans) {
         whole[1] = g || q;
-        whole[2] = (g || q) && beams::kindShownAsAnotherEntry(v[2]);
     } else {
         whole[1] = q || (g && v[1] <= 1.5);
         whole[2] = g || q;
@@ -273,12 +271,16 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= std::min(rowsRead, count); ++i) {
         const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
+        const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
+        // G enters the permanent case whatever the action; only a Q needs
+        // an action of the list.
+        const bool anyAction = next.read && !next.variableLoad();
         bool whole[11] = {};
         wholeCodesOfNextLoadRow(rec, spans, whole);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if (empty && (k == 1 || k == 9))
+            if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
                 range = kAnyNumber;
             F field = F::number(v, range);
             if (whole[k] && !empty)

@@ -597,6 +597,7 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         double min, max;
         const char* what;
         bool single = false; // held as a single: saved back as the single it reads as
+        bool digits = false; // a whole-number column: saved as its digits, which read back as the value
     };
     const Free free[] = {
         {3, 3, 0, kAnyMin, kMax, "span number 1"},
@@ -615,6 +616,7 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         {13, 13, 0, 1, 2147483647, "load span, taken back to the last span by the transfer"},
         {15, 18, 0, kAnyMin, kMax, "load values"},
         {19, 20, 0, 0, kMax, "load positions"},
+        {21, 21, 0, kAnyMin, kMax, "action of a load row with G only", false, true},
         {22, 22, 0, kAnyMin, kMax, "load factor"},
         {25, 28, 0, kAnyMin, kMax, "cantilever load values"},
         {29, 30, 0, 0, kMax, "cantilever load positions"},
@@ -684,9 +686,13 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         ++kept;
         Model m;
         ASSERT_EQ(readDataBytes(c.bytes, m), ReadOutcome::Loaded) << c.what.toStdString();
-        if (f->single)
+        if (f->single) {
             EXPECT_EQ(m.RightLowerColumnHeight, float(v)) << c.what.toStdString();
-        else
+        } else if (f->digits) {
+            Model again;
+            ASSERT_EQ(readDataBytes(dataFileBytes(m), again), ReadOutcome::Loaded) << c.what.toStdString();
+            EXPECT_EQ(again.LoadTable(1, 9), v) << c.what.toStdString();
+        } else
             EXPECT_TRUE(dataFileBytes(m) == c.bytes) << c.what.toStdString();
     }
     EXPECT_GT(kept, 500);
@@ -852,13 +858,17 @@ TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
         {{{13, "1.5"}}, false, "span 1.5 of a row carrying G"},
         {{{13, "1.5"}, {15, "0"}, {17, "0"}, {18, "3"}}, false, "span 1.5 of a row carrying Q"},
         {{{14, "2.5"}, {15, "0"}, {17, "0"}}, true, "kind 2.5 of a row carrying nothing"},
-        {{{14, "2.5"}}, false, "kind 2.5: the list shows 3, the case takes 2"},
-        {{{14, "1.5"}}, false, "kind 1.5: the list shows 1, the case takes 2"},
+        {{{14, "2.5"}}, true, "kind 2.5: the table shows 3, which the transfer takes"},
+        {{{14, "1.5"}}, true, "kind 1.5: the table shows 1, which the transfer takes"},
         {{{14, "2.3"}}, true, "kind 2.3: list and case both 2"},
         {{{14, "4.7"}}, true, "kind 4.7: list and case both 5"},
         {{{21, "3.5"}}, true, "action 3.5 of a row without Q"},
         {{{21, "3.5"}, {16, "4"}}, false, "action 3.5 with Q on the left"},
         {{{21, "3.5"}, {18, "4"}}, false, "action 3.5 with Q on the right"},
+        {{{21, "14"}}, true, "action 14 of a row with G only"},
+        {{{21, "-1"}}, true, "action -1 of a row with G only"},
+        {{{21, "14"}, {16, "4"}}, false, "action 14 with Q"},
+        {{{21, "14"}, {16, "4"}, {22, "0"}}, true, "action 14 with Q, factor 0"},
         {{{23, "1.5"}}, false, "cantilever side 1.5 with Q"},
         {{{23, "1.5"}, {26, "0"}}, false, "cantilever side 1.5 with G: shown left, G right"},
         {{{23, "1.6"}, {26, "0"}}, true, "cantilever side 1.6 with G only: shown and taken right"},
@@ -867,6 +877,10 @@ TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
         {{{24, "1.4"}, {25, "0"}, {26, "0"}}, true, "cantilever kind 1.4 carrying nothing"},
         {{{31, "8.5"}}, false, "cantilever action 8.5 with Q"},
         {{{31, "8.5"}, {26, "0"}}, true, "cantilever action 8.5 without Q"},
+        {{{31, "14"}, {26, "0"}}, true, "cantilever action 14 with G only"},
+        {{{23, "1.5"}, {32, "0"}}, true, "cantilever side 1.5, factor 0"},
+        {{{24, "1.4"}, {32, "0"}}, true, "cantilever kind 1.4, factor 0"},
+        {{{31, "8.5"}, {32, "0"}}, true, "cantilever action 8.5, factor 0"},
     };
     for (const auto& c : cases) {
         QByteArray bytes = fixture("two_spans.cc2");
@@ -919,15 +933,12 @@ TEST(RcbeamDataFile, ValuesTheCalculationCannotTakeStayRefused)
         {614, 0, "-80", "negative bpo"},
         {13, 0, "0", "a load on span 0"},
         {14, 0, "99", "load kind beyond the list"},
-        {21, 0, "14", "load action type beyond the list"},
+        {31, 0, "14", "action type beyond the list of a load with Q"},
         {19, 0, "-1", "a load before the start of its span"},
         {23, 0, "3", "a cantilever load on a third side"},
         // The load rows' codes are matched as they stand: a fraction puts a
-        // load, or its Q, into no load case, and the kind list shows the
-        // entry of the position rounded (2.5: "3 = Einzelmoment") while the
-        // cases take the kind rounded half to even (2, a uniform load).
+        // load, or its Q, into no load case.
         {13, 0, "1.5", "a load on span 1.5"},
-        {14, 0, "2.5", "load kind 2.5"},
         {23, 0, "1.5", "a cantilever load on side 1.5"},
         {24, 0, "1.4", "cantilever load kind 1.4"},
         {31, 0, "8.5", "cantilever load action type 8.5"},
@@ -1043,7 +1054,7 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         QString problem;
     } cases[] = {
         {14, "6", QStringLiteral("Zeile 14: der Wert „6“ liegt außerhalb des zulässigen Bereichs von 0 bis 5.")},
-        {21, "14", QStringLiteral("Zeile 21: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 0 bis 13.")},
+        {31, "14", QStringLiteral("Zeile 31: der Wert „14“ liegt außerhalb des zulässigen Bereichs von 0 bis 13.")},
         {977, "1,40000", QStringLiteral("Zeile 977: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {973, "-1,25,45,5,420",
          QStringLiteral("Zeile 973: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},

@@ -172,3 +172,36 @@ TEST(CantileverLoads, AWindowSwitchNeitherLeavesNorEntersTheTable)
     f->unload();
     settle();
 }
+
+// Side and kind are list cells: a stored fraction shows the entry at the
+// list position of the number less one, rounded half to even (side 1.7 is
+// the second entry, "rechts"; kind 2.5 is "3 = ...", 1.5 "1 = ...").
+TEST(CantileverLoads, FractionalSideAndKindShowTheirListEntries)
+{
+    platform::test::ScriptedMessages messages;
+    const struct {
+        double side, kind;
+        double shownSide, shownKind;
+    } cases[] = {
+        {1.7, 2.5, 2, 3}, {1.5, 1.5, 1, 1}, {1.3, 3.5, 1, 3}, {2.4, 4.5, 2, 5}, {2, 2.7, 2, 3},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.side * 10 + k.kind);
+        Model m;
+        m.LeftCantileverLength = 1;
+        m.RightCantileverLength = 2;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        m.CantileverLoadTable(1, 1) = k.side;
+        m.CantileverLoadTable(1, 2) = k.kind;
+        m.CantileverLoadTable(1, 3) = 4;
+        auto* f = new beams::Form4(cantileverLoadStoreOf(m));
+        f->setDeleteOnUnload(true);
+        f->show();
+        ASSERT_EQ(f->Tabelle1->Rowcount(), 1);
+        EXPECT_EQ(f->row(1).v[1], k.shownSide);
+        EXPECT_EQ(f->row(1).v[2], k.shownKind);
+        f->Command1->click();
+        settle();
+    }
+}

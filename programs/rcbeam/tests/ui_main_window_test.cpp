@@ -1029,15 +1029,19 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind with a fraction shows as the entry nearest to it, the kind
-// the load cases compute from it: 2.7 and 3.2 are "3 = ...", 1.4 is "1 = ...".
+// A load kind with a fraction shows as the entry at the list position of
+// the kind less one, rounded half to even: 2.7 and 3.2 are "3 = ...", 1.4 is
+// "1 = ...", and of the halves 1.5 is "1 = ...", 2.5 and 3.5 "3 = ...", 4.5
+// "5 = ...".
 TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
 {
     const struct {
         const char* stored;
         double entry;
         const char* text;
-    } cases[] = {{"2.7", 3, "3 = Einzelmoment"}, {"3.2", 3, "3 = Einzelmoment"}, {"1.4", 1, "1 = Einzellast"}};
+    } cases[] = {{"2.7", 3, "3 = Einzelmoment"}, {"3.2", 3, "3 = Einzelmoment"}, {"1.4", 1, "1 = Einzellast"},
+                 {"1.5", 1, "1 = Einzellast"},   {"2.5", 3, "3 = Einzelmoment"}, {"3.5", 3, "3 = Einzelmoment"},
+                 {"4.5", 5, "5 = Teiltrapezlast"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');

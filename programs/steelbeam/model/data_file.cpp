@@ -218,16 +218,22 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         const bool carries = !next.read || next.permanentLoad() || next.variableLoad();
         const bool empty = spans && !carries;
         // The load cases take a row's Q by its action as a whole number; G
-        // enters whatever the action. A span load's kind is rounded into the
-        // cases, apart from the list's entry only at a half; a cantilever
-        // load's kind enters as it stands and matches no kind with a
-        // fraction.
+        // enters whatever the action. A span load's kind is taken from the
+        // table's entry before any case is built; a cantilever load's kind
+        // enters as it stands and matches no kind with a fraction. A
+        // cantilever row's G goes to the right on any side but 1, its Q
+        // only on side 1 or 2; a row carrying nothing loads no side.
         const bool wholeAction = !next.read || next.variableLoad();
-        const bool wholeKind = carries && (!spans || !next.read || beams::kindShownAsAnotherEntry(next.v[2]));
+        const bool wholeKind = carries && (!spans || !next.read);
+        const bool gOnly = next.read && !next.variableLoad();
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
-            const bool anyValue = empty && (k == 1 || k == 9);
-            F field = F::number(v, anyValue ? kAnyNumber : columns[std::size_t(k - 1)]);
+            common::BoxRange range = columns[std::size_t(k - 1)];
+            if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9))
+                range = kAnyNumber;
+            else if (!spans && k == 1 && gOnly)
+                range = carries ? common::BoxRange{range.min, kAnyNumber.max} : kAnyNumber;
+            F field = F::number(v, range);
             if ((k == 2 && wholeKind) || (k == 9 && wholeAction))
                 field.refuseIf([&v] {
                     return v == double(int(v))

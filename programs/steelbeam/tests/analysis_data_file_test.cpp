@@ -445,11 +445,11 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
          QStringLiteral("Zeile 86: der Wert „40000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         // Two records merged into one line move the values on (the 1.1 of
         // line 85 a switch, rounded to 1) until a line is left after the
-        // last record; a load kind between two entries of its list.
+        // last record; a cantilever load kind no kind matches.
         {84, "1,2,0,-1,1,-1,1.1,#TRUE#,#TRUE#\r",
          QStringLiteral("Zeile 385: „“ – Nach dem letzten Datensatz folgen weitere Zeilen.")},
-        {12, "1.5\r",
-         QStringLiteral("Zeile 12: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},
+        {52, "1.5\r",
+         QStringLiteral("Zeile 52: „1.5“ – Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> lines = good;
@@ -578,7 +578,8 @@ TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
 // code of a list or a check box refuses what it cannot hold. A double of a
 // box or a table column takes any number, the span lengths, fy,k, E and γM
 // any above 0, the restraint spacing any from 0, the picture's size any;
-// a span load's span any whole from 1 on.
+// a span load's span any whole from 1 on; the action of a row with G only
+// any, and its cantilever side any from 0.
 TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
@@ -592,9 +593,15 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
             return field == 1;
         if (line >= 11 && line <= 70) {
             const int column = (line - 11) % 10 + 1;
+            // Span row 4 and cantilever row 2 hold G only: their action
+            // enters no case, and the cantilever row's G goes to the right
+            // on any side above 1.
+            const bool gOnly = (line >= 41 && line <= 50) || line >= 61;
             if (column == 1)
-                return line <= 50 && v >= 1 && v <= 32767;
-            return column != 2 && column != 9;
+                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= 0;
+            if (column == 9)
+                return gOnly;
+            return column != 2;
         }
         if (line == 72)
             return (field == 3 || field == 4) && v > 0;
@@ -797,10 +804,12 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameAnySpanAndAction)
 // A fraction in a load row's kind or action refuses the file only where the
 // load cases would drop a load or compute another kind than the list shows:
 // an action with a fraction drops the row's Q (G enters whatever the
-// action); a span load's kind is rounded into the cases, so only a half lies
-// between the entry the list shows and the kind computed (1.5 shows "1 = ..."
-// and computes 2); a cantilever load's kind enters as it stands and matches
-// no kind with any fraction. A row that carries nothing holds any fraction.
+// action); a span load's kind enters the cases as the entry the table shows,
+// so any fraction there is read; a cantilever load's kind enters as it
+// stands and matches no kind with any fraction. A row that carries nothing
+// holds any fraction. Limits hold the same way: an action outside the list
+// drops only a Q, and a cantilever side other than 1 and 2 only a Q (G goes
+// to the right cantilever on any side but 1).
 TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
 {
     const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
@@ -813,8 +822,8 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         QList<QByteArray> row;
         int refusedLine; // 0: read
     } cases[] = {
-        {"span kind 1.5 with G and Q", 11, {"1", "1.5", "10", "5", "0", "0", "2", "0", "1", "1"}, 12},
-        {"span kind 3.5 with Q right", 11, {"1", "3.5", "0", "0", "0", "4", "2", "0", "1", "1"}, 12},
+        {"span kind 1.5 with G and Q", 11, {"1", "1.5", "10", "5", "0", "0", "2", "0", "1", "1"}, 0},
+        {"span kind 3.5 with Q right", 11, {"1", "3.5", "0", "0", "0", "4", "2", "0", "1", "1"}, 0},
         {"span kind 2.5 without loads", 11, {"1", "2.5", "0", "0", "0", "0", "0", "0", "1", "1"}, 0},
         {"span kind 1.5, loads with factor 0", 11, {"1", "1.5", "10", "5", "0", "0", "2", "0", "1", "0"}, 0},
         {"span kind 2.7 with G", 11, {"1", "2.7", "10", "0", "0", "0", "0", "0", "1", "1"}, 0},
@@ -827,6 +836,17 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         {"cantilever kind 2.5, loads with factor 0", 51, {"2", "2.5", "5", "2", "0", "0", "0", "0", "1", "0"}, 0},
         {"cantilever action 1.5 with Q", 51, {"2", "1", "5", "2", "0", "0", "1", "0", "1.5", "1"}, 59},
         {"cantilever action 1.5 with G only", 51, {"2", "1", "5", "0", "0", "0", "1", "0", "1.5", "1"}, 0},
+        {"span action 7 with G only", 11, {"1", "1", "10", "0", "0", "0", "2", "0", "7", "1"}, 0},
+        {"span action -1 with G only", 11, {"1", "1", "10", "0", "4", "0", "2", "0", "-1", "1"}, 0},
+        {"span kind 9 without loads", 11, {"1", "9", "0", "0", "0", "0", "0", "0", "1", "1"}, 0},
+        {"span kind -1, loads with factor 0", 11, {"1", "-1", "10", "5", "0", "0", "0", "0", "1", "0"}, 0},
+        {"span kind 9 with G", 11, {"1", "9", "10", "0", "0", "0", "0", "0", "1", "1"}, 12},
+        {"cantilever action 5 with G only", 51, {"2", "1", "5", "0", "0", "0", "1", "0", "5", "1"}, 0},
+        {"cantilever side 3 with G only", 51, {"3", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side 3 with Q", 51, {"3", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, 51},
+        {"cantilever side -1 with G only", 51, {"-1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},
+        {"cantilever side 7, kind 8, action 9, loads with factor 0", 51,
+         {"7", "8", "5", "2", "0", "0", "1", "0", "9", "0"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -172,14 +172,17 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         const bool empty = spans && !carries;
         // The load cases take a row's Q by its action as a whole number, so
         // a fraction there drops the Q (one above the list becomes the last
-        // action); G enters whatever the action. The kind is rounded into
-        // the cases, apart from the list's entry only at a half.
+        // action); G enters whatever the action. A span row's kind is taken
+        // from the table's entry before any case is built; a cantilever
+        // row's is rounded into the cases, apart from the list's entry only
+        // at a half.
         const bool wholeAction = !next.read || (next.variableLoad() && next.v[9] <= ActionTypeCount);
-        const bool wholeKind = !next.read || (carries && beams::kindShownAsAnotherEntry(next.v[2]));
+        const bool anyAction = next.read && !next.variableLoad();
+        const bool wholeKind = !next.read || (!spans && carries && beams::kindShownAsAnotherEntry(next.v[2]));
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if (empty && (k == 1 || k == 9))
+            if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
                 range = kAnyNumber;
             F field = F::number(v, range);
             if ((k == 9 && wholeAction) || (k == 2 && wholeKind))

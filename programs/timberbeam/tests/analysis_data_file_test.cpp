@@ -651,8 +651,8 @@ TEST(DataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
 // A load row whose four load values are all 0, or whose factor is 0,
 // carries nothing: it may name any span and action (0, as a row left empty
 // is saved, negative or fractional), and is written back as it stands. A
-// row that carries a load on no span of the beam, or of no action, still
-// refuses the file.
+// row that carries a load on no span of the beam, or a Q of no action,
+// still refuses the file; G enters the permanent case whatever the action.
 TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
@@ -676,6 +676,9 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
         {"span 0 with Q right", {"0", "5", "0", "0", "0", "-2", "0", "1", "1", "1"}, above.arg(22)},
         {"span 1.5 with G left", {"1.5", "2", "5", "0", "0", "0", "0", "0", "1", "1"}, whole},
         {"action 0 with Q left", {"2", "1", "0", "3", "0", "0", "0", "0", "0", "1"}, above.arg(30)},
+        {"action 0 with G left only", {"2", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, {}},
+        {"action -2 with G right only", {"2", "4", "0", "0", "5", "0", "0", "0", "-2", "1"}, {}},
+        {"action 0.5 with G, Q with factor 0", {"2", "4", "5", "3", "5", "0", "0", "0", "0.5", "0"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -699,9 +702,9 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
 // A fraction in a load row's codes refuses the file only where the load
 // cases would drop a load or compute another kind than the list shows: an
 // action with a fraction drops the row's Q (G enters whatever the action;
-// one above 4 becomes 4), a kind with a half lies between two entries of
-// the list (2.5 shows "3 = ..." and is computed as 2). Any other fraction
-// is read as it stands.
+// one above 4 becomes 4), a cantilever kind with a half lies between two
+// entries of the list. A span kind enters the cases as the table's entry,
+// so any fraction there is read as it stands, as is any other fraction.
 TEST(DataFile, AFractionInALoadRowsCodesIsRefusedOnlyWhereALoadIsLost)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
@@ -715,8 +718,8 @@ TEST(DataFile, AFractionInALoadRowsCodesIsRefusedOnlyWhereALoadIsLost)
         int refusedLine; // 0: read
         double action;   // as taken
     } cases[] = {
-        {"span kind 2.5 with G", 22, {"2", "2.5", "5", "0", "0", "0", "0", "0", "1", "1"}, 23, 0},
-        {"span kind 7.5 with Q", 22, {"2", "7.5", "0", "3", "0", "0", "0", "0", "1", "1"}, 23, 0},
+        {"span kind 2.5 with G", 22, {"2", "2.5", "5", "0", "0", "0", "0", "0", "1", "1"}, 0, 1},
+        {"span kind 7.5 with Q", 22, {"2", "7.5", "0", "3", "0", "0", "0", "0", "1", "1"}, 0, 1},
         {"span kind 2.5 without loads", 22, {"2", "2.5", "0", "0", "0", "0", "0", "0", "1", "1"}, 0, 1},
         {"span kind 2.5, Q with factor 0", 22, {"2", "2.5", "0", "3", "0", "0", "0", "0", "1", "0"}, 0, 1},
         {"span kind 2.7 with G", 22, {"2", "2.7", "5", "0", "0", "0", "0", "0", "1", "1"}, 0, 1},
@@ -933,17 +936,16 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {12, "0\r", above.arg("0", "1")},
         {12, "-1\r", above.arg("-1", "1")},
         // A fractional span below the last names no span; an action 0,
-        // negative or, where the row has a Q, fractional is none of the load
-        // cases' actions.
+        // negative or fractional is none of the load cases' actions for the
+        // cantilever row's Q.
         {12, "1.5\r", QStringLiteral("„1.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
         {12, "2.5\r", QStringLiteral("„2.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
-        {20, "0\r", above.arg("0", "1")},
-        {20, "-1\r", above.arg("-1", "1")},
         {40, "0\r", above.arg("0", "1")},
+        {40, "-1\r", above.arg("-1", "1")},
         {40, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
-        // A kind with a half where the row carries a load: the list shows 3,
-        // the load cases compute 2.
-        {13, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
+        // A cantilever kind with a half where the row carries a load: the
+        // list shows 3, the load cases round it to 4.
+        {33, "3.5\r", QStringLiteral("„3.5“ ist keine ganze Zahl.")},
         {13, "11\r", range.arg("11", "0", "10")},
         {28, "-1\r", above.arg("-1", "0")},
         {29, "-2\r", above.arg("-2", "0")},

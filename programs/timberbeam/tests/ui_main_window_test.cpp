@@ -597,8 +597,10 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind with a fraction shows as the entry nearest to it, the kind
-// the load cases compute from it: 2.7 and 3.2 are "3 = ...", 1.4 is "1 = ...".
+// A load kind with a fraction shows as the entry at the list position of
+// the kind less one, rounded half to even: 2.7 and 3.2 are "3 = ...", 1.4 is
+// "1 = ...", and of the halves 1.5 is "1 = ...", 2.5 "3 = ...", 5.5 "5 = ...",
+// 6.5 "7 = ...".
 TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
 {
     const struct {
@@ -606,7 +608,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
         double entry;
         const char* text;
     } cases[]
-        = {{"2.7", 3, "3 = Einzelmoment um y"}, {"3.2", 3, "3 = Einzelmoment um y"}, {"1.4", 1, "1 = Einzellast z"}};
+        = {{"2.7", 3, "3 = Einzelmoment um y"}, {"3.2", 3, "3 = Einzelmoment um y"}, {"1.4", 1, "1 = Einzellast z"},
+           {"1.5", 1, "1 = Einzellast z"},      {"2.5", 3, "3 = Einzelmoment um y"}, {"5.5", 5, "5 = Teiltrapezlast z"},
+           {"6.5", 7, "7 = Gleichlast y"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
