@@ -513,7 +513,7 @@ void crackTable(BeamPrintout& p, const QString& first, int rows, const Array<dou
                 const Array<double, 1>& stress, const std::function<std::optional<double>(int)>& limit,
                 const std::function<std::optional<double>(int)>& allowed, const std::function<bool(int)>& marked)
 {
-    bool anyMarked = p.d.DesignAborted == 1;
+    bool anyMarked = false;
     const QString mark = GeometryStopMark();
     RuledTable t(p, table({20, 40, 70, 100, 130, 160}, 10, QStringLiteral("Fortsetzung Nachweis Rissbreitenbegrenzung:")));
     t.header(p.DiagramTopY, {{22, first},

@@ -794,7 +794,7 @@ void crackWidth(Writer& w, const ReportSource& s)
         w << header;
         w.br();
         w.ul(false);
-        bool anyMarked = d.DesignAborted == 1;
+        bool anyMarked = false;
         for (int i = 1; i <= rows; ++i) {
             const QString mark = GeometryStopMark();
             anyMarked = anyMarked || stopped(i);

@@ -124,9 +124,8 @@ inline Model shallowSpanBesideACantilever()
 
 // One 6 m span 30/60 cm and a 2 m cantilever 30/5,9 cm on the right, both
 // under g 10 kN/m; the bottom steel 5 cm and the top steel 3 cm down. The
-// cantilever is in top tension (depth 5,9 - 3 = 2,9 cm) but for its tip,
-// where M = 0 takes the bottom case of depth 5,9 - 5 = 0,9 cm; the design
-// runs through.
+// cantilever is in top tension (depth 5,9 - 3 = 2,9 cm); the design runs
+// through.
 inline Model shallowCantileverBesideASpan()
 {
     Model m = beam({6}, 10, 0, 30, 60);

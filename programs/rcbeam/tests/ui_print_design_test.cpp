@@ -543,8 +543,9 @@ TEST(PrintDesign, AStoppedBendingDesignPrintsItsMessageInPlaceOfTheSteel)
         EXPECT_NEAR(b.cellAt(51, bottom.p1.y(), bottom.page).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 3.88,
                     0.1);
     }
-    // One footnote under each of the eight partly formed tables.
-    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 8u);
+    // One footnote under each of the seven tables with a marked cell; the
+    // support crack table, whose pinned ends read no steel, has none.
+    EXPECT_EQ(b.texts(QStringLiteral("**) ") + stop).size(), 7u);
 
     // The line blocks on a page of their own: the As block at 30 mm, the
     // asv block 80 mm below it, the message 4 mm below each axis (41 mm).
@@ -929,8 +930,8 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
 // quasi-permanent moment, so no stress (0,00) and the limits 0 over the
 // support and 28 mm in the span, unmarked. A 30/60 span on d = 40 cm in the
 // bottom prints its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
-// and no footnote. Beside a cantilever 30/5,9 cm whose shallow minimum
-// 0,185 · 2,2 / 500 · 30 · 5,9² / 0,9 = 0,94 cm² it does not show, support
+// and no footnote. Beside a cantilever 30/5,9 cm, whose own minimum is the
+// smaller (it forms in the top case on 5,9 - 3 = 2,9 cm), support
 // 2 prints the 30/60 span's 60² / 55: 1,60 cm², and neither it nor its
 // crack check, which takes the 1,60, is marked.
 TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)

@@ -511,9 +511,10 @@ TEST(ResultReport, AStoppedBendingDesignShowsItsMessageInPlaceOfTheSteel)
           QStringLiteral("\n1\t\t**)\t\t\t**)\t\t\t\t0,00\t\t\t**)\n"),
           QStringLiteral("\n1\t45,00\t\t\t**)\t\t\t**)\t\t**)\n")})
         EXPECT_TRUE(t.contains(block)) << block.toStdString();
-    // Under the support, span, asq, VRd, strut, utilisation and both crack
-    // tables.
-    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 8);
+    // Under the support, span, asq, VRd, strut, utilisation and span crack
+    // tables; the support crack table, whose pinned ends read no steel, has
+    // none.
+    EXPECT_EQ(t.count(QStringLiteral("**) ") + stop), 7);
     for (const char* gone : {"Erforderliche Bewehrung", "Keine Querkraftbewehrung"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(gone))) << gone;
     // The support table stands with every value marked: the first support
@@ -867,8 +868,8 @@ TEST(ResultReport, AStoppedBeamDesignShowsTheAnchorageBesideAFinalSpan)
 // quasi-permanent moment, so no stress (0,00) and the limits 0 over the
 // support and 28 mm in the span, unmarked. A 30/60 span on d = 40 cm in the
 // bottom shows its minimum 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm²
-// and no footnote. Beside a cantilever 30/5,9 cm whose shallow minimum
-// 0,185 · 2,2 / 500 · 30 · 5,9² / 0,9 = 0,94 cm² it does not show, support
+// and no footnote. Beside a cantilever 30/5,9 cm, whose own minimum is the
+// smaller (it forms in the top case on 5,9 - 3 = 2,9 cm), support
 // 2 shows the 30/60 span's 60² / 55: 1,60 cm², and neither it nor its
 // crack check, which takes the 1,60, is marked.
 TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
