@@ -228,11 +228,10 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.RebarCoverD1, kAnyNumber), F::number(m.RebarCoverD3, kAnyNumber),
               F::number(m.RebarCoverD2, kAnyNumber), F::number(m.RebarCoverD4, kAnySingle)});
     rec.read({F::value(m.ProjectName), F::value(m.PositionNumber), F::value(m.ProjectDate)});
-    // The Boolean switches take any number, not 0 being on. The minimum
-    // reinforcement and, on line 13, the compact-footing switch stand in
-    // number slots that only set their check boxes: they take a check box's
-    // values.
-    rec.read({F::checkBox(m.MinimumReinforcement), F::truth(m.UsePassiveEarthPressure)});
+    // The Boolean switches take any number, not 0 being on; so do the two
+    // that stand in number slots (the minimum reinforcement and, on line 13,
+    // the compact-footing switch), whose value only sets its check box.
+    rec.read({F::truth(m.MinimumReinforcement), F::truth(m.UsePassiveEarthPressure)});
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(m.PreliminaryRemarkLines[i])});
     rec.read({F::text(m.PositionText)});
@@ -243,7 +242,7 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
     rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16),
-              F::checkBox(m.PunchingCompactOnly)});
+              F::truth(m.PunchingCompactOnly)});
 }
 
 void readCollectives(common::TextRecords& rec, Model& m)
