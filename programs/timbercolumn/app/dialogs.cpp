@@ -564,7 +564,7 @@ void Form7::Form_Load()
     Textbox1[0]->setValue(QString::number(m.Kc90, 'g', 7).toDouble());
     Textbox1[1]->setValue(m.SillFc90k);
     Textbox1[1]->setInputenabled(false);
-    Check2[0]->setValue(m.IncludeOverhang1 ? 1 : 0);
+    Check2[0]->setValue(overhang1Applied(m) ? 1 : 0);
     Check2[1]->setValue(m.IncludeOverhang2 ? 1 : 0);
     if (m.SillOverhangDirection == 1 || m.SillOverhangDirection == 2) {
         Option1[std::size_t(m.SillOverhangDirection)]->setValue(true);
@@ -647,10 +647,9 @@ void Form7::ComEnde_Click()
         b->commitEntry();
     m.SillPressureCheck = Check1->Value() == 1;
     m.SillOverhangDirection = Option1[0]->Value() ? 3 : Option1[1]->Value() ? 1 : 2;
-    m.IncludeOverhang1 = Check2[0]->Value() == 1;
+    m.IncludeOverhang1 = common::Cell(Check2[0]->Value() == 1);
     m.IncludeOverhang2 = Check2[1]->Value() == 1;
     m.FlagsAsRead.SillPressureCheck = m.FlagsAsRead.IncludeOverhang2 = 0;
-    m.FlagsAsRead.IncludeOverhang1.reset();
     m.Kc90 = float(Textbox1[0]->value());
     m.SillFc90k = Textbox1[1]->value();
     m.SillMaterialIndex = MaterialBox->ListIndex() + 1;

@@ -11,7 +11,7 @@ void CheckSillPressure(Model& m)
     m.SillPressureChecked = false;
     m.EtaSillPressure = 0;
     const double by = m.SectionWidthY, bz = m.SectionWidthZ;
-    const double overhangs = (m.IncludeOverhang1 ? 3.0 : 0.0) + (m.IncludeOverhang2 ? 3.0 : 0.0);
+    const double overhangs = (overhang1Applied(m) ? 3.0 : 0.0) + (m.IncludeOverhang2 ? 3.0 : 0.0);
     switch (m.SillOverhangDirection) {
     case 1: d.SillBearingArea = bz * (by + overhangs); break;
     case 2: d.SillBearingArea = by * (bz + overhangs); break;

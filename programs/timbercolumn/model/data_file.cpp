@@ -64,10 +64,8 @@ QByteArray dataFileBytes(const Model& m)
     for (int c = 1; c <= kRemarkColumns; ++c)
         for (int r = 1; r <= kRemarkRows; ++r)
             w.record({Field::text(m.LoadRowRemarks.inRange(c, r) ? m.LoadRowRemarks(c, r) : QString())});
-    const std::optional<std::int16_t>& overhang1 = m.FlagsAsRead.IncludeOverhang1;
     w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90),
-              overhang1 && (*overhang1 == -1) == m.IncludeOverhang1 ? Field::int16(*overhang1)
-                                                                    : Field::boolean(m.IncludeOverhang1),
+              Field::any(m.IncludeOverhang1),
               flag(m.IncludeOverhang2, m.FlagsAsRead.IncludeOverhang2),
               flag(m.SillPressureCheck, m.FlagsAsRead.SillPressureCheck), integer(m.SillOverhangDirection),
               flag(m.HeldAtHeadOnly), integer(m.Kc90Choice), integer(m.SillMaterialIndex)});
@@ -96,8 +94,8 @@ using common::kAnySingle;
 // leaves the option off; the options of the settings dialogs keep that
 // number for a save until a dialog writes them. The load values' switch,
 // which is tested only for being set, takes any number but 0 as set. The
-// overhang u1 is kept as read and tested against True, so it too is set by
-// -1 only. The Boolean fields (self weight, reserved flag A) take any
+// overhang u1 takes any number or truth word, kept as it stands and
+// tested against True, so it too is set by -1 only. The Boolean fields (self weight, reserved flag A) take any
 // number, not 0 being set.
 struct Flag {
     bool& target;
@@ -198,19 +196,16 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
 {
     columns::readLoadRowRemarks(rec, m.LoadRowRemarks, kRemarkColumns, kRemarkRows,
                                 QStringLiteral("Bemerkungen der Lastzeilen"));
-    Flag overhang1{m.IncludeOverhang1}, overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
+    Flag overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
-    // The overhang u1 is held as written, which a fraction is not.
     if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
-                  F::number(overhang1.raw, common::kAnyInt16, &overhang1.asNumber),
+                  F::truth(m.IncludeOverhang1),
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),
                   held.field(), F::number(m.Kc90Choice, common::kAnyInt16),
                   F::number(m.SillMaterialIndex, common::kAnyInt16)},
-                 QStringLiteral("Schwellenpressung, Kopfhalterung"))) {
-        apply(overhang1, overhang2, sill, held);
-        m.FlagsAsRead.IncludeOverhang1 = overhang1.asNumber ? std::optional<std::int16_t>(overhang1.raw) : std::nullopt;
-    }
+                 QStringLiteral("Schwellenpressung, Kopfhalterung")))
+        apply(overhang2, sill, held);
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
     if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
                   F::number(m.SillUserMaterialIndex, common::kAnyInt16)},

@@ -48,7 +48,7 @@ void setDialogDefaults(Model& m)
     m.SillMaterialIndex = 6;
     m.SillUserMaterialIndex = 1;
     m.SillOverhangDirection = 1;
-    m.IncludeOverhang1 = true;
+    m.IncludeOverhang1 = common::Cell(true);
     m.IncludeOverhang2 = true;
     m.Kc90Choice = 2;
     m.ReservedFlagA = true;

@@ -214,7 +214,10 @@ struct Model {
     int SillMaterialIndex = 6;
     int SillUserMaterialIndex = 1;
     int SillOverhangDirection = 1; // 1 in y, 2 in z, 3 none
-    bool IncludeOverhang1 = true, IncludeOverhang2 = true;
+    // The overhang u1 is a True/False value kept as the file wrote it (a
+    // number stays that number); it is on only when it equals True (-1).
+    common::Cell IncludeOverhang1 = common::Cell(true);
+    bool IncludeOverhang2 = true;
     int Kc90Choice = 2;
     // Carried through the data file only.
     bool ReservedFlagA = true, ReservedFlagB = true;
@@ -223,10 +226,6 @@ struct Model {
     struct FlagNumbers {
         std::int16_t FireDesign = 0, DoubleCantileverLimits = 0, WetTimberKdef = 0, ReservedFlagB = 0,
                      IncludeOverhang2 = 0, SillPressureCheck = 0;
-        // The overhang u1 is a True/False field: a number read there (any,
-        // -1 and 0 too) is written back as that number until its dialog
-        // writes the option; otherwise it is written as #TRUE#/#FALSE#.
-        std::optional<std::int16_t> IncludeOverhang1;
     } FlagsAsRead;
 
     // --- section and material values ---
@@ -251,6 +250,9 @@ struct Model {
     std::array<bool, 8> ResultLineRed{};
     QString CategoryLine, DurationLine; // Label6(0), Label6(1)
 };
+
+// Whether the overhang u1 is applied: its value equals True.
+inline bool overhang1Applied(const Model& m) { return m.IncludeOverhang1.num() == -1; }
 
 // Empties both load tables with room for 10 rows each.
 void clearLoadTables(Model& m);

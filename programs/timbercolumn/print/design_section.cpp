@@ -472,7 +472,7 @@ void PrintSillPressure(ColumnPrintout& p)
                 dir == 1 ? QStringLiteral("Überstände werden in y-Richtung angesetzt.")
                          : QStringLiteral("Überstände werden in z-Richtung angesetzt."));
         p.CurrentLineY += 4;
-        printAt(c, 20, p.CurrentLineY, m.IncludeOverhang1 ? QStringLiteral("ü1 = 30 mm") : QStringLiteral("ü1 = 0 mm"));
+        printAt(c, 20, p.CurrentLineY, overhang1Applied(m) ? QStringLiteral("ü1 = 30 mm") : QStringLiteral("ü1 = 0 mm"));
         p.CurrentLineY += 4;
         printAt(c, 20, p.CurrentLineY, m.IncludeOverhang2 ? QStringLiteral("ü2 = 30 mm") : QStringLiteral("ü2 = 0 mm"));
     } else {

@@ -447,7 +447,7 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
         w << (m.SillOverhangDirection == 1 ? "Überstände werden in y-Richtung angesetzt."
                                            : "Überstände werden in z-Richtung angesetzt.");
         w.br();
-        w << (m.IncludeOverhang1 ? "ü1 = 30 mm" : "ü1 = 0 mm");
+        w << (overhang1Applied(m) ? "ü1 = 30 mm" : "ü1 = 0 mm");
         w.br();
         w << (m.IncludeOverhang2 ? "ü2 = 30 mm" : "ü2 = 0 mm");
         w.br();

@@ -84,7 +84,7 @@ TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
     EXPECT_EQ(m.LoadRowRemarks(3, 12), QStringLiteral("letzte"));
     EXPECT_DOUBLE_EQ(m.SillFc90k, 2.7);
     EXPECT_FLOAT_EQ(m.Kc90, 1.25f);
-    EXPECT_FALSE(m.IncludeOverhang1);
+    EXPECT_FALSE(overhang1Applied(m));
     EXPECT_TRUE(m.IncludeOverhang2);
     EXPECT_TRUE(m.SillPressureCheck);
     EXPECT_EQ(m.SillOverhangDirection, 2);
@@ -295,7 +295,7 @@ namespace {
 // 0, and either reads as the first user material without a word. A remark
 // count below 1 (line 329 of the new position) stands for no remark line and
 // saves as 0. A Boolean field holding another whole number is read as set
-// and saves as #TRUE#, the overhang u1 reads it as off and saves #FALSE#, so
+// and saves as #TRUE#, the overhang u1 keeps it as written (off), so
 // the copies with 2 or 12345 in a #TRUE# field are no damage.
 const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 330},  {"number to nothing", 330},  {"special value", 330},
@@ -604,10 +604,6 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         {"reserved flag B 2", 25, "2", &Model::ReservedFlagB, false},
         {"accidental snow 4", 27, "4,1,300", &Model::AccidentalSnow, false},
         {"accidental snow -1", 27, "-1,1,300", &Model::AccidentalSnow, true},
-        {"overhang 1 as 32767", 328, "2.5,1,32767,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
-        {"overhang 1 as -1", 328, "2.5,1,-1,-1,0,1,0,2,6", &Model::IncludeOverhang1, true},
-        {"overhang 1 as 5", 328, "2.5,1,5,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
-        {"overhang 1 as 1", 328, "2.5,1,1,-1,0,1,0,2,6", &Model::IncludeOverhang1, false},
         {"overhang 2 as 1", 328, "2.5,1,#TRUE#,1,0,1,0,2,6", &Model::IncludeOverhang2, false},
         {"sill check 2", 328, "2.5,1,#TRUE#,-1,2,1,0,2,6", &Model::SillPressureCheck, false},
         {"sill check -1", 328, "2.5,1,#TRUE#,-1,-1,1,0,2,6", &Model::SillPressureCheck, true},
@@ -655,6 +651,27 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         Model m;
         ASSERT_EQ(readDataFileBytes(withLines(good, {{c.line, c.text}}), m), DataFileRead::Read);
         EXPECT_EQ(dataFileBytes(m), withLines(good, {{c.line, c.saved}}));
+    }
+    // The overhang u1 takes any number or truth word and keeps it as
+    // written; only True (-1) applies the overhang.
+    const struct {
+        const char* text;
+        bool applied;
+    } overhangs[] = {
+        {"#TRUE#", true}, {"-1", true}, {"#FALSE#", false}, {"0", false},   {"1", false},
+        {"5", false},     {"0.5", false}, {"-1.5", false}, {"40000", false}, {"-32769", false},
+    };
+    for (const auto& c : overhangs) {
+        SCOPED_TRACE(c.text);
+        const QByteArray line = QByteArray("2.5,1,") + c.text + ",-1,0,1,0,2,6";
+        Model m;
+        m.IncludeOverhang1 = common::Cell(!c.applied);
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(withLines(good, {{328, line.constData()}}), m, nullptr, &problem),
+                  DataFileRead::Read)
+            << problem.toStdString();
+        EXPECT_EQ(overhang1Applied(m), c.applied);
+        EXPECT_EQ(dataFileBytes(m), withLines(good, {{328, line.constData()}}));
     }
     // Switched on, it is written as -1.
     Model m;

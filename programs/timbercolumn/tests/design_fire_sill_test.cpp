@@ -236,7 +236,7 @@ TEST(TimberFireDesign, NoLoadsWritesNoFireLine)
 
 namespace {
 
-Model sillColumn(int direction, bool first, bool second)
+Model sillColumn(int direction, common::Cell first, bool second)
 {
     Model m = column();
     m.SillPressureCheck = true;
@@ -257,14 +257,21 @@ TEST(TimberSillPressure, BearingAreaAndStress)
     struct Case {
         const char* what;
         int direction;
-        bool first, second;
+        common::Cell first;
+        bool second;
         double area;
     };
+    // u1 adds its 3 cm only when it equals True: a 1 or 0,5 read from a
+    // file leaves it off, a -1 read as a number applies it.
     const Case cases[] = {
         {"no overhangs", 3, true, true, 256},
         {"both in y", 1, true, true, 352},
         {"in z, only the second", 2, false, true, 304},
         {"in y, only the first", 1, true, false, 304},
+        {"in y, the first held as -1", 1, common::Cell(-1), false, 304},
+        {"in y, the first held as 1", 1, common::Cell(1), true, 304},
+        {"in z, the first held as 0,5", 2, common::Cell(0.5), false, 256},
+        {"in z, the first held as 40000", 2, common::Cell(40000.0), true, 304},
     };
     for (const Case& c : cases) {
         Model m = sillColumn(c.direction, c.first, c.second);

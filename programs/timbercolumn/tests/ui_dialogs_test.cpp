@@ -126,8 +126,7 @@ TEST_F(Settings, DialogsWriteTheOptionsTheyReturn)
         SCOPED_TRACE(dialog);
         m().FlagsAsRead.FireDesign = m().FlagsAsRead.WetTimberKdef = m().FlagsAsRead.DoubleCantileverLimits = 3;
         m().FlagsAsRead.SillPressureCheck = m().FlagsAsRead.IncludeOverhang2 = 2;
-        m().FlagsAsRead.IncludeOverhang1 = 5;
-        m().IncludeOverhang1 = false;
+        m().IncludeOverhang1 = common::Cell(5);
         m().FireDesign = m().WetTimberKdef = m().DoubleCantileverLimits = false;
         m().SillPressureCheck = m().IncludeOverhang2 = false;
         if (dialog == 14) {
@@ -146,7 +145,8 @@ TEST_F(Settings, DialogsWriteTheOptionsTheyReturn)
         EXPECT_EQ(n.DoubleCantileverLimits, design);
         EXPECT_EQ(n.SillPressureCheck, sill);
         EXPECT_EQ(n.IncludeOverhang2, sill);
-        EXPECT_EQ(n.IncludeOverhang1, dialog == 7 ? std::nullopt : std::optional<std::int16_t>(5));
+        // u1 keeps the 5 it holds until its own dialog writes False.
+        EXPECT_EQ(m().IncludeOverhang1, dialog == 7 ? common::Cell(false) : common::Cell(5));
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Settings, SillDialogWithoutOverhangsStoresThemOff)
         EXPECT_DOUBLE_EQ(b->field()->font().pointSizeF(), 8.25);
     }
     back(d->ComEnde);
-    EXPECT_FALSE(m().IncludeOverhang1);
+    EXPECT_EQ(m().IncludeOverhang1, common::Cell(false));
     EXPECT_FALSE(m().IncludeOverhang2);
     EXPECT_EQ(m().SillOverhangDirection, 3);
     EXPECT_FALSE(m().SillPressureCheck);
