@@ -8,7 +8,8 @@
 namespace common {
 
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
-    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField)
+    : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField),
+      emptyFieldBeforeTheLineEnd_(options.emptyFieldBeforeTheLineEnd)
 {
     r_.takeFileLines(std::move(options.fileLines));
     r_.readTheLastValueAsItStands(options.lastValueAsItStands);
@@ -260,7 +261,11 @@ bool TextRecords::read(std::initializer_list<RecordField> fields, const QString&
     lastRecordLine_ = line;
     std::size_t i = 0;
     for (const RecordField& f : fields) {
-        if (endsAfterAnyField_ && r_.onlyBlankLinesLeft()) {
+        // The record's line goes on after its comma up to the line end that
+        // closes it: the field stands there, empty.
+        const bool emptyBeforeTheLineEnd = emptyFieldBeforeTheLineEnd_ && i > 0 && r_.lastFieldEndedAtAComma()
+            && !r_.atEnd() && !r_.cutInsideALine();
+        if (endsAfterAnyField_ && r_.onlyBlankLinesLeft() && !emptyBeforeTheLineEnd) {
             if (cutAfterAComma() || !endsEarlyHere())
                 return false;
             return endBefore(fields, i, line);

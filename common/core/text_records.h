@@ -300,6 +300,10 @@ public:
         // whole field, even inside a record: the fields not read keep their
         // targets' values and filled() names them (by named()).
         bool endsAfterAnyField = false;
+        // With endsAfterAnyField: a comma at the end of a record's line,
+        // before its line end, is followed by an empty field (read as the
+        // format writes an empty value), not by the end of an older file.
+        bool emptyFieldBeforeTheLineEnd = false;
         // A table a user keeps by hand: its last value is read as it
         // stands, line end or not.
         bool lastValueAsItStands = false;
@@ -390,6 +394,7 @@ private:
 
     TextReader r_;
     bool endsAfterAnyField_ = false;
+    bool emptyFieldBeforeTheLineEnd_ = false;
     bool failed_ = false;
     bool ended_ = false;
     QString problem_;

@@ -543,6 +543,44 @@ TEST(TextRecords, AFileMayEndAfterAnyWholeField)
     }
 }
 
+// Where a comma before a line end is followed by an empty field, that
+// field reads as the empty value it is (0), also in the last line; without
+// the option the file ends there. Bytes that end after the comma without a
+// line end were cut either way.
+TEST(TextRecords, AnEmptyFieldBeforeTheLineEndIsReadWhereAsked)
+{
+    const struct {
+        QByteArray bytes;
+        bool emptyField;
+        bool ok;
+        QStringList filled;
+        double b;
+    } cases[] = {
+        {"1,\r\n", true, true, {QStringLiteral("Art")}, 0},
+        {"1,\r\n\r\n", true, true, {QStringLiteral("Art")}, 0},
+        {"1, \n", true, true, {QStringLiteral("Art")}, 0},
+        {"1,\r\n2\r\n", true, true, {}, 0},
+        {"1,", true, false, {}, 8},
+        {"1, ", true, false, {}, 8},
+        {"1,\r\n", false, true, {QStringLiteral("b"), QStringLiteral("Art")}, 8},
+        {"1,\r\n2\r\n", false, true, {}, 0},
+    };
+    for (const auto& c : cases) {
+        double a = 7, b = 8;
+        std::int16_t kind = 9;
+        TextRecords rec(c.bytes, {.endsAfterAnyField = true, .emptyFieldBeforeTheLineEnd = c.emptyField});
+        rec.read({F::number(a, kForce).named(QStringLiteral("a")), F::number(b, kForce).named(QStringLiteral("b"))});
+        rec.read({F::number(kind, {0, 3}).named(QStringLiteral("Art"))});
+        const std::string what = c.bytes.toStdString() + (c.emptyField ? " (empty field)" : "");
+        EXPECT_EQ(rec.finish(), c.ok) << what << ": " << rec.problem().toStdString();
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(rec.filled(), c.filled) << what;
+        EXPECT_EQ(a, 1) << what;
+        EXPECT_EQ(b, c.b) << what;
+    }
+}
+
 namespace {
 
 // One record of each kind of whole-number field: a 16-bit grade (1 to 3), a

@@ -71,11 +71,12 @@ namespace {
 
 using F = common::RecordField;
 
-// A value of a list or an option: an empty field is none of its values.
+// A value of a list, an option or a box: an empty field reads as 0, as the
+// format writes an empty value.
 template <class T>
 F boxValue(T& v, common::BoxRange r, const char* name)
 {
-    return F::number(v, r).named(QString::fromUtf8(name)).notEmpty();
+    return F::number(v, r).named(QString::fromUtf8(name));
 }
 
 // A value of a numeric box: the box shows what the file holds, also beyond
@@ -155,8 +156,9 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, common::
     d.inputs = p.inputs;
     d.ProjectName = p.ProjectName;
     d.PositionNumber = QStringLiteral("1");
-    // An older, shorter file ends after any whole value.
-    common::TextRecords rec(bytes, {.endsAfterAnyField = true});
+    // An older, shorter file ends after any whole value; a comma before a
+    // line end is followed by an empty value.
+    common::TextRecords rec(bytes, {.endsAfterAnyField = true, .emptyFieldBeforeTheLineEnd = true});
     QString refusal;
     if (rec.onlyBlankLinesLeft()) {
         refusal = QStringLiteral("Die Datei ist leer.");

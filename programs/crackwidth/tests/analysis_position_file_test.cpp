@@ -269,9 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"empty", QByteArray(), "Die Datei ist leer."},
         RefusedFile{"blank lines only", "\r\n  \r\n", "Die Datei ist leer."},
         RefusedFile{"letters in h", fullWith(1, "3o"), "Zeile 1 (Höhe h): „3o“ ist keine Zahl."},
-        RefusedFile{"empty b", fullWith(2, ""), "Zeile 2: „“ – hier fehlt die Zahl (Breite b)."},
-        RefusedFile{"empty Nd", fullWith(13, "-20.5,,#TRUE#,#TRUE#,#FALSE#"), "Zeile 13: „“ – hier fehlt die Zahl (Nd)."},
-        RefusedFile{"empty restraint", fullWith(5, " "), "Zeile 5: „“ – hier fehlt die Zahl (Zwangsart)."},
         RefusedFile{"class 2147483647", fullWith(4, "2147483647"), "Zeile 4 (Betonfestigkeitsklasse): "},
         RefusedFile{"text for a Boolean", fullWith(13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"),
                     "Zeile 13 (fct,eff im frühen Betonalter): „ja“ ist kein Wahrheitswert."},
@@ -289,8 +286,61 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"a line in front", "0\r\n" + kFullFile, "Zeile 11 (Betonalter): „drei“ ist keine Zahl."},
         RefusedFile{"a line behind", kFullFile + "\"mehr\"\r\n", "Zeile 14: „mehr“ – Nach dem letzten Datensatz folgen weitere Zeilen."},
         RefusedFile{"cut inside the last line", kFullFile.left(kFullFile.size() - 20),
+                    "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."},
+        RefusedFile{"cut right after the last comma", kFullFile.left(kFullFile.size() - 9),
+                    "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."},
+        RefusedFile{"cut after the last comma and a blank", kFullFile.left(kFullFile.size() - 9) + " ",
                     "Die Datei ist abgeschnitten: sie endet mitten in Zeile 13."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return "case" + std::to_string(i.index); });
+
+namespace {
+
+struct EmptyValue {
+    const char* what;
+    int line;
+    QByteArray text;
+    const char* field; // the value it gives, by its name in kFields
+    double expected;
+};
+
+class EmptyPositionValue : public ::testing::TestWithParam<EmptyValue> {};
+
+} // namespace
+
+// An empty value, nothing between the commas, reads as 0 (a Boolean as
+// False); the window then chooses the first option for a restraint or age
+// of 0, so these read as 1. Every other value is the file's.
+TEST_P(EmptyPositionValue, ReadsAsZero)
+{
+    const EmptyValue& c = GetParam();
+    PositionData p = newPosition(); // open before: DBV-07 on, Nd 0
+    p.inputs.DesignNormalForce = 77;
+    QString problem;
+    EXPECT_NE(readPositionBytes(fullWith(c.line, c.text), p, nullptr, &problem), ReadOutcome::Refused)
+        << problem.toStdString();
+    const PositionData file = fullPosition();
+    for (const Named& f : kFields) {
+        const bool isEmpty = QString::fromUtf8(f.name) == QString::fromUtf8(c.field);
+        EXPECT_EQ(f.value(p), isEmpty ? QString::number(c.expected) : f.value(file)) << f.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EmptyPositionValue,
+    ::testing::Values(EmptyValue{"h", 1, "", "Höhe h", 0}, EmptyValue{"b", 2, "", "Breite b", 0},
+                      EmptyValue{"d1", 3, "", "Achsabstand d1", 0},
+                      EmptyValue{"concrete class", 4, "", "Betonfestigkeitsklasse", 0},
+                      EmptyValue{"restraint", 5, " ", "Zwangsart", 1},
+                      EmptyValue{"bar diameter", 6, ",4", "Stabdurchmesser", 0},
+                      EmptyValue{"crack width class", 6, "16,", "zul. Rissweite wk", 0},
+                      EmptyValue{"concrete age", 11, "", "Betonalter", 1},
+                      EmptyValue{"Md", 13, ",300,#TRUE#,#TRUE#,#FALSE#", "Md", 0},
+                      EmptyValue{"Nd", 13, "-20.5,,#TRUE#,#TRUE#,#FALSE#", "Nd", 0},
+                      EmptyValue{"last switch", 13, "-20.5,300,#TRUE#,#TRUE#,", "Bemessung nach DBV-07", 0},
+                      EmptyValue{"last switch and a blank line", 13, "-20.5,300,#TRUE#,#TRUE#,\r\n",
+                                 "Bemessung nach DBV-07", 0},
+                      EmptyValue{"last switch a blank", 13, "-20.5,300,#TRUE#,#TRUE#, ", "Bemessung nach DBV-07", 0}),
+    [](const ::testing::TestParamInfo<EmptyValue>& i) { return "case" + std::to_string(i.index); });
 
 // The three switches of line 13 are Boolean: any number reads, True where
 // it is not 0, False for 0 and an empty field, besides #TRUE# and #FALSE#;
@@ -320,9 +370,6 @@ TEST(PositionFile, TheSwitchesTakeAnyNumber)
     };
     for (const auto& f : fields) {
         for (const auto& c : read) {
-            // An empty last field stands for a line cut after its comma.
-            if (c.text.isEmpty() && f.field == 4)
-                continue;
             SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
             PositionData p;
             QString problem;
@@ -545,7 +592,8 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
     using namespace common::testing;
     for (const QByteArray& file : {kDefaultFile, kFullFile}) {
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy);
-        expectNoDamageTakenSilently(withEachNumberReplaced(file, {"x", "", "1e999", "99", "7"}), readCopy);
+        // An empty number is no damage: it reads as 0 (EmptyPositionValue).
+        expectNoDamageTakenSilently(withEachNumberReplaced(file, {"x", "1e999", "99", "7"}), readCopy);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
