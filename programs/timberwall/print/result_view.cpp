@@ -378,8 +378,9 @@ void sheathingStrengths(W& w, const Model& m, int layer)
     line(w, [&] { return nmm2("G,mean = ", s.GMean); });
     put(w, [&] { return nmm2("G,05 = ", s.G05); });
     // The joint, the panel length and the wall height alone decide; a panel
-    // exactly half the wall height gets the note too.
-    const bool joint = layer == 1 ? m.Sheathing1HorizontalJoint.isOn() : m.Sheathing2HorizontalJoint;
+    // exactly half the wall height gets the note too. Layer 1's flag counts
+    // only where it holds True (-1).
+    const bool joint = layer == 1 ? m.Sheathing1HorizontalJoint.num() == -1 : m.Sheathing2HorizontalJoint;
     const double length = layer == 1 ? m.Sheathing1PanelWidth : m.Sheathing2PanelWidth;
     if (joint && length / 1000 <= 0.5 * m.WallHeight) {
         w.br();

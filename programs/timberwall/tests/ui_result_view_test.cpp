@@ -340,8 +340,9 @@ TEST_F(WallView, JointNoteFollowsThePanelAndTheWallHeight)
 }
 
 // Layer 1's joint flag keeps the number it was given: the system chapter
-// and the strengths chapter's 1/6 note both take any number but 0 as jointed
-// (lp 1250 mm below half of 2.75 m).
+// takes any number but 0 as jointed, as the reduction does; the strengths
+// chapter's 1/6 note counts the flag only where it holds True, -1 (lp
+// 1250 mm below half of 2.75 m).
 TEST_F(WallView, JointFlagOfLayerOneHeldAsANumber)
 {
     const QString note = u8("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
@@ -350,8 +351,8 @@ TEST_F(WallView, JointFlagOfLayerOneHeldAsANumber)
     const struct {
         common::Cell flag;
         bool systemJointed, note;
-    } cases[] = {{common::Cell(-1), true, true}, {common::Cell(true), true, true}, {common::Cell(2), true, true},
-                 {common::Cell(0.5), true, true}, {common::Cell(0), false, false}};
+    } cases[] = {{common::Cell(-1), true, true}, {common::Cell(true), true, true}, {common::Cell(2), true, false},
+                 {common::Cell(0.5), true, false}, {common::Cell(0), false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag.str().toStdString());
         Model& m = state.model;
