@@ -486,7 +486,7 @@ void SiteDataDialog::List1_Click()
 void SiteDataDialog::altitudeLeft()
 {
     const common::PlaceRecord* r = record();
-    if (r && Text1(6)->text().trimmed().isEmpty())
+    if (r && Text1(6)->text().isEmpty())
         Text1(6)->setText(r->fields[7].str());
 }
 
@@ -510,20 +510,17 @@ bool SiteDataDialog::eventFilter(QObject* watched, QEvent* event)
 bool SiteDataDialog::Command1_Click()
 {
     const common::PlaceRecord* r = record();
-    const std::optional<double> entered = platform::parseLocaleNumber(Text1(6)->text().trimmed());
-    const double altitude = entered ? platform::roundHalfEven(*entered) : 0;
-    // Any whole altitude is taken; only one the 16-bit altitude cannot hold is not.
-    if (!entered || !std::isfinite(altitude) || altitude < -32768 || altitude > 32767) {
-        platform::MsgBox(QStringLiteral("Bitte die Höhe über NN eingeben!"), platform::vbInformation,
-                         QStringLiteral("  Standortdaten"));
-        Text1(6)->setFocus();
-        return false;
-    }
     if (r) {
         v_.SiteIndex = Combo1->ListIndex() + 1;
         v_.PlaceName = r->fields[2].str();
     }
-    v_.SiteAltitude = std::int16_t(wholeAltitude(altitude));
+    // An altitude that is no number, or whose whole number the 16-bit
+    // altitude cannot hold, leaves the altitude held; the rest goes on.
+    if (const std::optional<double> entered = platform::parseLocaleNumber(Text1(6)->text().trimmed())) {
+        const double altitude = platform::roundHalfEven(*entered);
+        if (std::isfinite(altitude) && altitude >= -32768 && altitude <= 32767)
+            v_.SiteAltitude = std::int16_t(altitude);
+    }
     const int snowZone = snowZoneFromText(Text1(7)->text().trimmed());
     if (snowZone > 0)
         v_.SnowZone = std::int16_t(snowZone);

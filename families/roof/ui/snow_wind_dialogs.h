@@ -129,7 +129,7 @@ public:
     void search();
     void List1_Click();
     void altitudeLeft();
-    // Confirms the site and closes; false (and stays open) without an altitude.
+    // Confirms the site and closes; true once closed.
     bool Command1_Click();
 
     platform::ComboBox* Combo1 = nullptr;

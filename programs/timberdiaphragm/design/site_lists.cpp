@@ -11,6 +11,7 @@ void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, int
     // The table is sized by the count line; the places after the last one
     // read are missing ones. A count that 16 bits cannot hold is not read,
     // and with it no place.
+    const std::size_t usersRead = user.size();
     const auto sized = [](std::vector<common::PlaceRecord>& list, int count) {
         if (count < 0 || count > common::kMaxListEntries)
             list.clear();
@@ -30,10 +31,11 @@ void takeSiteLists(DiaphragmState& st, std::vector<common::PlaceRecord> own, int
     }
     // The total does not fit: the table keeps its size and the user places
     // are read into its last positions; positions before the first do not
-    // exist, and reading into them takes nothing from the list.
+    // exist, and reading into them takes nothing from the list. A user place
+    // the list does not hold leaves the place at its position as it was.
     st.SiteCount = std::int16_t(sites);
     const std::size_t first = users <= sites ? sites - users : 0;
-    std::copy_n(user.begin(), sites - first, st.SiteTable.begin() + std::ptrdiff_t(first));
+    std::copy_n(user.begin(), std::min(sites - first, usersRead), st.SiteTable.begin() + std::ptrdiff_t(first));
 }
 
 } // namespace timberdiaphragm

@@ -205,6 +205,8 @@ struct LongListsCase {
     // The count line of "D.dat" where it is not its number of places.
     int ownCountLine = -1;
     int emptyAt = -1; // 0-based position of a place the list does not hold, -1: none
+    // The count line of "DUser.dat" where it is not its number of places.
+    int userCountLine = -1;
 };
 
 void PrintTo(const LongListsCase& c, std::ostream* os)
@@ -227,7 +229,7 @@ protected:
     {
         const LongListsCase& c = GetParam();
         writeAll(file(QStringLiteral("D.dat")), placeList('D', c.own, c.ownCountLine));
-        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', c.user));
+        writeAll(file(QStringLiteral("DUser.dat")), placeList('U', c.user, c.userCountLine));
         // A count line beyond 16 bits is named once, and no place of it read.
         const int countLine = c.ownCountLine < 0 ? c.own : c.ownCountLine;
         if (countLine > 32767)
@@ -245,6 +247,14 @@ protected:
                                                         "endet nach Zeile %2, es fehlen weitere Werte.")
                                              .arg(c.own)
                                              .arg(c.own + 1),
+                                   QStringLiteral(" Hinweis"));
+        if (c.userCountLine > c.user)
+            messages.expectExactly(QStringLiteral("Die Datei ") + file(QStringLiteral("DUser.dat"))
+                                       + QStringLiteral(" wurde nur zum Teil gelesen; die Ortsliste enthält nur ihre "
+                                                        "ersten %1 Orte. Die Datei bleibt unverändert.\nDie Datei "
+                                                        "endet nach Zeile %2, es fehlen weitere Werte.")
+                                             .arg(c.user)
+                                             .arg(c.user + 1),
                                    QStringLiteral(" Hinweis"));
     }
 };
@@ -275,7 +285,9 @@ TEST_P(DiaphragmLongPlaceLists, CountsStayInSixteenBits)
 // none, and so does a count line of 40000 over ten places. The count lines
 // size the table: 5 over 3 places leaves positions 4 and 5 empty, the user
 // places at 6 and 7; 32760 over 10 places and 10 user places pass 32767
-// together, as 32760 + 10 places would.
+// together, as 32760 + 10 places would. A user count line of 10 over 2
+// places with 32760 own places: U1 and U2 at 32751 and 32752, the places
+// it does not hold leave 32753 to 32760 their own.
 INSTANTIATE_TEST_SUITE_P(
     Files, DiaphragmLongPlaceLists,
     ::testing::Values(LongListsCase{"together 32767", 32760, 7, 32767, 7, "D1", "U7", 32760, "U1"},
@@ -285,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongListsCase{"own count line 40000 over 10 places", 10, 2, 2, 2, "U1", "U2", 0, "U1", 40000},
                       LongListsCase{"own count line 5 over 3 places", 3, 2, 7, 2, "D1", "U2", 5, "U1", 5, 3},
                       LongListsCase{"count lines together 32770 over 20 places", 10, 10, 32760, 10, "D1", "U10", 32750,
-                                    "U1", 32760, 10}));
+                                    "U1", 32760, 10},
+                      LongListsCase{"user count line 10 over 2 places past 32767", 32760, 2, 32760, 10, "D1", "D32760",
+                                    32751, "U2", -1, -1, 10}));
 
 namespace {
 // A "Standard.dat" the start-up takes as it stands: codes and heights the

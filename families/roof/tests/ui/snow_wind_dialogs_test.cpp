@@ -96,18 +96,26 @@ TEST_F(SnowWindDialogs, ZoneMapsDisableOrHideTheirOpener)
     }
 }
 
-TEST_F(SnowWindDialogs, SiteWithoutAltitudeAsksForIt)
+// A place without an altitude keeps the altitude held and the return goes
+// on: zone 3 at 600 m gives sk = 0,31 + 2,91 * ((600 + 140) / 760)^2
+// = 3,0689 kN/m², the place's wind zone 2 is the inland zone 2.
+TEST_F(SnowWindDialogs, SiteWithoutAltitudeKeepsTheOneHeld)
 {
     usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "0", "0"), 1);
-    store.SiteAltitude = 250;
+    store.SiteAltitude = 600;
+    store.SnowZone = 1;
+    store.WindZone = 1;
     SiteDataDialog site(store.values(), SiteTargets{});
     site.show();
     settle();
     EXPECT_TRUE(site.Text1(6)->text().isEmpty());
-    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
-    EXPECT_FALSE(site.Command1_Click());
-    EXPECT_EQ(store.SiteAltitude, 250);
-    EXPECT_TRUE(site.isVisible());
+    EXPECT_TRUE(site.Command1_Click());
+    EXPECT_EQ(store.SiteAltitude, 600);
+    EXPECT_EQ(store.PlaceName, QStringLiteral("Harzort"));
+    EXPECT_EQ(store.SnowZone, 5);
+    EXPECT_EQ(store.WindZone, 2);
+    EXPECT_NEAR(store.ComputedSnowLoadSk, 3.0689f, 1e-3);
+    EXPECT_FALSE(site.isVisible());
 }
 
 // Zone 3 at 400 m: sk = 0,31 + 2,91 * ((400 + 140) / 760)^2 = 1,7791 kN/m².
@@ -159,29 +167,55 @@ TEST_F(SnowWindDialogs, SiteReturnTakesTheLowlandBoxAsShown)
 }
 
 // The return takes any altitude whose whole number the site altitude can
-// hold; beyond -32768 ... 32767, or with no number, it asks again and keeps
-// the altitude held before.
+// hold; beyond -32768 ... 32767, or with no number, it keeps the altitude
+// held and still confirms the place and closes. Zone 2:
+// sk = 0,25 + 1,91 * ((A + 140) / 760)^2: 400 m 1,2143, 600 m 2,0608 kN/m²
+// (sk 0: not looked at).
 TEST_F(SnowWindDialogs, SiteReturnTakesEveryAltitudeTheSiteCanHold)
 {
     const struct {
         const char* text;
-        bool taken;
         int altitude;
-    } cases[] = {{"6000", true, 6000},         {"-600", true, -600},       {"32767,4", true, 32767},
-                 {"-32768,5", true, -32768},   {"32767,5", false, 250},    {"-32769", false, 250},
-                 {"40000", false, 250},         {"Berg", false, 250}};
+        float sk;
+    } cases[] = {{"400", 400, 1.2143f},   {"6000", 6000, 0},       {"-600", -600, 0},
+                 {"32767,4", 32767, 0},   {"-32768,5", -32768, 0}, {"32767,5", 600, 2.0608f},
+                 {"-32769", 600, 2.0608f}, {"40000", 600, 2.0608f}, {"Berg", 600, 2.0608f},
+                 {"   ", 600, 2.0608f}};
     for (const auto& c : cases) {
         usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0"), 1);
-        store.SiteAltitude = 250;
+        store.SiteAltitude = 600;
+        store.SnowZone = 1;
+        store.PlaceName = QStringLiteral("Alt");
         SiteDataDialog site(store.values(), SiteTargets{});
         site.show();
         settle();
         site.Text1(6)->setText(QString::fromUtf8(c.text));
-        if (!c.taken)
-            messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
-        EXPECT_EQ(site.Command1_Click(), c.taken) << c.text;
+        EXPECT_TRUE(site.Command1_Click()) << c.text;
         EXPECT_EQ(store.SiteAltitude, c.altitude) << c.text;
-        EXPECT_EQ(site.isVisible(), !c.taken) << c.text;
+        EXPECT_EQ(store.PlaceName, QStringLiteral("Halle")) << c.text;
+        EXPECT_EQ(store.SnowZone, 3) << c.text;
+        if (c.sk > 0) {
+            EXPECT_NEAR(store.ComputedSnowLoadSk, c.sk, 1e-3) << c.text;
+        }
+        EXPECT_FALSE(site.isVisible()) << c.text;
+    }
+}
+
+// Leaving a text field gives an empty altitude field the place's altitude
+// back; blanks or a typed value stay as they are.
+TEST_F(SnowWindDialogs, SiteAltitudeLeftEmptyGetsThePlacesBack)
+{
+    const struct {
+        const char *typed, *after;
+    } cases[] = {{"", "90"}, {"   ", "   "}, {"12", "12"}, {"Berg", "Berg"}};
+    usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "0", "0", "0"), 1);
+    SiteDataDialog site(store.values(), SiteTargets{});
+    site.show();
+    settle();
+    for (const auto& c : cases) {
+        site.Text1(6)->setText(QString::fromUtf8(c.typed));
+        site.altitudeLeft();
+        EXPECT_EQ(site.Text1(6)->text(), QString::fromUtf8(c.after)) << '"' << c.typed << '"';
     }
 }
 
@@ -225,8 +259,8 @@ TEST_F(SnowWindDialogs, SiteSearchKeepsItsHitsWhereTheProgramHoldsThem)
 // one shows no values but the area code "0", unticked boxes and the marker
 // at map position 0, 0; a place with one map coordinate puts the marker at
 // 0 for the other; the searches pass it by name and postal code; a return
-// from it asks for the altitude and changes nothing.
-TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
+// from it keeps the altitude and takes its empty name.
+TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndKeepsTheAltitude)
 {
     usePlaces(placeRecord("10115", "Halle", "90", "2", "1", "1", "1", "1")
                   + placeRecord("20095", "Hamm", "60", "2", "1", "0", "0", "0"),
@@ -281,11 +315,10 @@ TEST_F(SnowWindDialogs, SiteEmptyPlaceShowsNothingAndAsksForTheAltitude)
         ASSERT_TRUE(site.Map->hasMarker());
         EXPECT_EQ(site.Map->marker(), QPoint(0, 0)) << empty;
     }
-    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
-    EXPECT_FALSE(site.Command1_Click());
+    EXPECT_TRUE(site.Command1_Click());
     EXPECT_EQ(store.SiteAltitude, 250);
-    EXPECT_EQ(store.PlaceName, QStringLiteral("Alt"));
-    EXPECT_TRUE(site.isVisible());
+    EXPECT_TRUE(store.PlaceName.isEmpty());
+    EXPECT_FALSE(site.isVisible());
 }
 
 // Keys in the site dialog: a key released in any text field empties the
