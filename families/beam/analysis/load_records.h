@@ -13,6 +13,10 @@
 
 namespace beams {
 
+// A load row's span or side, kind and action where any number would do: the
+// programs take them as an int, so they stay within what an int holds.
+inline constexpr common::BoxRange kAnyCode{-2147483648.0, 2147483647.0};
+
 // Records 4 to 7 of a beam data file: the cantilever lengths, then the
 // counts of the span loads and of the cantilever loads.
 template <class Model>

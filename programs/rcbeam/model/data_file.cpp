@@ -263,7 +263,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
     std::fill(std::begin(cells), std::end(cells), kAnyNumber);
     // A span beyond the beam's is taken back to its last span by the
     // transfer, as a span removed in the window is.
-    cells[1] = spans ? BoxRange{1, kAnyNumber.max} : BoxRange{0, double(sides)};
+    cells[1] = spans ? BoxRange{1, beams::kAnyCode.max} : BoxRange{0, double(sides)};
     cells[2] = {0, double(beams::loadKindNames().size())};
     cells[7] = cells[8] = kNotNegative;
     cells[9] = {0, ActionTypeCount};
@@ -281,7 +281,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             BoxRange range = cells[k];
             if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
-                range = kAnyNumber;
+                range = beams::kAnyCode;
             F field = F::number(v, range);
             if (whole[k] && !empty)
                 field.whole();

@@ -400,15 +400,21 @@ TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
     const struct {
         const char* what;
         QList<QByteArray> row; // span, kind, G, Q left, G, Q right, x, c, action, factor
-        bool refused;
+        const char* problem; // the refusal, or none where the row is taken
     } rows[] = {
-        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, false},
-        {"kind and place kept", {"0", "5", "0", "0", "0", "0", "1", "3", "1", "1"}, false},
-        {"zeros on span -1, action 1.5", {"-1", "2", "0", "0", "0", "0", "0", "0", "1.5", "1"}, false},
-        {"zeros on span 0.5, action -3", {"0.5", "2", "0", "0", "0", "0", "0", "0", "-3", "1"}, false},
-        {"factor 0, G on span 0", {"0", "1", "7", "0", "0", "0", "1", "0", "1", "0"}, false},
-        {"factor 0, Q right on span -2, action 99", {"-2", "5", "0", "0", "0", "4", "1", "3", "99", "0"}, false},
-        {"Q right on span 0", {"0", "5", "0", "0", "0", "4", "1", "3", "1", "1"}, true},
+        {"all zeros", {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, nullptr},
+        {"kind and place kept", {"0", "5", "0", "0", "0", "0", "1", "3", "1", "1"}, nullptr},
+        {"zeros on span -1, action 1.5", {"-1", "2", "0", "0", "0", "0", "0", "0", "1.5", "1"}, nullptr},
+        {"zeros on span 0.5, action -3", {"0.5", "2", "0", "0", "0", "0", "0", "0", "-3", "1"}, nullptr},
+        {"factor 0, G on span 0", {"0", "1", "7", "0", "0", "0", "1", "0", "1", "0"}, nullptr},
+        {"factor 0, Q right on span -2, action 99", {"-2", "5", "0", "0", "0", "4", "1", "3", "99", "0"}, nullptr},
+        {"zeros on the int's ends", {"-2147483648", "2", "0", "0", "0", "0", "0", "0", "2147483647", "1"}, nullptr},
+        {"Q right on span 0", {"0", "5", "0", "0", "0", "4", "1", "3", "1", "1"},
+         "Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2147483647."},
+        {"zeros on a span beyond an int", {"-1E+300", "2", "0", "0", "0", "0", "0", "0", "1", "1"},
+         "Zeile 13: der Wert „-1E+300“ liegt außerhalb des zulässigen Bereichs von -2147483648 bis 2147483647."},
+        {"zeros on an action beyond an int", {"0", "2", "0", "0", "0", "0", "0", "0", "2147483648", "1"},
+         "Zeile 21: der Wert „2147483648“ liegt außerhalb des zulässigen Bereichs von -2147483648 bis 2147483647."},
     };
     for (const auto& c : rows) {
         SCOPED_TRACE(c.what);
@@ -418,9 +424,9 @@ TEST(RcbeamDataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
         Model m;
         QString problem;
         const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
-        if (c.refused) {
+        if (c.problem) {
             EXPECT_EQ(r, ReadOutcome::Damaged);
-            EXPECT_EQ(problem, QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1."));
+            EXPECT_EQ(problem.toStdString(), c.problem);
             continue;
         }
         ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
@@ -616,7 +622,7 @@ TEST(RcbeamDataFile, ValuesBeyondTheBoxesOpenAndSaveBackAsTheyStand)
         {13, 13, 0, 1, 2147483647, "load span, taken back to the last span by the transfer"},
         {15, 18, 0, kAnyMin, kMax, "load values"},
         {19, 20, 0, 0, kMax, "load positions"},
-        {21, 21, 0, kAnyMin, kMax, "action of a load row with G only", false, true},
+        {21, 21, 0, -2147483648.0, 2147483647, "action of a load row with G only", false, true},
         {22, 22, 0, kAnyMin, kMax, "load factor"},
         {25, 28, 0, kAnyMin, kMax, "cantilever load values"},
         {29, 30, 0, 0, kMax, "cantilever load positions"},
@@ -715,7 +721,7 @@ TEST(RcbeamDataFile, CodesTheStepsTakeAsOneOfTheirCasesOpen)
         {2, 1, "-1", "left end condition before the options"},
         {12, 1, "14", "action type of q beyond the list"},
         {13, 0, "3", "a load on a span the beam lacks"},
-        {13, 0, "3000000000", "a load on span 3000000000, written back as its digits"},
+        {13, 0, "2147483647", "a load on span 2147483647, written back as its digits"},
         {34, 0, "3", "section type 3"},
         {34, 3, "19", "concrete class beyond the list"},
         {36, 0, "3", "support kind 3, shown as 1"},
@@ -1059,7 +1065,10 @@ TEST(RcbeamDataFile, RefusalNamesTheLineAndTheReason)
         {973, "-1,25,45,5,420",
          QStringLiteral("Zeile 973: der Wert „5“ liegt außerhalb des zulässigen Bereichs von 0 bis 4.")},
         // A load lies on a span from the first on.
-        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.")},
+        {13, "0", QStringLiteral("Zeile 13: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2147483647.")},
+        // The programs take a load's span as an int.
+        {13, "2147483648",
+         QStringLiteral("Zeile 13: der Wert „2147483648“ liegt außerhalb des zulässigen Bereichs von 1 bis 2147483647.")},
         // Values too many on a span's line move the others on, until one
         // does not fit its field: 1.5 load rows read one row, whose kind is
         // the 6 of line 12, beyond the list.

@@ -230,9 +230,9 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             common::BoxRange range = columns[std::size_t(k - 1)];
             if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9))
-                range = kAnyNumber;
+                range = beams::kAnyCode;
             else if (!spans && k == 1 && gOnly)
-                range = carries ? common::BoxRange{range.min, kAnyNumber.max} : kAnyNumber;
+                range = carries ? common::BoxRange{range.min, beams::kAnyCode.max} : beams::kAnyCode;
             F field = F::number(v, range);
             if ((k == 2 && wholeKind) || (k == 9 && wholeAction))
                 field.refuseIf([&v] {

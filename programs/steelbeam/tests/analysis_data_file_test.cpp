@@ -579,7 +579,7 @@ TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
 // box or a table column takes any number, the span lengths, fy,k, E and γM
 // any above 0, the restraint spacing any from 0, the picture's size any;
 // a span load's span any whole from 1 on; the action of a row with G only
-// any, and its cantilever side any from 0.
+// any an int holds, and its cantilever side any from 0 an int holds.
 TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
@@ -598,9 +598,9 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
             // on any side above 1.
             const bool gOnly = (line >= 41 && line <= 50) || line >= 61;
             if (column == 1)
-                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= 0;
+                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= 0 && v <= 2147483647;
             if (column == 9)
-                return gOnly;
+                return gOnly && v >= -2147483648.0 && v <= 2147483647;
             return column != 2;
         }
         if (line == 72)
@@ -780,6 +780,11 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameAnySpanAndAction)
         {"factor 0, Q on span 1, action -1", {"1", "1", "10", "5", "0", "0", "2", "0", "-1", "0"}, 0},
         {"G and Q on span 0", {"0", "1", "10", "5", "0", "0", "2", "0", "1", "1"}, 11},
         {"Q of action 5", {"1", "1", "10", "5", "0", "0", "2", "0", "5", "1"}, 19},
+        // The programs take the span and the action as an int.
+        {"zeros on the int's ends", {"-2147483648", "1", "0", "0", "0", "0", "0", "0", "2147483647", "1"}, 0},
+        {"zeros on a span beyond an int", {"1E+300", "1", "0", "0", "0", "0", "0", "0", "1", "1"}, 11},
+        {"zeros with an action beyond an int", {"1", "1", "0", "0", "0", "0", "0", "0", "-1E+300", "1"}, 19},
+        {"G only, action beyond an int", {"1", "1", "10", "0", "0", "0", "2", "0", "2147483648", "1"}, 19},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -847,6 +852,13 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         {"cantilever side -1 with G only", 51, {"-1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},
         {"cantilever side 7, kind 8, action 9, loads with factor 0", 51,
          {"7", "8", "5", "2", "0", "0", "1", "0", "9", "0"}, 0},
+        // The programs take side, kind and action as an int.
+        {"span kind -2147483648 without loads", 11, {"1", "-2147483648", "0", "0", "0", "0", "0", "0", "1", "1"}, 0},
+        {"span kind beyond an int without loads", 11, {"1", "1E+300", "0", "0", "0", "0", "0", "0", "1", "1"}, 12},
+        {"cantilever side 2147483647 with G only", 51, {"2147483647", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side beyond an int with G only", 51, {"2147483648", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},
+        {"cantilever side, kind and action beyond an int, factor 0", 51,
+         {"-1E+300", "1E+300", "5", "2", "0", "0", "1", "0", "1E+300", "0"}, 51},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -154,7 +154,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                    int spanCount)
 {
     const BoxRange cells[11] = {{},
-                                {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
+                                {spans ? 1.0 : beams::kAnyCode.min, beams::kAnyCode.max},
                                 {0, LoadKindCount},
                                 kAnyNumber,
                                 kAnyNumber,
@@ -162,7 +162,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                 kAnyNumber,
                                 kNotNegative,
                                 kNotNegative,
-                                {1, kAnyNumber.max},
+                                {1, beams::kAnyCode.max},
                                 kAnyNumber};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
@@ -183,7 +183,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             double& v = table(i, k);
             BoxRange range = cells[k];
             if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
-                range = kAnyNumber;
+                range = beams::kAnyCode;
             F field = F::number(v, range);
             if ((k == 9 && wholeAction) || (k == 2 && wholeKind))
                 field.whole();

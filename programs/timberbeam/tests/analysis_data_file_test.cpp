@@ -656,7 +656,9 @@ TEST(DataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
 TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
-    const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.");
+    const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2147483647.");
+    const QString beyond =
+        QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von -2147483648 bis 2147483647.");
     const QString whole = QStringLiteral("Zeile 22: „1.5“ – Die Feldnummer muss eine ganze Zahl sein.");
     // Row 2 (lines 22 to 31): span, kind, G left, Q left, G right, Q right,
     // x, length, action, factor.
@@ -679,6 +681,15 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
         {"action 0 with G left only", {"2", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, {}},
         {"action -2 with G right only", {"2", "4", "0", "0", "5", "0", "0", "0", "-2", "1"}, {}},
         {"action 0.5 with G, Q with factor 0", {"2", "4", "5", "3", "5", "0", "0", "0", "0.5", "0"}, {}},
+        // The programs take the span and the action as an int.
+        {"zeros on the int's ends", {"2147483647", "2", "0", "0", "0", "0", "0", "0", "-2147483648", "1"}, {}},
+        {"action -2147483648 with G only", {"2", "1", "5", "0", "0", "0", "0", "0", "-2147483648", "1"}, {}},
+        {"zeros on a span beyond an int", {"-1E+300", "2", "0", "0", "0", "0", "0", "0", "1", "1"},
+         beyond.arg(22).arg("-1E+300")},
+        {"zeros on an action beyond an int", {"1", "2", "0", "0", "0", "0", "0", "0", "1E+300", "1"},
+         beyond.arg(30).arg("1E+300")},
+        {"G only, action beyond an int", {"2", "1", "5", "0", "0", "0", "0", "0", "-2147483649", "1"},
+         beyond.arg(30).arg("-2147483649")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -850,7 +861,8 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{12, "3.5"}}, "load on a fractional span beyond the last: the transfer puts it on the last"},
         {{{13, "2.7"}}, "fractional load kind: the list's and the load cases' kind 3"},
         {{{32, "1.5"}}, "fractional cantilever side: the right cantilever"},
-        {{{12, "3000000000"}}, "load on span 3000000000: written back as its digits"},
+        {{{12, "2147483647"}}, "load on span 2147483647: written back as its digits"},
+        {{{32, "-2147483648"}}, "cantilever side -2147483648: the right cantilever"},
         {{{14, "6000"}}, "load beyond 5000"},
         {{{28, "300.5"}}, "position beyond 300 m"},
         {{{31, "-1.5"}}, "negative row factor"},
@@ -933,15 +945,18 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // Load rows: a span 0 or below, a cantilever side between two whole
         // numbers, a kind between two of the list or beyond it, a start
         // before the span, a negative length.
-        {12, "0\r", above.arg("0", "1")},
-        {12, "-1\r", above.arg("-1", "1")},
+        {12, "0\r", range.arg("0", "1", "2147483647")},
+        {12, "-1\r", range.arg("-1", "1", "2147483647")},
+        // The programs take a span and an action as an int.
+        {12, "2147483648\r", range.arg("2147483648", "1", "2147483647")},
+        {40, "1E+300\r", range.arg("1E+300", "1", "2147483647")},
         // A fractional span below the last names no span; an action 0,
         // negative or fractional is none of the load cases' actions for the
         // cantilever row's Q.
         {12, "1.5\r", QStringLiteral("„1.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
         {12, "2.5\r", QStringLiteral("„2.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
-        {40, "0\r", above.arg("0", "1")},
-        {40, "-1\r", above.arg("-1", "1")},
+        {40, "0\r", range.arg("0", "1", "2147483647")},
+        {40, "-1\r", range.arg("-1", "1", "2147483647")},
         {40, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         // A cantilever kind with a half where the row carries a load: the
         // list shows 3, the load cases round it to 4.
