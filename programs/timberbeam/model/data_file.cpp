@@ -154,7 +154,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                    int spanCount)
 {
     const BoxRange cells[11] = {{},
-                                {spans ? 1.0 : beams::kAnyCode.min, beams::kAnyCode.max},
+                                {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
                                 {0, LoadKindCount},
                                 kAnyNumber,
                                 kAnyNumber,
@@ -162,7 +162,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                 kAnyNumber,
                                 kNotNegative,
                                 kNotNegative,
-                                {1, beams::kAnyCode.max},
+                                {1, kAnyNumber.max},
                                 kAnyNumber};
     if (count > 0)
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});

@@ -656,7 +656,7 @@ TEST(DataFile, ALoadCountThatRoundsUpKeepsARowOfZeros)
 TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
 {
     const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
-    const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 2147483647.");
+    const QString above = QStringLiteral("Zeile %1: der Wert „0“ liegt unter dem zulässigen Mindestwert 1.");
     const QString beyond =
         QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von -2147483648 bis 2147483647.");
     const QString whole = QStringLiteral("Zeile 22: „1.5“ – Die Feldnummer muss eine ganze Zahl sein.");
@@ -861,7 +861,7 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTakenAsTheyStand)
         {{{12, "3.5"}}, "load on a fractional span beyond the last: the transfer puts it on the last"},
         {{{13, "2.7"}}, "fractional load kind: the list's and the load cases' kind 3"},
         {{{32, "1.5"}}, "fractional cantilever side: the right cantilever"},
-        {{{12, "2147483647"}}, "load on span 2147483647: written back as its digits"},
+        {{{12, "3000000000"}}, "load on span 3000000000: written back as its digits"},
         {{{32, "-2147483648"}}, "cantilever side -2147483648: the right cantilever"},
         {{{14, "6000"}}, "load beyond 5000"},
         {{{28, "300.5"}}, "position beyond 300 m"},
@@ -945,18 +945,15 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         // Load rows: a span 0 or below, a cantilever side between two whole
         // numbers, a kind between two of the list or beyond it, a start
         // before the span, a negative length.
-        {12, "0\r", range.arg("0", "1", "2147483647")},
-        {12, "-1\r", range.arg("-1", "1", "2147483647")},
-        // The programs take a span and an action as an int.
-        {12, "2147483648\r", range.arg("2147483648", "1", "2147483647")},
-        {40, "1E+300\r", range.arg("1E+300", "1", "2147483647")},
+        {12, "0\r", above.arg("0", "1")},
+        {12, "-1\r", above.arg("-1", "1")},
         // A fractional span below the last names no span; an action 0,
         // negative or fractional is none of the load cases' actions for the
         // cantilever row's Q.
         {12, "1.5\r", QStringLiteral("„1.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
         {12, "2.5\r", QStringLiteral("„2.5“ – Die Feldnummer muss eine ganze Zahl sein.")},
-        {40, "0\r", range.arg("0", "1", "2147483647")},
-        {40, "-1\r", range.arg("-1", "1", "2147483647")},
+        {40, "0\r", above.arg("0", "1")},
+        {40, "-1\r", above.arg("-1", "1")},
         {40, "2.5\r", QStringLiteral("„2.5“ ist keine ganze Zahl.")},
         // A cantilever kind with a half where the row carries a load: the
         // list shows 3, the load cases round it to 4.
