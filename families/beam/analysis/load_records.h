@@ -135,6 +135,9 @@ struct NextLoadRow {
     bool g = false, q = false;
     bool permanentLoad() const { return g && v[10] != 0; }
     bool variableLoad() const { return q && v[10] != 0; }
+    // Whether the row carries a load; one that could not be read counts as
+    // carrying one.
+    bool carries() const { return !read || permanentLoad() || variableLoad(); }
 };
 
 inline NextLoadRow peekNextLoadRow(const common::TextRecords& rec)
@@ -156,8 +159,7 @@ inline NextLoadRow peekNextLoadRow(const common::TextRecords& rec)
 // values is no number.
 inline bool nextLoadRowCarriesNothing(const common::TextRecords& rec)
 {
-    const NextLoadRow r = peekNextLoadRow(rec);
-    return r.read && !r.permanentLoad() && !r.variableLoad();
+    return !peekNextLoadRow(rec).carries();
 }
 
 // A load kind that the kind list shows as another entry than the load cases

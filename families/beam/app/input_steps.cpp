@@ -4,6 +4,7 @@
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/form.h"
 #include "platform/ui/twips.h"
 
@@ -122,13 +123,14 @@ void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& butto
 
 TableFocusMove followTableFocus(const QWidget* table, bool& inside, const QWidget* now)
 {
-    if (!table || !now || now->window() != table->window())
+    switch (platform::followFocusWithin(table, inside, now)) {
+    case platform::FocusMoves::Entered:
+        return TableFocusMove::Entered;
+    case platform::FocusMoves::Left:
+        return TableFocusMove::Left;
+    default:
         return TableFocusMove::None;
-    const bool in = within(table, now);
-    if (in == inside)
-        return TableFocusMove::None;
-    inside = in;
-    return in ? TableFocusMove::Entered : TableFocusMove::Left;
+    }
 }
 
 void placeTabArea(const QWidget* window, const QWidget* scroll, QWidget* tab, std::initializer_list<QWidget*> pages)

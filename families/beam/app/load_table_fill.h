@@ -8,7 +8,6 @@
 #include <QScopeGuard>
 #include <QString>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 

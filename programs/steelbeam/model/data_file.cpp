@@ -215,7 +215,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= count; ++i) {
         const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
-        const bool carries = !next.read || next.permanentLoad() || next.variableLoad();
+        const bool carries = next.carries();
         const bool empty = spans && !carries;
         // The load cases take a row's Q by its action as a whole number; G
         // enters whatever the action. A span load's kind is taken from the

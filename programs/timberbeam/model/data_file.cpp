@@ -168,7 +168,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
     for (int i = 1; i <= std::min(rowsRead, count); ++i) {
         const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
-        const bool carries = !next.read || next.permanentLoad() || next.variableLoad();
+        const bool carries = next.carries();
         const bool empty = spans && !carries;
         // The load cases take a row's Q by its action as a whole number, so
         // a fraction there drops the Q (one above the list becomes the last

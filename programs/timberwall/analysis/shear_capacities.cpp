@@ -70,7 +70,7 @@ void CalcShearCapacity0(Model& m)
     // Any number but 0 counts as jointed here too: the panel edges, the width
     // rule and the printed 1/6 note take it so, and a panel they treat as
     // jointed must not keep the unreduced capacity.
-    const bool joint[2] = {m.Sheathing1HorizontalJoint.num() != 0, m.Sheathing2HorizontalJoint};
+    const bool joint[2] = {m.Sheathing1HorizontalJoint.isOn(), m.Sheathing2HorizontalJoint};
     const double width[2] = {m.Sheathing1PanelWidth, m.Sheathing2PanelWidth};
     bool reduced[2] = {false, false};
     for (int j = 0; j < count; ++j) {

@@ -116,7 +116,7 @@ void Form4::Form_Load()
     Textbox1[3]->setValue(model_.Sheathing2PanelWidth / 1000);
     Option1[model_.SingleSheathing ? 0 : 1]->setValue(true);
     Option1_Click();
-    Option2[model_.Sheathing1HorizontalJoint.num() != 0 ? 1 : 0]->setValue(true);
+    Option2[model_.Sheathing1HorizontalJoint.isOn() ? 1 : 0]->setValue(true);
     Option2[model_.Sheathing2HorizontalJoint ? 3 : 2]->setValue(true);
     Option3[model_.Sheathing1ServiceClass == 1 ? 0 : 1]->setValue(true);
     Option3[model_.Sheathing2ServiceClass == 1 ? 3 : 2]->setValue(true);

@@ -286,7 +286,7 @@ void writeSystem(W& w, const WallState& s)
     subsection(w, "1.3.1 Beplankung 1");
     sheathingLines(w, s,
                    {1, m.Sheathing1Material, m.Sheathing1BoardIndex, m.Sheathing1ServiceClass, m.Sheathing1Thickness,
-                    m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.num() != 0});
+                    m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.isOn()});
     if (!m.SingleSheathing) {
         w.br(2);
         subsection(w, "1.3.2 Beplankung 2");
