@@ -113,8 +113,9 @@ void readRemarkLines(common::TextRecords& rec, common::PositionRemarks& remarks,
 {
     int lines = 0;
     // The remarks dialog stores as many lines as the text has, up to what
-    // the 16-bit count holds; a count below 1 announces no line.
-    if (!rec.read({common::RecordField::count(lines, common::kAnyInt16)}, group))
+    // the 16-bit count holds; a count below 1 announces no line. A fraction
+    // is taken rounded half to even, as the whole-number count takes it.
+    if (!rec.read({common::RecordField::count(lines, common::kAnyInt16).rounded()}, group))
         return;
     remarks.RemarkLines.redim(common::Bounds{1, lines >= 1 ? lines : kEmptyRemarkLines});
     if (lines < 1) {

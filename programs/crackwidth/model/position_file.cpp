@@ -93,7 +93,9 @@ F boxNumber(float& v, const char* name)
 
 // Lines 1 to 6: the section, the concrete class, the restraint, the bar
 // diameter and the crack width. A d1 from h/2 on opens as well: the window
-// holds it below h/2 when it takes the inputs.
+// holds it below h/2 when it takes the inputs. The class, the restraint and
+// (line 11) the age are whole numbers: a fraction is taken rounded half to
+// even, as a whole-number variable takes it.
 void readSection(common::TextRecords& rec, CrackInputs& in)
 {
     rec.read({boxNumber(in.SectionHeight, "Höhe h")});
@@ -102,11 +104,13 @@ void readSection(common::TextRecords& rec, CrackInputs& in)
     // A class beyond the list chooses no entry, so the window keeps the one
     // it shows; 0 leaves the list without a choice, and the calculation then
     // takes the last class.
-    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse")});
+    rec.read({boxValue(in.ConcreteClassIndex, common::kAnyInt16, "Betonfestigkeitsklasse").rounded()});
     // 0 stands for the first option, as the window reads it; the notice
     // names it. Another kind chooses no option, so the window keeps the one
     // it shows.
-    rec.read({boxValue(in.RestraintKind, common::kAnyInt16, "Zwangsart").zeroFilled(1, QStringLiteral("Zwangsart"))});
+    rec.read({boxValue(in.RestraintKind, common::kAnyInt16, "Zwangsart")
+                  .rounded()
+                  .zeroFilled(1, QStringLiteral("Zwangsart"))});
     // Likewise for the crack width, whose class the list rounds; a class the
     // list takes as no choice leaves the position without one, and the
     // calculation without a result.
@@ -125,7 +129,9 @@ void readProjectAndLoads(common::TextRecords& rec, PositionData& d)
     for (std::size_t i = 0; i < d.RemarkLines.size(); ++i)
         rec.read({F::text(d.RemarkLines[i]).named(QStringLiteral("Bemerkungen Zeile %1").arg(i + 1))});
     // Any age but the first is the hardened concrete.
-    rec.read({boxValue(in.ConcreteAge, common::kAnyInt16, "Betonalter").zeroFilled(1, QStringLiteral("Betonalter"))});
+    rec.read({boxValue(in.ConcreteAge, common::kAnyInt16, "Betonalter")
+                  .rounded()
+                  .zeroFilled(1, QStringLiteral("Betonalter"))});
     rec.read({F::text(d.PositionText).named(QStringLiteral("Bemerkung der Projektdaten"))});
     // The switches are Boolean: any number but 0 is on, an empty switch is
     // off, as the format writes an empty value.

@@ -564,6 +564,65 @@ TEST(PositionFile, AZeroRestraintOrAgeOpensAsTheFirstOptionWithANotice)
     }
 }
 
+// The class, the restraint and the age are whole numbers: a fraction is
+// taken rounded half to even (2.5 is 2, 3.5 is 4, -0.5 is 0), and the file
+// is written back with the whole number. A restraint or age that rounds to
+// 0 takes the first option, as a 0 does. A value that rounds beyond what the
+// field holds is refused as one written so.
+TEST(PositionFile, AFractionInAWholeNumberIsTakenRoundedHalfToEven)
+{
+    struct Case {
+        int line;
+        QByteArray text;
+        std::int16_t CrackInputs::*value;
+        std::int16_t taken;
+        QByteArray written; // the line as saved
+    };
+    const Case cases[] = {
+        {4, "2.5", &CrackInputs::ConcreteClassIndex, 2, "2"},
+        {4, "3.5", &CrackInputs::ConcreteClassIndex, 4, "4"},
+        {4, "-0.5", &CrackInputs::ConcreteClassIndex, 0, "0"},
+        {4, "8.6", &CrackInputs::ConcreteClassIndex, 9, "9"},
+        {5, "2.5", &CrackInputs::RestraintKind, 2, "2"},
+        {5, "1.5", &CrackInputs::RestraintKind, 2, "2"},
+        {5, "-0.5", &CrackInputs::RestraintKind, 1, "1"},
+        {11, "1.5", &CrackInputs::ConcreteAge, 2, "2"},
+        {11, "2.5", &CrackInputs::ConcreteAge, 2, "2"},
+        {11, "0.4", &CrackInputs::ConcreteAge, 1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.text.constData());
+        PositionData p;
+        QString problem;
+        ASSERT_NE(readPositionBytes(fullWith(c.line, c.text), p, nullptr, &problem), ReadOutcome::Refused)
+            << problem.toStdString();
+        EXPECT_EQ(p.inputs.*c.value, c.taken);
+        EXPECT_EQ(positionFileBytes(p), fullWith(c.line, c.written));
+    }
+    const struct {
+        int line;
+        QByteArray text;
+        const char* reason;
+    } beyond[] = {
+        {4, "32767.5",
+         "Zeile 4 (Betonfestigkeitsklasse): der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis "
+         "32767."},
+        {5, "-32768.6",
+         "Zeile 5 (Zwangsart): der Wert „-32768.6“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {11, "32767.5",
+         "Zeile 11 (Betonalter): der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+    };
+    for (const auto& c : beyond) {
+        PositionData p = fullPosition();
+        const QByteArray before = positionFileBytes(p);
+        QString problem;
+        EXPECT_EQ(readPositionBytes(fullWith(c.line, c.text), p, nullptr, &problem), ReadOutcome::Refused);
+        EXPECT_EQ(problem, QString::fromUtf8(c.reason));
+        EXPECT_EQ(positionFileBytes(p), before);
+    }
+}
+
 namespace {
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -604,7 +663,12 @@ TEST(PositionFile, NoDamagedCopyIsTakenWithoutAWord)
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file);
         std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
         expectNoDamageTakenSilently(damaged, readCopy, kKnownRemaining);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kKnownRemaining);
+        // The class, the restraint and the age (lines 4, 5 and 11) take a
+        // fraction rounded half to even (AFractionInAWholeNumberIsTakenRoundedHalfToEven).
+        std::vector<KnownDamage> rounded = kKnownRemaining;
+        for (const int line : {4, 5, 11})
+            rounded.push_back({"fraction in a whole number", line});
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, rounded);
     }
 }
 

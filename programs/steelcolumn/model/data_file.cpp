@@ -66,7 +66,10 @@ void readSystem(common::TextRecords& rec, Model& m)
 {
     // A system or restraint code outside the options is kept as written: the
     // main window sets no option for it, and nothing indexes a table by it.
-    rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
+    // The codes and counts of the file are whole numbers: a fraction is
+    // taken rounded half to even, as a whole-number variable takes it.
+    rec.read({F::number(m.SystemKind, common::kAnyInt16).rounded(),
+              F::number(m.HeadRestraint, common::kAnyInt16).rounded()});
     rec.read({F::number(m.ColumnHeight, kAnySingle)});
     rec.read({F::truth(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
               F::number(m.BucklingFactorZ, kAnyNumber), F::truth(m.ShowLoadValues),
@@ -84,7 +87,7 @@ void readSystem(common::TextRecords& rec, Model& m)
 void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replaced)
 {
     int nodes = 0, bars = 0;
-    if (rec.read({F::count(nodes, {0, kMaxLoadRows}), F::count(bars, {0, kMaxLoadRows})})) {
+    if (rec.read({F::count(nodes, {0, kMaxLoadRows}).rounded(), F::count(bars, {0, kMaxLoadRows}).rounded()})) {
         clearLoadTables(m);
         columns::readLoadRows(rec, m.NodeLoads, nodes,
                               columns::LoadRowColumns<3>{columns::kNodeLoadListSizes, columns::kNodeLoadFileValues, true},
@@ -93,8 +96,9 @@ void readLoadsAndProfile(common::TextRecords& rec, Model& m, QStringList& replac
                               columns::LoadRowColumns<4>{columns::kBarLoadListSizes, columns::kBarLoadFileValues, true},
                               m.BarLoadCount);
     }
-    rec.read({F::number(m.MaterialKind, common::kAnyInt16)});
-    if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16), F::number(m.ProfileFamily, common::kAnyInt16),
+    rec.read({F::number(m.MaterialKind, common::kAnyInt16).rounded()});
+    if (rec.read({F::number(m.ProfileIndex, common::kAnyInt16).rounded(),
+                  F::number(m.ProfileFamily, common::kAnyInt16).rounded(),
                   F::truth(m.IncreaseMplBy10Percent)})) {
         if (m.ProfileIndex < 0)
             m.ProfileIndex = 0;

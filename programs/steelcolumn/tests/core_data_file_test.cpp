@@ -355,6 +355,97 @@ TEST(DataFile, ProfileIndexZeroBecomesTheFirstRowAndIsNamed)
     }
 }
 
+// The codes and counts of the file are whole numbers: a fraction is taken
+// rounded half to even (2.5 is 2, 3.5 is 4, -0.5 is 0), and the file is
+// written back with the whole number. A value that rounds beyond its field
+// is refused as one written so.
+TEST(DataFile, AFractionInAWholeNumberIsTakenRoundedHalfToEven)
+{
+    // Lines of hand_made.cst: 1 system and restraint (2, 3), 8 the load
+    // counts (1, 1), 22 the material (2), 23 the profile and its family
+    // (12, 1), 326 the remark count (1). A new position holds two node
+    // loads and no bar load.
+    const QByteArray good = fixture("hand_made.cst");
+    const QByteArray fresh = dataFileBytes(Model());
+    const struct {
+        const QByteArray* file;
+        int line;
+        const char* text;
+        int Model::*value;
+        int taken;
+        const char* written;
+    } cases[] = {
+        {&good, 1, "2.5,3", &Model::SystemKind, 2, "2,3"},
+        {&good, 1, "3.5,3", &Model::SystemKind, 4, "4,3"},
+        {&good, 1, "-0.5,3", &Model::SystemKind, 0, "0,3"},
+        {&good, 1, "2,3.5", &Model::HeadRestraint, 4, "2,4"},
+        {&good, 1, "2,2.5", &Model::HeadRestraint, 2, "2,2"},
+        {&good, 8, "0.6,1.4", &Model::NodeLoadCount, 1, "1,1"},
+        {&good, 8, "0.6,1.4", &Model::BarLoadCount, 1, "1,1"},
+        {&fresh, 8, "2.5,-0.5", &Model::NodeLoadCount, 2, "2,0"},
+        {&fresh, 8, "1.5,0.4", &Model::BarLoadCount, 0, "2,0"},
+        {&good, 22, "2.5", &Model::MaterialKind, 2, "2"},
+        {&good, 22, "2.6", &Model::MaterialKind, 3, "3"},
+        {&good, 23, "12.5,1,#FALSE#", &Model::ProfileIndex, 12, "12,1,#FALSE#"},
+        {&good, 23, "11.5,1,#FALSE#", &Model::ProfileIndex, 12, "12,1,#FALSE#"},
+        {&good, 23, "12,2.5,#FALSE#", &Model::ProfileFamily, 2, "12,2,#FALSE#"},
+        {&good, 23, "12,3.5,#FALSE#", &Model::ProfileFamily, 4, "12,4,#FALSE#"},
+        {&good, 23, "12,-0.5,#FALSE#", &Model::ProfileFamily, 0, "12,0,#FALSE#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.text);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(withLine(*c.file, c.line, c.text), m, nullptr, &problem, nullptr),
+                  DataFileRead::Read)
+            << problem.toStdString();
+        EXPECT_EQ(m.*c.value, c.taken);
+        EXPECT_EQ(dataFileBytes(m), withLine(*c.file, c.line, c.written));
+    }
+    // The remark count reads as many lines as it rounds to.
+    for (const char* count : {"1.4", "0.5001", "1.5"}) {
+        SCOPED_TRACE(count);
+        QByteArray bytes = withLine(good, 326, count);
+        const bool two = std::string_view(count) == "1.5";
+        if (two)
+            bytes.replace("\"Bemerkung eins\"\r\n", "\"Bemerkung eins\"\r\n\"zwei\"\r\n");
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataFileBytes(bytes, m, nullptr, &problem, nullptr), DataFileRead::Read) << problem.toStdString();
+        EXPECT_EQ(m.remarks.RemarkLineCount, two ? 2 : 1);
+        EXPECT_EQ(m.remarks.RemarkLines(1), QStringLiteral("Bemerkung eins"));
+        EXPECT_EQ(m.ImpactLoadY, 2.5);
+        EXPECT_EQ(dataFileBytes(m), withLine(bytes, 326, two ? "2" : "1"));
+    }
+    const struct {
+        int line;
+        const char* text;
+        const char* reason;
+    } beyond[] = {
+        {1, "32767.5,3", "Zeile 1: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {1, "2,-32768.6", "Zeile 1: der Wert „-32768.6“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {8, "10.6,1", "Zeile 8: der Wert „10.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 10."},
+        {8, "1,-0.6", "Zeile 8: der Wert „-0.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 10."},
+        {22, "32767.5", "Zeile 22: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {23, "12,32767.5,#FALSE#",
+         "Zeile 23: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {326, "32767.5",
+         "Zeile 326: der Wert „32767.5“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+    };
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.text);
+        Model m;
+        m.ColumnHeight = 6;
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m, nullptr, &problem, nullptr),
+                  DataFileRead::Refused);
+        EXPECT_EQ(problem.toStdString(), c.reason);
+        EXPECT_EQ(dataFileBytes(m), before);
+    }
+}
+
 namespace {
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -375,9 +466,16 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     using namespace common::testing;
     // The fields written as #TRUE# or #FALSE# are Boolean, which take any
     // number (TruthFieldsTakeAnyNumber): a number there is no damage.
+    // The codes and counts take a fraction rounded half to even
+    // (AFractionInAWholeNumberIsTakenRoundedHalfToEven): system and
+    // restraint, the load counts, the material, the profile and its family,
+    // the remark count.
+    std::vector<KnownDamage> rounded;
+    for (const int line : {1, 8, 22, 23, 326})
+        rounded.push_back({"fraction in a whole number", line});
     for (const DamageKind& kind : damageKinds())
         if (std::string_view(kind.name) != "CheckBoxes")
-            expectNoCopyTakenWithoutAWord(kind, good, readCopy);
+            expectNoCopyTakenWithoutAWord(kind, good, readCopy, rounded);
 }
 
 // The Boolean fields take any number, as a Boolean variable does: True

@@ -334,10 +334,11 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         SCOPED_TRACE(f.name);
         const QByteArray good = fixture(f.name);
         // The integer flags take a fraction rounded half to even
-        // (FlagsHoldingOtherNumbersAreRead): a fraction there is no damage.
+        // (FlagsHoldingOtherNumbersAreRead): a fraction there is no damage,
+        // nor in the remark count, which reads as many lines as it rounds to.
         // Line and field (from 0): the load values' switch, fire, double
         // limits, wet timber, reserved flag B, snow, overhang u2, the sill
-        // check and held at the head.
+        // check, held at the head and the remark count.
         const std::pair<int, int> integerFlags[] = {{3, 3},
                                                     {f.fireLine, 0},
                                                     {f.fireLine + 1, 3},
@@ -346,7 +347,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
                                                     {f.fireLine + 4, 0},
                                                     {f.sillLine, 3},
                                                     {f.sillLine, 4},
-                                                    {f.sillLine, 6}};
+                                                    {f.sillLine, 6},
+                                                    {f.sillLine + 1, 0}};
         for (const DamageKind& kind : damageKinds()) {
             std::vector<DamagedCopy> copies = kind.copies(good);
             std::erase_if(copies, [&](const DamagedCopy& c) {
