@@ -119,8 +119,10 @@ using common::kAnySingle;
 // A file may carry any value of a field's kind: the input boxes' limits bind
 // only what is typed, and a value beyond them is shown and computed as it
 // stands. Where such a value leaves a check without meaning, the check says
-// it cannot be made. A field code off the whole numbers is taken to its
-// nearest field, halves away from 0, as it is printed. A kind, direction, reference
+// it cannot be made. A whole-number field takes a fraction rounded half to
+// even, as a whole-number conversion takes it (2.5 is 2, 3.5 is 4). A field
+// code off the whole numbers is taken to its nearest field, halves away from
+// 0, as it is printed. A kind, direction, reference
 // or group between two entries, or beyond its list, matches no entry: it
 // computes and prints nothing and is read as it stands. An option code beyond
 // its list is read as it stands too: each use takes it as the list's other
@@ -139,15 +141,18 @@ void readSystem(common::TextRecords& rec, Model& d)
         rec.read({F::text(d.remarks.PreliminaryRemarkLines(i))});
     p.HorizontalSupport.redim(common::Bounds{1, kSupportSlots});
     for (int j = 1; j <= kSupportSlots; ++j)
-        rec.read({F::number(p.HorizontalSupport(j), kAnyInt16)});
+        rec.read({F::number(p.HorizontalSupport(j), kAnyInt16).rounded()});
     // A count of 0 or below reads no rows; more than the table holds is
-    // refused.
-    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans})}))
+    // refused. A count with a fraction is taken rounded half to even, and
+    // as many rows are read: the span table, the count's box and the model
+    // then hold the same number of spans.
+    if (!rec.read({F::count(p.SpanCount, {kAnyInt16.min, kMaxSpans}).rounded()}))
         return;
     p.SpanLength.redim(common::Bounds{1, kMaxSpans});
     for (int i = 1; i <= p.SpanCount; ++i)
         rec.read({F::number(p.SpanLength(i), kAnySingle)});
-    if (!rec.read({F::count(p.AdditionalLoadCount, {kAnyInt16.min, kMaxAdditionalLoads}, kAdditionalLoadValues)}))
+    if (!rec.read(
+            {F::count(p.AdditionalLoadCount, {kAnyInt16.min, kMaxAdditionalLoads}, kAdditionalLoadValues).rounded()}))
         return;
     p.AdditionalLoads.redim(common::Bounds{1, kMaxAdditionalLoads}, common::Bounds{1, kAdditionalLoadValues});
     // A row: field code, kind, Q left, Q right, distance, direction,
@@ -169,7 +174,7 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.CantileverRight, kAnySingle)});
     rec.read({F::number(p.RoofPitch, kAnyNumber), F::number(p.InfluenceWidth, kAnyNumber),
               F::number(p.ClawDepth, kAnySingle), F::number(p.SectionCount, kAnyNumber),
-              F::number(p.ReservedFlagA, kAnyInt16)});
+              F::number(p.ReservedFlagA, kAnyInt16).rounded()});
     rec.read({F::number(p.RoofingLoad, kAnyNumber), F::number(p.ConstructionLoad, kAnyNumber),
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
@@ -181,9 +186,9 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.DeadLoadReduction, kAnyNumber)});
     rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::truth(p.UnderwindOn), F::truth(p.UpliftCheckOn),
               F::truth(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
-    rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16), F::number(p.ReservedFlagB, kAnyInt16),
-              F::number(p.ImposedLoadDuration, kAnyInt16)});
-    rec.read({F::number(p.SiteAltitude, kAnyInt16), F::number(p.SnowZone, kAnyInt16)});
+    rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16).rounded(),
+              F::number(p.ReservedFlagB, kAnyInt16).rounded(), F::number(p.ImposedLoadDuration, kAnyInt16).rounded()});
+    rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});
 }
 
 // The design settings, the section, the material and the snow drift.
@@ -192,7 +197,8 @@ void readDesign(common::TextRecords& rec, Position& p)
     // A deflection limit outside the list leaves the check not possible.
     constexpr common::BoxRange limit = kAnyInt16;
     rec.read({F::number(p.ServiceClass, kAnyInt16), F::truth(p.CantileverPositiveOnly),
-              F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
+              F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit),
+              F::number(p.DeflLimitFin, limit).rounded(),
               F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
               F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
@@ -201,7 +207,8 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
-              F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)});
+              F::number(p.WindAreasFromBuildingEdge, kAnyInt16).rounded(),
+              F::number(p.ImposedLoadCategory, kAnyInt16).rounded()});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
     rec.read({F::number(p.GMean, kAnyNumber), F::truth(p.LateralBucklingCheckOn),
@@ -210,8 +217,8 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
               F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
-              F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16),
-              F::number(p.DriftLimitRule, kAnyInt16)});
+              F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16).rounded(),
+              F::number(p.DriftLimitRule, kAnyInt16).rounded()});
 }
 
 // The remark lines, the fire and bearing checks and the partial loads.
@@ -221,16 +228,17 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     Int16 count = 0;
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
-    if (!rec.read({F::count(count, kAnyInt16)}))
+    if (!rec.read({F::count(count, kAnyInt16).rounded()}))
         return;
     d.remarks.RemarkLineCount = count;
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
     rec.read({F::number(p.UserMaterialIndex, kAnyInt16)});
-    rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16), F::number(p.Kc90, kAnySingle),
+    rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),
+              F::number(p.Kc90, kAnySingle),
               F::truth(p.BearingCheckOn), F::truth(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
-              F::number(p.BearingOverhang, kAnyInt16)});
+              F::number(p.BearingOverhang, kAnyInt16).rounded()});
     p.PartialLoadValues.redim(common::Bounds{1, 4}, common::Bounds{1, 2});
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)

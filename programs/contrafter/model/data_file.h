@@ -24,14 +24,13 @@ QByteArray dataFileBytes(const Model& m);
 bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
 
 // Reads a position into a fresh record and hands it to m only when the whole
-// file read: a short file, a value outside the range of its input box or
-// list (spans 1 to 10, additional-load rows 0 to 50, remark lines 0 to 200,
-// a material outside the list, ...) or lines after the last record refuse
-// it and leave m as it was; problem then takes the line and the reason
-// ("Zeile 26: ..."). A claw depth not below h becomes h/4; a rafter
-// spacing of the edge rafter of 0 becomes e, a user material 0 the first
-// and a deflection limit 0 its default; the values the file does not hold
-// take their start values.
+// file read: a short file, a count beyond its table (more than 10 spans or
+// 50 additional-load rows), a value beyond its kind or lines after the last
+// record refuse it and leave m as it was; problem then takes the line and
+// the reason ("Zeile 26: ..."). Other values are read as they stand, a
+// whole-number field's fraction rounded half to even. A rafter spacing of
+// the edge rafter of 0 becomes e and a user material 0 the first; the
+// values the file does not hold keep those of the open position.
 bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem = nullptr);
 bool readDataFile(const QString& path, Model& m, QString* problem = nullptr);
 

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace contrafter;
@@ -537,24 +541,46 @@ TEST(ContrafterDataFile, FullPositionReadsBackToTheSameBytes)
     EXPECT_EQ(back.in.AdditionalLoads(2, 3), -1.5f);
 }
 
+namespace {
+
+// The whole-number fields of a position with n spans, a additional-load
+// rows and r remark lines (line and field from 1): the horizontal supports,
+// the span count, the two row counts, the reserved flags, roof form, load
+// duration, altitude, snow zone, the total deflection limit, wind areas, use
+// category, trough and drift rule, fire class and bearing overhang.
+std::vector<std::pair<int, int>> wholeNumberFields(int n, int a, int r)
+{
+    std::vector<std::pair<int, int>> at;
+    for (int line = 6; line <= 26; ++line)
+        at.push_back({line, 1});
+    const int g = 26 + n + 1 + 8 * a + 3; // the geometry line
+    at.insert(at.end(), {{27 + n, 1}, {g, 5}, {g + 5, 2}, {g + 5, 3}, {g + 5, 4}, {g + 6, 1}, {g + 6, 2}, {g + 7, 5},
+                         {g + 10, 5}, {g + 10, 6}, {g + 12, 8}, {g + 12, 9}, {g + 13, 1}, {g + 15 + r, 2},
+                         {g + 15 + r, 7}});
+    return at;
+}
+
+} // namespace
+
 // Values beyond the boxes or their kinds, cuts after every line and field,
 // and lines added in front or behind: each is refused or kept as it stands.
+// A whole-number field takes a fraction rounded to its nearest whole number
+// (x.4 to x) and saves that; every other number keeps its fraction or
+// refuses the file.
 TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
 {
     using namespace common::testing;
     const struct {
         QByteArray file;
         std::vector<KnownDamage> older;
-        int geometryLine;
+        int spans, rows, remarks;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 41},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 41},
-        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 32},
-        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 48},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2},
     };
-    for (const auto& [file, olderOnly, geometryLine] : files) {
-        (void)geometryLine;
-        const std::vector<KnownDamage>& older = olderOnly;
+    for (const auto& [file, older, spans, rows, remarks] : files) {
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy, older);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
@@ -567,7 +593,21 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
         expectNoDamageTakenSilently(damaged, readCopy, older);
         expectEachRefused(cutInsideFields(file), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, older);
+        const std::vector<std::pair<int, int>> whole = wholeNumberFields(spans, rows, remarks);
+        std::vector<DamagedCopy> rest = withLineEndsFieldsAndTextsDamaged(file);
+        std::erase_if(rest, [&](const DamagedCopy& c) {
+            if (c.kind != QLatin1String("fraction in a whole number")
+                || std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+                return false;
+            const ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken) << c.what.toStdString();
+            const QList<QByteArray> saved = r.saved.split('\n');
+            const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+            EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field) : QByteArray(), expected)
+                << c.what.toStdString();
+            return true;
+        });
+        expectNoDamageTakenSilently(rest, readCopy, older);
     }
 }
 
@@ -675,5 +715,151 @@ TEST(ContrafterDataFile, CountsOfNoRowsAreReadAndSavedAsTheyStand)
         EXPECT_EQ(back.in.AdditionalLoadCount, c.loads) << c.what;
         EXPECT_EQ(back.in.CantileverLeft, 0.8) << c.what;
         EXPECT_EQ(dataFileBytes(back), bytes) << c.what;
+    }
+}
+
+// A whole-number field takes a fraction rounded half to even (2.5 to 2,
+// 3.5 to 4, -0.5 to 0, -1.5 to -2) and saves the whole number; a fraction
+// that rounds beyond 16 bits is refused as that number would be.
+TEST(ContrafterDataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
+{
+    Model saved = newPosition();
+    ASSERT_TRUE(readDataBytes(fixture("hand_written.ct3"), saved));
+    const QList<QByteArray> good = linesOf(dataFileBytes(saved));
+    const auto withField = [&](int line, int field, const QByteArray& value) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> fields = common::testing::fieldsOf(l[line - 1]);
+        fields[field] = value;
+        l[line - 1] = fields.join(',');
+        return l.join("\r\n") + "\r\n";
+    };
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        const char* value;
+        int taken;
+        std::function<int(const Position&)> held;
+    } cases[] = {
+        {6, 0, "2.5", 2, [](const Position& p) { return p.HorizontalSupport(1); }},
+        {7, 0, "-0.5", 0, [](const Position& p) { return p.HorizontalSupport(2); }},
+        {41, 4, "3.5", 4, [](const Position& p) { return p.ReservedFlagA; }},
+        {46, 1, "2.5", 2, [](const Position& p) { return p.RoofForm; }},
+        {46, 2, "-1.5", -2, [](const Position& p) { return p.ReservedFlagB; }},
+        {46, 3, "3.5", 4, [](const Position& p) { return p.ImposedLoadDuration; }},
+        {47, 0, "450.5", 450, [](const Position& p) { return p.SiteAltitude; }},
+        {47, 0, "-32768.5", -32768, [](const Position& p) { return p.SiteAltitude; }},
+        {47, 1, "4.5", 4, [](const Position& p) { return p.SnowZone; }},
+        {48, 4, "2.5", 2, [](const Position& p) { return p.DeflLimitFin; }},
+        {51, 4, "1.5", 2, [](const Position& p) { return p.WindAreasFromBuildingEdge; }},
+        {51, 5, "2.6", 3, [](const Position& p) { return p.ImposedLoadCategory; }},
+        {53, 7, "0.5", 0, [](const Position& p) { return p.TroughFormation; }},
+        {53, 8, "1.4", 1, [](const Position& p) { return p.DriftLimitRule; }},
+        {57, 1, "2.5", 2, [](const Position& p) { return p.FireResistanceClass; }},
+        {57, 6, "3.5", 4, [](const Position& p) { return p.BearingOverhang; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
+        Model m = newPosition();
+        QString problem;
+        if (!readDataBytes(withField(c.line, c.field, c.value), m, &problem)) {
+            ADD_FAILURE() << "refused: " << problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(c.held(m.in), c.taken);
+        EXPECT_EQ(dataFileBytes(m), withField(c.line, c.field, QByteArray::number(c.taken)));
+    }
+    const struct {
+        int line, field;
+        const char* value;
+    } beyond[] = {
+        {47, 0, "32767.5"},
+        {46, 1, "-32768.6"},
+        {6, 0, "32767.6"},
+    };
+    for (const auto& c : beyond) {
+        Model m = newPosition();
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        EXPECT_FALSE(readDataBytes(withField(c.line, c.field, c.value), m, &problem)) << c.value;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: der Wert „%2“").arg(c.line).arg(c.value)))
+            << c.value << ": " << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m), before) << c.value;
+    }
+}
+
+// A count with a fraction is taken rounded half to even and reads as many
+// rows: 2,5 spans the two span lines, 3,5 spans four. A count that rounds
+// beyond what its table holds is refused.
+TEST(ContrafterDataFile, CountsWithAFractionReadTheirRoundedRows)
+{
+    enum Count { Spans, Loads, Remarks };
+    const struct {
+        Count count;
+        int rows;
+        const char* value;
+        const char* what;
+    } cases[] = {
+        {Spans, 2, "2.5", "2,5 spans"},
+        {Spans, 2, "1.5", "1,5 spans"},
+        {Spans, 4, "3.5", "3,5 spans"},
+        {Spans, 10, "10.5", "10,5 spans"},
+        {Loads, 2, "2.5", "2,5 load rows"},
+        {Loads, 2, "1.5", "1,5 load rows"},
+        {Loads, 0, "-0.5", "-0,5 load rows"},
+        {Remarks, 2, "2.5", "2,5 remark lines"},
+        {Remarks, 4, "3.5", "3,5 remark lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = newPosition();
+        Position& p = m.in;
+        int line = 0; // from 1
+        if (c.count == Spans) {
+            p.SpanCount = Int16(c.rows);
+            for (int i = 1; i <= c.rows; ++i)
+                p.SpanLength(i) = 1.25f * float(i);
+            line = 26;
+        } else if (c.count == Loads) {
+            p.AdditionalLoadCount = Int16(c.rows);
+            for (int r = 1; r <= c.rows; ++r)
+                for (int k = 1; k <= kAdditionalLoadValues; ++k)
+                    p.AdditionalLoads(r, k) = float(10 * r + k);
+            line = 29;
+        } else {
+            m.remarks.RemarkLineCount = Int16(c.rows);
+            for (int i = 1; i <= c.rows; ++i)
+                m.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+            line = 45;
+        }
+        const QByteArray whole = dataFileBytes(m);
+        QList<QByteArray> l = linesOf(whole);
+        ASSERT_EQ(l[line - 1], QByteArray::number(c.rows));
+        l[line - 1] = c.value;
+        Model back = newPosition();
+        QString problem;
+        if (!readDataBytes(l.join("\r\n") + "\r\n", back, &problem)) {
+            ADD_FAILURE() << "refused: " << problem.toStdString();
+            continue;
+        }
+        const int held = c.count == Spans ? back.in.SpanCount
+                         : c.count == Loads ? back.in.AdditionalLoadCount
+                                            : back.remarks.RemarkLineCount;
+        EXPECT_EQ(held, c.rows);
+        EXPECT_EQ(dataFileBytes(back), whole);
+    }
+    // 10,6 spans round to 11, beyond the ten the table holds; 50,6 load
+    // rows to 51, beyond its fifty.
+    const struct {
+        int line;
+        const char* value;
+    } beyond[] = {{26, "10.6"}, {29, "50.6"}};
+    for (const auto& c : beyond) {
+        QList<QByteArray> l = linesOf(dataFileBytes(newPosition()));
+        l[c.line - 1] = c.value;
+        Model m = newPosition();
+        QString problem;
+        EXPECT_FALSE(readDataBytes(l.join("\r\n") + "\r\n", m, &problem)) << c.value;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: der Wert „%2“").arg(c.line).arg(c.value)))
+            << c.value << ": " << problem.toStdString();
     }
 }

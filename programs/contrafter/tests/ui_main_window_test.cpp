@@ -1590,6 +1590,41 @@ TEST_F(Contrafter, AFilesFractionalSectionCountIsCalculatedAndSavedAsItStands)
     EXPECT_NEAR(form->model().rafter.SectionA, 512, 1e-9);
 }
 
+// A file's span count with a fraction opens rounded half to even, with as
+// many span lines read: the box, the table and the rafter hold the same
+// spans. 2,5 spans are the two of 3 m and 2,5 m, L = 0,8 + 3 + 2,5 = 6,3 m;
+// 3,5 spans four, L = 0,8 + 3 + 2,5 + 4 + 1,5 = 11,8 m.
+TEST_F(Contrafter, AFilesFractionalSpanCountOpensRoundedHalfToEven)
+{
+    const struct {
+        const char* count;
+        int spans;
+        double length;
+    } cases[] = {{"2.5", 2, 6.3}, {"3.5", 4, 11.8}};
+    for (const auto& c : cases) {
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.SpanCount = Int16(c.spans);
+        m.in.SpanLength(3) = 4;
+        m.in.SpanLength(4) = 1.5f;
+        QList<QByteArray> lines = dataFileBytes(m).split('\n');
+        ASSERT_EQ(lines[25], QByteArray::number(c.spans) + '\r');
+        lines[25] = QByteArray(c.count) + '\r';
+        const QString path = file(QStringLiteral("felder.ct3"));
+        writeAll(path, lines.join('\n'));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path) << c.count;
+        EXPECT_EQ(form->Textbox1[3]->value(), c.spans) << c.count;
+        EXPECT_EQ(form->Tabelle1->Rows(), c.spans) << c.count;
+        EXPECT_EQ(form->model().in.SpanCount, c.spans) << c.count;
+        EXPECT_NEAR(form->model().TotalLength, c.length, 1e-6) << c.count;
+        form->mnuFSave_Click();
+        EXPECT_EQ(readAll(path), dataFileBytes(m)) << c.count;
+    }
+}
+
 // The pitch box shows whole degrees ("0"); a typed 35,5 is calculated with
 // the 36 ° that the box and the printout show.
 TEST_F(Contrafter, TypedPitchIsTakenInTheWholeDegreesShown)
