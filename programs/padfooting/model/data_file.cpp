@@ -220,6 +220,34 @@ void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& grou
     rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
 
+// A switch that stands in a number slot (the minimum reinforcement, the
+// compact-footing switch): a number, a truth word or nothing reads as for a
+// Boolean switch. The slot takes a quoted text as well, and its check box
+// takes a text holding a number as that number (ticked unless 0); a text
+// that is no number ticks no box, which would keep the previous position's
+// tick, and is refused as no truth value.
+struct SlotSwitch {
+    bool& target;
+    common::Cell quotedNumber;
+    bool quoted = false;
+    // The switch is field place (from 0) of a line of two or three fields.
+    SlotSwitch(const common::TextRecords& rec, bool& t, int place, int fields) : target(t)
+    {
+        common::TextRecords ahead = rec;
+        common::Cell c[3];
+        const bool read = fields == 2 ? ahead.read({F::value(c[0]), F::value(c[1])})
+                                      : ahead.read({F::value(c[0]), F::value(c[1]), F::value(c[2])});
+        double v = 0;
+        quoted = read && c[place].isText() && c[place].toNumber(v);
+    }
+    F field() { return quoted ? F::value(quotedNumber) : F::truth(target); }
+    void apply()
+    {
+        if (quoted)
+            target = quotedNumber.num() != 0;
+    }
+};
+
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
 void readFootingData(common::TextRecords& rec, Model& m)
@@ -234,7 +262,9 @@ void readFootingData(common::TextRecords& rec, Model& m)
     // The Boolean switches take any number, not 0 being on; so do the two
     // that stand in number slots (the minimum reinforcement and, on line 13,
     // the compact-footing switch), whose value only sets its check box.
-    rec.read({F::truth(m.MinimumReinforcement), F::truth(m.UsePassiveEarthPressure)});
+    SlotSwitch minimum(rec, m.MinimumReinforcement, 0, 2);
+    if (rec.read({minimum.field(), F::truth(m.UsePassiveEarthPressure)}))
+        minimum.apply();
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(m.PreliminaryRemarkLines[i])});
     rec.read({F::text(m.PositionText)});
@@ -244,8 +274,10 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
-    rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16).rounded(),
-              F::truth(m.PunchingCompactOnly)});
+    SlotSwitch compact(rec, m.PunchingCompactOnly, 2, 3);
+    if (rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16).rounded(),
+                  compact.field()}))
+        compact.apply();
 }
 
 void readCollectives(common::TextRecords& rec, Model& m)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -642,7 +643,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 // The Boolean fields take any number, as a Boolean variable does: True
 // where it is not 0, False for 0 and an empty field, besides #TRUE# and
 // #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
-// number, a quoted text among them, refuses the file.
+// number, a quoted text among them, refuses the file. The two switches in
+// number slots (minimum reinforcement, compact footings) take a quoted text
+// holding a number as that number, as their check boxes do; a quoted text
+// that is no number ticks no box and refuses the file.
 TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -651,9 +655,10 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         int field;
         bool Model::*value;
         const char* what;
+        bool numberSlot = false;
     } fields[] = {
-        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
-        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly"},
+        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement", true},
+        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly", true},
         {5, 1, &Model::UsePassiveEarthPressure, "UsePassiveEarthPressure"},
         {114, 0, &Model::AutoIncreaseLongitudinalRebar, "AutoIncreaseLongitudinalRebar"},
         {178, 0, &Model::ColumnConnectionRebar, "ColumnConnectionRebar"},
@@ -680,7 +685,12 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         bool on;
     } read[] = {{"2", true},   {"0.5", true}, {"-3", true}, {"-1", true},     {"1", true},
                 {"1E3", true}, {"0", false},  {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const struct {
+        QByteArray text;
+        bool on;
+    } quotedNumbers[] = {{"\"1\"", true}, {"\"-1\"", true}, {"\"0\"", false}};
     const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const QByteArray refusedInASlot[] = {"ja", "\"ja\"", "\"\"", "\"#TRUE#\"", "#JA#", "2x"};
     const auto withField = [&](int line, int field, const QByteArray& text) {
         QList<QByteArray> l = good;
         QList<QByteArray> parts = l[line - 1].split(',');
@@ -689,7 +699,17 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         return join(l);
     };
     for (const auto& f : fields) {
-        for (const auto& c : read) {
+        std::vector<std::pair<QByteArray, bool>> taken;
+        for (const auto& c : read)
+            taken.emplace_back(c.text, c.on);
+        if (f.numberSlot)
+            for (const auto& c : quotedNumbers)
+                taken.emplace_back(c.text, c.on);
+        for (const auto& [text, on] : taken) {
+            const struct {
+                const QByteArray& text;
+                bool on;
+            } c{text, on};
             SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
             Model m;
             QString problem;
@@ -705,7 +725,8 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
             EXPECT_EQ(saved, dataFileBytes(asWord));
             EXPECT_EQ(lines(saved)[f.line - 1].split(',')[f.field], word);
         }
-        for (const QByteArray& text : refused) {
+        for (const QByteArray& text : f.numberSlot ? std::span<const QByteArray>(refusedInASlot)
+                                                   : std::span<const QByteArray>(refused)) {
             SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
             Model m;
             EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Refused);
