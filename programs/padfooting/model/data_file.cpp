@@ -432,12 +432,17 @@ void readColumn(common::TextRecords& rec, Model& m)
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
          zeroOr(m.ColumnRebarProvided34, kAnySingle, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"))},
         g);
-    rec.read({zeroOr(m.ColumnConcreteClass, kAnyInt16, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze")).rounded()},
+    rec.read(
+        {zeroOr(m.ColumnConcreteClass, kAnyInt16, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze")).rounded()},
+        g);
+    rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung")).rounded()},
              g);
-    rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung")).rounded()}, g);
-    rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung")).rounded()}, g);
+    rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))
+                  .rounded()},
+             g);
     // Heft 411, DBV, block method.
-    rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers")).rounded()}, g);
+    rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers")).rounded()},
+             g);
     rec.read({F::truth(m.CheckColumnAnchorage)}, g);
     rec.read({F::truth(m.ShearAtDistanceD), F::truth(m.FootingHeldX), F::truth(m.FootingHeldY),
               zeroOr(m.ColumnMomentFactor, kAnySingle, 1, QStringLiteral("Momentenfaktor der Stütze")),
@@ -467,9 +472,8 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         const auto item = [&](double& v, int i) {
             return sizes ? zeroOr(v, box, fill, name(i)).whole() : zeroOr(v, box, fill, name(i));
         };
-        const auto closingItem = [&](std::int16_t& v, int i) {
-            return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded();
-        };
+        const auto closingItem
+            = [&](std::int16_t& v, int i) { return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded(); };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
             double* v = &(*a)[first];

@@ -341,8 +341,8 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
     // socket's design method (557 to 560) and the closing item of each
     // socket bar line (563 to 568).
     std::vector<KnownDamage> rounded;
-    const std::pair<int, int> integerLines[] = {{13, 13},   {216, 216}, {531, 532}, {536, 536},
-                                                {548, 548}, {554, 554}, {557, 560}, {563, 568}};
+    const std::pair<int, int> integerLines[]
+        = {{13, 13}, {216, 216}, {531, 532}, {536, 536}, {548, 548}, {554, 554}, {557, 560}, {563, 568}};
     for (const auto& [first, last] : integerLines)
         for (int line = first; line <= last; ++line)
             rounded.push_back({"fraction in a whole number", line});
@@ -725,8 +725,8 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
             EXPECT_EQ(saved, dataFileBytes(asWord));
             EXPECT_EQ(lines(saved)[f.line - 1].split(',')[f.field], word);
         }
-        for (const QByteArray& text : f.numberSlot ? std::span<const QByteArray>(refusedInASlot)
-                                                   : std::span<const QByteArray>(refused)) {
+        for (const QByteArray& text :
+             f.numberSlot ? std::span<const QByteArray>(refusedInASlot) : std::span<const QByteArray>(refused)) {
             SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
             Model m;
             EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Refused);

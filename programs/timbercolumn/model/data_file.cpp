@@ -126,7 +126,8 @@ void readSystem(common::TextRecords& rec, Model& m)
 {
     // Codes outside the lists index no table: the calculation, the dialogs
     // and the printouts take them as their last or no entry.
-    rec.read({F::number(m.SystemKind, common::kAnyInt16).rounded(), F::number(m.HeadRestraint, common::kAnyInt16).rounded()});
+    rec.read({F::number(m.SystemKind, common::kAnyInt16).rounded(),
+              F::number(m.HeadRestraint, common::kAnyInt16).rounded()});
     rec.read({F::number(m.ColumnHeight, kAnySingle)});
     Flag showValues{m.ShowLoadValues, true};
     if (rec.read({F::truth(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
@@ -170,8 +171,8 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
     if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16).rounded(),
                   F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16).rounded(),
                   F::number(m.DeflectionLimitFin, common::kAnyInt16).rounded(), doubled.field(),
-                  F::number(m.LoadDurationClass, common::kAnyInt16).rounded(), F::number(m.ServiceClass, common::kAnyInt16).rounded(),
-                  wet.field(), F::truth(m.ReservedFlagA)},
+                  F::number(m.LoadDurationClass, common::kAnyInt16).rounded(),
+                  F::number(m.ServiceClass, common::kAnyInt16).rounded(), wet.field(), F::truth(m.ReservedFlagA)},
                  QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse")))
         apply(doubled, wet);
     // A flag carried through the file only: a file that ends before it
@@ -201,8 +202,7 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
     Flag overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
-    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
-                  F::truth(m.IncludeOverhang1),
+    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::truth(m.IncludeOverhang1),
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16).rounded(),
                   held.field(), F::number(m.Kc90Choice, common::kAnyInt16).rounded(),
                   F::number(m.SillMaterialIndex, common::kAnyInt16).rounded()},

@@ -344,19 +344,40 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         // kc,90 choice, the sill material and the two user materials. The
         // remark count still refuses a fraction.
         const int last = f.sillLine + 2 + (f.sillLine == 406 ? 2 : 0);
-        const std::pair<int, int> integerFields[] = {
-            {1, 0},           {1, 1},           {8, 0},           {8, 1},           {3, 3},
-            {f.fireLine - 1, 0}, {f.fireLine, 0},  {f.fireLine, 1},  {f.fireLine, 2},  {f.fireLine + 1, 0},
-            {f.fireLine + 1, 1}, {f.fireLine + 1, 2}, {f.fireLine + 1, 3}, {f.fireLine + 1, 4},
-            {f.fireLine + 1, 5}, {f.fireLine + 1, 6}, {f.fireLine + 2, 0}, {f.fireLine + 4, 0},
-            {f.fireLine + 4, 1}, {f.fireLine + 4, 2}, {f.sillLine, 3},  {f.sillLine, 4},  {f.sillLine, 5},
-            {f.sillLine, 6},  {f.sillLine, 7},  {f.sillLine, 8},  {last, 0},        {last, 1}};
+        const std::pair<int, int> integerFields[] = {{1, 0},
+                                                     {1, 1},
+                                                     {8, 0},
+                                                     {8, 1},
+                                                     {3, 3},
+                                                     {f.fireLine - 1, 0},
+                                                     {f.fireLine, 0},
+                                                     {f.fireLine, 1},
+                                                     {f.fireLine, 2},
+                                                     {f.fireLine + 1, 0},
+                                                     {f.fireLine + 1, 1},
+                                                     {f.fireLine + 1, 2},
+                                                     {f.fireLine + 1, 3},
+                                                     {f.fireLine + 1, 4},
+                                                     {f.fireLine + 1, 5},
+                                                     {f.fireLine + 1, 6},
+                                                     {f.fireLine + 2, 0},
+                                                     {f.fireLine + 4, 0},
+                                                     {f.fireLine + 4, 1},
+                                                     {f.fireLine + 4, 2},
+                                                     {f.sillLine, 3},
+                                                     {f.sillLine, 4},
+                                                     {f.sillLine, 5},
+                                                     {f.sillLine, 6},
+                                                     {f.sillLine, 7},
+                                                     {f.sillLine, 8},
+                                                     {last, 0},
+                                                     {last, 1}};
         for (const DamageKind& kind : damageKinds()) {
             std::vector<DamagedCopy> copies = kind.copies(good);
             std::erase_if(copies, [&](const DamagedCopy& c) {
                 return c.kind == QLatin1String("fraction in a whole number")
-                       && std::find(std::begin(integerFields), std::end(integerFields), std::pair{c.line, c.field})
-                              != std::end(integerFields);
+                    && std::find(std::begin(integerFields), std::end(integerFields), std::pair{c.line, c.field})
+                    != std::end(integerFields);
             });
             expectNoDamageTakenSilently(copies, readCopy, kOlderFileValues, minusOneFlags(f.fireLine, f.sillLine));
         }
@@ -700,31 +721,50 @@ TEST(DataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         const char* whole;
         std::vector<std::pair<Get, int>> taken;
     } cases[] = {
-        {1, "2.5,3.5", "2,4", {{[](const Model& m) { return m.SystemKind; }, 2},
-                               {[](const Model& m) { return m.HeadRestraint; }, 4}}},
+        {1,
+         "2.5,3.5",
+         "2,4",
+         {{[](const Model& m) { return m.SystemKind; }, 2}, {[](const Model& m) { return m.HeadRestraint; }, 4}}},
         // Two node rows read for 2.5, none of the bar rows for 0.5.
-        {8, "2.5,0.5", "2,0", {{[](const Model& m) { return m.NodeLoadCount; }, 2},
-                               {[](const Model& m) { return m.BarLoadCount; }, 0}}},
+        {8,
+         "2.5,0.5",
+         "2,0",
+         {{[](const Model& m) { return m.NodeLoadCount; }, 2}, {[](const Model& m) { return m.BarLoadCount; }, 0}}},
         {22, "6.5", "6", {{[](const Model& m) { return m.MaterialIndex; }, 6}}},
-        {23, "0,1.5,-0.5", "0,2,0", {{[](const Model& m) { return m.FireExposureSides; }, 2},
-                                     {[](const Model& m) { return m.FireDuration; }, 0}}},
-        {24, "3.5,2.5,-0.5,-1,2.5,1.5,0,#TRUE#", "4,2,0,-1,2,2,0,#TRUE#",
+        {23,
+         "0,1.5,-0.5",
+         "0,2,0",
+         {{[](const Model& m) { return m.FireExposureSides; }, 2}, {[](const Model& m) { return m.FireDuration; }, 0}}},
+        {24,
+         "3.5,2.5,-0.5,-1,2.5,1.5,0,#TRUE#",
+         "4,2,0,-1,2,2,0,#TRUE#",
          {{[](const Model& m) { return m.DeflectionLimitQInst; }, 4},
           {[](const Model& m) { return m.DeflectionLimitFinMinusGInst; }, 2},
           {[](const Model& m) { return m.DeflectionLimitFin; }, 0},
           {[](const Model& m) { return m.LoadDurationClass; }, 2},
           {[](const Model& m) { return m.ServiceClass; }, 2}}},
         // 1000.5 is 1000, so the site lies at 1000 m or below.
-        {27, "0,2.5,1000.5", "0,2,1000", {{[](const Model& m) { return m.ImposedLoadCategory; }, 2},
-                                          {[](const Model& m) { return m.SiteAltitude; }, 1000}}},
-        {328, "2.5,1,#TRUE#,-1,0,1.5,0,2.5,6.5", "2.5,1,#TRUE#,-1,0,2,0,2,6",
+        {27,
+         "0,2.5,1000.5",
+         "0,2,1000",
+         {{[](const Model& m) { return m.ImposedLoadCategory; }, 2},
+          {[](const Model& m) { return m.SiteAltitude; }, 1000}}},
+        {328,
+         "2.5,1,#TRUE#,-1,0,1.5,0,2.5,6.5",
+         "2.5,1,#TRUE#,-1,0,2,0,2,6",
          {{[](const Model& m) { return m.SillOverhangDirection; }, 2},
           {[](const Model& m) { return m.Kc90Choice; }, 2},
           {[](const Model& m) { return m.SillMaterialIndex; }, 6}}},
-        {330, "1.5,2.5", "2,2", {{[](const Model& m) { return m.UserMaterialIndex; }, 2},
-                                 {[](const Model& m) { return m.SillUserMaterialIndex; }, 2}}},
-        {330, "0.4,-0.5", "1,0", {{[](const Model& m) { return m.UserMaterialIndex; }, 1},
-                                  {[](const Model& m) { return m.SillUserMaterialIndex; }, 0}}},
+        {330,
+         "1.5,2.5",
+         "2,2",
+         {{[](const Model& m) { return m.UserMaterialIndex; }, 2},
+          {[](const Model& m) { return m.SillUserMaterialIndex; }, 2}}},
+        {330,
+         "0.4,-0.5",
+         "1,0",
+         {{[](const Model& m) { return m.UserMaterialIndex; }, 1},
+          {[](const Model& m) { return m.SillUserMaterialIndex; }, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
