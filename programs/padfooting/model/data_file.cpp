@@ -168,6 +168,9 @@ using common::kAnySingle;
 // treat it as the kind or method it does not name. A negative point or line
 // load count reads no loads, as 0 does, and is kept. A stirrup row spacing
 // of 0 or less is kept: the punching design says it cannot place the rows.
+// A field held as a 16-bit integer takes a fraction rounded half to even,
+// as the integer it is read into takes it; the rounded value meets the
+// field's limits and, for a count, says how many rows follow.
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
@@ -217,6 +220,34 @@ void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& grou
     rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
 
+// A switch that stands in a number slot (the minimum reinforcement, the
+// compact-footing switch): a number, a truth word or nothing reads as for a
+// Boolean switch. The slot takes a quoted text as well, and its check box
+// takes a text holding a number as that number (ticked unless 0); a text
+// that is no number ticks no box, which would keep the previous position's
+// tick, and is refused as no truth value.
+struct SlotSwitch {
+    bool& target;
+    common::Cell quotedNumber;
+    bool quoted = false;
+    // The switch is field place (from 0) of a line of two or three fields.
+    SlotSwitch(const common::TextRecords& rec, bool& t, int place, int fields) : target(t)
+    {
+        common::TextRecords ahead = rec;
+        common::Cell c[3];
+        const bool read = fields == 2 ? ahead.read({F::value(c[0]), F::value(c[1])})
+                                      : ahead.read({F::value(c[0]), F::value(c[1]), F::value(c[2])});
+        double v = 0;
+        quoted = read && c[place].isText() && c[place].toNumber(v);
+    }
+    F field() { return quoted ? F::value(quotedNumber) : F::truth(target); }
+    void apply()
+    {
+        if (quoted)
+            target = quotedNumber.num() != 0;
+    }
+};
+
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
 void readFootingData(common::TextRecords& rec, Model& m)
@@ -231,7 +262,9 @@ void readFootingData(common::TextRecords& rec, Model& m)
     // The Boolean switches take any number, not 0 being on; so do the two
     // that stand in number slots (the minimum reinforcement and, on line 13,
     // the compact-footing switch), whose value only sets its check box.
-    rec.read({F::truth(m.MinimumReinforcement), F::truth(m.UsePassiveEarthPressure)});
+    SlotSwitch minimum(rec, m.MinimumReinforcement, 0, 2);
+    if (rec.read({minimum.field(), F::truth(m.UsePassiveEarthPressure)}))
+        minimum.apply();
     for (int i = 1; i <= 3; ++i)
         rec.read({F::text(m.PreliminaryRemarkLines[i])});
     rec.read({F::text(m.PositionText)});
@@ -241,8 +274,10 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
-    rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16),
-              F::truth(m.PunchingCompactOnly)});
+    SlotSwitch compact(rec, m.PunchingCompactOnly, 2, 3);
+    if (rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16).rounded(),
+                  compact.field()}))
+        compact.apply();
 }
 
 void readCollectives(common::TextRecords& rec, Model& m)
@@ -313,7 +348,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kPointLoadCount).whole(), F::number(l, kLineLoadCount)}, g))
+    if (!rec.read({F::number(p, kPointLoadCount).whole(), F::number(l, kLineLoadCount).rounded()}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -328,7 +363,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= LoadRemarkRows; ++i)
             rec.read({F::text(m.LoadRemarks[i][j])}, g);
-    rec.read({F::number(m.Din1054Edition, kAnyInt16),
+    rec.read({F::number(m.Din1054Edition, kAnyInt16).rounded(),
               zeroOr(m.GammaGl, kAnyNumber, 1.1, QStringLiteral("Teilsicherheitsbeiwert Gleiten")),
               zeroOr(m.GammaEp, kAnyNumber, 1.4, QStringLiteral("Teilsicherheitsbeiwert Erdwiderstand")),
               F::number(m.PassiveEarthPressure, kAnyNumber)},
@@ -338,7 +373,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
 void readRemarkLines(common::TextRecords& rec, Model& m)
 {
     std::int16_t r = 0;
-    if (!rec.read({F::count(r, kRemarkLineCount)}, kRemarksGroup))
+    if (!rec.read({F::count(r, kRemarkLineCount).rounded()}, kRemarksGroup))
         return;
     m.RemarkLineCount = r;
     m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
@@ -353,7 +388,7 @@ void readGroundwaterAndSoil(common::TextRecords& rec, Model& m)
               zeroOr(m.GammaGStb, kAnyNumber, 0.95, QStringLiteral("Teilsicherheitsbeiwert G,stb")),
               zeroOr(m.GammaGDst, kAnyNumber, 1.05, QStringLiteral("Teilsicherheitsbeiwert G,dst")),
               zeroOr(m.GammaQDst, kAnySingle, 1.5, QStringLiteral("Teilsicherheitsbeiwert Q,dst")),
-              F::number(m.SoilKind, kAnyInt16), F::truth(m.DeductBuoyancy), F::truth(m.OverturningCheck)},
+              F::number(m.SoilKind, kAnyInt16).rounded(), F::truth(m.DeductBuoyancy), F::truth(m.OverturningCheck)},
              kSoilGroup);
     rec.read({F::truth(m.NoeltingBeta)}, kSoilGroup);
 }
@@ -365,7 +400,7 @@ void readSocket(common::TextRecords& rec, Model& m)
     const QString& g = kSocketGroup;
     const double x = m.ColumnWidthX + 10;
     const double y = m.ColumnWidthY + 10;
-    rec.read({zeroOr(m.SocketKind, kAnyInt16, 1, QStringLiteral("Köcherart"))}, g);
+    rec.read({zeroOr(m.SocketKind, kAnyInt16, 1, QStringLiteral("Köcherart")).rounded()}, g);
     rec.read({F::truth(m.ProfiledSocketWalls)}, g);
     rec.read({zeroOr(m.SocketTopWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite oben in x")),
               zeroOr(m.SocketBottomWidthX, kAnyNumber, x, QStringLiteral("Köcherbreite unten in x")),
@@ -391,18 +426,23 @@ void readColumn(common::TextRecords& rec, Model& m)
     // 0 is what the socket dialog stores for a bar size beyond its list; a
     // code outside the list leaves the dialog's list unchosen and the design
     // takes its fallback bar.
-    rec.read({F::number(m.ColumnMaxBarSize, kAnyInt16)}, g);
+    rec.read({F::number(m.ColumnMaxBarSize, kAnyInt16).rounded()}, g);
     rec.read({F::number(m.ColumnRebarRequired12, kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)}, g);
     rec.read(
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
          zeroOr(m.ColumnRebarProvided34, kAnySingle, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"))},
         g);
-    rec.read({zeroOr(m.ColumnConcreteClass, kAnyInt16, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze"))},
+    rec.read(
+        {zeroOr(m.ColumnConcreteClass, kAnyInt16, 3, QStringLiteral("Betonfestigkeitsklasse der Stütze")).rounded()},
+        g);
+    rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung")).rounded()},
              g);
-    rec.read({zeroOr(m.ColumnBarAnchorage, kAnyInt16, 1, QStringLiteral("Verankerung der Stützenbewehrung"))}, g);
-    rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))}, g);
+    rec.read({zeroOr(m.ColumnBondCondition, kAnyInt16, 1, QStringLiteral("Verbundbedingung der Stützenbewehrung"))
+                  .rounded()},
+             g);
     // Heft 411, DBV, block method.
-    rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers"))}, g);
+    rec.read({zeroOr(m.SocketDesignMethod, kAnyInt16, 2, QStringLiteral("Bemessungsverfahren des Köchers")).rounded()},
+             g);
     rec.read({F::truth(m.CheckColumnAnchorage)}, g);
     rec.read({F::truth(m.ShearAtDistanceD), F::truth(m.FootingHeldX), F::truth(m.FootingHeldY),
               zeroOr(m.ColumnMomentFactor, kAnySingle, 1, QStringLiteral("Momentenfaktor der Stütze")),
@@ -427,13 +467,13 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
                                                                                   : QStringLiteral("Anzahl"));
         };
         // A list entry is a whole number within its list; a count is taken as
-        // it stands. The closing item is a 16-bit number either way.
+        // it stands. The closing item is a 16-bit number either way, a
+        // fraction taken rounded half to even.
         const auto item = [&](double& v, int i) {
             return sizes ? zeroOr(v, box, fill, name(i)).whole() : zeroOr(v, box, fill, name(i));
         };
-        const auto closingItem = [&](std::int16_t& v, int i) {
-            return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).whole();
-        };
+        const auto closingItem
+            = [&](std::int16_t& v, int i) { return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded(); };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
             double* v = &(*a)[first];

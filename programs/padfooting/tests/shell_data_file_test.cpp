@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -332,7 +333,101 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
     // The Boolean fields take any number (BooleanFieldsTakeAnyNumber): a
     // number there is no damage.
     std::erase_if(copies, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
-    expectNoDamageTakenSilently(copies, readCopy);
+    // The 16-bit integer fields take a fraction rounded half to even
+    // (IntegerFieldsTakeAFractionRoundedHalfToEven): the bending section
+    // (line 13), the line load count (216), the DIN 1054 edition (531), the
+    // remark count (532), the soil kind (536), the socket kind (548), the
+    // column's bar size (554), its concrete, anchorage and bond and the
+    // socket's design method (557 to 560) and the closing item of each
+    // socket bar line (563 to 568).
+    std::vector<KnownDamage> rounded;
+    const std::pair<int, int> integerLines[]
+        = {{13, 13}, {216, 216}, {531, 532}, {536, 536}, {548, 548}, {554, 554}, {557, 560}, {563, 568}};
+    for (const auto& [first, last] : integerLines)
+        for (int line = first; line <= last; ++line)
+            rounded.push_back({"fraction in a whole number", line});
+    expectNoDamageTakenSilently(copies, readCopy, rounded);
+}
+
+// A 16-bit integer field of the file takes a number with a fraction rounded
+// half to even, as the integer it is read into takes it: the rounded value
+// reaches the position and is saved as a whole number; a 0 it rounds to
+// takes the reading default; a count reads as many rows as it rounds to;
+// a value that rounds beyond its field is refused with the field's range.
+TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const auto withField = [](QList<QByteArray> l, int line, int field, const QByteArray& text) {
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return l;
+    };
+    const struct {
+        int line, field; // from 1, from 0
+        const char* text;
+        double taken;
+        double (*value)(const Model&);
+        int dropFrom, dropCount; // lines (from 1) the rounded count no longer reads
+    } cases[] = {
+        {13, 1, "2.5", 2, [](const Model& m) { return double(m.BendingDesignSection); }, 0, 0},
+        {536, 7, "1.5", 2, [](const Model& m) { return double(m.SoilKind); }, 0, 0},
+        {531, 0, "-0.5", 0, [](const Model& m) { return double(m.Din1054Edition); }, 0, 0},
+        {548, 0, "3.5", 4, [](const Model& m) { return double(m.SocketKind); }, 0, 0},
+        // 0 after reading: the socket kind's default 1.
+        {548, 0, "0.4", 1, [](const Model& m) { return double(m.SocketKind); }, 0, 0},
+        {554, 0, "-0.5", 0, [](const Model& m) { return double(m.ColumnMaxBarSize); }, 0, 0},
+        {557, 0, "2.5", 2, [](const Model& m) { return double(m.ColumnConcreteClass); }, 0, 0},
+        {560, 0, "1.5", 2, [](const Model& m) { return double(m.SocketDesignMethod); }, 0, 0},
+        {563, 3, "3.5", 4, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        {566, 3, "4.5", 4, [](const Model& m) { return m.SocketRebarCounts[4]; }, 0, 0},
+        // The one line load (lines 225 to 230) is not read for a count of 0.
+        {216, 1, "0.5", 0, [](const Model& m) { return double(m.LineLoadCount); }, 225, 6},
+        // Two of the three remark lines (533 to 535) are read.
+        {532, 0, "2.5", 2, [](const Model& m) { return double(m.RemarkLineCount); }, 535, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        QList<QByteArray> fraction = withField(good, c.line, c.field, c.text);
+        QList<QByteArray> whole = withField(good, c.line, c.field, QByteArray::number(c.taken));
+        if (c.dropCount > 0) {
+            fraction.remove(c.dropFrom - 1, c.dropCount);
+            whole.remove(c.dropFrom - 1, c.dropCount);
+        }
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(join(fraction), m, nullptr, &problem);
+        EXPECT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        if (r != ReadOutcome::Loaded)
+            continue;
+        EXPECT_EQ(c.value(m), c.taken);
+        Model wholeRead;
+        ASSERT_EQ(readDataBytes(join(whole), wholeRead), ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(m), dataFileBytes(wholeRead));
+    }
+    const QString range
+        = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
+    const struct {
+        int line, field;
+        const char* text;
+        QString problem;
+    } beyond[] = {
+        {13, 1, "32767.5", range.arg(13).arg("32767.5", "-32768", "32767")},
+        {216, 1, "50.6", range.arg(216).arg("50.6", "-32768", "50")},
+        {563, 3, "9.5",
+         QStringLiteral("Zeile 563: „9.5“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht "
+                        "gesetzt).")},
+    };
+    for (const auto& c : beyond) {
+        Model m;
+        m.FootingDepth = 77;
+        QString problem;
+        EXPECT_EQ(readDataBytes(join(withField(good, c.line, c.field, c.text)), m, nullptr, &problem),
+                  ReadOutcome::Refused)
+            << c.text;
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(m.FootingDepth, 77);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
@@ -548,7 +643,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 // The Boolean fields take any number, as a Boolean variable does: True
 // where it is not 0, False for 0 and an empty field, besides #TRUE# and
 // #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
-// number, a quoted text among them, refuses the file.
+// number, a quoted text among them, refuses the file. The two switches in
+// number slots (minimum reinforcement, compact footings) take a quoted text
+// holding a number as that number, as their check boxes do; a quoted text
+// that is no number ticks no box and refuses the file.
 TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -557,9 +655,10 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         int field;
         bool Model::*value;
         const char* what;
+        bool numberSlot = false;
     } fields[] = {
-        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
-        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly"},
+        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement", true},
+        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly", true},
         {5, 1, &Model::UsePassiveEarthPressure, "UsePassiveEarthPressure"},
         {114, 0, &Model::AutoIncreaseLongitudinalRebar, "AutoIncreaseLongitudinalRebar"},
         {178, 0, &Model::ColumnConnectionRebar, "ColumnConnectionRebar"},
@@ -586,7 +685,12 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         bool on;
     } read[] = {{"2", true},   {"0.5", true}, {"-3", true}, {"-1", true},     {"1", true},
                 {"1E3", true}, {"0", false},  {"", false},  {"#TRUE#", true}, {"#FALSE#", false}};
+    const struct {
+        QByteArray text;
+        bool on;
+    } quotedNumbers[] = {{"\"1\"", true}, {"\"-1\"", true}, {"\"0\"", false}};
     const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
+    const QByteArray refusedInASlot[] = {"ja", "\"ja\"", "\"\"", "\"#TRUE#\"", "#JA#", "2x"};
     const auto withField = [&](int line, int field, const QByteArray& text) {
         QList<QByteArray> l = good;
         QList<QByteArray> parts = l[line - 1].split(',');
@@ -595,7 +699,17 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         return join(l);
     };
     for (const auto& f : fields) {
-        for (const auto& c : read) {
+        std::vector<std::pair<QByteArray, bool>> taken;
+        for (const auto& c : read)
+            taken.emplace_back(c.text, c.on);
+        if (f.numberSlot)
+            for (const auto& c : quotedNumbers)
+                taken.emplace_back(c.text, c.on);
+        for (const auto& [text, on] : taken) {
+            const struct {
+                const QByteArray& text;
+                bool on;
+            } c{text, on};
             SCOPED_TRACE(std::string(f.what) + " = " + c.text.toStdString());
             Model m;
             QString problem;
@@ -611,7 +725,8 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
             EXPECT_EQ(saved, dataFileBytes(asWord));
             EXPECT_EQ(lines(saved)[f.line - 1].split(',')[f.field], word);
         }
-        for (const QByteArray& text : refused) {
+        for (const QByteArray& text :
+             f.numberSlot ? std::span<const QByteArray>(refusedInASlot) : std::span<const QByteArray>(refused)) {
             SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
             Model m;
             EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Refused);

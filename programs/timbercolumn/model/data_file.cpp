@@ -86,7 +86,9 @@ using common::kAnySingle;
 // gamma,M, E0,mean, G,mean and section widths of 0 or less, negative
 // buckling factors and load rows the calculation cannot take (a code
 // outside its list, a bar load starting below the foot) the calculation
-// names as no check.
+// names as no check. A 16-bit integer field (codes, classes, limits, counts)
+// takes a fraction rounded half to even, as the integer it is read into
+// takes it; the rounded value meets the limits and counts the rows.
 
 // An integer flag holds any 16-bit number, a fraction rounded half to even,
 // or #TRUE# / #FALSE#. A -1/0 flag is set by -1 (#TRUE#) only: the
@@ -124,7 +126,8 @@ void readSystem(common::TextRecords& rec, Model& m)
 {
     // Codes outside the lists index no table: the calculation, the dialogs
     // and the printouts take them as their last or no entry.
-    rec.read({F::number(m.SystemKind, common::kAnyInt16), F::number(m.HeadRestraint, common::kAnyInt16)});
+    rec.read({F::number(m.SystemKind, common::kAnyInt16).rounded(),
+              F::number(m.HeadRestraint, common::kAnyInt16).rounded()});
     rec.read({F::number(m.ColumnHeight, kAnySingle)});
     Flag showValues{m.ShowLoadValues, true};
     if (rec.read({F::truth(m.IncludeSelfWeight), F::number(m.BucklingFactorY, kAnyNumber),
@@ -139,7 +142,7 @@ void readSystem(common::TextRecords& rec, Model& m)
 void readLoadsAndSection(common::TextRecords& rec, Model& m)
 {
     int nodes = 0, bars = 0;
-    if (rec.read({F::count(nodes, {0, kMaxFileLoadRows}), F::count(bars, {0, kMaxFileLoadRows})})) {
+    if (rec.read({F::count(nodes, {0, kMaxFileLoadRows}).rounded(), F::count(bars, {0, kMaxFileLoadRows}).rounded()})) {
         clearLoadTables(m);
         sizeLoadTables(m, nodes, bars);
         columns::readLoadRows(
@@ -151,7 +154,7 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
                               m.BarLoadCount);
     }
     rec.read({F::number(m.SectionWidthY, kAnyNumber), F::number(m.SectionWidthZ, kAnySingle)});
-    rec.read({F::number(m.MaterialIndex, common::kAnyInt16)});
+    rec.read({F::number(m.MaterialIndex, common::kAnyInt16).rounded()});
 }
 
 // Fire design, the deflection limits and classes, the strengths and the
@@ -159,17 +162,17 @@ void readLoadsAndSection(common::TextRecords& rec, Model& m)
 void readDesignRecords(common::TextRecords& rec, Model& m)
 {
     Flag fire{m.FireDesign, false, &m.FlagsAsRead.FireDesign};
-    if (rec.read({fire.field(), F::number(m.FireExposureSides, common::kAnyInt16),
-                  F::number(m.FireDuration, common::kAnyInt16)},
+    if (rec.read({fire.field(), F::number(m.FireExposureSides, common::kAnyInt16).rounded(),
+                  F::number(m.FireDuration, common::kAnyInt16).rounded()},
                  QStringLiteral("Brandschutz")))
         apply(fire);
     Flag doubled{m.DoubleCantileverLimits, false, &m.FlagsAsRead.DoubleCantileverLimits},
         wet{m.WetTimberKdef, false, &m.FlagsAsRead.WetTimberKdef};
-    if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16),
-                  F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16),
-                  F::number(m.DeflectionLimitFin, common::kAnyInt16), doubled.field(),
-                  F::number(m.LoadDurationClass, common::kAnyInt16), F::number(m.ServiceClass, common::kAnyInt16),
-                  wet.field(), F::truth(m.ReservedFlagA)},
+    if (rec.read({F::number(m.DeflectionLimitQInst, common::kAnyInt16).rounded(),
+                  F::number(m.DeflectionLimitFinMinusGInst, common::kAnyInt16).rounded(),
+                  F::number(m.DeflectionLimitFin, common::kAnyInt16).rounded(), doubled.field(),
+                  F::number(m.LoadDurationClass, common::kAnyInt16).rounded(),
+                  F::number(m.ServiceClass, common::kAnyInt16).rounded(), wet.field(), F::truth(m.ReservedFlagA)},
                  QStringLiteral("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse")))
         apply(doubled, wet);
     // A flag carried through the file only: a file that ends before it
@@ -183,8 +186,8 @@ void readDesignRecords(common::TextRecords& rec, Model& m)
               F::number(m.E0Mean, kAnyNumber), F::number(m.GMean, kAnyNumber)},
              strengths);
     Flag snow{m.AccidentalSnow};
-    if (rec.read({snow.field(), F::number(m.ImposedLoadCategory, common::kAnyInt16),
-                  F::number(m.SiteAltitude, common::kAnyInt16)},
+    if (rec.read({snow.field(), F::number(m.ImposedLoadCategory, common::kAnyInt16).rounded(),
+                  F::number(m.SiteAltitude, common::kAnyInt16).rounded()},
                  QStringLiteral("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe")))
         apply(snow);
 }
@@ -199,16 +202,15 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
     Flag overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
-    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
-                  F::truth(m.IncludeOverhang1),
-                  overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16),
-                  held.field(), F::number(m.Kc90Choice, common::kAnyInt16),
-                  F::number(m.SillMaterialIndex, common::kAnyInt16)},
+    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::truth(m.IncludeOverhang1),
+                  overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16).rounded(),
+                  held.field(), F::number(m.Kc90Choice, common::kAnyInt16).rounded(),
+                  F::number(m.SillMaterialIndex, common::kAnyInt16).rounded()},
                  QStringLiteral("Schwellenpressung, Kopfhalterung")))
         apply(overhang2, sill, held);
     columns::readRemarkLines(rec, m.remarks, QStringLiteral("Bemerkungszeilen"));
-    if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16),
-                  F::number(m.SillUserMaterialIndex, common::kAnyInt16)},
+    if (rec.read({F::number(m.UserMaterialIndex, common::kAnyInt16).rounded(),
+                  F::number(m.SillUserMaterialIndex, common::kAnyInt16).rounded()},
                  QStringLiteral("eigene Baustoffe")))
         common::zeroTo(m.UserMaterialIndex, 1);
 }

@@ -333,28 +333,52 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const QByteArray good = fixture(f.name);
-        // The integer flags take a fraction rounded half to even
-        // (FlagsHoldingOtherNumbersAreRead): a fraction there is no damage,
-        // nor in the remark count, which reads as many lines as it rounds to.
-        // Line and field (from 0): the load values' switch, fire, double
-        // limits, wet timber, reserved flag B, snow, overhang u2, the sill
-        // check, held at the head and the remark count.
-        const std::pair<int, int> integerFlags[] = {{3, 3},
-                                                    {f.fireLine, 0},
-                                                    {f.fireLine + 1, 3},
-                                                    {f.fireLine + 1, 6},
-                                                    {f.fireLine + 2, 0},
-                                                    {f.fireLine + 4, 0},
-                                                    {f.sillLine, 3},
-                                                    {f.sillLine, 4},
-                                                    {f.sillLine, 6},
-                                                    {f.sillLine + 1, 0}};
+        // The integer fields take a fraction rounded half to even
+        // (FlagsHoldingOtherNumbersAreRead, IntegerFieldsTakeAFractionRounded
+        // HalfToEven): a fraction there is no damage. Line and field (from
+        // 0): system and restraint, the load counts, the load values'
+        // switch, the material, fire, its sides and duration, the three
+        // deflection limits, double limits, KLED, service class, wet timber,
+        // reserved flag B, snow, imposed load category, altitude, overhang
+        // u2, the sill check, the overhang direction, held at the head, the
+        // kc,90 choice, the sill material and the two user materials. The
+        // remark count still refuses a fraction.
+        const int last = f.sillLine + 2 + (f.sillLine == 406 ? 2 : 0);
+        const std::pair<int, int> integerFields[] = {{1, 0},
+                                                     {1, 1},
+                                                     {8, 0},
+                                                     {8, 1},
+                                                     {3, 3},
+                                                     {f.fireLine - 1, 0},
+                                                     {f.fireLine, 0},
+                                                     {f.fireLine, 1},
+                                                     {f.fireLine, 2},
+                                                     {f.fireLine + 1, 0},
+                                                     {f.fireLine + 1, 1},
+                                                     {f.fireLine + 1, 2},
+                                                     {f.fireLine + 1, 3},
+                                                     {f.fireLine + 1, 4},
+                                                     {f.fireLine + 1, 5},
+                                                     {f.fireLine + 1, 6},
+                                                     {f.fireLine + 2, 0},
+                                                     {f.fireLine + 4, 0},
+                                                     {f.fireLine + 4, 1},
+                                                     {f.fireLine + 4, 2},
+                                                     {f.sillLine, 3},
+                                                     {f.sillLine, 4},
+                                                     {f.sillLine, 5},
+                                                     {f.sillLine, 6},
+                                                     {f.sillLine, 7},
+                                                     {f.sillLine, 8},
+                                                     {last, 0},
+                                                     {last, 1},
+                                                     {f.sillLine + 1, 0}};
         for (const DamageKind& kind : damageKinds()) {
             std::vector<DamagedCopy> copies = kind.copies(good);
             std::erase_if(copies, [&](const DamagedCopy& c) {
                 return c.kind == QLatin1String("fraction in a whole number")
-                       && std::find(std::begin(integerFlags), std::end(integerFlags), std::pair{c.line, c.field})
-                              != std::end(integerFlags);
+                    && std::find(std::begin(integerFields), std::end(integerFields), std::pair{c.line, c.field})
+                    != std::end(integerFields);
             });
             expectNoDamageTakenSilently(copies, readCopy, kOlderFileValues, minusOneFlags(f.fireLine, f.sillLine));
         }
@@ -680,6 +704,101 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
     ASSERT_EQ(readDataFileBytes(withLines(good, {{23, "3,2,1"}}), m), DataFileRead::Read);
     m.FireDesign = true;
     EXPECT_EQ(dataFileBytes(m), withLines(good, {{23, "-1,2,1"}}));
+}
+
+// A 16-bit integer field (codes, classes, limits, materials, counts) takes
+// a number with a fraction rounded half to even, as the integer it is read
+// into takes it: the rounded value reaches the position and is saved as a
+// whole number, a load count reads as many rows as it rounds to, a user
+// material rounding to 0 takes the first, and a value that rounds beyond
+// its field is refused with the field's range.
+TEST(DataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
+{
+    const QByteArray good = fixture("new_position.ps3");
+    using Get = int (*)(const Model&);
+    const struct {
+        int line;
+        const char* text;
+        const char* whole;
+        std::vector<std::pair<Get, int>> taken;
+    } cases[] = {
+        {1,
+         "2.5,3.5",
+         "2,4",
+         {{[](const Model& m) { return m.SystemKind; }, 2}, {[](const Model& m) { return m.HeadRestraint; }, 4}}},
+        // Two node rows read for 2.5, none of the bar rows for 0.5.
+        {8,
+         "2.5,0.5",
+         "2,0",
+         {{[](const Model& m) { return m.NodeLoadCount; }, 2}, {[](const Model& m) { return m.BarLoadCount; }, 0}}},
+        {22, "6.5", "6", {{[](const Model& m) { return m.MaterialIndex; }, 6}}},
+        {23,
+         "0,1.5,-0.5",
+         "0,2,0",
+         {{[](const Model& m) { return m.FireExposureSides; }, 2}, {[](const Model& m) { return m.FireDuration; }, 0}}},
+        {24,
+         "3.5,2.5,-0.5,-1,2.5,1.5,0,#TRUE#",
+         "4,2,0,-1,2,2,0,#TRUE#",
+         {{[](const Model& m) { return m.DeflectionLimitQInst; }, 4},
+          {[](const Model& m) { return m.DeflectionLimitFinMinusGInst; }, 2},
+          {[](const Model& m) { return m.DeflectionLimitFin; }, 0},
+          {[](const Model& m) { return m.LoadDurationClass; }, 2},
+          {[](const Model& m) { return m.ServiceClass; }, 2}}},
+        // 1000.5 is 1000, so the site lies at 1000 m or below.
+        {27,
+         "0,2.5,1000.5",
+         "0,2,1000",
+         {{[](const Model& m) { return m.ImposedLoadCategory; }, 2},
+          {[](const Model& m) { return m.SiteAltitude; }, 1000}}},
+        {328,
+         "2.5,1,#TRUE#,-1,0,1.5,0,2.5,6.5",
+         "2.5,1,#TRUE#,-1,0,2,0,2,6",
+         {{[](const Model& m) { return m.SillOverhangDirection; }, 2},
+          {[](const Model& m) { return m.Kc90Choice; }, 2},
+          {[](const Model& m) { return m.SillMaterialIndex; }, 6}}},
+        {330,
+         "1.5,2.5",
+         "2,2",
+         {{[](const Model& m) { return m.UserMaterialIndex; }, 2},
+          {[](const Model& m) { return m.SillUserMaterialIndex; }, 2}}},
+        {330,
+         "0.4,-0.5",
+         "1,0",
+         {{[](const Model& m) { return m.UserMaterialIndex; }, 1},
+          {[](const Model& m) { return m.SillUserMaterialIndex; }, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Model m;
+        QString problem;
+        const DataFileRead r = readDataFileBytes(withLines(good, {{c.line, c.text}}), m, nullptr, &problem);
+        EXPECT_EQ(r, DataFileRead::Read) << problem.toStdString();
+        if (r != DataFileRead::Read)
+            continue;
+        for (const auto& [get, value] : c.taken)
+            EXPECT_EQ(get(m), value);
+        EXPECT_EQ(dataFileBytes(m), withLines(good, {{c.line, c.whole}}));
+    }
+    const QString range
+        = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
+    const struct {
+        int line;
+        const char* text;
+        QString problem;
+    } beyond[] = {
+        {1, "32767.5,1", range.arg(1).arg("32767.5", "-32768", "32767")},
+        {8, "-0.6,0", range.arg(8).arg("-0.6", "0", "100")},
+        {8, "2,100.6", range.arg(8).arg("100.6", "0", "100")},
+    };
+    for (const auto& c : beyond) {
+        SCOPED_TRACE(c.text);
+        Model m;
+        m.ColumnHeight = 7;
+        QString problem;
+        EXPECT_NE(readDataFileBytes(withLines(good, {{c.line, c.text}}), m, nullptr, &problem), DataFileRead::Read);
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(m.ColumnHeight, 7);
+    }
 }
 
 // Values beyond the boxes of the main window and the sill dialog and beyond
