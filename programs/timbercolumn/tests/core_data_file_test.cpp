@@ -341,8 +341,8 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         // deflection limits, double limits, KLED, service class, wet timber,
         // reserved flag B, snow, imposed load category, altitude, overhang
         // u2, the sill check, the overhang direction, held at the head, the
-        // kc,90 choice, the sill material and the two user materials. The
-        // remark count still refuses a fraction.
+        // kc,90 choice, the sill material, the two user materials and the
+        // remark count, which reads as many lines as it rounds to.
         const int last = f.sillLine + 2 + (f.sillLine == 406 ? 2 : 0);
         const std::pair<int, int> integerFields[] = {{1, 0},
                                                      {1, 1},
