@@ -189,7 +189,7 @@ void DesignFireResistance(Model& m)
     }
     const MaterialGroup group = materialGroup(m);
     const double hmm = 10 * hfi;
-    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
+    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease.isOn()));
     d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
     const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
     const double kfi = d.Kfi;

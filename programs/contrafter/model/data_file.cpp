@@ -60,20 +60,20 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(p.WindZone), Field::int16(p.TerrainCategory), Field::boolean(p.PositiveCpeOn)});
     w.record({Field::single(p.BuildingHeight), Field::dbl(p.UnderwindCpe1), Field::single(p.UnderwindCpe10),
         Field::single(p.ParapetHeight), Field::dbl(p.DeadLoadReduction)});
-    w.record({Field::single(p.SnowGuardPosition), Field::boolean(p.UnderwindOn), Field::boolean(p.UpliftCheckOn),
-        Field::boolean(p.PointLoadOn), Field::boolean(p.SnowOverhangOn)});
+    w.record({Field::single(p.SnowGuardPosition), Field::any(p.UnderwindOn), Field::any(p.UpliftCheckOn),
+        Field::any(p.PointLoadOn), Field::boolean(p.SnowOverhangOn)});
     w.record({Field::boolean(p.SnowGuardOn), Field::int16(p.RoofForm), Field::int16(p.ReservedFlagB),
         Field::int16(p.ImposedLoadDuration)});
     w.record({Field::int16(p.SiteAltitude), Field::int16(p.SnowZone)});
     w.record({Field::int16(p.ServiceClass), Field::boolean(p.CantileverPositiveOnly), Field::int16(p.DeflLimitQInst),
-        Field::int16(p.DeflLimitNetFin), Field::int16(p.DeflLimitFin), Field::boolean(p.GlulamFmIncrease),
+        Field::int16(p.DeflLimitNetFin), Field::int16(p.DeflLimitFin), Field::any(p.GlulamFmIncrease),
         Field::boolean(p.KertoFmReduction), Field::boolean(p.KdefWetIncrease),
         Field::boolean(p.CantileverDoubleLimit)});
     w.record({Field::single(p.SectionWidth), Field::single(p.SectionHeight)});
     w.record({Field::int16(p.MaterialIndex), Field::dbl(p.Fmk), Field::dbl(p.Fvk), Field::dbl(p.Fc0k),
         Field::dbl(p.Ft0k), Field::dbl(p.E0Mean), Field::single(p.GammaM)});
     w.record({Field::single(p.BuildingLength), Field::boolean(p.ConstantWindOn), Field::single(p.ConstantWindPressure),
-        Field::boolean(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
+        Field::any(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
         Field::int16(p.ImposedLoadCategory)});
     w.record({Field::dbl(p.GMean), Field::boolean(p.LateralBucklingCheckOn), Field::single(p.LateralBucklingLength),
         Field::boolean(p.NorthLowlandSnow), Field::boolean(p.GableUnderwindOn), Field::dbl(p.EdgeRafterSpacing),

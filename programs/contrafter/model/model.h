@@ -118,9 +118,11 @@ struct Position {
     float ParapetHeight = 0;
     double DeadLoadReduction = 0.8;
     float SnowGuardPosition = 1;
-    bool UnderwindOn = true;
-    bool UpliftCheckOn = false;
-    bool PointLoadOn = true;
+    // These three, Underwind90On and GlulamFmIncrease keep what the file or
+    // the dialog gave them; every use takes any number but 0 as on.
+    common::Cell UnderwindOn = common::Cell(true);
+    common::Cell UpliftCheckOn = common::Cell(false);
+    common::Cell PointLoadOn = common::Cell(true);
     bool SnowOverhangOn = true;
     bool SnowGuardOn = false;
     Int16 RoofForm = 1;
@@ -129,7 +131,7 @@ struct Position {
     Int16 SnowZone = 3;
     bool ConstantWindOn = false;
     float ConstantWindPressure = 0;
-    bool Underwind90On = false;
+    common::Cell Underwind90On = common::Cell(false);
     Int16 WindAreasFromBuildingEdge = 1;
     Int16 ImposedLoadCategory = 1;
     bool NorthLowlandSnow = false;
@@ -164,7 +166,7 @@ struct Position {
     Int16 DeflLimitQInst = 3;
     Int16 DeflLimitNetFin = 2;
     Int16 DeflLimitFin = 2;
-    bool GlulamFmIncrease = true;
+    common::Cell GlulamFmIncrease = common::Cell(true);
     bool KertoFmReduction = true;
     bool KdefWetIncrease = false;
     bool CantileverDoubleLimit = true;

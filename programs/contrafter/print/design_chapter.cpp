@@ -128,7 +128,7 @@ void sectionTexts(DesignTexts& t, const Model& m)
     const bool kerto = in.MaterialIndex >= 27 && in.MaterialIndex <= 28;
     t.rows = {
         {QStringLiteral("Nutzungsklasse NKL = ") + F(in.ServiceClass, "0"), true},
-        {QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"), glulam && in.GlulamFmIncrease},
+        {QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"), glulam && in.GlulamFmIncrease.isOn()},
         {QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!"), kerto && in.KertoFmReduction},
         {limitText("zul.wQ,inst = ", in.DeflLimitQInst, " (seltene Bemessungssituation)"), true},
         {limitText("zul.(wfin - wG,inst) = ", in.DeflLimitNetFin, " (seltene Bemessungssituation)"), true},

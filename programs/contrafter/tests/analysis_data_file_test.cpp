@@ -211,7 +211,7 @@ TEST(ContrafterDataFile, HandWrittenFileReadsIntoItsValues)
     EXPECT_FALSE(p.PositiveCpeOn);
     EXPECT_EQ(p.BuildingHeight, 9.5f);
     EXPECT_EQ(p.SnowGuardPosition, 1.5f);
-    EXPECT_TRUE(p.UpliftCheckOn);
+    EXPECT_TRUE(p.UpliftCheckOn.isOn());
     EXPECT_TRUE(p.SnowGuardOn);
     EXPECT_EQ(p.RoofForm, 2);
     EXPECT_EQ(p.ImposedLoadDuration, 3);
@@ -572,8 +572,9 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
 }
 
 // Every truth field takes any number, not 0 on, and is saved as #TRUE# or
-// #FALSE#; a word that is no number refuses the file (lines of
-// hand_written.ct3 as saved again).
+// #FALSE#; the five kept as read (true in the table) are saved as they were
+// read, 2 as 2 and 0.5 as 0.5; a word that is no number refuses the file
+// (lines of hand_written.ct3 as saved again).
 TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
 {
     const common::testing::ReadResult good = readCopy(fixture("hand_written.ct3"));
@@ -581,18 +582,18 @@ TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
     common::testing::expectTruthFieldsRead(good.saved,
                                            {
                                                {43, 2, "PositiveCpeOn"},
-                                               {45, 1, "UnderwindOn"},
-                                               {45, 2, "UpliftCheckOn"},
-                                               {45, 3, "PointLoadOn"},
+                                               {45, 1, "UnderwindOn", true},
+                                               {45, 2, "UpliftCheckOn", true},
+                                               {45, 3, "PointLoadOn", true},
                                                {45, 4, "SnowOverhangOn"},
                                                {46, 0, "SnowGuardOn"},
                                                {48, 1, "CantileverPositiveOnly"},
-                                               {48, 5, "GlulamFmIncrease"},
+                                               {48, 5, "GlulamFmIncrease", true},
                                                {48, 6, "KertoFmReduction"},
                                                {48, 7, "KdefWetIncrease"},
                                                {48, 8, "CantileverDoubleLimit"},
                                                {51, 1, "ConstantWindOn"},
-                                               {51, 3, "Underwind90On"},
+                                               {51, 3, "Underwind90On", true},
                                                {52, 1, "LateralBucklingCheckOn"},
                                                {52, 3, "NorthLowlandSnow"},
                                                {52, 4, "GableUnderwindOn"},
