@@ -6,6 +6,7 @@
 #include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
 #include "platform/core/file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 
@@ -196,9 +197,13 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
               F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({F::number(p.MaterialIndex, kAnyInt16), F::number(p.Fmk, kAnyNumber),
+    // The material list takes the index less one as a list index, rounded
+    // half to even, and the inputs take the index back from the list.
+    double material = p.MaterialIndex;
+    rec.read({F::number(material, kAnyInt16), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
+    p.MaterialIndex = Int16(platform::roundHalfEven(material - 1) + 1);
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16), F::number(p.ImposedLoadCategory, kAnyInt16)});

@@ -546,15 +546,19 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         QByteArray file;
         std::vector<KnownDamage> older;
         int geometryLine;
+        int materialLine;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 41},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 41},
-        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 32},
-        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 48},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 41, 50},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 41, 50},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 32, 41},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 48, 57},
     };
-    for (const auto& [file, olderOnly, geometryLine] : files) {
+    for (const auto& [file, olderOnly, geometryLine, materialLine] : files) {
         (void)geometryLine;
-        const std::vector<KnownDamage>& older = olderOnly;
+        std::vector<KnownDamage> older = olderOnly;
+        // A material index with a fraction takes the list entry it rounds to
+        // (AFractionalMaterialIndexTakesTheListEntryItRoundsTo).
+        older.push_back({"fraction in a whole number", materialLine});
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy, older);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
@@ -575,6 +579,32 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
 // #FALSE#; the five kept as read (true in the table) are saved as they were
 // read, 2 as 2 and 0.5 as 0.5; a word that is no number refuses the file
 // (lines of hand_written.ct3 as saved again).
+// A material index with a fraction is read: the material list stands on the
+// index less one, rounded half to even, and the inputs take the index back
+// from the list, so the file is saved with that whole index.
+TEST(ContrafterDataFile, AFractionalMaterialIndexTakesTheListEntryItRoundsTo)
+{
+    const struct {
+        const char* read;
+        int index;
+    } cases[] = {
+        {"19", 19}, {"19.4", 19}, {"19.6", 20}, {"19.5", 19}, // list 18.5 -> 18
+        {"20.5", 21},                                         // list 19.5 -> 20
+        {"5.5", 5},   {"6.5", 7}, {"0.5", 1},                 // list -0.5 -> 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const QByteArray line = QByteArray(c.read) + ",24,2.5,24,16.5,11600,1.25";
+        Model m = newPosition();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(handWrittenWithLine(50, line), m, &problem)) << problem.toStdString();
+        EXPECT_EQ(m.in.MaterialIndex, c.index);
+        Model whole = newPosition();
+        ASSERT_TRUE(readDataBytes(handWrittenWithLine(50, QByteArray::number(c.index) + ",24,2.5,24,16.5,11600,1.25"), whole));
+        EXPECT_EQ(dataFileBytes(m), dataFileBytes(whole));
+    }
+}
+
 TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
 {
     const common::testing::ReadResult good = readCopy(fixture("hand_written.ct3"));
