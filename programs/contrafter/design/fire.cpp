@@ -105,8 +105,8 @@ CharringValues charringValues(const Model& m)
     // A user material no longer in the table carries no KERTO-Q flag.
     if (i == 29)
         c.kfi = 1.25;
-    if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)) {
-        const common::UserMaterial& u = m.userMaterials.at(m.in.UserMaterialIndex);
+    if (i == 29 && m.userMaterials.contains(userMaterialRow(m.in))) {
+        const common::UserMaterial& u = m.userMaterials.at(userMaterialRow(m.in));
         // A rate that is a text but no number is not known.
         double betaN = 0;
         c.known = u.extras[common::UserMaterial::BetaN].toNumber(betaN);

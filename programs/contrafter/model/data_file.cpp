@@ -86,7 +86,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(r.RemarkLineCount)});
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
-    w.record({Field::int16(p.UserMaterialIndex)});
+    w.record({Field::dbl(p.UserMaterialIndex)});
     w.record({Field::boolean(p.FireDesignOn), Field::int16(p.FireResistanceClass), Field::single(p.Kc90),
         Field::boolean(p.BearingCheckOn), Field::boolean(p.ClawCharReduction), Field::single(p.PurlinFc90k),
         Field::int16(p.BearingOverhang)});
@@ -272,7 +272,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     // Files from before the edge rafter's spacing and the user materials
     // hold 0: the rafter spacing and the first material.
     common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
-    common::zeroTo(p.UserMaterialIndex, Int16(1));
+    common::zeroTo(p.UserMaterialIndex, 1.0);
     d.AnalysisValid = false;
     m = std::move(d);
     return true;

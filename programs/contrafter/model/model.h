@@ -92,7 +92,9 @@ struct Position {
 
     // Material.
     Int16 MaterialIndex = 6;
-    Int16 UserMaterialIndex = 1;
+    // As the file or the list gave it; a fraction picks the row it rounds
+    // to (userMaterialRow).
+    double UserMaterialIndex = 1;
     double Fmk = 24;
     double Fvk = 2;
     double Fc0k = 21;
@@ -349,6 +351,9 @@ MaterialValues builtInMaterial(int materialIndex);
 // A user material's values, a text that is no number (or every value of a
 // material not in the table) keeping what shown holds, each 0 then replaced
 // by 24, 10, 15, 10000 and 700.
+// The row of the user-material table that UserMaterialIndex names, rounded
+// half to even as a table index is; the user-material list stands on it too.
+int userMaterialRow(const Position& p);
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown);
 // fv,k by material index; 29 takes field 7 of the user material, and
 // previous when that material is not in the list.

@@ -510,6 +510,9 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {50, 0, "-3", "a negative material"},
         {56, 0, "-3", "a negative user material"},
         {56, 0, "40", "a user material beyond the table"},
+        // A user material index with a fraction is kept as read.
+        {56, 0, "2.5", "a user material halfway between rows 2 and 3"},
+        {56, 0, "1.25", "a user material with a fraction"},
         // A field code halfway between two fields takes the one it prints.
         {31, 0, "2.5", "a load halfway between fields 2 and 3"},
         {31, 0, "-0.5", "a load halfway below field 0"},
