@@ -175,6 +175,8 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
+    // A zone or terrain category with a fraction is refused: the printout,
+    // the q check and the wind dialog would each take it for another one.
     rec.read({F::number(p.WindZone, kAnyInt16),
               F::number(p.TerrainCategory, kAnyInt16), F::truth(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
@@ -191,6 +193,8 @@ void readLoads(common::TextRecords& rec, Position& p)
 void readDesign(common::TextRecords& rec, Position& p)
 {
     // A deflection limit outside the list leaves the check not possible.
+    // A service class or limit with a fraction is refused: the printout
+    // would name another class, or no limit, than the design works with.
     constexpr common::BoxRange limit = kAnyInt16;
     rec.read({F::number(p.ServiceClass, kAnyInt16), F::truth(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit), F::number(p.DeflLimitFin, limit),
@@ -213,6 +217,8 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
               F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
+    // A step kind with a fraction is refused: the drift would be computed
+    // as kind 3 or without the slope, but not drawn.
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
               F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
               F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16),
