@@ -60,7 +60,7 @@ RunEnd runCalculation(Model& m, RunServices& services)
         stage(services.CombineBearingForces(m));
         stage(services.CheckBearingPressure(m));
     }
-    if (p.UpliftCheckOn)
+    if (p.UpliftCheckOn.isOn())
         stage(services.ComputeUpliftForces(m));
     if (unstable) {
         m.SystemUnstable = 1;

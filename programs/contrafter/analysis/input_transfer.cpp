@@ -48,7 +48,7 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     const double f = fifthPercentileFactor(p.MaterialIndex);
     m.E005 = f * p.E0Mean;
     m.G005 = f * p.GMean;
-    p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, p.UserMaterialIndex, p.Fvk);
+    p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, userMaterialRow(p), p.Fvk);
     m.StiffnessModulus = p.E0Mean / 10.0;
 
     // The count as the box holds it: 0 or below leaves no span, and the

@@ -113,7 +113,7 @@ void BuildLoadCases(Model& m)
 
     // 10: the point load at mid-span of the longest span (the first of equals).
     m.PointLoadFieldCaseOn = false;
-    if (p.PointLoadOn) {
+    if (p.PointLoadOn.isOn()) {
         m.PointLoadFieldCaseOn = true;
         int best = 0;
         double longest = 0;
@@ -129,7 +129,7 @@ void BuildLoadCases(Model& m)
     // 11: the point load at the tip of the longer cantilever (the right one
     // of equals).
     m.PointLoadCantileverCaseOn = 0;
-    if (p.PointLoadOn) {
+    if (p.PointLoadOn.isOn()) {
         m.PointLoadCantileverCaseOn = -1;
         if (p.CantileverLeft > 0 && p.CantileverLeft > p.CantileverRight) {
             appendPointRow(m, 11, 1, 0, 1);

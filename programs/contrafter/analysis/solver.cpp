@@ -117,7 +117,7 @@ void SolveFrame(Model& m)
     rp::DimensionResultArrays(b, f, kResultPoints + 1);
     const rp::SolverOptions options{rp::LoadType4::AxialPointForce};
     for (int lc = 1; lc <= kLoadCaseCount; ++lc) {
-        if ((lc == 10 || lc == 11) && !m.in.PointLoadOn)
+        if ((lc == 10 || lc == 11) && !m.in.PointLoadOn.isOn())
             continue;
         // Every load case a complete system of its own.
         rp::FrameSolverState s;

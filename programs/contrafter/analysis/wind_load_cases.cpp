@@ -151,7 +151,7 @@ void buildPitched(Model& m, Form form)
     auto W = [&](int n) { return b.W(n); };
     const double fg = v.WindEdgeAreaEnd, f90 = v.WindGableAreaEnd, g90 = v.WindGableAreaStartHigh;
     const double hLen = v.WindMiddleAreaLength, iLen = v.WindInnerAreaLength;
-    const bool uw = p.UnderwindOn, uw90 = p.Underwind90On;
+    const bool uw = p.UnderwindOn.isOn(), uw90 = p.Underwind90On.isOn();
 
     WindCase c3 = p.ConstantWindOn ? filled(p.ConstantWindPressure, uw, W(3), {}, W(27))
                                    : filled(W(1), uw, W(3), {{W(7) - W(1), fg, false}}, W(27));
@@ -210,7 +210,7 @@ void BuildFlatRoofWindLoadCases(Model& m)
     Builder b(m);
     auto W = [&](int n) { return b.W(n); };
     const double fg = v.WindEdgeAreaEnd, h = v.WindMiddleAreaLength;
-    const bool uw = p.UnderwindOn;
+    const bool uw = p.UnderwindOn.isOn();
     // Area I as the base, area H up to the end of e/2, the edge strip.
     auto design = [&](int base, int eaves, int areaH, int edge) {
         if (p.ConstantWindOn)
@@ -219,7 +219,7 @@ void BuildFlatRoofWindLoadCases(Model& m)
                       W(27));
     };
     WindCase c6
-        = filled(W(24), p.Underwind90On, -W(25), {{W(2) - W(24), fg + h, true}, {W(4) - W(2), fg, true}}, W(25));
+        = filled(W(24), p.Underwind90On.isOn(), -W(25), {{W(2) - W(24), fg + h, true}, {W(4) - W(2), fg, true}}, W(25));
     c6.gable = p.GableUnderwindOn ? Gable::Every : Gable::None;
     c6.gableValue = W(25);
     const WindCase none;

@@ -350,12 +350,12 @@ void Form7::Form_Load()
         Textbox1[9]->setValue(0);
     }
 
-    Check1[0]->setValue(ticked(p.UnderwindOn));
+    Check1[0]->setValue(ticked(p.UnderwindOn.isOn()));
     if (Check1[0]->Value() == 1) {
         Textbox1[7]->setInputenabled(true);
         Textbox1[8]->setInputenabled(true);
         Check1[6]->setEnabled(true);
-        Check1[6]->setValue(ticked(p.Underwind90On));
+        Check1[6]->setValue(ticked(p.Underwind90On.isOn()));
     } else {
         Textbox1[7]->setInputenabled(false);
         Textbox1[8]->setInputenabled(false);
@@ -363,7 +363,7 @@ void Form7::Form_Load()
         Check1[6]->setEnabled(false);
     }
 
-    Check1[1]->setValue(ticked(p.UpliftCheckOn));
+    Check1[1]->setValue(ticked(p.UpliftCheckOn.isOn()));
     Textbox1[10]->setInputenabled(Check1[1]->Value() == 1);
 
     Check3->setValue(ticked(p.FinishOnRightCantilever));
@@ -375,7 +375,7 @@ void Form7::Form_Load()
     }
 
     Check2[0]->setValue(ticked(p.WindAreasFromBuildingEdge == 1));
-    Check1[2]->setValue(ticked(p.PointLoadOn));
+    Check1[2]->setValue(ticked(p.PointLoadOn.isOn()));
     Check1[3]->setValue(ticked(p.SnowOverhangOn));
     Check1[10]->setValue(ticked(p.SnowOverhangReduced));
     Check1[4]->setValue(ticked(p.SnowGuardOn));
@@ -501,17 +501,17 @@ int Form7::countChanges() const
     differs(a.SnowLoadSk, b.SnowLoadSk);
     differs(a.VelocityPressure, b.VelocityPressure);
     differs(a.BuildingHeight, b.BuildingHeight);
-    differs(a.UnderwindOn, b.UnderwindOn);
-    differs(a.Underwind90On, b.Underwind90On);
-    if (b.UnderwindOn) {
+    differs(a.UnderwindOn.num(), b.UnderwindOn.num());
+    differs(a.Underwind90On.num(), b.Underwind90On.num());
+    if (b.UnderwindOn.isOn()) {
         differs(a.UnderwindCpe1, b.UnderwindCpe1);
         differs(a.UnderwindCpe10, b.UnderwindCpe10);
     }
     differs(a.PositiveCpeOn, b.PositiveCpeOn);
-    differs(a.UpliftCheckOn, b.UpliftCheckOn);
-    if (b.UpliftCheckOn)
+    differs(a.UpliftCheckOn.num(), b.UpliftCheckOn.num());
+    if (b.UpliftCheckOn.isOn())
         differs(a.DeadLoadReduction, b.DeadLoadReduction);
-    differs(a.PointLoadOn, b.PointLoadOn);
+    differs(a.PointLoadOn.num(), b.PointLoadOn.num());
     differs(a.ParapetHeight, b.ParapetHeight);
     differs(a.ImposedLoadDuration, b.ImposedLoadDuration);
     differs(a.SnowOverhangOn, b.SnowOverhangOn);
@@ -551,13 +551,13 @@ void Form7::ComEnde_Click()
     p.ConstantWindPressure = float(v(12));
     p.EdgeRafterSpacing = v(13);
     auto on = [this](int i) { return Check1[std::size_t(i)]->Value() == 1; };
-    p.UnderwindOn = on(0);
-    p.UpliftCheckOn = on(1);
-    p.PointLoadOn = on(2);
+    p.UnderwindOn = common::Cell(on(0));
+    p.UpliftCheckOn = common::Cell(on(1));
+    p.PointLoadOn = common::Cell(on(2));
     p.SnowOverhangOn = on(3);
     p.SnowGuardOn = on(4);
     p.ConstantWindOn = on(5);
-    p.Underwind90On = on(6);
+    p.Underwind90On = common::Cell(on(6));
     p.GableUnderwindOn = on(7);
     p.NorthLowlandSnow = on(8);
     p.UpperCantileverUnderwind = on(9);

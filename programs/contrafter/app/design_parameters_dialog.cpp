@@ -166,7 +166,7 @@ void DesignParametersDialog::Form_Load()
         c->setListIndex(limit >= 1 && limit <= 5 ? limit - 1 : -1);
     }
     Check3->setValue(ticked(p.CantileverDoubleLimit));
-    Check2->setValue(ticked(p.GlulamFmIncrease));
+    Check2->setValue(ticked(p.GlulamFmIncrease.isOn()));
     Check4->setValue(ticked(p.KertoFmReduction));
     Check1->setValue(ticked(p.KdefWetIncrease));
     Check8->setValue(ticked(p.CantileverPositiveOnly));
@@ -248,7 +248,7 @@ bool DesignParametersDialog::ComEnde_Click()
             p.ServiceClass = Int16(i + 1);
     p.CantileverPositiveOnly = Check8->Value() == 1;
     p.CantileverDoubleLimit = Check3->Value() == 1;
-    p.GlulamFmIncrease = Check2->Value() == 1;
+    p.GlulamFmIncrease = common::Cell(Check2->Value() == 1);
     p.KertoFmReduction = Check4->Value() == 1;
     p.KdefWetIncrease = Check1->Value() == 1;
     p.ShearIncrease = Check11->Value() == 1;

@@ -637,7 +637,7 @@ void Form1::MaterialBox_Click()
         TextBox2[5]->setValue(v.e0mean);
         TextBox2[7]->setValue(v.gmean);
     } else if (other) {
-        showMaterialValues(model().in.UserMaterialIndex);
+        showMaterialValues(userMaterialRow(model().in));
     }
     Ruecksetzen();
     FileSaved() = 0;
@@ -646,13 +646,13 @@ void Form1::MaterialBox_Click()
 void Form1::ComboMat_Click()
 {
     if (InputLoading != -1) {
-        model().in.UserMaterialIndex = Int16(ComboMat->ListIndex() + 1);
+        model().in.UserMaterialIndex = ComboMat->ListIndex() + 1;
         // A user material stays out of the boxes while a built-in timber is
         // chosen: the manager's return selects the list's first entry under
         // any material, and its strengths would be designed under that name.
         const int chosen = MaterialBox->ListIndex();
         if (chosen < 0 || chosen >= common::kOtherTimberMaterial - 1)
-            showMaterialValues(model().in.UserMaterialIndex);
+            showMaterialValues(userMaterialRow(model().in));
         Zuweisen();
         Ruecksetzen();
     }
@@ -979,7 +979,9 @@ void Form1::setControlsFromModel()
     Textbox5[2]->setValue(p.SectionCount);
     Textbox5[3]->setValue(p.InfluenceWidth);
     MaterialBox->setListIndex(p.MaterialIndex - 1);
-    ComboMat->setListIndex(p.UserMaterialIndex - 1);
+    // The list stands on the row the design and the printout take, also for
+    // an index halfway between two rows.
+    ComboMat->setListIndex(userMaterialRow(p) - 1);
     model().in.UserMaterialIndex = p.UserMaterialIndex;
     TextBox2[1]->setValue(p.Fmk);
     TextBox2[2]->setValue(p.Ft0k);

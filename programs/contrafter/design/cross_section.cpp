@@ -86,7 +86,7 @@ void DesignCrossSection(Model& m)
     }
     const double km = d.LateralBucklingFactor;
     const double hmm = 10 * h;
-    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
+    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease.isOn()));
     d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
     const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
 

@@ -114,8 +114,8 @@ MaterialGroup materialGroup(const Model& m)
         return MaterialGroup::Glulam;
     if (i == 27 || i == 28)
         return MaterialGroup::Lvl;
-    if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)
-        && m.userMaterials.at(m.in.UserMaterialIndex).isKertoQ())
+    if (i == 29 && m.userMaterials.contains(userMaterialRow(m.in))
+        && m.userMaterials.at(userMaterialRow(m.in)).isKertoQ())
         return MaterialGroup::Lvl;
     return MaterialGroup::Solid;
 }

@@ -105,8 +105,8 @@ CharringValues charringValues(const Model& m)
     // A user material no longer in the table carries no KERTO-Q flag.
     if (i == 29)
         c.kfi = 1.25;
-    if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)) {
-        const common::UserMaterial& u = m.userMaterials.at(m.in.UserMaterialIndex);
+    if (i == 29 && m.userMaterials.contains(userMaterialRow(m.in))) {
+        const common::UserMaterial& u = m.userMaterials.at(userMaterialRow(m.in));
         // A rate that is a text but no number is not known.
         double betaN = 0;
         c.known = u.extras[common::UserMaterial::BetaN].toNumber(betaN);
@@ -189,7 +189,7 @@ void DesignFireResistance(Model& m)
     }
     const MaterialGroup group = materialGroup(m);
     const double hmm = 10 * hfi;
-    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
+    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease.isOn()));
     d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
     const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
     const double kfi = d.Kfi;

@@ -6,6 +6,7 @@
 #include "common/core/text_records.h"
 #include "common/core/timber_strengths.h"
 #include "platform/core/file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 
@@ -60,20 +61,20 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(p.WindZone), Field::int16(p.TerrainCategory), Field::boolean(p.PositiveCpeOn)});
     w.record({Field::single(p.BuildingHeight), Field::dbl(p.UnderwindCpe1), Field::single(p.UnderwindCpe10),
         Field::single(p.ParapetHeight), Field::dbl(p.DeadLoadReduction)});
-    w.record({Field::single(p.SnowGuardPosition), Field::boolean(p.UnderwindOn), Field::boolean(p.UpliftCheckOn),
-        Field::boolean(p.PointLoadOn), Field::boolean(p.SnowOverhangOn)});
+    w.record({Field::single(p.SnowGuardPosition), Field::any(p.UnderwindOn), Field::any(p.UpliftCheckOn),
+        Field::any(p.PointLoadOn), Field::boolean(p.SnowOverhangOn)});
     w.record({Field::boolean(p.SnowGuardOn), Field::int16(p.RoofForm), Field::int16(p.ReservedFlagB),
         Field::int16(p.ImposedLoadDuration)});
     w.record({Field::int16(p.SiteAltitude), Field::int16(p.SnowZone)});
     w.record({Field::int16(p.ServiceClass), Field::boolean(p.CantileverPositiveOnly), Field::int16(p.DeflLimitQInst),
-        Field::int16(p.DeflLimitNetFin), Field::int16(p.DeflLimitFin), Field::boolean(p.GlulamFmIncrease),
+        Field::int16(p.DeflLimitNetFin), Field::int16(p.DeflLimitFin), Field::any(p.GlulamFmIncrease),
         Field::boolean(p.KertoFmReduction), Field::boolean(p.KdefWetIncrease),
         Field::boolean(p.CantileverDoubleLimit)});
     w.record({Field::single(p.SectionWidth), Field::single(p.SectionHeight)});
     w.record({Field::int16(p.MaterialIndex), Field::dbl(p.Fmk), Field::dbl(p.Fvk), Field::dbl(p.Fc0k),
         Field::dbl(p.Ft0k), Field::dbl(p.E0Mean), Field::single(p.GammaM)});
     w.record({Field::single(p.BuildingLength), Field::boolean(p.ConstantWindOn), Field::single(p.ConstantWindPressure),
-        Field::boolean(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
+        Field::any(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
         Field::int16(p.ImposedLoadCategory)});
     w.record({Field::dbl(p.GMean), Field::boolean(p.LateralBucklingCheckOn), Field::single(p.LateralBucklingLength),
         Field::boolean(p.NorthLowlandSnow), Field::boolean(p.GableUnderwindOn), Field::dbl(p.EdgeRafterSpacing),
@@ -85,7 +86,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(r.RemarkLineCount)});
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
-    w.record({Field::int16(p.UserMaterialIndex)});
+    w.record({Field::dbl(p.UserMaterialIndex)});
     w.record({Field::boolean(p.FireDesignOn), Field::int16(p.FireResistanceClass), Field::single(p.Kc90),
         Field::boolean(p.BearingCheckOn), Field::boolean(p.ClawCharReduction), Field::single(p.PurlinFc90k),
         Field::int16(p.BearingOverhang)});
@@ -179,6 +180,8 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
+    // A zone or terrain category with a fraction is refused: the printout,
+    // the q check and the wind dialog would each take it for another one.
     rec.read({F::number(p.WindZone, kAnyInt16),
               F::number(p.TerrainCategory, kAnyInt16), F::truth(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
@@ -195,6 +198,8 @@ void readLoads(common::TextRecords& rec, Position& p)
 void readDesign(common::TextRecords& rec, Position& p)
 {
     // A deflection limit outside the list leaves the check not possible.
+    // A service class or limit with a fraction is refused: the printout
+    // would name another class, or no limit, than the design works with.
     constexpr common::BoxRange limit = kAnyInt16;
     rec.read({F::number(p.ServiceClass, kAnyInt16), F::truth(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit),
@@ -202,9 +207,13 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
               F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
-    rec.read({F::number(p.MaterialIndex, kAnyInt16), F::number(p.Fmk, kAnyNumber),
+    // The material list takes the index less one as a list index, rounded
+    // half to even, and the inputs take the index back from the list.
+    double material = p.MaterialIndex;
+    rec.read({F::number(material, kAnyInt16), F::number(p.Fmk, kAnyNumber),
               F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
+    p.MaterialIndex = Int16(platform::roundHalfEven(material - 1) + 1);
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16).rounded(),
@@ -215,6 +224,8 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
               F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
+    // A step kind with a fraction is refused: the drift would be computed
+    // as kind 3 or without the slope, but not drawn.
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
               F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
               F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16).rounded(),
@@ -275,7 +286,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     // Files from before the edge rafter's spacing and the user materials
     // hold 0: the rafter spacing and the first material.
     common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
-    common::zeroTo(p.UserMaterialIndex, Int16(1));
+    common::zeroTo(p.UserMaterialIndex, 1.0);
     d.AnalysisValid = false;
     m = std::move(d);
     return true;

@@ -1,5 +1,7 @@
 #include "programs/contrafter/model/model.h"
 
+#include "platform/core/number_format.h"
+
 #include "common/core/timber_strengths.h"
 
 namespace contrafter {
@@ -63,6 +65,12 @@ MaterialValues builtInMaterial(int materialIndex)
         return {};
     const common::TimberStrengths s = common::timberClassStrengths(materialIndex);
     return {s.fmk, s.ft0k, s.fc0k, s.e0mean, s.gmean};
+}
+
+int userMaterialRow(const Position& p)
+{
+    // The reader keeps the index within 16 bits.
+    return int(platform::roundHalfEven(p.UserMaterialIndex));
 }
 
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown)

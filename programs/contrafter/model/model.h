@@ -92,7 +92,9 @@ struct Position {
 
     // Material.
     Int16 MaterialIndex = 6;
-    Int16 UserMaterialIndex = 1;
+    // As the file or the list gave it; a fraction picks the row it rounds
+    // to (userMaterialRow).
+    double UserMaterialIndex = 1;
     double Fmk = 24;
     double Fvk = 2;
     double Fc0k = 21;
@@ -118,9 +120,11 @@ struct Position {
     float ParapetHeight = 0;
     double DeadLoadReduction = 0.8;
     float SnowGuardPosition = 1;
-    bool UnderwindOn = true;
-    bool UpliftCheckOn = false;
-    bool PointLoadOn = true;
+    // These three, Underwind90On and GlulamFmIncrease keep what the file or
+    // the dialog gave them; every use takes any number but 0 as on.
+    common::Cell UnderwindOn = common::Cell(true);
+    common::Cell UpliftCheckOn = common::Cell(false);
+    common::Cell PointLoadOn = common::Cell(true);
     bool SnowOverhangOn = true;
     bool SnowGuardOn = false;
     Int16 RoofForm = 1;
@@ -129,7 +133,7 @@ struct Position {
     Int16 SnowZone = 3;
     bool ConstantWindOn = false;
     float ConstantWindPressure = 0;
-    bool Underwind90On = false;
+    common::Cell Underwind90On = common::Cell(false);
     Int16 WindAreasFromBuildingEdge = 1;
     Int16 ImposedLoadCategory = 1;
     bool NorthLowlandSnow = false;
@@ -164,7 +168,7 @@ struct Position {
     Int16 DeflLimitQInst = 3;
     Int16 DeflLimitNetFin = 2;
     Int16 DeflLimitFin = 2;
-    bool GlulamFmIncrease = true;
+    common::Cell GlulamFmIncrease = common::Cell(true);
     bool KertoFmReduction = true;
     bool KdefWetIncrease = false;
     bool CantileverDoubleLimit = true;
@@ -347,6 +351,9 @@ MaterialValues builtInMaterial(int materialIndex);
 // A user material's values, a text that is no number (or every value of a
 // material not in the table) keeping what shown holds, each 0 then replaced
 // by 24, 10, 15, 10000 and 700.
+// The row of the user-material table that UserMaterialIndex names, rounded
+// half to even as a table index is; the user-material list stands on it too.
+int userMaterialRow(const Position& p);
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown);
 // fv,k by material index; 29 takes field 7 of the user material, and
 // previous when that material is not in the list.

@@ -113,8 +113,8 @@ void sectionTexts(DesignTexts& t, const Model& m)
     t.iy = QStringLiteral("Iy = ") + F(d.RafterIy, "0.0") + QStringLiteral(" cm4");
     if (in.MaterialIndex != 29)
         t.material = common::timberClassName(in.MaterialIndex);
-    else if (in.UserMaterialIndex >= 1 && in.UserMaterialIndex <= m.userMaterials.count())
-        t.material = QStringLiteral("Material = ") + m.userMaterials.at(in.UserMaterialIndex).name();
+    else if (userMaterialRow(in) >= 1 && userMaterialRow(in) <= m.userMaterials.count())
+        t.material = QStringLiteral("Material = ") + m.userMaterials.at(userMaterialRow(in)).name();
     t.strengths = {{
         {"E0,mean = ", F(in.E0Mean, "0.000")}, {"G,mean = ", F(in.GMean, "0.000")}, {"fm,k = ", F(in.Fmk, "0.00")},
         {"ft,0,k = ", F(in.Ft0k, "0.00")},     {"fc,0,k = ", F(in.Fc0k, "0.00")},
@@ -128,7 +128,7 @@ void sectionTexts(DesignTexts& t, const Model& m)
     const bool kerto = in.MaterialIndex >= 27 && in.MaterialIndex <= 28;
     t.rows = {
         {QStringLiteral("Nutzungsklasse NKL = ") + F(in.ServiceClass, "0"), true},
-        {QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"), glulam && in.GlulamFmIncrease},
+        {QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"), glulam && in.GlulamFmIncrease.isOn()},
         {QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!"), kerto && in.KertoFmReduction},
         {limitText("zul.wQ,inst = ", in.DeflLimitQInst, " (seltene Bemessungssituation)"), true},
         {limitText("zul.(wfin - wG,inst) = ", in.DeflLimitNetFin, " (seltene Bemessungssituation)"), true},

@@ -125,7 +125,7 @@ void ImposedAndSpecialLoadsSections(ChapterOut& o)
                              : in.ImposedLoadCategory == 2 ? QStringLiteral("C,D - Versammlungs-/Verkaufsräume")
                              : in.ImposedLoadCategory == 3 ? QStringLiteral("E - Lagerräume")
                                                            : QStringLiteral("sonstige Nutzlast");
-    const QString pointLoad = in.PointLoadOn
+    const QString pointLoad = in.PointLoadOn.isOn()
                                   ? QStringLiteral("Einzellast Qk (Mannlast) wird in ungünstiger Stellung berücksichtigt (Kragarm / Feld)")
                                   : QStringLiteral("Einzellast Qk (Mannlast) wird nicht berücksichtigt");
     if (o.p) {

@@ -168,7 +168,7 @@ void RunRafterPrintout(RafterPrintout& p, const PrintChapters& ch)
     run(ch.loads, true);
     run(ch.supportForces, true);
     run(ch.design, true);
-    run(ch.uplift, p.m.in.UpliftCheckOn);
+    run(ch.uplift, p.m.in.UpliftCheckOn.isOn());
     run(ch.constructionNotes, p.opt.PrintConstructionNotes);
     run(ch.remarks, p.opt.RemarksToPrint);
     p.Projektdaten();

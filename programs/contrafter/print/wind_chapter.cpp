@@ -35,7 +35,7 @@ void WindParametersSection(ChapterOut& o)
     const QString hp = F(in.ParapetHeight, "0.000") + QStringLiteral(" m");
     const bool upperNote = in.UpperCantileverUnderwind && in.CantileverRight > 0;
     const bool gableNote = in.GableUnderwindOn && in.RoofForm != 2;
-    const bool extraNote = in.UpliftCheckOn && in.AdditionalLoadCount > 0;
+    const bool extraNote = in.UpliftCheckOn.isOn() && in.AdditionalLoadCount > 0;
     const QString extra = in.WindExtraLoadsAllDirections
                               ? QStringLiteral("Zusatzlasten der Einwirkung Wind werden auch bei Anströmung unter 90° "
                                                "und 180° angesetzt (auch für Sognachweis)!")
@@ -80,9 +80,9 @@ void WindParametersSection(ChapterOut& o)
         line(4, QStringLiteral("Dachart = "), roof);
         if (parapet)
             line(4, QStringLiteral("Höhe hp der Attika = "), hp);
-        if (in.UnderwindOn)
+        if (in.UnderwindOn.isOn())
             line(4, underwind);
-        if (in.UnderwindOn && in.Underwind90On)
+        if (in.UnderwindOn.isOn() && in.Underwind90On.isOn())
             line(4, underwind90);
         if (upperNote)
             line(4, upper);
@@ -129,10 +129,10 @@ void WindParametersSection(ChapterOut& o)
         line(QStringLiteral("Dachart = ") + roof);
         if (m.FlatRoof && parapet)
             line(QStringLiteral("Höhe hp der Attika = ") + hp);
-        if (in.UnderwindOn) {
+        if (in.UnderwindOn.isOn()) {
             w.br();
             line(QStringLiteral("--> ") + underwind);
-            if (in.Underwind90On)
+            if (in.Underwind90On.isOn())
                 line(QStringLiteral("--> ") + underwind90);
         }
         if (upperNote) {

@@ -74,7 +74,7 @@ std::vector<CpeRow> cpeRows(const Model& m)
         break;
     }
     }
-    if (m.in.UnderwindOn) {
+    if (m.in.UnderwindOn.isOn()) {
         rows.push_back({QStringLiteral("Unterwind Luv"), QString(), QStringLiteral("Unterwind Luv: w,U = "),
                         F(m.in.UnderwindCpe10, "0.00"), F(m.in.UnderwindCpe1, "0.00"), F(v.UnderwindCpe, "0.00"),
                         lv.windLoad(3)});
@@ -201,7 +201,7 @@ void WindCoefficientsSection(ChapterOut& o)
             p.PrintY += 8;
             p.LineY = p.PrintY;
         } else {
-            if (in.UnderwindOn) {
+            if (in.UnderwindOn.isOn()) {
                 line(4, 20, u1);
                 line(4, 20, u10);
             }
@@ -233,7 +233,7 @@ void WindCoefficientsSection(ChapterOut& o)
                       : QStringLiteral("--> die Bereiche F und G werden von der Traufkante aus angesetzt (anstatt von "
                                        "der Gebäudeaußenkante)"));
         line(QStringLiteral("--> b") + signNote);
-        if (in.UnderwindOn) {
+        if (in.UnderwindOn.isOn()) {
             w.br();
             line(u1);
             line(u10);

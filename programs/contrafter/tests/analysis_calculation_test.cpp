@@ -54,7 +54,8 @@ TEST(ContrafterCalculation, StagesRunInOrderAndOnlyWhenSwitchedOn)
     EXPECT_EQ(s.calls, plain);
     EXPECT_TRUE(m.AnalysisValid);
 
-    m.in.FireDesignOn = m.in.BearingCheckOn = m.in.UpliftCheckOn = true;
+    m.in.FireDesignOn = m.in.BearingCheckOn = true;
+    m.in.UpliftCheckOn = true;
     Stages every;
     runCalculation(m, every);
     EXPECT_EQ(every.calls, all);

@@ -215,7 +215,7 @@ TEST(ContrafterDataFile, HandWrittenFileReadsIntoItsValues)
     EXPECT_FALSE(p.PositiveCpeOn);
     EXPECT_EQ(p.BuildingHeight, 9.5f);
     EXPECT_EQ(p.SnowGuardPosition, 1.5f);
-    EXPECT_TRUE(p.UpliftCheckOn);
+    EXPECT_TRUE(p.UpliftCheckOn.isOn());
     EXPECT_TRUE(p.SnowGuardOn);
     EXPECT_EQ(p.RoofForm, 2);
     EXPECT_EQ(p.ImposedLoadDuration, 3);
@@ -514,6 +514,9 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         {50, 0, "-3", "a negative material"},
         {56, 0, "-3", "a negative user material"},
         {56, 0, "40", "a user material beyond the table"},
+        // A user material index with a fraction is kept as read.
+        {56, 0, "2.5", "a user material halfway between rows 2 and 3"},
+        {56, 0, "1.25", "a user material with a fraction"},
         // A field code halfway between two fields takes the one it prints.
         {31, 0, "2.5", "a load halfway between fields 2 and 3"},
         {31, 0, "-0.5", "a load halfway below field 0"},
@@ -574,13 +577,18 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         QByteArray file;
         std::vector<KnownDamage> older;
         int spans, rows, remarks;
+        int materialLine;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1},
-        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0},
-        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0, 41},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2, 57},
     };
-    for (const auto& [file, older, spans, rows, remarks] : files) {
+    for (const auto& [file, olderOnly, spans, rows, remarks, materialLine] : files) {
+        std::vector<KnownDamage> older = olderOnly;
+        // A material index with a fraction takes the list entry it rounds to
+        // (AFractionalMaterialIndexTakesTheListEntryItRoundsTo).
+        older.push_back({"fraction in a whole number", materialLine});
         expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy, older);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
@@ -612,8 +620,35 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
 }
 
 // Every truth field takes any number, not 0 on, and is saved as #TRUE# or
-// #FALSE#; a word that is no number refuses the file (lines of
-// hand_written.ct3 as saved again).
+// #FALSE#; the five kept as read (true in the table) are saved as they were
+// read, 2 as 2 and 0.5 as 0.5; a word that is no number refuses the file
+// (lines of hand_written.ct3 as saved again).
+// A material index with a fraction is read: the material list stands on the
+// index less one, rounded half to even, and the inputs take the index back
+// from the list, so the file is saved with that whole index.
+TEST(ContrafterDataFile, AFractionalMaterialIndexTakesTheListEntryItRoundsTo)
+{
+    const struct {
+        const char* read;
+        int index;
+    } cases[] = {
+        {"19", 19}, {"19.4", 19}, {"19.6", 20}, {"19.5", 19}, // list 18.5 -> 18
+        {"20.5", 21},                                         // list 19.5 -> 20
+        {"5.5", 5},   {"6.5", 7}, {"0.5", 1},                 // list -0.5 -> 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        const QByteArray line = QByteArray(c.read) + ",24,2.5,24,16.5,11600,1.25";
+        Model m = newPosition();
+        QString problem;
+        ASSERT_TRUE(readDataBytes(handWrittenWithLine(50, line), m, &problem)) << problem.toStdString();
+        EXPECT_EQ(m.in.MaterialIndex, c.index);
+        Model whole = newPosition();
+        ASSERT_TRUE(readDataBytes(handWrittenWithLine(50, QByteArray::number(c.index) + ",24,2.5,24,16.5,11600,1.25"), whole));
+        EXPECT_EQ(dataFileBytes(m), dataFileBytes(whole));
+    }
+}
+
 TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
 {
     const common::testing::ReadResult good = readCopy(fixture("hand_written.ct3"));
@@ -621,18 +656,18 @@ TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
     common::testing::expectTruthFieldsRead(good.saved,
                                            {
                                                {43, 2, "PositiveCpeOn"},
-                                               {45, 1, "UnderwindOn"},
-                                               {45, 2, "UpliftCheckOn"},
-                                               {45, 3, "PointLoadOn"},
+                                               {45, 1, "UnderwindOn", true},
+                                               {45, 2, "UpliftCheckOn", true},
+                                               {45, 3, "PointLoadOn", true},
                                                {45, 4, "SnowOverhangOn"},
                                                {46, 0, "SnowGuardOn"},
                                                {48, 1, "CantileverPositiveOnly"},
-                                               {48, 5, "GlulamFmIncrease"},
+                                               {48, 5, "GlulamFmIncrease", true},
                                                {48, 6, "KertoFmReduction"},
                                                {48, 7, "KdefWetIncrease"},
                                                {48, 8, "CantileverDoubleLimit"},
                                                {51, 1, "ConstantWindOn"},
-                                               {51, 3, "Underwind90On"},
+                                               {51, 3, "Underwind90On", true},
                                                {52, 1, "LateralBucklingCheckOn"},
                                                {52, 3, "NorthLowlandSnow"},
                                                {52, 4, "GableUnderwindOn"},

@@ -136,6 +136,37 @@ TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
     EXPECT_DOUBLE_EQ(m.in.Fvk, 0);
 }
 
+// A user material index with a fraction picks the row it rounds to, half
+// to even, as a table index is taken.
+TEST(ContrafterInputTransfer, AFractionalUserMaterialIndexTakesTheRowItRoundsTo)
+{
+    const struct {
+        double index;
+        double fvk; // fv,k of rows 1..3: 3.1, 3.7, 4.2
+    } cases[] = {
+        {2, 3.7}, {2.4, 3.7}, {2.5, 3.7}, {1.5, 3.7}, {2.6, 4.2}, {0.6, 3.1},
+        {3.5, 2.0}, // row 4 is not in the table: fv,k stays as held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        RecordingSteps steps;
+        Model m;
+        setNewPosition(m);
+        m.in.Fvk = 2.0;
+        m.userMaterials.materials.resize(3);
+        const double fvk[3] = {3.1, 3.7, 4.2};
+        for (int row = 1; row <= 3; ++row)
+            m.userMaterials.at(row).values[common::UserMaterial::Fvk] = common::Cell(fvk[row - 1]);
+        m.in.UserMaterialIndex = c.index;
+        MainInputs in;
+        in.MaterialListIndex = 28;
+        in.E0Mean = 12000;
+        ReadMainInputs(m, in, steps);
+        EXPECT_DOUBLE_EQ(m.in.Fvk, c.fvk);
+        EXPECT_EQ(m.in.UserMaterialIndex, c.index) << "kept as read";
+    }
+}
+
 TEST(ContrafterInputTransfer, NodesSupportsAndMembersOfTwoSpansWithCantilevers)
 {
     RecordingSteps steps;

@@ -29,7 +29,8 @@ Model rafter(int spans = 2, double left = 0, float right = 0)
     p.CantileverRight = right;
     p.RoofPitch = 0;
     p.InfluenceWidth = 100;
-    p.SnowOverhangOn = p.SnowGuardOn = p.SnowDriftOn = p.PointLoadOn = false;
+    p.SnowOverhangOn = p.SnowGuardOn = p.SnowDriftOn = false;
+    p.PointLoadOn = false;
     p.HorizontalSupport.fill(0);
     p.HorizontalSupport(1) = 1;
     m.StiffnessModulus = 1100;
@@ -61,6 +62,33 @@ void transfer(Model& m)
 }
 
 } // namespace
+
+// The switch keeps what a file gave it: any number but 0 builds the point
+// load, 1 kN at mid-span of a 4 m span.
+TEST(PointLoadCases, AnyNumberButZeroSwitchesThemOn)
+{
+    const struct {
+        common::Cell on;
+        bool built;
+    } cases[] = {
+        {common::Cell(true), true}, {common::Cell(-1), true}, {common::Cell(2), true},
+        {common::Cell(0.5), true},  {common::Cell(-3), true}, {common::Cell(false), false},
+        {common::Cell(0), false},   {common::Cell(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on.str().toStdString());
+        Model m = rafter();
+        m.in.PointLoadOn = c.on;
+        BuildLoadCases(m);
+        EXPECT_EQ(m.PointLoadFieldCaseOn, c.built);
+        EXPECT_EQ(m.PointLoadCantileverCaseOn, c.built ? -1 : 0);
+        ASSERT_EQ(m.loads.LoadItemCount(10), c.built ? 1 : 0);
+        if (c.built) {
+            EXPECT_DOUBLE_EQ(m.loads.of(10)[0].x, 2.0);
+            EXPECT_DOUBLE_EQ(m.loads.of(10)[0].pz, 1.0);
+        }
+    }
+}
 
 TEST(PointLoadCases, StandAtMidSpanOfTheLongestSpanAndAtTheRightTipOfEqualCantilevers)
 {

@@ -136,7 +136,8 @@ TEST(FlatRoofWindCases, ReplaceThePitchedCasesAndCarryEdgeHAndIAreas)
     m.in.RoofPitch = 0;
     BuildRafterModel(m);
     m.FlatRoof = true;
-    m.in.GableUnderwindOn = m.in.Underwind90On = true;
+    m.in.GableUnderwindOn = true;
+    m.in.Underwind90On = true;
     m.loadValues.WindEdgeAreaEnd = 0.5;
     m.loadValues.WindMiddleAreaLength = 2.0;
     BuildDuopitchWindLoadCases(m);

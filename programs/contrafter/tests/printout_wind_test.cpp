@@ -143,12 +143,14 @@ TEST_F(WindSectionTest, CoefficientTableRowsByRoofForm)
     struct Case {
         int form;
         bool flat;
-        bool underwind;
+        common::Cell underwind; // as a file may hold it: any number but 0 is on
         int rows;
     };
     const Case cases[] = {
         {1, false, false, 7}, {1, false, true, 9}, {2, false, false, 5}, {2, false, true, 7},
         {3, false, false, 8}, {3, false, true, 10}, {1, true, false, 5}, {3, true, true, 6},
+        {1, false, common::Cell(2), 9}, {3, false, common::Cell(0.5), 10}, {1, false, common::Cell(0), 7},
+        {2, false, common::Cell(), 5},
     };
     Model& m = st.model;
     // we,k = q * cpe with q = 0,50 kN/m²: G -1,20 -> -0,60; the lee side
@@ -172,7 +174,7 @@ TEST_F(WindSectionTest, CoefficientTableRowsByRoofForm)
                 ++rows;
                 last = p.p1.y();
             }
-        EXPECT_EQ(rows, k.rows) << k.form << k.flat << k.underwind;
+        EXPECT_EQ(rows, k.rows) << k.form << k.flat << k.underwind.str().toStdString();
         EXPECT_EQ(cpeRowCount(m), k.rows);
         EXPECT_NEAR(endY, last + 8, 1e-9);
         // e/2 on the first e-line only on a flat roof, the 90° line only on
@@ -180,7 +182,7 @@ TEST_F(WindSectionTest, CoefficientTableRowsByRoofForm)
         const double e10 = yOf(c, 20, QStringLiteral("e/10 = 0,00 m"));
         EXPECT_EQ(yOf(c, 100, QStringLiteral("e/2 = 0,00 m")) == e10, k.flat);
         EXPECT_EQ(yOf(c, 20, QStringLiteral("e/10 (90°) = 0,00 m")) > 0, !k.flat);
-        const bool lee = k.underwind && !k.flat;
+        const bool lee = k.underwind.isOn() && !k.flat;
         if (lee) {
             const double y = yOf(c, 23, QStringLiteral("Unterwind Lee"));
             for (double x : {66.0, 96.0, 126.0})

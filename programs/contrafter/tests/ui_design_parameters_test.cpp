@@ -110,6 +110,29 @@ TEST_F(DesignParameters, MissingValuesGetUsableOnes)
     EXPECT_EQ(p.PurlinWidth, 10.0f);
 }
 
+// The glulam switch as a file may hold it: any number but 0 shows ticked,
+// and "Zurück" stores the box as True or False.
+TEST_F(DesignParameters, TheGlulamSwitchShowsAnyNumberButZeroTickedAndStoresTrueOrFalse)
+{
+    const struct {
+        common::Cell held;
+        int shown;
+    } cases[] = {
+        {common::Cell(2), 1},  {common::Cell(0.5), 1},   {common::Cell(-1), 1}, {common::Cell(true), 1},
+        {common::Cell(0), 0},  {common::Cell(false), 0}, {common::Cell(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held.str().toStdString());
+        m().in.GlulamFmIncrease = c.held;
+        DesignParametersDialog* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Check2->Value(), c.shown);
+        EXPECT_TRUE(d->ComEnde_Click());
+        settle();
+        EXPECT_EQ(m().in.GlulamFmIncrease, common::Cell(c.shown == 1));
+    }
+}
+
 TEST_F(DesignParameters, ZurueckClosesAlsoWithoutAContactLength)
 {
     // The dialog checks nothing: with the bearing check on and no claw depth

@@ -203,7 +203,7 @@ TEST_F(BaseLoads, CommitResetsTheResultsOnlyWhenAValueChanged)
     }
     // The coefficients are stored all the same.
     EXPECT_EQ(m().in.UnderwindCpe1, -1.5);
-    EXPECT_FALSE(m().in.UnderwindOn);
+    EXPECT_FALSE(m().in.UnderwindOn.isOn());
     EXPECT_EQ(m().in.DeadLoadReduction, 0.5);
     EXPECT_EQ(m().in.ImposedLoadDuration, 4);
     EXPECT_EQ(m().in.RoofForm, 3);
@@ -294,6 +294,28 @@ TEST_F(BaseLoads, AnUnchangedCommitKeepsTheStoredBaseLoads)
              p.Underwind90On = true;
          },
          [](Position& p) { p.Underwind90On = false; }, {{6, 0, false}}, true},
+        // Switches read from a file as numbers show ticked; the commit
+        // stores them as True, a change from what was read.
+        {"underwind, uplift check and point load read as numbers", 0.8, 0.5, 35,
+         [](Position& p) {
+             p.UnderwindOn = common::Cell(2);
+             p.Underwind90On = common::Cell(0.5);
+             p.UpliftCheckOn = common::Cell(-3);
+             p.PointLoadOn = common::Cell(2);
+         },
+         [](Position& p) {
+             p.UnderwindOn = p.Underwind90On = p.UpliftCheckOn = p.PointLoadOn = common::Cell(true);
+         },
+         {{0, 1, true}, {6, 1, true}, {1, 1, true}, {2, 1, true}}, true},
+        // Read as -1, they are stored as True and nothing counts as changed.
+        {"the switches read as -1", 0.8, 0.5, 35,
+         [](Position& p) {
+             p.UnderwindOn = p.Underwind90On = p.UpliftCheckOn = p.PointLoadOn = common::Cell(-1);
+         },
+         [](Position& p) {
+             p.UnderwindOn = p.Underwind90On = p.UpliftCheckOn = p.PointLoadOn = common::Cell(true);
+         },
+         {{0, 1, true}, {6, 1, true}, {1, 1, true}, {2, 1, true}}, false},
     };
     const Position fresh = m().in;
     for (const auto& c : cases) {

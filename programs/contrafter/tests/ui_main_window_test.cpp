@@ -684,6 +684,36 @@ TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
     }
 }
 
+// A user material index with a fraction is kept and saved as read; the user
+// list stands on the row it rounds to, half to even, the row the design
+// and the printout take.
+TEST_F(Contrafter, AFractionalUserMaterialIndexShowsTheRowItRoundsTo)
+{
+    const struct {
+        double index;
+        int listIndex;
+    } cases[] = {{2, 1}, {2.4, 1}, {2.5, 1}, {1.5, 1}, {2.6, 2}, {3.5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        form->ComboMat->Clear();
+        for (const char* name : {"eins", "zwei", "drei", "vier"})
+            form->ComboMat->AddItem(QString::fromLatin1(name));
+        Model m = form->model();
+        setNewPosition(m);
+        m.in.MaterialIndex = 29;
+        m.in.UserMaterialIndex = c.index;
+        const QString path = file(QStringLiteral("user.ct3"));
+        ASSERT_TRUE(saveDataFile(path, m));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->ComboMat->ListIndex(), c.listIndex);
+        EXPECT_EQ(form->model().in.UserMaterialIndex, c.index);
+        EXPECT_EQ(dataFileBytes(form->model()), dataFileBytes(m));
+    }
+}
+
 TEST_F(Contrafter, SaveOpenSaveKeepsTheBytesAndTheWindowShowsTheFile)
 {
     Model m = form->model();

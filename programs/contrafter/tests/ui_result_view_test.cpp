@@ -46,7 +46,7 @@ TEST_F(ResultView, ReportRunsInThePrintoutsOrderAndEndsWithTheRemarks)
         EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor) << b->toolTip().toStdString();
     EXPECT_EQ(w->Rbox1->SelStart(), 0);
     const QString t = w->Rbox1->Text();
-    ASSERT_TRUE(m.in.UpliftCheckOn && m.in.FireDesignOn) << "the calculation kept the options";
+    ASSERT_TRUE(m.in.UpliftCheckOn.isOn() && m.in.FireDesignOn) << "the calculation kept the options";
     const QStringList order = {
         QStringLiteral("\n\nEingabedaten und Ergebnisse :\n"),
         QStringLiteral("Systemwerte :"),
