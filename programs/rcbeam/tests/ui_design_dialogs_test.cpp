@@ -178,6 +178,47 @@ TEST_F(DesignDialogs, BeamChoiceMarksAMinimumSteelOnADepthBelow1cm)
     }
 }
 
+// The same two beams in the result lists: on 30/20,5 cm span 1's minimum
+// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² has no meaning and is
+// the larger value support 2 shows beside the cantilever's, in top tension
+// on d = 55 cm: 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm², so both cells
+// carry the mark and the note explains it; hinged support 1 keeps its fixed
+// "0,00". On 30/60 cm the span's bottom depth is 40 cm:
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², both show it, no note.
+TEST_F(DesignDialogs, ResultListsMarkAMinimumSteelOnADepthBelow1cm)
+{
+    Model deep = rcbeam::test::shallowSpanBesideACantilever();
+    deep.SpanSections(1, 2) = deep.SpanSections(1, 4) = 60;
+    const struct {
+        const char* name;
+        Model model;
+        QString span, support2;
+        bool note;
+    } cases[] = {
+        {"shallow span", rcbeam::test::shallowSpanBesideACantilever(), QStringLiteral("**)"), QStringLiteral("**)"), true},
+        {"deep span", deep, QStringLiteral("2,20"), QStringLiteral("2,20"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = k.model;
+        rcbeam::computeSectionValues(m);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_EQ(f->ListView2->subItem(1, 3), k.span);
+        EXPECT_EQ(f->ListView1->subItem(1, 3), QStringLiteral("0,00"));
+        EXPECT_EQ(f->ListView1->subItem(2, 3), k.support2);
+        EXPECT_EQ(f->MinimumNote->isVisible(), k.note);
+        EXPECT_EQ(f->MinimumNote->text(),
+                  QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
 TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
 {
     designTwoSpans(true);
