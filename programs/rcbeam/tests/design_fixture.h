@@ -176,6 +176,20 @@ inline Model stoppedBesideAFlexibleSpan()
     return m;
 }
 
+// Three 6 m spans, 30/60, 30/60 and 30/5,5 cm, g 10 kN/m on span 2 only:
+// the design stops over support 3 (d = 5,5 - 5 = 0,5 cm). Unloaded span 1
+// hangs from support 2's hogging moment, so it has no bottom steel at all
+// (its bottom maximum 0), and supports 1 and 2 are designed before the stop
+// without bottom steel.
+inline Model stoppedBesideAnUnloadedEndSpan()
+{
+    Model m = beam({6, 6, 6}, 0, 0, 30, 60);
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 5.5;
+    addLoad(m, 2, 2, 10, 0, 0);
+    computeSectionValues(m);
+    return m;
+}
+
 inline AnalysisState analyse(Model& m)
 {
     AnalysisState s;
