@@ -1,5 +1,6 @@
 #include "programs/rcbeam/graphics/design_results_dialog.h"
 #include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/shear.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
@@ -83,6 +84,8 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
           QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. "
                          "am Auflagerrand (indirekte Lagerung) für Ermittlung der Bewehrung"),
           120, 3450, 15000);
+    ShearNote = label(shear, GeometryStopFootnote(), 120, 3750, 15000);
+    ShearNote->hide();
     ComRiss = new QPushButton(QStringLiteral("Ergebnisse Rissbreitenbegrenzung"), this);
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
@@ -140,6 +143,7 @@ void Form20::Form_Load()
     fillSpans();
     fillShear();
     MinimumNote->setVisible(minimumMarked_);
+    ShearNote->setVisible(shearMarked_);
     centerOnScreen();
 }
 
@@ -226,10 +230,13 @@ void Form20::fillShear()
         const Array<double, 2>* pairs[]
             = {&d_.SupportFaceShear, &d_.SupportReducedShear, &d_.SupportShearCapacityCt, &d_.SupportShearCapacityMax};
         int c = 5;
-        for (const auto* a : pairs) {
-            ListView3->setSubItem(row, c++, cell(*a, "0.00", j, 1));
-            ListView3->setSubItem(row, c++, cell(*a, "0.00", j, 2));
-        }
+        for (const auto* a : pairs)
+            for (int side = 1; side <= 2; ++side) {
+                // VRd,ct formed on a minimum steel of no meaning has none.
+                const bool shallow = a == &d_.SupportShearCapacityCt && ShearCapacityCtOnShallowMinimum(d_, j, side);
+                shearMarked_ = shearMarked_ || shallow;
+                ListView3->setSubItem(row, c++, shallow ? GeometryStopMark() : cell(*a, "0.00", j, side));
+            }
         for (const auto* a : {&d_.SupportStrutAngle, &d_.SupportStrutCot}) {
             ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 1));
             ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 2));

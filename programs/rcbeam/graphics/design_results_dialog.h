@@ -32,6 +32,7 @@ public:
     QPushButton* ComEnde;
     // Under the lists where a minimum steel they show has no meaning.
     QLabel* MinimumNote;
+    QLabel* ShearNote;
 
     void ComRiss_Click();
     void ComEnde_Click();
@@ -47,6 +48,7 @@ private:
     void fillSpans();
     void fillShear();
     bool minimumMarked_ = false;
+    bool shearMarked_ = false;
 
     const Model& m_;
     const DesignResults& d_;

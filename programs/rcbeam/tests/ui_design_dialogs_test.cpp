@@ -219,6 +219,40 @@ TEST_F(DesignDialogs, ResultListsMarkAMinimumSteelOnADepthBelow1cm)
     }
 }
 
+// The clamped span 30/20,5 cm under a slight uplift: with the top depth
+// 0,5 cm its minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the
+// As,l of VRd,ct at both ends, on the shear depth 15,5 cm: rho 2 %,
+// 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no
+// meaning, marked with the note under the shear list. With the top depth
+// 15,5 cm the minimum is 0,66 cm² and VRd,ct,min governs:
+// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN.
+TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
+{
+    const struct {
+        double topAxis;
+        QString ct;
+        bool note;
+    } cases[] = {{20, QStringLiteral("**)"), true}, {5, QStringLiteral("20,59"), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topAxis);
+        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_EQ(f->ListView3->subItem(1, 10), k.ct); // support 1, right
+        EXPECT_EQ(f->ListView3->subItem(2, 9), k.ct);  // support 2, left
+        EXPECT_EQ(f->ListView3->subItem(1, 9), QStringLiteral("0,00"));
+        EXPECT_EQ(f->ShearNote->isVisible(), k.note);
+        EXPECT_EQ(f->ShearNote->text(),
+                  QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
 TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
 {
     designTwoSpans(true);
