@@ -1041,7 +1041,10 @@ std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, in
 
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
 {
-    return SpanSteelMaximumStopped(m, d, span, 2) || (d.DesignAborted == 1 && d.SpanSteelMaxima(span, 1, 2) < 0.1);
+    // Below 0,1 the maximum stands uncut where the finished design gives 0;
+    // a maximum of 0 is that value already.
+    const double bottom = d.SpanSteelMaxima(span, 1, 2);
+    return SpanSteelMaximumStopped(m, d, span, 2) || (d.DesignAborted == 1 && bottom > 0 && bottom < 0.1);
 }
 
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,

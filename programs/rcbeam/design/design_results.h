@@ -49,6 +49,9 @@ struct DesignResults {
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
     Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]
+    // (support, side) 1: VRd,ct formed on a member's minimum steel of no
+    // meaning (formed on an effective depth below 1 cm) as its As,l
+    Array<std::int16_t, 2> SupportShearCapacityCtShallow;
     Array<double, 1> MemberMinimumShearSteel;
     Array<double, 1> SpanMaxShearSteel, SpanMaxShearSteelX;
     Array<double, 2> SupportShearUtilisation, SupportMaxLinkSpacing;

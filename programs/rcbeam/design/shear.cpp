@@ -1,4 +1,5 @@
 #include "programs/rcbeam/design/shear.h"
+#include "programs/rcbeam/design/bending.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,19 @@ bool AnyStrutWithoutLeverArm(const Model& m)
 {
     for (int k = 1; k <= m.SpanCount + 1; ++k)
         if (StrutWithoutLeverArm(m, k, 1) || StrutWithoutLeverArm(m, k, 2))
+            return true;
+    return false;
+}
+
+bool ShearCapacityCtOnShallowMinimum(const DesignResults& d, int k, int side)
+{
+    return d.SupportShearCapacityCtShallow.inRange(k, side) && d.SupportShearCapacityCtShallow(k, side) != 0;
+}
+
+bool AnyShearCapacityCtOnShallowMinimum(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (ShearCapacityCtOnShallowMinimum(d, k, 1) || ShearCapacityCtOnShallowMinimum(d, k, 2))
             return true;
     return false;
 }
@@ -258,6 +272,7 @@ void clearShear(const Model& m, DesignResults& d)
                     &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportStrutShear,
                     &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
         a->redim(Bounds{1, n + 1}, Bounds{1, 2});
+    d.SupportShearCapacityCtShallow.redim(Bounds{1, n + 1}, Bounds{1, 2});
     d.MemberMinimumShearSteel.redim(Bounds{1, n + 2});
     d.SpanMaxShearSteel.redim(Bounds{1, n});
     d.SpanMaxShearSteelX.redim(Bounds{1, n});
@@ -384,24 +399,25 @@ void ShearRun::span(int i)
         const bool chainEnd = (j == 0 && firstEnd) || (j == PointCount && lastEnd);
         const double cEnd = j == 0 ? cLeft : cRight;
         double asl = -1;
+        double fallback = -1; // the member's minimum where it was taken
         if (!plate_ && end) {
             if (!staggered) {
                 asl = std::max(SRS(k, 1), mBot);
                 if (asl <= 0.5)
-                    asl = mMin;
+                    asl = fallback = mMin;
                 if (choose)
                     asl = std::max({asl, cEnd, cSpan});
             } else if (chainEnd) {
                 const double f = EndSupportTensionForce(v, z, thetaFace, d);
                 asl = std::max({f / AnchorageFyd, SRS(k, 1), mBot / 4});
                 if (asl <= 0.5)
-                    asl = mMin / 4;
+                    asl = fallback = mMin / 4;
                 if (choose)
                     asl = std::max(asl, cEnd);
             } else {
                 asl = std::max(SRS(k, 1), mBot / 4);
                 if (asl <= 0.5)
-                    asl = mMin;
+                    asl = fallback = mMin;
                 if (choose) {
                     asl = std::max(asl, cSpan);
                     if ((*d_.momentLine)(j, 1, i + 2) < 0)
@@ -415,7 +431,7 @@ void ShearRun::span(int i)
                     asl = std::max(asl, j <= 250 ? SRS(i, 1) : SRS(i + 1, 1));
                 asl *= wf;
                 if (asl <= 0.5)
-                    asl = mMin * wf;
+                    asl = fallback = mMin * wf;
                 if (choose) {
                     asl = std::max(asl, cSpan);
                     if (x <= 2.5 * dm)
@@ -427,13 +443,13 @@ void ShearRun::span(int i)
                 const double f = EndSupportTensionForce(v, z, thetaFace, d);
                 asl = std::max(f / AnchorageFyd, std::max(RSL(i, j, 1), RSL(i, j, 2)) * wf);
                 if (asl <= 0.5)
-                    asl = mMin * wf / 4;
+                    asl = fallback = mMin * wf / 4;
                 if (choose)
                     asl = std::max(asl, cEnd);
             } else {
                 asl = RSL(i, j, 2) * wf;
                 if (asl <= 0.5)
-                    asl = mMin * wf;
+                    asl = fallback = mMin * wf;
                 if (choose) {
                     if (x <= 2.5 * dm)
                         asl = std::max(asl, cLeft);
@@ -445,8 +461,15 @@ void ShearRun::span(int i)
         if (asl >= 0) {
             const double c = ShearCapacityCt(mat_, b, d, asl);
             ct_(i, j) = c;
-            if (end)
+            if (end) {
                 d_.SupportShearCapacityCt(k, side) = c;
+                // A minimum of no meaning that stands as As,l, above any
+                // chosen steel, leaves VRd,ct without meaning. On a shear
+                // depth below 1 cm, the member's own bottom depth, any
+                // As,l of 2 % of b · d or more gives the same value.
+                if (fallback >= 0 && asl == fallback && d >= 1 && MemberMinimumSteelOnShallowDepth(d_, i))
+                    d_.SupportShearCapacityCtShallow(k, side) = 1;
+            }
         }
         // Reduction near direct supports.
         if (m_.SupportKinds(i) == 1) {
@@ -659,6 +682,7 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
                                     {&d.SupportStrutCot, &one.SupportStrutCot},
                                     {&d.SupportStrutShear, &one.SupportStrutShear}})
                         (*pr.first)(k, s) = (*pr.second)(k, s);
+                    d.SupportShearCapacityCtShallow(k, s) = one.SupportShearCapacityCtShallow(k, s);
                 }
             }
         d.StrutCapacityExceeded = d.StrutCapacityExceeded || one.StrutCapacityExceeded;

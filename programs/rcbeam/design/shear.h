@@ -56,6 +56,10 @@ bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, in
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);
 // Whether the design needed links anywhere it could not form them.
 bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d);
+// A support side whose VRd,ct took as As,l a member's minimum steel formed
+// on an effective depth below 1 cm, a value of no meaning.
+bool ShearCapacityCtOnShallowMinimum(const DesignResults& d, int k, int side);
+bool AnyShearCapacityCtOnShallowMinimum(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

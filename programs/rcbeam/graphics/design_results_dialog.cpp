@@ -1,4 +1,6 @@
 #include "programs/rcbeam/graphics/design_results_dialog.h"
+#include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/shear.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
@@ -68,6 +70,9 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     label(bending, QStringLiteral("*) Mindestmoment nach DIN 1045-1"), 120, 3650, 5000);
     label(bending, QStringLiteral("Feldbewehrung"), 8450, 300, 3000);
     ListView2 = list(bending, 8450, 560, 6700, 3000);
+    MinimumNote = label(bending, GeometryStopFootnote(), 8450, 3650, 6700, 500);
+    MinimumNote->setWordWrap(true);
+    MinimumNote->hide();
     auto* shear = new QGroupBox(QStringLiteral("Querkraftbewehrung "), this);
     platform::setTwipsGeometry(shear, 120, 4400, 15300, 4100);
     ListView3 = list(shear, 120, 300, 15060, 2700);
@@ -79,6 +84,8 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
           QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. "
                          "am Auflagerrand (indirekte Lagerung) für Ermittlung der Bewehrung"),
           120, 3450, 15000);
+    ShearNote = label(shear, GeometryStopFootnote(), 120, 3750, 15000);
+    ShearNote->hide();
     ComRiss = new QPushButton(QStringLiteral("Ergebnisse Rissbreitenbegrenzung"), this);
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
@@ -135,6 +142,8 @@ void Form20::Form_Load()
     fillSupports();
     fillSpans();
     fillShear();
+    MinimumNote->setVisible(minimumMarked_);
+    ShearNote->setVisible(shearMarked_);
     centerOnScreen();
 }
 
@@ -165,6 +174,21 @@ void Form20::fillSupports()
                     minimum = fmt(mms(n), "0.00");
             }
         }
+        // A minimum formed on a depth below 1 cm has no meaning: where it is
+        // the value shown, the cell carries the mark and the note explains it.
+        bool shallow = false;
+        if (minimum != NotDetermined) {
+            if (j > 1 && j <= n)
+                shallow = SupportMinimumSteelOnShallowDepth(m_, d_, j);
+            else if (j == 1 ? m_.LeftEndCondition == 1 : m_.RightEndCondition == 1)
+                shallow = MemberMinimumSteelOnShallowDepth(d_, j == 1 ? 1 : n);
+            else if (j == 1 ? m_.LeftCantileverLength > 0 : m_.RightCantileverLength > 0)
+                shallow = SupportMinimumSteelOnShallowDepth(m_, d_, j);
+        }
+        if (shallow) {
+            minimum = GeometryStopMark();
+            minimumMarked_ = true;
+        }
         ListView1->setSubItem(row, 3, minimum);
         QString moment = cell(d_.SupportDesignMoments, "0.00", j);
         if (!moment.isEmpty() && d_.MinimumSupportMomentGoverns.inRange(j) && d_.MinimumSupportMomentGoverns(j))
@@ -179,7 +203,15 @@ void Form20::fillSpans()
         const int row = ListView2->addItem(fmt(s, "0"));
         ListView2->setSubItem(row, 1, cell(d_.SpanSteelMaxima, "0.00", s, 1, 1));
         ListView2->setSubItem(row, 2, cell(d_.SpanSteelMaxima, "0.00", s, 1, 2));
-        ListView2->setSubItem(row, 3, m_.MinimumReinforcement ? cell(d_.MemberMinimumSteel, "0.00", s) : NotDetermined);
+        QString minimum = NotDetermined;
+        if (m_.MinimumReinforcement) {
+            minimum = cell(d_.MemberMinimumSteel, "0.00", s);
+            if (!minimum.isEmpty() && MemberMinimumSteelOnShallowDepth(d_, s)) {
+                minimum = GeometryStopMark();
+                minimumMarked_ = true;
+            }
+        }
+        ListView2->setSubItem(row, 3, minimum);
     }
 }
 
@@ -198,10 +230,13 @@ void Form20::fillShear()
         const Array<double, 2>* pairs[]
             = {&d_.SupportFaceShear, &d_.SupportReducedShear, &d_.SupportShearCapacityCt, &d_.SupportShearCapacityMax};
         int c = 5;
-        for (const auto* a : pairs) {
-            ListView3->setSubItem(row, c++, cell(*a, "0.00", j, 1));
-            ListView3->setSubItem(row, c++, cell(*a, "0.00", j, 2));
-        }
+        for (const auto* a : pairs)
+            for (int side = 1; side <= 2; ++side) {
+                // VRd,ct formed on a minimum steel of no meaning has none.
+                const bool shallow = a == &d_.SupportShearCapacityCt && ShearCapacityCtOnShallowMinimum(d_, j, side);
+                shearMarked_ = shearMarked_ || shallow;
+                ListView3->setSubItem(row, c++, shallow ? GeometryStopMark() : cell(*a, "0.00", j, side));
+            }
         for (const auto* a : {&d_.SupportStrutAngle, &d_.SupportStrutCot}) {
             ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 1));
             ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 2));

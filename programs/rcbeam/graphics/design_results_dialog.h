@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class QLabel;
 class QPushButton;
 
 namespace platform {
@@ -29,6 +30,9 @@ public:
     platform::ListView* ListView3; // shear per support
     QPushButton* ComRiss;
     QPushButton* ComEnde;
+    // Under the lists where a minimum steel they show has no meaning.
+    QLabel* MinimumNote;
+    QLabel* ShearNote;
 
     void ComRiss_Click();
     void ComEnde_Click();
@@ -43,6 +47,8 @@ private:
     void fillSupports();
     void fillSpans();
     void fillShear();
+    bool minimumMarked_ = false;
+    bool shearMarked_ = false;
 
     const Model& m_;
     const DesignResults& d_;

@@ -1,5 +1,6 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
 #include "programs/rcbeam/graphics/steel_line_drawing.h"
+#include "programs/rcbeam/design/bending.h"
 #include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
@@ -448,15 +449,20 @@ void Zeichnen2(Canvas& c, const GraphicInput& in)
         minimumLegend(c);
         if (in.model.GraphicValuesOn == 1) {
             font(c, "Arial", 8 * in.DrawingScale, palette(0));
+            // A minimum formed on a depth below 1 cm has no meaning: its
+            // label carries the mark the tables give it.
+            auto value = [&](int mem) {
+                return MemberMinimumSteelOnShallowDepth(d, mem) ? GeometryStopMark() : fmt(at(mm, mem), "0.0");
+            };
             for (int i = 1; i <= n; ++i) {
                 const double v = at(mm, i), len = f.length(i);
-                text(c, f.X(f.e(i) - len / 2) - 100, sl.up(v) + 180, fmt(v, "0.0"));
-                text(c, f.X(f.e(i) - 2 * len / 3) - 100, sl.down(v), fmt(v, "0.0"));
+                text(c, f.X(f.e(i) - len / 2) - 100, sl.up(v) + 180, value(i));
+                text(c, f.X(f.e(i) - 2 * len / 3) - 100, sl.down(v), value(i));
             }
             if (f.Ll != 0)
-                text(c, 500, sl.up(at(mm, n + 1)) + 180, fmt(at(mm, n + 1), "0.0"));
+                text(c, 500, sl.up(at(mm, n + 1)) + 180, value(n + 1));
             if (f.Lr != 0)
-                textRight(c, f.X(f.L), sl.up(at(mm, n + 2)) + 180, fmt(at(mm, n + 2), "0.0"));
+                textRight(c, f.X(f.L), sl.up(at(mm, n + 2)) + 180, value(n + 2));
         }
     }
     font(c, "Arial", 12, palette(9));

@@ -358,13 +358,15 @@ void shear(BeamPrintout& p)
                                                &d.SupportShearCapacityCt, &d.SupportShearCapacityMax})
                              for (int side = 1; side <= 2; ++side) {
                                  const bool marked = a == &d.SupportShearCapacityCt
-                                     ? stopped
+                                     ? stopped || ShearCapacityCtOnShallowMinimum(d, i, side)
                                      : a == &d.SupportShearCapacityMax && struts(i, side);
                                  v.push_back(marked ? mark : F(at(*a, i, side), "0.00"));
                              }
                          return v;
                      });
     footnote(anyStrutMarked);
+    if (!stopped && AnyShearCapacityCtOnShallowMinimum(m, d))
+        PrintGeometryStopFootnote(p);
     shearDesignTable(
         p,
         {QStringLiteral("Stütze"), QStringLiteral("Theta [°]-links"), QStringLiteral("Theta [°]-rechts"),

@@ -1,4 +1,5 @@
 #include "programs/rcbeam/print/chapters.h"
+#include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/graphics/steel_line_drawing.h"
 
 #include "platform/core/colors.h"
@@ -94,9 +95,9 @@ struct PrintFrame {
         c.setFontUnderline(false);
         c.setForeColor(colour(col));
     }
-    void label(double x, double y, double v, const char* pattern)
+    void label(double x, double y, double v, const char* pattern) { label(x, y, F(v, pattern)); }
+    void label(double x, double y, const QString& text)
     {
-        const QString text = F(v, pattern);
         if (spreadLabels) {
             // Labels of one line that meet (a span's largest value at the
             // support that is labelled already) would print into each other
@@ -284,8 +285,10 @@ void rightAligned(Canvas& c, double right, double y, const QString& text)
 // The dotted figures of the minimum steel mm over the spans (below the axis
 // too where below), then over the cantilevers, the legend and, with values,
 // their labels; the cantilevers' labels stand cantileverDy from the line.
+// shallow: a member whose minimum has no meaning (formed on a depth below
+// 1 cm); its label carries the mark in place of the value.
 void minimumSteel(PrintFrame& f, const SteelScale& sl, const Array<double, 1>& mm, int n, bool below,
-                  double cantileverDy, bool values)
+                  double cantileverDy, bool values, const std::function<bool(int)>& shallow = {})
 {
     Canvas& c = f.c;
     c.setDrawStyle(platform::vbDot);
@@ -304,19 +307,18 @@ void minimumSteel(PrintFrame& f, const SteelScale& sl, const Array<double, 1>& m
         return;
     f.labelFont(7);
     c.setFontName(QStringLiteral("Arial"));
+    auto text = [&](int mem) { return shallow && shallow(mem) ? GeometryStopMark() : F(valueOr0(mm, mem), "0.0"); };
     for (int i = 1; i <= n; ++i)
         step([&] {
             const double v = valueOr0(mm, i), len = f.length(i);
-            f.label(f.X(f.e(i) - len / 2) - 1, sl.up(v) - 3, v, "0.0");
+            f.label(f.X(f.e(i) - len / 2) - 1, sl.up(v) - 3, text(i));
             if (below)
-                f.label(f.X(f.e(i) - 2 * len / 3) - 1, sl.down(v) + 1, v, "0.0");
+                f.label(f.X(f.e(i) - 2 * len / 3) - 1, sl.down(v) + 1, text(i));
         });
     if (f.Ll != 0)
-        step([&] { f.label(20, sl.up(valueOr0(mm, n + 1)) + cantileverDy, valueOr0(mm, n + 1), "0.0"); });
+        step([&] { f.label(20, sl.up(valueOr0(mm, n + 1)) + cantileverDy, text(n + 1)); });
     if (f.Lr != 0)
-        step([&] {
-            rightAligned(c, f.X(f.L), sl.up(valueOr0(mm, n + 2)) + cantileverDy, F(valueOr0(mm, n + 2), "0.0"));
-        });
+        step([&] { rightAligned(c, f.X(f.L), sl.up(valueOr0(mm, n + 2)) + cantileverDy, text(n + 2)); });
 }
 
 double steelMaximum(double largest, const Array<double, 1>& minima, int members)
@@ -495,7 +497,8 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
     }
 
     if (m.MinimumReinforcement)
-        minimumSteel(f, sl, d.MemberMinimumSteel, n, true, 1, m.GraphicValuesOn == 1);
+        minimumSteel(f, sl, d.MemberMinimumSteel, n, true, 1, m.GraphicValuesOn == 1,
+                     [&](int mem) { return MemberMinimumSteelOnShallowDepth(d, mem); });
     f.title(m.SectionType == 1 ? QStringLiteral("As - Linie [cm²]") : QStringLiteral("As - Linie [cm²/m]"));
 }
 

@@ -646,10 +646,14 @@ void shear(Writer& w, const ReportSource& s)
         [&](int i) {
             const auto& ct = d.SupportShearCapacityCt;
             const auto& mx = d.SupportShearCapacityMax;
-            return (stopped ? mark + mark : V(at(ct, i, 1), "0.00", 3) + V(at(ct, i, 2), "0.00", 3))
-                + strut(mx, i, 1, "0.00") + strut(mx, i, 2, "0.00");
+            auto capacity = [&](int side) {
+                return stopped || ShearCapacityCtOnShallowMinimum(d, i, side) ? mark : V(at(ct, i, side), "0.00", 3);
+            };
+            return capacity(1) + capacity(2) + strut(mx, i, 1, "0.00") + strut(mx, i, 2, "0.00");
         });
     footnote(anyStrutMarked);
+    if (!stopped && AnyShearCapacityCtOnShallowMinimum(m, d))
+        stopFootnote(w, true);
     supportPairTable(w, n + 1,
                      QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
                      [&](int i) {

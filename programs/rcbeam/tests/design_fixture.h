@@ -122,6 +122,22 @@ inline Model shallowSpanBesideACantilever()
     return m;
 }
 
+// One 6 m span 30/20,5 cm, C20/25, clamped at both ends under an uplift of
+// g = -0,005 kN/m; the bottom steel 5 cm and the top steel topAxis cm down.
+// The ends take +1,35 · 0,005 · 6² / 12 = +0,02 kNm, so the supports are
+// designed on the bottom depth 15,5 cm and the design runs through; the
+// span's middle (-0,01 kNm) takes its top depth 20,5 - topAxis, and no
+// point needs more than 0,5 cm² of bottom steel.
+inline Model clampedSpanUnderUplift(double topAxis)
+{
+    Model m = beam({6}, -0.005, 0, 30, 20.5);
+    m.AxisDistanceD1 = 5;
+    m.AxisDistanceD2 = topAxis;
+    m.LeftEndCondition = m.RightEndCondition = 1;
+    computeSectionValues(m);
+    return m;
+}
+
 // One 6 m span 30/60 cm and a 2 m cantilever 30/5,9 cm on the right, both
 // under g 10 kN/m; the bottom steel 5 cm and the top steel 3 cm down. The
 // cantilever is in top tension (depth 5,9 - 3 = 2,9 cm); the design runs
@@ -172,6 +188,20 @@ inline Model stoppedBesideAFlexibleSpan()
     m.SpanSections(3, 2) = m.SpanSections(3, 4) = 3.5;
     m.AxisDistanceD2 = 3;
     addLoad(m, 1, 2, 10, 0, 0);
+    computeSectionValues(m);
+    return m;
+}
+
+// Three 6 m spans, 30/60, 30/60 and 30/5,5 cm, g 10 kN/m on span 2 only:
+// the design stops over support 3 (d = 5,5 - 5 = 0,5 cm). Unloaded span 1
+// hangs from support 2's hogging moment, so it has no bottom steel at all
+// (its bottom maximum 0), and supports 1 and 2 are designed before the stop
+// without bottom steel.
+inline Model stoppedBesideAnUnloadedEndSpan()
+{
+    Model m = beam({6, 6, 6}, 0, 0, 30, 60);
+    m.SpanSections(3, 2) = m.SpanSections(3, 4) = 5.5;
+    addLoad(m, 2, 2, 10, 0, 0);
     computeSectionValues(m);
     return m;
 }

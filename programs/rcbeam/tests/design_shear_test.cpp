@@ -177,6 +177,59 @@ TEST_F(ShearDesign, LinksWithoutLeverArmFollowTheLeftEndOfTheSpan)
     }
 }
 
+// VRd,ct at a span end takes the span's minimum steel as As,l where the
+// steel there is at most 0,5 cm². C20/25, b = 30, shear depth d = 20,5 - 5 =
+// 15,5 cm: kappa = 1 + sqrt(200 / 155) = 2,14, bounded to 2.
+// - clamped under uplift, top depth 0,5 cm: the minimum
+//   0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² has no meaning;
+//   rho = 20,53 / 465 > 2 % gives 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 46,5 =
+//   31,81 kN at both ends, each marked;
+// - the same with the top depth 15,5 cm: 0,185 · 2,2 / 500 · 30 · 20,5² /
+//   15,5 = 0,66 cm², rho 0,142 %: 0,2 · (2,85)^(1/3) · 46,5 = 13,18 kN
+//   below VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 46,5 = 20,59 kN;
+// - 25 cm² chosen in the span stand above the minimum: 31,81 kN from the
+//   chosen bars, unmarked;
+// - the hinged span beside the cantilever, with 5 kN at its tip (support 2
+//   takes 1,35 · 5 · 2 = 13,5 kNm on 30/15,5 cm, mu = 0,0135 / (0,3 ·
+//   0,155² · 11,33) = 0,165, no compression steel, so no bottom steel beyond
+//   0,5 cm²): its minimum of no meaning is As,l, but its bottom depth
+//   0,5 cm is its shear depth, where any As,l of 2 % of 30 · 0,5 = 0,3 cm²
+//   or more gives 0,2 · 3,42 · 30 · 0,5 / 10 = 1,03 kN: unmarked.
+TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
+{
+    Model hinged = rcbeam::test::shallowSpanBesideACantilever();
+    hinged.CantileverLoadTable(1, 3) = hinged.CantileverLoadTable(1, 5) = 5;
+    Model chosen = rcbeam::test::clampedSpanUnderUplift(20);
+    chosen.ChooseReinforcement = -1;
+    chosen.ChosenSpanSteel(1, 2) = 25;
+    const struct {
+        const char* name;
+        Model model;
+        double ct;
+        bool flagged;
+    } cases[] = {
+        {"top depth 0,5", rcbeam::test::clampedSpanUnderUplift(20), 31.81, true},
+        {"top depth 15,5", rcbeam::test::clampedSpanUnderUplift(5), 20.59, false},
+        {"chosen bars above it", chosen, 31.81, false},
+        {"shear depth 0,5", hinged, 1.03, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = k.model;
+        rcbeam::computeSectionValues(m);
+        design(m);
+        ASSERT_EQ(d.DesignAborted, 0);
+        EXPECT_NEAR(d.SupportShearCapacityCt(1, 2), k.ct, 0.005);
+        EXPECT_LE(std::max(d.SupportRequiredSteel(1, 1), d.SpanSteelMaxima(1, 1, 2)), 0.5); // the minimum is As,l
+        EXPECT_EQ(ShearCapacityCtOnShallowMinimum(d, 1, 2), k.flagged);
+        EXPECT_EQ(AnyShearCapacityCtOnShallowMinimum(m, d), k.flagged);
+        if (m.RightCantileverLength == 0) {
+            EXPECT_NEAR(d.SupportShearCapacityCt(2, 1), k.ct, 0.005);
+            EXPECT_EQ(ShearCapacityCtOnShallowMinimum(d, 2, 1), k.flagged);
+        }
+    }
+}
+
 // 6 m, g 10 on 24 cm end supports, points every 0.012 m: the face w/3 =
 // 0.08 m and the design section 0.08 + d = 0.63 m from either end are taken
 // at the first point at or beyond them: 0.084 and 0.636 m from support 1,

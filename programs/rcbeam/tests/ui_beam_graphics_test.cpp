@@ -866,5 +866,54 @@ TEST_F(BeamGraphics, SteelLabelsAtEndsWithoutCantilevers)
         EXPECT_NE(negative.canvas.findText(platform::formatNumber(v, "0.0")), nullptr) << v;
 }
 
+// The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip:
+// the span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² rests
+// on its hinged end's depth of 0,5 cm and has no meaning, so both its labels
+// carry the mark in place of 20,5; the cantilever in top tension, on
+// d = 60 - 5 = 55 cm, keeps its 0,185 · 2,2 / 500 · 30 · 60² / 55 =
+// 1,60 cm². On 30/60 cm the span's bottom depth is 40 cm:
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², unmarked.
+TEST_F(BeamGraphics, SteelLineMarksAMinimumSteelOnADepthBelow1cm)
+{
+    platform::test::ScriptedMessages messages;
+    Model deep = shallowSpanBesideACantilever();
+    deep.SpanSections(1, 2) = deep.SpanSections(1, 4) = 60;
+    const struct {
+        const char* name;
+        Model model;
+        int marks;   // labels reading the mark
+        int value22; // labels reading 2,2
+    } cases[] = {
+        {"shallow span", shallowSpanBesideACantilever(), 2, 0},
+        {"deep span", deep, 0, 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = k.model;
+        m.MinimumReinforcement = true;
+        m.GraphicValuesOn = 1;
+        computeSectionValues(m);
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        RunDesignSequence(m, s, d, DesignCommand::SteelLine);
+        ASSERT_EQ(d.DesignAborted, 0);
+        ASSERT_NEAR(d.MemberMinimumSteel(3), 1.60, 0.005);
+        Drawn as = draw(Zeichnen2, m, s, d);
+        int marks = 0, value205 = 0, value22 = 0, value16 = 0;
+        for (const RecordedPrimitive& p : as.canvas.primitives()) {
+            if (p.kind != Kind::Text)
+                continue;
+            marks += p.text == QStringLiteral("**)");
+            value205 += p.text == QStringLiteral("20,5");
+            value22 += p.text == QStringLiteral("2,2");
+            value16 += p.text == QStringLiteral("1,6");
+        }
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(value205, 0);
+        EXPECT_EQ(value22, k.value22);
+        EXPECT_GE(value16, 1); // the cantilever's label
+    }
+}
+
 } // namespace
 } // namespace rcbeam::test

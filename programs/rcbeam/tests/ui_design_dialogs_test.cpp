@@ -178,6 +178,81 @@ TEST_F(DesignDialogs, BeamChoiceMarksAMinimumSteelOnADepthBelow1cm)
     }
 }
 
+// The same two beams in the result lists: on 30/20,5 cm span 1's minimum
+// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² has no meaning and is
+// the larger value support 2 shows beside the cantilever's, in top tension
+// on d = 55 cm: 0,185 · 2,2 / 500 · 30 · 60² / 55 = 1,60 cm², so both cells
+// carry the mark and the note explains it; hinged support 1 keeps its fixed
+// "0,00". On 30/60 cm the span's bottom depth is 40 cm:
+// 0,185 · 2,2 / 500 · 30 · 60² / 40 = 2,20 cm², both show it, no note.
+TEST_F(DesignDialogs, ResultListsMarkAMinimumSteelOnADepthBelow1cm)
+{
+    Model deep = rcbeam::test::shallowSpanBesideACantilever();
+    deep.SpanSections(1, 2) = deep.SpanSections(1, 4) = 60;
+    const struct {
+        const char* name;
+        Model model;
+        QString span, support2;
+        bool note;
+    } cases[] = {
+        {"shallow span", rcbeam::test::shallowSpanBesideACantilever(), QStringLiteral("**)"), QStringLiteral("**)"), true},
+        {"deep span", deep, QStringLiteral("2,20"), QStringLiteral("2,20"), false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = k.model;
+        rcbeam::computeSectionValues(m);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_EQ(f->ListView2->subItem(1, 3), k.span);
+        EXPECT_EQ(f->ListView1->subItem(1, 3), QStringLiteral("0,00"));
+        EXPECT_EQ(f->ListView1->subItem(2, 3), k.support2);
+        EXPECT_EQ(f->MinimumNote->isVisible(), k.note);
+        EXPECT_EQ(f->MinimumNote->text(),
+                  QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
+// The clamped span 30/20,5 cm under a slight uplift: with the top depth
+// 0,5 cm its minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the
+// As,l of VRd,ct at both ends, on the shear depth 15,5 cm: rho 2 %,
+// 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no
+// meaning, marked with the note under the shear list. With the top depth
+// 15,5 cm the minimum is 0,66 cm² and VRd,ct,min governs:
+// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN.
+TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
+{
+    const struct {
+        double topAxis;
+        QString ct;
+        bool note;
+    } cases[] = {{20, QStringLiteral("**)"), true}, {5, QStringLiteral("20,59"), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topAxis);
+        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_EQ(f->ListView3->subItem(1, 10), k.ct); // support 1, right
+        EXPECT_EQ(f->ListView3->subItem(2, 9), k.ct);  // support 2, left
+        EXPECT_EQ(f->ListView3->subItem(1, 9), QStringLiteral("0,00"));
+        EXPECT_EQ(f->ShearNote->isVisible(), k.note);
+        EXPECT_EQ(f->ShearNote->text(),
+                  QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
 TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
 {
     designTwoSpans(true);

@@ -940,6 +940,43 @@ TEST(PrintedLineDiagrams, MinimumSteelFiguresAndLabels)
     }
 }
 
+// The same spans where span 2's minimum steel was formed on a depth below
+// 1 cm: in the As block both its labels carry the mark in place of the
+// value (at 139 and 125,67 as above); span 1 and the asv block's minimum
+// shear steel keep their values.
+TEST(PrintedLineDiagrams, MinimumSteelOnADepthBelow1cmIsMarked)
+{
+    PrintedBeam b(twoSpans());
+    b.m.MinimumReinforcement = true;
+    b.m.GraphicValuesOn = 1;
+    b.d.MemberMinimumSteel(1) = 1.1;
+    b.d.MemberMinimumSteel(2) = 20.53;
+    b.d.MemberMinimumSteelShallow.redim(Bounds{1, 4});
+    b.d.MemberMinimumSteelShallow(2) = 1;
+    b.d.MemberMinimumShearSteel(1) = 3.3;
+    b.d.MemberMinimumShearSteel(2) = 4.4;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    PrintShearSteelDiagram(p);
+    const struct {
+        const char* label;
+        std::vector<double> xs;
+    } cases[] = {{"1,1", {59, 20 + 160.0 * 2 / 12 - 1}},
+                 {"**)", {139, 20 + 160.0 * 8 / 12 - 1}},
+                 {"20,5", {}},
+                 {"3,3", {59}},
+                 {"4,4", {139}}};
+    for (const auto& k : cases) {
+        std::vector<double> xs;
+        for (const RecordedPrimitive& r : b.texts(QString::fromLatin1(k.label)))
+            if (r.text == QLatin1String(k.label))
+                xs.push_back(r.p1.x());
+        ASSERT_EQ(xs.size(), k.xs.size()) << k.label;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], k.xs[i], 1e-9) << k.label;
+    }
+}
+
 // Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
 // Md block only line 1 there without a cantilever, on the axis.
 TEST(PrintedLineDiagrams, EndSupportLabels)

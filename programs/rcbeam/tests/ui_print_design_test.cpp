@@ -918,6 +918,46 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
     EXPECT_TRUE(footnote);
 }
 
+// Three spans with g only on span 2, stopped over support 3. Unloaded span
+// 1 hangs from support 2 (M2 about -1,35 · 10 · 6² / 16 = -30,38 kNm, span 3
+// too flexible to take a moment), so its left end shear is 30,38 / 6 =
+// 5,06 kN and the flattest strut (cot 3,01) gives the anchorage
+// As = 0,45 · 3,01 · 5,06 / 43,5 = 0,158 cm², above a quarter of a bottom
+// maximum of 0. A bottom maximum of 0 is the finished value, so the line
+// stands; one uncut below 0,1 (0,0004) may differ from the finished 0 and
+// leaves the stop message in place of both lines.
+TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAnEndSpanWithoutBottomSteel)
+{
+    const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString left = QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ");
+    const struct {
+        const char* name;
+        double bottom; // span 1's bottom maximum
+        bool shown;
+    } cases[] = {{"no bottom steel", 0.0, true}, {"uncut below 0,1", 0.0004, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(stoppedBesideAnUnloadedEndSpan());
+        ASSERT_EQ(b.d.DesignAbortSupport, 3);
+        ASSERT_EQ(b.d.SupportRequiredSteel(2, 2), 0);
+        b.d.SpanSteelMaxima(1, 1, 2) = k.bottom;
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("Bewehrung am Endauflager:"));
+        const QString line = b.cellAt(20, h.p1.y() + 5, h.page);
+        if (!k.shown) {
+            EXPECT_EQ(line, stop);
+            continue;
+        }
+        ASSERT_TRUE(line.startsWith(left)) << line.toStdString();
+        EXPECT_NEAR(
+            line.mid(left.size()).section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+            0.158, 0.005);
+        EXPECT_EQ(b.cellAt(20, h.p1.y() + 9, h.page),
+                  QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = **)"));
+    }
+}
+
 // The unloaded span 30/20,5 cm beside the cantilever with 10 kN at its tip
 // runs through, but the span's minimum steel rests on its hinged end's
 // bottom depth of 0,5 cm (0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²
