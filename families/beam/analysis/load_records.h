@@ -171,6 +171,16 @@ inline bool kindShownAsAnotherEntry(double kind)
     return std::abs(kind - std::trunc(kind)) == 0.5;
 }
 
+// A cantilever side that, with both cantilevers, the side list shows as
+// "links" while the load cases put the row on the right one: the list shows
+// the entry at the side less one rounded half to even, its first entry for
+// every side from 0.5 to 1.5, and the cases take only side 1 as it stands as
+// the left cantilever.
+inline bool sideShownLeftOfRightRow(double side)
+{
+    return side != 1 && listEntryShown(side) == 1;
+}
+
 // The position remarks: their count (a fraction rounded half to even, as a
 // whole-number field takes it), then the lines, sized anew to the count
 // (to emptyLines, none read, when it is below 1). The remarks dialog stores

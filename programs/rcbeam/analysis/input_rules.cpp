@@ -88,17 +88,19 @@ int fitCantileverLoads(Model& m)
     for (int i = 1; i <= count; ++i) {
         if (!t.inRange(i, 10))
             continue;
-        if (int(t(i, 1)) == 1 && m.LeftCantileverLength == 0) {
+        // The sides as they stand. The load cases put a row of any side but
+        // 1 on the right cantilever, so without it such a row goes left.
+        if (t(i, 1) == 1 && m.LeftCantileverLength == 0) {
             t(i, 1) = 2;
             t(i, 7) = 0;
             ++adjusted;
         }
-        if (int(t(i, 1)) == 2 && m.RightCantileverLength == 0) {
+        if (t(i, 1) != 1 && m.RightCantileverLength == 0) {
             t(i, 1) = 1;
             t(i, 7) = 0;
             ++adjusted;
         }
-        const int side = int(t(i, 1));
+        const double side = t(i, 1);
         if (side != 1 && side != 2)
             continue;
         const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;

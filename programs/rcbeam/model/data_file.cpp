@@ -69,10 +69,11 @@ using common::kAnySingle;
 //   up in a table of four), a load row on a span before the first, or
 //   with a kind or action type beyond its list (its loads, or its Q, enter
 //   no load case; one that carries nothing, load values or factor 0, names
-//   any span and action), a cantilever load on a side other than the two, a
-//   span, side, kind or action of a load row with a fraction where it would
-//   drop the row's loads or Q, or the list would show another kind than the
-//   one computed (see wholeCodesOfNextLoadRow), and a flange shear count
+//   any span, side, kind and action), a cantilever load with a Q on a side
+//   other than the two, a span, side, kind or action of a load row with a
+//   fraction where it would drop the row's loads or Q, or the list would
+//   show another side or kind than the one computed (see
+//   wholeCodesOfNextLoadRow), and a flange shear count
 //   below 1 (no sub-section to check);
 // - counts beyond their tables, which the file cannot be read by.
 // The number every save writes as 1 opens whatever it holds and is set to 1:
@@ -221,13 +222,14 @@ void readChosen(common::TextRecords& rec, Array<double, 2>& a, int count, BoxRan
 
 // Which of the codes of the load row that follows must be whole numbers:
 // the load cases match the span or side and the action as the numbers they
-// are, so a fraction there drops the row's loads (a span, or a cantilever
-// side at or below 1.5, which the list shows as the left one while its G
-// goes to the right), or only its Q (an action, any cantilever side). The
-// span kind is taken from the table's entry before any case is built. The
-// cantilever kind enters unrounded and matches no kind. A row without the
-// values it would drop (or whose factor makes them 0) may hold the fraction.
-void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&whole)[11])
+// are, so a fraction there drops the row's loads (a span) or only its Q (an
+// action, any cantilever side). A G on a cantilever side with a fraction
+// goes to the right cantilever; with both cantilevers the side list shows
+// every side from 0.5 to 1.5 as the left one. The span kind is taken from
+// the table's entry before any case is built. The cantilever kind enters
+// unrounded and matches no kind. A row without the values it would drop
+// (or whose factor makes them 0) may hold the fraction.
+void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool bothCantilevers, bool (&whole)[11])
 {
     const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
     if (!next.read) {
@@ -239,7 +241,7 @@ void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&
     if (spans) {
         whole[1] = g || q;
     } else {
-        whole[1] = q || (g && v[1] <= 1.5);
+        whole[1] = q || (g && bothCantilevers && beams::sideShownLeftOfRightRow(v[1]));
         whole[2] = g || q;
     }
     whole[9] = q;
@@ -256,8 +258,10 @@ void wholeCodesOfNextLoadRow(const common::TextRecords& rec, bool spans, bool (&
 // nothing (its load values or its factor 0) loads no span wherever it
 // stands, so it may name any span and action, 0 as a row left empty is
 // written.
+// bothCantilevers: the file's system holds both cantilevers, so the side
+// list of the cantilever loads offers "links" and "rechts".
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, int sides,
-                   bool spans)
+                   bool spans, bool bothCantilevers = false)
 {
     BoxRange cells[11];
     std::fill(std::begin(cells), std::end(cells), kAnyNumber);
@@ -270,17 +274,18 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
     for (int i = 1; i <= std::min(rowsRead, count); ++i) {
-        const bool empty = spans && beams::nextLoadRowCarriesNothing(rec);
         const beams::NextLoadRow next = beams::peekNextLoadRow(rec);
+        const bool empty = !next.carries();
         // G enters the permanent case whatever the action; only a Q needs
-        // an action of the list.
+        // an action of the list. A cantilever row's G goes to the right on
+        // any side but 1, its Q only on side 1 or 2.
         const bool anyAction = next.read && !next.variableLoad();
         bool whole[11] = {};
-        wholeCodesOfNextLoadRow(rec, spans, whole);
+        wholeCodesOfNextLoadRow(rec, spans, bothCantilevers, whole);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
+            if ((empty && (k == 1 || k == 2 || k == 9)) || (k == 9 && anyAction) || (!spans && k == 1 && anyAction))
                 range = beams::kAnyCode;
             F field = F::number(v, range);
             if (whole[k] && !empty)
@@ -364,7 +369,11 @@ void readBeam(common::TextRecords& rec, Model& m)
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadRows, n, true);
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, 2, false);
+    // The transfer takes a cantilever where its end is one, a length of 0
+    // as the 1 m its box then shows.
+    const bool both = m.LeftEndCondition == 2 && m.LeftCantileverLength >= 0 && m.RightEndCondition == 2
+                      && m.RightCantileverLength >= 0;
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, 2, false, both);
     beams::readProjectRecord(rec, m.suite.project);
 }
 

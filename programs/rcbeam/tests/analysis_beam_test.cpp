@@ -431,6 +431,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SnowCase{"s 4: fundamental", 4, false, 1.35 * 45 + 1.5 * 18, false},
                       SnowCase{"only accidental", 5, true, 45 + 22.5, true}));
 
+// A cantilever row's side is taken as it stands: side 1 is the left
+// cantilever; its G goes to the right one on any other side, its Q only on
+// side 2. Point load G 4, Q 3 at x 0.5 on cantilevers of 2 m and 2.5 m, one
+// span (case 14 left, 27 right for action 1, 40 permanent): on the right x
+// is measured from the free end, 2.5 - 0.5 = 2.
+TEST(LoadCases, ACantileverRowsSideIsTakenAsItStands)
+{
+    const struct {
+        double side;
+        int gMember; // 1 left, 2 right
+        int qCase;   // 0: the Q enters no case
+    } cases[] = {{1, 1, 14}, {2, 2, 27}, {1.3, 2, 0}, {0.5, 2, 0}, {1.5, 2, 0}, {0, 2, 0}, {3, 2, 0}};
+    for (const auto& c : cases) {
+        Model m = beam({6}, 2, 2, 0);
+        m.LeftCantileverLength = 2;
+        m.RightCantileverLength = 2.5;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {c.side, 1, 4, 3, 0, 0, 0.5, 0, 1, 1};
+        for (int k = 1; k <= 10; ++k)
+            m.CantileverLoadTable(1, k) = row[k - 1];
+        const LoadCaseTable t = buildLoadCases(m);
+        ASSERT_EQ(t.count(), 40);
+        ASSERT_EQ(t.at(40).cantileverLoads.size(), 1u) << c.side;
+        const CaseLoad& g = t.at(40).cantileverLoads[0];
+        EXPECT_EQ(g.member, c.gMember) << c.side;
+        EXPECT_EQ(g.x, c.gMember == 1 ? 0.5 : 2.0) << c.side;
+        EXPECT_EQ(g.left, 4) << c.side;
+        for (int k : {14, 27}) {
+            const auto& loads = t.at(k).cantileverLoads;
+            ASSERT_EQ(loads.size(), k == c.qCase ? 1u : 0u) << c.side << " case " << k;
+            if (k == c.qCase)
+                EXPECT_EQ(loads[0].left, 3) << c.side;
+        }
+    }
+}
+
 TEST(LoadCases, NumberingAndTheWorkedExample)
 {
     Model m = beam({6}, 0, 0, 5);

@@ -195,3 +195,37 @@ TEST(CopySpanLoads, ACopyStopsAtTheTableLimit)
         EXPECT_EQ(m.LoadRemarks(2, r), QStringLiteral("L%1").arg(r - 3)) << r;
     }
 }
+
+// The sides are taken as they stand: side 1 is the left cantilever, and the
+// load cases put a row of any other side on the right one. With the right
+// cantilever gone such a row moves to the left one at x 0; a row of side 1
+// without the left one moves right. Only sides 1 and 2 are fitted to their
+// cantilever's length.
+TEST(CantileverLoads, SidesAreTakenAsTheyStand)
+{
+    const struct {
+        double left, right, side, x;
+        double wantSide, wantX;
+        int adjusted;
+    } cases[] = {
+        {2, 0, 1.3, 0.5, 1, 0, 1},   {2, 0, 1.5, 0.5, 1, 0, 1},   {2, 0, 0, 0.5, 1, 0, 1},
+        {2, 0, 0.4, 0.5, 1, 0, 1},   {2, 0, 2.5, 0.5, 1, 0, 1},   {2, 0, 1, 0.5, 1, 0.5, 0},
+        {0, 3, 1.7, 0.5, 1.7, 0.5, 0}, {0, 3, 1, 0.5, 2, 0, 1},   {2, 3, 1.7, 2.2, 1.7, 2.2, 0},
+        {2, 3, 1, 2.2, 1, 2, 1},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.LeftCantileverLength = c.left;
+        m.RightCantileverLength = c.right;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {c.side, 1, 5, 0, 0, 0, c.x, 0, 1, 1};
+        for (int k = 1; k <= 10; ++k)
+            m.CantileverLoadTable(1, k) = row[k - 1];
+        const std::string what = std::to_string(c.left) + " " + std::to_string(c.right) + " " + std::to_string(c.side);
+        EXPECT_EQ(fitCantileverLoads(m), c.adjusted) << what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), c.wantSide) << what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), c.wantX) << what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 3), 5) << what;
+    }
+}

@@ -852,7 +852,7 @@ TEST(RcbeamDataFile, ANegativeRemarkCountOpensWithTheEmptyLines)
 // A fraction in a load row's span, side, kind or action opens where the
 // row holds none of the values it would drop from the load cases, and is
 // refused where it does. The fixture's span row carries G only (10 and 12
-// kN), its cantilever row G 7 and Q 2 on the left.
+// kN), its cantilever row G 7 and Q 2 on the left, the only cantilever.
 TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
 {
     const struct {
@@ -876,8 +876,25 @@ TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
         {{{21, "14"}, {16, "4"}}, false, "action 14 with Q"},
         {{{21, "14"}, {16, "4"}, {22, "0"}}, true, "action 14 with Q, factor 0"},
         {{{23, "1.5"}}, false, "cantilever side 1.5 with Q"},
-        {{{23, "1.5"}, {26, "0"}}, false, "cantilever side 1.5 with G: shown left, G right"},
-        {{{23, "1.6"}, {26, "0"}}, true, "cantilever side 1.6 with G only: shown and taken right"},
+        {{{23, "1.6"}}, false, "cantilever side 1.6 with Q: the Q enters no case"},
+        // Line 2 starts with the right end, line 8 is the right cantilever:
+        // with both cantilevers the side list shows 0.5 to 1.5 as "links",
+        // the cases put the G of any side but 1 on the right one.
+        {{{23, "1.5"}, {26, "0"}, {2, "2"}, {8, "2"}}, false, "both, side 1.5 with G: shown left, G right"},
+        {{{23, "0.5"}, {26, "0"}, {2, "2"}, {8, "2"}}, false, "both, side 0.5 with G: shown left, G right"},
+        {{{23, "1.5"}, {26, "0"}, {2, "2"}}, false, "both, the right of length 0 taken as 1 m"},
+        {{{23, "0.4"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 0.4 with G: shown none, G right"},
+        {{{23, "1.6"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.6 with G: shown and taken right"},
+        {{{23, "1.5"}, {25, "0"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.5 carrying nothing"},
+        {{{23, "1.5"}, {32, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.5, factor 0"},
+        {{{23, "1.5"}, {26, "0"}}, true, "the left cantilever alone, side 1.5 with G: taken left"},
+        {{{23, "0.4"}, {26, "0"}}, true, "the left cantilever alone, side 0.4 with G: taken left"},
+        {{{23, "3"}, {26, "0"}}, true, "cantilever side 3 with G only: G right"},
+        {{{23, "-1"}, {26, "0"}}, true, "cantilever side -1 with G only: G right"},
+        {{{23, "2147483648"}, {26, "0"}}, false, "cantilever side beyond an int with G only"},
+        {{{23, "7"}, {24, "99"}, {25, "0"}, {26, "0"}}, true, "cantilever side 7, kind 99 carrying nothing"},
+        {{{14, "99"}, {15, "0"}, {17, "0"}}, true, "span kind 99 of a row carrying nothing"},
+        {{{14, "-3"}, {22, "0"}}, true, "span kind -3, factor 0"},
         {{{23, "1.5"}, {25, "0"}, {26, "0"}}, true, "cantilever side 1.5 carrying nothing"},
         {{{24, "1.4"}, {26, "0"}}, false, "cantilever kind 1.4 with G: no kind matches"},
         {{{24, "1.4"}, {25, "0"}, {26, "0"}}, true, "cantilever kind 1.4 carrying nothing"},

@@ -85,7 +85,9 @@ int fitCantileverLoads(Model& m)
             v(1) = 2;
             v(7) = 0;
             ++adjusted;
-        } else if (v(1) == 2 && right == 0) {
+        } else if (v(1) != 1 && right == 0) {
+            // The load cases put a row of any side but 1 on the right
+            // cantilever; without it the row goes left.
             v(1) = 1;
             v(7) = 0;
             ++adjusted;

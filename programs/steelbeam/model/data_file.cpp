@@ -114,7 +114,9 @@ using common::kNotNegative;
 //   load values or factor 0, names any span and action); an action with a
 //   fraction where the row has a Q, a kind with a fraction where a
 //   cantilever row carries a load, or with a half where a span row does
-//   (the list shows another entry than the kind computed);
+//   (the list shows another entry than the kind computed); with both
+//   cantilevers a loaded cantilever row on a side with a fraction from 0.5
+//   to 1.5 (the list shows it "links", the cases load the right cantilever);
 // - a span length, fy,k, E or γM of 0 or less (fy,k and E of 0 take 240 and
 //   20000): the stresses or the buckling check come out as 0 and read as
 //   passed; a negative restraint spacing leaves a cantilever's buckling check
@@ -208,8 +210,10 @@ constexpr LoadColumns loadColumns(int firstColumnMin, int firstColumnMax)
 // entries of their lists. A span row that carries nothing (its load values
 // or its factor 0) loads no span wherever it stands, so it may name any span
 // and action, 0 as a row left empty is written.
+// bothCantilevers: the file's system holds both cantilevers, so the side
+// list of the cantilever loads offers "links" and "rechts".
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, const LoadColumns& columns,
-                   bool spans)
+                   bool spans, bool bothCantilevers = false)
 {
     if (count > 0)
         table.redim(Bounds{1, count}, Bounds{1, 10});
@@ -226,13 +230,15 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         const bool wholeAction = !next.read || next.variableLoad();
         const bool wholeKind = carries && (!spans || !next.read);
         const bool gOnly = next.read && !next.variableLoad();
+        // A loaded row the side list would show as "links" while the cases
+        // load the right cantilever with it.
+        const bool wholeSide = !spans && bothCantilevers && next.read && carries
+                               && beams::sideShownLeftOfRightRow(next.v[1]);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             common::BoxRange range = columns[std::size_t(k - 1)];
-            if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9))
+            if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9) || (!spans && k == 1 && gOnly))
                 range = beams::kAnyCode;
-            else if (!spans && k == 1 && gOnly)
-                range = carries ? common::BoxRange{range.min, beams::kAnyCode.max} : beams::kAnyCode;
             F field = F::number(v, range);
             if ((k == 2 && wholeKind) || (k == 9 && wholeAction))
                 field.refuseIf([&v] {
@@ -240,6 +246,8 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
                                ? QString()
                                : QStringLiteral("Eine Lastzeile hält eine Lastart oder Einwirkung außerhalb ihrer Liste.");
                 });
+            if (k == 1 && wholeSide)
+                field.whole();
             rec.read({field});
         }
     }
@@ -274,7 +282,10 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, kAnyInt16.max), true);
     // Column 1 of a cantilever load: 1 left, 2 right.
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2), false);
+    // The transfer takes a cantilever's length where its end is a cantilever.
+    const bool both = m.LeftEndCondition == 2 && m.LeftCantileverLength > 0 && m.RightEndCondition == 2
+                      && m.RightCantileverLength > 0;
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2), false, both);
     beams::readProjectRecord(rec, m.suite.project);
 }
 

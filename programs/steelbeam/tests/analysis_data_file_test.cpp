@@ -579,7 +579,7 @@ TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
 // box or a table column takes any number, the span lengths, fy,k, E and γM
 // any above 0, the restraint spacing any from 0, the picture's size any;
 // a span load's span any whole from 1 on; the action of a row with G only
-// any an int holds, and its cantilever side any from 0 an int holds.
+// any an int holds, and its cantilever side any an int holds.
 TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
@@ -595,10 +595,10 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
             const int column = (line - 11) % 10 + 1;
             // Span row 4 and cantilever row 2 hold G only: their action
             // enters no case, and the cantilever row's G goes to the right
-            // on any side above 1.
+            // on any side but 1.
             const bool gOnly = (line >= 41 && line <= 50) || line >= 61;
             if (column == 1)
-                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= 0 && v <= 2147483647;
+                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= -2147483648.0 && v <= 2147483647;
             if (column == 9)
                 return gOnly && v >= -2147483648.0 && v <= 2147483647;
             return column != 2;
@@ -849,7 +849,9 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         {"cantilever action 5 with G only", 51, {"2", "1", "5", "0", "0", "0", "1", "0", "5", "1"}, 0},
         {"cantilever side 3 with G only", 51, {"3", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
         {"cantilever side 3 with Q", 51, {"3", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, 51},
-        {"cantilever side -1 with G only", 51, {"-1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},
+        {"cantilever side -1 with G only", 51, {"-1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side -2147483648 with G only", 51, {"-2147483648", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side below an int with G only", 51, {"-2147483649", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},
         {"cantilever side 7, kind 8, action 9, loads with factor 0", 51,
          {"7", "8", "5", "2", "0", "0", "1", "0", "9", "0"}, 0},
         // The programs take side, kind and action as an int.
@@ -877,6 +879,61 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         const auto& t = c.firstLine == 11 ? m.LoadTable : m.CantileverLoadTable;
         EXPECT_EQ(t(1, 2), c.row[1].toDouble());
         EXPECT_EQ(t(1, 9), c.row[8].toDouble());
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+}
+
+// With both cantilevers the side list shows every side from 0.5 to 1.5 as
+// "links", while the load cases put any side but 1 on the right cantilever:
+// a loaded row there is refused. With one cantilever the list shows its
+// only entry, and the transfer moves a row of any side but 1 to the left
+// cantilever when the right one is gone, so the row reads.
+TEST(DataFile, ACantileverSideShownLeftButComputedRightIsRefused)
+{
+    const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
+    // Line 2 the end conditions (right, left), lines 5 and 6 the cantilever
+    // lengths (left, right); cantilever row 1 on lines 51 to 60: side, kind,
+    // G left, Q left, G right, Q right, x, length, action, factor.
+    const QByteArray both = "2,2", rightOnly = "2,0", leftOnly = "0,2";
+    const struct {
+        const char* what;
+        QByteArray ends;
+        const char *left, *right;
+        QList<QByteArray> row;
+        bool refused;
+    } cases[] = {
+        {"both, side 1.5 with G", both, "2", "1.5", {"1.5", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, true},
+        {"both, side 0.5 with G", both, "2", "1.5", {"0.5", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, true},
+        {"both, side 1.3 with Q", both, "2", "1.5", {"1.3", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, true},
+        {"both, side 1.2 with G right", both, "2", "1.5", {"1.2", "4", "0", "0", "3", "0", "0", "0", "1", "1"}, true},
+        {"both, side 0.4 with G: shown none", both, "2", "1.5", {"0.4", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"both, side 1.6 with G: shown right", both, "2", "1.5", {"1.6", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"both, side 1 with G", both, "2", "1.5", {"1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"both, side 1.5 carrying nothing", both, "2", "1.5", {"1.5", "1", "0", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"both, side 1.5, factor 0", both, "2", "1.5", {"1.5", "1", "5", "2", "0", "0", "1", "0", "1", "0"}, false},
+        {"right only, side 1.5 with G", rightOnly, "0", "1.5", {"1.5", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"left only, side 1.5 with G", leftOnly, "2", "0", {"1.5", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+        {"left length at a hinged end, side 1.5 with G", rightOnly, "2", "1.5",
+         {"1.5", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        lines[1] = c.ends + '\r';
+        lines[4] = QByteArray(c.left) + '\r';
+        lines[5] = QByteArray(c.right) + '\r';
+        for (int k = 0; k < 10; ++k)
+            lines[50 + k] = c.row[k] + '\r';
+        Model m;
+        QString problem;
+        const ReadOutcome r = readDataBytes(lines.join('\n'), m, nullptr, &problem);
+        if (c.refused) {
+            EXPECT_EQ(r, ReadOutcome::Damaged);
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 51: "))) << problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r, ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), c.row[0].toDouble());
         EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
     }
 }

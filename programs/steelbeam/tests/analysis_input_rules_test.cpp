@@ -226,3 +226,32 @@ TEST(SteelbeamRules, SnowLoads)
         EXPECT_EQ(hasSnowLoads(m), c.snow) << c.what;
     }
 }
+
+// The load cases put a row of any side but 1 on the right cantilever. With
+// the right cantilever gone, such a row moves to the left one at x 0, as a
+// row of side 2 does; with it, the row stays where the cases take it.
+TEST(SteelbeamRules, ARowOfAnySideButOneMovesLeftWithoutTheRightCantilever)
+{
+    const struct {
+        double right, side;
+        double wantSide, wantX;
+        int adjusted;
+    } cases[] = {
+        {0, 2, 1, 0, 1},   {0, 0, 1, 0, 1},   {0, 1.5, 1, 0, 1}, {0, 0.4, 1, 0, 1},
+        {0, 3, 1, 0, 1},   {0, 1, 1, 0.5, 0}, {2, 1.5, 1.5, 0.5, 0}, {2, 0, 0, 0.5, 0},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.LeftCantileverLength = 2;
+        m.RightCantileverLength = c.right;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {c.side, 1, 5, 0, 0, 0, 0.5, 0, 1, 1};
+        for (int k = 1; k <= 10; ++k)
+            m.CantileverLoadTable(1, k) = row[k - 1];
+        EXPECT_EQ(fitCantileverLoads(m), c.adjusted) << c.right << " " << c.side;
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), c.wantSide) << c.right << " " << c.side;
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), c.wantX) << c.right << " " << c.side;
+        EXPECT_EQ(m.CantileverLoadTable(1, 3), 5) << c.right << " " << c.side;
+    }
+}

@@ -111,11 +111,14 @@ using common::kNotNegative;
 //   (it names no span and enters no load case; a span beyond the last goes
 //   to the last with the transfer), of a kind beyond the list or of an
 //   action 0 or negative (none of the load cases takes it), or starting
-//   before its span or with a negative length; a row that carries nothing
-//   (load values or factor 0) names any span and action;
+//   before its span or with a negative length; a span row that carries
+//   nothing (load values or factor 0) names any span, kind and action;
 // - an action with a fraction (up to the last) where the row has a Q, which
 //   no load case would take, and a kind with a half where the row carries a
-//   load (the list shows the entry above or below the kind computed).
+//   load (the list shows the entry above or below the kind computed);
+// - with both cantilevers, a loaded cantilever row on a side with a fraction
+//   from 0.5 to 1.5: the side list shows it "links", the load cases put it
+//   on the right cantilever, and "Übernehmen" would move it left unseen.
 // An end condition no option offers opens hinged, named in takenAsNew; as
 // the option it names cannot be chosen, the loads near the supports are
 // reduced, as after any step of the reading that fails. A cantilever row on
@@ -150,8 +153,10 @@ F aboveZero(double& v)
 // nothing (its load values or its factor 0) loads no span wherever it
 // stands, so it may name any span and action, 0 as a row left empty is
 // written.
+// bothCantilevers: the file's system holds both cantilevers, so the side
+// list of the cantilever loads offers "links" and "rechts".
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, bool spans,
-                   int spanCount)
+                   int spanCount, bool bothCantilevers = false)
 {
     const BoxRange cells[11] = {{},
                                 {spans ? 1.0 : kAnyNumber.min, kAnyNumber.max},
@@ -179,13 +184,17 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         const bool wholeAction = !next.read || (next.variableLoad() && next.v[9] <= ActionTypeCount);
         const bool anyAction = next.read && !next.variableLoad();
         const bool wholeKind = !next.read || (!spans && carries && beams::kindShownAsAnotherEntry(next.v[2]));
+        // A loaded cantilever row the side list would show as "links" while
+        // the cases load the right cantilever with it.
+        const bool wholeSide = !spans && bothCantilevers
+                               && next.read && carries && beams::sideShownLeftOfRightRow(next.v[1]);
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if ((empty && (k == 1 || k == 9)) || (k == 9 && anyAction))
+            if ((empty && (k == 1 || k == 2 || k == 9)) || (k == 9 && anyAction))
                 range = beams::kAnyCode;
             F field = F::number(v, range);
-            if ((k == 9 && wholeAction) || (k == 2 && wholeKind))
+            if ((k == 9 && wholeAction) || (k == 2 && wholeKind) || (k == 1 && wholeSide))
                 field.whole();
             if (k == 1 && spans && !empty)
                 field.refuseIf([&v, spanCount] {
@@ -272,7 +281,10 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList& takenAsNew)
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadRows, true, n);
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, false, n);
+    // The transfer takes a cantilever's length where its end is a cantilever.
+    const bool both = m.LeftEndCondition == 2 && m.LeftCantileverLength > 0 && m.RightEndCondition == 2
+                      && m.RightCantileverLength > 0;
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, m.CantileverLoadCount, false, n, both);
     beams::readProjectRecord(rec, m.suite.project);
 }
 

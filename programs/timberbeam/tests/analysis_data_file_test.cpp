@@ -674,6 +674,8 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
         {"factor 0, G left on span 0", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "0"}, {}},
         {"factor 0, Q right on span -3", {"-3", "5", "0", "0", "0", "-2", "0", "1", "1", "0"}, {}},
         {"factor 0, Q left on span 1.5, action 0", {"1.5", "2", "0", "3", "0", "0", "0", "0", "0", "0"}, {}},
+        {"zeros of kind 99", {"2", "99", "0", "0", "0", "0", "0", "0", "1", "1"}, {}},
+        {"factor 0, G left of kind -3", {"2", "-3", "5", "0", "0", "0", "0", "0", "1", "0"}, {}},
         {"span 0 with G left", {"0", "1", "5", "0", "0", "0", "0", "0", "0", "1"}, above.arg(22)},
         {"span 0 with Q right", {"0", "5", "0", "0", "0", "-2", "0", "1", "1", "1"}, above.arg(22)},
         {"span 1.5 with G left", {"1.5", "2", "5", "0", "0", "0", "0", "0", "1", "1"}, whole},
@@ -763,6 +765,59 @@ TEST(DataFile, AFractionInALoadRowsCodesIsRefusedOnlyWhereALoadIsLost)
         const int row = c.firstLine == 22 ? 2 : 1;
         EXPECT_EQ(t(row, 2), c.row[1].toDouble());
         EXPECT_EQ(t(row, 9), c.action);
+    }
+}
+
+// With both cantilevers the side list shows every side from 0.5 to 1.5 as
+// "links", while the load cases put any side but 1 on the right cantilever:
+// a loaded row there is refused. With one cantilever the list shows its
+// only entry, and the transfer moves a row of any side but 1 to the left
+// cantilever when the right one is gone, so the row reads.
+TEST(DataFile, ACantileverSideShownLeftButComputedRightIsRefused)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    // Line 2 the end conditions (right, left), lines 6 and 7 the cantilever
+    // lengths (left, right); the cantilever row on lines 32 to 41: side,
+    // kind, G left, Q left, G right, Q right, x, length, action, factor.
+    const QByteArray both = "2,2", rightOnly = "2,0", leftOnly = "0,2";
+    const struct {
+        const char* what;
+        QByteArray ends;
+        const char *left, *right;
+        QList<QByteArray> row;
+        bool refused;
+    } cases[] = {
+        {"both, side 1.5 with G", both, "2", "1.5", {"1.5", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, true},
+        {"both, side 0.5 with G", both, "2", "1.5", {"0.5", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, true},
+        {"both, side 1.3 with Q", both, "2", "1.5", {"1.3", "1", "0", "1", "0", "0", "0.5", "0", "1", "1"}, true},
+        {"both, side 0.4 with G: shown none", both, "2", "1.5", {"0.4", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"both, side 1.6 with G: shown right", both, "2", "1.5", {"1.6", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"both, side 1 with G", both, "2", "1.5", {"1", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"both, side 1.5 carrying nothing", both, "2", "1.5", {"1.5", "1", "0", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"both, side 1.5, factor 0", both, "2", "1.5", {"1.5", "1", "2", "1", "0", "0", "0.5", "0", "1", "0"}, false},
+        {"right only, side 1.5 with G", rightOnly, "0", "1.5", {"1.5", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"left only, side 1.5 with G", leftOnly, "2", "0", {"1.5", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"left length at a hinged end, side 1.5 with G", rightOnly, "2", "1.5",
+         {"1.5", "1", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        lines[1] = c.ends + '\r';
+        lines[5] = QByteArray(c.left) + '\r';
+        lines[6] = QByteArray(c.right) + '\r';
+        for (int k = 0; k < 10; ++k)
+            lines[31 + k] = c.row[k] + '\r';
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        if (c.refused) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_TRUE(r.problem.startsWith(QStringLiteral("Zeile 32:"))) << r.problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), c.row[0].toDouble());
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
     }
 }
 
