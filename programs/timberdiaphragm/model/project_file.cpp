@@ -182,7 +182,9 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     // without its strength under a stress shows eta = 10, as failed.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), variant(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
-    rec.read({F::truth(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
+    // The first reserved flag is a Variant nothing tests: it takes whatever
+    // stands there, a text too, and is written back as held.
+    rec.read({F::valueOrWord(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
               variant(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});
     // Any class but 1 works as class 2, so any number is one. The ribs'
