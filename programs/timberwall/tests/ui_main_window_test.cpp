@@ -616,4 +616,8 @@ TEST_F(WallWindow, WindowHasItsSizeWithTheStatusBarWithin)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.px, c.expected) << c.what;
+    // The panels keep their widths: 11480, 1000, 1605 and 975 twips.
+    const int panelPx[] = {765, 67, 107, 65};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(form->statusBar()->panel(i)->width(), panelPx[i - 1]) << "panel " << i;
 }
