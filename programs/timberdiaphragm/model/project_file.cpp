@@ -252,6 +252,9 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 // the caller set them, without a notice.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
+    // A text in the free-edge flag is refused: every test of it would fail
+    // and go on into its then-branch, raising Rd by 20 % with that option
+    // off while kv1 stays 1.0 and the free-edge rules run.
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),
               F::truth(m.FreePanelEdges), F::truth(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4}).rounded()},
              QStringLiteral("Plattenformat und Verlegerichtung"));
