@@ -2,6 +2,7 @@
 
 #include "common/core/settings_read.h"
 #include "common/core/text_records.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 
@@ -40,6 +41,9 @@ namespace {
 // Far off the map a place is drawn nowhere: held where a drawing's whole
 // numbers reach.
 int mapUnits(double v) { return int(std::clamp(v, -kFarOffTheMap, kFarOffTheMap)); }
+// The marker's map units as a whole-number conversion takes them: to the
+// nearest, a half to the even one.
+int wholeMapUnits(double v) { return int(platform::roundHalfEven(std::clamp(v, -kFarOffTheMap, kFarOffTheMap))); }
 } // namespace
 
 std::optional<QPoint> placeMapPoint(const PlaceRecord& p)
@@ -55,7 +59,7 @@ QPoint placeMarkerPoint(const PlaceRecord& p)
 {
     const auto at = [&](int field) {
         const Cell& c = p.fields[std::size_t(field)];
-        return c.isNumber() ? mapUnits(c.num()) : 0;
+        return c.isNumber() ? wholeMapUnits(c.num()) : 0;
     };
     return QPoint(at(13), at(14));
 }

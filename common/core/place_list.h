@@ -49,7 +49,8 @@ struct PlaceRecord {
 inline constexpr double kFarOffTheMap = 100000;
 std::optional<QPoint> placeMapPoint(const PlaceRecord& p);
 // Where a site dialog puts its marker for the place: each of fields 13 and
-// 14 on its own, one that holds no number at 0.
+// 14 on its own, each taken as a whole number (to the nearest, a half to
+// the even one), one that holds no number at 0.
 QPoint placeMarkerPoint(const PlaceRecord& p);
 
 // A place a list's count line gives that the list does not hold: empty, and

@@ -126,8 +126,8 @@ TEST(PlaceAndDefaultsFiles, AListIsReadUpToItsFirstDamagedLine)
     EXPECT_EQ(placeMapPoint(places[1]), QPoint(-40, 100000));
 }
 
-// The marker takes each map coordinate on its own, one the place does not
-// hold as 0; the map's dots only places with both.
+// The marker takes each map coordinate on its own as a whole number, one
+// the place does not hold as 0; the map's dots only places with both.
 TEST(PlaceAndDefaultsFiles, TheMarkerTakesEachCoordinateOnItsOwn)
 {
     const struct {
@@ -141,6 +141,12 @@ TEST(PlaceAndDefaultsFiles, TheMarkerTakesEachCoordinateOnItsOwn)
         {"120", "", QPoint(120, 0), false},
         {"", "", QPoint(0, 0), false},
         {"-40", "1E300", QPoint(-40, 100000), true},
+        // Whole numbers as a conversion takes them: to the nearest, a half
+        // to the even one.
+        {"120.6", "200.4", QPoint(121, 200), true},
+        {"120.5", "201.5", QPoint(120, 202), true},
+        {"-40.5", "-41.5", QPoint(-40, -42), true},
+        {"99.49", "0.5", QPoint(99, 0), true},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = "1\r\n\"01067\",\"Dresden\",\"\",\"\",\"Sachsen\",\"\",113,\"\",,,,,"

@@ -202,7 +202,11 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
     Flag overhang2{m.IncludeOverhang2, false, &m.FlagsAsRead.IncludeOverhang2},
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
-    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle), F::truth(m.IncludeOverhang1),
+    if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
+                  // A text is refused: the sill check could not test it
+                  // and would show the utilisation of the run before (0 at
+                  // first), a sill pressure passed that was never checked.
+                  F::truth(m.IncludeOverhang1),
                   overhang2.field(), sill.field(), F::number(m.SillOverhangDirection, common::kAnyInt16).rounded(),
                   held.field(), F::number(m.Kc90Choice, common::kAnyInt16).rounded(),
                   F::number(m.SillMaterialIndex, common::kAnyInt16).rounded()},

@@ -182,7 +182,9 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     // without its strength under a stress shows eta = 10, as failed.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), variant(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
-    rec.read({F::truth(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
+    // The first reserved flag is a Variant nothing tests: it takes whatever
+    // stands there, a text too, and is written back as held.
+    rec.read({F::valueOrWord(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
               variant(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});
     // Any class but 1 works as class 2, so any number is one. The ribs'
@@ -250,6 +252,9 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 // the caller set them, without a notice.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
+    // A text in the free-edge flag is refused: every test of it would fail
+    // and go on into its then-branch, raising Rd by 20 % with that option
+    // off while kv1 stays 1.0 and the free-edge rules run.
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),
               F::truth(m.FreePanelEdges), F::truth(m.ReservedPanelFlag), F::number(m.LayingDirection, {1, 4}).rounded()},
              QStringLiteral("Plattenformat und Verlegerichtung"));

@@ -728,11 +728,12 @@ const std::vector<common::testing::KnownDamage> kKnownRemaining = {
 // The truth fields (lines of a file without walls, loads and remark lines;
 // each wall moves them on by 11, each remark line by 1, each load those
 // from record 28 on by 4). The free panel edges and the first reserved
-// sheathing flag are Variants, which keep the value as they read it.
+// sheathing flag are Variants, which keep the value as they read it; the
+// reserved flag, which nothing tests, takes a text as well.
 std::vector<common::testing::TruthField> truthFields(int walls, int loads, int remarkLines)
 {
     std::vector<common::testing::TruthField> fields = {
-        {17, 3, "SingleSheathing"},     {18, 0, "ReservedSheathingFlag1", true},
+        {17, 3, "SingleSheathing"},     {18, 0, "ReservedSheathingFlag1", true, true},
         {18, 1, "ReservedSheathingFlag2"}, {22, 0, "Predrilled1"},
         {22, 1, "Predrilled2"},         {22, 2, "Countersunk1"},
         {22, 3, "Countersunk2"},        {24, 1, "RdIncrease20"},
@@ -812,13 +813,21 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         // The last line end turned into a quote or a letter leaves a line
         // behind the last record without its line end: cut, and refused.
+        // Whatever stands in the reserved Variant is read.
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
-        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, truths); });
+        const QByteArray goodSaved = readCopy(good).saved;
+        std::erase_if(damaged, [&](const DamagedCopy& c) {
+            return isNumberInTruthField(c, truths) || isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), truths);
+        });
         expectNoDamageTakenSilently(damaged, readCopy, kKnownRemaining);
         // An integer field takes a fraction rounded: that is read, not damage.
         std::vector<KnownDamage> fractionsRead = kKnownRemaining;
         fractionsRead.push_back({"fraction in a whole number", 0});
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy, fractionsRead);
+        std::vector<DamagedCopy> around = withLineEndsFieldsAndTextsDamaged(good);
+        std::erase_if(around, [&](const DamagedCopy& c) {
+            return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), truths);
+        });
+        expectNoDamageTakenSilently(around, readCopy, fractionsRead);
     }
 }
 

@@ -87,6 +87,13 @@ Form1::Form1(WallState& state)
     , CmDialog3(this)
 {
     setUpWindow();
+    // The window is 15135 x 10845 twips whatever its contents ask for: the
+    // status bar's panels keep their widths and are cut at its edge.
+    statusBar()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    client()->setMinimumSize(0, 0);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    platform::setTwipsSize(this, 15135, 10845);
+    setFixedSize(size());
 }
 
 Form1::~Form1()

@@ -596,3 +596,28 @@ TEST_F(WallWindow, ToolbarAtItsPlaceAndTheFirstFrameUnderIt)
             EXPECT_LE(b->sizeHint().height(), b->height()) << b->toolTip().toStdString();
     }
 }
+
+// The window is 15135 x 10845 twips, 15 twips a pixel: 1009 x 723 px, the
+// status bar's four panels within it (their sum, 15060 twips, takes no more
+// room than the window has).
+TEST_F(WallWindow, WindowHasItsSizeWithTheStatusBarWithin)
+{
+    form->show();
+    settle();
+    const struct {
+        const char* what;
+        int px;
+        int expected;
+    } cases[] = {
+        {"window width", form->width(), 1009},
+        {"window height", form->height(), 723},
+        {"status bar width", form->statusBar()->width(), 1009},
+        {"status bar bottom", form->statusBar()->geometry().bottom() + 1, 723},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.px, c.expected) << c.what;
+    // The panels keep their widths: 11480, 1000, 1605 and 975 twips.
+    const int panelPx[] = {765, 67, 107, 65};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(form->statusBar()->panel(i)->width(), panelPx[i - 1]) << "panel " << i;
+}
