@@ -22,7 +22,7 @@ void clampSpan(LoadRow& row, int spanCount)
 
 void applyKindRule(LoadRow& row)
 {
-    const int kind = int(row.kind());
+    const double kind = row.kind();
     if (kind == 1 || kind == 3) {
         row.v[5] = row.v[6] = 0;
         row.length() = 0;
@@ -36,7 +36,7 @@ void applyKindRule(LoadRow& row)
 
 void applyExtentRules(LoadRow& row, double L)
 {
-    const bool partial = int(row.kind()) == 5;
+    const bool partial = row.kind() == 5;
     if (partial && row.length() == 0) {
         row.x() = 0;
         row.length() = L;
@@ -56,7 +56,7 @@ void applyExtentRules(LoadRow& row, double L)
 
 void applySignRules(LoadRow& row)
 {
-    if (int(row.kind()) != 5)
+    if (row.kind() != 5)
         return;
     auto sameSign = [](double left, double& right) {
         if (left != 0 && right != 0 && (left > 0) != (right > 0))
@@ -119,6 +119,30 @@ int listEntryShown(double v)
         return 0;
     // Held to 16 bits, as the cell's whole number is.
     return int(std::clamp(platform::roundHalfEven(v - 1) + 1, -32768.0, 32767.0));
+}
+
+ListCellReading fiveLoadKinds()
+{
+    return {5, [](double v) { return std::isfinite(v) ? int(std::nearbyint(v)) : 0; }, {5}};
+}
+
+ListCellReading cantileverSides(int entries)
+{
+    return {entries, {}, {1, 2}};
+}
+
+double listCellValue(double v, const ListCellReading& reading)
+{
+    const int shown = listEntryShown(v);
+    // A number that shows no entry has no entry to take.
+    if (shown < 1 || shown > reading.entries)
+        return v;
+    const bool whole = v == std::floor(v);
+    const bool computedOther = reading.caseEntry && reading.caseEntry(v) != shown;
+    const bool escapesRule =
+        !whole && std::find(reading.testedExactly.begin(), reading.testedExactly.end(), shown) !=
+                      reading.testedExactly.end();
+    return computedOther || escapesRule ? double(shown) : v;
 }
 
 int nearestSpan(double v)

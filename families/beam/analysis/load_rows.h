@@ -37,6 +37,27 @@ inline int spanIndex(double span) { return int(std::clamp(span, -1.0, 32767.0));
 // (2.5 shows the third entry, 1.5 the first).
 int listEntryShown(double v);
 
+// How a program reads a list cell (side or kind): the list's entries are 1 to
+// entries; caseEntry gives the entry its load cases compute from the number
+// (0: none; empty: the one shown); rules of the entries in testedExactly
+// compare the number itself.
+struct ListCellReading {
+    int entries = 0;
+    std::function<int(double)> caseEntry = {};
+    std::vector<int> testedExactly = {};
+};
+// The five load kinds of the concrete and the steel beam: the load cases
+// round the kind half to even, and the rules of kind 5 test it exactly.
+ListCellReading fiveLoadKinds();
+// The side column of the cantilever loads with entries sides: the rules fit
+// a row to its cantilever only for a side of exactly 1 or 2.
+ListCellReading cantileverSides(int entries);
+// The number a list cell is written with: v as it is, unless the list shows
+// one of its entries for v and the load cases compute another, or v is not
+// whole and the rules of the entry shown test it exactly; then that entry,
+// so that the list, the rules and the load cases agree.
+double listCellValue(double v, const ListCellReading& reading);
+
 // A span number above spanCount becomes spanCount.
 void clampSpan(LoadRow& row, int spanCount);
 // The cells a load kind does not use become 0.

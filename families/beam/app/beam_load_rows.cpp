@@ -21,7 +21,7 @@ LoadRow BeamLoadRowCommands::tableLoadRow(int r)
 
 void BeamLoadRowCommands::writeTableLoadRow(int r, const LoadRow& row)
 {
-    beams::writeTableLoadRow(loadTable(), r, row);
+    beams::writeTableLoadRow(loadTable(), r, row, loadKinds());
 }
 
 void BeamLoadRowCommands::Com2_Click(int index)

@@ -29,6 +29,8 @@ protected:
     virtual QPushButton* loadRowButton(int index) = 0;
     virtual int& selectedLoadRow() = 0;
     virtual int loadSpanCount() = 0;
+    // How the program reads the kind column.
+    virtual ListCellReading loadKinds() = 0;
     // The remark of load row r (column 2 of the load remarks).
     virtual QString* loadRowRemark(int r) = 0;
     // The results no longer fit the input.

@@ -1,6 +1,7 @@
 #include "families/beam/app/cantilever_loads_dialog.h"
 
 #include "families/beam/app/input_steps.h"
+#include "families/beam/app/load_table_fill.h"
 
 #include "families/beam/app/table_columns.h"
 #include "families/beam/app/table_frame.h"
@@ -172,12 +173,14 @@ LoadRow Form4::row(int r)
 
 void Form4::writeRow(int r, const LoadRow& x)
 {
-    // Side and kind are list cells: each shows the entry its number names.
+    const ListCellReading sides = cantileverSides(both() ? 2 : 1);
     for (int c = 1; c <= 10; ++c) {
         const double v = x.v[std::size_t(c)];
         Cell cell(v);
-        if (c == 1 || c == 2)
-            cell = Cell::int16(std::int16_t(listEntryShown(v)));
+        if (c == 1)
+            cell = loadKindCell(v, sides);
+        else if (c == 2)
+            cell = loadKindCell(v, m_.kindReading);
         Tabelle1->setValue(Cell(r), Cell(c), cell);
     }
     Tabelle1->setValue(Cell(r), Cell(11), Cell(x.remark));

@@ -40,6 +40,8 @@ struct CantileverLoadStore {
     bool removalsEmptyRemarks = false;
     // A program whose add button follows the row count from the opening on.
     bool addEnabledByRowsAtOpen = false;
+    // How the program's load cases and rules read the kind column.
+    ListCellReading kindReading = fiveLoadKinds();
 };
 
 // "   Kragarmlasten": the load table of the cantilevers.

@@ -22,16 +22,23 @@ std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t)
     return rows;
 }
 
-void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row)
+Cell loadKindCell(double v, const ListCellReading& kinds)
+{
+    const double kept = listCellValue(v, kinds);
+    // A whole entry is the list position the cell editor itself stores.
+    return kept == listEntryShown(kept) ? Cell::int16(std::int16_t(kept)) : Cell(kept);
+}
+
+void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row, const ListCellReading& kinds)
 {
     for (int k = 1; k <= 10; ++k)
         t.setValue(Cell(r), Cell(k),
-                   k == 2 ? Cell::int16(std::int16_t(listEntryShown(row.v[std::size_t(k)])))
-                          : Cell(row.v[std::size_t(k)]));
+                   k == 2 ? loadKindCell(row.v[std::size_t(k)], kinds) : Cell(row.v[std::size_t(k)]));
     t.setValue(Cell(r), Cell(11), Cell(row.remark));
 }
 
-void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows)
+void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows,
+                        const ListCellReading& kinds)
 {
     ++rebuilding;
     const auto done = qScopeGuard([&rebuilding] { --rebuilding; });
@@ -41,7 +48,7 @@ void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRo
         return;
     t.setRows(int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
-        writeTableLoadRow(t, int(i) + 1, rows[i]);
+        writeTableLoadRow(t, int(i) + 1, rows[i], kinds);
 }
 
 } // namespace beams

@@ -18,19 +18,24 @@ LoadRow readTableLoadRow(sheetbox::SheetBox4& t, int r);
 // Every row of the load table.
 std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t);
 
-// Row r of the load table from row: ten values (the kind as the entry the
-// list shows for it) and the remark.
-void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
+// A load table's kind cell for the number v, read as kinds reads it.
+common::Cell loadKindCell(double v, const ListCellReading& kinds);
+
+// Row r of the load table from row: ten values (the kind as loadKindCell
+// writes it) and the remark.
+void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row, const ListCellReading& kinds);
 
 // The load table rebuilt from rows, no row chosen; rebuilding counts up
 // while it fills.
-void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows);
+void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows,
+                        const ListCellReading& kinds);
 
 // The load table filled from the model's span loads: ten values a row (the
-// kind as the entry the list shows for it) and the remark; no row chosen.
-// rebuilding counts up while it fills.
+// kind as loadKindCell writes it) and the remark; no row chosen. rebuilding
+// counts up while it fills.
 template <class Model>
-void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const Model& m)
+void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const Model& m,
+                   const ListCellReading& kinds)
 {
     using common::Cell;
     ++rebuilding;
@@ -43,7 +48,7 @@ void fillLoadTable(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, co
     for (int r = 1; r <= m.LoadCount; ++r) {
         for (int c = 1; c <= 10; ++c) {
             const double v = m.LoadTable.inRange(r, c) ? m.LoadTable(r, c) : 0.0;
-            t.setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(listEntryShown(v))) : Cell(v));
+            t.setValue(Cell(r), Cell(c), c == 2 ? loadKindCell(v, kinds) : Cell(v));
         }
         t.setValue(Cell(r), Cell(11), Cell(m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString()));
     }

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/analysis/input_rules.h"
 
+#include "programs/rcbeam/analysis/load_cases.h"
+
 #include <algorithm>
 
 namespace rcbeam {
@@ -88,20 +90,27 @@ int fitCantileverLoads(Model& m)
     for (int i = 1; i <= count; ++i) {
         if (!t.inRange(i, 10))
             continue;
-        // The sides as they stand. The load cases put a row of any side but
-        // 1 on the right cantilever, so without it such a row goes left.
-        if (t(i, 1) == 1 && m.LeftCantileverLength == 0) {
+        // A side of 1 or 2 names its cantilever. Any other (only from a file)
+        // names none, but the permanent load of the row goes on the
+        // cantilever the load cases put it on, so a row that carries one is
+        // moved and fitted as a row of that side.
+        const bool carries = t(i, 3) != 0 || t(i, 5) != 0;
+        const auto sideOf = [&] {
+            const double s = t(i, 1);
+            return s == 1 || s == 2 ? int(s) : carries ? loadedCantilever(s) : 0;
+        };
+        if (sideOf() == 1 && m.LeftCantileverLength == 0) {
             t(i, 1) = 2;
             t(i, 7) = 0;
             ++adjusted;
         }
-        if (t(i, 1) != 1 && m.RightCantileverLength == 0) {
+        if (sideOf() == 2 && m.RightCantileverLength == 0) {
             t(i, 1) = 1;
             t(i, 7) = 0;
             ++adjusted;
         }
-        const double side = t(i, 1);
-        if (side != 1 && side != 2)
+        const int side = sideOf();
+        if (side == 0)
             continue;
         const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
         // A cantilever below 0 (only from a file) is no length to fit to:
@@ -112,7 +121,7 @@ int fitCantileverLoads(Model& m)
             t(i, 7) = length;
             ++adjusted;
         }
-        if (int(t(i, 2)) == 5 && t(i, 7) + t(i, 8) > length) {
+        if (t(i, 2) == 5 && t(i, 7) + t(i, 8) > length) {
             t(i, 7) = 0;
             t(i, 8) = length;
             ++adjusted;

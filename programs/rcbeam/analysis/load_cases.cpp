@@ -33,6 +33,11 @@ CaseLoad fromRow(int member, const Array<double, 2>& t, int row, int first, int 
 
 } // namespace
 
+int loadedCantilever(double side)
+{
+    return side == 1 ? 1 : 2;
+}
+
 LoadCaseTable buildLoadCases(const Model& m, bool withStripLoads)
 {
     const int n = m.SpanCount;
@@ -82,15 +87,15 @@ LoadCaseTable buildLoadCases(const Model& m, bool withStripLoads)
         cl.name = QStringLiteral("Kragarm links  - veränderliche Einwirkungen: ") + actionTypeName(t);
         cr.name = QStringLiteral("Kragarm rechts - veränderliche Einwirkungen: ") + actionTypeName(t);
     };
-    // A row's side is matched as it stands: side 1 is the left cantilever;
-    // a Q loads the right one on side 2, a G on any other side.
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
-        const double side = m.CantileverLoadTable(i, 1);
+        // Only a side of 1 or 2 names the cantilever of a variable load.
+        const double sideCell = m.CantileverLoadTable(i, 1);
+        const int side = sideCell == 1 ? 1 : sideCell == 2 ? 2 : 0;
         for (int t = 1; t <= 13; ++t) {
             nameCantileverCases(t);
             if (whole(m.CantileverLoadTable(i, 9)) != t)
                 continue;
-            CaseLoad l = fromRow(side == 1 ? 1 : 2, m.CantileverLoadTable, i, 4, 6, 0);
+            CaseLoad l = fromRow(side, m.CantileverLoadTable, i, 4, 6, 0);
             l.right = m.CantileverLoadTable(i, 6) * m.CantileverLoadTable(i, 10);
             if (side == 1) {
                 table.at(13 * n + t).cantileverLoads.push_back(l);
@@ -117,8 +122,8 @@ LoadCaseTable buildLoadCases(const Model& m, bool withStripLoads)
             if (whole(m.LoadTable(i, 1)) == s)
                 perm.spanLoads.push_back(fromRow(s, m.LoadTable, i, 3, 5, 0));
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
-        const double side = m.CantileverLoadTable(i, 1);
-        CaseLoad l = fromRow(side == 1 ? 1 : 2, m.CantileverLoadTable, i, 3, 5, 0);
+        const int side = loadedCantilever(m.CantileverLoadTable(i, 1));
+        CaseLoad l = fromRow(side, m.CantileverLoadTable, i, 3, 5, 0);
         l.right = m.CantileverLoadTable(i, 5) * m.CantileverLoadTable(i, 10);
         if (side != 1)
             l.x = m.RightCantileverLength - l.x;

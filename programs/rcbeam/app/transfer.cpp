@@ -107,7 +107,7 @@ void Form1::fillSpansTable()
 
 void Form1::fillLoadTable()
 {
-    beams::fillLoadTable(*Tabelle2, rebuilding_, SelectedLoadRow, m_);
+    beams::fillLoadTable(*Tabelle2, rebuilding_, SelectedLoadRow, m_, beams::fiveLoadKinds());
 }
 
 void Form1::setEndConditionBoxes(bool fromFile)
@@ -369,12 +369,12 @@ std::vector<LoadRow> Form1::loadRows()
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    beams::writeTableLoadRow(*Tabelle2, r, row);
+    beams::writeTableLoadRow(*Tabelle2, r, row, beams::fiveLoadKinds());
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows, beams::fiveLoadKinds());
 }
 
 void Form1::relayout()

@@ -512,6 +512,40 @@ TEST(LoadCases, PermanentCaseKeepsEveryLoad)
     EXPECT_NEAR(r.CaseSupportForces(1, r.caseCount), (10 + 4.5) * 3, 1e-9);
 }
 
+// A cantilever row's permanent load: side 1 on the left with x as entered,
+// any other side on the right with x measured from the free end (3 m less
+// the entered 0.5 m). Its variable load goes on the left for side 1, on the
+// right for side 2, and nowhere for any other side.
+TEST(LoadCases, CantileverRowsGoOnTheCantileverTheirSideNames)
+{
+    const struct {
+        double side;
+        int member;
+        double x;
+        int qCase; // 0: no case
+    } cases[] = {{1, 1, 0.5, 13 * 1 + 1}, {2, 2, 2.5, 13 * 2 + 1}, {1.7, 2, 2.5, 0}, {1.3, 2, 2.5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        Model m = beam({6}, 2, 2, 0);
+        m.LeftCantileverLength = 1;
+        m.RightCantileverLength = 3;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double v[10] = {c.side, 1, 4, 3, 0, 0, 0.5, 0, 1, 1};
+        for (int k = 0; k < 10; ++k)
+            m.CantileverLoadTable(1, k + 1) = v[k];
+        const LoadCaseTable t = buildLoadCases(m);
+        const auto& loads = t.at(t.permanentCase()).cantileverLoads;
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0].member, c.member);
+        EXPECT_EQ(loads[0].x, c.x);
+        EXPECT_EQ(loads[0].left, 4);
+        // One span: the cantilever cases of action 1 are 13 + 1 and 26 + 1.
+        for (int k : {13 * 1 + 1, 13 * 2 + 1})
+            EXPECT_EQ(t.at(k).cantileverLoads.size(), k == c.qCase ? 1u : 0u) << k;
+    }
+}
+
 // Effective widths, b1 = 1.0 m: 100 (2 min(0.2 b1 + 0.1 l0, 0.2 l0, b1) + 0.3).
 TEST(SectionValues, EffectiveFlangeWidths)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace rcbeam;
 
 TEST(SectionRule, FlangeNeverNarrowerThanTheWebNorThickerThanTheSection)
@@ -118,6 +120,48 @@ TEST(CantileverLoads, ACantileverBelowZeroKeepsItsRows)
         EXPECT_EQ(m.CantileverLoadTable(1, 7), k.wantX) << k.what;
         EXPECT_EQ(m.CantileverLoadTable(1, 8), k.wantC) << k.what;
         EXPECT_EQ(m.CantileverLoadTable(1, 3), 5) << k.what;
+    }
+}
+
+// A side other than 1 and 2 (only from a file) names no cantilever, but the
+// permanent load of such a row goes on the right one: a row that carries a
+// permanent load is moved and fitted as a right row; one that carries none
+// (its variable load goes on no cantilever) stays. Left cantilever 1 m,
+// right 3 m unless said.
+TEST(CantileverLoads, ASideOtherThanOneOrTwoIsFittedWhereItsLoadGoes)
+{
+    struct Case {
+        const char* what;
+        double right;
+        double side, kind, g, x, c; // the row as the file holds it
+        double wantSide, wantX, wantC;
+        int adjusted;
+    };
+    const Case cases[] = {
+        {"1,7 point load at 2,5 on the right: stays", 3, 1.7, 1, 4, 2.5, 0, 1.7, 2.5, 0, 0},
+        {"1,3 point load at 2,5 on the right: stays", 3, 1.3, 1, 4, 2.5, 0, 1.3, 2.5, 0, 0},
+        {"1,7 point load at 3,5: back to 3", 3, 1.7, 1, 4, 3.5, 0, 1.7, 3, 0, 1},
+        {"1,7 partial load 1 + 2,5 past 3: the whole cantilever", 3, 1.7, 5, 4, 1, 2.5, 1.7, 0, 3, 1},
+        {"1,7 without a right cantilever: to the left at x 0", 0, 1.7, 1, 4, 0.5, 0, 1, 0, 0, 1},
+        {"1,7 carrying nothing: stays as read", 3, 1.7, 1, 0, 3.5, 0, 1.7, 3.5, 0, 0},
+        {"1,7 carrying Q only: stays as read", 3, 1.7, 1, -1, 3.5, 0, 1.7, 3.5, 0, 0},
+    };
+    for (const Case& k : cases) {
+        Model m;
+        m.LeftCantileverLength = 1;
+        m.RightCantileverLength = k.right;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        // g -1: a Q of 4 and no G.
+        const double g = std::max(k.g, 0.0), q = k.g < 0 ? 4 : 0;
+        const double row[10] = {k.side, k.kind, g, q, g, q, k.x, k.c, 1, 1};
+        for (int c = 0; c < 10; ++c)
+            m.CantileverLoadTable(1, c + 1) = row[c];
+        EXPECT_EQ(fitCantileverLoads(m), k.adjusted) << k.what;
+        ASSERT_EQ(m.CantileverLoadCount, 1) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), k.wantSide) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), k.wantX) << k.what;
+        EXPECT_EQ(m.CantileverLoadTable(1, 8), k.wantC) << k.what;
     }
 }
 

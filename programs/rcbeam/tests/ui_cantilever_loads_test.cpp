@@ -173,17 +173,21 @@ TEST(CantileverLoads, AWindowSwitchNeitherLeavesNorEntersTheTable)
     settle();
 }
 
-// Side and kind are list cells: a stored fraction shows the entry at the
-// list position of the number less one, rounded half to even (side 1.7 is
-// the second entry, "rechts"; kind 2.5 is "3 = ...", 1.5 "1 = ...").
-TEST(CantileverLoads, FractionalSideAndKindShowTheirListEntries)
+// Side and kind are list cells; the list shows the entry at position
+// number - 1 rounded half to even. A fraction stays as stored where that
+// entry is the kind the load cases compute (rounded half to even) and no
+// rule of the entry tests the number itself (kind 5, sides 1 and 2 are
+// tested exactly); otherwise it takes the entry shown (side 1.7 "rechts",
+// kind 2.5 "3 = ...", 1.5 "1 = ..."). A side showing no entry stays.
+TEST(CantileverLoads, FractionalSideAndKindStayUnlessListAndRulesWouldPart)
 {
     platform::test::ScriptedMessages messages;
     const struct {
         double side, kind;
         double shownSide, shownKind;
     } cases[] = {
-        {1.7, 2.5, 2, 3}, {1.5, 1.5, 1, 1}, {1.3, 3.5, 1, 3}, {2.4, 4.5, 2, 5}, {2, 2.7, 2, 3},
+        {1.7, 2.5, 2, 3}, {1.5, 1.5, 1, 1},   {1.3, 3.5, 1, 3}, {2.4, 4.5, 2, 5},
+        {2, 2.7, 2, 2.7}, {1, 3.2, 1, 3.2},   {1, 4.6, 1, 5},   {2.6, 1.4, 2.6, 1.4},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.side * 10 + k.kind);

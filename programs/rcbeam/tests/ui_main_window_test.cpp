@@ -3,6 +3,7 @@
 #include "platform/ui/toolbar.h"
 
 #include "programs/rcbeam/app/design_settings_dialogs.h"
+#include "programs/rcbeam/analysis/load_cases.h"
 #include "programs/rcbeam/model/data_file.h"
 
 #include "families/beam/app/print_picture_dialogs.h"
@@ -1029,29 +1030,51 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind with a fraction shows as the entry at the list position of
-// the kind less one, rounded half to even: 2.7 and 3.2 are "3 = ...", 1.4 is
-// "1 = ...", and of the halves 1.5 is "1 = ...", 2.5 and 3.5 "3 = ...", 4.5
-// "5 = ...".
-TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
+// A load kind read with a fraction stays as read where the list shows the
+// kind the load cases compute from it (the list shows the entry at position
+// kind - 1 rounded half to even, the cases round the kind half to even).
+// Where the two part (the halves), or where the kind shown is 5, whose rules
+// test the cell itself, the cell takes the entry shown. The row on span 2
+// (6 m) has G 10 left and 12 right, x 1 and the length of the case.
+TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
 {
     const struct {
         const char* stored;
-        double entry;
-        const char* text;
-    } cases[] = {{"2.7", 3, "3 = Einzelmoment"}, {"3.2", 3, "3 = Einzelmoment"}, {"1.4", 1, "1 = Einzellast"},
-                 {"1.5", 1, "1 = Einzellast"},   {"2.5", 3, "3 = Einzelmoment"}, {"3.5", 3, "3 = Einzelmoment"},
-                 {"4.5", 5, "5 = Teiltrapezlast"}};
+        const char* length;
+        double cell;           // the kind cell, in the model and saved
+        const char* text;      // the entry the list shows
+        int caseKind;          // the kind of the permanent load
+        double x, len, gRight; // after the row rules
+    } cases[] = {
+        {"2.7", "3", 2.7, "3 = Einzelmoment", 3, 1, 3, 12},   {"3.2", "3", 3.2, "3 = Einzelmoment", 3, 1, 3, 12},
+        {"1.4", "3", 1.4, "1 = Einzellast", 1, 1, 3, 12},     {"1.5", "3", 1, "1 = Einzellast", 1, 1, 0, 0},
+        {"2.5", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},      {"3.5", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},
+        {"4.5", "3", 5, "5 = Teiltrapezlast", 5, 1, 3, 12},   {"4.6", "0", 5, "5 = Teiltrapezlast", 5, 0, 6, 12},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         QList<QByteArray> lines = readAll(fixturePath("two_spans.cc2")).split('\n');
         lines[14 - 1] = QByteArray(c.stored) + '\r';
+        lines[20 - 1] = QByteArray(c.length) + '\r';
         const QString path = file(QStringLiteral("kind.cc2"));
         writeAll(path, lines.join('\n'));
         model.FileSaved = 1;
         form->openDataFile(path);
         ASSERT_GE(form->Tabelle2->Rowcount(), 1);
-        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.entry);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.cell);
+        // Saving and the calculation take the table first.
+        form->TransferInput();
+        ASSERT_TRUE(model.LoadTable.inRange(1, 2));
+        EXPECT_EQ(model.LoadTable(1, 2), c.cell);
+        const QString saved = file(QStringLiteral("saved.cc2"));
+        ASSERT_TRUE(saveDataFile(saved, model));
+        EXPECT_EQ(readAll(saved).split('\n').value(14 - 1).trimmed().toDouble(), c.cell);
+        int kind = -1;
+        const LoadCaseTable loadCases = buildLoadCases(model);
+        for (const CaseLoad& l : loadCases.cases.back().spanLoads)
+            if (l.member == 2 && l.left == 10)
+                kind = l.kind;
+        EXPECT_EQ(kind, c.caseKind);
         // The kind list of the chosen row shows the entry.
         form->Tabelle2->RowLabel_Click(1);
         QComboBox* kinds = nullptr;
@@ -1060,5 +1083,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
                 kinds = box;
         ASSERT_NE(kinds, nullptr);
         EXPECT_EQ(kinds->currentText(), QString::fromUtf8(c.text));
+        form->Tabelle2_LostFocus();
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(7)).num(), c.x);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(8)).num(), c.len);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(5)).num(), c.gRight);
     }
 }

@@ -58,7 +58,7 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
         // Half to even, as the analysis puts the row on its span.
         const double L = m.spanLength(beams::spanIndex(std::nearbyint(row.span())));
         n += beams::fitToSpan(row, L);
-        if (int(row.kind()) == 5 && row.x() + row.length() > L) {
+        if (row.kind() == 5 && row.x() + row.length() > L) {
             row.x() = 0;
             row.length() = L;
             ++n;

@@ -52,7 +52,7 @@ void Form1::fillSpansTable()
 
 void Form1::fillLoadTable()
 {
-    beams::fillLoadTable(*Tabelle2, rebuilding_, CurrentLoadRow, m_);
+    beams::fillLoadTable(*Tabelle2, rebuilding_, CurrentLoadRow, m_, beams::fiveLoadKinds());
 }
 
 // The input of a new position on the controls (start-up and "Neu").
@@ -390,12 +390,12 @@ std::vector<LoadRow> Form1::loadRows()
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    beams::writeTableLoadRow(*Tabelle2, r, row);
+    beams::writeTableLoadRow(*Tabelle2, r, row, beams::fiveLoadKinds());
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    beams::writeTableLoadRows(*Tabelle2, rebuilding_, CurrentLoadRow, rows);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, CurrentLoadRow, rows, beams::fiveLoadKinds());
 }
 
 // --- profile tables and choice -------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/print/print_dialog.h"
 
@@ -1081,30 +1082,55 @@ TEST_F(MainWindowTest, EnterMovesOnOutsideTheBoxesAndListsAfterTheTable)
     form->hide();
 }
 
-// A load kind with a fraction shows as the entry at the list position of
-// the kind less one, rounded half to even: 2.7 and 3.2 are "3 = ...", 1.4 is
-// "1 = ...", and of the halves 1.5 is "1 = ...", 2.5 and 3.5 "3 = ...", 4.5
-// "5 = ...".
-TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
+// A load kind read with a fraction stays as read where the list shows the
+// kind the load cases compute from it (the list shows the entry at position
+// kind - 1 rounded half to even, the cases round the kind half to even).
+// Where the two part (the halves), or where the kind shown is 5, whose
+// fitting tests the cell itself, the cell takes the entry shown. The row on
+// span 1 (4.5 m) has G 10, x 2 and length 3, so a partial trapezoid runs
+// past the support and is fitted to x 0 and length 4.5.
+TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
 {
     const struct {
         const char* stored;
-        double entry;
-        const char* text;
-    } cases[] = {{"2.7", 3, "3 = Einzelmoment"}, {"3.2", 3, "3 = Einzelmoment"}, {"1.4", 1, "1 = Einzellast"},
-                 {"1.5", 1, "1 = Einzellast"},   {"2.5", 3, "3 = Einzelmoment"}, {"3.5", 3, "3 = Einzelmoment"},
-                 {"4.5", 5, "5 = Teiltrapezlast"}};
+        double cell;      // the kind cell, in the model and saved
+        const char* text; // the entry the list shows
+        int caseKind;     // the kind of the permanent load
+        double x, len;    // after the transfer
+    } cases[] = {
+        {"2.7", 2.7, "3 = Einzelmoment", 3, 2, 3}, {"3.2", 3.2, "3 = Einzelmoment", 3, 2, 3},
+        {"1.4", 1.4, "1 = Einzellast", 1, 2, 3},   {"1.5", 1, "1 = Einzellast", 1, 2, 3},
+        {"2.5", 3, "3 = Einzelmoment", 3, 2, 3},   {"3.5", 3, "3 = Einzelmoment", 3, 2, 3},
+        {"4.5", 5, "5 = Teiltrapezlast", 5, 0, 4.5}, {"4.6", 5, "5 = Teiltrapezlast", 5, 0, 4.5},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         QList<QByteArray> lines = readAll(fixturePath("two_spans.svt")).split('\n');
         lines[12 - 1] = QByteArray(c.stored) + '\r';
+        lines[18 - 1] = QByteArray("3\r");
         const QString path = file(QStringLiteral("kind.svt"));
         writeAll(path, lines.join('\n'));
         model.DataSaved = 1;
         dialogs->answerFile(path);
+        if (c.len != 3)
+            messages.expect(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"));
         form->mnuFOpen_Click();
         ASSERT_GE(form->Tabelle2->Rowcount(), 1);
-        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.entry);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.cell);
+        ASSERT_TRUE(model.LoadTable.inRange(1, 8));
+        EXPECT_EQ(model.LoadTable(1, 2), c.cell);
+        EXPECT_EQ(model.LoadTable(1, 7), c.x);
+        EXPECT_EQ(model.LoadTable(1, 8), c.len);
+        const QString saved = file(QStringLiteral("saved.svt"));
+        ASSERT_TRUE(saveDataFile(saved, model));
+        EXPECT_EQ(readAll(saved).split('\n').value(12 - 1).trimmed().toDouble(), c.cell);
+        int kind = -1;
+        const beams::LoadCaseTable loadCases = BuildLoadCases(model);
+        for (const beams::LoadCase& lc : loadCases.cases)
+            for (const beams::CaseLoad& l : lc.spanLoads)
+                if (l.member == 1 && l.left == 10)
+                    kind = l.kind;
+        EXPECT_EQ(kind, c.caseKind);
         // The kind list of the chosen row shows the entry.
         form->Tabelle2->RowLabel_Click(1);
         QComboBox* kinds = nullptr;

@@ -12,7 +12,13 @@ bool isPartialKind(int k) { return k == 5 || k == 10; }
 
 namespace {
 
-int kindOf(const LoadRow& r) { return int(std::lround(r.v[2])); }
+// The kind a row's rules test: the cell's number itself, so a fraction is
+// no kind of them.
+int kindOf(const LoadRow& r)
+{
+    const double k = r.v[2];
+    return k == std::floor(k) && std::abs(k) <= 100 ? int(k) : 0;
+}
 
 // How a partial trapezoid that runs past the span's end is fitted.
 enum class PastEnd {

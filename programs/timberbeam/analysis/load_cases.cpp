@@ -15,6 +15,11 @@ int rounded(double v)
     return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
 }
 
+// Kinds 5 and below load in z; above 5 in y with the kind less 5, rounded
+// only once the 5 is taken off.
+bool loadsInZ(double kind) { return kind <= 5; }
+int axisKind(double kind) { return rounded(loadsInZ(kind) ? kind : kind - 5); }
+
 template <class A, class... I>
 double at(const A& a, I... idx)
 {
@@ -22,6 +27,12 @@ double at(const A& a, I... idx)
 }
 
 } // namespace
+
+int loadKindEntry(double kind)
+{
+    const int k = axisKind(kind);
+    return k < 1 ? 0 : loadsInZ(kind) ? k : k + 5;
+}
 
 double TimberSelfWeight(double widthCm, double heightCm, double unitWeight)
 {
@@ -86,16 +97,12 @@ void BuildLoadCases(Model& m)
     // A row's item with values f x (start, end) of columns cs and ce; a
     // uniform load carries its start value at both ends.
     const auto spanItem = [&](int i, int span, int cs, int ce) {
-        int kind = rounded(row(i, 2));
-        if (kind > 5)
-            kind -= 5;
+        const int kind = axisKind(row(i, 2));
         const double f = row(i, 10), v1 = f * row(i, cs);
         return CaseLoad{span, kind, row(i, 7), row(i, 8), v1, kind == 2 ? v1 : f * row(i, ce)};
     };
     const auto cantileverItem = [&](int i, int cs, int ce) {
-        int kind = rounded(crow(i, 2));
-        if (kind > 5)
-            kind -= 5;
+        const int kind = axisKind(crow(i, 2));
         // Side 1 as stored is the left cantilever, any other the right one.
         const bool left = crow(i, 1) == 1;
         const double f = crow(i, 10);
@@ -108,7 +115,7 @@ void BuildLoadCases(Model& m)
         for (int i = 1; i <= rows; ++i)
             for (int a = 1; a <= 4; ++a) {
                 const int kz = 4 * (s - 1) + a;
-                const int k = rounded(row(i, 2)) <= 5 ? kz : kz + perAxis;
+                const int k = loadsInZ(row(i, 2)) ? kz : kz + perAxis;
                 r.LoadCases.at(k).actionType = a;
                 if (rounded(row(i, 1)) == s && rounded(row(i, 9)) == a)
                     r.LoadCases.at(k).spanLoads.push_back(spanItem(i, s, 4, 6));
@@ -138,7 +145,7 @@ void BuildLoadCases(Model& m)
             // Side 1 as stored is the left cantilever, any other the right
             // one, where the row's permanent share goes too.
             const int kz = crow(i, 1) == 1 ? 4 * n + a : 4 * (n + 1) + a;
-            const int k = rounded(crow(i, 2)) <= 5 ? kz : kz + perAxis;
+            const int k = loadsInZ(crow(i, 2)) ? kz : kz + perAxis;
             r.LoadCases.at(k).cantileverLoads.push_back(cantileverItem(i, 4, 6));
         }
     const bool anyBeamWide = std::any_of(std::begin(qz), std::end(qz), [](double v) { return v != 0; }) ||
@@ -160,9 +167,9 @@ void BuildLoadCases(Model& m)
     for (int s = 1; s <= n; ++s)
         for (int i = 1; i <= rows; ++i)
             if (rounded(row(i, 1)) == s)
-                (rounded(row(i, 2)) <= 5 ? permZ : permY).spanLoads.push_back(spanItem(i, s, 3, 5));
+                (loadsInZ(row(i, 2)) ? permZ : permY).spanLoads.push_back(spanItem(i, s, 3, 5));
     for (int i = 1; i <= crows; ++i)
-        (rounded(crow(i, 2)) <= 5 ? permZ : permY).cantileverLoads.push_back(cantileverItem(i, 3, 5));
+        (loadsInZ(crow(i, 2)) ? permZ : permY).cantileverLoads.push_back(cantileverItem(i, 3, 5));
     const double w = m.SelfWeightOn ? TimberSelfWeight(m.SectionWidth, m.SectionHeight, m.TimberUnitWeight) : 0.0;
     if (m.SelfWeightOn) {
         for (int s = 1; s <= n; ++s)
@@ -183,13 +190,13 @@ void BuildLoadCases(Model& m)
     if (gz != 0)
         vibG.spanLoads.push_back(CaseLoad{ls, 2, 0, lsLength, gz, gz});
     for (int i = 1; i <= rows; ++i)
-        if (rounded(row(i, 1)) == ls && rounded(row(i, 2)) <= 5)
+        if (rounded(row(i, 1)) == ls && loadsInZ(row(i, 2)))
             vibG.spanLoads.push_back(spanItem(i, ls, 3, 5));
     if (qz[0] != 0)
         vibQ.spanLoads.push_back(CaseLoad{ls, 2, 0, lsLength, qz[0], qz[0]});
     for (int i = 1; i <= rows; ++i) {
         vibQ.actionType = 1;
-        if (rounded(row(i, 1)) == ls && rounded(row(i, 2)) <= 5 && rounded(row(i, 9)) == 1)
+        if (rounded(row(i, 1)) == ls && loadsInZ(row(i, 2)) && rounded(row(i, 9)) == 1)
             vibQ.spanLoads.push_back(spanItem(i, ls, 4, 6));
     }
 }

@@ -486,6 +486,7 @@ void Form1::ComKragLasten_Click()
                                       ActionTypeCount};
     store.kindNames = loadKindNames();
     store.rowRule = [](LoadRow& r, double L) { applyCantileverRowRule(r, L); };
+    store.kindReading = loadKinds();
     store.addEnabledByRowsAtOpen = true;
     store.caption = QStringLiteral(" Kragarmlasten");
     store.narrowForm = true;

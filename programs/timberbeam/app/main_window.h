@@ -167,6 +167,7 @@ protected:
     QPushButton* loadRowButton(int index) override { return Com2[std::size_t(index)]; }
     int& selectedLoadRow() override { return SelectedLoadRow; }
     int loadSpanCount() override { return m_.SpanCount; }
+    beams::ListCellReading loadKinds() override;
     QString* loadRowRemark(int r) override { return m_.LoadRemarks.inRange(2, r) ? &m_.LoadRemarks(2, r) : nullptr; }
     void loadRowsOutOfDate() override { markOutOfDate(); }
     void loadRowsChanged() override;

@@ -3,6 +3,8 @@
 // the controls; the material boxes.
 #include "programs/timberbeam/app/main_window.h"
 
+#include "programs/timberbeam/analysis/load_cases.h"
+
 #include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 
@@ -52,6 +54,12 @@ void Form1::setUpLoadTable()
 void Form1::fillSpansTable()
 {
     fillSpanLengths(rebuilding_, m_.SpanCount, [this](int i) { return m_.spanLength(i); });
+}
+
+beams::ListCellReading Form1::loadKinds()
+{
+    // Ten kinds, 5 and 10 partial trapezoids whose rules test the kind itself.
+    return {10, loadKindEntry, {5, 10}};
 }
 
 void Form1::fillLoadTable()
@@ -315,7 +323,7 @@ void Form1::writeLoadRow(int r, const LoadRow& row)
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows, loadKinds());
 }
 
 // --- material ------------------------------------------------------------

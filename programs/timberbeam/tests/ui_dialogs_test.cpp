@@ -140,24 +140,38 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
     EXPECT_EQ(model.CantileverLoadTable(3, 2), 10);
 }
 
-// A stored kind with a fraction shows as the entry nearest to it, the kind
-// the load cases compute from it: 3.7 is "4 = Trapezlast z", 3.2 "3 = ...",
-// 6.6 "7 = Gleichlast y".
-TEST_F(CantileverLoads, AFractionalKindShowsTheNearestEntry)
+// Side and kind are list cells; the list shows the entry at position
+// number - 1 rounded half to even. A fraction stays as stored where that
+// entry is the kind the load cases compute (5 or less in z rounded half to
+// even, above 5 in y with the kind less 5 rounded half to even) and no rule
+// of the entry tests the number itself (kinds 5 and 10, sides 1 and 2 are
+// tested exactly); otherwise it takes the entry shown. A side showing no
+// entry stays.
+TEST_F(CantileverLoads, AFractionalSideOrKindStaysUnlessListAndRulesWouldPart)
 {
     const struct {
-        double stored, shown;
-    } cases[] = {{3.7, 4}, {3.2, 3}, {6.6, 7}, {1.4, 1}};
+        double side, kind, shownSide, shownKind;
+    } cases[] = {{2, 3.7, 2, 3.7},   {2, 3.2, 2, 3.2}, {2, 6.6, 2, 6.6},  {2, 1.4, 2, 1.4},
+                 {2, 6.5, 2, 6.5},   {2, 2.5, 2, 3},   {1, 4.6, 1, 5},    {1, 5.2, 1, 5},
+                 {1, 5.5, 1, 5},     {1, 9.7, 1, 10},  {1.3, 2, 1, 2},    {1.7, 2, 2, 2},
+                 {0.7, 2, 1, 2},     {2.6, 2, 2.6, 2}};
+    model.CantileverLoadCount = 0;
+    ASSERT_NE(open(2.0, 1.0), nullptr);
+    form->lastDialog->close();
+    settle();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.side * 100 + c.kind);
         model.CantileverLoadCount = 1;
         model.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
-        const std::array<double, 10> v = {1, c.stored, 2, 1, 0, 0, 0.5, 0, 1, 1};
+        const std::array<double, 10> v = {c.side, c.kind, 2, 1, 0, 0, 0.5, 0, 1, 1};
         for (int k = 1; k <= 10; ++k)
             model.CantileverLoadTable(1, k) = v[std::size_t(k - 1)];
-        beams::Form4* d = open(2.0, 0);
+        // Both cantilevers stand: the dialog opens on the rows as stored.
+        form->ComKragLasten_Click();
+        auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->row(1).v[2], c.shown);
+        EXPECT_EQ(d->row(1).v[1], c.shownSide);
+        EXPECT_EQ(d->row(1).v[2], c.shownKind);
         d->close();
         settle();
     }

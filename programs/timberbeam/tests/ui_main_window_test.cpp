@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "programs/timberbeam/analysis/load_cases.h"
 #include "programs/timberbeam/model/data_file.h"
 
 #include "platform/core/context.h"
@@ -597,31 +598,66 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind with a fraction shows as the entry at the list position of
-// the kind less one, rounded half to even: 2.7 and 3.2 are "3 = ...", 1.4 is
-// "1 = ...", and of the halves 1.5 is "1 = ...", 2.5 "3 = ...", 5.5 "5 = ...",
-// 6.5 "7 = ...".
-TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
+// A load kind read with a fraction stays as read where the list shows the
+// kind the load cases compute from it. The list shows the entry at position
+// kind - 1 rounded half to even; the cases load a kind of 5 or less in z,
+// rounded half to even, and a greater one in y with the kind less 5, rounded
+// half to even (5.5 gives 0, no load). Where list and cases part, or where
+// the kind shown is 5 or 10, whose rules test the cell itself, the cell takes
+// the entry shown. The row on span 1 (4 m) has G 7 left and 2 right, x 1
+// (no other load there starts at 1) and the length of the case. Three spans: the permanent case in z is
+// 8 (3 + 2) + 2 = 42, the one in y 41.
+TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
 {
     const struct {
         const char* stored;
-        double entry;
-        const char* text;
-    } cases[]
-        = {{"2.7", 3, "3 = Einzelmoment um y"}, {"3.2", 3, "3 = Einzelmoment um y"}, {"1.4", 1, "1 = Einzellast z"},
-           {"1.5", 1, "1 = Einzellast z"},      {"2.5", 3, "3 = Einzelmoment um y"}, {"5.5", 5, "5 = Teiltrapezlast z"},
-           {"6.5", 7, "7 = Gleichlast y"}};
+        const char* length;
+        double cell;           // the kind cell, in the model and saved
+        const char* text;      // the entry the list shows
+        int caseEntry;         // the permanent load's kind, + 5 in y
+        double x, len, gRight; // after the row rules
+    } cases[] = {
+        {"2.7", "2", 2.7, "3 = Einzelmoment um y", 3, 1, 2, 2},
+        {"1.4", "2", 1.4, "1 = Einzellast z", 1, 1, 2, 2},
+        {"7.2", "2", 7.2, "7 = Gleichlast y", 7, 1, 2, 2},
+        {"6.5", "2", 6.5, "7 = Gleichlast y", 7, 1, 2, 2},
+        {"2.5", "2", 3, "3 = Einzelmoment um y", 3, 1, 0, 0},
+        {"1.5", "2", 1, "1 = Einzellast z", 1, 1, 0, 0},
+        {"4.6", "0", 5, "5 = Teiltrapezlast z", 5, 0, 4, 2},
+        {"5.2", "2", 5, "5 = Teiltrapezlast z", 5, 1, 2, 2},
+        {"5.5", "2", 5, "5 = Teiltrapezlast z", 5, 1, 2, 2},
+        {"9.7", "0", 10, "10 = Teiltrapezlast y", 10, 0, 4, 2},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
         lines[13 - 1] = QByteArray(c.stored) + '\r';
+        lines[14 - 1] = QByteArray("7\r");
+        lines[16 - 1] = QByteArray("2\r");
+        lines[18 - 1] = QByteArray("1\r");
+        lines[19 - 1] = QByteArray(c.length) + '\r';
         const QString path = file(QStringLiteral("kind.tb3"));
         writeAll(path, lines.join('\n'));
         model.DataSaved = 1;
         dialogs->answerFile(path);
         form->mnuFOpen_Click();
         ASSERT_GE(form->Tabelle2->Rowcount(), 1);
-        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.entry);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(2)).num(), c.cell);
+        // Saving and the calculation take the table first.
+        form->TransferInput();
+        ASSERT_TRUE(model.LoadTable.inRange(1, 2));
+        EXPECT_EQ(model.LoadTable(1, 2), c.cell);
+        const QString saved = file(QStringLiteral("saved.tb3"));
+        ASSERT_TRUE(saveDataFile(saved, model));
+        EXPECT_EQ(readAll(saved).split('\n').value(13 - 1).trimmed().toDouble(), c.cell);
+        Model computed = model;
+        BuildLoadCases(computed);
+        int entry = -1;
+        for (int k : {41, 42})
+            for (const beams::CaseLoad& l : computed.Results.LoadCases.at(k).spanLoads)
+                if (l.member == 1 && l.x == 1)
+                    entry = k == 42 ? l.kind : l.kind + 5;
+        EXPECT_EQ(entry, c.caseEntry);
         // The kind list of the chosen row shows the entry.
         form->Tabelle2->RowLabel_Click(1);
         QComboBox* kinds = nullptr;
@@ -630,5 +666,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindShowsTheNearestEntry)
                 kinds = box;
         ASSERT_NE(kinds, nullptr);
         EXPECT_EQ(kinds->currentText(), QString::fromUtf8(c.text));
+        form->Tabelle2_LostFocus();
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(7)).num(), c.x);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(8)).num(), c.len);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(5)).num(), c.gRight);
     }
 }
