@@ -85,8 +85,11 @@ QByteArray ownProfileFileBytes(const common::ProfileTable& t)
     const int n = t.count(kOwnProfileFamily);
     w.record({common::Field::int16(std::int16_t(n))});
     for (int row = 1; row <= n; ++row)
-        for (int c = 1; c <= common::kProfileColumnCapacity; ++c)
-            w.record({common::Field::any(t.value(kOwnProfileFamily, c, row))});
+        for (int c = 1; c <= common::kProfileColumnCapacity; ++c) {
+            // A whole kind is written as its digits, a fraction as it stands.
+            const Cell& v = t.value(kOwnProfileFamily, c, row);
+            w.record({c == 2 ? common::Field::wholeNumber(v) : common::Field::any(v)});
+        }
     return w.bytes();
 }
 
