@@ -35,8 +35,10 @@ bool readOwnProfileFile(ProfileTable& t, int series, const QString& path, int ma
     // empty, and its count is not held against the length of the file.
     TextRecords rec(bytes, TextRecords::Options{.endsAfterAnyField = shortKept, .lastValueAsItStands = shortKept});
     int count = 0;
+    // The count is a whole number: a fraction is taken rounded half to even.
     rec.read({RecordField::count(count, {0, double(countLimit > 0 ? countLimit : maxRows)}, shortKept ? 0 : columns)
-                  .plain()});
+                  .plain()
+                  .rounded()});
     const bool none = count == 0 && rec.onlyBlankLinesLeft();
     const int rows = none ? 0 : std::min(std::max(count, 1), maxRows);
     std::vector<Cell> cells(std::size_t(rows) * std::size_t(columns));
@@ -78,7 +80,7 @@ RecordField ownProfileName(Cell& name, int maxLength, bool emptyField)
 
 RecordField ownProfileKind(Cell& kind, int kinds)
 {
-    return RecordField::number(kind, {1, double(kinds)}).whole().orZero();
+    return RecordField::number(kind, {1, double(kinds)}).orZero();
 }
 
 RecordField ownProfileValue(Cell& v, BoxRange box)

@@ -16,7 +16,8 @@
 namespace common {
 
 // Reads an own-profile file into a series through the record layer: the
-// count (0 to maxRows, plain digits), then the records of each row as
+// count (0 to maxRows, a number as written, a fraction rounded half to
+// even), then the records of each row as
 // readRow reads them into the row's columns cells. A count of 0 stands for
 // the one row behind it, or for one blank row when nothing follows. A
 // missing file, or a folder or a pipe in its place, gives one blank row; a
@@ -37,8 +38,8 @@ bool readOwnProfileFile(ProfileTable& table, int series, const QString& path, in
 // box); emptyField takes a field left empty too.
 RecordField ownProfileName(Cell& name, int maxLength, bool emptyField);
 
-// The profile's kind: a whole number from 1 to kinds, or 0, the kind of a
-// blank row (that of a new list).
+// The profile's kind: a number from 1 to kinds, a fraction kept as the
+// cell holds it, or 0, the kind of a blank row (that of a new list).
 RecordField ownProfileKind(Cell& kind, int kinds);
 
 // A value of one of the editor's boxes: within the box, or 0, which a box

@@ -2,6 +2,7 @@
 
 #include "common/core/text_form.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 
 #include <QDir>
 
@@ -173,22 +174,16 @@ std::optional<bool> ProfileTable::readSeriesBytes(int series, const QByteArray& 
         blank();
         return false;
     };
-    // The count is a whole number, however it is written ("2", "2.0"); a
-    // fraction or a text there is a damaged file.
+    // The count is read as a whole-number conversion takes it, however it
+    // is written ("2", "2.0"): a fraction rounded half to even ("3.5" is 4);
+    // a text there is a damaged file.
     double written = 0.0;
     const bool countRead = reader.readDouble(written);
     if (cut && reader.atEnd())
         return std::nullopt;
     if (!countRead)
         return refused();
-    // Where a short table is kept, the count is read as a whole-number
-    // conversion takes it: a fraction rounded half to even ("3.5" is 4).
-    if (shortKept)
-        written = std::nearbyint(written);
-    if (written != std::floor(written)) {
-        reader.refuseLastFieldAsNo("keine ganze Zahl");
-        return refused();
-    }
+    written = platform::roundHalfEven(written);
     // A count beyond 16 bits counts as 0: the one row behind it is read.
     if (written > 32767 || written < -32768)
         written = 0;

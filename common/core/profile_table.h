@@ -62,9 +62,10 @@ public:
     // reads no row and stays as read. Rows beyond
     // kProfileRowCapacity are read and not kept (the count is then the
     // capacity), and what follows the last row is not read, however large
-    // the file. A missing file, or one that cannot be opened (a folder, a
+    // the file. A count with a fraction is taken rounded, halves to the even
+    // neighbour. A missing file, or one that cannot be opened (a folder, a
     // pipe, a file without access), gives count 1 with one empty row. A
-    // damaged one (a count not whole or no number, or beyond what the file
+    // damaged one (a count that is no number, or beyond what the file
     // holds, a file cut inside its rows) gives the same, false, and the
     // reason in problem.
     // Read as far as it goes, a damaged file keeps what it holds: the count

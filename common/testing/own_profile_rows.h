@@ -36,8 +36,8 @@ inline void expectTheOwnProfileRowRules(const QByteArray& good, const std::funct
     } cases[] = {
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")},
-        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
-        {3, "1.0", QStringLiteral("Zeile 3: „1.0“ ist keine ganze Zahl.")},
+        {3, "2.5", QString()},
+        {3, "1.0", QString()},
         {3, "-1", QStringLiteral("Zeile 3: „-1“ – ") + box.arg(QStringLiteral("1")).arg(kinds)},
         {3, tooLarge, QStringLiteral("Zeile 3: „%1“ – ").arg(QString::fromLatin1(tooLarge)) + box.arg(QStringLiteral("1")).arg(kinds)},
         {3, "0", QString()},

@@ -107,8 +107,7 @@ TEST(ProfileTableList, AFileThatCannotBeOpenedIsReadAsAMissingOne)
     }
 }
 
-// A count with a fraction or no number, and a file cut inside its rows,
-// are refused with their line and reason: the series keeps one empty row,
+// A count that is no number, and a file cut inside its rows, are refused with their line and reason: the series keeps one empty row,
 // never blank rows or a wrong count.
 TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
 {
@@ -122,9 +121,8 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         {"2\r\n" + row + "\"HEA 120\",114,", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
         {"2\r\n" + row + "\"HEA 120\",114\r\n", QStringLiteral("Die Datei endet nach Zeile 3, es fehlen weitere Werte.")},
         {"x\r\n" + row, QStringLiteral("Zeile 1: „x“ ist keine Zahl.")},
-        // A count with a fraction is no count the lists write: not read as 2.
-        {"2.5\r\n" + row + row, QStringLiteral("Zeile 1: „2.5“ ist keine ganze Zahl.")},
-        {"1.4\r\n" + row, QStringLiteral("Zeile 1: „1.4“ ist keine ganze Zahl.")},
+        // 3.5 rounds to 4 rows, which the file does not hold.
+        {"3.5\r\n" + row + row + row, QStringLiteral("Die Datei endet nach Zeile 4, es fehlen weitere Werte.")},
         // The designation of row 2 is there, its values are not.
         {"2\r\n" + row + "\"HEA 120\"", QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 3.")},
     };
@@ -137,6 +135,36 @@ TEST(ProfileTableList, DamagedSeriesAreRefusedWithTheLineAndTheReason)
         EXPECT_EQ(t.count(1), 1);
         EXPECT_TRUE(t.value(1, 1, 1).isEmpty());
     }
+}
+
+// The count is read into a 16-bit whole number: a fraction is taken rounded
+// half to even and reads as many rows, what follows them unread; one that
+// rounds beyond 16 bits counts as 0, which reads the row behind it.
+TEST(ProfileTableList, ACountWithAFractionReadsItsRoundedRows)
+{
+    const QString path = platform::test::testProgramFolder() + "Profildatei2.dat";
+    const QByteArray rows = "\"A 1\",1,2,3,4\r\n\"A 2\",5,6,7,8\r\n\"A 3\",9,10,11,12\r\n\"A 4\",13,14,15,16\r\n";
+    const struct {
+        const char* count;
+        int rows;
+    } cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"1.4", 1}, {"1.6", 2}, {"2.0", 2}, {"0.5", 1}, {"0.4", 1}, {"32767.5", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        writeFile(path, QByteArray(c.count) + "\r\n" + rows);
+        common::ProfileTable t;
+        QString problem;
+        EXPECT_TRUE(t.readSeries(1, path, 5, &problem));
+        EXPECT_EQ(problem.toStdString(), "");
+        EXPECT_EQ(t.count(1), c.rows);
+        for (int r = 1; r <= c.rows; ++r) {
+            EXPECT_EQ(t.value(1, 1, r).str(), QStringLiteral("A %1").arg(r));
+            EXPECT_EQ(t.number(1, 5, r), 4.0 * r);
+        }
+        EXPECT_TRUE(t.value(1, 1, c.rows + 1).isEmpty());
+    }
+    QFile::remove(path);
 }
 
 // Where a program asks to keep a short table, a file that ends before its
@@ -358,7 +386,18 @@ TEST(ProfileTableList, NoDamagedCopyIsTakenWithoutAWord)
         return !delimiter || c.bytes[at] == ',';
     });
     expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);
-    expectNoDamageTakenSilently(withFractionsInWholeNumbers(good), readCopy);
+    // The count takes a fraction rounded (3.4 reads the three rows); every
+    // other whole number of the file is a value that keeps its fraction.
+    std::vector<DamagedCopy> fractions = withFractionsInWholeNumbers(good);
+    std::erase_if(fractions, [&](const DamagedCopy& c) {
+        if (c.line != 1)
+            return false;
+        const common::testing::ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        return true;
+    });
+    expectNoDamageTakenSilently(fractions, readCopy);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -205,9 +206,11 @@ void OwnProfileEditor::Werte()
 {
     const int r = ShownOwnProfileRow;
     Textbox1->setText(table_.value(OwnProfileSeries, 1, r).str());
-    const double kind = table_.number(OwnProfileSeries, 2, r);
-    const int option = std::isfinite(kind) ? int(std::nearbyint(kind)) - 1 : -1;
-    if (option >= 0 && option < kOwnProfileKinds) {
+    // The option at the kind less one, rounded half to even as an index
+    // takes it (a kind of 2.5 selects the third option).
+    const double index = platform::roundHalfEven(table_.number(OwnProfileSeries, 2, r) - 1);
+    const int option = index >= 0 && index < kOwnProfileKinds ? int(index) : -1;
+    if (option >= 0) {
         Option1[std::size_t(option)]->setValue(true);
         Option1_Click(option);
     }

@@ -11,6 +11,7 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -34,6 +35,14 @@ namespace {
 
 std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
 int checked(bool on) { return on ? 1 : 0; }
+
+// An own profile's kind as the whole number the program takes it as: a
+// fraction rounded half to even (0 for a kind that is no number).
+int ownProfileKind(const common::ProfileTable& t, int row)
+{
+    const double kind = platform::roundHalfEven(t.number(OwnProfileSeries, 2, row));
+    return std::fabs(kind) <= 32767 ? int(kind) : 0;
+}
 
 // E of S235 and S355 [kN/cm²].
 constexpr double GradeElasticModulus = 21000;
@@ -222,7 +231,7 @@ void Form1::TransferSystemInput()
 
     const int series = ComboProfile->ListIndex() + 1;
     const int row = ComboProfile2->ListIndex() + 1;
-    const int kind = series == OwnProfileSeries ? int(ProfileTable.number(OwnProfileSeries, 2, row)) : 0;
+    const int kind = series == OwnProfileSeries ? ownProfileKind(ProfileTable, row) : 0;
     // 3, 4: the boxes of the stress method.
     if (Option3[1]->Value()) {
         Check4->setEnabled(false);
@@ -445,7 +454,7 @@ void Form1::ProfilTabelle()
     if (SuppressInputEvents)
         return;
     const int row = ComboProfile2->ListIndex() + 1;
-    const int kind = series == OwnProfileSeries ? int(ProfileTable.number(OwnProfileSeries, 2, row)) : 0;
+    const int kind = series == OwnProfileSeries ? ownProfileKind(ProfileTable, row) : 0;
     const SeriesOptions o = seriesOptions(series, kind);
     if (o.weldedOffered) {
         Check2->setValue(m_.WeldedProfile != 0 ? 1 : 0);

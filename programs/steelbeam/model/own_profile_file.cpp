@@ -20,11 +20,12 @@ using F = common::RecordField;
 // holds it, whatever the editor's box would take: a profile that cannot be
 // designed is said so where it is chosen, and the rest of the list stays.
 // The designation may be longer than the editor's box and the kind any
-// 16-bit whole number: a kind the editor has no option for indexes nothing.
+// 16-bit number, a fraction kept as written: a kind the editor has no option
+// for indexes nothing.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), false)});
-    rec.read({F::number(row[1], common::kAnyInt16).whole().plain()});
+    rec.read({F::number(row[1], common::kAnyInt16).plain()});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber).plain()});
 }

@@ -117,7 +117,6 @@ TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
         {3, "99999999999",
          QStringLiteral(
              "Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
@@ -172,6 +171,16 @@ TEST(OwnProfileFile, WhatTheEditorCouldNotWriteIsReadAsItStands)
     } cases[] = {
         {withLine(good, 3, "10"), withLine(good, 3, "10"), 3, 1, QStringLiteral("Träger 1"), 10},
         {withLine(good, 3, "-1"), withLine(good, 3, "-1"), 3, 1, QStringLiteral("Träger 1"), -1},
+        // A kind with a fraction is kept; the editor saves its whole number,
+        // rounded half to even.
+        {withLine(good, 3, "2.5"), withLine(good, 3, "2"), 3, 1, QStringLiteral("Träger 1"), 2.5},
+        {withLine(good, 3, "3.5"), withLine(good, 3, "4"), 3, 1, QStringLiteral("Träger 1"), 3.5},
+        {withLine(good, 3, "1.0"), good, 3, 1, QStringLiteral("Träger 1"), 1},
+        // A count with a fraction reads its rows rounded half to even.
+        {withLine(good, 1, "2.5"), withLine(head(good, 43), 1, "2"), 2, 2, QStringLiteral("T 100 eigen"), 7},
+        {withLine(good, 1, "1.5"), withLine(head(good, 43), 1, "2"), 2, 2, QStringLiteral("T 100 eigen"), 7},
+        {withLine(good, 1, "3.4"), good, 3, 2, QStringLiteral("T 100 eigen"), 7},
+        {withLine(good, 1, "2.0"), withLine(head(good, 43), 1, "2"), 2, 2, QStringLiteral("T 100 eigen"), 7},
         {withLine(good, 2, "\"Tr\xe4ger mit langer Bezeichnung\""),
          withLine(good, 2, "\"Tr\xe4ger mit langer Bezeichnung\""), 3, 1,
          QStringLiteral("Träger mit langer Bezeichnung"), 1},
@@ -232,12 +241,12 @@ TEST(OwnProfileFile, NumbersBeyondTheEditorsBoxesAreReadAsTheyStand)
 // row and the notice names the file with the line and the reason.
 TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
 {
-    writeFile(withLine(ownProfileFileBytes(editorTable()), 3, "2.5"));
+    writeFile(withLine(ownProfileFileBytes(editorTable()), 13, "1D2"));
     QStringList problems;
     const common::ProfileTable t = LoadProfileTables(platform::test::testProgramFolder(), &problems);
     EXPECT_EQ(
         problems.join(QLatin1Char('\n')).toStdString(),
-        (QDir::toNativeSeparators(ownFile()) + QStringLiteral(", Zeile 3: „2.5“ ist keine ganze Zahl.")).toStdString());
+        (QDir::toNativeSeparators(ownFile()) + QStringLiteral(", Zeile 13: „1D2“ ist keine Zahl.")).toStdString());
     EXPECT_EQ(t.count(OwnProfileSeries), 1);
     EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     QFile::remove(ownFile());
@@ -245,12 +254,16 @@ TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
 
 // Every byte, number and line of the editor's file damaged: refused, or
 // the value kept where it stood. A count of 0 in line 1 stands for one
-// profile, and what follows it is not read.
+// profile, and what follows it is not read. The count and the kinds (lines
+// 3, 24 and 45) take a fraction and save their whole number, as pinned
+// above.
 TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
-    const std::vector<common::testing::KnownDamage> countOfZero = {{"number to 0", 1}, {"special value", 1}};
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy, countOfZero);
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy, countOfZero);
+    const char* const fraction = "fraction in a whole number";
+    const std::vector<common::testing::KnownDamage> known = {
+        {"number to 0", 1}, {"special value", 1}, {fraction, 1}, {fraction, 3}, {fraction, 24}, {fraction, 45}};
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy, known);
+    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy, known);
 }
 
 // A row's designation and kind by the rules the programs' own-profile
@@ -265,8 +278,8 @@ TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
     } cases[] = {
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")},
-        {3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
-        {3, "1.0", QStringLiteral("Zeile 3: „1.0“ ist keine ganze Zahl.")},
+        {3, "2.5", QString()},
+        {3, "1.0", QString()},
         {3, "-1", QString()},
         {3, "10", QString()},
         {3, "32768",

@@ -63,7 +63,44 @@ protected:
     }
 };
 
+// Own profiles whose kinds a hand-kept file gives with a fraction.
+class OwnProfilesOfFractionalKinds : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        return "3\r\n" + ownProfileRow("Eigen A", 2.7, 10, 125.97) + ownProfileRow("Eigen B", 1.4, 10, 125.97)
+               + ownProfileRow("Eigen C", 2.5, 10, 125.97);
+    }
+};
+
 } // namespace
+
+// The chosen profile's kind is its whole number rounded half to even (2,7
+// is a channel, 2,5 an angle); the editor selects the option at the kind
+// less one, rounded half to even as an index (2,7 and 2,5 the third, 1,4
+// the first).
+TEST_F(OwnProfilesOfFractionalKinds, KindsAreRoundedHalfToEven)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    const struct {
+        int row;
+        int kind, option;
+    } cases[] = {{0, 3, 2}, {1, 1, 0}, {2, 2, 2}};
+    for (const auto& c : cases) {
+        form->ComboProfile2->setListIndex(c.row);
+        EXPECT_EQ(model.ProfileKind, c.kind) << c.row;
+        EXPECT_EQ(model.Section.ProfileKind, c.kind) << c.row;
+    }
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    for (const auto& c : cases) {
+        e->Combo1->setListIndex(c.row);
+        for (int i = 0; i < kOwnProfileKinds; ++i)
+            EXPECT_EQ(e->Option1[std::size_t(i)]->Value(), i == c.option) << c.row << " " << i;
+    }
+    e->unload();
+    settle();
+}
 
 // The damaged file is named before its empty series could be saved over it.
 TEST_F(DamagedOwnProfileFile, IsNamedAtTheStart)

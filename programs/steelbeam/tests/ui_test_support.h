@@ -28,7 +28,7 @@ inline void installProfiles(const QByteArray& ownProfiles = QByteArray())
 }
 
 // One own profile of 21 values: kind, A-Vz (value 10) and V,pl,z,Rd (value 14).
-inline QByteArray ownProfileRow(const char* name, int kind, double shearArea, double plasticShear)
+inline QByteArray ownProfileRow(const char* name, double kind, double shearArea, double plasticShear)
 {
     QByteArray row = QByteArray("\"") + name + "\"\r\n" + QByteArray::number(kind) + "\r\n";
     for (int v = 3; v <= 21; ++v) {

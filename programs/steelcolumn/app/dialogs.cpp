@@ -564,10 +564,11 @@ void Form7::Werte()
     const common::ProfileTable& t = main_.state().profiles;
     const int row = currentRow_;
     Textbox1->setText(t.value(kOwnProfileFamily, 1, row).str());
-    const double kind = t.number(kOwnProfileFamily, 2, row);
-    // An empty row has no kind: the options stay as they are.
-    if (kind >= 1 && kind <= 5)
-        Option1[std::size_t(int(kind) - 1)]->setValue(true);
+    // The option at the kind less one, rounded half to even as an index
+    // takes it; an empty row has no kind: the options stay as they are.
+    const double option = platform::roundHalfEven(t.number(kOwnProfileFamily, 2, row) - 1);
+    if (option >= 0 && option < kOwnProfileKinds)
+        Option1[std::size_t(option)]->setValue(true);
     for (int i = 0; i < kOwnProfileBoxCount; ++i)
         Textbox2[std::size_t(i)]->setValue(t.number(kOwnProfileFamily, ownProfileColumn(i), row));
     for (int k = 0; k < 2; ++k) {

@@ -42,14 +42,16 @@ using F = common::RecordField;
 // (the one of a new list) holds nothing. The kind and the buckling curves
 // index no table (the editor shows only the options and letters it has), so
 // any 16-bit kind, any curve text and a designation of any length are
-// taken. A larger kind does not fit the integer the file holds there. A
+// taken; a kind with a fraction is kept as written, and the section values
+// take it rounded half to even. A larger kind does not fit the integer the
+// section values take it into. A
 // number is taken as the file holds it, whatever the editor's box would
 // take: a profile that cannot be designed (a negative area) says so where it
 // is chosen, and the rest of the list stays.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), true)});
-    rec.read({F::number(row[1], common::kAnyInt16).whole()});
+    rec.read({F::number(row[1], common::kAnyInt16)});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber)});
         if (ownProfileColumn(box) == 21) {
@@ -84,7 +86,7 @@ QByteArray ownProfileFileBytes(const common::ProfileTable& t)
     w.record({common::Field::int16(std::int16_t(n))});
     for (int row = 1; row <= n; ++row)
         for (int c = 1; c <= common::kProfileColumnCapacity; ++c) {
-            // The kind is read back as a whole number.
+            // A whole kind is written as its digits, a fraction as it stands.
             const Cell& v = t.value(kOwnProfileFamily, c, row);
             w.record({c == 2 ? common::Field::wholeNumber(v) : common::Field::any(v)});
         }

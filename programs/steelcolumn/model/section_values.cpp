@@ -1,6 +1,8 @@
 #include "programs/steelcolumn/model/section_values.h"
 
 #include <algorithm>
+#include "platform/core/number_format.h"
+
 #include <cmath>
 
 namespace steelcolumn {
@@ -211,9 +213,10 @@ void TakeOwnProfileValues(Model& m, const common::ProfileTable& t)
 {
     const Row row = rowOf(m, t);
     SectionValues& s = m.section;
+    // The kind as a whole number takes it: a fraction rounded half to even.
     const double kind = row(2);
     if (std::isfinite(kind))
-        s.ProfileKind = int(std::lround(kind));
+        s.ProfileKind = int(platform::roundHalfEven(kind));
     double* targets[] = {&s.SectionArea, &s.SectionIy, &s.SectionIz, &s.SectionWyo, &s.SectionWyu, &s.SectionWzo,
                          &s.SectionWzu, &s.ShearAreaVz, &s.ShearAreaVy, &s.PlasticMomentY, &s.PlasticMomentZ,
                          &s.PlasticShearZ, &s.PlasticShearY, &s.WarpingConstant, &s.TorsionConstant,

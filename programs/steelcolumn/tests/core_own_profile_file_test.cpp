@@ -220,11 +220,51 @@ TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(readAsThePartsRead(cutInsideFields(good)), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
     expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
-    expectNoDamageTakenSilently(readAsThePartsRead(withLineEndsFieldsAndTextsDamaged(good)), readCopy);
+    // The count takes a fraction rounded (2.4 reads the two rows); the
+    // kinds keep theirs.
+    std::vector<DamagedCopy> rest = readAsThePartsRead(withLineEndsFieldsAndTextsDamaged(good));
+    std::erase_if(rest, [&](const DamagedCopy& c) {
+        if (c.kind != QLatin1String("fraction in a whole number") || c.line != 1)
+            return false;
+        const ReadResult r = readCopy(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        EXPECT_EQ(r.saved, good) << c.what.toStdString();
+        return true;
+    });
+    expectNoDamageTakenSilently(rest, readCopy);
+}
+
+// The count is read into a whole number: a fraction is taken rounded half
+// to even and reads as many rows (a short file keeping what it holds, what
+// follows the rows unread), and a count that rounds to 0 stands for the
+// first row alone.
+TEST(OwnProfileFile, ACountWithAFractionReadsItsRoundedRows)
+{
+    const QByteArray good = editorFile();
+    const struct {
+        const char* count;
+        int rows;
+    } cases[] = {
+        {"2.5", 2}, {"1.5", 2}, {"1.4", 1}, {"2.0", 2}, {"0.4", 1}, {"0.5", 1}, {"3.5", 4}, {"500.5", 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        writeFile(withLine(good, 1, c.count));
+        common::ProfileTable t;
+        QString problem;
+        ASSERT_TRUE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_EQ(t.count(kOwnProfileFamily), c.rows);
+        EXPECT_EQ(t.value(kOwnProfileFamily, 1, 1), Cell(QStringLiteral("Kasten 1")));
+        EXPECT_EQ(t.value(kOwnProfileFamily, 1, 2), c.rows >= 2 ? Cell(QStringLiteral("Zwei")) : Cell());
+        if (c.rows > 2)
+            EXPECT_TRUE(t.value(kOwnProfileFamily, 1, 3).isEmpty());
+    }
 }
 
 // Values beyond the editor's boxes are read as they stand and saved back to
-// the same bytes: a kind of 0, 9, -3, 32767 or -32768 (line 3), a designation of 31 characters (line 2), an
+// the same bytes: a kind of 0, 9, -3, 32767 or -32768, or one with a
+// fraction (line 3), a designation of 31 characters (line 2), an
 // area above 5 000 000 or below 0 (line 4), an Iy below 0,01 (line 5), a
 // negative modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
 // Npl of 1E+308 (line 26).
@@ -239,6 +279,8 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         {3, 2, "9", Cell(9)},
         {3, 2, "0", Cell(0)},
         {3, 2, "-3", Cell(-3)},
+        {3, 2, "2.5", Cell(2.5)},
+        {3, 2, "-0.4", Cell(-0.4)},
         {3, 2, "32767", Cell(32767)},
         {3, 2, "-32768", Cell(-32768)},
         {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
@@ -274,8 +316,7 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
     // exponent and no longer read back); a designation is a text.
     const QByteArray longKind = "13" + QByteArray(125, '5');
     for (const auto& [line, text, problem] :
-         {std::tuple<int, QByteArray, QString>{3, "2.5", QStringLiteral("Zeile 3: „2.5“ ist keine ganze Zahl.")},
-          {3, "3000000000",
+         {std::tuple<int, QByteArray, QString>{3, "3000000000",
            QStringLiteral("Zeile 3: der Wert „3000000000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
           {3, "32768",
            QStringLiteral("Zeile 3: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},

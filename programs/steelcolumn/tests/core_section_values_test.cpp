@@ -131,6 +131,24 @@ TEST(SectionValues, SlopedFlangeListByPosition)
     EXPECT_NEAR(later.section.WarpingConstant, 1e-6 * 5.9 * 42 * 42 * 42 * 74.1 * 74.1 / 24, 1e-9);
 }
 
+// The kind is taken as a whole number takes it: a fraction rounded half to
+// even.
+TEST(SectionValues, OwnProfileKindWithAFractionIsRoundedHalfToEven)
+{
+    const struct {
+        double stored;
+        int kind;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {1.5, 2}, {4.4, 4}, {4.6, 5}, {0.5, 0}, {-2.5, -2}};
+    for (const auto& c : cases) {
+        common::ProfileTable t;
+        t.setCount(18, 1);
+        t.setValue(18, 2, 1, Cell(c.stored));
+        Model m = s235(18);
+        TakeOwnProfileValues(m, t);
+        EXPECT_EQ(m.section.ProfileKind, c.kind) << c.stored;
+    }
+}
+
 TEST(SectionValues, OwnProfileTakesItsStoredValues)
 {
     common::ProfileTable t;

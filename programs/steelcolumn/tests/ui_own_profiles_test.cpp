@@ -176,6 +176,31 @@ TEST_F(OwnProfiles, OneEmptyEntryEditedAndSaved)
     EXPECT_EQ(again.value(18, 1, 2).str(), QStringLiteral("Zwei"));
 }
 
+// A kind with a fraction selects the option at the kind less one, rounded
+// half to even as an index: 2,5 and 3,5 the third ("Rechteckrohr"), 1,4 and
+// 0,6 the first, 5,4 the fifth.
+TEST_F(OwnProfiles, AKindWithAFractionSelectsTheRoundedOption)
+{
+    const struct {
+        double kind;
+        int option;
+    } cases[] = {{2.5, 2}, {1.4, 0}, {3.5, 2}, {5.4, 4}, {0.6, 0}};
+    table().setCount(18, 5);
+    for (int row = 1; row <= 5; ++row) {
+        table().setValue(18, 1, row, common::Cell(QStringLiteral("P%1").arg(row)));
+        table().setValue(18, 2, row, common::Cell(cases[row - 1].kind));
+    }
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    for (int row = 1; row <= 5; ++row) {
+        e->Combo1->setListIndex(row - 1);
+        for (int i = 0; i < kOwnProfileKinds; ++i)
+            EXPECT_EQ(e->Option1[std::size_t(i)]->Value(), i == cases[row - 1].option) << row << " " << i;
+    }
+    e->Command1->click();
+    settle();
+}
+
 TEST_F(OwnProfiles, OpeningShowsTheFirstProfileLocked)
 {
     table().setCount(18, 2);
