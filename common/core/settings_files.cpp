@@ -151,8 +151,7 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
     // An index of no template is kept: the dialog then selects none and
     // changes no line. The 16-bit numbers take a fraction rounded half to
     // even, as a whole-number conversion takes it.
-    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).rounded(), F::value(s.HeaderLine1),
-              F::value(s.HeaderLine2)});
+    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).rounded(), F::value(s.HeaderLine1), F::value(s.HeaderLine2)});
     // The switches kept as values take any item as it stands (a 5, a
     // text); line 2's underline, the program line and the sheet mark are
     // truth values, any number other than 0 being True.

@@ -417,11 +417,11 @@ TEST(DesignTableFiles, CountsWithAFraction)
         QByteArray body; // rows behind the count line
         int rows;        // 0: refused
     } cases[] = {
-        {DesignTableKind::Kd2, "3.4", fallingKd2(3), 3},   {DesignTableKind::Kd2, "2.5", fallingKd2(3), 2},
-        {DesignTableKind::Kd2, "4.5", fallingKd2(4), 4},   {DesignTableKind::Kd2, "3.5", fallingKd2(4), 0},
-        {DesignTableKind::Kd2, "3.6", fallingKd2(4), 0},   {DesignTableKind::Rho, "2.5", rho(2), 2},
-        {DesignTableKind::Rho, "3.5", rho(4), 4},          {DesignTableKind::Rho, "2.4", rho(2), 2},
-        {DesignTableKind::Rho, "1.6", rho(2), 2},          {DesignTableKind::Rho, "32767.5", rho(2), 0},
+        {DesignTableKind::Kd2, "3.4", fallingKd2(3), 3}, {DesignTableKind::Kd2, "2.5", fallingKd2(3), 2},
+        {DesignTableKind::Kd2, "4.5", fallingKd2(4), 4}, {DesignTableKind::Kd2, "3.5", fallingKd2(4), 0},
+        {DesignTableKind::Kd2, "3.6", fallingKd2(4), 0}, {DesignTableKind::Rho, "2.5", rho(2), 2},
+        {DesignTableKind::Rho, "3.5", rho(4), 4},        {DesignTableKind::Rho, "2.4", rho(2), 2},
+        {DesignTableKind::Rho, "1.6", rho(2), 2},        {DesignTableKind::Rho, "32767.5", rho(2), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

@@ -880,15 +880,15 @@ TEST(SettingsFiles, SixteenBitNumbersTakeAFractionRoundedHalfToEven)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         common::PageHeaderSettings h;
-        const bool taken = common::readHeaderSettingsBytes(withField(header, c.line, c.field, c.text), SettingsForm::Long, h);
+        const bool taken
+            = common::readHeaderSettingsBytes(withField(header, c.line, c.field, c.text), SettingsForm::Long, h);
         if (!c.value) {
             EXPECT_FALSE(taken);
             continue;
         }
         ASSERT_TRUE(taken);
         EXPECT_EQ(h.*c.value, c.taken);
-        EXPECT_EQ(files.headerSettingsBytes(h),
-                  withField(header, c.line, c.field, QByteArray::number(c.taken)));
+        EXPECT_EQ(files.headerSettingsBytes(h), withField(header, c.line, c.field, QByteArray::number(c.taken)));
     }
 
     s.projects.append(Cell(QStringLiteral("Halle")), QStringLiteral("/p/halle/"));

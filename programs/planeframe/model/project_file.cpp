@@ -414,7 +414,8 @@ void readLoads(TextRecords& rec, Model& m, int cases)
     for (int lc = 1; lc <= cases; ++lc) {
         // The node-load count may stand empty: no node loads.
         Cell nodeLoads;
-        if (!rec.read({F::count(m.BarLoadCount(lc), {0, LoadsPerCase}).rounded()}) || !rec.read({cellCount(nodeLoads, LoadsPerCase)}))
+        if (!rec.read({F::count(m.BarLoadCount(lc), {0, LoadsPerCase}).rounded()})
+            || !rec.read({cellCount(nodeLoads, LoadsPerCase)}))
             return;
         const int barLoads = m.BarLoadCount(lc), placesBar = m.BarLoadBar.ubound(2);
         const int nodePlaces = nodeLoads.toInt(), placesNode = m.NodeLoadNode.ubound(2);
@@ -550,8 +551,8 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
         rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16).rounded()});
     // A timber gamma,M not above 0 leaves the strengths unusable, and the checks say so.
     rec.read({F::number(m.TimberGammaM, kAnySingle), F::number(m.ServiceClass, {1, ServiceClasses}).rounded(),
-              F::truth(m.GlulamBendingIncrease), F::truth(m.KertoBendingReduction),
-              F::truth(m.ShearStrengthIncrease), F::truth(m.BucklingCreep)});
+              F::truth(m.GlulamBendingIncrease), F::truth(m.KertoBendingReduction), F::truth(m.ShearStrengthIncrease),
+              F::truth(m.BucklingCreep)});
 }
 
 // The groups that older files lack. A 0 that a file holds where an older
@@ -580,7 +581,8 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
     for (int n = 1; n <= nodes; ++n)
         rec.read({F::number(m.SupportRotation(n), kAnySingle)}, startOf(kSupportRotationGroup, n));
     // Above 1000 the higher site, else the lower.
-    rec.read({F::number(m.SiteAltitude, common::kAnyInt16).rounded().zeroFilled(100, QStringLiteral("Höhe über NN"))}, kAltitudeGroup);
+    rec.read({F::number(m.SiteAltitude, common::kAnyInt16).rounded().zeroFilled(100, QStringLiteral("Höhe über NN"))},
+             kAltitudeGroup);
     for (int b = 1; b <= bars; ++b)
         // 0 symmetric, 1 upper edge parallel, any other lower edge parallel.
         rec.read({F::number(m.BarHaunchArrangement(b), common::kAnyInt16).rounded()}, startOf(kHaunchGroup, b));

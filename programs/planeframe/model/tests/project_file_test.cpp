@@ -1596,8 +1596,8 @@ TEST(ProjectFile, BooleanFieldsTakeAnyNumber)
 // number would (lines of the small fixture).
 TEST(ProjectFile, SixteenBitFieldsTakeAFractionRoundedHalfToEven)
 {
-    const QList<QByteArray> good =
-        platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
+    const QList<QByteArray> good
+        = platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
     // The fixture with one line's field set, lines inserted behind a line
     // or a run of lines left out.
     struct Edit {
@@ -1632,7 +1632,10 @@ TEST(ProjectFile, SixteenBitFieldsTakeAFractionRoundedHalfToEven)
         {"calculation mode", {101, 0}, "2.5", 2, [](const Model& m) { return m.CalculationMode; }},
         {"calculation mode 3.5", {101, 0}, "3.5", 4, [](const Model& m) { return m.CalculationMode; }},
         {"imposed-load category", {106, 0}, "3.5", 4, [](const Model& m) { return m.ImposedLoadCategory; }},
-        {"imposed-load category beyond the list", {106, 0}, "4.5", 4,
+        {"imposed-load category beyond the list",
+         {106, 0},
+         "4.5",
+         4,
          [](const Model& m) { return m.ImposedLoadCategory; }},
         {"imposed-load category 4.6", {106, 0}, "4.6", 0x7fff, nullptr},
         {"reserved number", {114, 0}, "-1.5", -2, [](const Model& m) { return m.ReservedFileInteger; }},
@@ -1645,13 +1648,25 @@ TEST(ProjectFile, SixteenBitFieldsTakeAFractionRoundedHalfToEven)
         {"site altitude -32768.5", {128, 0}, "-32768.5", -32768, [](const Model& m) { return m.SiteAltitude; }},
         {"haunch", {129, 0}, "0.5", 0, [](const Model& m) { return m.BarHaunchArrangement(1); }},
         {"plate switch", {130, 0}, "2.5", 2, [](const Model& m) { return m.BarDesignAsPlate(1); }},
-        {"remark count 1.5 with two lines", {83, 0, {"\"Zweite Zeile\""}, 84}, "1.5", 2,
+        {"remark count 1.5 with two lines",
+         {83, 0, {"\"Zweite Zeile\""}, 84},
+         "1.5",
+         2,
          [](const Model& m) { return m.RemarkLineCount; }},
-        {"remark count 0.5 without lines", {83, 0, {}, 0, 84, 84}, "0.5", 0,
+        {"remark count 0.5 without lines",
+         {83, 0, {}, 0, 84, 84},
+         "0.5",
+         0,
          [](const Model& m) { return m.RemarkLineCount; }},
-        {"term count 1.5 with two terms", {102, 0, {"1", "1.5", "0.9"}, 105}, "1.5", 2,
+        {"term count 1.5 with two terms",
+         {102, 0, {"1", "1.5", "0.9"}, 105},
+         "1.5",
+         2,
          [](const Model& m) { return m.LfkTermCount(1); }},
-        {"bar-load count 0.5 without loads", {54, 0, {}, 0, 57, 70}, "0.5", 0,
+        {"bar-load count 0.5 without loads",
+         {54, 0, {}, 0, 57, 70},
+         "0.5",
+         0,
          [](const Model& m) { return m.BarLoadCount(1); }},
         {"section count 1.5 with one section", {1, 0}, "1.5", 0x7fff, nullptr},
     };
@@ -1752,8 +1767,7 @@ TEST_P(ProjectFileDamagedCopies, NoneIsTakenWithoutAWord)
         });
         // A 16-bit field takes "2.4" as 2 and saves the 2.
         const QByteArray saved = readCopy(good).saved;
-        const std::vector<std::pair<int, int>> sixteenBit =
-            sixteenBitFields(shapes[i]);
+        const std::vector<std::pair<int, int>> sixteenBit = sixteenBitFields(shapes[i]);
         std::erase_if(copies, [&](const common::testing::DamagedCopy& c) {
             if (c.kind != QLatin1String("fraction in a whole number")
                 || std::find(sixteenBit.begin(), sixteenBit.end(), std::pair{c.line, c.field}) == sixteenBit.end())
