@@ -3,6 +3,7 @@
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,23 @@ DesignTable readTable(const QString& path, DesignTableKind kind, int capacity, b
     reader.readAsATableKeptByHand();
     damaged = true;
     double count = 0;
-    if (!reader.readDouble(count) || count != std::floor(count) || count < 0)
+    if (!reader.readDouble(count) || !std::isfinite(count))
+        return {};
+    if (kind == DesignTableKind::Rho) {
+        // A whole-number count: a fraction is taken rounded half to even.
+        count = platform::roundHalfEven(count);
+        if (count > 32767)
+            return {};
+    } else if (count != std::floor(count)) {
+        // The count is kept as read: the table is sized by it rounded and its
+        // rows are read up to it, so 3.4 and 2.5 read 3 and 2 rows. One that
+        // rounds above its whole part (3.5, 3.6) would leave the last row,
+        // which the look-ups take by the count, empty: it is refused.
+        if (platform::roundHalfEven(count) != std::floor(count))
+            return {};
+        count = std::floor(count);
+    }
+    if (count < 0)
         return {};
     // A count of 0 is an empty table; nothing more is read.
     if (count == 0) {

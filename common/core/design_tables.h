@@ -55,8 +55,9 @@ inline constexpr int RhoLastColumn = 13;
 const char* designTableFile(DesignTableKind kind);
 int designTableColumns(DesignTableKind kind);
 
-// Reads one table to its count and checks it: the count a whole number
-// (0 gives an empty table; at least 34 rows for "kdTab.dat", one for
+// Reads one table to its count and checks it: "RhoTab.dat"'s count taken
+// rounded half to even, a kd table's to its whole part where it rounds to
+// that and refused where it rounds above (0 gives an empty table; at least 34 rows for "kdTab.dat", one for
 // "kdTab2.dat", two for "RhoTab.dat"), every item a number. With a
 // capacity above 0, rows beyond it are not read. Returns an empty table when
 // the file is missing or fails; reports nothing.

@@ -149,9 +149,9 @@ bool refused(const TextRecords& rec, QString* problem)
 bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& s)
 {
     // An index of no template is kept: the dialog then selects none and
-    // changes no line.
-    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16), F::value(s.HeaderLine1),
-              F::value(s.HeaderLine2)});
+    // changes no line. The 16-bit numbers take a fraction rounded half to
+    // even, as a whole-number conversion takes it.
+    rec.read({F::number(s.HeaderTemplateIndex, kAnyInt16).rounded(), F::value(s.HeaderLine1), F::value(s.HeaderLine2)});
     // The switches kept as values take any item as it stands (a 5, a
     // text); line 2's underline, the program line and the sheet mark are
     // truth values, any number other than 0 being True.
@@ -163,7 +163,7 @@ bool readHeaderRecords(TextRecords& rec, SettingsForm form, PageHeaderSettings& 
     if (form == SettingsForm::Long)
         rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
                   F::value(s.PrintForceDiagramsByDefault), F::truth(s.PrintProgramName),
-                  F::truth(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox)});
+                  F::truth(s.PrintSheetInsteadOfPage), F::number(s.PageSubNumberStart, kPageSubNumberBox).rounded()});
     else
         rec.read({F::value(s.PrintPageNumbersByDefault), F::value(s.PrintSystemPicturesByDefault),
                   F::value(s.PrintForceDiagramsByDefault), F::truth(s.PrintProgramName)});
@@ -201,8 +201,9 @@ bool readProjectListBytes(const QByteArray& bytes, ProjectData& project, Project
     TextRecords rec(bytes);
     Cell name;
     std::int16_t count = 0;
-    // Each project takes a line for its name and one for its folder.
-    rec.read({F::value(name), F::count(count, {0, kMaxListEntries}, 2)});
+    // Each project takes a line for its name and one for its folder; a
+    // count with a fraction reads as many as it rounds to (half to even).
+    rec.read({F::value(name), F::count(count, {0, kMaxListEntries}, 2).rounded()});
     ProjectList read;
     read.reset(rec.failed() ? 1 : count);
     for (int i = 1; i <= read.ProjectCount && !rec.failed(); ++i)

@@ -395,6 +395,49 @@ TEST(DesignTableFiles, ReadToTheCountOrToACapacity)
     EXPECT_EQ(loadQuietly().kd2.rows(), 101);
 }
 
+// A count with a fraction: the rho table's is a whole number, rounded half
+// to even (2.5 is 2, 3.5 is 4); a kd table reads its rows up to the count
+// (3.4 reads 3, 2.5 reads 2), and one that rounds above its whole part is
+// refused, the row it names being one the file does not fill.
+TEST(DesignTableFiles, CountsWithAFraction)
+{
+    const auto rho = [](int n) {
+        QByteArray out = QByteArray::number(n) + "\r\n";
+        for (int r = 1; r <= n; ++r) {
+            out += QByteArray::number(r);
+            for (int c = 2; c <= 14; ++c)
+                out += "," + QByteArray::number(r * 100 + c);
+            out += "\r\n";
+        }
+        return out;
+    };
+    const struct {
+        DesignTableKind kind;
+        const char* count;
+        QByteArray body; // rows behind the count line
+        int rows;        // 0: refused
+    } cases[] = {
+        {DesignTableKind::Kd2, "3.4", fallingKd2(3), 3}, {DesignTableKind::Kd2, "2.5", fallingKd2(3), 2},
+        {DesignTableKind::Kd2, "4.5", fallingKd2(4), 4}, {DesignTableKind::Kd2, "3.5", fallingKd2(4), 0},
+        {DesignTableKind::Kd2, "3.6", fallingKd2(4), 0}, {DesignTableKind::Rho, "2.5", rho(2), 2},
+        {DesignTableKind::Rho, "3.5", rho(4), 4},        {DesignTableKind::Rho, "2.4", rho(2), 2},
+        {DesignTableKind::Rho, "1.6", rho(2), 2},        {DesignTableKind::Rho, "32767.5", rho(2), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const char* file = common::designTableFile(c.kind);
+        QByteArray bytes = c.body;
+        bytes.replace(0, bytes.indexOf('\r'), c.count);
+        put(file, bytes);
+        const DesignTable t = common::readDesignTable(programFile(file), c.kind);
+        ASSERT_EQ(t.rows(), c.rows);
+        if (c.rows == 0)
+            continue;
+        // The last row read is the file's row of that number.
+        EXPECT_EQ(t.at(c.rows, 1), c.kind == DesignTableKind::Rho ? double(c.rows) : 300.0 - c.rows);
+    }
+}
+
 // Tables are kept by hand: a blank behind a value and a last line without
 // its line end read as the values they hold.
 TEST(DesignTableFiles, BlanksBehindValuesAndAnUnendedLastLineAreRead)

@@ -827,6 +827,13 @@ void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadRe
     // CR LF.
     std::vector<DamagedCopy> rest;
     for (DamagedCopy& c : withLineEndsFieldsAndTextsDamaged(good)) {
+        // A 16-bit number takes "2.4" as 2: the file saves as it was.
+        if (c.kind == QLatin1String("fraction in a whole number")) {
+            const ReadResult r = read(c.bytes);
+            if (r.taken && r.saved != good)
+                rest.push_back(std::move(c));
+            continue;
+        }
         if (!c.bytes.contains('\r') && c.bytes.count('\n') == 1 && c.bytes.endsWith('\n')) {
             const ReadResult r = read(c.bytes);
             if (r.taken) {
@@ -840,6 +847,64 @@ void expectEveryDamageRefused(const QByteArray& good, const std::function<ReadRe
 }
 
 } // namespace
+
+// The 16-bit numbers of the settings files take a fraction rounded half to
+// even (2.5 is 2, 3.5 is 4, -0.5 is 0) and save the whole number; the
+// project count reads as many projects as it rounds to.
+TEST(SettingsFiles, SixteenBitNumbersTakeAFractionRoundedHalfToEven)
+{
+    SuiteSettings s = factorySettings();
+    s.header.HeaderTemplateIndex = 3;
+    s.header.PageSubNumberStart = 4;
+    const SettingsFiles files(SettingsForm::Long);
+    const QList<QByteArray> header = files.headerSettingsBytes(s.header).split('\n');
+    const auto withField = [](QList<QByteArray> lines, int line, int field, const QByteArray& text) {
+        QList<QByteArray> parts = lines[line].split(',');
+        parts[field] = text + (parts[field].endsWith('\r') ? "\r" : "");
+        lines[line] = parts.join(',');
+        return lines.join('\n');
+    };
+    const struct {
+        int line, field; // from 0
+        const char* text;
+        int taken;
+        std::int16_t common::PageHeaderSettings::*value;
+    } cases[] = {
+        {0, 0, "2.5", 2, &common::PageHeaderSettings::HeaderTemplateIndex},
+        {0, 0, "3.5", 4, &common::PageHeaderSettings::HeaderTemplateIndex},
+        {0, 0, "-0.5", 0, &common::PageHeaderSettings::HeaderTemplateIndex},
+        {3, 5, "4.5", 4, &common::PageHeaderSettings::PageSubNumberStart},
+        {3, 5, "5.5", 6, &common::PageHeaderSettings::PageSubNumberStart},
+        {3, 5, "32767.5", 0x7fff + 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        common::PageHeaderSettings h;
+        const bool taken
+            = common::readHeaderSettingsBytes(withField(header, c.line, c.field, c.text), SettingsForm::Long, h);
+        if (!c.value) {
+            EXPECT_FALSE(taken);
+            continue;
+        }
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(h.*c.value, c.taken);
+        EXPECT_EQ(files.headerSettingsBytes(h), withField(header, c.line, c.field, QByteArray::number(c.taken)));
+    }
+
+    s.projects.append(Cell(QStringLiteral("Halle")), QStringLiteral("/p/halle/"));
+    s.projects.append(Cell(QStringLiteral("Brücke")), QStringLiteral("/p/b/"));
+    s.projects.append(Cell(QStringLiteral("Steg")), QStringLiteral("/p/s/"));
+    const QByteArray list = SettingsFiles::projectListBytes(s.project, s.projects);
+    ASSERT_EQ(s.projects.ProjectCount, 4);
+    for (const QByteArray& text : {QByteArray("4.4"), QByteArray("3.5"), QByteArray("4.5")}) {
+        SCOPED_TRACE(text.toStdString());
+        common::ProjectData project;
+        common::ProjectList read;
+        ASSERT_TRUE(common::readProjectListBytes(withField(list.split('\n'), 0, 1, text), project, read));
+        EXPECT_EQ(read.ProjectCount, 4);
+        EXPECT_EQ(SettingsFiles::projectListBytes(project, read), list);
+    }
+}
 
 TEST(SettingsFiles, NoDamagedCopyIsTakenWithoutAWord)
 {

@@ -239,6 +239,14 @@ using F = common::RecordField;
 //   where it is 0, so a 2 holds the node without a reaction;
 // - numbers the program converts to a single or a whole number beyond what
 //   that holds.
+// A 16-bit field takes a fraction rounded half to even, as a whole-number
+// conversion takes it (2.5 is 2, 3.5 is 4); its limits judge the rounded
+// value. The counts, node, bar and section numbers kept as value cells, and
+// a combination term's load case, still refuse a fraction: the uses round
+// such a number differently (a loop runs to 3.5 over 3 rows where a table
+// sized by it gets 4; deleting node 2 keeps a load on node 2.5 that the
+// solver puts on node 2; the combination dialog ticks load case 3 for 2.5
+// where the combination takes 2).
 // A negative area or section modulus, a steel gamma,M of 0 or less and a
 // negative timber gamma,M or kmod are read as they stand: the checks that
 // would divide by them say they cannot be made.
@@ -326,10 +334,10 @@ F cellCount(Cell& c, int most)
 // reach a file). False when they were not read.
 bool readCounts(TextRecords& rec, Model& m)
 {
-    rec.read({F::count(m.CrossSectionCount, {0, MaxCrossSections})});
+    rec.read({F::count(m.CrossSectionCount, {0, MaxCrossSections}).rounded()});
     rec.read({cellCount(m.NodeCount, MaxNodes)});
     rec.read({cellCount(m.BarCount, MaxBars)});
-    return rec.read({F::count(m.LoadCaseCount, {0, LoadCaseSlots})});
+    return rec.read({F::count(m.LoadCaseCount, {0, LoadCaseSlots}).rounded()});
 }
 
 // Cross sections, nodes and bars.
@@ -382,7 +390,7 @@ void readBarLoad(TextRecords& rec, Model& m, int lc, int k)
     const BoxRange& e = kAnySingle;
     rec.read({reference(m.BarLoadBar(lc, k), {1, MaxBars}, m.barCount(), "Stab", "Stäbe")});
     rec.read({F::number(m.BarLoadType(lc, k), {1, 4})});
-    rec.read({F::number(m.BarLoadDirection(lc, k), {1, 4})});
+    rec.read({F::number(m.BarLoadDirection(lc, k), {1, 4}).rounded()});
     rec.read({F::number(m.BarLoadQxStart(lc, k), c)});
     rec.read({F::number(m.BarLoadQxEnd(lc, k), c)});
     rec.read({F::number(m.BarLoadQzStart(lc, k), c)});
@@ -406,7 +414,8 @@ void readLoads(TextRecords& rec, Model& m, int cases)
     for (int lc = 1; lc <= cases; ++lc) {
         // The node-load count may stand empty: no node loads.
         Cell nodeLoads;
-        if (!rec.read({F::count(m.BarLoadCount(lc), {0, LoadsPerCase})}) || !rec.read({cellCount(nodeLoads, LoadsPerCase)}))
+        if (!rec.read({F::count(m.BarLoadCount(lc), {0, LoadsPerCase}).rounded()})
+            || !rec.read({cellCount(nodeLoads, LoadsPerCase)}))
             return;
         const int barLoads = m.BarLoadCount(lc), placesBar = m.BarLoadBar.ubound(2);
         const int nodePlaces = nodeLoads.toInt(), placesNode = m.NodeLoadNode.ubound(2);
@@ -434,14 +443,14 @@ void readProjectDataAndRemarks(TextRecords& rec, Model& m, int cases)
 {
     common::ProjectData& p = m.project();
     // 1 pure truss, any other a mixed system.
-    rec.read({F::number(m.PureTruss, common::kAnyInt16)});
+    rec.read({F::number(m.PureTruss, common::kAnyInt16).rounded()});
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     // Every load-case slot keeps a category, so that load cases added later
     // have one.
     m.LoadCaseCategory.redim(Bounds{1, LoadCaseSlots});
     for (int lc = 1; lc <= cases; ++lc)
         // 1..4 by the options; 0 while none was chosen
-        rec.read({F::number(m.LoadCaseCategory(lc), {0, 4})});
+        rec.read({F::number(m.LoadCaseCategory(lc), {0, 4}).rounded()});
     rec.read({F::text(p.PositionText)});
     for (int i = 1; i <= PreliminaryRemarkSlots; ++i)
         rec.read({F::text(m.PreliminaryRemarkLines(i))});
@@ -449,7 +458,7 @@ void readProjectDataAndRemarks(TextRecords& rec, Model& m, int cases)
         rec.read({F::text(m.LoadCaseName(lc))});
     // The remarks dialog stores as many lines as the text has, up to what
     // the 16-bit count holds.
-    if (!rec.read({F::count(m.RemarkLineCount, {0, double(std::numeric_limits<Int16>::max())})}))
+    if (!rec.read({F::count(m.RemarkLineCount, {0, double(std::numeric_limits<Int16>::max())}).rounded()}))
         return;
     m.RemarkLines.redim(Bounds{1, std::max<int>(RemarkLineSlots, m.RemarkLineCount)});
     for (int i = 1; i <= m.RemarkLineCount; ++i)
@@ -472,10 +481,11 @@ void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
                    : QString();
     };
     // 1 single load cases, 2 extremization, any other combinations.
-    if (!rec.read({F::number(m.CalculationMode, common::kAnyInt16), F::count(m.LfkCount, {0, LfkSlots}).refuseIf(slotsLeft)}))
+    if (!rec.read({F::number(m.CalculationMode, common::kAnyInt16).rounded(),
+                   F::count(m.LfkCount, {0, LfkSlots}).rounded().refuseIf(slotsLeft)}))
         return;
     for (int l = 1; l <= m.LfkCount; ++l) {
-        if (!rec.read({F::count(m.LfkTermCount(l), {0, LfkTermSlots})}))
+        if (!rec.read({F::count(m.LfkTermCount(l), {0, LfkTermSlots}).rounded()}))
             return;
         // The combination table: load case, Gamma,F and Psi,0.
         for (int t = 1; t <= m.LfkTermCount(l); ++t) {
@@ -487,7 +497,7 @@ void readFactorsAndCombinations(TextRecords& rec, Model& m, int cases)
                 rec.read({F::number(m.LfkTerms(v, t, l), common::kAnyNumber)});
         }
     }
-    rec.read({F::number(m.ImposedLoadCategory, {1, 4})});
+    rec.read({F::number(m.ImposedLoadCategory, {1, 4}).rounded()});
 }
 
 // Self weights, springs, compression failure, accidental combinations,
@@ -503,7 +513,7 @@ void readBarAndNodeProperties(TextRecords& rec, Model& m, int nodes, int bars)
         for (int k = 1; k <= NodeComponents; ++k)
             rec.read({F::number(m.NodeSpring(k, n), kAnySingle)});
     // Reserved: the program writes it and never uses it; any 16-bit value passes.
-    rec.read({F::number(m.ReservedFileInteger, common::kAnyInt16)});
+    rec.read({F::number(m.ReservedFileInteger, common::kAnyInt16).rounded()});
     m.BarCompressionFailure.redim(barSlots);
     for (int b = 1; b <= bars; ++b)
         rec.read({F::truth(m.BarCompressionFailure(b).value)});
@@ -538,11 +548,11 @@ void readDesignParameters(TextRecords& rec, Model& m, int bars)
     for (int b = 1; b <= bars; ++b)
         // 1 elastic-elastic, 2 elastic-plastic; any other value is taken as
         // never chosen, and the design run makes it elastic-elastic.
-        rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16)});
+        rec.read({F::number(m.SteelDesignMethod(b), common::kAnyInt16).rounded()});
     // A timber gamma,M not above 0 leaves the strengths unusable, and the checks say so.
-    rec.read({F::number(m.TimberGammaM, kAnySingle), F::number(m.ServiceClass, {1, ServiceClasses}),
-              F::truth(m.GlulamBendingIncrease), F::truth(m.KertoBendingReduction),
-              F::truth(m.ShearStrengthIncrease), F::truth(m.BucklingCreep)});
+    rec.read({F::number(m.TimberGammaM, kAnySingle), F::number(m.ServiceClass, {1, ServiceClasses}).rounded(),
+              F::truth(m.GlulamBendingIncrease), F::truth(m.KertoBendingReduction), F::truth(m.ShearStrengthIncrease),
+              F::truth(m.BucklingCreep)});
 }
 
 // The groups that older files lack. A 0 that a file holds where an older
@@ -571,14 +581,16 @@ void readOptionalGroups(TextRecords& rec, Model& m, int nodes, int bars)
     for (int n = 1; n <= nodes; ++n)
         rec.read({F::number(m.SupportRotation(n), kAnySingle)}, startOf(kSupportRotationGroup, n));
     // Above 1000 the higher site, else the lower.
-    rec.read({F::number(m.SiteAltitude, common::kAnyInt16).zeroFilled(100, QStringLiteral("Höhe über NN"))}, kAltitudeGroup);
+    rec.read({F::number(m.SiteAltitude, common::kAnyInt16).rounded().zeroFilled(100, QStringLiteral("Höhe über NN"))},
+             kAltitudeGroup);
     for (int b = 1; b <= bars; ++b)
         // 0 symmetric, 1 upper edge parallel, any other lower edge parallel.
-        rec.read({F::number(m.BarHaunchArrangement(b), common::kAnyInt16)}, startOf(kHaunchGroup, b));
+        rec.read({F::number(m.BarHaunchArrangement(b), common::kAnyInt16).rounded()}, startOf(kHaunchGroup, b));
     // 1 beam, any other plate; 0 (empty reads as 0) where a bar was added
     // after an older file was opened: a beam.
     for (int b = 1; b <= bars; ++b)
         rec.read({F::number(m.BarDesignAsPlate(b), common::kAnyInt16)
+                      .rounded()
                       .zeroFilled(1, QStringLiteral("Platte / Balken Stab %1").arg(b))},
                  startOf(kPlateGroup, b));
     rec.read({F::truth(m.ReinforcementStaggered)}, kStaggeredGroup);

@@ -1589,22 +1589,173 @@ TEST(ProjectFile, BooleanFieldsTakeAnyNumber)
     }
 }
 
+// A 16-bit field takes a number with a fraction rounded half to even, as a
+// whole-number conversion takes it, and the position saves the whole
+// number; a count reads as many rows as it rounds to. A fraction that
+// rounds beyond the field's list or 16 bits refuses the file as that whole
+// number would (lines of the small fixture).
+TEST(ProjectFile, SixteenBitFieldsTakeAFractionRoundedHalfToEven)
+{
+    const QList<QByteArray> good
+        = platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
+    // The fixture with one line's field set, lines inserted behind a line
+    // or a run of lines left out.
+    struct Edit {
+        int line;  // from 1
+        int field; // from 0
+        QList<QByteArray> insertBehind{};
+        int insertAfter = 0;
+        int dropFrom = 0, dropTo = 0; // lines, from 1
+    };
+    const auto with = [&](const Edit& e, const QByteArray& text) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[e.line - 1].split(',');
+        parts[e.field] = text;
+        l[e.line - 1] = parts.join(',');
+        for (int i = e.insertBehind.size() - 1; i >= 0; --i)
+            l.insert(e.insertAfter, e.insertBehind[i]);
+        if (e.dropFrom > 0)
+            l.erase(l.begin() + (e.dropFrom - 1), l.begin() + e.dropTo);
+        return platform::test::joinLines(l);
+    };
+    const struct {
+        const char* what;
+        Edit edit;
+        const char* text;
+        int taken; // 0x7fff: refused
+        std::function<int(const Model&)> held;
+    } cases[] = {
+        {"bar-load direction", {59, 0}, "2.5", 2, [](const Model& m) { return m.BarLoadDirection(1, 1); }},
+        {"pure truss 0.5", {75, 0}, "0.5", 0, [](const Model& m) { return m.PureTruss; }},
+        {"pure truss 1.5", {75, 0}, "1.5", 2, [](const Model& m) { return m.PureTruss; }},
+        {"load-case category", {77, 0}, "1.5", 2, [](const Model& m) { return m.LoadCaseCategory(1); }},
+        {"calculation mode", {101, 0}, "2.5", 2, [](const Model& m) { return m.CalculationMode; }},
+        {"calculation mode 3.5", {101, 0}, "3.5", 4, [](const Model& m) { return m.CalculationMode; }},
+        {"imposed-load category", {106, 0}, "3.5", 4, [](const Model& m) { return m.ImposedLoadCategory; }},
+        {"imposed-load category beyond the list",
+         {106, 0},
+         "4.5",
+         4,
+         [](const Model& m) { return m.ImposedLoadCategory; }},
+        {"imposed-load category 4.6", {106, 0}, "4.6", 0x7fff, nullptr},
+        {"reserved number", {114, 0}, "-1.5", -2, [](const Model& m) { return m.ReservedFileInteger; }},
+        {"steel method", {123, 0}, "1.5", 2, [](const Model& m) { return m.SteelDesignMethod(1); }},
+        {"service class", {124, 1}, "2.5", 2, [](const Model& m) { return m.ServiceClass; }},
+        {"service class 3.5", {124, 1}, "3.5", 0x7fff, nullptr},
+        {"service class 0.5", {124, 1}, "0.5", 0x7fff, nullptr},
+        {"site altitude", {128, 0}, "1100.5", 1100, [](const Model& m) { return m.SiteAltitude; }},
+        {"site altitude 32767.5", {128, 0}, "32767.5", 0x7fff, nullptr},
+        {"site altitude -32768.5", {128, 0}, "-32768.5", -32768, [](const Model& m) { return m.SiteAltitude; }},
+        {"haunch", {129, 0}, "0.5", 0, [](const Model& m) { return m.BarHaunchArrangement(1); }},
+        {"plate switch", {130, 0}, "2.5", 2, [](const Model& m) { return m.BarDesignAsPlate(1); }},
+        {"remark count 1.5 with two lines",
+         {83, 0, {"\"Zweite Zeile\""}, 84},
+         "1.5",
+         2,
+         [](const Model& m) { return m.RemarkLineCount; }},
+        {"remark count 0.5 without lines",
+         {83, 0, {}, 0, 84, 84},
+         "0.5",
+         0,
+         [](const Model& m) { return m.RemarkLineCount; }},
+        {"term count 1.5 with two terms",
+         {102, 0, {"1", "1.5", "0.9"}, 105},
+         "1.5",
+         2,
+         [](const Model& m) { return m.LfkTermCount(1); }},
+        {"bar-load count 0.5 without loads",
+         {54, 0, {}, 0, 57, 70},
+         "0.5",
+         0,
+         [](const Model& m) { return m.BarLoadCount(1); }},
+        {"section count 1.5 with one section", {1, 0}, "1.5", 0x7fff, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " = " + c.text);
+        Model m;
+        QStringList unread;
+        const bool read = readProjectRecords(with(c.edit, c.text), m, &unread);
+        if (c.taken == 0x7fff) {
+            EXPECT_FALSE(read);
+            continue;
+        }
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(unread.isEmpty());
+        EXPECT_EQ(c.held(m), c.taken);
+        // Saved as the same file holding the whole number.
+        Model whole;
+        ASSERT_TRUE(readProjectRecords(with(c.edit, QByteArray::number(c.taken)), whole));
+        EXPECT_EQ(projectFileBytes(m), projectFileBytes(whole));
+    }
+}
+
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed, line ends, blanks, exponents, control bytes and
 // the special values: each copy is refused, opens with what it lacks
 // named, or keeps the value as it stands. The sweep is long, so each kind
 // of damage is a test of its own.
+const PositionShape kSmallShape{"small", 1, 2, 1, 1, 1, 1, 1, 1, 1};
+const PositionShape kGeneratedShape{"f", 2, 3, 2, 2, 2, 1, 2, 1, 2};
+
 std::vector<QByteArray> goodProjectFiles()
 {
     return {readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")),
-            projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}))};
+            projectFileBytes(buildPosition(kGeneratedShape))};
+}
+
+// The 16-bit fields of a file of the given shape (line from 1, field from
+// 0), laid out record by record: the section and load-case counts, each
+// load case's bar-load count and each bar load's direction, pure truss,
+// the load-case categories, the remark count, calculation mode and
+// combination count, each term count, the imposed-load category, the
+// reserved number, each bar's steel method, the service class, the site
+// altitude and each bar's haunch and plate switch.
+std::vector<std::pair<int, int>> sixteenBitFields(const PositionShape& p)
+{
+    std::vector<std::pair<int, int>> at{{1, 0}, {4, 0}};
+    int line = 4 + 30 * p.sections + 5 * p.nodes + 9 * p.bars;
+    for (int lc = 0; lc < p.loadCases; ++lc) {
+        at.push_back({line + 1, 0});
+        line += 3;
+        for (int k = 0; k < p.barLoads; ++k, line += 14)
+            at.push_back({line + 3, 0});
+        line += 4 * p.nodeLoads;
+    }
+    at.push_back({++line, 0}); // pure truss
+    line += 1;                 // project, position, date
+    for (int lc = 0; lc < p.loadCases; ++lc)
+        at.push_back({++line, 0});
+    line += 1 + 3 + p.loadCases; // position text, preliminary remarks, names
+    at.push_back({++line, 0});   // remark count
+    line += p.remarks + 12 + 4;
+    ++line;
+    at.insert(at.end(), {{line, 0}, {line, 1}}); // mode, combinations
+    for (int c = 0; c < p.combos; ++c) {
+        at.push_back({++line, 0});
+        line += 3 * p.terms;
+    }
+    at.push_back({++line, 0}); // imposed-load category
+    line += p.bars + 3 * p.nodes;
+    at.push_back({++line, 0}); // reserved
+    line += p.bars + p.combos + 2 * p.bars + 2 * p.bars + 2;
+    for (int b = 0; b < p.bars; ++b)
+        at.push_back({++line, 0});
+    at.push_back({++line, 1}); // service class
+    line += p.bars + p.nodes;
+    at.push_back({++line, 0}); // site altitude
+    for (int b = 0; b < 2 * p.bars; ++b)
+        at.push_back({++line, 0});
+    return at;
 }
 
 class ProjectFileDamagedCopies : public ::testing::TestWithParam<common::testing::DamageKind> {};
 
 TEST_P(ProjectFileDamagedCopies, NoneIsTakenWithoutAWord)
 {
-    for (const QByteArray& good : goodProjectFiles()) {
+    const std::vector<QByteArray> files = goodProjectFiles();
+    const PositionShape shapes[] = {kSmallShape, kGeneratedShape};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QByteArray& good = files[i];
         ASSERT_FALSE(good.isEmpty());
         ASSERT_TRUE(readCopy(good).taken);
         ASSERT_FALSE(readCopy(good).noted);
@@ -1613,6 +1764,18 @@ TEST_P(ProjectFileDamagedCopies, NoneIsTakenWithoutAWord)
         std::vector<common::testing::DamagedCopy> copies = GetParam().copies(good);
         std::erase_if(copies, [](const common::testing::DamagedCopy& c) {
             return c.kind.startsWith(QLatin1String("check box to "));
+        });
+        // A 16-bit field takes "2.4" as 2 and saves the 2.
+        const QByteArray saved = readCopy(good).saved;
+        const std::vector<std::pair<int, int>> sixteenBit = sixteenBitFields(shapes[i]);
+        std::erase_if(copies, [&](const common::testing::DamagedCopy& c) {
+            if (c.kind != QLatin1String("fraction in a whole number")
+                || std::find(sixteenBit.begin(), sixteenBit.end(), std::pair{c.line, c.field}) == sixteenBit.end())
+                return false;
+            const common::testing::ReadResult r = readCopy(c.bytes);
+            EXPECT_TRUE(r.taken && !r.noted) << c.what.toStdString();
+            EXPECT_TRUE(r.saved == saved) << c.what.toStdString();
+            return true;
         });
         common::testing::expectNoDamageTakenSilently(copies, readCopy, kKnownRemaining);
     }
