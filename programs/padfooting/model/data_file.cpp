@@ -185,8 +185,9 @@ constexpr BoxRange kBarDiameterList{0, BarDiameters};
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 // Up to the tables' rows; below 1 no load line follows. The point count is
-// taken as an int.
-constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads};
+// a number: its whole part says how many rows follow, and the load dialog
+// makes as many rows as it rounds to (half to even), so up to 50.5 fits.
+constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads + 0.5};
 constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
@@ -348,7 +349,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kPointLoadCount).whole(), F::number(l, kLineLoadCount).rounded()}, g))
+    if (!rec.read({F::number(p, kPointLoadCount), F::number(l, kLineLoadCount).rounded()}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;

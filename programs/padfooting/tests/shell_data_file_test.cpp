@@ -430,6 +430,48 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     }
 }
 
+// The point load count is a number slot: a fraction is kept as read and
+// saved back, and the rows that follow are those up to its whole part, as
+// a loop from 1 to the count reads them. The file holds two point loads
+// (lines 217 to 224, four lines each) and one line load.
+TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const struct {
+        const char* count;
+        double taken;
+        int rows; // point loads read
+    } cases[] = {
+        {"2.5", 2.5, 2}, {"2.9", 2.9, 2}, {"1.5", 1.5, 1}, {"0.5", 0.5, 0}, {".7", 0.7, 0}, {"-0.5", -0.5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        // The same position with a whole count of rows, and with the fraction.
+        QList<QByteArray> whole = good;
+        whole.remove(216 + 4 * c.rows, 4 * (2 - c.rows));
+        whole[215] = QByteArray::number(c.rows) + ",1";
+        QList<QByteArray> fraction = whole;
+        fraction[215] = QByteArray(c.count) + ",1";
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(fraction), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.PointLoadCount, c.taken);
+        Model wholeRead;
+        ASSERT_EQ(readDataBytes(join(whole), wholeRead), ReadOutcome::Loaded);
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(m.PointLoads[i], wholeRead.PointLoads[i]) << i;
+        EXPECT_EQ(m.LineLoads[1], wholeRead.LineLoads[1]);
+        EXPECT_EQ(m.RemarkLineCount, wholeRead.RemarkLineCount);
+        // Saved back with its fraction; everything else as the whole count.
+        QList<QByteArray> saved = lines(dataFileBytes(m));
+        QList<QByteArray> savedWhole = lines(dataFileBytes(wholeRead));
+        ASSERT_EQ(saved.size(), savedWhole.size());
+        EXPECT_EQ(saved[215].split(',')[0].toDouble(), c.taken);
+        saved[215] = savedWhole[215];
+        EXPECT_EQ(saved, savedWhole);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
                          common::testing::damageKindName);
 
@@ -574,8 +616,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
-        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50")},
-        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
+        // A point count the load dialog would round to more rows than it has.
+        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50,5")},
+        {216, "50.6,1", range.arg(216).arg("50.6", "-2147483520", "50,5")},
         // A socket bar diameter beyond its list.
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
         // The closing count of a socket group is a 16-bit number.
