@@ -472,6 +472,75 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
     }
 }
 
+// A diameter or mesh entry of the chosen bars is a number: a fraction is
+// kept and saved back, unless it lies halfway between two entries (or, for
+// the mesh, below 0.5 where the list shows none). A count of bars stays a
+// whole number.
+TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const auto withField = [](QList<QByteArray> l, int line, int field, const QByteArray& text) {
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return l;
+    };
+    const struct {
+        int line, field; // from 1, from 0
+        const char* text;
+        double (*value)(const Model&);
+    } taken[] = {
+        {118, 0, "2.4", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {119, 0, "2.6", [](const Model& m) { return double(m.BendingBarsY[1][2]); }},
+        {166, 0, "3.6", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {175, 0, "0.7", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
+        {170, 0, "2.4", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "13.6", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {563, 0, "2.6", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {565, 4, "8.6", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(withField(good, c.line, c.field, c.text)), m, nullptr, &problem), ReadOutcome::Loaded)
+            << problem.toStdString();
+        EXPECT_FLOAT_EQ(float(c.value(m)), QByteArray(c.text).toFloat());
+        Model again;
+        ASSERT_EQ(readDataBytes(dataFileBytes(m), again), ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(again), dataFileBytes(m));
+        EXPECT_FLOAT_EQ(float(c.value(again)), QByteArray(c.text).toFloat());
+    }
+    const QString halfway = QStringLiteral("Zeile %1: „%2“ – der Wert liegt genau zwischen zwei Einträgen der Liste.");
+    const QString whole = QStringLiteral("Zeile %1: „%2“ ist keine ganze Zahl.");
+    const struct {
+        int line, field;
+        const char* text;
+        QString problem;
+    } refused[] = {
+        {118, 0, "2.5", halfway.arg(118).arg("2.5")},
+        {167, 0, "0.5", halfway.arg(167).arg("0.5")},
+        {174, 0, "8.5", halfway.arg(174).arg("8.5")},
+        {170, 0, "1.5", halfway.arg(170).arg("1.5")},
+        {170, 0, "0.3", QStringLiteral("Zeile 170: „0.3“ – der Wert ist kein Eintrag der Mattenliste.")},
+        {564, 2, "3.5", halfway.arg(564).arg("3.5")},
+        // Counts of bars.
+        {116, 0, "2.5", whole.arg(116).arg("2.5")},
+        {164, 0, "3.3", whole.arg(164).arg("3.3")},
+        {173, 0, "0.1", whole.arg(173).arg("0.1")},
+    };
+    for (const auto& c : refused) {
+        Model m;
+        m.FootingDepth = 77;
+        QString problem;
+        EXPECT_EQ(readDataBytes(join(withField(good, c.line, c.field, c.text)), m, nullptr, &problem),
+                  ReadOutcome::Refused)
+            << c.line << " " << c.text;
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(m.FootingDepth, 77);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
                          common::testing::damageKindName);
 
