@@ -11,6 +11,7 @@
 #include "common/ui/guarded.h"
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focus_moves.h"
 #include "platform/ui/twips.h"
@@ -644,7 +645,9 @@ void Form12::Form_Load()
     SelectedPointLoadRow = SelectedLineLoadRow = 0;
     const Model& m = main_.model();
     setUpTable(Tabelle2, kPointColumns, 5);
-    const int points = std::clamp(int(m.PointLoadCount), 0, MaxAdditionalLoads);
+    // The table makes as many rows as the count rounds to; a row the loads
+    // do not fill shows the cleared values.
+    const int points = std::clamp(int(platform::roundHalfEven(m.PointLoadCount)), 0, MaxAdditionalLoads);
     if (points > 0) {
         Tabelle2->setRows(points);
         for (int i = 1; i <= points; ++i) {

@@ -149,7 +149,7 @@ void Form11::ShowChosenPunchingBars()
 {
     FillingControls = true;
     auto show = [&](int dir, platform::ValueBox2* count, platform::ComboBox* size, QLabel* area) {
-        const int d = int(m_.PunchingExtraBars[2][dir]);
+        const int d = wholeEntry(m_.PunchingExtraBars[2][dir]);
         size->setListIndex(d >= 1 && d <= 9 ? d - 1 : 1);
         count->setValue(m_.PunchingExtraBars[1][dir]);
         area->setText(areaText(m_.PunchingExtraBars[3][dir]));

@@ -341,11 +341,11 @@ void Form21::ShowChosenReinforcement()
 {
     const bool wasFilling = FillingControls;
     FillingControls = true;
-    const int mesh = int(m_.BaseMesh[1]);
+    const int mesh = wholeEntry(m_.BaseMesh[1]);
     Combo1->setListIndex(mesh);
     Combo2->setListIndex(mesh);
-    Combo3->setListIndex(int(m_.UniformBarsX[2]) - 1);
-    Combo4->setListIndex(int(m_.UniformBarsY[2]) - 1);
+    Combo3->setListIndex(wholeEntry(m_.UniformBarsX[2]) - 1);
+    Combo4->setListIndex(wholeEntry(m_.UniformBarsY[2]) - 1);
     Textbox1->setValue(m_.UniformBarsX[1]);
     Textbox2->setValue(m_.UniformBarsY[1]);
     Label5->setText(uniformAreaLabel(m_.UniformBarsX[3]));
@@ -384,14 +384,14 @@ void Form21::ShowChosenReinforcement()
         Label10[y]->setText(f.failed(2) ? QString() : fmt2(analysis_.StripReinforcementY[l][2]));
         Textbox3[x]->setValue(m_.BendingBarsX[l][1]);
         Textbox3[y]->setValue(m_.BendingBarsY[l][1]);
-        Combo5[x]->setListIndex(int(m_.BendingBarsX[l][2]) - 1);
-        Combo5[y]->setListIndex(int(m_.BendingBarsY[l][2]) - 1);
+        Combo5[x]->setListIndex(wholeEntry(m_.BendingBarsX[l][2]) - 1);
+        Combo5[y]->setListIndex(wholeEntry(m_.BendingBarsY[l][2]) - 1);
         Label11[x]->setText(fmt2(m_.BendingBarsX[l][3]));
         Label11[y]->setText(fmt2(m_.BendingBarsY[l][3]));
     }
     for (const SocketItem& it : Items) {
         const std::size_t i = std::size_t(it.item);
-        SocketCombo[i]->setListIndex(int(m_.SocketRebarSizes[it.item + 1]) - 1);
+        SocketCombo[i]->setListIndex(wholeEntry(m_.SocketRebarSizes[it.item + 1]) - 1);
         Textbox22[i]->setValue(m_.SocketRebarCounts[it.item + 1]);
         // The note on a section that could not be designed is longer than the
         // label, which cuts it at its edge.

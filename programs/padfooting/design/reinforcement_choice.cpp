@@ -90,7 +90,7 @@ QString socketItemLabel(const Model& m, const SocketResults& s, int item)
     const int i = item + 1;
     const QString provided =
         QStringLiteral("= ") +
-        platform::formatNumber(socketItemArea(item, m.SocketRebarCounts[i], int(m.SocketRebarSizes[i])), "0.00");
+        platform::formatNumber(socketItemArea(item, m.SocketRebarCounts[i], wholeEntry(m.SocketRebarSizes[i])), "0.00");
     // A section the tables could not design has no requirement to show.
     const int d = verticalItemDirection(item);
     if (d != 0 && s.verticalDesignImpossible[std::size_t(d)])
@@ -144,7 +144,7 @@ ChosenReinforcementFlags SumChosenReinforcement(Model& m, bool punchingLongitudi
     for (int item = 0; item <= 13; ++item)
         if (item != 7)
             socketAreas[item + 1] =
-                socketItemArea(item, m.SocketRebarCounts[item + 1], int(m.SocketRebarSizes[item + 1]));
+                socketItemArea(item, m.SocketRebarCounts[item + 1], wholeEntry(m.SocketRebarSizes[item + 1]));
     ChosenReinforcementFlags f;
     if (!m.ReinforcementChosen)
         return f;

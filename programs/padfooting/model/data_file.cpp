@@ -36,8 +36,9 @@ Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }
 Field B(bool v) { return Field::boolean(v); }
 Field T(const QString& v) { return Field::text(v); }
-// A value of chosen bars by its place q: the count and the diameter's list
-// entry are read back as whole numbers, the area as any number.
+// A value of chosen bars by its place q: a whole count or list entry is
+// written as its digits, so that it reads back; an entry's fraction and the
+// area are written as numbers.
 Field bar(float v, int q) { return q == 3 ? S(v) : Field::wholeNumber(v); }
 Field bar(double v, int q) { return q == 3 ? N(v) : Field::wholeNumber(v); }
 
@@ -172,10 +173,20 @@ using common::kAnySingle;
 // as the integer it is read into takes it; the rounded value meets the
 // field's limits and, for a count, says how many rows follow.
 //
+// A diameter or mesh entry with a fraction names the entry it rounds to.
+//
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
 // - a bar diameter or base mesh outside its list: the reinforcement dialog
 //   keeps its previous entry, while the areas take another bar or none;
+// - a diameter entry halfway between two: the dialog's list rounds its
+//   position, one less (2.5 gives 1.5, then 2: the third bar), the names and
+//   areas the entry itself (2.5 gives 2: the second bar), and at a half the
+//   two always part; so for a mesh entry (its list position is the entry,
+//   its row in the tables 9 more); a mesh entry between 0 and 0.5, which
+//   the list shows as none while the printout names a mesh;
+// - a count of bars with a fraction: the dialog and the printout show it
+//   whole beside the area worked out from the fraction;
 // - a count of bars beyond what an int holds: its area would be undefined;
 // - a point or line load count beyond the tables.
 // The entries of the diameter and mesh lists (0 none chosen).
@@ -185,8 +196,9 @@ constexpr BoxRange kBarDiameterList{0, BarDiameters};
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 // Up to the tables' rows; below 1 no load line follows. The point count is
-// taken as an int.
-constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads};
+// a number: its whole part says how many rows follow, and the load dialog
+// makes as many rows as it rounds to (half to even), so up to 50.5 fits.
+constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads + 0.5};
 constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
@@ -296,14 +308,27 @@ void readCollectives(common::TextRecords& rec, Model& m)
     }
 }
 
-// A value of chosen bars, by its place q: count, diameter (list entry),
-// both whole numbers, or the area the program works out from them.
+const QString kHalfwayEntry = QStringLiteral("der Wert liegt genau zwischen zwei Einträgen der Liste.");
+
+// A list entry that lies halfway between two.
+template <class T> F notHalfway(F f, const T& v)
+{
+    return f.refuseIf([&v] {
+        const double d = double(v);
+        return d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
+    });
+}
+
+// A value of chosen bars, by its place q: count (a whole number), diameter
+// (list entry), or the area the program works out from them.
 template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
 {
     if (q == 3)
         rec.read({F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber)});
+    else if (q == 2)
+        rec.read({notHalfway(F::number(v, kBarDiameterList), v)});
     else
-        rec.read({F::number(v, q == 1 ? kBarCount : kBarDiameterList).whole()});
+        rec.read({F::number(v, kBarCount).whole()});
 }
 
 // The chosen bars of the footing and of punching.
@@ -321,7 +346,12 @@ void readReinforcement(common::TextRecords& rec, Model& m)
         readBarValue(rec, m.UniformBarsY[q], q);
     }
     // The mesh list's entry (0 none) and its area, worked out.
-    rec.read({F::number(m.BaseMesh[1], {0, BaseMeshes}).whole()});
+    float& mesh = m.BaseMesh[1];
+    rec.read({F::number(mesh, {0, BaseMeshes}).refuseIf([&mesh] {
+        return mesh > 0 && mesh < 0.5 ? QStringLiteral("der Wert ist kein Eintrag der Mattenliste.")
+               : mesh - std::floor(mesh) == 0.5 ? kHalfwayEntry
+                                                : QString();
+    })});
     rec.read({F::number(m.BaseMesh[2], kAnySingle)});
     for (int q = 1; q <= 3; ++q) {
         readBarValue(rec, m.PunchingExtraBars[q][1], q);
@@ -348,7 +378,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kPointLoadCount).whole(), F::number(l, kLineLoadCount).rounded()}, g))
+    if (!rec.read({F::number(p, kPointLoadCount), F::number(l, kLineLoadCount).rounded()}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -466,11 +496,11 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
                                                                                   : QStringLiteral("Anzahl"));
         };
-        // A list entry is a whole number within its list; a count is taken as
-        // it stands. The closing item is a 16-bit number either way, a
-        // fraction taken rounded half to even.
+        // A list entry lies within its list, not halfway between two entries;
+        // a count is taken as it stands. The closing item is a 16-bit number
+        // either way, a fraction taken rounded half to even.
         const auto item = [&](double& v, int i) {
-            return sizes ? zeroOr(v, box, fill, name(i)).whole() : zeroOr(v, box, fill, name(i));
+            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v) : zeroOr(v, box, fill, name(i));
         };
         const auto closingItem
             = [&](std::int16_t& v, int i) { return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/number_format.h"
+
 #include <QString>
 
 namespace padfooting {
@@ -13,5 +15,8 @@ QString ConcreteClassName(int i);
 // "Q188A".."Q636B" (cm²/m); a mesh list index i is row i + 9.
 QString BarSizeName(int row);
 double ReinforcementArea(int row);
+// A diameter or mesh entry as the data hold it: a file's fraction names the
+// entry it rounds to, half to even.
+inline int wholeEntry(double entry) { return int(platform::roundHalfEven(entry)); }
 
 } // namespace padfooting

@@ -1,5 +1,7 @@
 #include "programs/padfooting/design/reinforcement_choice.h"
 
+#include "platform/core/number_format.h"
+
 #include <gtest/gtest.h>
 
 using namespace padfooting;
@@ -59,6 +61,26 @@ TEST(ReinforcementChoice, SocketItemLabels)
     s.verticalDesignTablesMissing = true;
     EXPECT_EQ(socketItemLabel(m, s, 11),
               QStringLiteral("= 3,14 cm²  (Biegebemessung Köcher y-Richtung nicht möglich (Bemessungstabellen fehlen)!)"));
+}
+
+// A socket diameter entry a file holds with a fraction takes the bar it
+// rounds to: item 1 is 4 x 4 bars, Ø10 0.785 cm², Ø12 1.131 cm².
+TEST(ReinforcementChoice, SocketItemAreaTakesTheEntryRounded)
+{
+    const struct {
+        double size;
+        const char* label;
+    } cases[] = {{2.6, "= 12,56 cm²"}, {3.4, "= 12,56 cm²"}, {3.6, "= 18,10 cm²"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        Model m;
+        m.SocketRebarSizes[2] = c.size;
+        SocketResults s;
+        EXPECT_TRUE(socketItemLabel(m, s, 1).startsWith(QString::fromUtf8(c.label))) << socketItemLabel(m, s, 1).toStdString();
+        Row<double, SocketRebarItems> areas{};
+        SumChosenReinforcement(m, false, areas);
+        EXPECT_EQ(platform::formatNumber(areas[2], "0.00"), QString::fromUtf8(c.label).mid(2, 5));
+    }
 }
 
 struct FlagRow {

@@ -430,6 +430,117 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     }
 }
 
+// The point load count is a number slot: a fraction is kept as read and
+// saved back, and the rows that follow are those up to its whole part, as
+// a loop from 1 to the count reads them. The file holds two point loads
+// (lines 217 to 224, four lines each) and one line load.
+TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const struct {
+        const char* count;
+        double taken;
+        int rows; // point loads read
+    } cases[] = {
+        {"2.5", 2.5, 2}, {"2.9", 2.9, 2}, {"1.5", 1.5, 1}, {"0.5", 0.5, 0}, {".7", 0.7, 0}, {"-0.5", -0.5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        // The same position with a whole count of rows, and with the fraction.
+        QList<QByteArray> whole = good;
+        whole.remove(216 + 4 * c.rows, 4 * (2 - c.rows));
+        whole[215] = QByteArray::number(c.rows) + ",1";
+        QList<QByteArray> fraction = whole;
+        fraction[215] = QByteArray(c.count) + ",1";
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(fraction), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.PointLoadCount, c.taken);
+        Model wholeRead;
+        ASSERT_EQ(readDataBytes(join(whole), wholeRead), ReadOutcome::Loaded);
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_EQ(m.PointLoads[i], wholeRead.PointLoads[i]) << i;
+        EXPECT_EQ(m.LineLoads[1], wholeRead.LineLoads[1]);
+        EXPECT_EQ(m.RemarkLineCount, wholeRead.RemarkLineCount);
+        // Saved back with its fraction; everything else as the whole count.
+        QList<QByteArray> saved = lines(dataFileBytes(m));
+        QList<QByteArray> savedWhole = lines(dataFileBytes(wholeRead));
+        ASSERT_EQ(saved.size(), savedWhole.size());
+        EXPECT_EQ(saved[215].split(',')[0].toDouble(), c.taken);
+        saved[215] = savedWhole[215];
+        EXPECT_EQ(saved, savedWhole);
+    }
+}
+
+// A diameter or mesh entry of the chosen bars is a number: a fraction is
+// kept and saved back, unless it lies halfway between two entries (or, for
+// the mesh, below 0.5 where the list shows none). A count of bars stays a
+// whole number.
+TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const auto withField = [](QList<QByteArray> l, int line, int field, const QByteArray& text) {
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return l;
+    };
+    const struct {
+        int line, field; // from 1, from 0
+        const char* text;
+        double (*value)(const Model&);
+    } taken[] = {
+        {118, 0, "2.4", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {119, 0, "2.6", [](const Model& m) { return double(m.BendingBarsY[1][2]); }},
+        {166, 0, "3.6", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {175, 0, "0.7", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
+        {170, 0, "2.4", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "13.6", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {563, 0, "2.6", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {565, 4, "8.6", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(withField(good, c.line, c.field, c.text)), m, nullptr, &problem), ReadOutcome::Loaded)
+            << problem.toStdString();
+        EXPECT_FLOAT_EQ(float(c.value(m)), QByteArray(c.text).toFloat());
+        Model again;
+        ASSERT_EQ(readDataBytes(dataFileBytes(m), again), ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(again), dataFileBytes(m));
+        EXPECT_FLOAT_EQ(float(c.value(again)), QByteArray(c.text).toFloat());
+    }
+    const QString halfway = QStringLiteral("Zeile %1: „%2“ – der Wert liegt genau zwischen zwei Einträgen der Liste.");
+    const QString whole = QStringLiteral("Zeile %1: „%2“ ist keine ganze Zahl.");
+    const struct {
+        int line, field;
+        const char* text;
+        QString problem;
+    } refused[] = {
+        {118, 0, "2.5", halfway.arg(118).arg("2.5")},
+        {167, 0, "0.5", halfway.arg(167).arg("0.5")},
+        {174, 0, "8.5", halfway.arg(174).arg("8.5")},
+        {170, 0, "1.5", halfway.arg(170).arg("1.5")},
+        {170, 0, "0.3", QStringLiteral("Zeile 170: „0.3“ – der Wert ist kein Eintrag der Mattenliste.")},
+        {564, 2, "3.5", halfway.arg(564).arg("3.5")},
+        // Counts of bars.
+        {116, 0, "2.5", whole.arg(116).arg("2.5")},
+        {164, 0, "3.3", whole.arg(164).arg("3.3")},
+        {173, 0, "0.1", whole.arg(173).arg("0.1")},
+    };
+    for (const auto& c : refused) {
+        Model m;
+        m.FootingDepth = 77;
+        QString problem;
+        EXPECT_EQ(readDataBytes(join(withField(good, c.line, c.field, c.text)), m, nullptr, &problem),
+                  ReadOutcome::Refused)
+            << c.line << " " << c.text;
+        EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+        EXPECT_EQ(m.FootingDepth, 77);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, PadfootingDamagedCopies, ::testing::ValuesIn(common::testing::damageKinds()),
                          common::testing::damageKindName);
 
@@ -574,8 +685,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
-        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50")},
-        {216, "1.5,1", QStringLiteral("Zeile 216: „1.5“ ist keine ganze Zahl.")},
+        // A point count the load dialog would round to more rows than it has.
+        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50,5")},
+        {216, "50.6,1", range.arg(216).arg("50.6", "-2147483520", "50,5")},
         // A socket bar diameter beyond its list.
         {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
         // The closing count of a socket group is a 16-bit number.

@@ -918,6 +918,41 @@ TEST_F(DialogTest, FullTablesAddNoRow)
     }
 }
 
+// A point load count with a fraction, as a file may hold it: the table
+// makes as many rows as the count rounds to (half to even) and fills them
+// from the loads, a row past them with the cleared values; closing stores
+// that many rows.
+TEST_F(DialogTest, PointLoadTableTakesTheCountRounded)
+{
+    const struct {
+        double count;
+        int rows;
+    } cases[] = {{2.6, 3}, {2.5, 2}, {1.5, 2}, {3.5, 4}, {0.4, 0}};
+    Form9* loads = openLoads();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        // As read from a file: the rows past the count's whole part cleared.
+        Model& m = state.model;
+        for (auto& row : m.PointLoads)
+            row.fill(0);
+        const int read = int(c.count);
+        for (int i = 1; i <= read; ++i)
+            m.PointLoads[i] = {0, 1, 10.0 * i, double(i), -double(i)};
+        m.PointLoadCount = c.count;
+        loads->Command3->click();
+        Form12* d = loads->additionalLoadsDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Tabelle2->Rowcount(), c.rows);
+        for (int i = 1; i <= c.rows; ++i)
+            EXPECT_EQ(d->Tabelle2->Value(Cell(i), Cell(2)).num(), i <= read ? 10.0 * i : 0) << i;
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(m.PointLoadCount, c.rows);
+        for (int i = 1; i <= read; ++i)
+            EXPECT_EQ(m.PointLoads[i][2], 10.0 * i) << i;
+    }
+}
+
 // --- socket ---------------------------------------------------------------------------
 
 namespace {

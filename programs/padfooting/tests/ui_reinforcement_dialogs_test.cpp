@@ -97,6 +97,44 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
 
 namespace {
 
+// A diameter or mesh entry with a fraction, as a file may hold it, shows
+// in the lists as the entry it rounds to.
+TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.RebarDistribution = 2;
+    m.ReinforcementChosen = true;
+    m.BaseMesh[1] = 1.6f;        // Q257A
+    m.UniformBarsX[2] = 3.6;     // Ø12
+    m.UniformBarsY[2] = 2.4;     // Ø8
+    m.BendingBarsX[1][2] = 2.6f; // Ø10
+    m.SocketRebarSizes[1] = 4.6; // Ø14
+    AnalysisResults a;
+    DesignResults d;
+    auto* f = new Form21(m, a, d);
+    f->show();
+    const struct {
+        platform::ComboBox* list;
+        const char* shown;
+    } lists[] = {{f->Combo1, "Q257A"}, {f->Combo2, "Q257A"}, {f->Combo3, "Ø12"},
+                 {f->Combo4, "Ø8"},    {f->Combo5[0], "Ø10"}, {f->SocketCombo[0], "Ø14"}};
+    for (const auto& l : lists)
+        EXPECT_EQ(l.list->List(l.list->ListIndex()), QString::fromUtf8(l.shown)) << l.shown;
+    f->Command1->click();
+    settle();
+
+    PunchingResults p;
+    m.PunchingExtraBars[2][1] = 3.6f; // Ø12
+    m.PunchingExtraBars[2][2] = 0.7f; // Ø6
+    auto* g = new Form11(m, p);
+    g->show();
+    EXPECT_EQ(g->Combo3->List(g->Combo3->ListIndex()), QStringLiteral("Ø12"));
+    EXPECT_EQ(g->Combo4->List(g->Combo4->ListIndex()), QStringLiteral("Ø6"));
+    g->Command1->click();
+    settle();
+}
+
 TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
 {
     platform::test::ScriptedMessages messages;
