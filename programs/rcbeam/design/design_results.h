@@ -46,6 +46,9 @@ struct DesignResults {
     // --- shear
     Array<double, 2> ShearSteelLine; // (member, point) [cm²/m]
     Array<std::int16_t, 2> ShearSteelWithoutLeverArmLine; // (member, point) 1: links needed, no lever arm
+    // (member, point) 1: whether links are needed was decided on a VRd,ct
+    // formed on a member's minimum steel of no meaning as its As,l
+    Array<std::int16_t, 2> ShearCapacityCtShallowLine;
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
     Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]
