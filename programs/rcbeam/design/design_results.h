@@ -33,6 +33,9 @@ struct DesignResults {
     Array<double, 2> SupportRequiredSteel; // (support, layer as above)
     Array<double, 1> SupportDesignMoments;
     Array<std::int16_t, 1> MinimumSupportMomentGoverns;
+    // (support) 1: the pass-1 design moment was formed there, in every
+    // situation of the design
+    Array<std::int16_t, 1> SupportDesignMomentFormed;
     Array<double, 1> MemberMinimumSteel;
     Array<std::int16_t, 1> MemberMinimumSteelShallow; // 1: formed on an effective depth below 1 cm
     Array<double, 3> SpanSteelMaxima; // (span, 1 value | 2 x, 1 top | 2 bottom)

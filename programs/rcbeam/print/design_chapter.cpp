@@ -168,7 +168,7 @@ void supportBending(BeamPrintout& p)
                {40, stopped ? mark : F(at(d.SupportRequiredSteel, i, 1), "0.00")},
                {75, stopped ? mark : F(at(d.SupportRequiredSteel, i, 2), "0.00")},
                {110, minimum},
-               {144, stopped ? mark : moment}},
+               {144, SupportDesignMomentStopped(m, d, i) ? mark : moment}},
               i == last);
     }
     p.PrintLineY += t.rowHeight();

@@ -492,7 +492,8 @@ void bending(Writer& w, const ReportSource& s)
         auto value = [&](const QString& v) { return stopped ? GeometryStopMark() : v; };
         w << underHeading(steelHeader)
                  .row({F(i, "0"), value(V(at(d.SupportRequiredSteel, i, 1), "0.00")),
-                       value(V(at(d.SupportRequiredSteel, i, 2), "0.00")), minimum, value(moment)});
+                       value(V(at(d.SupportRequiredSteel, i, 2), "0.00")), minimum,
+                       SupportDesignMomentStopped(m, d, i) ? GeometryStopMark() : moment});
         w.br();
     }
     w.br();

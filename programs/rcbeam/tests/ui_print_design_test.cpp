@@ -1211,6 +1211,42 @@ TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables
                 << span + 1 << " " << k;
 }
 
+// The clamped span 30/20,5 cm under g = -2 and q = 5 kN/m: support 1 takes
+// 1,0 · 6 - 1,5 · 15 = -16,5 kNm in pass 1 and 1,35 · 6 = +8,1 kNm in
+// pass 2. With the top steel 5 cm down pass 1 forms |Mbem| = 16,50 on
+// 15,5 cm before pass 2 stops on the bottom depth 0,5 cm: it prints, the
+// steel keeps the mark. With the top steel 20 cm down pass 1 stops and
+// |Mbem| carries the mark; support 2 is never reached.
+TEST(PrintDesign, AStopInPass2PrintsTheSupportMomentOfPass1)
+{
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        double bottomAxis, topAxis;
+        QString moment1;
+    } cases[] = {{20, 5, QStringLiteral("16,50")}, {5, 20, mark}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bottomAxis);
+        DesignedBeam b(clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        ASSERT_EQ(b.d.DesignAbortSupport, 1);
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("erf.As oben [cm²]"));
+        const double th = b.tableTextHeight(10);
+        const struct {
+            int support;
+            double x;
+            QString cell;
+        } cells[] = {{1, 40, mark}, {1, 75, mark}, {1, 144, k.moment1}, {2, 40, mark}, {2, 144, mark}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::to_string(c.support) + " " + std::to_string(c.x));
+            const double y = h.p1.y() + th + 2 + double(c.support - 1) * (th + 2);
+            EXPECT_EQ(b.cellAt(24, y, h.page), QString::number(c.support));
+            EXPECT_EQ(b.cellAt(c.x, y, h.page), c.cell);
+        }
+    }
+}
+
 // The 6 m span 30/20,5 cm clamped at both ends under an uplift of
 // g = -0,005 kN/m (VEd at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel
 // 20 cm down the span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 =

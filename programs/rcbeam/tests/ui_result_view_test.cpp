@@ -1011,6 +1011,39 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
     }
 }
 
+// The clamped span 30/20,5 cm under g = -2 and q = 5 kN/m: support 1 takes
+// 1,0 · 6 - 1,5 · 15 = -16,5 kNm in pass 1 and 1,35 · 6 = +8,1 kNm in
+// pass 2. With the top steel 5 cm down pass 1 forms |Mbem| = 16,50 on
+// 15,5 cm before pass 2 stops on the bottom depth 0,5 cm: it stands, the
+// steel keeps the mark. With the top steel 20 cm down pass 1 stops and
+// |Mbem| carries the mark; support 2 is never reached.
+TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
+{
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        double bottomAxis, topAxis;
+        QString moment1;
+    } cases[] = {{20, 5, QStringLiteral("16,50")}, {5, 20, mark}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bottomAxis);
+        ReportedBeam b(clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        ASSERT_EQ(b.d.DesignAbortSupport, 1);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("|Mbem| [kNm]\n"));
+        ASSERT_GE(h, 0);
+        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+        const QStringList s1 = lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        const QStringList s2 = lines.value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_EQ(s1.size(), 5) << lines.value(1).toStdString();
+        ASSERT_EQ(s2.size(), 5) << lines.value(2).toStdString();
+        EXPECT_EQ(s1.mid(1, 2), QStringList({mark, mark}));
+        EXPECT_EQ(s1[4], k.moment1);
+        EXPECT_EQ(s2.mid(1, 2), QStringList({mark, mark}));
+        EXPECT_EQ(s2[4], mark);
+    }
+}
+
 // The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m
 // (VEd at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel 20 cm down
 // its minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the As,l
