@@ -471,19 +471,34 @@ TEST(BendingDesign, AStopAtASupportKeepsTheSpansDesignedBefore)
 // -16,5 kNm in pass 1 and +8,1 kNm in pass 2. With the top steel 5 cm and
 // the bottom steel 20 cm down pass 1 forms |Mbem| = 16,5 kNm on 15,5 cm and
 // pass 2 stops on 0,5 cm: the moment stands. The other way round pass 1
-// stops on 0,5 cm and forms none. Support 2 is never reached.
+// stops on 0,5 cm and forms none. Support 2 is never reached. With q as
+// snow taken 2,3-fold as accidental, the accidental situation gives
+// 1,0 · 6 - 2,3 · 15 = -28,5 kNm in pass 1: although it designs no support
+// behind the stop, its moment over the failing support is formed, and the
+// larger one stands, as a finished design takes it.
 TEST(BendingDesign, AStopInPass2LeavesTheSupportMomentOfPass1)
 {
     const struct {
         double bottomAxis, topAxis;
+        bool snow;
         double moment;
         bool formed;
-    } cases[] = {{20, 5, 16.5, true}, {5, 20, 0, false}};
+    } cases[] = {{20, 5, false, 16.5, true}, {5, 20, false, 0, false}, {20, 5, true, 28.5, true}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.bottomAxis);
+        SCOPED_TRACE(std::to_string(k.bottomAxis) + (k.snow ? " snow" : ""));
         Model m = rcbeam::test::clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis);
+        if (k.snow) {
+            m.BeamLoadQActionType = 6;
+            m.HasSnowLoads = true;
+            m.SnowExceptional23 = -1;
+        }
         AnalysisState s = analyse(m);
-        ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(1, 1), -16.5, 1e-6);
+        ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(1, 1), k.snow ? -28.5 : -16.5, 1e-6);
+        if (k.snow) {
+            ASSERT_TRUE(s.run.envelopes.AccidentalMomentGoverns);
+            ASSERT_NEAR(s.run.envelopes.FundamentalSupportMomentExtremes(1, 1), -16.5, 1e-6);
+            ASSERT_NEAR(s.run.envelopes.AccidentalSupportMomentExtremes(1, 1), -28.5, 1e-6);
+        }
         ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(1, 2), 8.1, 1e-6);
         DesignResults d;
         DesignBending(m, s.run.results, s.run.envelopes, d);
