@@ -1,6 +1,7 @@
 #include "programs/rcbeam/app/reinforcement_choice.h"
 
 #include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/shear.h"
 
 #include "families/beam/app/dialog_parts.h"
 #include "families/beam/app/input_steps.h"
@@ -533,9 +534,15 @@ void Form11::compute(bool store)
             const int mem = side == 1 ? (ls == 1 ? n + 1 : ls - 1) : (ls == n + 1 ? n + 2 : ls);
             const double minimum = d_.MemberMinimumShearSteel(mem);
             QLabel* l = Label[side == 1 ? 12 : 15];
-            if (m_.MinimumReinforcement && minimum > req)
+            // Links decided on a VRd,ct of no meaning: no value either way.
+            const bool marked = ShearSteelOnShallowMinimum(m_, d_, ls, side);
+            if (m_.MinimumReinforcement && minimum > req && marked)
+                l->setText(QStringLiteral("erf.as = ") + GeometryStopMark() + QStringLiteral(" (Mindestbewehrung)"));
+            else if (m_.MinimumReinforcement && minimum > req)
                 l->setText(QStringLiteral("erf.as = ") + fmt(minimum, "0.00")
                            + QStringLiteral(" cm²/m (Mindestbewehrung)"));
+            else if (marked)
+                l->setText(QStringLiteral("erf.as = ") + GeometryStopMark());
             else
                 l->setText(QStringLiteral("erf.as = ") + fmt(req, "0.00") + QStringLiteral(" cm²/m"));
         }

@@ -559,6 +559,8 @@ public:
 
     // Designs the members, then the supports before supportsBefore.
     void run(int supportsBefore);
+    // Only the pass-1 design moment of support k, where its depth allows.
+    void supportMoment(int k);
 
 private:
     Steel section(double absM, double h, double b, double d, double dPrime);
@@ -566,6 +568,7 @@ private:
     void checks(double a, double b);
     void member(int mem);
     bool support(int k);
+    double supportHeight(int k) const;
     double memberHeight(int mem) const;
     double memberWeb(int mem) const;
     double memberFlange(int mem) const;
@@ -778,6 +781,7 @@ bool BendingRun::support(int k)
         if (pass == 1) {
             d_.SupportDesignMoments(k) = md;
             d_.MinimumSupportMomentGoverns(k) = governs ? -1 : 0;
+            d_.SupportDesignMomentFormed(k) = 1;
         }
         if (md <= 0)
             md = 0.1;
@@ -809,6 +813,35 @@ bool BendingRun::support(int k)
         if (S(k, l) < 0.05)
             S(k, l) = 0;
     return true;
+}
+
+// The smallest height of the members that meet at support k, as the
+// support's section takes it.
+double BendingRun::supportHeight(int k) const
+{
+    double h = memberHeight(k <= n_ ? k : n_);
+    int other = 0;
+    if (k == 1)
+        other = m_.LeftCantileverLength > 0 ? n_ + 1 : 0;
+    else if (k <= n_)
+        other = k - 1;
+    else
+        other = m_.RightCantileverLength > 0 ? n_ + 2 : 0;
+    if (other != 0)
+        h = std::min(h, memberHeight(other));
+    return h;
+}
+
+void BendingRun::supportMoment(int k)
+{
+    const double M = (*s_.supportMoments)(k, 1);
+    const double h = supportHeight(k);
+    if ((M <= 0 ? h - m_.AxisDistanceD2 : h - m_.AxisDistanceD1) < 1)
+        return;
+    bool governs = false;
+    d_.SupportDesignMoments(k) = SupportDesignMoment(m_, r_, e_, s_, k, 1, &governs);
+    d_.MinimumSupportMomentGoverns(k) = governs ? -1 : 0;
+    d_.SupportDesignMomentFormed(k) = 1;
 }
 
 void BendingRun::run(int supportsBefore)
@@ -899,6 +932,7 @@ void clearBending(const Model& m, DesignResults& d)
     d.SupportRequiredSteel.redim(Bounds{1, n + 1}, Bounds{1, 4});
     d.SupportDesignMoments.redim(Bounds{1, n + 1});
     d.MinimumSupportMomentGoverns.redim(Bounds{1, n + 1});
+    d.SupportDesignMomentFormed.redim(Bounds{1, n + 1});
     d.MemberMinimumSteel.redim(Bounds{1, n + 2});
     d.MemberMinimumSteelShallow.redim(Bounds{1, n + 2});
     d.SpanSteelMaxima.redim(Bounds{1, n}, Bounds{1, 2}, Bounds{1, 2});
@@ -948,13 +982,22 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
             d.MemberMinimumSteel(mem) = std::max(a, b);
         }
     };
+    // Whether every situation formed a support's pass-1 design moment.
+    Array<std::int16_t, 1> formed(Bounds{1, n + 1});
+    formed.fill(1);
     for (std::size_t i = 0; i < situations.size(); ++i) {
         DesignResults one;
         clearBending(m, one);
         // After a stop only the supports before it are designed, so the
-        // flags cover what is kept.
+        // flags cover what is kept; of the failing support only the moment
+        // pass 1 forms, which a stop in pass 2 leaves standing.
         const int limit = stop == 0 ? n + 2 : stop;
-        BendingRun(m, r, e, situations[i], one).run(limit);
+        BendingRun run(m, r, e, situations[i], one);
+        run.run(limit);
+        if (stop != 0 && one.DesignAborted != 1)
+            run.supportMoment(stop);
+        for (int k = 1; k <= n + 1; ++k)
+            formed(k) = formed(k) != 0 && one.SupportDesignMomentFormed(k) != 0 ? 1 : 0;
         const int reached = one.DesignAborted == 1 ? one.DesignAbortSupport : n + 2;
         d.ReinforcementRatioExceeded = d.ReinforcementRatioExceeded || one.ReinforcementRatioExceeded;
         d.BendingDesignImpossible = d.BendingDesignImpossible || one.BendingDesignImpossible;
@@ -1003,9 +1046,16 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
                 d.MinimumSupportMomentGoverns(k) = one.MinimumSupportMomentGoverns(k);
             }
         }
+        // The failing support's moment, where this situation formed it.
+        if (i != 0 && before <= n + 1 && one.SupportDesignMomentFormed(before) != 0
+            && one.SupportDesignMoments(before) > d.SupportDesignMoments(before)) {
+            d.SupportDesignMoments(before) = one.SupportDesignMoments(before);
+            d.MinimumSupportMomentGoverns(before) = one.MinimumSupportMomentGoverns(before);
+        }
         keepLargerMinimum(one);
         stop = before;
     }
+    d.SupportDesignMomentFormed = formed;
     if (stop != 0) {
         d.DesignAborted = 1;
         d.DesignAbortSupport = stop;
@@ -1018,6 +1068,14 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
 bool SupportBendingStopped(const Model& m, const DesignResults& d, int k)
 {
     return d.DesignAborted == 1 && (m.SectionType != 1 || k >= d.DesignAbortSupport);
+}
+
+bool SupportDesignMomentStopped(const Model& m, const DesignResults& d, int k)
+{
+    // A stop in pass 2 leaves the moment pass 1 formed at a beam's failing
+    // support, where every situation formed it.
+    const bool formed = d.SupportDesignMomentFormed.inRange(k) && d.SupportDesignMomentFormed(k) != 0;
+    return SupportBendingStopped(m, d, k) && !(m.SectionType == 1 && k == d.DesignAbortSupport && formed);
 }
 
 bool SpanSteelMaximumStopped(const Model& m, const DesignResults& d, int span, int layer)

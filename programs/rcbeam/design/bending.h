@@ -67,6 +67,8 @@ void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, Des
 // stop. A beam's supports before the failing one are designed; a plate's
 // never get their values per metre.
 bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
+// The same for the support's design moment |Mbem| and its mark.
+bool SupportDesignMomentStopped(const Model& m, const DesignResults& d, int k);
 // After a stopped design: whether span's bottom maximum may differ from a
 // finished design's: a plate's, one beside a support from the stop on or
 // with bottom steel, or one above 0 and below 0,1.

@@ -33,6 +33,9 @@ struct DesignResults {
     Array<double, 2> SupportRequiredSteel; // (support, layer as above)
     Array<double, 1> SupportDesignMoments;
     Array<std::int16_t, 1> MinimumSupportMomentGoverns;
+    // (support) 1: the pass-1 design moment was formed there, in every
+    // situation of the design
+    Array<std::int16_t, 1> SupportDesignMomentFormed;
     Array<double, 1> MemberMinimumSteel;
     Array<std::int16_t, 1> MemberMinimumSteelShallow; // 1: formed on an effective depth below 1 cm
     Array<double, 3> SpanSteelMaxima; // (span, 1 value | 2 x, 1 top | 2 bottom)
@@ -46,6 +49,9 @@ struct DesignResults {
     // --- shear
     Array<double, 2> ShearSteelLine; // (member, point) [cm²/m]
     Array<std::int16_t, 2> ShearSteelWithoutLeverArmLine; // (member, point) 1: links needed, no lever arm
+    // (member, point) 1: whether links are needed was decided on a VRd,ct
+    // formed on a member's minimum steel of no meaning as its As,l
+    Array<std::int16_t, 2> ShearCapacityCtShallowLine;
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
     Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]

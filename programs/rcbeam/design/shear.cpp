@@ -145,9 +145,10 @@ bool AnyStrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d)
     return false;
 }
 
-bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
+namespace {
+// A flag of a (member, point) line at the member's point on a support side.
+bool flagAtSupport(const Model& m, const Array<std::int16_t, 2>& f, int k, int side)
 {
-    // The design's own answer at the member's point on the support.
     const int n = m.SpanCount;
     int mem = 0, j = PointCount;
     if (side == 1 && k > 1)
@@ -162,8 +163,53 @@ bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, in
         mem = n + 2;
     else
         return false;
-    const auto& f = d.ShearSteelWithoutLeverArmLine;
     return f.inRange(mem, j) && f(mem, j) != 0;
+}
+} // namespace
+
+bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
+{
+    // The design's own answer at the member's point on the support.
+    return flagAtSupport(m, d.ShearSteelWithoutLeverArmLine, k, side);
+}
+
+bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side)
+{
+    return flagAtSupport(m, d.ShearCapacityCtShallowLine, k, side);
+}
+
+bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (ShearSteelOnShallowMinimum(m, d, k, 1) || ShearSteelOnShallowMinimum(m, d, k, 2))
+            return true;
+    return false;
+}
+
+bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j)
+{
+    const auto& f = d.ShearCapacityCtShallowLine;
+    return f.inRange(member, j) && f(member, j) != 0;
+}
+
+bool SpanMaxShearSteelOnShallowMinimum(const DesignResults& d, int span)
+{
+    // The largest value stands at its first point along the span.
+    const auto& s = d.ShearSteelLine;
+    if (!d.SpanMaxShearSteel.inRange(span))
+        return false;
+    for (int j = 0; j <= PointCount; ++j)
+        if (s.inRange(span, j) && s(span, j) == d.SpanMaxShearSteel(span))
+            return ShearSteelPointOnShallowMinimum(d, span, j);
+    return false;
+}
+
+bool ShearSteelOnShallowMinimumAnywhere(const DesignResults& d)
+{
+    for (auto f : d.ShearCapacityCtShallowLine.raw())
+        if (f != 0)
+            return true;
+    return false;
 }
 
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
@@ -268,6 +314,7 @@ void clearShear(const Model& m, DesignResults& d)
     const int n = m.SpanCount;
     d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     d.ShearSteelWithoutLeverArmLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
+    d.ShearCapacityCtShallowLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
                     &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportStrutShear,
                     &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
@@ -461,15 +508,19 @@ void ShearRun::span(int i)
         if (asl >= 0) {
             const double c = ShearCapacityCt(mat_, b, d, asl);
             ct_(i, j) = c;
+            // A minimum of no meaning that stands as As,l, above any chosen
+            // steel, leaves VRd,ct without meaning. On a shear depth below
+            // 1 cm, the member's own bottom depth, any As,l of 2 % of b · d
+            // or more gives the same value.
+            const bool shallow
+                = fallback >= 0 && asl == fallback && d >= 1 && MemberMinimumSteelOnShallowDepth(d_, i);
             if (end) {
                 d_.SupportShearCapacityCt(k, side) = c;
-                // A minimum of no meaning that stands as As,l, above any
-                // chosen steel, leaves VRd,ct without meaning. On a shear
-                // depth below 1 cm, the member's own bottom depth, any
-                // As,l of 2 % of b · d or more gives the same value.
-                if (fallback >= 0 && asl == fallback && d >= 1 && MemberMinimumSteelOnShallowDepth(d_, i))
+                if (shallow)
                     d_.SupportShearCapacityCtShallow(k, side) = 1;
             }
+            if (plate_ && shallow)
+                d_.ShearCapacityCtShallowLine(i, j) = 1;
         }
         // Reduction near direct supports.
         if (m_.SupportKinds(i) == 1) {
@@ -503,6 +554,9 @@ void ShearRun::span(int i)
             strutAtSupport(k, side, b, z, theta, d_.SupportFaceShear(k, side), v);
         double asv = RequiredShearSteel(mat_, v, theta, z);
         const bool needed = plate_ ? v > ct_(i, j) + 0.5 : !(d_.SupportShearCapacityCt(i, 2) > v);
+        // A beam's span decides on the VRd,ct of its left end.
+        if (!plate_ && ShearCapacityCtOnShallowMinimum(d_, i, 2))
+            d_.ShearCapacityCtShallowLine(i, j) = 1;
         if (!needed)
             asv = 0;
         else if (z <= 0)
@@ -670,6 +724,10 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
         const auto& g = one.ShearSteelWithoutLeverArmLine.raw();
         for (std::size_t p = 0; p < f.size() && p < g.size(); ++p)
             f[p] = std::max(f[p], g[p]);
+        auto& h = d.ShearCapacityCtShallowLine.raw();
+        const auto& o = one.ShearCapacityCtShallowLine.raw();
+        for (std::size_t p = 0; p < h.size() && p < o.size(); ++p)
+            h[p] = std::max(h[p], o[p]);
         for (int k = 1; k <= m.SpanCount + 1; ++k)
             for (int s = 1; s <= 2; ++s) {
                 if (one.SupportShearSteel(k, s) > d.SupportShearSteel(k, s)) {

@@ -60,6 +60,13 @@ bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d);
 // on an effective depth below 1 cm, a value of no meaning.
 bool ShearCapacityCtOnShallowMinimum(const DesignResults& d, int k, int side);
 bool AnyShearCapacityCtOnShallowMinimum(const Model& m, const DesignResults& d);
+// asq at a support side, or anywhere, decided on such a VRd,ct.
+bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side);
+bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d);
+bool ShearSteelOnShallowMinimumAnywhere(const DesignResults& d);
+// asv at a point of a member, and a span's largest asv, decided on it.
+bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j);
+bool SpanMaxShearSteelOnShallowMinimum(const DesignResults& d, int span);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

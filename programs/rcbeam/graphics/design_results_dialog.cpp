@@ -220,8 +220,12 @@ void Form20::fillShear()
     const int n = m_.SpanCount;
     for (int j = 1; j <= n + 1; ++j) {
         const int row = ListView3->addItem(fmt(j, "0"));
-        ListView3->setSubItem(row, 1, cell(d_.SupportShearSteel, "0.00", j, 1));
-        ListView3->setSubItem(row, 2, cell(d_.SupportShearSteel, "0.00", j, 2));
+        for (int side = 1; side <= 2; ++side) {
+            // asq decided on a VRd,ct of no meaning has none.
+            const bool shallow = ShearSteelOnShallowMinimum(m_, d_, j, side);
+            shearMarked_ = shearMarked_ || shallow;
+            ListView3->setSubItem(row, side, shallow ? GeometryStopMark() : cell(d_.SupportShearSteel, "0.00", j, side));
+        }
         const int left = j == 1 ? n + 1 : j - 1, right = j == n + 1 ? n + 2 : j;
         ListView3->setSubItem(row, 3,
                               m_.MinimumReinforcement ? cell(d_.MemberMinimumShearSteel, "0.00", left) : NotDetermined);

@@ -1,6 +1,7 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
 #include "programs/rcbeam/graphics/steel_line_drawing.h"
 #include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/shear.h"
 #include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
@@ -81,8 +82,11 @@ struct LineFrame {
     // and minimum line at one place) goes just below it on the device.
     void label(double x, double y, double v, const char* pattern, platform::ColorValue col)
     {
+        label(x, y, fmt(v, pattern), col);
+    }
+    void label(double x, double y, const QString& s, platform::ColorValue col)
+    {
         c.setForeColor(col);
-        const QString s = fmt(v, pattern);
         QRectF box(c.toDevice(x, y), QSizeF(c.TextWidth(s) * std::abs(c.pixelsPerUnitX()),
                                             c.TextHeight(s) * std::abs(c.pixelsPerUnitY())));
         for (bool moved = true; moved;) {
@@ -497,6 +501,10 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
         message = checkJoint && d.JointCheckApplies ? QStringLiteral("Keine Querkraftbewehrung / Fugenbewehrung erforderlich !")
                                                     : QStringLiteral("Keine Querkraftbewehrung erforderlich !");
     }
+    // No links decided on a VRd,ct of no meaning is no result: the line
+    // stands with its values marked.
+    if (ShearSteelOnShallowMinimumAnywhere(d))
+        message.clear();
     font(c, "Arial", 12, palette(1), true);
     if (!message.isEmpty()) {
         text(c, c.ScaleWidth() / 2 - c.TextWidth(message) / 2, 2500, message);
@@ -514,23 +522,27 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
     };
     if (m.GraphicValuesOn == 1) {
         labelFont();
+        auto value = [&](int mem, int j) {
+            return ShearSteelPointOnShallowMinimum(d, mem, j) ? GeometryStopMark() : fmt(ss(mem, j), "0.0");
+        };
         for (int i = 1; i <= n - 1; ++i)
             step([&] {
                 const double v = ss(i, PointCount);
-                f.label(f.X(f.e(i)) + 50, sl.up(v) + 200, v, "0.0", magenta);
+                f.label(f.X(f.e(i)) + 50, sl.up(v) + 200, value(i, PointCount), magenta);
             });
         step([&] {
             const double v = ss(1, 0);
-            f.label(f.X(f.firstSupport()) + 50, sl.up(v) + 200, v, "0.0", magenta);
+            f.label(f.X(f.firstSupport()) + 50, sl.up(v) + 200, value(1, 0), magenta);
         });
         step([&] {
             const double v = ss(n, PointCount);
-            f.label(f.X(f.lastSupport()) + 50, sl.up(v) + 200, v, "0.0", magenta);
+            f.label(f.X(f.lastSupport()) + 50, sl.up(v) + 200, value(n, PointCount), magenta);
         });
         for (int i = 1; i <= n; ++i)
             step([&] {
                 if (const double v = d.SpanMaxShearSteel(i); v != 0)
-                    f.label(f.X(f.s(i) + d.SpanMaxShearSteelX(i)) + 50, sl.up(v) + 200, v, "0.0", magenta);
+                    f.label(f.X(f.s(i) + d.SpanMaxShearSteelX(i)) + 50, sl.up(v) + 200,
+                            SpanMaxShearSteelOnShallowMinimum(d, i) ? GeometryStopMark() : fmt(v, "0.0"), magenta);
             });
     }
 

@@ -168,7 +168,7 @@ void supportBending(BeamPrintout& p)
                {40, stopped ? mark : F(at(d.SupportRequiredSteel, i, 1), "0.00")},
                {75, stopped ? mark : F(at(d.SupportRequiredSteel, i, 2), "0.00")},
                {110, minimum},
-               {144, stopped ? mark : moment}},
+               {144, SupportDesignMomentStopped(m, d, i) ? mark : moment}},
               i == last);
     }
     p.PrintLineY += t.rowHeight();
@@ -302,7 +302,10 @@ void shear(BeamPrintout& p)
     // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
+    // No links needed is no result where it was decided on a VRd,ct of no
+    // meaning: the tables stand with their marks.
+    const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
@@ -317,7 +320,9 @@ void shear(BeamPrintout& p)
     }
     const QString mark = GeometryStopMark();
     auto struts = [&](int k, int side) { return StrutWithoutLeverArm(m, k, side); };
-    auto steel = [&](int k, int side) { return stopped || ShearSteelWithoutLeverArm(m, d, k, side); };
+    auto steel = [&](int k, int side) {
+        return stopped || ShearSteelWithoutLeverArm(m, d, k, side) || ShearSteelOnShallowMinimum(m, d, k, side);
+    };
     const bool anyStrutMarked = AnyStrutWithoutLeverArm(m);
     auto footnote = [&](bool marked) {
         if (stopped)
@@ -346,6 +351,8 @@ void shear(BeamPrintout& p)
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
     footnote(anySteelMarked);
+    if (anyShallow && AnyShearSteelOnShallowMinimum(m, d))
+        PrintGeometryStopFootnote(p);
 
     shearDesignTable(p,
                      {QStringLiteral("Stütze"), QStringLiteral("Ved [kN]-links"), QStringLiteral("Ved [kN]-rechts"),

@@ -1,5 +1,6 @@
 #include "programs/rcbeam/print/chapters.h"
 #include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/shear.h"
 #include "programs/rcbeam/graphics/steel_line_drawing.h"
 
 #include "platform/core/colors.h"
@@ -521,23 +522,28 @@ void PrintShearSteelDiagram(BeamPrintout& p)
         steelLine(f, sl, [&](int mem, int j) { return ss(mem, j); }, true, true);
     if (!stopped && m.GraphicValuesOn == 1) {
         f.labelFont();
+        // A value decided on a VRd,ct of no meaning carries the mark.
+        auto value = [&](int mem, int j) {
+            return ShearSteelPointOnShallowMinimum(d, mem, j) ? GeometryStopMark() : F(ss(mem, j), "0.0");
+        };
         for (int i = 1; i <= n - 1; ++i)
             step([&] {
                 const double v = ss(i, PointCount);
-                f.label(f.X(f.e(i)) - 3, sl.up(v) - 4, v, "0.0");
+                f.label(f.X(f.e(i)) - 3, sl.up(v) - 4, value(i, PointCount));
             });
         step([&] {
             const double v = ss(1, 0);
-            f.label(f.X(f.Ll) + 1, sl.up(v) - 4, v, "0.0");
+            f.label(f.X(f.Ll) + 1, sl.up(v) - 4, value(1, 0));
         });
         step([&] {
             const double v = ss(n, PointCount);
-            f.label(f.X(f.lastSupport()) - 3, sl.up(v) - 4, v, "0.0");
+            f.label(f.X(f.lastSupport()) - 3, sl.up(v) - 4, value(n, PointCount));
         });
         for (int i = 1; i <= n; ++i)
             step([&] {
                 const double v = d.SpanMaxShearSteel(i);
-                f.label(f.X(f.a(i) + d.SpanMaxShearSteelX(i)) - 3, sl.up(v) - 4, v, "0.0");
+                f.label(f.X(f.a(i) + d.SpanMaxShearSteelX(i)) - 3, sl.up(v) - 4,
+                        SpanMaxShearSteelOnShallowMinimum(d, i) ? GeometryStopMark() : F(v, "0.0"));
             });
     }
 

@@ -492,7 +492,8 @@ void bending(Writer& w, const ReportSource& s)
         auto value = [&](const QString& v) { return stopped ? GeometryStopMark() : v; };
         w << underHeading(steelHeader)
                  .row({F(i, "0"), value(V(at(d.SupportRequiredSteel, i, 1), "0.00")),
-                       value(V(at(d.SupportRequiredSteel, i, 2), "0.00")), minimum, value(moment)});
+                       value(V(at(d.SupportRequiredSteel, i, 2), "0.00")), minimum,
+                       SupportDesignMomentStopped(m, d, i) ? GeometryStopMark() : moment});
         w.br();
     }
     w.br();
@@ -596,7 +597,10 @@ void shear(Writer& w, const ReportSource& s)
     // minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d)) {
+    // No links needed is no result where it was decided on a VRd,ct of no
+    // meaning.
+    const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
+    if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
@@ -627,12 +631,15 @@ void shear(Writer& w, const ReportSource& s)
                                                                      : QStringLiteral("nicht ermittelt");
                          auto asq = [&](int side) {
                              return stopped || ShearSteelWithoutLeverArm(m, d, i, side)
+                                     || ShearSteelOnShallowMinimum(m, d, i, side)
                                  ? mark
                                  : V(at(d.SupportShearSteel, i, side), "0.00", 3);
                          };
                          return asq(1) + asq(2) + lmin + rmin;
                      });
     footnote(anySteelMarked);
+    if (anyShallow && AnyShearSteelOnShallowMinimum(m, d))
+        stopFootnote(w, true);
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {
             return V(at(a, i, 1), f, 3) + V(at(a, i, 2), f, 3) + V(at(b, i, 1), f, 3) + V(at(b, i, 2), f);

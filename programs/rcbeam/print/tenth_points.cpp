@@ -141,11 +141,17 @@ void PrintShearSteelTenthPoints(BeamPrintout& p)
     // Where links are needed but the member has no lever arm to form them
     // with, the 0 of the line is no result.
     const auto& none = p.d.ShearSteelWithoutLeverArmLine;
-    auto marked = [&none](int member, int j) { return valueOr0(none, member, j) != 0; };
-    bool anyMarked = false;
+    // Nor is it where it was decided on a VRd,ct of no meaning.
+    const auto& shallow = p.d.ShearCapacityCtShallowLine;
+    auto marked = [&none, &shallow](int member, int j) {
+        return valueOr0(none, member, j) != 0 || valueOr0(shallow, member, j) != 0;
+    };
+    bool anyMarked = false, anyShallow = false;
     for (int member = 1; member <= p.m.SpanCount + 2; ++member)
-        for (int k = 0; k <= 10; ++k)
-            anyMarked = anyMarked || marked(member, 50 * k);
+        for (int k = 0; k <= 10; ++k) {
+            anyMarked = anyMarked || valueOr0(none, member, 50 * k) != 0;
+            anyShallow = anyShallow || valueOr0(shallow, member, 50 * k) != 0;
+        }
     tenthPoints(p,
                 joint ? QStringLiteral("Querkraftbewehrung in 10-tels Punkten (Fugenbewehrung berücksichtigt): ")
                       : QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "),
@@ -164,6 +170,8 @@ void PrintShearSteelTenthPoints(BeamPrintout& p)
                          [&marked, member](int j) { return marked(member, j); }}};
                 },
                 anyMarked);
+    if (anyShallow && p.d.DesignAborted != 1)
+        PrintGeometryStopFootnote(p);
 }
 
 } // namespace rcbeam

@@ -467,6 +467,52 @@ TEST(BendingDesign, AStopAtASupportKeepsTheSpansDesignedBefore)
     EXPECT_NEAR(d.SpanSteelMaxima(1, 2, 2), x, 1e-9);
 }
 
+// The clamped span 30/20,5 cm under uplift and load: support 1 takes
+// -16,5 kNm in pass 1 and +8,1 kNm in pass 2. With the top steel 5 cm and
+// the bottom steel 20 cm down pass 1 forms |Mbem| = 16,5 kNm on 15,5 cm and
+// pass 2 stops on 0,5 cm: the moment stands. The other way round pass 1
+// stops on 0,5 cm and forms none. Support 2 is never reached. With q as
+// snow taken 2,3-fold as accidental, the accidental situation gives
+// 1,0 · 6 - 2,3 · 15 = -28,5 kNm in pass 1: although it designs no support
+// behind the stop, its moment over the failing support is formed, and the
+// larger one stands, as a finished design takes it.
+TEST(BendingDesign, AStopInPass2LeavesTheSupportMomentOfPass1)
+{
+    const struct {
+        double bottomAxis, topAxis;
+        bool snow;
+        double moment;
+        bool formed;
+    } cases[] = {{20, 5, false, 16.5, true}, {5, 20, false, 0, false}, {20, 5, true, 28.5, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.bottomAxis) + (k.snow ? " snow" : ""));
+        Model m = rcbeam::test::clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis);
+        if (k.snow) {
+            m.BeamLoadQActionType = 6;
+            m.HasSnowLoads = true;
+            m.SnowExceptional23 = -1;
+        }
+        AnalysisState s = analyse(m);
+        ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(1, 1), k.snow ? -28.5 : -16.5, 1e-6);
+        if (k.snow) {
+            ASSERT_TRUE(s.run.envelopes.AccidentalMomentGoverns);
+            ASSERT_NEAR(s.run.envelopes.FundamentalSupportMomentExtremes(1, 1), -16.5, 1e-6);
+            ASSERT_NEAR(s.run.envelopes.AccidentalSupportMomentExtremes(1, 1), -28.5, 1e-6);
+        }
+        ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(1, 2), 8.1, 1e-6);
+        DesignResults d;
+        DesignBending(m, s.run.results, s.run.envelopes, d);
+        ASSERT_EQ(d.DesignAborted, 1);
+        ASSERT_EQ(d.DesignAbortSupport, 1);
+        EXPECT_NEAR(d.SupportDesignMoments(1), k.moment, 1e-9);
+        EXPECT_EQ(d.SupportDesignMomentFormed(1) != 0, k.formed);
+        EXPECT_EQ(d.SupportDesignMomentFormed(2), 0);
+        EXPECT_EQ(SupportDesignMomentStopped(m, d, 1), !k.formed);
+        EXPECT_TRUE(SupportDesignMomentStopped(m, d, 2));
+        EXPECT_TRUE(SupportBendingStopped(m, d, 1)); // its steel stays marked
+    }
+}
+
 // Two spans of 6 m under g 22 kN/m, span 1 30/35, span 2 30/60, supports
 // 24 cm: support 2 (-1.35 * 22 * 36 / 8 = -133.65 kNm) is designed on the
 // lower 35 cm with compression steel in the bottom, which its support zone

@@ -138,6 +138,21 @@ inline Model clampedSpanUnderUplift(double topAxis)
     return m;
 }
 
+// One 6 m span 30/20,5 cm, C20/25, clamped at both ends under an uplift of
+// g = -2 kN/m and q = 5 kN/m (type 1); the bottom steel bottomAxis and the
+// top steel topAxis cm down. At either end g gives +2 · 6² / 12 = +6 kNm and
+// q -5 · 6² / 12 = -15 kNm: the smallest support moment 1,0 · 6 - 1,5 · 15
+// = -16,5 kNm (top in tension), the largest 1,35 · 6 = +8,1 kNm (bottom).
+inline Model clampedSpanUnderUpliftAndLoad(double bottomAxis, double topAxis)
+{
+    Model m = beam({6}, -2, 5, 30, 20.5);
+    m.AxisDistanceD1 = bottomAxis;
+    m.AxisDistanceD2 = topAxis;
+    m.LeftEndCondition = m.RightEndCondition = 1;
+    computeSectionValues(m);
+    return m;
+}
+
 // One 6 m span 30/60 cm and a 2 m cantilever 30/5,9 cm on the right, both
 // under g 10 kN/m; the bottom steel 5 cm and the top steel 3 cm down. The
 // cantilever is in top tension (depth 5,9 - 3 = 2,9 cm); the design runs

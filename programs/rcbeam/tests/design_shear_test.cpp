@@ -195,10 +195,24 @@ TEST_F(ShearDesign, LinksWithoutLeverArmFollowTheLeftEndOfTheSpan)
 //   0,5 cm²): its minimum of no meaning is As,l, but its bottom depth
 //   0,5 cm is its shear depth, where any As,l of 2 % of 30 · 0,5 = 0,3 cm²
 //   or more gives 0,2 · 3,42 · 30 · 0,5 / 10 = 1,03 kN: unmarked.
+// Whether the span needs links is decided on its left end's VRd,ct, so
+// every point of a span whose left end is flagged is flagged with it.
+// - the same span as a plate 110/20,5 cm: at every point As,l is the
+//   minimum (no point needs 0,5 cm² of steel), above 2 % of 110 · 15,5 on
+//   the top depth 0,5 cm: 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 110 · 15,5 /
+//   10 = 116,62 kN, flagged at every point and the plate's largest VRd,ct;
+//   on the top depth 15,5 cm VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) ·
+//   110 · 15,5 / 10 = 75,48 kN governs, unflagged.
 TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
 {
     Model hinged = rcbeam::test::shallowSpanBesideACantilever();
     hinged.CantileverLoadTable(1, 3) = hinged.CantileverLoadTable(1, 5) = 5;
+    auto plate = [](double topAxis) {
+        Model m = rcbeam::test::clampedSpanUnderUplift(topAxis);
+        m.SectionType = 2;
+        m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
+        return m;
+    };
     Model chosen = rcbeam::test::clampedSpanUnderUplift(20);
     chosen.ChooseReinforcement = -1;
     chosen.ChosenSpanSteel(1, 2) = 25;
@@ -212,6 +226,8 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
         {"top depth 15,5", rcbeam::test::clampedSpanUnderUplift(5), 20.59, false},
         {"chosen bars above it", chosen, 31.81, false},
         {"shear depth 0,5", hinged, 1.03, false},
+        {"plate, top depth 0,5", plate(20), 116.62, true},
+        {"plate, top depth 15,5", plate(5), 75.48, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -227,6 +243,15 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
             EXPECT_NEAR(d.SupportShearCapacityCt(2, 1), k.ct, 0.005);
             EXPECT_EQ(ShearCapacityCtOnShallowMinimum(d, 2, 1), k.flagged);
         }
+        for (int j : {0, 1, 250, 499, 500})
+            EXPECT_EQ(d.ShearCapacityCtShallowLine(1, j) != 0, k.flagged) << j;
+        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 1, 2), k.flagged);
+        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 2, 1), k.flagged);
+        EXPECT_FALSE(ShearSteelOnShallowMinimum(m, d, 1, 1)); // no member left of support 1
+        EXPECT_EQ(AnyShearSteelOnShallowMinimum(m, d), k.flagged);
+        EXPECT_EQ(ShearSteelOnShallowMinimumAnywhere(d), k.flagged);
+        if (m.SectionType == 2)
+            EXPECT_NEAR(d.PlateShearCapacityCt, k.ct, 0.005);
     }
 }
 

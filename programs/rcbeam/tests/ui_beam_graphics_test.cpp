@@ -915,5 +915,38 @@ TEST_F(BeamGraphics, SteelLineMarksAMinimumSteelOnADepthBelow1cm)
     }
 }
 
+// The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m (VEd
+// at most 1,35 · 0,005 · 3 = 0,02 kN), without minimum links. With the top
+// steel 20 cm down, no links was decided on a VRd,ct whose As,l is the
+// minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm², of no meaning:
+// the line stands, its two support labels marked, in place of the message.
+// With the top steel 5 cm down the message stands alone.
+TEST_F(BeamGraphics, ShearLineDecidedOnAMinimumSteelOfNoMeaningIsMarked)
+{
+    const struct {
+        double topAxis;
+        int marks;
+        bool message;
+    } cases[] = {{20, 2, false}, {5, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topAxis);
+        Model m = clampedSpanUnderUplift(k.topAxis);
+        m.MinimumReinforcement = false;
+        m.GraphicValuesOn = 1;
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        RunDesignSequence(m, s, d, DesignCommand::SteelLine);
+        ASSERT_EQ(d.DesignAborted, 0);
+        ASSERT_FALSE(d.ShearSteelRequired);
+        Drawn asv = draw(Zeichnen3, m, s, d);
+        int marks = 0;
+        for (const RecordedPrimitive& p : asv.canvas.primitives())
+            marks += p.kind == Kind::Text && p.text == QStringLiteral("**)");
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(asv.canvas.findText(QStringLiteral("Keine Querkraftbewehrung erforderlich !")) != nullptr, k.message);
+        EXPECT_EQ(asv.canvas.findText(QStringLiteral("asq - Linie")) != nullptr, !k.message);
+    }
+}
+
 } // namespace
 } // namespace rcbeam::test

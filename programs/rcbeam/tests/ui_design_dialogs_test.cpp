@@ -225,14 +225,17 @@ TEST_F(DesignDialogs, ResultListsMarkAMinimumSteelOnADepthBelow1cm)
 // 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no
 // meaning, marked with the note under the shear list. With the top depth
 // 15,5 cm the minimum is 0,66 cm² and VRd,ct,min governs:
-// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN.
+// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN. The span's asq,
+// decided on its left end's VRd,ct, is marked with it; VEd is at most
+// 1,35 · 0,005 · 3 = 0,02 kN, so the sound case needs none.
 TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 {
     const struct {
         double topAxis;
-        QString ct;
+        QString ct, asq;
         bool note;
-    } cases[] = {{20, QStringLiteral("**)"), true}, {5, QStringLiteral("20,59"), false}};
+    } cases[] = {{20, QStringLiteral("**)"), QStringLiteral("**)"), true},
+                 {5, QStringLiteral("20,59"), QStringLiteral("0,00"), false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.topAxis);
         m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
@@ -245,10 +248,49 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
         EXPECT_EQ(f->ListView3->subItem(1, 10), k.ct); // support 1, right
         EXPECT_EQ(f->ListView3->subItem(2, 9), k.ct);  // support 2, left
         EXPECT_EQ(f->ListView3->subItem(1, 9), QStringLiteral("0,00"));
+        EXPECT_EQ(f->ListView3->subItem(1, 2), k.asq); // support 1, right
+        EXPECT_EQ(f->ListView3->subItem(2, 1), k.asq); // support 2, left
+        EXPECT_EQ(f->ListView3->subItem(1, 1), QStringLiteral("0,00"));
         EXPECT_EQ(f->ShearNote->isVisible(), k.note);
         EXPECT_EQ(f->ShearNote->text(),
                   QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
         f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
+// The clamped span 30/20,5 cm under a slight uplift (VEd at most
+// 1,35 · 0,005 · 3 = 0,02 kN): with the top depth 0,5 cm the links at its
+// ends are decided on a VRd,ct of no meaning (As,l the minimum
+// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²), so the required links
+// carry the mark, with or without the minimum links (0,70 ‰ · 30 cm ·
+// 100 cm/m = 2,10 cm²/m). With the top depth 15,5 cm they show.
+TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
+{
+    const struct {
+        double topAxis;
+        bool minimum;
+        QString required;
+    } cases[] = {
+        {20, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
+        {20, false, QStringLiteral("erf.as = **)")},
+        {5, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
+        {5, false, QStringLiteral("erf.as = 0,00 cm²/m")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.topAxis) + (k.minimum ? " with minimum" : ""));
+        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        m.MinimumReinforcement = k.minimum;
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        QWidget mainWindow;
+        auto* f = new Form11(m, d, &mainWindow);
+        f->setDeleteOnUnload(true);
+        f->show();
+        ASSERT_EQ(f->CurrentLinkSupport, 1);
+        EXPECT_EQ(f->Label[15]->text(), k.required); // support 1, right
+        f->Command1_Click();
         rcbeam::test::settle();
     }
 }

@@ -977,6 +977,37 @@ TEST(PrintedLineDiagrams, MinimumSteelOnADepthBelow1cmIsMarked)
     }
 }
 
+// The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m: VEd
+// at most 1,35 · 0,005 · 3 = 0,02 kN, so no point needs links. With the top
+// steel 20 cm down that was decided on a VRd,ct whose As,l is the minimum
+// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm², of no meaning: the
+// labels at both supports and at the span's largest value carry the mark.
+// With the top steel 5 cm down (minimum 0,66 cm²) they read 0,0.
+TEST(PrintedLineDiagrams, ShearSteelDecidedOnAMinimumSteelOfNoMeaningIsMarked)
+{
+    const struct {
+        double topAxis;
+        int marks, zeros;
+    } cases[] = {{20, 3, 0}, {5, 0, 3}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topAxis);
+        PrintedBeam b(clampedSpanUnderUplift(k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        b.m.MinimumReinforcement = false;
+        b.m.GraphicValuesOn = 1;
+        BeamPrintout p = b.printout();
+        PrintShearSteelDiagram(p);
+        int marks = 0, zeros = 0;
+        for (const RecordedPrimitive& r : b.texts(QString()))
+            if (r.kind == RecordedPrimitive::Kind::Text) {
+                marks += r.text == QStringLiteral("**)");
+                zeros += r.text == QStringLiteral("0,0");
+            }
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(zeros, k.zeros);
+    }
+}
+
 // Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
 // Md block only line 1 there without a cantilever, on the axis.
 TEST(PrintedLineDiagrams, EndSupportLabels)

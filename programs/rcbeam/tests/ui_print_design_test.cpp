@@ -1211,6 +1211,126 @@ TEST(PrintDesign, LinksNeededWithoutLeverArmInsideAMemberOnlyStillPrintTheTables
                 << span + 1 << " " << k;
 }
 
+// The clamped span 30/20,5 cm under g = -2 and q = 5 kN/m: support 1 takes
+// 1,0 · 6 - 1,5 · 15 = -16,5 kNm in pass 1 and 1,35 · 6 = +8,1 kNm in
+// pass 2. With the top steel 5 cm down pass 1 forms |Mbem| = 16,50 on
+// 15,5 cm before pass 2 stops on the bottom depth 0,5 cm: it prints, the
+// steel keeps the mark. With the top steel 20 cm down pass 1 stops and
+// |Mbem| carries the mark; support 2 is never reached.
+TEST(PrintDesign, AStopInPass2PrintsTheSupportMomentOfPass1)
+{
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        double bottomAxis, topAxis;
+        QString moment1;
+    } cases[] = {{20, 5, QStringLiteral("16,50")}, {5, 20, mark}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bottomAxis);
+        DesignedBeam b(clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        ASSERT_EQ(b.d.DesignAbortSupport, 1);
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("erf.As oben [cm²]"));
+        const double th = b.tableTextHeight(10);
+        const struct {
+            int support;
+            double x;
+            QString cell;
+        } cells[] = {{1, 40, mark}, {1, 75, mark}, {1, 144, k.moment1}, {2, 40, mark}, {2, 144, mark}};
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::to_string(c.support) + " " + std::to_string(c.x));
+            const double y = h.p1.y() + th + 2 + double(c.support - 1) * (th + 2);
+            EXPECT_EQ(b.cellAt(24, y, h.page), QString::number(c.support));
+            EXPECT_EQ(b.cellAt(c.x, y, h.page), c.cell);
+        }
+    }
+}
+
+// The 6 m span 30/20,5 cm clamped at both ends under an uplift of
+// g = -0,005 kN/m (VEd at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel
+// 20 cm down the span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 =
+// 20,53 cm² is the As,l of VRd,ct at both ends, on the shear depth 15,5 cm:
+// 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no meaning.
+// That no links are needed is then no result: the tables stand in place of
+// the sentence, with asq, VRd,ct and the span's tenth points marked and the
+// note under each of those tables (the lever arm, on the top depth 0,5 cm,
+// is below 0, which marks the strut values apart). With the top steel 5 cm down the minimum
+// is 0,66 cm², VRd,ct,min = 20,59 kN governs, and the sentence stands with
+// the minimum links 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m.
+TEST(PrintDesign, NoLinksDecidedOnAMinimumSteelOfNoMeaningPrintTheMarkedTables)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const struct {
+        double topAxis;
+        bool marked;
+    } cases[] = {{20, true}, {5, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.topAxis);
+        DesignedBeam b(clampedSpanUnderUplift(k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        ASSERT_FALSE(b.d.ShearSteelRequired);
+        BeamPrintout p = b.printout();
+        p.opt.PrintTenthPointSteel = 1;
+        PrintDesign(p);
+        if (!k.marked) {
+            EXPECT_EQ(b.text(QStringLiteral("Keine Querkraftbewehrung")).text,
+                      QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)"));
+            EXPECT_TRUE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
+            EXPECT_TRUE(b.texts(note).empty());
+            continue;
+        }
+        EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
+        auto row = [&](const char* header, double x, int support) {
+            const RecordedPrimitive h = b.text(QString::fromUtf8(header));
+            double y = 1e9;
+            for (const RecordedPrimitive& t : b.c.primitives())
+                if (t.kind == RecordedPrimitive::Kind::Text && t.page == h.page && qAbs(t.p1.x() - x) < 1e-9
+                    && t.text == QString::number(support) && t.p1.y() > h.p1.y())
+                    y = std::min(y, t.p1.y());
+            return std::pair{y, h.page};
+        };
+        const struct {
+            const char* header;
+            double rowX;
+            int support;
+            double x;
+            QString cell;
+        } cells[] = {
+            {"asq-links [cm²/m]", 28, 1, 50, QStringLiteral("0,00")},
+            {"asq-rechts [cm²/m]", 28, 1, 80, mark},
+            {"asq-links [cm²/m]", 28, 2, 50, mark},
+            {"asq-rechts [cm²/m]", 28, 2, 80, QStringLiteral("0,00")},
+            {"min.asq-rechts [cm²/m]", 28, 1, 137, QStringLiteral("2,10")},
+            {"VRd,ct [kN]-links", 29, 1, 125, QStringLiteral("0,00")},
+            {"VRd,ct [kN]-rechts", 29, 1, 145, mark},
+            {"VRd,ct [kN]-links", 29, 2, 125, mark},
+        };
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::string(c.header) + " " + std::to_string(c.support));
+            const auto [y, page] = row(c.header, c.rowX, c.support);
+            EXPECT_EQ(b.cellAt(c.x, y, page), c.cell);
+        }
+        const RecordedPrimitive heading = b.text(QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "));
+        RecordedPrimitive tenth;
+        for (const RecordedPrimitive& r : b.texts(QStringLiteral("as,q")))
+            if (r.page > heading.page || (r.page == heading.page && r.p1.y() > heading.p1.y()))
+                tenth = r;
+        ASSERT_EQ(tenth.text, QStringLiteral("as,q"));
+        for (int j = 0; j <= 10; ++j)
+            EXPECT_EQ(b.cellAt(36 + 15.0 * j, tenth.p1.y(), tenth.page), mark) << j;
+        EXPECT_EQ(b.cellAt(20, tenth.p1.y() + 8, tenth.page), note);
+        // In the shear chapter under the asq table, the VRd table and the
+        // tenth points (the bending chapter marks the minimum itself).
+        const RecordedPrimitive shear = b.text(QStringLiteral("Querkraftbewehrung: ("));
+        int notes = 0;
+        for (const RecordedPrimitive& r : b.texts(note))
+            notes += r.page > shear.page || (r.page == shear.page && r.p1.y() > shear.p1.y());
+        EXPECT_EQ(notes, 3);
+    }
+}
+
 // A note under a table goes where its row would: behind a last row at or
 // below 264 mm, which never breaks the page, it starts the next page at 30
 // and leaves the next line 7 mm below it.

@@ -1011,6 +1011,98 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
     }
 }
 
+// The clamped span 30/20,5 cm under g = -2 and q = 5 kN/m: support 1 takes
+// 1,0 · 6 - 1,5 · 15 = -16,5 kNm in pass 1 and 1,35 · 6 = +8,1 kNm in
+// pass 2. With the top steel 5 cm down pass 1 forms |Mbem| = 16,50 on
+// 15,5 cm before pass 2 stops on the bottom depth 0,5 cm: it stands, the
+// steel keeps the mark. With the top steel 20 cm down pass 1 stops and
+// |Mbem| carries the mark; support 2 is never reached.
+TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
+{
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        double bottomAxis, topAxis;
+        QString moment1;
+    } cases[] = {{20, 5, QStringLiteral("16,50")}, {5, 20, mark}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bottomAxis);
+        ReportedBeam b(clampedSpanUnderUpliftAndLoad(k.bottomAxis, k.topAxis));
+        ASSERT_EQ(b.d.DesignAborted, 1);
+        ASSERT_EQ(b.d.DesignAbortSupport, 1);
+        const QString t = b.report();
+        const qsizetype h = t.indexOf(QStringLiteral("|Mbem| [kNm]\n"));
+        ASSERT_GE(h, 0);
+        const QStringList lines = t.mid(h).split(QLatin1Char('\n'));
+        const QStringList s1 = lines.value(1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        const QStringList s2 = lines.value(2).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_EQ(s1.size(), 5) << lines.value(1).toStdString();
+        ASSERT_EQ(s2.size(), 5) << lines.value(2).toStdString();
+        EXPECT_EQ(s1.mid(1, 2), QStringList({mark, mark}));
+        EXPECT_EQ(s1[4], k.moment1);
+        EXPECT_EQ(s2.mid(1, 2), QStringList({mark, mark}));
+        EXPECT_EQ(s2[4], mark);
+    }
+}
+
+// The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m
+// (VEd at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel 20 cm down
+// its minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the As,l
+// of VRd,ct at both ends (31,81 kN on the shear depth 15,5 cm, of no
+// meaning): asq beside the span, decided on it, is marked with the note,
+// and "no links needed" is no result. With the top steel 5 cm down the
+// minimum is 0,66 cm², VRd,ct,min = 20,59 kN governs and the sentence
+// stands with the minimum links 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m.
+// As a plate 110/20,5 cm the same holds for the plate's sentence, which
+// quotes VRd,ct: 116,62 kN on the minimum of no meaning, where the sound
+// case gives VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 110 · 15,5 / 10 =
+// 75,484 kN.
+TEST(ResultReport, NoLinksDecidedOnAMinimumSteelOfNoMeaningAreMarked)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
+    const QString plate = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = 75,484 kN/m > Ved = ");
+    const struct {
+        double topAxis;
+        int sectionType;
+        QStringList support1, support2; // Stütze, asq left and right
+        QString sentence;               // empty: none
+    } cases[] = {
+        {20, 1, {"1", "0,00", mark}, {"2", mark, "0,00"}, QString()},
+        {5, 1, {"1", "0,00", "0,00"}, {"2", "0,00", "0,00"}, beam},
+        {20, 2, {"1", "0,00", mark}, {"2", mark, "0,00"}, QString()},
+        {5, 2, {"1", "0,00", "0,00"}, {"2", "0,00", "0,00"}, plate},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.topAxis) + " type " + std::to_string(k.sectionType));
+        Model m = clampedSpanUnderUplift(k.topAxis);
+        m.SectionType = std::int16_t(k.sectionType);
+        if (k.sectionType == 2)
+            m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
+        ReportedBeam b(std::move(m));
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        ASSERT_FALSE(b.d.ShearSteelRequired);
+        const QString u = b.report();
+        const qsizetype h = u.indexOf(QStringLiteral("min.asq-rechts [cm²/m]"));
+        ASSERT_GE(h, 0);
+        auto row = [&](int support) {
+            const qsizetype at = u.indexOf(QStringLiteral("\n%1\t").arg(support), h);
+            return u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
+                .split(QLatin1Char('\t'), Qt::SkipEmptyParts)
+                .mid(0, 3);
+        };
+        EXPECT_EQ(row(1), k.support1);
+        EXPECT_EQ(row(2), k.support2);
+        EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), !k.sentence.isEmpty());
+        if (!k.sentence.isEmpty())
+            EXPECT_TRUE(u.contains(k.sentence));
+        // Under the asq table, and VRd,ct's own under the next.
+        const qsizetype next = u.indexOf(QStringLiteral("VRd,ct [kN]-links"), h);
+        ASSERT_GT(next, h);
+        EXPECT_EQ(u.mid(h, next - h).contains(note), k.sentence.isEmpty());
+    }
+}
+
 // A 6 m span 30/60 cm under 60 kN/m of its own with an unloaded 2 m
 // cantilever 30/10 cm on the left (lever arm min(0,9 · 5, 5 - 2 · 3,5)
 // = -2 cm): beside the cantilever VEd is 0, the strut angle takes its lower
