@@ -180,10 +180,10 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.RoofFinishLoad, kAnyNumber), F::number(p.RoofFinishLoadOther, kAnySingle),
               F::number(p.SnowLoadSk, kAnySingle), F::number(p.VelocityPressure, kAnySingle),
               F::number(p.ReferenceVelocityPressure, kAnySingle)});
-    // A zone or terrain category with a fraction is refused: the printout,
-    // the q check and the wind dialog would each take it for another one.
-    rec.read({F::number(p.WindZone, kAnyInt16),
-              F::number(p.TerrainCategory, kAnyInt16), F::truth(p.PositiveCpeOn)});
+    // The zone and the terrain category are list positions: a fraction
+    // rounds to the one position the dialog, q check and printout share.
+    rec.read({F::number(p.WindZone, kAnyInt16).rounded(),
+              F::number(p.TerrainCategory, kAnyInt16).rounded(), F::truth(p.PositiveCpeOn)});
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
@@ -198,11 +198,11 @@ void readLoads(common::TextRecords& rec, Position& p)
 void readDesign(common::TextRecords& rec, Position& p)
 {
     // A deflection limit outside the list leaves the check not possible.
-    // A service class or limit with a fraction is refused: the printout
-    // would name another class, or no limit, than the design works with.
+    // The class and the limits are whole numbers: a fraction rounds, so the
+    // printout names the class and limit the design works with.
     constexpr common::BoxRange limit = kAnyInt16;
-    rec.read({F::number(p.ServiceClass, kAnyInt16), F::truth(p.CantileverPositiveOnly),
-              F::number(p.DeflLimitQInst, limit), F::number(p.DeflLimitNetFin, limit),
+    rec.read({F::number(p.ServiceClass, kAnyInt16).rounded(), F::truth(p.CantileverPositiveOnly),
+              F::number(p.DeflLimitQInst, limit).rounded(), F::number(p.DeflLimitNetFin, limit).rounded(),
               F::number(p.DeflLimitFin, limit).rounded(),
               F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
               F::truth(p.CantileverDoubleLimit)});
@@ -224,11 +224,12 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
               F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
-    // A step kind with a fraction is refused: the drift would be computed
-    // as kind 3 or without the slope, but not drawn.
+    // The step kind and the slope choice are whole numbers: a fraction
+    // rounds, so the drift is drawn as the kind it is computed with.
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
-              F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16), F::number(p.AdjacentPitch, kAnySingle),
-              F::number(p.HigherRoofPitchedToAnnex, kAnyInt16), F::number(p.TroughFormation, kAnyInt16).rounded(),
+              F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16).rounded(),
+              F::number(p.AdjacentPitch, kAnySingle), F::number(p.HigherRoofPitchedToAnnex, kAnyInt16).rounded(),
+              F::number(p.TroughFormation, kAnyInt16).rounded(),
               F::number(p.DriftLimitRule, kAnyInt16).rounded()});
 }
 

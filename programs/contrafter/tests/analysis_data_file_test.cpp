@@ -548,18 +548,21 @@ namespace {
 
 // The whole-number fields of a position with n spans, a additional-load
 // rows and r remark lines (line and field from 1): the horizontal supports,
-// the span count, the two row counts, the reserved flags, roof form, load
-// duration, altitude, snow zone, the total deflection limit, wind areas, use
-// category, trough and drift rule, fire class and bearing overhang.
+// the span count, the two row counts, the reserved flags, wind zone and
+// terrain category, roof form, load duration, altitude, snow zone, service
+// class and the three deflection limits, wind areas, use category, step
+// kind and slope choice, trough and drift rule, fire class and bearing
+// overhang.
 std::vector<std::pair<int, int>> wholeNumberFields(int n, int a, int r)
 {
     std::vector<std::pair<int, int>> at;
     for (int line = 6; line <= 26; ++line)
         at.push_back({line, 1});
     const int g = 26 + n + 1 + 8 * a + 3; // the geometry line
-    at.insert(at.end(), {{27 + n, 1}, {g, 5}, {g + 5, 2}, {g + 5, 3}, {g + 5, 4}, {g + 6, 1}, {g + 6, 2}, {g + 7, 5},
-                         {g + 10, 5}, {g + 10, 6}, {g + 12, 8}, {g + 12, 9}, {g + 13, 1}, {g + 15 + r, 2},
-                         {g + 15 + r, 7}});
+    at.insert(at.end(), {{27 + n, 1}, {g, 5}, {g + 2, 1}, {g + 2, 2}, {g + 5, 2}, {g + 5, 3}, {g + 5, 4},
+                         {g + 6, 1}, {g + 6, 2}, {g + 7, 1}, {g + 7, 3}, {g + 7, 4}, {g + 7, 5}, {g + 10, 5},
+                         {g + 10, 6}, {g + 12, 5}, {g + 12, 7}, {g + 12, 8}, {g + 12, 9}, {g + 13, 1},
+                         {g + 15 + r, 2}, {g + 15 + r, 7}});
     return at;
 }
 
@@ -778,15 +781,29 @@ TEST(ContrafterDataFile, WholeNumberFieldsTakeAFractionRoundedHalfToEven)
         {6, 0, "2.5", 2, [](const Position& p) { return p.HorizontalSupport(1); }},
         {7, 0, "-0.5", 0, [](const Position& p) { return p.HorizontalSupport(2); }},
         {41, 4, "3.5", 4, [](const Position& p) { return p.ReservedFlagA; }},
+        {43, 0, "2.5", 2, [](const Position& p) { return p.WindZone; }},
+        {43, 0, "3.5", 4, [](const Position& p) { return p.WindZone; }},
+        {43, 1, "1.5", 2, [](const Position& p) { return p.TerrainCategory; }},
+        {43, 1, "2.5", 2, [](const Position& p) { return p.TerrainCategory; }},
         {46, 1, "2.5", 2, [](const Position& p) { return p.RoofForm; }},
         {46, 2, "-1.5", -2, [](const Position& p) { return p.ReservedFlagB; }},
         {46, 3, "3.5", 4, [](const Position& p) { return p.ImposedLoadDuration; }},
         {47, 0, "450.5", 450, [](const Position& p) { return p.SiteAltitude; }},
         {47, 0, "-32768.5", -32768, [](const Position& p) { return p.SiteAltitude; }},
         {47, 1, "4.5", 4, [](const Position& p) { return p.SnowZone; }},
+        {48, 0, "1.5", 2, [](const Position& p) { return p.ServiceClass; }},
+        {48, 0, "2.5", 2, [](const Position& p) { return p.ServiceClass; }},
+        {48, 2, "2.5", 2, [](const Position& p) { return p.DeflLimitQInst; }},
+        {48, 2, "3.5", 4, [](const Position& p) { return p.DeflLimitQInst; }},
+        {48, 3, "1.5", 2, [](const Position& p) { return p.DeflLimitNetFin; }},
+        {48, 3, "3.5", 4, [](const Position& p) { return p.DeflLimitNetFin; }},
         {48, 4, "2.5", 2, [](const Position& p) { return p.DeflLimitFin; }},
         {51, 4, "1.5", 2, [](const Position& p) { return p.WindAreasFromBuildingEdge; }},
         {51, 5, "2.6", 3, [](const Position& p) { return p.ImposedLoadCategory; }},
+        {53, 4, "1.5", 2, [](const Position& p) { return p.StepType; }},
+        {53, 4, "2.5", 2, [](const Position& p) { return p.StepType; }},
+        {53, 6, "0.5", 0, [](const Position& p) { return p.HigherRoofPitchedToAnnex; }},
+        {53, 6, "1.5", 2, [](const Position& p) { return p.HigherRoofPitchedToAnnex; }},
         {53, 7, "0.5", 0, [](const Position& p) { return p.TroughFormation; }},
         {53, 8, "1.4", 1, [](const Position& p) { return p.DriftLimitRule; }},
         {57, 1, "2.5", 2, [](const Position& p) { return p.FireResistanceClass; }},

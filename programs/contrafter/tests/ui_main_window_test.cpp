@@ -10,7 +10,11 @@
 #include "programs/contrafter/model/data_file.h"
 #include "programs/contrafter/print/rafter_printout.h"
 #include "platform/ui/rich_text.h"
+#include "programs/contrafter/app/additional_loads_dialog.h"
+#include "programs/contrafter/app/base_loads_dialog.h"
+#include "programs/contrafter/app/design_parameters_dialog.h"
 #include "programs/contrafter/app/horizontal_supports_dialog.h"
+#include "families/roof/ui/snow_wind_dialogs.h"
 #include "programs/contrafter/app/system_graphic_window.h"
 
 #include "controls/sheetbox/sheetbox2.h"
@@ -711,6 +715,102 @@ TEST_F(Contrafter, AFractionalUserMaterialIndexShowsTheRowItRoundsTo)
         EXPECT_EQ(form->ComboMat->ListIndex(), c.listIndex);
         EXPECT_EQ(form->model().in.UserMaterialIndex, c.index);
         EXPECT_EQ(dataFileBytes(form->model()), dataFileBytes(m));
+    }
+}
+
+// Wind zone, terrain category, service class, the two deflection limits,
+// step kind and slope choice are whole numbers: a fraction in the file is
+// taken rounded half to even, the dialogs show that value and the file is
+// saved with it.
+TEST_F(Contrafter, WholeChoicesWithAFractionOpenRoundedHalfToEven)
+{
+    struct Choice {
+        const char* read;
+        int taken;
+    };
+    const struct {
+        Choice zone, terrain, serviceClass, qInst, netFin, step, slope;
+    } cases[] = {
+        {{"2.5", 2}, {"1.5", 2}, {"2.5", 2}, {"3.5", 4}, {"1.5", 2}, {"1.5", 2}, {"1.5", 2}},
+        {{"3.5", 4}, {"2.5", 2}, {"1.5", 2}, {"2.5", 2}, {"3.5", 4}, {"2.5", 2}, {"0.5", 0}},
+        {{"7.5", 8}, {"3.4", 3}, {"3.4", 3}, {"4.5", 4}, {"4.6", 5}, {"1.4", 1}, {"0.6", 1}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone.read);
+        Model m = form->model();
+        setNewPosition(m);
+        Position& w = m.in;
+        w.WindZone = Int16(c.zone.taken);
+        w.TerrainCategory = Int16(c.terrain.taken);
+        w.ServiceClass = Int16(c.serviceClass.taken);
+        w.DeflLimitQInst = Int16(c.qInst.taken);
+        w.DeflLimitNetFin = Int16(c.netFin.taken);
+        w.StepType = Int16(c.step.taken);
+        w.HigherRoofPitchedToAnnex = Int16(c.slope.taken);
+        const QByteArray whole = dataFileBytes(m);
+        // A new position's wind, design and drift lines (from 0), with the
+        // fields (from 0) of the seven choices.
+        QList<QByteArray> lines = whole.split('\n');
+        const auto put = [&](int line, int field, const Choice& v) {
+            QList<QByteArray> fields = lines[line].chopped(1).split(',');
+            ASSERT_EQ(fields.value(field), QByteArray::number(v.taken)) << line << " " << field;
+            fields[field] = v.read;
+            lines[line] = fields.join(',') + '\r';
+        };
+        put(33, 0, c.zone);
+        put(33, 1, c.terrain);
+        put(38, 0, c.serviceClass);
+        put(38, 2, c.qInst);
+        put(38, 3, c.netFin);
+        put(43, 4, c.step);
+        put(43, 6, c.slope);
+        const QString path = file(QStringLiteral("bruch_%1.ct3").arg(++n));
+        writeAll(path, lines.join('\n'));
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        const Position& p = form->model().in;
+        EXPECT_EQ(p.WindZone, c.zone.taken);
+        EXPECT_EQ(p.TerrainCategory, c.terrain.taken);
+        EXPECT_EQ(p.ServiceClass, c.serviceClass.taken);
+        EXPECT_EQ(p.DeflLimitQInst, c.qInst.taken);
+        EXPECT_EQ(p.DeflLimitNetFin, c.netFin.taken);
+        EXPECT_EQ(p.StepType, c.step.taken);
+        EXPECT_EQ(p.HigherRoofPitchedToAnnex, c.slope.taken);
+        EXPECT_EQ(dataFileBytes(form->model()), whole);
+
+        form->ComBemOpt_Click();
+        auto* design = dynamic_cast<DesignParametersDialog*>(form->openDialog());
+        ASSERT_NE(design, nullptr);
+        EXPECT_TRUE(design->Option1[std::size_t(c.serviceClass.taken - 1)]->Value());
+        EXPECT_EQ(design->Combo1->ListIndex(), c.qInst.taken - 1);
+        EXPECT_EQ(design->Combo2->ListIndex(), c.netFin.taken - 1);
+        design->close();
+        settle();
+
+        form->ComZLast_Click();
+        auto* loads = dynamic_cast<Form4*>(form->openDialog());
+        ASSERT_NE(loads, nullptr);
+        EXPECT_TRUE(loads->Option2[std::size_t(c.step.taken - 1)]->Value());
+        EXPECT_EQ(loads->Check2->Value(), c.step.taken == 1 && c.slope.taken == 1 ? 1 : 0);
+        loads->close();
+        settle();
+
+        form->ComGLast_Click();
+        auto* base = dynamic_cast<Form7*>(form->openDialog());
+        ASSERT_NE(base, nullptr);
+        base->ComWind_Click();
+        settle();
+        auto* wind = dynamic_cast<roof::WindLoadDialog*>(base->child.data());
+        ASSERT_NE(wind, nullptr);
+        EXPECT_TRUE(wind->Option1[std::size_t(c.zone.taken - 1)]->Value());
+        EXPECT_TRUE(wind->Option2[std::size_t(c.terrain.taken - 1)]->Value());
+        wind->close();
+        settle();
+        base->close();
+        settle();
     }
 }
 
