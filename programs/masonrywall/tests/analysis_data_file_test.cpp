@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+#include <memory>
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace masonrywall;
@@ -221,6 +225,31 @@ const std::vector<common::testing::TruthField> kTruthFields = {
 const common::testing::TruthField kFirstAccidental = {9, 1, "AccidentalCombination (line 9)"};
 const common::testing::TruthField kAccidental = {13, 0, "AccidentalCombination"};
 
+// The fields (line, field from 1) that go into 16-bit integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
+}
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
@@ -237,22 +266,27 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     const QByteArray fullFile = dataFileBytes(full, p);
     const int lastLine = int(fullFile.count('\n'));
     ASSERT_EQ(lastLine, 32);
-    // A whole-number field takes a fraction rounded: that is read, not
-    // damage (FractionsInWholeNumberFields).
     // A number in a truth field is read (TruthFieldsTakeAnyNumber).
     std::vector<TruthField> truthFields = kTruthFields;
     truthFields.push_back(kFirstAccidental);
     truthFields.push_back(kAccidental);
-    expectNoDamagedCopyTakenWithoutAWord(
-        good, readCopy, truthFields,
-        {{"byte to quote", 24}, {"byte to letter", 24}, {"fraction in a whole number", 0}});
+    // The system, the material, brick and wall kinds, the design situation,
+    // the variable-load count and the remark count are 16-bit integers,
+    // which take a fraction rounded (FractionsInWholeNumberFields); the
+    // permanent-load count, a variant, keeps it.
+    const auto wholeIn = [](int variableCount, int remarkCount) {
+        return std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {8, 1}, {8, 2}, {8, 3}, {9, 3},
+                                                {variableCount, 1}, {remarkCount, 1}};
+    };
+    expectNoDamagedCopyTakenWithoutAWord(good, wholeNumberFieldsChecked(good, readCopy, wholeIn(17, 24)), truthFields,
+                                         {{"byte to quote", 24}, {"byte to letter", 24}});
     // The full position's roof slab stands behind its three load rows.
     std::vector<TruthField> fullTruthFields(truthFields.begin(), truthFields.end());
     std::erase_if(fullTruthFields, [](const TruthField& f) { return f.line == 23; });
     fullTruthFields.push_back({lastLine - 3, 0, "RoofSlab"});
-    expectNoDamagedCopyTakenWithoutAWord(
-        fullFile, readCopy, fullTruthFields,
-        {{"byte to quote", lastLine}, {"byte to letter", lastLine}, {"fraction in a whole number", 0}});
+    expectNoDamagedCopyTakenWithoutAWord(fullFile,
+                                         wholeNumberFieldsChecked(fullFile, readCopy, wholeIn(21, lastLine - 2)),
+                                         fullTruthFields, {{"byte to quote", lastLine}, {"byte to letter", lastLine}});
 }
 
 // A truth value takes any number, not 0 on, and is saved as #TRUE# or

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <set>
 
 using namespace rafterpurlin;
 
@@ -73,13 +76,6 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 33}, {"number to nothing", 33}, {"special value", 33},
     {"number to 0", 39}, {"number to nothing", 39}, {"special value", 39},
 };
-// An integer field takes any number whole, rounded half to even: a
-// fraction there is read, not damage.
-const std::vector<common::testing::KnownDamage> kOlderFileValuesAndFractions = {
-    {"number to 0", 33}, {"number to nothing", 33}, {"special value", 33},
-    {"number to 0", 39}, {"number to nothing", 39}, {"special value", 39},
-    {"fraction in a whole number", 0},
-};
 
 // The six flags written as numbers, by line and field (from 1): their
 // lines follow the spans, hinges and remark lines of the position.
@@ -89,6 +85,51 @@ std::vector<std::pair<int, int>> numericFlagsOf(const Model& m)
     const int h = m.in.HingeCount;
     return {{b + 12, 2}, {b + 14, 5}, {b + 14, 7}, {b + 18 + h, 1}, {b + 19 + h, 6},
             {b + 21 + h + m.remarks.RemarkLineCount, 3}};
+}
+
+// The integer fields, the counts and the six flags, by line and field
+// (from 1); every other number keeps its fraction.
+std::vector<std::pair<int, int>> integerFieldsOf(const Model& m)
+{
+    const int b = 8 + 2 * m.in.SpanCount;
+    const int h = m.in.HingeCount;
+    const int r = m.remarks.RemarkLineCount;
+    std::vector<std::pair<int, int>> at = {{6, 1},      {b + 4, 1},     {b + 4, 2},      {b + 7, 2},      {b + 7, 3},
+                                           {b + 7, 4},  {b + 8, 1},     {b + 8, 2},      {b + 9, 1},      {b + 9, 3},
+                                           {b + 9, 4},  {b + 11, 1},    {b + 12, 5},     {b + 12, 6},     {b + 14, 6},
+                                           {b + 15, 1}, {b + 16 + h, 1}, {b + 19 + h, 1}, {b + 19 + h, 2}, {b + 19 + h, 4},
+                                           {b + 20 + h, 1}, {b + 21 + h + r, 1}, {b + 21 + h + r, 4}, {b + 21 + h + r, 5}};
+    for (int f = 3; f <= 7; ++f)
+        at.push_back({b + 18 + h, f});
+    at.insert(at.end(), {{b + 18 + h, 10}, {b + 18 + h, 11}});
+    const std::vector<std::pair<int, int>> flags = numericFlagsOf(m);
+    at.insert(at.end(), flags.begin(), flags.end());
+    return at;
+}
+
+// The fields (line, field from 1) that go into 16-bit integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
 }
 
 } // namespace
@@ -288,7 +329,9 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
         std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
         expectNoDamageTakenSilently(damaged, readCopy, kOlderFileValues);
         expectEachRefused(cutInsideFields(file), readCopy);
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file), readCopy, kOlderFileValuesAndFractions);
+        // An integer field takes any number whole, rounded half to even.
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(file),
+                                    wholeNumberFieldsChecked(file, readCopy, integerFieldsOf(position)), kOlderFileValues);
     }
 }
 

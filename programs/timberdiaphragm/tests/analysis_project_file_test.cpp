@@ -9,6 +9,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -745,6 +748,47 @@ std::vector<common::testing::TruthField> truthFields(int walls, int loads, int r
     return fields;
 }
 
+// The 16-bit integer fields by line and field (from 1): the counts of walls,
+// remark lines and loads, the rib grade, the second layer's material and
+// class, the fasteners, the load duration, the design method, the staple
+// angle class, the altitude, the laying direction, the effective height
+// option and the second board; every other number keeps its fraction.
+std::vector<std::pair<int, int>> integerFields(int walls, int loads, int remarkLines)
+{
+    const int o = 11 * walls + remarkLines;
+    const int q = o + 4 * loads;
+    return {{1, 1},      {15 + 11 * walls, 1}, {17 + o, 1}, {17 + o, 3}, {19 + o, 3}, {20 + o, 9},
+            {20 + o, 10}, {21 + o, 1},         {21 + o, 2}, {22 + o, 5}, {22 + o, 6}, {23 + o, 1},
+            {24 + o, 1}, {24 + o, 5},          {29 + o, 1}, {33 + o, 1}, {34 + q, 5}, {35 + q, 3},
+            {36 + q, 5}};
+}
+
+// The fields (line, field from 1) that go into 16-bit integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
+}
+
+
 } // namespace
 
 // A point load row acts in x for direction 1 and in y for 2; any other
@@ -820,14 +864,15 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
             return isNumberInTruthField(c, truths) || isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), truths);
         });
         expectNoDamageTakenSilently(damaged, readCopy, kKnownRemaining);
-        // An integer field takes a fraction rounded: that is read, not damage.
-        std::vector<KnownDamage> fractionsRead = kKnownRemaining;
-        fractionsRead.push_back({"fraction in a whole number", 0});
+        // An integer field takes a fraction rounded half to even; whatever
+        // stands in the reserved Variant is read.
+        const std::vector<std::pair<int, int>> integers =
+            good == fixture("new_position.pkd") ? integerFields(0, 0, 0) : integerFields(2, 1, 2);
         std::vector<DamagedCopy> around = withLineEndsFieldsAndTextsDamaged(good);
         std::erase_if(around, [&](const DamagedCopy& c) {
             return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), truths);
         });
-        expectNoDamageTakenSilently(around, readCopy, fractionsRead);
+        expectNoDamageTakenSilently(around, wholeNumberFieldsChecked(good, readCopy, integers), kKnownRemaining);
     }
 }
 

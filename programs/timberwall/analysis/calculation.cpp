@@ -42,7 +42,8 @@ timber::MaterialInput materialInput(const Model& m, const UserBoards& boards)
     timber::MaterialInput in;
     in.LoadDurationClass = m.LoadDurationClass;
     in.RibMaterial = m.RibMaterial;
-    in.layers[0] = {m.Sheathing1Material, m.Sheathing1ThicknessValue, m.Sheathing1ServiceClass, boards.values[0]};
+    in.layers[0] = {boardCodeOf(m.Sheathing1Material), m.Sheathing1ThicknessValue, serviceClassOf(m.Sheathing1ServiceClass),
+                     boards.values[0]};
     in.layers[1] = {m.Sheathing2Material, m.Sheathing2ThicknessValue, m.Sheathing2ServiceClass, boards.values[1]};
     return in;
 }
@@ -53,7 +54,7 @@ timber::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& 
     const std::size_t i = first ? 0 : 1;
     timber::FastenerLayerInput in;
     in.Sheathing = first ? 1 : 2;
-    in.Material = first ? m.Sheathing1Material : m.Sheathing2Material;
+    in.Material = first ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
     in.Board = boards.rows[i];
     in.d = first ? m.FastenerDiameter1 : m.FastenerDiameter2;
     in.fuk = first ? m.FastenerTensileStrength1 : m.FastenerTensileStrength2;

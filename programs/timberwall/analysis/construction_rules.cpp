@@ -11,7 +11,7 @@ using timber::RuleLayerInput;
 RuleLayerInput ruleLayer(const Model& m, int layer)
 {
     if (layer == 1)
-        return {m.Sheathing1Material, m.FastenerType1, m.Sheathing1ThicknessValue, m.FastenerDiameter1,
+        return {boardCodeOf(m.Sheathing1Material), m.FastenerType1, m.Sheathing1ThicknessValue, m.FastenerDiameter1,
                 m.FastenerLength1, m.ThreadLength1, m.HeadDiameter1, m.FastenerTensileStrength1};
     return {m.Sheathing2Material, m.FastenerType2, m.Sheathing2ThicknessValue, m.FastenerDiameter2,
             m.FastenerLength2, m.ThreadLength2, m.HeadDiameter2, m.FastenerTensileStrength2};

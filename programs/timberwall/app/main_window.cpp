@@ -220,7 +220,7 @@ void Form1::Command1_Click()
         // none names another board after a deletion.
         hooks.deleted = [this, &sheathing](int number) {
             state_.model.Sheathing1BoardIndex =
-                std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing1BoardIndex, number));
+                timber::shiftedBoardIndex(listEntryOf(state_.model.Sheathing1BoardIndex), number);
             state_.model.Sheathing2BoardIndex =
                 std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing2BoardIndex, number));
             sheathing.BoardDeleted(number);

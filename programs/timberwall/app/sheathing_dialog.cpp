@@ -104,10 +104,11 @@ void Form4::Form_Load()
             box->AddItem(tableEntry(SheathingMaterialNames(), i));
     }
     fillBoardLists();
-    MaterialBox->setListIndex(model_.Sheathing1Material - 1);
+    // A code read with a fraction: the position it less one rounds to.
+    MaterialBox->setListIndex(listEntryOf(model_.Sheathing1Material - 1));
     Materialbox2->setListIndex(model_.Sheathing2Material - 1);
-    if (model_.Sheathing1BoardIndex - 1 < Combo1->count())
-        Combo1->setListIndex(model_.Sheathing1BoardIndex - 1);
+    if (listEntryOf(model_.Sheathing1BoardIndex - 1) < Combo1->count())
+        Combo1->setListIndex(listEntryOf(model_.Sheathing1BoardIndex - 1));
     if (model_.Sheathing2BoardIndex - 1 < Combo2->count())
         Combo2->setListIndex(model_.Sheathing2BoardIndex - 1);
     Textbox1[0]->setValue(model_.Sheathing1Thickness);

@@ -1,6 +1,9 @@
 #include "programs/timberwall/model/model.h"
 
 #include "families/timber/core/built_in_lists.h"
+#include "platform/core/number_format.h"
+
+#include <cmath>
 
 namespace timberwall {
 
@@ -89,6 +92,21 @@ double sheathingUnitWeight(int materialCode, double userBoardUnitWeight)
     if (materialCode == 13)
         return userBoardUnitWeight;
     return 6.0;
+}
+
+int boardCodeOf(double code)
+{
+    if (code != std::trunc(code) || !(std::fabs(code) < 32768))
+        return 0;
+    return int(code);
+}
+
+int listEntryOf(double v)
+{
+    const double r = platform::roundHalfEven(v);
+    if (!(r > -2147483648.0 && r < 2147483647.0))
+        return 0;
+    return int(r);
 }
 
 } // namespace timberwall

@@ -51,13 +51,16 @@ struct Model : timber::LayerFasteners {
     bool BottomRibOverhangLeft = false;
     bool BottomRibOverhangRight = false;
     std::int16_t RibMaterial = 2;
-    std::int16_t RibServiceClass = 1;
+    // Variants: a file's number stands as read, a fraction too (see the
+    // helpers below for what each use takes from it).
+    double RibServiceClass = 1;
 
     // --- sheathing ---
     bool SingleSheathing = false;
-    std::int16_t Sheathing1Material = 1;
+    double Sheathing1Material = 1; // a variant, as RibServiceClass
     std::int16_t Sheathing2Material = 1;
-    std::int16_t Sheathing1BoardIndex = 1;
+    double Sheathing1BoardIndex = 1; // a variant
+
     std::int16_t Sheathing2BoardIndex = 1;
     double Sheathing1Thickness = 15; // [mm]
     float Sheathing2Thickness = 15;  // [mm]
@@ -66,7 +69,7 @@ struct Model : timber::LayerFasteners {
     // Kept as the file or the dialog gave it; the uses test it apart (not 0, or -1).
     common::Cell Sheathing1HorizontalJoint = common::Cell(false);
     bool Sheathing2HorizontalJoint = false;
-    std::int16_t Sheathing1ServiceClass = 1;
+    double Sheathing1ServiceClass = 1; // a variant
     std::int16_t Sheathing2ServiceClass = 1;
 
     // --- anchoring ---
@@ -251,5 +254,16 @@ QString tableEntry(const QStringList& table, int code);
 // Unit weight of a sheathing board [kN/m³] by material code; code 13 takes
 // the user board's value.
 double sheathingUnitWeight(int materialCode, double userBoardUnitWeight);
+
+// The board code a variant holds: a fraction matches none of the codes the
+// material steps test and gives 0, which names no board.
+int boardCodeOf(double code);
+
+// The entry of a list a variant names as subscript: rounded half to even,
+// as a whole-number conversion takes it.
+int listEntryOf(double v);
+
+// A service class held in a variant: 1 is NKL 1, any other value NKL 2.
+inline int serviceClassOf(double v) { return v == 1 ? 1 : 2; }
 
 } // namespace timberwall

@@ -48,12 +48,12 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
               Field::dbl(m.EdgeRibWidth), Field::dbl(m.InnerRibWidth), Field::dbl(m.HeadBottomRibHeight),
               Field::dbl(m.EdgeRibHeight), Field::dbl(m.InnerRibHeight)});
     w.record({Field::boolean(m.BottomRibOverhangLeft), Field::boolean(m.BottomRibOverhangRight)});
-    w.record({Field::int16(m.RibMaterial), Field::int16(m.Sheathing1Material), Field::int16(m.Sheathing2Material),
+    w.record({Field::int16(m.RibMaterial), Field::dbl(m.Sheathing1Material), Field::int16(m.Sheathing2Material),
               Field::boolean(m.SingleSheathing)});
     w.record({Field::any(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
               Field::dbl(m.Sheathing1Thickness), Field::single(m.Sheathing2Thickness),
               Field::dbl(m.Sheathing1PanelWidth), Field::dbl(m.Sheathing2PanelWidth)});
-    w.record({Field::int16(m.RibServiceClass), Field::int16(m.Sheathing1ServiceClass),
+    w.record({Field::dbl(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
               Field::int16(m.Sheathing2ServiceClass)});
     w.record({Field::dbl(m.FastenerSpacing1), Field::dbl(m.FastenerSpacing2), Field::dbl(m.FastenerDiameter1),
               Field::dbl(m.FastenerDiameter2), Field::dbl(m.FastenerLength1), Field::dbl(m.FastenerLength2),
@@ -74,7 +74,7 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
               Field::dbl(m.StapleAngle), Field::int16(m.StapleAngleClass), Field::int16(m.VerticalLoadDistribution),
               Field::int16(m.TieDownForceMethod)});
     w.record({Field::boolean(m.StaggeredRows1), Field::boolean(m.StaggeredRows2), Field::int16(m.AnchorCount),
-              Field::int16(m.Sheathing1BoardIndex), Field::int16(m.Sheathing2BoardIndex)});
+              Field::dbl(m.Sheathing1BoardIndex), Field::int16(m.Sheathing2BoardIndex)});
     return w.bytes();
 }
 
@@ -100,7 +100,7 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
-    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyInt16).rounded(),
+    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
     // A text in the first joint flag is refused: no test could take it, the
     // panel-edge counts would keep the last run's values (0 at first) and
@@ -109,7 +109,7 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any class but 1 works as class 2.
-    rec.read({F::number(m.RibServiceClass, kAnyInt16).rounded(), F::number(m.Sheathing1ServiceClass, kAnyInt16).rounded(),
+    rec.read({F::number(m.RibServiceClass, kAnyNumber), F::number(m.Sheathing1ServiceClass, kAnyNumber),
               F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
@@ -150,7 +150,7 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // board, and the sheathing's checks fail.
     rec.read({F::truth(m.StaggeredRows1), F::truth(m.StaggeredRows2),
               F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
-              F::number(m.Sheathing1BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::number(m.Sheathing1BoardIndex, kAnyNumber).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }

@@ -2,6 +2,7 @@
 
 #include "programs/timberwall/graphics/pictures.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
 #include <stdexcept>
@@ -18,11 +19,12 @@ QString nameOf(const QStringList& l, int code)
     return l.at(code - 1);
 }
 
-QString sheathingName(const WallReport& r, int material, int boardIndex)
+// A code or board index held with a fraction names the entry it rounds to.
+QString sheathingName(const WallReport& r, double material, double boardIndex)
 {
     if (material >= 13)
-        return r.st.Boards.at(boardIndex).name();
-    return nameOf(SheathingMaterialNames(), material);
+        return r.st.Boards.at(listEntryOf(boardIndex)).name();
+    return nameOf(SheathingMaterialNames(), listEntryOf(material));
 }
 
 void boldLine(WallReport& r, double stepMm, const QString& text)
@@ -65,7 +67,7 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     });
     sectionLine(r, 7, QStringLiteral("1.2 Querschnittswerte/Material Rippen"));
     valueLine(r, 5, [&] { return QStringLiteral("Holzfestigkeitsklasse = ") + nameOf(TimberGradeNames(), m.RibMaterial); });
-    valueLine(r, 4, [&] { return QStringLiteral("Nutzungsklasse für Rippen: NKL ") + QString::number(m.RibServiceClass); });
+    valueLine(r, 4, [&] { return QStringLiteral("Nutzungsklasse für Rippen: NKL ") + platform::plainNumber(m.RibServiceClass); });
     boldLine(r, 6, QStringLiteral("1.2.1 Randrippen"));
     step([&] { r.c.PaintPicture(ribSectionPicture(QSize(900, 370)), 100, r.PrintLineY, 90, 37); });
     const auto bh = [](double b, double h) {
@@ -103,7 +105,7 @@ void PrintDimensionsRibsSheathing(WallReport& r)
         return QStringLiteral("Material = ") + sheathingName(r, m.Sheathing1Material, m.Sheathing1BoardIndex);
     });
     valueLine(r, 4, [&] {
-        return QStringLiteral("Nutzungsklasse für Beplankung 1: NKL ") + QString::number(m.Sheathing1ServiceClass);
+        return QStringLiteral("Nutzungsklasse für Beplankung 1: NKL ") + platform::plainNumber(m.Sheathing1ServiceClass);
     });
     valueLine(r, 4, [&] { return QStringLiteral("Plattendicke t = ") + F(m.Sheathing1Thickness, "0.0") + QStringLiteral(" mm"); });
     valueLine(r, 4, [&] {

@@ -158,16 +158,17 @@ void writeTitle(W& w, const WallState& s)
 
 // --- chapter 1 ---------------------------------------------------------------------
 
-QString sheathingName(const WallState& s, int material, int boardIndex)
+// A code or board index held with a fraction names the entry it rounds to.
+QString sheathingName(const WallState& s, double material, double boardIndex)
 {
     if (material >= 13)
-        return s.Boards.at(boardIndex).name();
-    return entry(SheathingMaterialNames(), material);
+        return s.Boards.at(listEntryOf(boardIndex)).name();
+    return entry(SheathingMaterialNames(), listEntryOf(material));
 }
 
 struct SheathingLayer {
     int number;
-    int material, boardIndex, serviceClass;
+    double material, boardIndex, serviceClass;
     double thickness, panelWidth;
     bool jointed;
 };
@@ -177,7 +178,7 @@ void sheathingLines(W& w, const WallState& s, const SheathingLayer& l)
 {
     line(w, [&] { return U("Material = ") + sheathingName(s, l.material, l.boardIndex); });
     line(w, [&] {
-        return U("Nutzungsklasse für Beplankung %1: NKL ").arg(l.number) + QString::number(l.serviceClass);
+        return U("Nutzungsklasse für Beplankung %1: NKL ").arg(l.number) + platform::plainNumber(l.serviceClass);
     });
     line(w, [&] { return U("Plattendicke t = ") + F(l.thickness, "0.0") + U(" mm"); });
     line(w, [&] { return U("Plattenbreite lp = ") + F(l.panelWidth / 1000, "0.000") + U(" m"); });
@@ -251,7 +252,7 @@ void writeSystem(W& w, const WallState& s)
 
     section(w, "1.2 Querschnittswerte/Material Rippen");
     line(w, [&] { return U("Holzfestigkeitsklasse = ") + entry(TimberGradeNames(), m.RibMaterial); });
-    line(w, [&] { return U("Nutzungsklasse für Rippen: NKL ") + QString::number(m.RibServiceClass); }, 2);
+    line(w, [&] { return U("Nutzungsklasse für Rippen: NKL ") + platform::plainNumber(m.RibServiceClass); }, 2);
     const auto bh = [](double b, double h) {
         return U("b/h = ") + F(b / 10, "0.0") + U("/") + F(h / 10, "0.0") + U(" cm");
     };
@@ -291,7 +292,7 @@ void writeSystem(W& w, const WallState& s)
         w.br(2);
         subsection(w, "1.3.2 Beplankung 2");
         sheathingLines(w, s,
-                       {2, m.Sheathing2Material, m.Sheathing2BoardIndex, m.Sheathing2ServiceClass,
+                       {2, double(m.Sheathing2Material), double(m.Sheathing2BoardIndex), double(m.Sheathing2ServiceClass),
                         m.Sheathing2Thickness, m.Sheathing2PanelWidth, m.Sheathing2HorizontalJoint});
     }
     w.br(2);

@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <cmath>
+#include <memory>
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace timberwall;
@@ -198,7 +202,7 @@ TEST(WallProjectFile, ShortDamagedOrOutOfTableFilesAreRefused)
         {6, "-1"},
         {6, "zwei"},
         {8, "2,1,32768,#FALSE#"},                              // material beyond 16 bits
-        {17, "#FALSE#,#FALSE#,1,32768,1"},                     // board number beyond 16 bits
+        {17, "#FALSE#,#FALSE#,1,1,32768"},                     // second board number beyond 16 bits
         {17, "#FALSE#,#FALSE#,1"},                             // short last record
         {15, "3,0,0,0,0,0,1,#FALSE#,x,4"},                     // not a number
     };
@@ -294,6 +298,44 @@ std::vector<common::testing::TruthField> truthFields(int remarkLines)
     return fields;
 }
 
+// The Integer fields by line and field (from 1); the variants, Singles
+// and Doubles keep a fraction.
+std::vector<std::pair<int, int>> integerFields(int remarkLines)
+{
+    std::vector<std::pair<int, int>> fields = {
+        {9, 1},  {9, 3},  {11, 3}, {12, 9}, {12, 10}, {13, 1}, {13, 2}, {14, 5}, {14, 6}, {15, 1}, {15, 3}, {15, 5},
+        {15, 8}, {16, 7}, {16, 10}, {17, 1}, {17, 5}, {17, 6}, {17, 7}, {18, 3}, {18, 5}};
+    for (auto& f : fields)
+        f.first += remarkLines;
+    fields.push_back({6, 1});
+    return fields;
+}
+
+// The fields (line, field from 1) that go into 16-bit integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
+}
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, lines added, line
@@ -323,9 +365,9 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
         std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
         expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy);
-        // An integer field takes a fraction rounded: that is read, not damage.
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good), readCopy,
-                                    {{"fraction in a whole number", 0}});
+        // An Integer field takes a fraction rounded half to even.
+        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good),
+                                    wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
     }
 }
 
@@ -344,7 +386,7 @@ TEST(WallProjectFile, RefusalNamesTheLineAndTheReason)
         const char* text;
         const char* problem;
     } cases[] = {
-        {18, "#FALSE#,#FALSE#,1,32768,1", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {18, "#FALSE#,#FALSE#,1,1,32768", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         // A Boolean takes any number, but no word.
         {14, "ja,#FALSE#,#FALSE#,#FALSE#,4,4", "Zeile 14: „ja“ ist kein Wahrheitswert."},
         // A value more or less moves the values behind it on, until one is
@@ -563,14 +605,11 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         {6, 0, "0.5", &Model::RemarkLineCount, 0},
         {6, 0, "-1.5", &Model::RemarkLineCount, -2},
         {9, 0, "2.5", &Model::RibMaterial, 2},
-        {9, 1, "1.5", &Model::Sheathing1Material, 2},
-        {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1},
         {12, 8, "3.5", &Model::FastenerType1, 4},
         {15, 2, "16.5", &Model::AnchorNailCount, 16},
         {16, 9, "4.6", &Model::LoadDurationClass, 5},
         {17, 6, "1.5", &Model::TieDownForceMethod, 2},
         {18, 2, "2.4", &Model::AnchorCount, 2},
-        {18, 3, "0.4", &Model::Sheathing1BoardIndex, 1}, // a 0 names the first board
     };
     for (const auto& c : cases) {
         Model m;
@@ -585,6 +624,60 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     common::ProjectData p;
     ASSERT_TRUE(readProjectFile(fixtureWith({{9, 0, "13.5"}}), m, p));
     EXPECT_EQ(m.RibMaterial, 14);
+}
+
+// The ribs' and first layer's service classes, the first layer's material
+// code and its board number are variants: a number with a fraction stands
+// as read and is saved back so. The material steps take a class of 1 as
+// NKL 1 and any other as NKL 2 (OSB/3, "kurz": kmod 0,90 in NKL 1, 0,70 in
+// NKL 2, DIN 1052:2008 table F.1); a code with a fraction is none of the
+// board codes they test, so the layer gets no values; a board number
+// names the row it rounds to, and only a 0 is read as the first.
+TEST(WallProjectFile, VariantFieldsKeepAFraction)
+{
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        const char* value;
+        double Model::*target;
+        double held;
+        float kmod1;    // kmod of the first layer
+        double density; // ρk of the first layer [kg/m³]
+        int boardRow;
+    } cases[] = {
+        {11, 0, "2.5", &Model::RibServiceClass, 2.5, 0.90f, 550, 1},
+        {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1.4, 0.70f, 550, 1},
+        {11, 1, "0.5", &Model::Sheathing1ServiceClass, 0.5, 0.70f, 550, 1},
+        {11, 1, "1", &Model::Sheathing1ServiceClass, 1, 0.90f, 550, 1},
+        {9, 1, "1.5", &Model::Sheathing1Material, 1.5, 0.0f, 0, 1},
+        {9, 1, "2.5", &Model::Sheathing1Material, 2.5, 0.0f, 0, 1},
+        {18, 3, "2.5", &Model::Sheathing1BoardIndex, 2.5, 0.90f, 550, 2},
+        {18, 3, "3.5", &Model::Sheathing1BoardIndex, 3.5, 0.90f, 550, 4},
+        {18, 3, "0.4", &Model::Sheathing1BoardIndex, 0.4, 0.90f, 550, 0},
+        {18, 3, "0", &Model::Sheathing1BoardIndex, 1, 0.90f, 550, 1},
+        {18, 3, "32768", &Model::Sheathing1BoardIndex, 32768, 0.90f, 550, 32768}, // names no board
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " on line " + std::to_string(c.line));
+        const QByteArray bytes = fixtureWith({{c.line, c.field, c.value}});
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(bytes, m, p, &problem)) << problem.toStdString();
+        EXPECT_EQ(m.*c.target, c.held);
+        if (c.held != 1) {
+            EXPECT_EQ(projectFileBytes(m, p), bytes);
+        }
+        const timber::MaterialInput in = materialInput(m, UserBoards{});
+        timber::MaterialValues v;
+        timber::CalcKmod1(in, v);
+        timber::SetSheathingMaterialValues1(in, v);
+        if (c.density != 0) {
+            EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.kmod1);
+        }
+        EXPECT_DOUBLE_EQ(v.sheathing[0].Density, c.density);
+        EXPECT_EQ(listEntryOf(m.Sheathing1BoardIndex), c.boardRow);
+    }
 }
 
 // Refused stays what no field of its kind holds. The open wall stays as it was.

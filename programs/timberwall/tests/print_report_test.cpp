@@ -543,6 +543,35 @@ TEST_F(Report, FastenerHeadingFollowsTheSheathing)
     }
 }
 
+// The service classes print as the variants hold them, a fraction with
+// its decimal comma; the first layer's material names the entry its code
+// rounds to, half to even.
+TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
+{
+    const struct {
+        double ribClass, layerClass, material;
+        const char *ribLine, *layerLine, *materialLine;
+    } cases[] = {
+        {2.5, 1.5, 2.5, "Nutzungsklasse für Rippen: NKL 2,5", "Nutzungsklasse für Beplankung 1: NKL 1,5",
+         "Material = OSB/4"},
+        {1, 2, 1.5, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 2", "Material = OSB/4"},
+        {2, 1, 3.5, "Nutzungsklasse für Rippen: NKL 2", "Nutzungsklasse für Beplankung 1: NKL 1",
+         "Material = Gipskartonplatte GKBI"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        state.model = Model{};
+        state.model.RibServiceClass = c.ribClass;
+        state.model.Sheathing1ServiceClass = c.layerClass;
+        state.model.Sheathing1Material = c.material;
+        form->Zuweisen();
+        const QStringList texts = print().texts();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.ribLine)));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.layerLine)));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.materialLine)));
+    }
+}
+
 // Chapter 2 is a block of 70 mm from its heading Y whatever the kind.
 TEST_F(Report, LoadChapterKeepsItsBlock)
 {
@@ -593,17 +622,17 @@ TEST_F(Report, LoadChapterKeepsItsBlock)
 // printed and shown without reaching past a table.
 TEST_F(Report, CodesBeyondTheirListsPrintAndShow)
 {
-    const std::pair<const char*, std::int16_t Model::*> fields[] = {
-        {"rib material", &Model::RibMaterial},
-        {"sheathing material 1", &Model::Sheathing1Material},
-        {"sheathing material 2", &Model::Sheathing2Material},
-        {"fastener type 1", &Model::FastenerType1},
-        {"fastener type 2", &Model::FastenerType2},
-        {"loading kind", &Model::PanelLoadingKind},
-        {"load duration class", &Model::LoadDurationClass},
-        {"nailing mode", &Model::AnchorNailingMode},
-        {"vertical load distribution", &Model::VerticalLoadDistribution},
-        {"tie-down method", &Model::TieDownForceMethod},
+    const std::pair<const char*, void (*)(Model&, std::int16_t)> fields[] = {
+        {"rib material", [](Model& m, std::int16_t v) { m.RibMaterial = v; }},
+        {"sheathing material 1", [](Model& m, std::int16_t v) { m.Sheathing1Material = v; }},
+        {"sheathing material 2", [](Model& m, std::int16_t v) { m.Sheathing2Material = v; }},
+        {"fastener type 1", [](Model& m, std::int16_t v) { m.FastenerType1 = v; }},
+        {"fastener type 2", [](Model& m, std::int16_t v) { m.FastenerType2 = v; }},
+        {"loading kind", [](Model& m, std::int16_t v) { m.PanelLoadingKind = v; }},
+        {"load duration class", [](Model& m, std::int16_t v) { m.LoadDurationClass = v; }},
+        {"nailing mode", [](Model& m, std::int16_t v) { m.AnchorNailingMode = v; }},
+        {"vertical load distribution", [](Model& m, std::int16_t v) { m.VerticalLoadDistribution = v; }},
+        {"tie-down method", [](Model& m, std::int16_t v) { m.TieDownForceMethod = v; }},
     };
     for (const auto& [what, field] : fields) {
         for (const std::int16_t v : {std::int16_t(0), std::int16_t(14), std::int16_t(-32768), std::int16_t(32767)}) {
@@ -611,7 +640,7 @@ TEST_F(Report, CodesBeyondTheirListsPrintAndShow)
             state.model = Model{};
             state.model.AnchoringCheckOn = true;
             state.model.AnchorType = 11;
-            state.model.*field = v;
+            field(state.model, v);
             form->Zuweisen();
             CheckConstructionRules(state);
             if (state.MessageCount == 0)

@@ -505,7 +505,7 @@ TEST_F(WallWindow, AnchorFieldsRefreshWhenTheFocusMovesOnNotOnAWindowSwitch)
 // may hold them, without reaching past a list.
 TEST_F(WallWindow, DialogsOpenOnCodesBeyondTheirLists)
 {
-    std::int16_t Model::* const fields[] = {&Model::RibMaterial,       &Model::Sheathing1Material,
+    std::int16_t Model::* const fields[] = {&Model::RibMaterial,
                                            &Model::Sheathing2Material, &Model::FastenerType1,
                                            &Model::FastenerType2,      &Model::PanelLoadingKind,
                                            &Model::LoadDurationClass,  &Model::AnchorNailingMode,
@@ -516,6 +516,7 @@ TEST_F(WallWindow, DialogsOpenOnCodesBeyondTheirLists)
     for (const std::int16_t v : {std::int16_t(0), std::int16_t(14), std::int16_t(-32768), std::int16_t(32767)}) {
         for (const auto field : fields)
             state.model.*field = v;
+        state.model.Sheathing1Material = v;
         SCOPED_TRACE(v);
         auto cancel = [&](auto* d) {
             ASSERT_NE(d, nullptr);

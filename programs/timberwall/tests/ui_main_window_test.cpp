@@ -253,7 +253,7 @@ TEST_F(WallWindow, DamagedFileLeavesTheWallOnScreen)
     const char* damaged[][3] = {
         {"9", "2,1,32768,#FALSE#",
          "Zeile 9: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
-        {"18", "#FALSE#,#FALSE#,1,32768,1", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
+        {"18", "#FALSE#,#FALSE#,1,1,32768", "Zeile 18: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767."},
         {"12", "60,60,2.7,x", "Zeile 12: „x“ ist keine Zahl."}};
     for (const auto& d : damaged) {
         QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));

@@ -5,7 +5,10 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +294,31 @@ common::testing::ReadResult readCopy(const QByteArray& bytes)
 // The reserved profile flag is a Boolean.
 const std::vector<common::testing::TruthField> kTruthFields = {{8, 2, "ProfileFlagReserved"}};
 
+// The fields (line, field from 1) that go into 16-bit integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
+}
+
 } // namespace
 
 // Values no box allows, cuts after every line and field, and lines added
@@ -319,8 +347,12 @@ TEST(WeldseamDataFile, NoDamagedCopyIsTakenWithoutAWord)
             }
             return readCopy(bytes);
         };
-        // A whole-number field takes a fraction rounded: read, not damage.
-        expectNoDamagedCopyTakenWithoutAWord(good, read, kTruthFields, {{"fraction in a whole number", 0}});
+        // The grade, the profile row and family, the own section's shape,
+        // the remark count, the weld variant and the butt seam type are
+        // whole numbers; every other number keeps its fraction.
+        const int last = int(good.count('\n'));
+        const auto checked = wholeNumberFieldsChecked(good, read, {{3, 1}, {8, 1}, {8, 2}, {8, 4}, {23, 1}, {last, 2}, {last, 5}});
+        expectNoDamagedCopyTakenWithoutAWord(good, checked, kTruthFields);
     }
 }
 

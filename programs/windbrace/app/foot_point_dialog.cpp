@@ -2,6 +2,7 @@
 
 #include "programs/windbrace/graphics/sketches.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
@@ -69,8 +70,9 @@ void Form4::Form_Load()
     for (const char* t : {"10", "12", "16", "20", "24"})
         DCombo2->AddItem(QString::fromUtf8(t));
     Combo16->setListIndex(foot_.AngleConnectorType - 1);
-    Combo1->setListIndex(foot_.PurlinAnchorType - 1);
-    DCombo2->setListIndex(foot_.BoltSize - 1);
+    // A choice read with a fraction: the list index it less one rounds to.
+    Combo1->setListIndex(int(platform::roundHalfEven(foot_.PurlinAnchorType - 1)));
+    DCombo2->setListIndex(int(platform::roundHalfEven(foot_.BoltSize - 1)));
     Option1[foot_.FootPointVariant == 1 ? 0 : 1]->setValue(true);
     Option1_Click();
 }
@@ -91,8 +93,8 @@ void Form4::Form_Resize()
 void Form4::Command1_Click()
 {
     foot_.AngleConnectorType = std::int16_t(Combo16->ListIndex() + 1);
-    foot_.PurlinAnchorType = std::int16_t(Combo1->ListIndex() + 1);
-    foot_.BoltSize = std::int16_t(DCombo2->ListIndex() + 1);
+    foot_.PurlinAnchorType = Combo1->ListIndex() + 1;
+    foot_.BoltSize = DCombo2->ListIndex() + 1;
     foot_.FootPointVariant = Option1[0]->Value() ? 1 : 2;
     unload();
 }

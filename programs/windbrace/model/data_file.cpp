@@ -4,6 +4,7 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "common/core/data_file_read.h"
+#include "platform/core/number_format.h"
 
 #include <QFile>
 
@@ -50,7 +51,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::dbl(q.VelocityPressure), Field::dbl(q.CpePressureGable), Field::dbl(q.CpeSuctionGable),
         Field::dbl(q.CpePressureDormer), Field::dbl(q.CpeSuctionDormer), Field::single(q.LateralLoad)});
     w.record({Field::any(f.FootPointSpareInt), Field::any(f.FootPointSpareSingle), Field::int16(f.AngleConnectorType),
-        Field::int16(f.PurlinAnchorType), Field::int16(f.BoltSize)});
+        Field::dbl(f.PurlinAnchorType), Field::dbl(f.BoltSize)});
     const common::PositionRemarks& r = m.remarks;
     for (int i = 1; i <= 3; ++i)
         w.record({Field::text(r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString())});
@@ -124,6 +125,19 @@ F listCode(std::int16_t& v)
     return f;
 }
 
+// A foot-point choice is a variant: a number stands as read ("2.5" stays
+// 2.5). The printout names the product of the row it rounds to, half to
+// even, which must be one of the list's.
+F footPointChoice(double& v, int rows)
+{
+    return F::number(v, kAnyNumber).refuseIf([&v, rows] {
+        const double row = platform::roundHalfEven(v);
+        return row >= 1 && row <= rows
+                   ? QString()
+                   : QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von 1 bis %1.").arg(rows);
+    });
+}
+
 // Lines 1 to 8: the project, the material and the roof.
 void readRoof(common::TextRecords& rec, Model& d, common::Cell& userIndex)
 {
@@ -159,7 +173,7 @@ void readLoadsAndFoot(common::TextRecords& rec, LoadParameters& q, FootPoint& f)
     // Carried only: a variant as the file holds it ("2.5" stays 2.5) and a
     // single. The printout names the connectors by the numbers behind.
     rec.read({F::value(f.FootPointSpareInt), F::number(f.FootPointSpareSingle, {-kSingleMax, kSingleMax}),
-              whole(f.AngleConnectorType, {1, 3}), whole(f.PurlinAnchorType, {1, 6}), whole(f.BoltSize, {1, 5})});
+              whole(f.AngleConnectorType, {1, 3}), footPointChoice(f.PurlinAnchorType, 6), footPointChoice(f.BoltSize, 5)});
 }
 
 // Lines 11 to the last: the remarks and the foot point's variant.

@@ -85,8 +85,10 @@ struct LoadParameters {
 // The values of the foot-point dialog.
 struct FootPoint {
     std::int16_t AngleConnectorType = 3;
-    std::int16_t PurlinAnchorType = 1;
-    std::int16_t BoltSize = 2;
+    // Variants: a file's number stands as read, 2.5 too; the dialog's list
+    // and the names printed take the row it rounds to.
+    double PurlinAnchorType = 1;
+    double BoltSize = 2;
     std::int16_t FootPointVariant = 1;
     // Carried by the data file only.
     common::Cell FootPointSpareInt = common::Cell::int16(12);

@@ -172,9 +172,10 @@ QStringList footPointLines(const Model& m)
     const FootPoint& f = m.foot;
     QStringList t;
     t << listEntry(AngleConnectorNames, f.AngleConnectorType).value_or(QString());
-    t << listEntry(PurlinAnchorNames, f.PurlinAnchorType).value_or(QString());
+    // A choice read with a fraction names the row it rounds to.
+    t << listEntry(PurlinAnchorNames, int(platform::roundHalfEven(f.PurlinAnchorType))).value_or(QString());
     if (f.FootPointVariant == 1)
-        t << listEntry(BoltNames, f.BoltSize).value_or(QString());
+        t << listEntry(BoltNames, int(platform::roundHalfEven(f.BoltSize))).value_or(QString());
     return t;
 }
 

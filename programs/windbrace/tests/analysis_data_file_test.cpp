@@ -7,7 +7,10 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -238,10 +241,6 @@ const std::vector<common::testing::KnownDamage> kOlderFileValues = {
     {"number to 0", 4},
     {"number to nothing", 4},
     {"special value", 4},
-    // A fraction in a whole-number field is taken rounded (the user
-    // material's the nearest row): that is read, not damage
-    // (FractionsInWholeNumberFields).
-    {"fraction in a whole number", 0},
 };
 
 common::testing::ReadResult readCopy(const QByteArray& bytes)
@@ -275,6 +274,31 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
     return before;
 }
 
+// The fields (line, field from 1) that go into Integers: a fraction
+// there is read rounded half to even and saved whole. Each such copy is
+// checked here; the reader returned passes over them, so that the sweep
+// holds every other field to keeping its fraction or refusing the file.
+std::function<common::testing::ReadResult(const QByteArray&)>
+wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
+                         const std::vector<std::pair<int, int>>& whole)
+{
+    using namespace common::testing;
+    auto checked = std::make_shared<std::set<QByteArray>>();
+    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
+        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
+            continue;
+        const ReadResult r = read(c.bytes);
+        EXPECT_TRUE(r.taken) << c.what.toStdString();
+        const QList<QByteArray> saved = r.saved.split('\n');
+        // x.4 rounds towards 0 to x.
+        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
+        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
+            << c.what.toStdString();
+        checked->insert(c.bytes);
+    }
+    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
+}
+
 // The knee-wall switch is a Boolean.
 const std::vector<common::testing::TruthField> kTruthFields = {{8, 0, "HalfKneeWall"}};
 
@@ -298,8 +322,16 @@ TEST(DataFile, NoDamagedCopyIsTakenWithoutAWord)
     expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
     expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
     expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy, kOlderFileValues);
-    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good), readCopy,
-                                kOlderFileValues);
+    // The Integers take a fraction rounded (FractionsInWholeNumberFields):
+    // the material, the user material's row, the roof, strap, nail, pattern
+    // and dormer codes, the strap count, the angle connector, the remark
+    // count and the foot point's variant. The purlin anchor and the bolt,
+    // variants, keep it.
+    const int last = int(good.count('\n'));
+    const std::vector<std::pair<int, int>> integers = {{2, 1}, {4, 1}, {6, 1}, {6, 2},  {6, 3},
+                                                       {6, 4}, {6, 5}, {7, 2}, {10, 3}, {15, 1}, {last, 1}};
+    expectNoDamageTakenSilently(damagedBeforeTheEnd(withLineEndsFieldsAndTextsDamaged(good), good),
+                                wholeNumberFieldsChecked(good, readCopy, integers), kOlderFileValues);
 }
 
 // The knee-wall switch takes any number, not 0 on, and is saved as #TRUE#
@@ -376,11 +408,17 @@ TEST(DataFile, FractionsInWholeNumberFields)
         {10, "3.5,12,3,1,2", "3.5,12,3,1,2"},
         {10, "12,12,2.5,1,2", "12,12,2,1,2"},
         {10, "12,12,3.5,1,2", nullptr}, // angle connector 4
-        {10, "12,12,3,2.5,2", "12,12,3,2,2"},
-        {10, "12,12,3,3.5,2", "12,12,3,4,2"},
-        {10, "12,12,3,1,2.5", "12,12,3,1,2"},
-        {10, "12,12,3,1,3.5", "12,12,3,1,4"},
-        {10, "12,12,3,1,5.5", nullptr}, // bolt 6
+        // The purlin anchor and the bolt are variants: saved as read; the
+        // row they round to, half to even, must be the list's.
+        {10, "12,12,3,2.5,2", "12,12,3,2.5,2"},
+        {10, "12,12,3,3.5,2", "12,12,3,3.5,2"},
+        {10, "12,12,3,6.5,2", "12,12,3,6.5,2"}, // row 6
+        {10, "12,12,3,0.5,2", nullptr},         // row 0
+        {10, "12,12,3,6.6,2", nullptr},         // row 7
+        {10, "12,12,3,1,2.5", "12,12,3,1,2.5"},
+        {10, "12,12,3,1,3.5", "12,12,3,1,3.5"},
+        {10, "12,12,3,1,4.5", "12,12,3,1,4.5"}, // row 4
+        {10, "12,12,3,1,5.5", nullptr},         // row 6
         {15, "0.5", "0"},
         {16, "2.5", "2"},
         {16, "3.5", "4"},
@@ -497,7 +535,9 @@ TEST(DataFile, RefusalNamesTheLineAndTheReason)
         {9, "0.5,0.8,NaN,0.8,0.5,0\r", QStringLiteral("Zeile 9: „NaN“ ist keine Zahl.")},
         // A D exponent is no form the saver writes: not read as 0.
         {9, "0D5,0.8,0.5,0.8,0.5,0\r", QStringLiteral("Zeile 9: „0D5“ ist keine Zahl.")},
-        {10, "12,12,3,7,2\r", range.arg(10).arg("7", "1", "6")},
+        // The purlin anchor, a variant, is judged by the row it rounds to.
+        {10, "12,12,3,7,2\r",
+         QStringLiteral("Zeile 10: „7“ – der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 6.")},
         // The file holds no 201 remark lines.
         {15, "201\r", QStringLiteral("Zeile 15: „201“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {15, "32768\r", range.arg(15).arg("32768", "-32768", "32767")},

@@ -7,6 +7,7 @@
 #include "programs/windbrace/app/foot_point_dialog.h"
 #include "programs/windbrace/app/load_parameters_dialog.h"
 #include "programs/windbrace/print/report.h"
+#include "programs/windbrace/print/texts.h"
 
 #include "common/testing/user_material_texts.h"
 #include "common/ui/timber_material_dialog.h"
@@ -195,6 +196,44 @@ TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
     settle();
     EXPECT_EQ(form->model().foot.FootPointVariant, 2);
     EXPECT_EQ(form->model().foot.BoltSize, 2);
+}
+
+// A purlin anchor or bolt read with a fraction: the dialog's list stands on
+// the index the value less one rounds to, half to even, and "Zurück" stores
+// that index plus one; the printout names the row the value itself rounds to.
+TEST_F(Windbrace, FootPointChoicesWithAFractionRoundAtEachUse)
+{
+    const struct {
+        double anchor, bolt;
+        const char *listedAnchor, *listedBolt;
+        double storedAnchor, storedBolt;
+        const char *printedAnchor, *printedBolt;
+    } cases[] = {
+        {2.5, 2.5, "Typ 250", "16", 3, 3, "Typ 210", "d = 12 mm"}, // 1,5 -> 2; 2,5 -> 2
+        {3.5, 1.5, "Typ 250", "10", 3, 1, "Typ 290", "d = 12 mm"}, // 2,5 -> 2, 3,5 -> 4; 0,5 -> 0, 1,5 -> 2
+        {1.4, 4.6, "Typ 170", "24", 1, 5, "Typ 170", "d = 24 mm"},
+        {5.5, 3.5, "Typ 330", "16", 5, 3, "Typ 370", "d = 20 mm"}, // 4,5 -> 4, 5,5 -> 6; 2,5 -> 2, 3,5 -> 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        FootPoint& foot = form->model().foot;
+        foot.PurlinAnchorType = c.anchor;
+        foot.BoltSize = c.bolt;
+        foot.FootPointVariant = 1;
+        const QStringList printed = footPointLines(form->model());
+        ASSERT_EQ(printed.size(), 3);
+        EXPECT_TRUE(printed[1].endsWith(QString::fromUtf8(c.printedAnchor))) << printed[1].toStdString();
+        EXPECT_TRUE(printed[2].endsWith(QString::fromUtf8(c.printedBolt))) << printed[2].toStdString();
+        form->Command2->click();
+        auto* d = openWindow<Form4>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Combo1->Text(), QString::fromUtf8(c.listedAnchor));
+        EXPECT_EQ(d->DCombo2->Text(), QString::fromUtf8(c.listedBolt));
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(form->model().foot.PurlinAnchorType, c.storedAnchor);
+        EXPECT_EQ(form->model().foot.BoltSize, c.storedBolt);
+    }
 }
 
 // Enter on a focused button presses it, in the main window and in both
