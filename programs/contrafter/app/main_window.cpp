@@ -1,5 +1,7 @@
 #include "programs/contrafter/app/main_window.h"
 
+#include "platform/core/number_format.h"
+
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/model/data_file.h"
 #include "programs/contrafter/print/rafter_printout.h"
@@ -979,9 +981,10 @@ void Form1::setControlsFromModel()
     Textbox5[2]->setValue(p.SectionCount);
     Textbox5[3]->setValue(p.InfluenceWidth);
     MaterialBox->setListIndex(p.MaterialIndex - 1);
-    // The list stands on the row the design and the printout take, also for
-    // an index halfway between two rows.
-    ComboMat->setListIndex(userMaterialRow(p) - 1);
+    // The list takes the entry of the index less one, rounded half to even;
+    // at a half that is the row after the one the design and the printout
+    // take, which round the index itself.
+    ComboMat->setListIndex(int(platform::roundHalfEven(p.UserMaterialIndex - 1)));
     model().in.UserMaterialIndex = p.UserMaterialIndex;
     TextBox2[1]->setValue(p.Fmk);
     TextBox2[2]->setValue(p.Ft0k);

@@ -689,14 +689,14 @@ TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
 }
 
 // A user material index with a fraction is kept and saved as read; the user
-// list stands on the row it rounds to, half to even, the row the design
-// and the printout take.
-TEST_F(Contrafter, AFractionalUserMaterialIndexShowsTheRowItRoundsTo)
+// list stands on the index less one, rounded half to even (at a half the
+// row after the one the design and the printout take).
+TEST_F(Contrafter, AFractionalUserMaterialIndexShowsTheEntryOfTheIndexLessOne)
 {
     const struct {
         double index;
         int listIndex;
-    } cases[] = {{2, 1}, {2.4, 1}, {2.5, 1}, {1.5, 1}, {2.6, 2}, {3.5, 3}};
+    } cases[] = {{2, 1}, {2.4, 1}, {2.5, 2}, {1.5, 0}, {2.6, 2}, {3.5, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         form->ComboMat->Clear();
