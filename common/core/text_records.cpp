@@ -100,7 +100,7 @@ bool TextRecords::readValue(const RecordField& f)
             return ok;
         },
         [&](int* v) { return int32(*v); },
-        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max, f.truthWords_); },
+        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max, true); },
         [&](bool* v) { return f.truth_ ? r_.readTruth(*v) : r_.readBool(*v, f.asNumber_); },
         [&](RecordField::CheckBoxCell c) { return f.truth_ ? r_.readTruth(*c.cell) : r_.readBool(*c.cell); },
         [&](QString* v) { return r_.readText(*v); },
@@ -124,18 +124,21 @@ bool TextRecords::readField(const RecordField& f)
     if (!readValue(f))
         return failFromReader(f.label_);
     const bool integer = std::holds_alternative<std::int16_t*>(f.target_) || std::holds_alternative<int*>(f.target_);
-    // An integer read with its spelling asked for takes #TRUE# and #FALSE#
-    // too (as -1 and 0, the only fields starting with "#" that read).
-    const bool truthWord = integer
-        && ((f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits())
-            || (f.truthWords_ && r_.lastFieldIsTruthWord()));
+    const bool number = integer || std::holds_alternative<double*>(f.target_) || std::holds_alternative<float*>(f.target_)
+        || std::holds_alternative<RecordField::NumberCell>(f.target_);
+    // A number variable takes #TRUE# and #FALSE# as the whole numbers -1
+    // and 0 (the only fields starting with "#" that read); an integer read
+    // with its spelling asked for takes them in quotes too.
+    const bool truthWord = number
+        && (r_.lastFieldIsTruthWord()
+            || (integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits()));
     if (integer && f.asNumber_)
         *f.asNumber_ = !truthWord;
     if ((integer || f.whole_) && !(integer && f.rounded_) && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }
-    if (f.plain_ && !(integer && f.truthWords_ && truthWord) && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
+    if (f.plain_ && !(f.truthWords_ && truthWord) && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
         && !(f.emptyToo_ && r_.lastFieldIsEmpty())) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);

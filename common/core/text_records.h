@@ -89,13 +89,14 @@ public:
     // A number within the box's limits. The integer targets take a whole
     // number only as the writers write it (digits, no point): a fraction is
     // refused, never rounded (unless rounded()). An empty field reads as 0,
-    // which must lie in the limits too.
+    // which must lie in the limits too. #TRUE# and #FALSE# read as -1 and
+    // 0, as a number variable takes them, and the limits judge them so.
     static RecordField number(double& v, BoxRange r) { return {&v, r}; }
     static RecordField number(float& v, BoxRange r) { return {&v, r}; }
     static RecordField number(std::int16_t& v, BoxRange r) { return {&v, r}; }
-    // The same, and #TRUE# and #FALSE# read as -1 and 0 (a flag a writer
-    // may write either way); asNumber tells whether it stood as a number,
-    // for a writer that writes it back in the spelling it found.
+    // The same (a flag a writer may write as a number or a word); asNumber
+    // tells whether it stood as a number, for a writer that writes it back
+    // in the spelling it found.
     static RecordField number(std::int16_t& v, BoxRange r, bool* asNumber)
     {
         RecordField f{&v, r};
@@ -104,7 +105,9 @@ public:
     }
     static RecordField number(int& v, BoxRange r) { return {&v, r}; }
     // A number kept as the cell it reads as (an empty field stays empty, a
-    // quoted number is taken as its number), within the limits.
+    // quoted number is taken as its number, #TRUE# and #FALSE# stay the
+    // truth values they are, judged by the limits as -1 and 0), within the
+    // limits.
     static RecordField number(Cell& v, BoxRange r) { return {NumberCell{&v}, r}; }
     // A check box, by the suite's one rule (TextReader::readBool): #TRUE#,
     // #FALSE#, -1, 0, 1 or empty. asNumber tells whether it stood as a
@@ -215,10 +218,8 @@ public:
         check_ = std::move(why);
         return *this;
     }
-    // For a number kept as a cell: #TRUE# and #FALSE# are taken too, kept as
-    // the truth values they are and judged by the limits as -1 and 0. For
-    // the integer targets: the words without quotes read as -1 and 0, as a
-    // whole-number variable takes them (plain() or not).
+    // With plain(): #TRUE# and #FALSE# without quotes are taken too, as
+    // the number targets take them (a count a user may write either way).
     RecordField& truthWordsToo()
     {
         truthWords_ = true;

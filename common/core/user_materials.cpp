@@ -20,7 +20,7 @@ using F = RecordField;
 // stands, a word without quotes as a text.
 RecordField cellField(Cell& c, bool number)
 {
-    return number ? F::number(c, kAnyNumber).truthWordsToo() : F::valueOrWord(c);
+    return number ? F::number(c, kAnyNumber) : F::valueOrWord(c);
 }
 
 // The name and the nine values, one a line; numbers where how names them,

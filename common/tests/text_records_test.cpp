@@ -641,6 +641,76 @@ TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
     EXPECT_TRUE(w.kind.isEmpty());
 }
 
+// #TRUE# and #FALSE# in a number field read as -1 and 0, as a number
+// variable takes the truth values, and the box judges them so; a cell keeps
+// them as the truth values and writes them back as they stood. A field
+// written as digits only, a quoted word and a word in another case are no
+// number.
+TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
+{
+    enum class Target { Int16, Int, Double, Float, WholeDouble, CellOf, Plain, PlainOrWord };
+    struct Case {
+        Target target;
+        BoxRange box;
+        QByteArray field;
+        double value;   // when read
+        QString problem; // empty when read
+    } cases[] = {
+        {Target::Int16, kAnyInt16, "#TRUE#", -1, {}},
+        {Target::Int16, kAnyInt16, "#FALSE#", 0, {}},
+        {Target::Int, kAnyNumber, "#TRUE#", -1, {}},
+        {Target::Int, kAnyNumber, "#FALSE#", 0, {}},
+        {Target::Double, kAnyNumber, "#TRUE#", -1, {}},
+        {Target::Float, kAnySingle, "#FALSE#", 0, {}},
+        {Target::WholeDouble, kAnyNumber, "#TRUE#", -1, {}},
+        {Target::CellOf, kAnyNumber, "#TRUE#", -1, {}},
+        {Target::CellOf, kAnyNumber, "#FALSE#", 0, {}},
+        {Target::PlainOrWord, kAnyInt16, "#TRUE#", -1, {}},
+        // A box from 1 takes neither.
+        {Target::Int16, {1, 3}, "#TRUE#", 0,
+         QStringLiteral("Zeile 1: der Wert „#TRUE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {Target::Int, {1, 3}, "#FALSE#", 0,
+         QStringLiteral("Zeile 1: der Wert „#FALSE#“ liegt außerhalb des zulässigen Bereichs von 1 bis 3.")},
+        {Target::Double, kAboveZero, "#FALSE#", 0, QStringLiteral("Zeile 1: der Wert „#FALSE#“ muss größer als 0 sein.")},
+        {Target::CellOf, {0, 10}, "#TRUE#", 0,
+         QStringLiteral("Zeile 1: der Wert „#TRUE#“ liegt außerhalb des zulässigen Bereichs von 0 bis 10.")},
+        {Target::Plain, kAnyInt16, "#TRUE#", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {Target::Plain, kAnyInt16, "#FALSE#", 0, QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
+        {Target::Int16, kAnyInt16, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine ganze Zahl.")},
+        {Target::Int, kAnyNumber, "#true#", 0, QStringLiteral("Zeile 1: „#true#“ ist keine Zahl.")},
+        {Target::Double, kAnyNumber, "#WAHR#", 0, QStringLiteral("Zeile 1: „#WAHR#“ ist keine Zahl.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString() + " as target " + std::to_string(int(c.target)));
+        TextRecords rec(c.field + "\r\n");
+        std::int16_t i16 = 7;
+        int i32 = 7;
+        double d = 7;
+        float f = 7;
+        Cell cell(7.0);
+        double read = 7;
+        switch (c.target) {
+        case Target::Int16: rec.read({F::number(i16, c.box)}), read = i16; break;
+        case Target::Int: rec.read({F::number(i32, c.box)}), read = i32; break;
+        case Target::Double: rec.read({F::number(d, c.box)}), read = d; break;
+        case Target::Float: rec.read({F::number(f, c.box)}), read = f; break;
+        case Target::WholeDouble: rec.read({F::number(d, c.box).whole()}), read = d; break;
+        case Target::CellOf: rec.read({F::number(cell, c.box)}), read = cell.num(); break;
+        case Target::Plain: rec.read({F::number(i16, c.box).plain()}), read = i16; break;
+        case Target::PlainOrWord: rec.read({F::number(i16, c.box).plain().truthWordsToo()}), read = i16; break;
+        }
+        EXPECT_EQ(rec.finish(), c.problem.isEmpty());
+        EXPECT_EQ(rec.problem(), c.problem);
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(read, c.value);
+        }
+        if (c.target == Target::CellOf && c.problem.isEmpty()) {
+            EXPECT_TRUE(cell.isBoolean());
+            EXPECT_EQ(TextWriter::fieldText(cell), c.field);
+        }
+    }
+}
+
 // 0 (an older file's value not set) or a value within the box: a value
 // between 0 and the box's least, or beyond either side, is refused with the
 // one wording.

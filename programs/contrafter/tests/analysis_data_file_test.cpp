@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace contrafter;
 
 namespace {
@@ -532,6 +534,46 @@ TEST(ContrafterDataFile, ValuesBeyondTheInputBoxesAreReadAndSavedBack)
         ASSERT_TRUE(readDataBytes(bytes, m, &problem)) << c.what << ": " << problem.toStdString();
         EXPECT_EQ(dataFileBytes(m), bytes) << c.what;
     }
+}
+
+// A truth word in a whole-number field is the number a whole-number
+// variable makes of it: #TRUE# is -1, #FALSE# is 0, written back as the
+// number.
+TEST(ContrafterDataFile, TruthWordsInWholeNumberFieldsReadAsMinusOneAndZero)
+{
+    Model saved = newPosition();
+    ASSERT_TRUE(readDataBytes(fixture("hand_written.ct3"), saved));
+    const QList<QByteArray> good = linesOf(dataFileBytes(saved));
+    const struct {
+        int line;  // from 1
+        int field; // from 0
+        Int16 Position::*value;
+    } cases[] = {
+        {43, 0, &Position::WindZone},       {43, 1, &Position::TerrainCategory},
+        {48, 0, &Position::ServiceClass},   {48, 2, &Position::DeflLimitQInst},
+        {48, 3, &Position::DeflLimitNetFin},
+    };
+    const struct {
+        const char* word;
+        Int16 taken;
+        const char* written;
+    } words[] = {{"#TRUE#", -1, "-1"}, {"#FALSE#", 0, "0"}};
+    for (const auto& c : cases)
+        for (const auto& w : words) {
+            SCOPED_TRACE(std::to_string(c.line) + " " + std::to_string(c.field) + " " + w.word);
+            const auto withField = [&](const char* value) {
+                QList<QByteArray> l = good;
+                QList<QByteArray> fields = common::testing::fieldsOf(l[c.line - 1]);
+                fields[c.field] = value;
+                l[c.line - 1] = fields.join(',');
+                return l.join("\r\n") + "\r\n";
+            };
+            Model m = newPosition();
+            QString problem;
+            ASSERT_TRUE(readDataBytes(withField(w.word), m, &problem)) << problem.toStdString();
+            EXPECT_EQ(m.in.*c.value, w.taken);
+            EXPECT_EQ(dataFileBytes(m), withField(w.written));
+        }
 }
 
 TEST(ContrafterDataFile, FullPositionReadsBackToTheSameBytes)

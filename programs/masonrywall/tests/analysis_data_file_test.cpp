@@ -321,22 +321,32 @@ TEST(DataFile, TruthFieldsTakeAnyNumber)
 
 // A load value is a number: a check box's word there (which would read as
 // -1) refuses the file at its line, and the position open stays.
-TEST(DataFile, ACheckBoxWordForALoadValueIsRefused)
+// A truth word in a number field is the number its variable makes of it:
+// #TRUE# is -1, #FALSE# is 0, written back as the number. A load value is
+// a Single.
+TEST(DataFile, ACheckBoxWordForALoadValueIsItsNumber)
 {
     const common::ProjectData p = neubau();
     QList<QByteArray> lines = dataFileBytes(fullPosition(), p).split('\n');
     // Line 16 counts the permanent loads, 17 and 18 are the first one's
     // remark and value.
     ASSERT_EQ(lines[17], QByteArray("10\r"));
-    for (const QByteArray& word : {QByteArray("#TRUE#"), QByteArray("#FALSE#")}) {
-        lines[17] = word + '\r';
+    const struct {
+        const char* word;
+        double value;
+        const char* written;
+    } cases[] = {{"#TRUE#", -1, "-1\r"}, {"#FALSE#", 0, "0\r"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        QList<QByteArray> changed = lines;
+        changed[17] = QByteArray(c.word) + '\r';
         Model m;
-        m.WallHeight = 4;
         common::ProjectData q;
         QString problem;
-        EXPECT_FALSE(readDataBytes(lines.join('\n'), m, q, &problem)) << word.constData();
-        EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 18: "))) << problem.toStdString();
-        EXPECT_EQ(m.WallHeight, 4.0f);
+        ASSERT_TRUE(readDataBytes(changed.join('\n'), m, q, &problem)) << problem.toStdString();
+        EXPECT_EQ(m.PermanentLoads(2, 1).num(), c.value);
+        changed[17] = c.written;
+        EXPECT_EQ(dataFileBytes(m, q), changed.join('\n'));
     }
 }
 
@@ -358,7 +368,10 @@ TEST(DataFile, DamagedValuesAreRefusedWithTheirLine)
         {withLine(8, "0,1,2,#TRUE#"), 8},   // material row
         {withLine(4, "1e39"), 4},           // no Single holds it
         {withLine(16, "32768"), 16},        // a load count beyond 16 bits
-        {"32767\r\n" + good, 9},           // a line in front: the brick type takes the material row
+        // A line in front: the brick type takes the material row, the
+        // truth words read as the numbers -1 and 0, and the count of the
+        // permanent loads takes the empty date.
+        {"32767\r\n" + good, 16},
         {good.chopped(3) + "\n\r\n", 24},     // the remark count's digit a line end
     };
     for (const Case& c : cases) {
@@ -568,6 +581,50 @@ TEST(DataFile, FractionsInWholeNumberFields)
         ASSERT_TRUE(read) << c.line << " " << c.read.constData() << " " << problem.toStdString();
         EXPECT_EQ(dataFileBytes(m, p), withLineOf(c.file, c.line, c.saved)) << c.line << " " << c.read.constData();
     }
+}
+
+// #TRUE# and #FALSE# in a whole-number or number field read as -1 and 0,
+// as the variable takes them, and the box's range judges them so.
+TEST(DataFile, TruthWordsInNumberFieldsReadAsMinusOneAndZero)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    struct Case {
+        int line;
+        QByteArray read;
+        const char* saved; // nullptr: refused at the line
+    } cases[] = {
+        {1, "#TRUE#", "-1"},
+        {3, "#FALSE#", "0"},
+        {4, "#TRUE#", "-1"},
+        {8, "8,#TRUE#,2,#TRUE#", "8,-1,2,#TRUE#"},
+        {8, "8,1,#FALSE#,#TRUE#", "8,1,0,#TRUE#"},
+        {9, "#TRUE#,#FALSE#,1", "-1,#FALSE#,1"},
+        {9, "2.2,#FALSE#,#TRUE#", "2.2,#FALSE#,-1"},
+        {8, "#TRUE#,1,2,#TRUE#", nullptr}, // material row -1
+        {8, "#FALSE#,1,2,#TRUE#", nullptr}, // material row 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read.toStdString());
+        Model m;
+        m.WallHeight = 3;
+        common::ProjectData p;
+        QString problem;
+        const bool read = readDataBytes(withLineOf(good, c.line, c.read), m, p, &problem);
+        if (!c.saved) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(problem.toStdString(), "Zeile 8: der Wert „" + c.read.left(c.read.indexOf(',')).toStdString()
+                                                 + "“ liegt außerhalb des zulässigen Bereichs von 1 bis "
+                                                 + std::to_string(kMaterialCount) + ".");
+            EXPECT_EQ(m.WallHeight, 3.0f);
+            continue;
+        }
+        ASSERT_TRUE(read) << problem.toStdString();
+        EXPECT_EQ(dataFileBytes(m, p), withLineOf(good, c.line, c.saved));
+    }
+    Model m;
+    common::ProjectData p;
+    ASSERT_TRUE(readDataBytes(withLineOf(good, 8, "8,#TRUE#,2,#TRUE#"), m, p));
+    EXPECT_EQ(m.BrickType, -1);
 }
 
 // A file of 21 load rows (the dialog has 20) reads every row, and the

@@ -386,8 +386,8 @@ TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
     enter(form->Textbox1[0], 3.0);
     const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
     QByteArray bad = good;
-    // 21 load rows announced, and what follows read as rows until a field
-    // does not fit.
+    // 21 load rows announced, and what follows read as rows (the truth
+    // words as the numbers they are) until the file ends.
     bad.replace("\"\"\r\n0\r\n0\r\n0,0", "\"\"\r\n21\r\n0\r\n0,0");
     const QString path = file(QStringLiteral("kaputt.bk3"));
     writeAll(path, bad);
@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
     messages.expectExactly(QStringLiteral("Die Datei ") + path
                                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n"
                                  "Die Datei ist unvollständig oder beschädigt!\n"
-                                 "Zeile 23: „#FALSE#“ ist keine Zahl."),
+                                 "Die Datei endet nach Zeile 24, es fehlen weitere Werte."),
                            QStringLiteral(" Fehler"));
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
