@@ -234,35 +234,44 @@ void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& grou
 
 // A switch that stands in a number slot (the minimum reinforcement, the
 // compact-footing switch): a number, a truth word or nothing reads as for a
-// Boolean switch. The slot takes a quoted text as well, and its check box
-// takes a text holding a number as that number (ticked unless 0); a text
-// that is no number ticks no box, which would keep the previous position's
-// tick, and is refused as no truth value.
+// Boolean switch. The slot takes a text as well, quoted or a bare word, and
+// its check box takes a text holding a number as that number (ticked unless
+// 0); a text that is no number ticks no box, so the box keeps the tick of the
+// position open before the read, and that is what the switch then holds. A
+// bare word in #...# that is no truth word is no value at all and refused,
+// blanks or tabs in front of it too.
 struct SlotSwitch {
     bool& target;
-    common::Cell quotedNumber;
-    bool quoted = false;
+    bool before;
+    common::Cell text;
+    bool isText = false;
     // The switch is field place (from 0) of a line of two or three fields.
-    SlotSwitch(const common::TextRecords& rec, bool& t, int place, int fields) : target(t)
+    SlotSwitch(const common::TextRecords& rec, bool& t, bool previous, int place, int fields)
+        : target(t), before(previous)
     {
-        common::TextRecords ahead = rec;
-        common::Cell c[3];
-        const bool read = fields == 2 ? ahead.read({F::value(c[0]), F::value(c[1])})
-                                      : ahead.read({F::value(c[0]), F::value(c[1]), F::value(c[2])});
-        double v = 0;
-        quoted = read && c[place].isText() && c[place].toNumber(v);
+        const auto look = [&](bool words) {
+            common::TextRecords ahead = rec;
+            common::Cell c[3];
+            const auto f = [&](int i) { return words ? F::valueOrWord(c[i]) : F::value(c[i]); };
+            const bool read = fields == 2 ? ahead.read({f(0), f(1)}) : ahead.read({f(0), f(1), f(2)});
+            return read && c[place].isText() ? c[place] : common::Cell();
+        };
+        const common::Cell quoted = look(false);
+        const common::Cell word = look(true);
+        isText = quoted.isText() || (word.isText() && !word.str().trimmed().startsWith(QLatin1Char('#')));
     }
-    F field() { return quoted ? F::value(quotedNumber) : F::truth(target); }
+    F field() { return isText ? F::valueOrWord(text) : F::truth(target); }
     void apply()
     {
-        if (quoted)
-            target = quotedNumber.num() != 0;
+        double v = 0;
+        if (isText)
+            target = text.toNumber(v) ? v != 0 : before;
     }
 };
 
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
-void readFootingData(common::TextRecords& rec, Model& m)
+void readFootingData(common::TextRecords& rec, Model& m, const Model& before)
 {
     rec.read({F::number(m.ConcreteClass, kAnyNumber)});
     // Written back as read; no box sets it.
@@ -274,7 +283,7 @@ void readFootingData(common::TextRecords& rec, Model& m)
     // The Boolean switches take any number, not 0 being on; so do the two
     // that stand in number slots (the minimum reinforcement and, on line 13,
     // the compact-footing switch), whose value only sets its check box.
-    SlotSwitch minimum(rec, m.MinimumReinforcement, 0, 2);
+    SlotSwitch minimum(rec, m.MinimumReinforcement, before.MinimumReinforcement, 0, 2);
     if (rec.read({minimum.field(), F::truth(m.UsePassiveEarthPressure)}))
         minimum.apply();
     for (int i = 1; i <= 3; ++i)
@@ -286,7 +295,7 @@ void readFootingData(common::TextRecords& rec, Model& m)
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
-    SlotSwitch compact(rec, m.PunchingCompactOnly, 2, 3);
+    SlotSwitch compact(rec, m.PunchingCompactOnly, before.PunchingCompactOnly, 2, 3);
     if (rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16).rounded(),
                   compact.field()}))
         compact.apply();
@@ -523,9 +532,9 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
 // The records in file order. Every file of the program holds the records
 // up to the column-load settings; older ones may end before any record
 // after them.
-void readRecords(common::TextRecords& rec, Model& m)
+void readRecords(common::TextRecords& rec, Model& m, const Model& before)
 {
-    readFootingData(rec, m);
+    readFootingData(rec, m, before);
     readCollectives(rec, m);
     readReinforcement(rec, m);
     readCharacteristicLoads(rec, m);
@@ -567,7 +576,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.RemarkLines.assign(201, QString());
     m.OverturningCheck = true;
     common::TextRecords rec(bytes);
-    readRecords(rec, m);
+    // The open position gives the ticks that a switch's text leaves standing.
+    readRecords(rec, m, target);
     // What follows the last record is left unread.
     if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
         if (problem)

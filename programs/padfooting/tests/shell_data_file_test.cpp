@@ -340,13 +340,18 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
     // column's bar size (554), its concrete, anchorage and bond and the
     // socket's design method (557 to 560) and the closing item of each
     // socket bar line (563 to 568).
-    std::vector<KnownDamage> rounded;
+    std::vector<KnownDamage> known;
     const std::pair<int, int> integerLines[]
         = {{13, 13}, {216, 216}, {531, 532}, {536, 536}, {548, 548}, {554, 554}, {557, 560}, {563, 568}};
     for (const auto& [first, last] : integerLines)
         for (int line = first; line <= last; ++line)
-            rounded.push_back({"fraction in a whole number", line});
-    expectNoDamageTakenSilently(copies, readCopy, rounded);
+            known.push_back({"fraction in a whole number", line});
+    // The compact-footing switch's number slot takes a bare word as a text
+    // (ATextInASwitchSlotKeepsTheOpenPositionsTick): its truth word's first
+    // # turned into a tab or a letter leaves a word there.
+    known.push_back({"byte to tab", 13});
+    known.push_back({"byte to letter", 13});
+    expectNoDamageTakenSilently(copies, readCopy, known);
 }
 
 // A 16-bit integer field of the file takes a number with a fraction rounded
@@ -677,10 +682,11 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         // A 16-bit field (the section) or a single (d4) cannot hold it.
         {13, "1,32768,#FALSE#", range.arg(13).arg("32768", "-32768", "32767")},
         {3, "300,35,5,6,5,1e39", QStringLiteral("Zeile 3: „1e39“ ist keine Zahl einfacher Genauigkeit.")},
-        // A switch takes any number and the truth words, not a word.
-        {5, "ja,#FALSE#", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
-        {13, "1,1,jein", QStringLiteral("Zeile 13: „jein“ ist kein Wahrheitswert.")},
-        {13, "1,1,\"ja\"", QStringLiteral("Zeile 13: „ja“ ist kein Wahrheitswert.")},
+        // A Boolean switch takes any number and the truth words, not a word
+        // (the two in number slots take one, see below).
+        {5, "#TRUE#,ja", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
+        {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
+        {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
         // Diameter and mesh lists, counts beyond what an int holds.
         {118, "10", range.arg(118).arg("10", "0", "9")},
         {170, "15", range.arg(170).arg("15", "0", "14")},
@@ -757,8 +763,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 // #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
 // number, a quoted text among them, refuses the file. The two switches in
 // number slots (minimum reinforcement, compact footings) take a quoted text
-// holding a number as that number, as their check boxes do; a quoted text
-// that is no number ticks no box and refuses the file.
+// holding a number as that number, as their check boxes do; a text that is
+// no number opens there (see the next test), a bare word in #...# that is
+// no truth word is refused.
 TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -802,7 +809,7 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
         bool on;
     } quotedNumbers[] = {{"\"1\"", true}, {"\"-1\"", true}, {"\"0\"", false}};
     const QByteArray refused[] = {"ja", "\"1\"", "#JA#", "2x"};
-    const QByteArray refusedInASlot[] = {"ja", "\"ja\"", "\"\"", "\"#TRUE#\"", "#JA#", "2x"};
+    const QByteArray refusedInASlot[] = {"#JA#", "#TRUE"};
     const auto withField = [&](int line, int field, const QByteArray& text) {
         QList<QByteArray> l = good;
         QList<QByteArray> parts = l[line - 1].split(',');
@@ -842,6 +849,56 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
             SCOPED_TRACE(std::string(f.what) + " = " + text.toStdString());
             Model m;
             EXPECT_EQ(readDataBytes(withField(f.line, f.field, text), m), ReadOutcome::Refused);
+        }
+    }
+}
+
+// A number slot takes a text, quoted or a bare word, and the file opens. A
+// text that is no number ticks no check box, so the switch keeps the tick of
+// the position open before the read, the other fields read as the file has
+// them, and a save writes the kept tick as #TRUE# or #FALSE#.
+TEST(PadfootingDataFile, ATextInASwitchSlotKeepsTheOpenPositionsTick)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const struct {
+        int line; // from 1
+        int field;
+        bool Model::*value;
+        const char* what;
+    } switches[] = {
+        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
+        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly"},
+    };
+    const QByteArray texts[] = {"\"ja\"", "\"\"", "\"#TRUE#\"", "\"#JA#\"", "\"1x\"", "ja", "nein  ", "2x"};
+    const auto withField = [&](int line, int field, const QByteArray& text) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[line - 1].split(',');
+        parts[field] = text;
+        l[line - 1] = parts.join(',');
+        return join(l);
+    };
+    for (const auto& s : switches) {
+        for (const QByteArray& text : texts) {
+            for (const bool before : {true, false}) {
+                SCOPED_TRACE(std::string(s.what) + " = " + text.toStdString() + (before ? ", ticked" : ", not ticked"));
+                // Both switches and another field of the open position; the
+                // file replaces all but the one whose slot holds the text.
+                Model open;
+                open.MinimumReinforcement = before;
+                open.PunchingCompactOnly = before;
+                open.FootingDepth = 77;
+                QString problem;
+                ASSERT_EQ(readDataBytes(withField(s.line, s.field, text), open, nullptr, &problem), ReadOutcome::Loaded)
+                    << problem.toStdString();
+                EXPECT_EQ(open.*s.value, before);
+                const QByteArray word = before ? "#TRUE#" : "#FALSE#";
+                Model asWord;
+                ASSERT_EQ(readDataBytes(withField(s.line, s.field, word), asWord), ReadOutcome::Loaded);
+                EXPECT_EQ(open.FootingDepth, 90);
+                const QByteArray saved = dataFileBytes(open);
+                EXPECT_EQ(saved, dataFileBytes(asWord));
+                EXPECT_EQ(lines(saved)[s.line - 1].split(',')[s.field], word);
+            }
         }
     }
 }
