@@ -505,11 +505,14 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
                                                                                   : QStringLiteral("Anzahl"));
         };
-        // A list entry lies within its list, not halfway between two entries;
-        // a count is taken as it stands. The closing item is a 16-bit number
-        // either way, a fraction taken rounded half to even.
+        // A list entry lies within its list, not halfway between two entries.
+        // A count is a whole number: the dialog and the printout show it
+        // whole beside an area worked out from the value held, so 2,5 bars
+        // would print "3" beside the area of two and a half. The closing
+        // item is a 16-bit number either way, a fraction taken rounded half
+        // to even.
         const auto item = [&](double& v, int i) {
-            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v) : zeroOr(v, box, fill, name(i));
+            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v) : zeroOr(v, box, fill, name(i)).whole();
         };
         const auto closingItem
             = [&](std::int16_t& v, int i) { return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded(); };

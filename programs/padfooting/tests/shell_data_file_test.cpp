@@ -79,7 +79,7 @@ TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
 // Bar counts are read as whole numbers: one whose shortest form has an
 // exponent (100000 is "1E+05") is saved as its digits and opens again, a
 // strip, uniform or punching count of 100000 and a socket count of
-// 3000000000 alike, and a socket count of 2,5 stays as it stands.
+// 3000000000 alike.
 TEST(PadfootingDataFile, WholeNumbersAreSavedAsDigitsThatOpenAgain)
 {
     Model saved;
@@ -88,12 +88,12 @@ TEST(PadfootingDataFile, WholeNumbersAreSavedAsDigitsThatOpenAgain)
     for (const int line : {116, 117, 164, 172, 173})
         l[line - 1] = "100000";
     // A socket count is any number; the group's closing count a 16-bit one.
-    l[566 - 1] = "3000000000,2.5,4,32767";
+    l[566 - 1] = "3000000000,2,4,32767";
     const QByteArray bytes = join(l);
     Model m;
     ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
     EXPECT_EQ(m.SocketRebarCounts[1], 3e9);
-    EXPECT_EQ(m.SocketRebarCounts[2], 2.5);
+    EXPECT_EQ(m.SocketRebarCounts[2], 2);
     EXPECT_EQ(m.SocketRebarCounts[4], 32767);
     EXPECT_EQ(dataFileBytes(m), bytes);
     Model back;
@@ -533,6 +533,10 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {116, 0, "2.5", whole.arg(116).arg("2.5")},
         {164, 0, "3.3", whole.arg(164).arg("3.3")},
         {173, 0, "0.1", whole.arg(173).arg("0.1")},
+        // Socket bar counts: 2,5 bars of 10 mm in item 1 would print
+        // "3Ø10 (= 3,93 cm²)", where three bars hold 4,71 and two 3,14.
+        {566, 1, "2.5", whole.arg(566).arg("2.5")},
+        {567, 0, "2.3", whole.arg(567).arg("2.3")},
     };
     for (const auto& c : refused) {
         Model m;
