@@ -12,12 +12,13 @@ bool isPartialKind(int k) { return k == 5 || k == 10; }
 
 namespace {
 
-// The kind a row's rules test: the cell's number itself, so a fraction is
-// no kind of them.
+// The kind a row's rules test, rounded half to even as the load cases take
+// it: a table cell showing an entry is whole, but a cantilever row read from
+// a file keeps its fraction, and 4,6 is loaded as kind 5.
 int kindOf(const LoadRow& r)
 {
     const double k = r.v[2];
-    return k == std::floor(k) && std::abs(k) <= 100 ? int(k) : 0;
+    return std::isfinite(k) && std::abs(k) <= 100 ? int(std::nearbyint(k)) : 0;
 }
 
 // How a partial trapezoid that runs past the span's end is fitted.
