@@ -332,7 +332,9 @@ void markPointLoadsNearSupports(Model& m)
     auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
-        if (!isPoint(m.CantileverLoadTable(i, 2)))
+        // A cantilever row read from a file keeps a fractional kind, which
+        // the load cases round half to even.
+        if (!isPoint(std::nearbyint(m.CantileverLoadTable(i, 2))))
             continue;
         if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
             m.PointLoadNearSupport(1, 1) = 1;
