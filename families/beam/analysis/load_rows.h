@@ -47,7 +47,9 @@ struct ListCellReading {
     std::vector<int> testedExactly = {};
 };
 // The five load kinds of the concrete and the steel beam: the load cases
-// round the kind half to even, and the rules of kind 5 test it exactly.
+// round the kind half to even, while the rules of kind 5 and the design steps
+// (fixed-end moments, shear near point loads, moment factors) test every kind
+// exactly.
 ListCellReading fiveLoadKinds();
 // The side column of the cantilever loads with entries sides: the rules fit
 // a row to its cantilever only for a side of exactly 1 or 2.

@@ -137,10 +137,11 @@ TEST(LoadList, InsertingASpanMovesTheLoadsFromThatSpanOn)
 }
 
 // A list shows for v the entry at position v - 1 rounded half to even. The
-// five load kinds are computed as v rounded half to even and kind 5 is tested
-// exactly; sides are only tested exactly (1 and 2). A cell keeps v unless the
-// list shows an entry that the cases would not compute, or v is not whole
-// and shows an exactly tested entry; a v showing no entry stays.
+// five load kinds are computed as v rounded half to even, and the rules and
+// design steps test every kind exactly; sides are only tested exactly (1 and
+// 2). A cell keeps v unless the list shows an entry that the cases would not
+// compute, or v is not whole and shows an exactly tested entry; a v showing
+// no entry stays.
 TEST(ListCell, KeepsTheNumberUnlessListRulesAndCasesWouldPart)
 {
     const struct {
@@ -148,14 +149,16 @@ TEST(ListCell, KeepsTheNumberUnlessListRulesAndCasesWouldPart)
         ListCellReading reading;
         double v, kept;
     } cases[] = {
-        {"kind 2,7: shows 3, computed 3", fiveLoadKinds(), 2.7, 2.7},
-        {"kind 3,2: shows 3, computed 3", fiveLoadKinds(), 3.2, 3.2},
+        {"kind 2,7: shows 3, tested exactly", fiveLoadKinds(), 2.7, 3},
+        {"kind 3,2: shows 3, tested exactly", fiveLoadKinds(), 3.2, 3},
+        {"kind 1,3: shows 1, tested exactly", fiveLoadKinds(), 1.3, 1},
         {"kind 2,5: shows 3, computed 2", fiveLoadKinds(), 2.5, 3},
         {"kind 1,5: shows 1, computed 2", fiveLoadKinds(), 1.5, 1},
         {"kind 0,5: shows 1, computed 0", fiveLoadKinds(), 0.5, 1},
         {"kind 0,3: shows nothing", fiveLoadKinds(), 0.3, 0.3},
         {"kind 4,6: shows 5, tested exactly", fiveLoadKinds(), 4.6, 5},
         {"kind 4: whole", fiveLoadKinds(), 4, 4},
+        {"kind 5,6: shows nothing", fiveLoadKinds(), 5.6, 5.6},
         {"side 1,3 of two: shows links", cantileverSides(2), 1.3, 1},
         {"side 1,7 of two: shows rechts", cantileverSides(2), 1.7, 2},
         {"side 2,6 of two: shows nothing", cantileverSides(2), 2.6, 2.6},

@@ -94,7 +94,7 @@ int fitCantileverLoads(Model& m)
         // names none, but the permanent load of the row goes on the
         // cantilever the load cases put it on, so a row that carries one is
         // moved and fitted as a row of that side.
-        const bool carries = t(i, 3) != 0 || t(i, 5) != 0;
+        const bool carries = (t(i, 3) != 0 || t(i, 5) != 0) && t(i, 10) != 0;
         const auto sideOf = [&] {
             const double s = t(i, 1);
             return s == 1 || s == 2 ? int(s) : carries ? loadedCantilever(s) : 0;
@@ -107,6 +107,14 @@ int fitCantileverLoads(Model& m)
         if (sideOf() == 2 && m.RightCantileverLength == 0) {
             t(i, 1) = 1;
             t(i, 7) = 0;
+            ++adjusted;
+        }
+        // The load cases take a Q only on side 1 or 2. With one cantilever
+        // the side list shows such a row on it, so its Q goes there too.
+        const bool variable = (t(i, 4) != 0 || t(i, 6) != 0) && t(i, 10) != 0;
+        if (variable && t(i, 1) != 1 && t(i, 1) != 2
+            && (m.LeftCantileverLength == 0) != (m.RightCantileverLength == 0)) {
+            t(i, 1) = m.LeftCantileverLength == 0 ? 2 : 1;
             ++adjusted;
         }
         const int side = sideOf();

@@ -1,4 +1,5 @@
 #include "programs/rcbeam/design/shear.h"
+#include "programs/rcbeam/analysis/load_cases.h"
 #include "programs/rcbeam/design/bending.h"
 
 #include <algorithm>
@@ -612,11 +613,17 @@ void ShearRun::cantilever(int side)
         double x, g, q, f;
     };
     std::vector<PointLoad> loads;
-    for (int row = 1; row <= m_.CantileverLoadCount; ++row)
-        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side
-            && int(m_.CantileverLoadTable(row, 2)) == 1)
+    // A row's G acts where the load cases put it (side 1 left, any other
+    // right), its Q only on side 1 or 2.
+    for (int row = 1; row <= m_.CantileverLoadCount; ++row) {
+        if (!m_.CantileverLoadTable.inRange(row, 10) || int(m_.CantileverLoadTable(row, 2)) != 1)
+            continue;
+        const double rowSide = m_.CantileverLoadTable(row, 1);
+        if (loadedCantilever(rowSide) == side)
             loads.push_back({m_.CantileverLoadTable(row, 7), m_.CantileverLoadTable(row, 3),
-                             m_.CantileverLoadTable(row, 4), m_.CantileverLoadTable(row, 10)});
+                             rowSide == side ? m_.CantileverLoadTable(row, 4) : 0.0,
+                             m_.CantileverLoadTable(row, 10)});
+    }
     double asl = std::max(RSL(mem, PointCount, 1), RSL(mem, PointCount, 2)) * wf;
     if (m_.ChooseReinforcement)
         asl = std::max(asl, cEnd);

@@ -287,6 +287,10 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
             BoxRange range = cells[k];
             if ((empty && (k == 1 || k == 2 || k == 9)) || (k == 9 && anyAction) || (!spans && k == 1 && anyAction))
                 range = beams::kAnyCode;
+            // With both cantilevers the side list shows a side of 0 as none,
+            // and its Q would enter no case.
+            if (!spans && k == 1 && bothCantilevers && next.read && next.variableLoad())
+                range = {1, 2};
             F field = F::number(v, range);
             if (whole[k] && !empty)
                 field.whole();

@@ -126,8 +126,10 @@ TEST(CantileverLoads, ACantileverBelowZeroKeepsItsRows)
 // A side other than 1 and 2 (only from a file) names no cantilever, but the
 // permanent load of such a row goes on the right one: a row that carries a
 // permanent load is moved and fitted as a right row; one that carries none
-// (its variable load goes on no cantilever) stays. Left cantilever 1 m,
-// right 3 m unless said.
+// (its variable load goes on no cantilever) stays. With one cantilever the
+// side list shows the row on it, so a row whose variable load would go on
+// no cantilever takes that one's side. A factor of 0 carries nothing. Left
+// cantilever 1 m, right 3 m unless said.
 TEST(CantileverLoads, ASideOtherThanOneOrTwoIsFittedWhereItsLoadGoes)
 {
     struct Case {
@@ -136,6 +138,8 @@ TEST(CantileverLoads, ASideOtherThanOneOrTwoIsFittedWhereItsLoadGoes)
         double side, kind, g, x, c; // the row as the file holds it
         double wantSide, wantX, wantC;
         int adjusted;
+        double left = 1, factor = 1;
+        bool alsoQ = false; // a Q of 4 beside the G
     };
     const Case cases[] = {
         {"1,7 point load at 2,5 on the right: stays", 3, 1.7, 1, 4, 2.5, 0, 1.7, 2.5, 0, 0},
@@ -145,16 +149,24 @@ TEST(CantileverLoads, ASideOtherThanOneOrTwoIsFittedWhereItsLoadGoes)
         {"1,7 without a right cantilever: to the left at x 0", 0, 1.7, 1, 4, 0.5, 0, 1, 0, 0, 1},
         {"1,7 carrying nothing: stays as read", 3, 1.7, 1, 0, 3.5, 0, 1.7, 3.5, 0, 0},
         {"1,7 carrying Q only: stays as read", 3, 1.7, 1, -1, 3.5, 0, 1.7, 3.5, 0, 0},
+        {"0 carrying Q only, both cantilevers: stays as read", 3, 0, 1, -1, 0.5, 0, 0, 0.5, 0, 0},
+        {"0 carrying Q only, right cantilever only: onto it", 3, 0, 1, -1, 2.5, 0, 2, 2.5, 0, 1, 0},
+        {"0 carrying Q only, left cantilever only: onto it", 0, 0, 1, -1, 0.5, 0, 1, 0.5, 0, 1},
+        {"0 carrying Q only, left cantilever only, at 1,5: onto it, back to 1", 0, 0, 1, -1, 1.5, 0, 1, 1, 0, 2},
+        {"0 carrying Q only with factor 0, right cantilever only: stays", 3, 0, 1, -1, 2.5, 0, 0, 2.5, 0, 0, 0, 0},
+        {"0 with G and Q, right cantilever only: onto it", 3, 0, 1, 4, 2.5, 0, 2, 2.5, 0, 1, 0, 1, true},
+        {"0 with G and Q, left cantilever only: to the left at x 0", 0, 0, 1, 4, 0.5, 0, 1, 0, 0, 1, 1, 1, true},
+        {"1,7 G with factor 0 without a right cantilever: stays", 0, 1.7, 1, 4, 0.5, 0, 1.7, 0.5, 0, 0, 1, 0},
     };
     for (const Case& k : cases) {
         Model m;
-        m.LeftCantileverLength = 1;
+        m.LeftCantileverLength = k.left;
         m.RightCantileverLength = k.right;
         m.CantileverLoadCount = 1;
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         // g -1: a Q of 4 and no G.
-        const double g = std::max(k.g, 0.0), q = k.g < 0 ? 4 : 0;
-        const double row[10] = {k.side, k.kind, g, q, g, q, k.x, k.c, 1, 1};
+        const double g = std::max(k.g, 0.0), q = k.g < 0 || k.alsoQ ? 4 : 0;
+        const double row[10] = {k.side, k.kind, g, q, g, q, k.x, k.c, 1, k.factor};
         for (int c = 0; c < 10; ++c)
             m.CantileverLoadTable(1, c + 1) = row[c];
         EXPECT_EQ(fitCantileverLoads(m), k.adjusted) << k.what;

@@ -885,6 +885,11 @@ TEST(RcbeamDataFile, FractionalLoadCodesOpenWhereNoLoadIsLost)
         {{{23, "1.5"}, {26, "0"}, {2, "2"}}, false, "both, the right of length 0 taken as 1 m"},
         {{{23, "0.4"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 0.4 with G: shown none, G right"},
         {{{23, "1.6"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.6 with G: shown and taken right"},
+        // Side 0 shows no entry with both cantilevers; its Q enters no case.
+        {{{23, "0"}, {2, "2"}, {8, "2"}}, false, "both, side 0 with Q: shown none, Q in no case"},
+        {{{23, "0"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 0 with G only: G right"},
+        {{{23, "0"}, {32, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 0 with Q, factor 0"},
+        {{{23, "0"}}, true, "the left cantilever alone, side 0 with Q: shown and moved left"},
         {{{23, "1.5"}, {25, "0"}, {26, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.5 carrying nothing"},
         {{{23, "1.5"}, {32, "0"}, {2, "2"}, {8, "2"}}, true, "both, side 1.5, factor 0"},
         {{{23, "1.5"}, {26, "0"}}, true, "the left cantilever alone, side 1.5 with G: taken left"},

@@ -1,13 +1,16 @@
 #include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/design/joint.h"
 #include "programs/rcbeam/design/serviceability.h"
 #include "programs/rcbeam/design/shear.h"
 #include "programs/rcbeam/tests/design_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace rcbeam;
 using rcbeam::test::analyse;
@@ -693,5 +696,65 @@ TEST(ShearRules, LinksNeededBesideASectionWithoutLeverArm)
                 EXPECT_EQ(ShearSteelWithoutLeverArm(m, d, k, side), k == c.support && side == c.side) << k << side;
         EXPECT_EQ(AnyShearSteelWithoutLeverArm(m, d), c.support != 0);
         EXPECT_TRUE(ShearSteelWithoutLeverArmAnywhere(d));
+    }
+}
+
+// The load cases put the G of a cantilever row of side 1 on the left
+// cantilever and of any other side on the right one, its Q only on side 1
+// or 2. A 6 m T-beam 30/60 (flange 100/15) with cantilevers of 1.7 m both
+// sides, g 10 and a uniform G of 150 kN/m on the left cantilever; a point G
+// of 300 kN 0.8 m from a support (x 0.9 on the left, 0.8 on the right;
+// within 2.5 d = 1.375 m, beta = 0.8 / 1.375) lowers the shear between it
+// and the design section. A G-only point row of side 1.7 or 0 is a right point load: the
+// shear and joint lines of both cantilevers are those of the row on side 2,
+// and the left ones those without the row.
+TEST(CantileverPointLoads, ReduceTheShearOnTheCantileverTheLoadCasesLoad)
+{
+    const auto designed = [](double side) {
+        Model m = beam({6}, 10);
+        m.SpanSections(1, 3) = m.CantileverSections(5) = m.CantileverSections(7) = 100;
+        m.SpanSections(1, 4) = m.CantileverSections(6) = m.CantileverSections(8) = 15;
+        m.HasTSection = true;
+        m.LeftEndCondition = m.RightEndCondition = 2;
+        m.LeftCantileverLength = m.RightCantileverLength = 1.7;
+        m.CantileverSections(1) = m.CantileverSections(3) = 30;
+        m.CantileverSections(2) = m.CantileverSections(4) = 60;
+        computeSectionValues(m);
+        std::vector<std::array<double, 10>> rows = {{1, 2, 150, 0, 150, 0, 0, 0, 1, 1}};
+        if (!std::isnan(side))
+            rows.push_back({side, 1, 300, 0, 0, 0, side == 1 ? 0.9 : 0.8, 0, 1, 1});
+        m.CantileverLoadCount = std::int16_t(rows.size());
+        m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
+        for (int i = 1; i <= m.CantileverLoadCount; ++i)
+            for (int k = 1; k <= 10; ++k)
+                m.CantileverLoadTable(i, k) = rows[std::size_t(i - 1)][std::size_t(k - 1)];
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        DesignBending(m, s.run.results, s.run.envelopes, d);
+        DesignShear(m, s.run.results, s.run.envelopes, d);
+        DesignJointShearBeam(m, s.run.results, s.run.envelopes, d);
+        return d;
+    };
+    const DesignResults none = designed(NAN), right = designed(2), left = designed(1);
+    const int leftMember = 2, rightMember = 3;
+    // The point load changes the lines it acts on, so equal lines below
+    // say something.
+    const auto differs = [](const DesignResults& a, const DesignResults& b, int mem) {
+        for (int j = 0; j <= PointCount; ++j)
+            if (a.ShearSteelLine(mem, j) != b.ShearSteelLine(mem, j) || a.JointSteelLine(mem, j) != b.JointSteelLine(mem, j))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(differs(left, none, leftMember));
+    ASSERT_TRUE(differs(right, none, rightMember));
+    for (const double side : {1.7, 0.0, 1.6}) {
+        SCOPED_TRACE(side);
+        const DesignResults d = designed(side);
+        for (int j = 0; j <= PointCount; ++j) {
+            EXPECT_EQ(d.ShearSteelLine(leftMember, j), none.ShearSteelLine(leftMember, j)) << j;
+            EXPECT_EQ(d.JointSteelLine(leftMember, j), none.JointSteelLine(leftMember, j)) << j;
+            EXPECT_EQ(d.ShearSteelLine(rightMember, j), right.ShearSteelLine(rightMember, j)) << j;
+            EXPECT_EQ(d.JointSteelLine(rightMember, j), right.JointSteelLine(rightMember, j)) << j;
+        }
     }
 }

@@ -175,10 +175,11 @@ TEST(CantileverLoads, AWindowSwitchNeitherLeavesNorEntersTheTable)
 
 // Side and kind are list cells; the list shows the entry at position
 // number - 1 rounded half to even. A fraction stays as stored where that
-// entry is the kind the load cases compute (rounded half to even) and no
-// rule of the entry tests the number itself (kind 5, sides 1 and 2 are
-// tested exactly); otherwise it takes the entry shown (side 1.7 "rechts",
-// kind 2.5 "3 = ...", 1.5 "1 = ..."). A side showing no entry stays.
+// entry is the one the load cases compute and no rule or design step tests
+// the number itself; the kinds are all tested exactly (the design takes
+// kind 1 as a point load), sides 1 and 2 too. Otherwise it takes the entry
+// shown (side 1.7 "rechts", kind 2.7 "3 = ...", 1.5 "1 = ..."). A side
+// showing no entry stays.
 TEST(CantileverLoads, FractionalSideAndKindStayUnlessListAndRulesWouldPart)
 {
     platform::test::ScriptedMessages messages;
@@ -187,7 +188,7 @@ TEST(CantileverLoads, FractionalSideAndKindStayUnlessListAndRulesWouldPart)
         double shownSide, shownKind;
     } cases[] = {
         {1.7, 2.5, 2, 3}, {1.5, 1.5, 1, 1},   {1.3, 3.5, 1, 3}, {2.4, 4.5, 2, 5},
-        {2, 2.7, 2, 2.7}, {1, 3.2, 1, 3.2},   {1, 4.6, 1, 5},   {2.6, 1.4, 2.6, 1.4},
+        {2, 2.7, 2, 3},   {1, 3.2, 1, 3},     {1, 4.6, 1, 5},   {2.6, 1.4, 2.6, 1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.side * 10 + k.kind);

@@ -1030,13 +1030,13 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind read with a fraction stays as read where the list shows the
-// kind the load cases compute from it (the list shows the entry at position
-// kind - 1 rounded half to even, the cases round the kind half to even).
-// Where the two part (the halves), or where the kind shown is 5, whose rules
-// test the cell itself, the cell takes the entry shown. The row on span 2
-// (6 m) has G 10 left and 12 right, x 1 and the length of the case.
-TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
+// A load kind read with a fraction takes the entry its list shows (the
+// entry at position kind - 1 rounded half to even): the load cases round the
+// kind half to even, but the row rules and the design steps test the kind
+// itself, so 2,7 would be a point moment in the analysis and no kind in the
+// design. The row on span 2 (6 m) has G 10 left and 12 right, x 1 and the
+// length of the case.
+TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
 {
     const struct {
         const char* stored;
@@ -1046,8 +1046,8 @@ TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWould
         int caseKind;          // the kind of the permanent load
         double x, len, gRight; // after the row rules
     } cases[] = {
-        {"2.7", "3", 2.7, "3 = Einzelmoment", 3, 1, 3, 12},   {"3.2", "3", 3.2, "3 = Einzelmoment", 3, 1, 3, 12},
-        {"1.4", "3", 1.4, "1 = Einzellast", 1, 1, 3, 12},     {"1.5", "3", 1, "1 = Einzellast", 1, 1, 0, 0},
+        {"2.7", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},      {"3.2", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},
+        {"1.4", "3", 1, "1 = Einzellast", 1, 1, 0, 0},        {"1.5", "3", 1, "1 = Einzellast", 1, 1, 0, 0},
         {"2.5", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},      {"3.5", "3", 3, "3 = Einzelmoment", 3, 1, 0, 0},
         {"4.5", "3", 5, "5 = Teiltrapezlast", 5, 1, 3, 12},   {"4.6", "0", 5, "5 = Teiltrapezlast", 5, 0, 6, 12},
     };

@@ -225,8 +225,8 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         // enters whatever the action. A span load's kind is taken from the
         // table's entry before any case is built; a cantilever load's kind
         // enters as it stands and matches no kind with a fraction. A
-        // cantilever row's G goes to the right on any side but 1, its Q
-        // only on side 1 or 2; a row carrying nothing loads no side.
+        // cantilever row's G and Q go to the right on any side but 1, so its
+        // side may be any code.
         const bool wholeAction = !next.read || next.variableLoad();
         const bool wholeKind = carries && (!spans || !next.read);
         const bool gOnly = next.read && !next.variableLoad();
@@ -237,7 +237,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             common::BoxRange range = columns[std::size_t(k - 1)];
-            if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9) || (!spans && k == 1 && gOnly))
+            if ((empty && k == 1) || (!carries && k == 2) || (gOnly && k == 9))
                 range = beams::kAnyCode;
             F field = F::number(v, range);
             if ((k == 2 && wholeKind) || (k == 9 && wholeAction))
@@ -281,11 +281,13 @@ void readBeam(common::TextRecords& rec, Model& m, QStringList* taken)
     if (rec.failed())
         return;
     readLoadTable(rec, m.LoadTable, m.LoadCount, loadColumns(1, kAnyInt16.max), true);
-    // Column 1 of a cantilever load: 1 left, 2 right.
+    // Column 1 of a cantilever load: 1 left, any other code right.
     // The transfer takes a cantilever's length where its end is a cantilever.
     const bool both = m.LeftEndCondition == 2 && m.LeftCantileverLength > 0 && m.RightEndCondition == 2
                       && m.RightCantileverLength > 0;
-    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, loadColumns(0, 2), false, both);
+    LoadColumns cantileverColumns = loadColumns(0, 2);
+    cantileverColumns[0] = beams::kAnyCode;
+    readLoadTable(rec, m.CantileverLoadTable, m.CantileverLoadCount, cantileverColumns, false, both);
     beams::readProjectRecord(rec, m.suite.project);
 }
 

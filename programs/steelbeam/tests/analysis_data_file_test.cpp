@@ -579,7 +579,8 @@ TEST(DataFile, ACutFileIsRefusedNamingWhereItEnds)
 // box or a table column takes any number, the span lengths, fy,k, E and γM
 // any above 0, the restraint spacing any from 0, the picture's size any;
 // a span load's span any whole from 1 on; the action of a row with G only
-// any an int holds, and its cantilever side any an int holds.
+// any an int holds; a cantilever row's side any an int holds, since its G
+// and Q go to the right on any side but 1.
 TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
 {
     using namespace common::testing;
@@ -594,11 +595,10 @@ TEST(DataFile, EveryNumberBeyondItsKindIsRefused)
         if (line >= 11 && line <= 70) {
             const int column = (line - 11) % 10 + 1;
             // Span row 4 and cantilever row 2 hold G only: their action
-            // enters no case, and the cantilever row's G goes to the right
-            // on any side but 1.
+            // enters no case.
             const bool gOnly = (line >= 41 && line <= 50) || line >= 61;
             if (column == 1)
-                return line <= 50 ? v >= 1 && v <= 32767 : gOnly && v >= -2147483648.0 && v <= 2147483647;
+                return line <= 50 ? v >= 1 && v <= 32767 : v >= -2147483648.0 && v <= 2147483647;
             if (column == 9)
                 return gOnly && v >= -2147483648.0 && v <= 2147483647;
             return column != 2;
@@ -718,7 +718,7 @@ TEST(DataFile, ValuesTheChecksCannotTakeAreRefusedWithTheirLine)
         {"load kind 6", 12, "6"},
         {"action -1", 19, "-1"},
         {"action 5", 19, "5"},
-        {"cantilever 3", 51, "3"},
+        {"cantilever side beyond an int", 51, "2147483648"},
     };
     for (const Case& c : refused) {
         QList<QByteArray> lines = good;
@@ -813,8 +813,8 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameAnySpanAndAction)
 // so any fraction there is read; a cantilever load's kind enters as it
 // stands and matches no kind with any fraction. A row that carries nothing
 // holds any fraction. Limits hold the same way: an action outside the list
-// drops only a Q, and a cantilever side other than 1 and 2 only a Q (G goes
-// to the right cantilever on any side but 1).
+// drops only a Q, and a cantilever side may be any code an int holds (G and
+// Q go to the right cantilever on any side but 1).
 TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
 {
     const QList<QByteArray> good = fixture("two_spans.svt").split('\n');
@@ -848,7 +848,9 @@ TEST(DataFile, AFractionInALoadRowsKindOrActionIsRefusedOnlyWhereALoadIsLost)
         {"span kind 9 with G", 11, {"1", "9", "10", "0", "0", "0", "0", "0", "1", "1"}, 12},
         {"cantilever action 5 with G only", 51, {"2", "1", "5", "0", "0", "0", "1", "0", "5", "1"}, 0},
         {"cantilever side 3 with G only", 51, {"3", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
-        {"cantilever side 3 with Q", 51, {"3", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, 51},
+        {"cantilever side 3 with Q: Q and G right", 51, {"3", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side -1 with Q: Q and G right", 51, {"-1", "1", "5", "2", "0", "0", "1", "0", "1", "1"}, 0},
+        {"cantilever side beyond an int with Q", 51, {"2147483648", "1", "0", "2", "0", "0", "1", "0", "1", "1"}, 51},
         {"cantilever side -1 with G only", 51, {"-1", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
         {"cantilever side -2147483648 with G only", 51, {"-2147483648", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 0},
         {"cantilever side below an int with G only", 51, {"-2147483649", "1", "5", "0", "0", "0", "1", "0", "1", "1"}, 51},

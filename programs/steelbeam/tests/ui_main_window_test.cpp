@@ -1082,14 +1082,13 @@ TEST_F(MainWindowTest, EnterMovesOnOutsideTheBoxesAndListsAfterTheTable)
     form->hide();
 }
 
-// A load kind read with a fraction stays as read where the list shows the
-// kind the load cases compute from it (the list shows the entry at position
-// kind - 1 rounded half to even, the cases round the kind half to even).
-// Where the two part (the halves), or where the kind shown is 5, whose
-// fitting tests the cell itself, the cell takes the entry shown. The row on
-// span 1 (4.5 m) has G 10, x 2 and length 3, so a partial trapezoid runs
-// past the support and is fitted to x 0 and length 4.5.
-TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
+// A load kind read with a fraction takes the entry its list shows (the
+// entry at position kind - 1 rounded half to even): the load cases round the
+// kind half to even, but the fitting of kind 5 and the moment factor of the
+// buckling check test the kind itself. The row on span 1 (4.5 m) has G 10,
+// x 2 and length 3, so a partial trapezoid runs past the support and is
+// fitted to x 0 and length 4.5.
+TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
 {
     const struct {
         const char* stored;
@@ -1098,8 +1097,8 @@ TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWould
         int caseKind;     // the kind of the permanent load
         double x, len;    // after the transfer
     } cases[] = {
-        {"2.7", 2.7, "3 = Einzelmoment", 3, 2, 3}, {"3.2", 3.2, "3 = Einzelmoment", 3, 2, 3},
-        {"1.4", 1.4, "1 = Einzellast", 1, 2, 3},   {"1.5", 1, "1 = Einzellast", 1, 2, 3},
+        {"2.7", 3, "3 = Einzelmoment", 3, 2, 3},   {"3.2", 3, "3 = Einzelmoment", 3, 2, 3},
+        {"1.4", 1, "1 = Einzellast", 1, 2, 3},     {"1.5", 1, "1 = Einzellast", 1, 2, 3},
         {"2.5", 3, "3 = Einzelmoment", 3, 2, 3},   {"3.5", 3, "3 = Einzelmoment", 3, 2, 3},
         {"4.5", 5, "5 = Teiltrapezlast", 5, 0, 4.5}, {"4.6", 5, "5 = Teiltrapezlast", 5, 0, 4.5},
     };

@@ -12,12 +12,13 @@ bool isPartialKind(int k) { return k == 5 || k == 10; }
 
 namespace {
 
-// The kind a row's rules test: the cell's number itself, so a fraction is
-// no kind of them.
+// The kind a row's rules test, rounded half to even as the load cases take
+// it: a table cell showing an entry is whole, but a cantilever row read from
+// a file keeps its fraction, and 4,6 is loaded as kind 5.
 int kindOf(const LoadRow& r)
 {
     const double k = r.v[2];
-    return k == std::floor(k) && std::abs(k) <= 100 ? int(k) : 0;
+    return std::isfinite(k) && std::abs(k) <= 100 ? int(std::nearbyint(k)) : 0;
 }
 
 // How a partial trapezoid that runs past the span's end is fitted.
@@ -331,7 +332,9 @@ void markPointLoadsNearSupports(Model& m)
     auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
-        if (!isPoint(m.CantileverLoadTable(i, 2)))
+        // A cantilever row read from a file keeps a fractional kind, which
+        // the load cases round half to even.
+        if (!isPoint(std::nearbyint(m.CantileverLoadTable(i, 2))))
             continue;
         if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
             m.PointLoadNearSupport(1, 1) = 1;

@@ -15,10 +15,15 @@ int rounded(double v)
     return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
 }
 
-// Kinds 5 and below load in z; above 5 in y with the kind less 5, rounded
-// only once the 5 is taken off.
-bool loadsInZ(double kind) { return kind <= 5; }
-int axisKind(double kind) { return rounded(loadsInZ(kind) ? kind : kind - 5); }
+// The kind rounded half to even: 5 and below load in z, above 5 in y with
+// the kind less 5. A cantilever row read from a file keeps its fraction, and
+// 5,2 is then the partial trapezoid in z its list shows, not y kind 0.
+bool loadsInZ(double kind) { return rounded(kind) <= 5; }
+int axisKind(double kind)
+{
+    const int k = rounded(kind);
+    return k <= 5 ? k : k - 5;
+}
 
 template <class A, class... I>
 double at(const A& a, I... idx)

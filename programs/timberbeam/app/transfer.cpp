@@ -58,8 +58,9 @@ void Form1::fillSpansTable()
 
 beams::ListCellReading Form1::loadKinds()
 {
-    // Ten kinds, 5 and 10 partial trapezoids whose rules test the kind itself.
-    return {10, loadKindEntry, {5, 10}};
+    // Ten kinds; the rules (5 and 10 partial trapezoids) and the point-load
+    // flags (1 and 6) test the kind itself.
+    return {10, loadKindEntry, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
 }
 
 void Form1::fillLoadTable()

@@ -151,8 +151,8 @@ F aboveZero(double& v)
 // count rows, of which the file holds rowsRead (one fewer where the count
 // went up in rounding: that row stays all 0). A span row that carries
 // nothing (its load values or its factor 0) loads no span wherever it
-// stands, so it may name any span and action, 0 as a row left empty is
-// written.
+// stands, so it may name any span, kind and action, 0 as a row left empty
+// is written; a cantilever row carrying nothing any kind.
 // bothCantilevers: the file's system holds both cantilevers, so the side
 // list of the cantilever loads offers "links" and "rechts".
 void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count, int rowsRead, bool spans,
@@ -179,8 +179,9 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         // a fraction there drops the Q (one above the list becomes the last
         // action); G enters whatever the action. A span row's kind is taken
         // from the table's entry before any case is built; a cantilever
-        // row's is rounded into the cases, apart from the list's entry only
-        // at a half.
+        // row's is rounded half to even into the fitting and the cases,
+        // which is the list's entry apart from a half. A row carrying
+        // nothing loads no kind, so its kind may be any code.
         const bool wholeAction = !next.read || (next.variableLoad() && next.v[9] <= ActionTypeCount);
         const bool anyAction = next.read && !next.variableLoad();
         const bool wholeKind = !next.read || (!spans && carries && beams::kindShownAsAnotherEntry(next.v[2]));
@@ -191,7 +192,7 @@ void readLoadTable(common::TextRecords& rec, Array<double, 2>& table, int count,
         for (int k = 1; k <= 10; ++k) {
             double& v = table(i, k);
             BoxRange range = cells[k];
-            if ((empty && (k == 1 || k == 2 || k == 9)) || (k == 9 && anyAction))
+            if ((empty && (k == 1 || k == 9)) || (k == 2 && !carries) || (k == 9 && anyAction))
                 range = beams::kAnyCode;
             F field = F::number(v, range);
             if ((k == 9 && wholeAction) || (k == 2 && wholeKind) || (k == 1 && wholeSide))

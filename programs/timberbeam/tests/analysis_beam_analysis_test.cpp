@@ -203,24 +203,34 @@ TEST(BeamAnalysis, ACantileverRowOfSideZeroCarriesItsImposedLoad)
     EXPECT_NEAR(m.Results.SupportMomentExtremesMy(2, 1), 1.35 * -3 + 1.5 * -7.5, eps);
 }
 
-// A cantilever row's kind enters the load cases as the whole kind item it
-// becomes, as the list shows it: kind 3.7 is "4 = Trapezlast z", G 2 kN/m at
-// both ends over the right cantilever of 1,5 m: the support hogs by
-// -2 x 1,5² / 2 = -2,25 kNm, min Md = 1,35 x -2,25 = -3,0375 kNm (a point
-// moment of 2 kNm, kind 3, would give 1,35 x 2 in size, no kind 0).
+// A cantilever row's kind enters the load cases rounded half to even, as
+// the whole kind item the list shows: G 2 kN/m at both ends over the right
+// cantilever of 1,5 m, as a trapezoid (3,7 is "4 = Trapezlast z") or a
+// partial trapezoid from 0 over 1,5 m (4,6, 5,2 and 5,4 are "5 =
+// Teiltrapezlast z"): the support hogs by -2 x 1,5² / 2 = -2,25 kNm, min Md
+// = 1,35 x -2,25 = -3,0375 kNm (a point moment of 2 kNm, kind 3, would give
+// 1,35 x 2 in size, a y kind nothing in z). 7,4 is "7 = Gleichlast y", which
+// hogs about z alone.
 TEST(BeamAnalysis, ACantileverKindWithAFractionIsTheKindItsListShows)
 {
-    Model m = beam({4});
-    m.RightEndCondition = 2;
-    m.RightCantileverLength = 1.5;
-    m.CantileverLoadCount = 1;
-    m.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
-    const double v[10] = {2, 3.7, 2.0, 0, 2.0, 0, 0, 0, 1, 1};
-    for (int c = 1; c <= 10; ++c)
-        m.CantileverLoadTable(1, c) = v[c - 1];
-    analyse(m);
-    ASSERT_TRUE(m.AnalysisCurrent);
-    EXPECT_NEAR(m.Results.SupportMomentExtremesMy(2, 1), 1.35 * -2.25, eps);
+    const struct {
+        double kind;
+        double minMy;
+    } cases[] = {{3.7, 1.35 * -2.25}, {4.6, 1.35 * -2.25}, {5.2, 1.35 * -2.25}, {5.4, 1.35 * -2.25}, {7.4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Model m = beam({4});
+        m.RightEndCondition = 2;
+        m.RightCantileverLength = 1.5;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+        const double v[10] = {2, c.kind, 2.0, 0, 2.0, 0, 0, 1.5, 1, 1};
+        for (int k = 1; k <= 10; ++k)
+            m.CantileverLoadTable(1, k) = v[k - 1];
+        analyse(m);
+        ASSERT_TRUE(m.AnalysisCurrent);
+        EXPECT_NEAR(m.Results.SupportMomentExtremesMy(2, 1), c.minMy, eps);
+    }
 }
 
 TEST(BeamAnalysis, SingleSpanUniformLoads)

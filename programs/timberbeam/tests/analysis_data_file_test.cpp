@@ -712,6 +712,43 @@ TEST(DataFile, ARowThatCarriesNoLoadMayNameNoSpanAndNoAction)
     }
 }
 
+// A cantilever row that carries nothing (its load values or its factor 0)
+// loads no kind, so its kind may be any code an int holds; a row that
+// carries a load keeps the kinds of the list.
+TEST(DataFile, ACantileverRowThatCarriesNoLoadMayNameAnyKind)
+{
+    const QList<QByteArray> good = fixture("three_spans.tb3").split('\n');
+    // The cantilever row on lines 32 to 41: side, kind, G left, Q left,
+    // G right, Q right, x, length, action, factor.
+    const struct {
+        const char* what;
+        QList<QByteArray> row;
+        bool read;
+    } cases[] = {
+        {"kind 12 without loads", {"2", "12", "0", "0", "0", "0", "0.5", "0", "1", "1"}, true},
+        {"kind -3, G with factor 0", {"2", "-3", "2", "0", "0", "0", "0.5", "0", "1", "0"}, true},
+        {"kind 2147483647 without loads", {"2", "2147483647", "0", "0", "0", "0", "0.5", "0", "1", "1"}, true},
+        {"kind 12 with G", {"2", "12", "2", "0", "0", "0", "0.5", "0", "1", "1"}, false},
+        {"kind -1 with Q", {"2", "-1", "0", "1", "0", "0", "0.5", "0", "1", "1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = good;
+        for (int k = 0; k < 10; ++k)
+            lines[31 + k] = c.row[k] + '\r';
+        Model m;
+        const ReadResult r = readDataBytes(lines.join('\n'), m);
+        if (!c.read) {
+            EXPECT_EQ(r.outcome, ReadOutcome::Damaged);
+            EXPECT_TRUE(r.problem.startsWith(QStringLiteral("Zeile 33:"))) << r.problem.toStdString();
+            continue;
+        }
+        ASSERT_EQ(r.outcome, ReadOutcome::Loaded) << r.problem.toStdString();
+        EXPECT_EQ(m.CantileverLoadTable(1, 2), c.row[1].toDouble());
+        EXPECT_EQ(dataFileBytes(m), lines.join('\n'));
+    }
+}
+
 // A fraction in a load row's codes refuses the file only where the load
 // cases would drop a load or compute another kind than the list shows: an
 // action with a fraction drops the row's Q (G enters whatever the action;

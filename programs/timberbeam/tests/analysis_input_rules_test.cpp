@@ -219,6 +219,34 @@ TEST(TimberLoadTransfer, CantileverRowsGoWithTheirCantilever)
     EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, 0);
 }
 
+// A cantilever row read from a file keeps a fractional kind; the load
+// cases round it half to even, so 4,6 and 9,6 are partial trapezoids (z and
+// y) and a row of them that runs past the right cantilever of 1,5 m (x 1,
+// length 1) covers it from 0. 4,4 and 9,4 are trapezoids over the whole
+// cantilever and stay.
+TEST(TimberLoadTransfer, ACantileverKindIsFittedAsTheKindItRoundsTo)
+{
+    const struct {
+        double kind;
+        double x, length;
+        int adjusted;
+    } cases[] = {{4.6, 0, 1.5, 1}, {9.6, 0, 1.5, 1}, {5.3, 0, 1.5, 1}, {4.4, 1, 1, 0}, {9.4, 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Model m = withSpans({5});
+        m.RightCantileverLength = 1.5;
+        m.CantileverLoadCount = 1;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double row[10] = {2, c.kind, 1, 0, 1, 0, 1.0, 1.0, 1, 1};
+        for (int k = 0; k < 10; ++k)
+            m.CantileverLoadTable(1, k + 1) = row[k];
+        EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, c.adjusted);
+        EXPECT_EQ(m.CantileverLoadTable(1, 2), c.kind);
+        EXPECT_EQ(m.CantileverLoadTable(1, 7), c.x);
+        EXPECT_EQ(m.CantileverLoadTable(1, 8), c.length);
+    }
+}
+
 // A row on any side but 1 is the right cantilever's: without one it moves
 // to the left cantilever at x 0, as a row of side 2 does.
 TEST(TimberLoadTransfer, ARowOfAnyOtherSideMovesWhenTheRightCantileverIsGone)
@@ -296,27 +324,32 @@ TEST(TimberLoadTransfer, PointLoadsNearSupportsWithinTwoAndAHalfHeights)
 }
 
 // A point load on a cantilever within 2.5 h of its support: h 24 cm, so
-// d = 0,60 m; cantilevers 1,5 m. Any side but 1 is the right cantilever.
+// d = 0,60 m; cantilevers 1,5 m. Any side but 1 is the right cantilever. A
+// kind read from a file with a fraction is the kind the load cases round it
+// to: 1,3 and 5,8 are point loads (z and y), 1,7 and 6,6 are not.
 TEST(TimberLoadTransfer, CantileverPointLoadsNearTheirSupports)
 {
     struct Case {
         double side, x;
         bool left, right;
+        double kind = 1;
     };
     for (const Case& c : {Case{1, 1.0, true, false}, Case{1, 0.8, false, false}, Case{2, 0.2, false, true},
-                          Case{0, 0.2, false, true}, Case{0, 0.8, false, false}}) {
+                          Case{0, 0.2, false, true}, Case{0, 0.8, false, false}, Case{1, 1.0, true, false, 1.3},
+                          Case{2, 0.2, false, true, 5.8}, Case{1, 1.0, false, false, 1.7},
+                          Case{2, 0.2, false, false, 6.6}}) {
         Model m = withSpans({4});
         m.SectionHeight = 24;
         m.LeftCantileverLength = m.RightCantileverLength = 1.5;
         m.CantileverLoadCount = 1;
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         m.CantileverLoadTable(1, 1) = c.side;
-        m.CantileverLoadTable(1, 2) = 1;
+        m.CantileverLoadTable(1, 2) = c.kind;
         m.CantileverLoadTable(1, 7) = c.x;
         markPointLoadsNearSupports(m);
-        EXPECT_EQ(m.PointLoadNearSupport(1, 1) != 0, c.left) << c.side << " " << c.x;
-        EXPECT_EQ(m.PointLoadNearSupport(2, 1) != 0, c.right) << c.side << " " << c.x;
-        EXPECT_EQ(m.HasPointLoadsNearSupports, c.left || c.right) << c.side << " " << c.x;
+        EXPECT_EQ(m.PointLoadNearSupport(1, 1) != 0, c.left) << c.side << " " << c.x << " " << c.kind;
+        EXPECT_EQ(m.PointLoadNearSupport(2, 1) != 0, c.right) << c.side << " " << c.x << " " << c.kind;
+        EXPECT_EQ(m.HasPointLoadsNearSupports, c.left || c.right) << c.side << " " << c.x << " " << c.kind;
     }
 }
 

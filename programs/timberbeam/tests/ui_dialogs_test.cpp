@@ -142,17 +142,16 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
 
 // Side and kind are list cells; the list shows the entry at position
 // number - 1 rounded half to even. A fraction stays as stored where that
-// entry is the kind the load cases compute (5 or less in z rounded half to
-// even, above 5 in y with the kind less 5 rounded half to even) and no rule
-// of the entry tests the number itself (kinds 5 and 10, sides 1 and 2 are
-// tested exactly); otherwise it takes the entry shown. A side showing no
-// entry stays.
+// entry is the one the load cases compute and no rule of the entry tests
+// the number itself; the kinds are all tested exactly (the rules of 5 and
+// 10, the point-load flags of 1 and 6), sides 1 and 2 too. Otherwise it
+// takes the entry shown. A side showing no entry stays.
 TEST_F(CantileverLoads, AFractionalSideOrKindStaysUnlessListAndRulesWouldPart)
 {
     const struct {
         double side, kind, shownSide, shownKind;
-    } cases[] = {{2, 3.7, 2, 3.7},   {2, 3.2, 2, 3.2}, {2, 6.6, 2, 6.6},  {2, 1.4, 2, 1.4},
-                 {2, 6.5, 2, 6.5},   {2, 2.5, 2, 3},   {1, 4.6, 1, 5},    {1, 5.2, 1, 5},
+    } cases[] = {{2, 3.7, 2, 4},     {2, 3.2, 2, 3},   {2, 6.6, 2, 7},    {2, 1.4, 2, 1},
+                 {2, 6.5, 2, 7},     {2, 2.5, 2, 3},   {1, 4.6, 1, 5},    {1, 5.2, 1, 5},
                  {1, 5.5, 1, 5},     {1, 9.7, 1, 10},  {1.3, 2, 1, 2},    {1.7, 2, 2, 2},
                  {0.7, 2, 1, 2},     {2.6, 2, 2.6, 2}};
     model.CantileverLoadCount = 0;

@@ -598,16 +598,13 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
     form->hide();
 }
 
-// A load kind read with a fraction stays as read where the list shows the
-// kind the load cases compute from it. The list shows the entry at position
-// kind - 1 rounded half to even; the cases load a kind of 5 or less in z,
-// rounded half to even, and a greater one in y with the kind less 5, rounded
-// half to even (5.5 gives 0, no load). Where list and cases part, or where
-// the kind shown is 5 or 10, whose rules test the cell itself, the cell takes
-// the entry shown. The row on span 1 (4 m) has G 7 left and 2 right, x 1
-// (no other load there starts at 1) and the length of the case. Three spans: the permanent case in z is
+// A load kind read with a fraction takes the entry its list shows (the
+// entry at position kind - 1 rounded half to even): the row rules and the
+// flags of point loads near a support test the kind itself. The row on span
+// 1 (4 m) has G 7 left and 2 right, x 1 (no other load there starts at 1)
+// and the length of the case. Three spans: the permanent case in z is
 // 8 (3 + 2) + 2 = 42, the one in y 41.
-TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWouldPart)
+TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
 {
     const struct {
         const char* stored;
@@ -617,10 +614,11 @@ TEST_F(MainWindowTest, AFractionalLoadKindStaysAsReadUnlessListAndLoadCasesWould
         int caseEntry;         // the permanent load's kind, + 5 in y
         double x, len, gRight; // after the row rules
     } cases[] = {
-        {"2.7", "2", 2.7, "3 = Einzelmoment um y", 3, 1, 2, 2},
-        {"1.4", "2", 1.4, "1 = Einzellast z", 1, 1, 2, 2},
-        {"7.2", "2", 7.2, "7 = Gleichlast y", 7, 1, 2, 2},
-        {"6.5", "2", 6.5, "7 = Gleichlast y", 7, 1, 2, 2},
+        {"2.7", "2", 3, "3 = Einzelmoment um y", 3, 1, 0, 0},
+        {"1.4", "2", 1, "1 = Einzellast z", 1, 1, 0, 0},
+        {"5.6", "2", 6, "6 = Einzellast y", 6, 1, 0, 0},
+        {"7.2", "2", 7, "7 = Gleichlast y", 7, 0, 0, 0},
+        {"6.5", "2", 7, "7 = Gleichlast y", 7, 0, 0, 0},
         {"2.5", "2", 3, "3 = Einzelmoment um y", 3, 1, 0, 0},
         {"1.5", "2", 1, "1 = Einzellast z", 1, 1, 0, 0},
         {"4.6", "0", 5, "5 = Teiltrapezlast z", 5, 0, 4, 2},
