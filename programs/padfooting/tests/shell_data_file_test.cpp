@@ -970,7 +970,16 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {565, 565, 1, 5, 1, 9, "socket bar diameters"},
         {563, 564, 1, 4, 1, 9, "socket bar diameters, 16-bit"},
         {565, 565, 1, 6, 1, 9, "socket bar diameters, 16-bit"},
-        // The socket bar counts are any number; each line's last is 16-bit.
+        // The socket bar counts are any whole number, written as digits (a
+        // count in an exponent form is refused); each line's last is 16-bit.
+        {566, 567, 1, 1, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {566, 567, 1, 2, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {566, 567, 1, 3, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {568, 568, 1, 1, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {568, 568, 1, 2, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {568, 568, 1, 3, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {568, 568, 1, 4, -1e307, 1e307, "socket bar counts: whole numbers"},
+        {568, 568, 1, 5, -1e307, 1e307, "socket bar counts: whole numbers"},
         {566, 567, 1, 4, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
         {568, 568, 1, 6, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
     };
