@@ -276,7 +276,7 @@ void Picture::moment(QPointF C, double M, double e, bool smallCircle)
 
 void Picture::nodeLoads(int lc)
 {
-    const int count = m.NodeLoadCount.inRange(lc) ? ival(m.NodeLoadCount(lc)) : 0;
+    const int count = m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc).toInt() : 0;
     if (count <= 0)
         return;
     c.setFontSize(8);

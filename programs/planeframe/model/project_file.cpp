@@ -10,6 +10,7 @@
 #include "common/core/text_records.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 
 #include <QFileInfo>
 
@@ -241,12 +242,12 @@ using F = common::RecordField;
 //   that holds.
 // A 16-bit field takes a fraction rounded half to even, as a whole-number
 // conversion takes it (2.5 is 2, 3.5 is 4); its limits judge the rounded
-// value. The counts, node, bar and section numbers kept as value cells, and
-// a combination term's load case, still refuse a fraction: the uses round
-// such a number differently (a loop runs to 3.5 over 3 rows where a table
-// sized by it gets 4; deleting node 2 keeps a load on node 2.5 that the
+// value. The node, bar and section numbers kept as value cells, and a
+// combination term's load case, refuse a fraction: the uses round such a
+// number differently (deleting node 2 keeps a load on node 2.5 that the
 // solver puts on node 2; the combination dialog ticks load case 3 for 2.5
-// where the combination takes 2).
+// where the combination takes 2). The counts kept as value cells take one
+// that rounds to its whole part (cellCount).
 // A negative area or section modulus, a steel gamma,M of 0 or less and a
 // negative timber gamma,M or kmod are read as they stand: the checks that
 // would divide by them say they cannot be made.
@@ -324,10 +325,19 @@ F reference(Cell& c, BoxRange r, int count, const char* one, const char* many)
     return F::number(c, r).whole().refuseIf([&c, count, one, many] { return notOneOf(c.num(), count, one, many); });
 }
 
-// A count the model keeps as a value cell: a whole number up to most.
+// A count the model keeps as a value cell, held as read: its rows are read
+// up to it, so 2.4 and 2.5 read 2 rows and every use takes it rounded, which
+// is the same 2. One that rounds above its whole part (3.5, 3.6) is refused:
+// the tables sized by it would get a row the file does not fill (an empty
+// node at (0, 0), a node load past the ones shown).
 F cellCount(Cell& c, int most)
 {
-    return F::number(c, {0, double(most)}).whole();
+    return F::number(c, {0, double(most) + 0.5}).refuseIf([&c] {
+        const double v = c.num();
+        return platform::roundHalfEven(v) == std::floor(v)
+            ? QString()
+            : QStringLiteral("Eine Anzahl mit Nachkommastellen muss auf ihren ganzen Teil abrunden.");
+    });
 }
 
 // The counts; each one the input can produce (generated sub-bars never

@@ -1,12 +1,12 @@
 #include "programs/planeframe/app/input/standard_systems.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "common/core/text_records.h"
 #include "platform/core/file_read.h"
-#include "platform/core/number_format.h"
 #include "programs/planeframe/model/sections/section_table.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 
@@ -425,6 +425,9 @@ public:
     // The next value, within lo..hi.
     bool read(double& v, double lo, double hi) { return rec_.read({common::RecordField::number(v, {lo, hi})}); }
     bool read(double& v) { return read(v, common::kAnyNumber.min, common::kAnyNumber.max); }
+    // The next value as a 16-bit whole number: a fraction is taken to the
+    // nearest one, halves to even, and the rounded number must fit.
+    bool read(std::int16_t& v) { return rec_.read({common::RecordField::number(v, common::kAnyInt16).rounded()}); }
     // Refuses the file at the value read last, for a reason of its own.
     bool refuse(const QString& why)
     {
@@ -556,15 +559,15 @@ QString parseCad(const QByteArray& text, CadSystem& cad)
     // The count and the entries are 16-bit whole numbers, a fraction taken
     // to the nearest one; a count below 1 names no support. Entries beyond
     // the hundredth and whatever follows the entries are not read.
-    double count = 0;
-    if (!r.read(count, common::kAnyInt16.min, common::kAnyInt16.max))
+    std::int16_t count = 0;
+    if (!r.read(count))
         return r.problem();
-    const int entries = std::min(int(platform::roundHalfEven(count)), CadSupportLimit);
+    const int entries = std::min(int(count), CadSupportLimit);
     for (int i = 1; i <= entries; ++i) {
-        double node = 0;
-        if (!r.read(node, common::kAnyInt16.min, common::kAnyInt16.max))
+        std::int16_t node = 0;
+        if (!r.read(node))
             return r.problem();
-        cad.supports.push_back(int(platform::roundHalfEven(node)));
+        cad.supports.push_back(node);
     }
     return {};
 }

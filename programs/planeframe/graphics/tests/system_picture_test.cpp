@@ -315,6 +315,29 @@ TEST(SystemPicture, NodeLoadArrowsArcAndValues)
     }
 }
 
+// A node-load count held with a fraction that rounds to its whole part
+// draws the loads up to that whole part (2.5 draws two, not three).
+TEST(SystemPicture, NodeLoadCountWithAFractionDrawsItsWholePart)
+{
+    const struct {
+        double count;
+        int drawn;
+    } cases[] = {{2, 2}, {2.4, 2}, {2.5, 2}, {0.5, 0}, {3, 3}};
+    const char* values[] = {"10,00", "20,00", "30,00"};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.count);
+        PictureModel pm;
+        pm.node(0, 0);
+        pm.geometry();
+        for (int j = 1; j <= 3; ++j)
+            pm.nodeLoad(2, 1, 0, 10.0 * j, 0);
+        pm.m.NodeLoadCount(2) = Cell(k.count);
+        const RecordingCanvas c = draw(pm.m, 2);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(textAt(c, QString::fromUtf8(values[j])) != nullptr, j < k.drawn) << values[j];
+    }
+}
+
 // --- line loads on the 6 m beam: S = (120, 330), E = (666, 330)
 
 const RecordedPrimitive* ordinateLine(const RecordingCanvas& c)

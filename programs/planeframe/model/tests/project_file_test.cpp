@@ -1689,6 +1689,69 @@ TEST(ProjectFile, SixteenBitFieldsTakeAFractionRoundedHalfToEven)
     }
 }
 
+// The node, bar and node-load counts are held as read: one with a fraction
+// that rounds to its whole part reads that many rows, every use takes the
+// whole part, and the save writes the count back as it was read. One that
+// rounds above its whole part would size a table for a row the file does
+// not fill, and is refused (lines of the small fixture: 2 nodes, 1 bar, 1
+// node load).
+TEST(ProjectFile, ValueCellCountsWithAFractionThatRoundsDownAreHeldAsRead)
+{
+    const QList<QByteArray> good
+        = platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
+    const auto with = [&](int line, const QByteArray& text, int dropFrom = 0, int dropTo = 0) {
+        QList<QByteArray> l = good;
+        l[line - 1] = text;
+        if (dropFrom > 0)
+            l.erase(l.begin() + (dropFrom - 1), l.begin() + dropTo);
+        return platform::test::joinLines(l);
+    };
+    const struct {
+        const char* what;
+        int line;
+        const char* text;
+        int whole; // -1: refused
+        int dropFrom = 0, dropTo = 0;
+    } cases[] = {
+        {"node count 2.4", 2, "2.4", 2},
+        {"node count 2.5", 2, "2.5", 2},
+        {"node count 2.1", 2, "2.1", 2},
+        {"node count 2.6", 2, "2.6", -1},
+        {"node count 1.5", 2, "1.5", -1},
+        {"bar count 1.4", 3, "1.4", 1},
+        {"bar count 1.5", 3, "1.5", -1},
+        {"node-load count 1.4", 55, "1.4", 1},
+        {"node-load count 1.5", 55, "1.5", -1},
+        {"node-load count 0.5 without loads", 55, "0.5", 0, 71, 74},
+        {"node-load count 0.7 without loads", 55, "0.7", -1, 71, 74},
+    };
+    const auto count = [](const Model& m, int line) {
+        return line == 2 ? m.nodeCount() : line == 3 ? m.barCount() : m.NodeLoadCount(1).toInt();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m;
+        QStringList unread;
+        const bool read = readProjectRecords(with(c.line, c.text, c.dropFrom, c.dropTo), m, &unread);
+        if (c.whole < 0) {
+            EXPECT_FALSE(read);
+            continue;
+        }
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(unread.isEmpty());
+        EXPECT_EQ(count(m, c.line), c.whole);
+        // The same as the file holding the whole number, but for the count.
+        Model whole;
+        ASSERT_TRUE(readProjectRecords(with(c.line, QByteArray::number(c.whole), c.dropFrom, c.dropTo), whole));
+        QList<QByteArray> saved = platform::test::fileLines(projectFileBytes(m));
+        const QList<QByteArray> savedWhole = platform::test::fileLines(projectFileBytes(whole));
+        ASSERT_EQ(saved.size(), savedWhole.size());
+        EXPECT_EQ(saved[c.line - 1], QByteArray(c.text));
+        saved[c.line - 1] = QByteArray::number(c.whole);
+        EXPECT_EQ(saved, savedWhole);
+    }
+}
+
 // Values no input allows, cuts, lines added, line ends and commas removed
 // or added, counts changed, line ends, blanks, exponents, control bytes and
 // the special values: each copy is refused, opens with what it lacks

@@ -457,6 +457,10 @@ TEST(CadImport, DamagedFileIsRefusedWhole)
         {"node x 1e39", replaced("6000,0", "1e39,0")},
         {"support count 32768", cadText("32768\n1\n2\n")},
         {"support 40000", cadText("2\n1\n40000\n")},
+        // 32767.5 and -32768.5 round to 32768 and -32768, even.
+        {"support count 32767.5", cadText("32767.5\n1\n2\n")},
+        {"support 32767.5", cadText("2\n1\n32767.5\n")},
+        {"support -32769.5", cadText("2\n1\n-32769.5\n")},
     };
     for (const Case& c : cases) {
         Model m;
@@ -616,6 +620,9 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         EXPECT_GE(at, 0) << from;
         return t.replace(at, int(qstrlen(from)), to);
     };
+    QByteArray supports32767 = "32767.49\n1\n2\n";
+    for (int i = 3; i <= 100; ++i)
+        supports32767 += "1\n";
     // held[i] = x and z held at node i (1..3) and at node 4, beyond the nodes.
     struct Case {
         const char* what;
@@ -650,6 +657,12 @@ TEST(CadImport, ValuesTakenAsTheyStand)
         {"a value after the last entry", cadText("2\n1\n2\n3\n"), {true, true, false, false}},
         {"two on the last line", cadText("2\n1\n2,3\n"), {true, true, false, false}},
         {"text after the last entry", cadText("2\n1\n2\nEnde\n"), {true, true, false, false}},
+        // Rounded to 32767 and -32768, 16-bit numbers, then passed over as
+        // outside 1 to 300; a count of 32767.49 reads the first hundred.
+        {"support 32767.4", cadText("2\n32767.4\n2\n"), {false, true, false, false}},
+        {"support -32768.5", cadText("2\n-32768.5\n2\n"), {false, true, false, false}},
+        {"support -32768.49", cadText("2\n-32768.49\n2\n"), {false, true, false, false}},
+        {"count 32767.49", cadText(supports32767.constData()), {true, true, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
