@@ -534,11 +534,10 @@ void Form11::compute(bool store)
             const int mem = side == 1 ? (ls == 1 ? n + 1 : ls - 1) : (ls == n + 1 ? n + 2 : ls);
             const double minimum = d_.MemberMinimumShearSteel(mem);
             QLabel* l = Label[side == 1 ? 12 : 15];
-            // Links decided on a VRd,ct of no meaning: no value either way.
+            // Links decided on a VRd,ct of no meaning have no value; the
+            // minimum does not rest on VRd,ct.
             const bool marked = ShearSteelOnShallowMinimum(m_, d_, ls, side);
-            if (m_.MinimumReinforcement && minimum > req && marked)
-                l->setText(QStringLiteral("erf.as = ") + GeometryStopMark() + QStringLiteral(" (Mindestbewehrung)"));
-            else if (m_.MinimumReinforcement && minimum > req)
+            if (m_.MinimumReinforcement && minimum > req)
                 l->setText(QStringLiteral("erf.as = ") + fmt(minimum, "0.00")
                            + QStringLiteral(" cm²/m (Mindestbewehrung)"));
             else if (marked)

@@ -1099,10 +1099,16 @@ std::optional<double> SpanSteelMaximumShown(const DesignResults& d, int span, in
 
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span)
 {
-    // Below 0,1 the maximum stands uncut where the finished design gives 0;
-    // a maximum of 0 is that value already.
-    const double bottom = d.SpanSteelMaxima(span, 1, 2);
-    return SpanSteelMaximumStopped(m, d, span, 2) || (d.DesignAborted == 1 && bottom > 0 && bottom < 0.1);
+    // Below 0,1 a maximum stands uncut where the finished design gives 0;
+    // a maximum of 0 is that value already. Where the bottom one is 0 the
+    // anchorage rests on the top maximum instead, which must be final too.
+    if (d.DesignAborted != 1)
+        return false;
+    auto stale = [&](int layer) {
+        const double v = d.SpanSteelMaxima(span, 1, layer);
+        return SpanSteelMaximumStopped(m, d, span, layer) || (v > 0 && v < 0.1);
+    };
+    return stale(2) || (d.SpanSteelMaxima(span, 1, 2) == 0 && stale(1));
 }
 
 bool RequiredSteelPointStopped(const Model& m, const BeamResults& r, const DesignResults& d, int member, int point,

@@ -71,7 +71,8 @@ bool SupportBendingStopped(const Model& m, const DesignResults& d, int k);
 bool SupportDesignMomentStopped(const Model& m, const DesignResults& d, int k);
 // After a stopped design: whether span's bottom maximum may differ from a
 // finished design's: a plate's, one beside a support from the stop on or
-// with bottom steel, or one above 0 and below 0,1.
+// with bottom steel, or one above 0 and below 0,1; where it is 0, whether
+// the top maximum the anchorage then takes may differ in the same way.
 bool SpanBottomSteelStopped(const Model& m, const DesignResults& d, int span);
 // After a stopped design: whether span's maximum in layer (1 top, 2 bottom)
 // may differ from a finished design's beyond the cut below 0,1: a plate's,

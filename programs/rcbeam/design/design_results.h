@@ -62,6 +62,7 @@ struct DesignResults {
     Array<double, 1> SpanMaxShearSteel, SpanMaxShearSteelX;
     Array<double, 2> SupportShearUtilisation, SupportMaxLinkSpacing;
     double PlateShearCapacityCt = 0, PlateMaxShear = 0;
+    bool PlateShearCapacityCtShallow = false; // PlateShearCapacityCt rests on a minimum of no meaning
     double MaxShearSteel = 0, MaxMinimumShearSteel = 0;
     bool ShearSteelRequired = false;
     bool StrutCapacityExceeded = false;

@@ -325,6 +325,7 @@ void clearShear(const Model& m, DesignResults& d)
     d.SpanMaxShearSteel.redim(Bounds{1, n});
     d.SpanMaxShearSteelX.redim(Bounds{1, n});
     d.PlateShearCapacityCt = d.PlateMaxShear = 0;
+    d.PlateShearCapacityCtShallow = false;
     d.ShearSteelRequired = false;
     d.StrutCapacityExceeded = false;
 }
@@ -342,6 +343,8 @@ public:
     {
         cover_ = shearCover(m);
         ct_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
+        ctShallow_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
+        ctLow_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
     }
     void run();
 
@@ -389,6 +392,10 @@ private:
     bool plate_;
     double cover_ = 0;
     Array<double, 2> ct_; // VRd,ct per point of a plate
+    // 1 where VRd,ct rests on a minimum of no meaning, and then the value
+    // without it; else VRd,ct itself
+    Array<std::int16_t, 2> ctShallow_;
+    Array<double, 2> ctLow_;
 };
 
 void ShearRun::span(int i)
@@ -448,28 +455,30 @@ void ShearRun::span(int i)
         const double cEnd = j == 0 ? cLeft : cRight;
         double asl = -1;
         double fallback = -1; // the member's minimum where it was taken
+        double chosen = 0; // the chosen steel taken beside it
         if (!plate_ && end) {
             if (!staggered) {
                 asl = std::max(SRS(k, 1), mBot);
                 if (asl <= 0.5)
                     asl = fallback = mMin;
                 if (choose)
-                    asl = std::max({asl, cEnd, cSpan});
+                    asl = std::max(asl, chosen = std::max(cEnd, cSpan));
             } else if (chainEnd) {
                 const double f = EndSupportTensionForce(v, z, thetaFace, d);
                 asl = std::max({f / AnchorageFyd, SRS(k, 1), mBot / 4});
                 if (asl <= 0.5)
                     asl = fallback = mMin / 4;
                 if (choose)
-                    asl = std::max(asl, cEnd);
+                    asl = std::max(asl, chosen = cEnd);
             } else {
                 asl = std::max(SRS(k, 1), mBot / 4);
                 if (asl <= 0.5)
                     asl = fallback = mMin;
                 if (choose) {
-                    asl = std::max(asl, cSpan);
+                    chosen = cSpan;
                     if ((*d_.momentLine)(j, 1, i + 2) < 0)
-                        asl = std::max(asl, cEnd);
+                        chosen = std::max(chosen, cEnd);
+                    asl = std::max(asl, chosen);
                 }
             }
         } else if (plate_) {
@@ -481,11 +490,12 @@ void ShearRun::span(int i)
                 if (asl <= 0.5)
                     asl = fallback = mMin * wf;
                 if (choose) {
-                    asl = std::max(asl, cSpan);
+                    chosen = cSpan;
                     if (x <= 2.5 * dm)
-                        asl = std::max(asl, cLeft);
+                        chosen = std::max(chosen, cLeft);
                     if (x > L - 2.5 * dm)
-                        asl = std::max(asl, cRight);
+                        chosen = std::max(chosen, cRight);
+                    asl = std::max(asl, chosen);
                 }
             } else if (chainEnd) {
                 const double f = EndSupportTensionForce(v, z, thetaFace, d);
@@ -493,35 +503,39 @@ void ShearRun::span(int i)
                 if (asl <= 0.5)
                     asl = fallback = mMin * wf / 4;
                 if (choose)
-                    asl = std::max(asl, cEnd);
+                    asl = std::max(asl, chosen = cEnd);
             } else {
                 asl = RSL(i, j, 2) * wf;
                 if (asl <= 0.5)
                     asl = fallback = mMin * wf;
                 if (choose) {
                     if (x <= 2.5 * dm)
-                        asl = std::max(asl, cLeft);
+                        chosen = std::max(chosen, cLeft);
                     if (x > L - 2.5 * dm)
-                        asl = std::max(asl, cRight);
+                        chosen = std::max(chosen, cRight);
+                    asl = std::max(asl, chosen);
                 }
             }
         }
         if (asl >= 0) {
             const double c = ShearCapacityCt(mat_, b, d, asl);
             ct_(i, j) = c;
-            // A minimum of no meaning that stands as As,l, above any chosen
-            // steel, leaves VRd,ct without meaning. On a shear depth below
-            // 1 cm, the member's own bottom depth, any As,l of 2 % of b · d
-            // or more gives the same value.
-            const bool shallow
-                = fallback >= 0 && asl == fallback && d >= 1 && MemberMinimumSteelOnShallowDepth(d_, i);
+            // A minimum of no meaning that stands as As,l leaves VRd,ct
+            // without meaning where it gives more than the chosen steel
+            // alone: a sound minimum gives a value between the two (the
+            // chosen steel's at least 2 % of b · d gives the capped value
+            // either way). On a shear depth below 1 cm, the member's own
+            // bottom depth, any As,l of 2 % of b · d or more gives the
+            // same value.
+            const double low = fallback >= 0 ? ShearCapacityCt(mat_, b, d, chosen) : c;
+            const bool shallow = fallback >= 0 && c > low && d >= 1 && MemberMinimumSteelOnShallowDepth(d_, i);
+            ctShallow_(i, j) = shallow ? 1 : 0;
+            ctLow_(i, j) = shallow ? low : c;
             if (end) {
                 d_.SupportShearCapacityCt(k, side) = c;
                 if (shallow)
                     d_.SupportShearCapacityCtShallow(k, side) = 1;
             }
-            if (plate_ && shallow)
-                d_.ShearCapacityCtShallowLine(i, j) = 1;
         }
         // Reduction near direct supports.
         if (m_.SupportKinds(i) == 1) {
@@ -555,8 +569,11 @@ void ShearRun::span(int i)
             strutAtSupport(k, side, b, z, theta, d_.SupportFaceShear(k, side), v);
         double asv = RequiredShearSteel(mat_, v, theta, z);
         const bool needed = plate_ ? v > ct_(i, j) + 0.5 : !(d_.SupportShearCapacityCt(i, 2) > v);
-        // A beam's span decides on the VRd,ct of its left end.
-        if (!plate_ && ShearCapacityCtOnShallowMinimum(d_, i, 2))
+        // No links on a VRd,ct of no meaning is no result only where a sound
+        // VRd,ct, no higher and at least the value without the minimum,
+        // could need them. A beam's span decides on its left end's value.
+        if (!needed && (plate_ ? ctShallow_(i, j) != 0 && v > ctLow_(i, j) + 0.5
+                               : ShearCapacityCtOnShallowMinimum(d_, i, 2) && !(ctLow_(i, 0) > v)))
             d_.ShearCapacityCtShallowLine(i, j) = 1;
         if (!needed)
             asv = 0;
@@ -688,14 +705,19 @@ void ShearRun::run()
         }
     SupportValuesOfLine(m_, d_.ShearSteelLine, d_.SupportShearSteel);
     if (plate_) {
-        double c = 0, v = 0;
+        double c = 0, v = 0, low = 0;
         for (int mem = 1; mem <= n_ + 2; ++mem)
-            for (int j = 0; j <= PointCount; ++j)
+            for (int j = 0; j <= PointCount; ++j) {
                 c = std::max(c, ct_(mem, j));
+                low = std::max(low, ctShallow_(mem, j) != 0 ? ctLow_(mem, j) : ct_(mem, j));
+            }
         for (int k = 1; k <= n_ + 1; ++k)
             for (int s = 1; s <= 2; ++s)
                 v = std::max(v, std::abs(d_.SupportReducedShear(k, s)));
         d_.PlateShearCapacityCt = c;
+        // The largest is of no meaning where only points resting on such a
+        // minimum reach it.
+        d_.PlateShearCapacityCtShallow = c > low;
         d_.PlateMaxShear = v;
     }
 }

@@ -302,20 +302,24 @@ void shear(BeamPrintout& p)
     // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    // No links needed is no result where it was decided on a VRd,ct of no
-    // meaning: the tables stand with their marks.
+    // No links needed is no result where a sound VRd,ct could have needed
+    // them: the tables stand with their marks.
     const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
     if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         setFont(p.c, 12);
         const QString text =
             m.SectionType == 2
-                ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") + F(d.PlateShearCapacityCt, "0.000") +
-                      QStringLiteral(" kN/m > Ved = ") + F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
+                ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ")
+                      + (d.PlateShearCapacityCtShallow ? GeometryStopMark() : F(d.PlateShearCapacityCt, "0.000"))
+                      + QStringLiteral(" kN/m > Ved = ") + F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
                 : QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = ") +
                       F(d.MaxMinimumShearSteel, "0.00") + QStringLiteral(" cm²/m)");
         printAt(p.c, 20, p.DiagramTopY, text);
         p.PrintLineY = p.DiagramTopY + 15;
         p.DiagramTopY = p.PrintLineY;
+        // A plate's largest VRd,ct formed on a minimum of no meaning.
+        if (m.SectionType == 2 && d.PlateShearCapacityCtShallow)
+            PrintGeometryStopFootnote(p);
         return;
     }
     const QString mark = GeometryStopMark();

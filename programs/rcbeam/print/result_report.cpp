@@ -597,16 +597,19 @@ void shear(Writer& w, const ReportSource& s)
     // minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
-    // No links needed is no result where it was decided on a VRd,ct of no
-    // meaning.
+    // No links needed is no result where a sound VRd,ct could have needed
+    // them.
     const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
     if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
-                                       F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
+                                       (d.PlateShearCapacityCtShallow ? GeometryStopMark()
+                                                                      : F(d.PlateShearCapacityCt, "0.000")) +
+                                       QStringLiteral(" kN/m > Ved = ") +
                                        F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
                                  : QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = ") +
                                        F(d.MaxMinimumShearSteel, "0.00") + QStringLiteral(" cm²/m)"));
         w.br();
+        stopFootnote(w, m.SectionType != 1 && d.PlateShearCapacityCtShallow);
     }
     const QString mark = GeometryStopMark() + Tab;
     auto strut = [&](const Array<double, 2>& a, int k, int side, const char* f) {

@@ -189,6 +189,24 @@ inline void addLoad(Model& m, int span, int kind, double g, double q, double x, 
     m.LoadCount = std::int16_t(row);
 }
 
+// The same clamped span with the top steel 20 cm down, support 1 indirect
+// and 6 cm wide (face 0,02 m), and an uplift G = -p kN 0,03 m from it. The
+// span's end moment 1,35 · p · 0,03 · (5,97 / 6)² = 0,040 · p kNm takes the
+// bottom depth 15,5 cm; under the load 1,35 · 2 · p · 0,03² · 5,97² / 6³
+// = 0,0004 · p kNm the top depth 0,5 cm. Up to the load VEd = 1,35 · p ·
+// 5,97² · (3 · 0,03 + 5,97) / 6³ = 1,35 · 0,99991 · p kN, the uplift adding
+// 1,35 · 0,005 · (3 - 0,024) = 0,02 kN at the face; beyond it VEd is below
+// 0,1 kN.
+inline Model clampedSpanUnderAnUpliftBesideSupport1(double p)
+{
+    Model m = clampedSpanUnderUplift(20);
+    m.SupportKinds(1) = 2;
+    m.SupportWidths(1) = 6;
+    addLoad(m, 1, 1, -p, 0, 0.03);
+    computeSectionValues(m);
+    return m;
+}
+
 // Three 6 m spans, 30/60, 2/30 and 30/3,5 cm, the top steel 3 cm down, g
 // 10 kN/m on span 1 only: the design stops over support 3 (d = 3,5 - 3 =
 // 0,5 cm). Span 2 is so flexible (I2 / I1 = 2 · 30³ / (30 · 60³) = 0,0083)
@@ -241,13 +259,19 @@ inline void onSupports(Model& m)
 
 // The beam on its supports (onSupports, decimal comma), analysed into s and
 // designed into d for the command.
-inline void designOnSupports(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command)
+// The same on the supports the model holds.
+inline void designAsGiven(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    onSupports(m);
     computeSectionValues(m);
     s = analyse(m);
     RunDesignSequence(m, s, d, command);
+}
+
+inline void designOnSupports(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command)
+{
+    onSupports(m);
+    designAsGiven(m, s, d, command);
 }
 
 } // namespace rcbeam::test

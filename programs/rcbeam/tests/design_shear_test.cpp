@@ -191,46 +191,70 @@ TEST_F(ShearDesign, LinksWithoutLeverArmFollowTheLeftEndOfTheSpan)
 //   15,5 = 0,66 cm², rho 0,142 %: 0,2 · (2,85)^(1/3) · 46,5 = 13,18 kN
 //   below VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 46,5 = 20,59 kN;
 // - 25 cm² chosen in the span stand above the minimum: 31,81 kN from the
-//   chosen bars, unmarked;
+//   chosen bars, unmarked; 10 cm² chosen, below the minimum but rho
+//   10 / 465 = 2,15 % above the cap, give 31,81 kN alone, unmarked; 5 cm²
+//   (1,08 %) alone give 0,2 · (100 · 0,0108 · 20)^(1/3) · 46,5 = 25,86 kN,
+//   so the minimum raises VRd,ct: marked;
 // - the hinged span beside the cantilever, with 5 kN at its tip (support 2
 //   takes 1,35 · 5 · 2 = 13,5 kNm on 30/15,5 cm, mu = 0,0135 / (0,3 ·
 //   0,155² · 11,33) = 0,165, no compression steel, so no bottom steel beyond
 //   0,5 cm²): its minimum of no meaning is As,l, but its bottom depth
 //   0,5 cm is its shear depth, where any As,l of 2 % of 30 · 0,5 = 0,3 cm²
 //   or more gives 0,2 · 3,42 · 30 · 0,5 / 10 = 1,03 kN: unmarked.
-// Whether the span needs links is decided on its left end's VRd,ct, so
-// every point of a span whose left end is flagged is flagged with it.
+// Whether the span needs links is decided on its left end's VRd,ct. No
+// links on a marked VRd,ct is no result only where a sound one, between
+// VRd,ct,min 20,59 kN (no bars chosen) and the marked value, could need
+// them: under the slight uplift VEd is at most 1,35 · 0,005 · 3 = 0,02 kN,
+// no links whatever As,l, no point flagged. Under the point uplift of
+// 18 kN beside support 1 VEd = 1,35 · 0,99991 · 18 + 0,02 = 24,32 kN up to
+// the load (points 0 to 2, 0,012 m apart), between 20,59 and 31,81: those
+// points and support 1's right side flagged; beyond the load VEd is below
+// 0,1 kN, unflagged.
 // - the same span as a plate 110/20,5 cm: at every point As,l is the
 //   minimum (no point needs 0,5 cm² of steel), above 2 % of 110 · 15,5 on
 //   the top depth 0,5 cm: 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 110 · 15,5 /
 //   10 = 116,62 kN, flagged at every point and the plate's largest VRd,ct;
 //   on the top depth 15,5 cm VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) ·
-//   110 · 15,5 / 10 = 75,48 kN governs, unflagged.
+//   110 · 15,5 / 10 = 75,48 kN governs, unflagged. A plate's point is
+//   flagged where VEd lies above 75,48 + 0,5 and at most 116,62 + 0,5: so
+//   under 60 kN beside support 1, 1,35 · 0,99991 · 60 + 0,02 = 81,01 kN at
+//   points 0 to 2 (the end moment 0,040 · 60 = 2,4 kNm keeps every point's
+//   bottom steel below 0,5 cm²).
 TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
 {
     Model hinged = rcbeam::test::shallowSpanBesideACantilever();
     hinged.CantileverLoadTable(1, 3) = hinged.CantileverLoadTable(1, 5) = 5;
-    auto plate = [](double topAxis) {
-        Model m = rcbeam::test::clampedSpanUnderUplift(topAxis);
+    auto plate = [](Model m) {
         m.SectionType = 2;
         m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
         return m;
     };
-    Model chosen = rcbeam::test::clampedSpanUnderUplift(20);
-    chosen.ChooseReinforcement = -1;
-    chosen.ChosenSpanSteel(1, 2) = 25;
+    auto chosen = [](double steel) {
+        Model m = rcbeam::test::clampedSpanUnderUplift(20);
+        m.ChooseReinforcement = -1;
+        m.ChosenSpanSteel(1, 2) = steel;
+        return m;
+    };
+    using rcbeam::test::clampedSpanUnderAnUpliftBesideSupport1;
+    using rcbeam::test::clampedSpanUnderUplift;
     const struct {
         const char* name;
         Model model;
         double ct;
-        bool flagged;
+        bool flagged;       // VRd,ct at both span ends
+        bool startFlagged;  // the points 0 and 1, and support 1's right side
+        double ved;         // VEd at support 1, right; < 0: not checked
     } cases[] = {
-        {"top depth 0,5", rcbeam::test::clampedSpanUnderUplift(20), 31.81, true},
-        {"top depth 15,5", rcbeam::test::clampedSpanUnderUplift(5), 20.59, false},
-        {"chosen bars above it", chosen, 31.81, false},
-        {"shear depth 0,5", hinged, 1.03, false},
-        {"plate, top depth 0,5", plate(20), 116.62, true},
-        {"plate, top depth 15,5", plate(5), 75.48, false},
+        {"top depth 0,5", clampedSpanUnderUplift(20), 31.81, true, false, -1},
+        {"top depth 15,5", clampedSpanUnderUplift(5), 20.59, false, false, -1},
+        {"chosen bars above it", chosen(25), 31.81, false, false, -1},
+        {"chosen bars at 2,15 %", chosen(10), 31.81, false, false, -1},
+        {"chosen bars at 1,08 %", chosen(5), 31.81, true, false, -1},
+        {"shear depth 0,5", hinged, 1.03, false, false, -1},
+        {"VEd between VRd,ct,min and VRd,ct", clampedSpanUnderAnUpliftBesideSupport1(18), 31.81, true, true, 24.32},
+        {"plate, top depth 0,5", plate(clampedSpanUnderUplift(20)), 116.62, true, false, -1},
+        {"plate, top depth 15,5", plate(clampedSpanUnderUplift(5)), 75.48, false, false, -1},
+        {"plate, VEd between", plate(clampedSpanUnderAnUpliftBesideSupport1(60)), 116.62, true, true, 81.01},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -246,15 +270,23 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
             EXPECT_NEAR(d.SupportShearCapacityCt(2, 1), k.ct, 0.005);
             EXPECT_EQ(ShearCapacityCtOnShallowMinimum(d, 2, 1), k.flagged);
         }
-        for (int j : {0, 1, 250, 499, 500})
-            EXPECT_EQ(d.ShearCapacityCtShallowLine(1, j) != 0, k.flagged) << j;
-        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 1, 2), k.flagged);
-        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 2, 1), k.flagged);
+        if (k.ved >= 0) {
+            EXPECT_NEAR(d.SupportReducedShear(1, 2), k.ved, 0.005);
+            EXPECT_FALSE(d.ShearSteelRequired);
+        }
+        for (int j : {0, 1})
+            EXPECT_EQ(d.ShearCapacityCtShallowLine(1, j) != 0, k.startFlagged) << j;
+        for (int j : {250, 499, 500})
+            EXPECT_EQ(d.ShearCapacityCtShallowLine(1, j), 0) << j;
+        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 1, 2), k.startFlagged);
+        EXPECT_FALSE(ShearSteelOnShallowMinimum(m, d, 2, 1));
         EXPECT_FALSE(ShearSteelOnShallowMinimum(m, d, 1, 1)); // no member left of support 1
-        EXPECT_EQ(AnyShearSteelOnShallowMinimum(m, d), k.flagged);
-        EXPECT_EQ(ShearSteelOnShallowMinimumAnywhere(d), k.flagged);
-        if (m.SectionType == 2)
+        EXPECT_EQ(AnyShearSteelOnShallowMinimum(m, d), k.startFlagged);
+        EXPECT_EQ(ShearSteelOnShallowMinimumAnywhere(d), k.startFlagged);
+        if (m.SectionType == 2) {
             EXPECT_NEAR(d.PlateShearCapacityCt, k.ct, 0.005);
+            EXPECT_EQ(d.PlateShearCapacityCtShallow, k.flagged);
+        }
     }
 }
 

@@ -917,20 +917,27 @@ TEST_F(BeamGraphics, SteelLineMarksAMinimumSteelOnADepthBelow1cm)
 
 // The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m (VEd
 // at most 1,35 · 0,005 · 3 = 0,02 kN), without minimum links. With the top
-// steel 20 cm down, no links was decided on a VRd,ct whose As,l is the
-// minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm², of no meaning:
-// the line stands, its two support labels marked, in place of the message.
-// With the top steel 5 cm down the message stands alone.
+// steel 20 cm down VRd,ct rests on the minimum 0,185 · 2,2 / 500 · 30 ·
+// 20,5² / 0,5 = 20,53 cm², of no meaning, but any sound VRd,ct is at least
+// VRd,ct,min = 20,59 kN: no links is the result and the message stands, as
+// with the top steel 5 cm down. Under a point uplift of 18 kN beside
+// support 1 VEd there is 24,32 kN, between 20,59 and the marked 31,81 kN:
+// the line stands in place of the message, support 1's label marked.
 TEST_F(BeamGraphics, ShearLineDecidedOnAMinimumSteelOfNoMeaningIsMarked)
 {
     const struct {
-        double topAxis;
+        const char* name;
+        Model model;
         int marks;
         bool message;
-    } cases[] = {{20, 2, false}, {5, 0, true}};
+    } cases[] = {
+        {"top depth 0,5", clampedSpanUnderUplift(20), 0, true},
+        {"top depth 15,5", clampedSpanUnderUplift(5), 0, true},
+        {"VEd between", clampedSpanUnderAnUpliftBesideSupport1(18), 1, false},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.topAxis);
-        Model m = clampedSpanUnderUplift(k.topAxis);
+        SCOPED_TRACE(k.name);
+        Model m = k.model;
         m.MinimumReinforcement = false;
         m.GraphicValuesOn = 1;
         AnalysisState s = analyse(m);

@@ -225,20 +225,28 @@ TEST_F(DesignDialogs, ResultListsMarkAMinimumSteelOnADepthBelow1cm)
 // 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no
 // meaning, marked with the note under the shear list. With the top depth
 // 15,5 cm the minimum is 0,66 cm² and VRd,ct,min governs:
-// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN. The span's asq,
-// decided on its left end's VRd,ct, is marked with it; VEd is at most
-// 1,35 · 0,005 · 3 = 0,02 kN, so the sound case needs none.
+// 0,0525 / 1,5 · sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN. VEd is at most
+// 1,35 · 0,005 · 3 = 0,02 kN, below 20,59: no links whatever As,l, so asq
+// 0,00 stands. Under a point uplift of 18 kN beside support 1 VEd there is
+// 1,35 · 0,99991 · 18 + 0,02 = 24,32 kN, between 20,59 and 31,81 kN: the
+// span's asq at support 1, decided on its left end's VRd,ct, is marked;
+// at support 2 VEd is below 0,1 kN and asq 0,00 stands.
 TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 {
     const struct {
-        double topAxis;
+        const char* name;
+        Model model;
         QString ct, asq;
         bool note;
-    } cases[] = {{20, QStringLiteral("**)"), QStringLiteral("**)"), true},
-                 {5, QStringLiteral("20,59"), QStringLiteral("0,00"), false}};
+    } cases[] = {
+        {"top depth 0,5", rcbeam::test::clampedSpanUnderUplift(20), QStringLiteral("**)"), QStringLiteral("0,00"), true},
+        {"top depth 15,5", rcbeam::test::clampedSpanUnderUplift(5), QStringLiteral("20,59"), QStringLiteral("0,00"), false},
+        {"VEd between", rcbeam::test::clampedSpanUnderAnUpliftBesideSupport1(18), QStringLiteral("**)"),
+         QStringLiteral("**)"), true},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.topAxis);
-        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        SCOPED_TRACE(k.name);
+        m = k.model;
         const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
         ASSERT_TRUE(o.proceed);
         ASSERT_EQ(d.DesignAborted, 0);
@@ -249,7 +257,7 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
         EXPECT_EQ(f->ListView3->subItem(2, 9), k.ct);  // support 2, left
         EXPECT_EQ(f->ListView3->subItem(1, 9), QStringLiteral("0,00"));
         EXPECT_EQ(f->ListView3->subItem(1, 2), k.asq); // support 1, right
-        EXPECT_EQ(f->ListView3->subItem(2, 1), k.asq); // support 2, left
+        EXPECT_EQ(f->ListView3->subItem(2, 1), QStringLiteral("0,00")); // support 2, left
         EXPECT_EQ(f->ListView3->subItem(1, 1), QStringLiteral("0,00"));
         EXPECT_EQ(f->ShearNote->isVisible(), k.note);
         EXPECT_EQ(f->ShearNote->text(),
@@ -260,26 +268,34 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 }
 
 // The clamped span 30/20,5 cm under a slight uplift (VEd at most
-// 1,35 · 0,005 · 3 = 0,02 kN): with the top depth 0,5 cm the links at its
-// ends are decided on a VRd,ct of no meaning (As,l the minimum
-// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm²), so the required links
-// carry the mark, with or without the minimum links (0,70 ‰ · 30 cm ·
-// 100 cm/m = 2,10 cm²/m). With the top depth 15,5 cm they show.
+// 1,35 · 0,005 · 3 = 0,02 kN): with the top depth 0,5 cm VRd,ct rests on a
+// minimum of no meaning (As,l 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 =
+// 20,53 cm²), but any sound VRd,ct is at least VRd,ct,min = 20,59 kN, so no
+// links is the result and the required links show, as with the top depth
+// 15,5 cm. Under a point uplift of 18 kN beside support 1 (VEd 24,32 kN,
+// between 20,59 and 31,81 kN) no links is no result: the required value
+// carries the mark; the minimum links (0,70 ‰ · 30 cm · 100 cm/m =
+// 2,10 cm²/m) do not rest on VRd,ct and show.
 TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
 {
+    const Model slight = rcbeam::test::clampedSpanUnderUplift(20), sound = rcbeam::test::clampedSpanUnderUplift(5),
+                between = rcbeam::test::clampedSpanUnderAnUpliftBesideSupport1(18);
     const struct {
-        double topAxis;
+        const char* name;
+        const Model& model;
         bool minimum;
         QString required;
     } cases[] = {
-        {20, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
-        {20, false, QStringLiteral("erf.as = **)")},
-        {5, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
-        {5, false, QStringLiteral("erf.as = 0,00 cm²/m")},
+        {"top depth 0,5", slight, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
+        {"top depth 0,5", slight, false, QStringLiteral("erf.as = 0,00 cm²/m")},
+        {"top depth 15,5", sound, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
+        {"top depth 15,5", sound, false, QStringLiteral("erf.as = 0,00 cm²/m")},
+        {"VEd between", between, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
+        {"VEd between", between, false, QStringLiteral("erf.as = **)")},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(std::to_string(k.topAxis) + (k.minimum ? " with minimum" : ""));
-        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        SCOPED_TRACE(std::string(k.name) + (k.minimum ? " with minimum" : ""));
+        m = k.model;
         m.MinimumReinforcement = k.minimum;
         const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
         ASSERT_TRUE(o.proceed);

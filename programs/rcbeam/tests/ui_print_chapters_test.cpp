@@ -26,11 +26,15 @@ namespace {
 
 // The 2 x 6 m beam of g 10, q 5 kN/m on 24 cm supports, analysed and designed.
 struct PrintedBeam {
-    explicit PrintedBeam(Model model)
+    // ownSupports: designed on the supports the model holds.
+    explicit PrintedBeam(Model model, bool ownSupports = false)
         : m(std::move(model))
     {
         m.NoPsi0 = 0;
-        designOnSupports(m, s, d, DesignCommand::Print);
+        if (ownSupports)
+            designAsGiven(m, s, d, DesignCommand::Print);
+        else
+            designOnSupports(m, s, d, DesignCommand::Print);
     }
     BeamPrintout printout()
     {
@@ -978,20 +982,27 @@ TEST(PrintedLineDiagrams, MinimumSteelOnADepthBelow1cmIsMarked)
 }
 
 // The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m: VEd
-// at most 1,35 · 0,005 · 3 = 0,02 kN, so no point needs links. With the top
-// steel 20 cm down that was decided on a VRd,ct whose As,l is the minimum
-// 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm², of no meaning: the
-// labels at both supports and at the span's largest value carry the mark.
-// With the top steel 5 cm down (minimum 0,66 cm²) they read 0,0.
+// at most 1,35 · 0,005 · 3 = 0,02 kN, below VRd,ct,min = 20,59 kN, so no
+// point needs links whatever As,l: with the top steel 20 cm down (VRd,ct
+// on the minimum 20,53 cm² of no meaning) and 5 cm down alike the labels at
+// both supports and at the span's largest value read 0,0. Under a point
+// uplift of 18 kN beside support 1 VEd there is 24,32 kN, between 20,59
+// and the marked 31,81 kN: support 1's label and the span's largest value
+// (0 from point 0 on) carry the mark, support 2's reads 0,0.
 TEST(PrintedLineDiagrams, ShearSteelDecidedOnAMinimumSteelOfNoMeaningIsMarked)
 {
     const struct {
-        double topAxis;
+        const char* name;
+        Model model;
         int marks, zeros;
-    } cases[] = {{20, 3, 0}, {5, 0, 3}};
+    } cases[] = {
+        {"top depth 0,5", clampedSpanUnderUplift(20), 0, 3},
+        {"top depth 15,5", clampedSpanUnderUplift(5), 0, 3},
+        {"VEd between", clampedSpanUnderAnUpliftBesideSupport1(18), 2, 1},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.topAxis);
-        PrintedBeam b(clampedSpanUnderUplift(k.topAxis));
+        SCOPED_TRACE(k.name);
+        PrintedBeam b(k.model, true);
         ASSERT_EQ(b.d.DesignAborted, 0);
         b.m.MinimumReinforcement = false;
         b.m.GraphicValuesOn = 1;

@@ -21,10 +21,14 @@ using platform::RecordingCanvas;
 namespace {
 
 struct DesignedBeam {
-    explicit DesignedBeam(Model model)
+    // ownSupports: designed on the supports the model holds.
+    explicit DesignedBeam(Model model, bool ownSupports = false)
         : m(std::move(model))
     {
-        designOnSupports(m, s, d, DesignCommand::Print);
+        if (ownSupports)
+            designAsGiven(m, s, d, DesignCommand::Print);
+        else
+            designOnSupports(m, s, d, DesignCommand::Print);
     }
     BeamPrintout printout(double startY = 30)
     {
@@ -922,10 +926,14 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAFinalSpan)
 // 1 hangs from support 2 (M2 about -1,35 · 10 · 6² / 16 = -30,38 kNm, span 3
 // too flexible to take a moment), so its left end shear is 30,38 / 6 =
 // 5,06 kN and the flattest strut (cot 3,01) gives the anchorage
-// As = 0,45 · 3,01 · 5,06 / 43,5 = 0,158 cm², above a quarter of a bottom
-// maximum of 0. A bottom maximum of 0 is the finished value, so the line
-// stands; one uncut below 0,1 (0,0004) may differ from the finished 0 and
-// leaves the stop message in place of both lines.
+// As = 0,45 · 3,01 · 5,06 / 43,5 = 0,158 cm², above a quarter of the
+// design's bottom maximum (0,0004). A bottom maximum of 0,2 is final beside
+// supports without bottom steel, so the line stands with 0,158 (above
+// 0,2 / 4 = 0,05); one uncut below 0,1 may differ from the finished 0 and
+// leaves the stop message in place of both lines. With a bottom maximum of
+// 0 the line takes a quarter of span 1's top maximum instead, and support
+// 2's top steel (its zone replaces the span's values there) may still
+// change that after the stop: the stop message stands too.
 TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAnEndSpanWithoutBottomSteel)
 {
     const QString stop = QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
@@ -934,12 +942,13 @@ TEST(PrintDesign, AStoppedBeamDesignPrintsTheAnchorageBesideAnEndSpanWithoutBott
         const char* name;
         double bottom; // span 1's bottom maximum
         bool shown;
-    } cases[] = {{"no bottom steel", 0.0, true}, {"uncut below 0,1", 0.0004, false}};
+    } cases[] = {{"final bottom steel", 0.2, true}, {"no bottom steel", 0.0, false}, {"uncut below 0,1", 0.0004, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         DesignedBeam b(stoppedBesideAnUnloadedEndSpan());
         ASSERT_EQ(b.d.DesignAbortSupport, 3);
         ASSERT_EQ(b.d.SupportRequiredSteel(2, 2), 0);
+        ASSERT_GT(b.d.SupportRequiredSteel(2, 1), 0);
         b.d.SpanSteelMaxima(1, 1, 2) = k.bottom;
         BeamPrintout p = b.printout();
         PrintDesign(p);
@@ -1252,33 +1261,64 @@ TEST(PrintDesign, AStopInPass2PrintsTheSupportMomentOfPass1)
 // 20 cm down the span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 =
 // 20,53 cm² is the As,l of VRd,ct at both ends, on the shear depth 15,5 cm:
 // 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 30 · 15,5 / 10 = 31,81 kN of no meaning.
-// That no links are needed is then no result: the tables stand in place of
-// the sentence, with asq, VRd,ct and the span's tenth points marked and the
-// note under each of those tables (the lever arm, on the top depth 0,5 cm,
-// is below 0, which marks the strut values apart). With the top steel 5 cm down the minimum
-// is 0,66 cm², VRd,ct,min = 20,59 kN governs, and the sentence stands with
-// the minimum links 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m.
+// Any sound VRd,ct is at least VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) ·
+// 30 · 15,5 / 10 = 20,59 kN, above VEd: no links is the result, and the
+// sentence stands with the minimum links 0,70 ‰ · 30 cm · 100 cm/m =
+// 2,10 cm²/m, as with the top steel 5 cm down (minimum 0,66 cm²). Under a
+// point uplift of 18 kN beside support 1 VEd there is 24,32 kN up to the
+// load, between 20,59 and 31,81 kN: no links there is no result, so the
+// tables stand in place of the sentence, with support 1's right asq, VRd,ct
+// and the span's first tenth point marked and the note under each of those
+// tables (the lever arm, on the top depth 0,5 cm, is below 0, which marks
+// the strut values apart); beyond the load VEd is below 0,1 kN and 0,00
+// stands. As a plate 110/20,5 cm the sentence quotes the largest VRd,ct:
+// on the minimum of no meaning 0,1 · 2 · (100 · 0,02 · 20)^(1/3) · 110 ·
+// 15,5 / 10 = 116,62 kN, marked with the note under it; with the top
+// steel 5 cm down VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 110 · 15,5 /
+// 10 = 75,484 kN.
 TEST(PrintDesign, NoLinksDecidedOnAMinimumSteelOfNoMeaningPrintTheMarkedTables)
 {
     const QString mark = QStringLiteral("**)");
     const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
+    auto asPlate = [](Model m) {
+        m.SectionType = 2;
+        m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
+        return m;
+    };
     const struct {
-        double topAxis;
+        const char* name;
+        Model model;
         bool marked;
-    } cases[] = {{20, true}, {5, false}};
+        QString sentence; // where not marked: the sentence, or how it begins
+        int notes;        // where not marked: under the sentence
+    } cases[] = {
+        {"top depth 0,5", clampedSpanUnderUplift(20), false, beam, 0},
+        {"top depth 15,5", clampedSpanUnderUplift(5), false, beam, 0},
+        {"VEd between", clampedSpanUnderAnUpliftBesideSupport1(18), true, QString(), 0},
+        {"plate, top depth 0,5", asPlate(clampedSpanUnderUplift(20)), false,
+         QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = **) kN/m > Ved = "), 1},
+        {"plate, top depth 15,5", asPlate(clampedSpanUnderUplift(5)), false,
+         QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = 75,484 kN/m > Ved = "), 0},
+    };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.topAxis);
-        DesignedBeam b(clampedSpanUnderUplift(k.topAxis));
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(k.model, true);
         ASSERT_EQ(b.d.DesignAborted, 0);
         ASSERT_FALSE(b.d.ShearSteelRequired);
         BeamPrintout p = b.printout();
         p.opt.PrintTenthPointSteel = 1;
         PrintDesign(p);
+        // Notes in the shear chapter (the bending chapter marks the minimum
+        // itself).
+        const RecordedPrimitive shear = b.text(QStringLiteral("Querkraftbewehrung: ("));
+        int notes = 0;
+        for (const RecordedPrimitive& r : b.texts(note))
+            notes += r.page > shear.page || (r.page == shear.page && r.p1.y() > shear.p1.y());
         if (!k.marked) {
-            EXPECT_EQ(b.text(QStringLiteral("Keine Querkraftbewehrung")).text,
-                      QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)"));
+            EXPECT_TRUE(b.text(QStringLiteral("Keine Querkraftbewehrung")).text.startsWith(k.sentence));
             EXPECT_TRUE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
-            EXPECT_TRUE(b.texts(note).empty());
+            EXPECT_EQ(notes, k.notes);
             continue;
         }
         EXPECT_TRUE(b.texts(QStringLiteral("Keine Querkraftbewehrung")).empty());
@@ -1300,7 +1340,7 @@ TEST(PrintDesign, NoLinksDecidedOnAMinimumSteelOfNoMeaningPrintTheMarkedTables)
         } cells[] = {
             {"asq-links [cm²/m]", 28, 1, 50, QStringLiteral("0,00")},
             {"asq-rechts [cm²/m]", 28, 1, 80, mark},
-            {"asq-links [cm²/m]", 28, 2, 50, mark},
+            {"asq-links [cm²/m]", 28, 2, 50, QStringLiteral("0,00")},
             {"asq-rechts [cm²/m]", 28, 2, 80, QStringLiteral("0,00")},
             {"min.asq-rechts [cm²/m]", 28, 1, 137, QStringLiteral("2,10")},
             {"VRd,ct [kN]-links", 29, 1, 125, QStringLiteral("0,00")},
@@ -1319,14 +1359,9 @@ TEST(PrintDesign, NoLinksDecidedOnAMinimumSteelOfNoMeaningPrintTheMarkedTables)
                 tenth = r;
         ASSERT_EQ(tenth.text, QStringLiteral("as,q"));
         for (int j = 0; j <= 10; ++j)
-            EXPECT_EQ(b.cellAt(36 + 15.0 * j, tenth.p1.y(), tenth.page), mark) << j;
+            EXPECT_EQ(b.cellAt(36 + 15.0 * j, tenth.p1.y(), tenth.page), j == 0 ? mark : QStringLiteral("0,00")) << j;
         EXPECT_EQ(b.cellAt(20, tenth.p1.y() + 8, tenth.page), note);
-        // In the shear chapter under the asq table, the VRd table and the
-        // tenth points (the bending chapter marks the minimum itself).
-        const RecordedPrimitive shear = b.text(QStringLiteral("Querkraftbewehrung: ("));
-        int notes = 0;
-        for (const RecordedPrimitive& r : b.texts(note))
-            notes += r.page > shear.page || (r.page == shear.page && r.p1.y() > shear.p1.y());
+        // Under the asq table, the VRd table and the tenth points.
         EXPECT_EQ(notes, 3);
     }
 }

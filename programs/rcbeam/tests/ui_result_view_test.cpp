@@ -41,10 +41,14 @@ using namespace rcbeam::test;
 namespace {
 
 struct ReportedBeam {
-    explicit ReportedBeam(Model model)
+    // ownSupports: designed on the supports the model holds.
+    explicit ReportedBeam(Model model, bool ownSupports = false)
         : m(std::move(model))
     {
-        designOnSupports(m, s, d, DesignCommand::ResultView);
+        if (ownSupports)
+            designAsGiven(m, s, d, DesignCommand::ResultView);
+        else
+            designOnSupports(m, s, d, DesignCommand::ResultView);
     }
     QString report()
     {
@@ -1044,42 +1048,51 @@ TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
     }
 }
 
-// The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m
-// (VEd at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel 20 cm down
-// its minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the As,l
-// of VRd,ct at both ends (31,81 kN on the shear depth 15,5 cm, of no
-// meaning): asq beside the span, decided on it, is marked with the note,
-// and "no links needed" is no result. With the top steel 5 cm down the
-// minimum is 0,66 cm², VRd,ct,min = 20,59 kN governs and the sentence
-// stands with the minimum links 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m.
-// As a plate 110/20,5 cm the same holds for the plate's sentence, which
-// quotes VRd,ct: 116,62 kN on the minimum of no meaning, where the sound
-// case gives VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 110 · 15,5 / 10 =
-// 75,484 kN.
+// The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m (VEd
+// at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel 20 cm down the
+// span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the
+// As,l of VRd,ct at both ends (31,81 kN on the shear depth 15,5 cm, of no
+// meaning), but any sound VRd,ct is at least VRd,ct,min = 0,0525 / 1,5 ·
+// sqrt(2³ · 20) · 30 · 15,5 / 10 = 20,59 kN, above VEd: asq 0,00 and the
+// sentence with the minimum links 0,70 ‰ · 30 cm · 100 cm/m = 2,10 cm²/m
+// stand, as with the top steel 5 cm down. Under a point uplift of 18 kN
+// beside support 1 VEd there is 24,32 kN, between 20,59 and 31,81 kN: asq
+// at support 1's right is marked with the note and "no links needed" is no
+// result. As a plate 110/20,5 cm the sentence quotes VRd,ct: on the minimum
+// of no meaning 116,62 kN, marked with the note, where the sound case gives
+// VRd,ct,min = 0,0525 / 1,5 · sqrt(2³ · 20) · 110 · 15,5 / 10 = 75,484 kN;
+// under 60 kN beside support 1 VEd = 1,35 · 0,99991 · 60 + 0,02 = 81,01 kN
+// lies between 75,48 + 0,5 and 116,62 + 0,5: asq marked, no sentence.
 TEST(ResultReport, NoLinksDecidedOnAMinimumSteelOfNoMeaningAreMarked)
 {
     const QString mark = QStringLiteral("**)");
     const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
     const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
     const QString plate = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = 75,484 kN/m > Ved = ");
+    const QString shallowPlate = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = **) kN/m > Ved = ");
+    auto asPlate = [](Model m) {
+        m.SectionType = 2;
+        m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
+        return m;
+    };
+    const QStringList zeros1{"1", "0,00", "0,00"}, zeros2{"2", "0,00", "0,00"}, marked1{"1", "0,00", mark};
     const struct {
-        double topAxis;
-        int sectionType;
+        const char* name;
+        Model model;
         QStringList support1, support2; // Stütze, asq left and right
         QString sentence;               // empty: none
+        bool sentenceNote;              // the note right under the sentence
     } cases[] = {
-        {20, 1, {"1", "0,00", mark}, {"2", mark, "0,00"}, QString()},
-        {5, 1, {"1", "0,00", "0,00"}, {"2", "0,00", "0,00"}, beam},
-        {20, 2, {"1", "0,00", mark}, {"2", mark, "0,00"}, QString()},
-        {5, 2, {"1", "0,00", "0,00"}, {"2", "0,00", "0,00"}, plate},
+        {"top depth 0,5", clampedSpanUnderUplift(20), zeros1, zeros2, beam, false},
+        {"top depth 15,5", clampedSpanUnderUplift(5), zeros1, zeros2, beam, false},
+        {"VEd between", clampedSpanUnderAnUpliftBesideSupport1(18), marked1, zeros2, QString(), false},
+        {"plate, top depth 0,5", asPlate(clampedSpanUnderUplift(20)), zeros1, zeros2, shallowPlate, true},
+        {"plate, top depth 15,5", asPlate(clampedSpanUnderUplift(5)), zeros1, zeros2, plate, false},
+        {"plate, VEd between", asPlate(clampedSpanUnderAnUpliftBesideSupport1(60)), marked1, zeros2, QString(), false},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(std::to_string(k.topAxis) + " type " + std::to_string(k.sectionType));
-        Model m = clampedSpanUnderUplift(k.topAxis);
-        m.SectionType = std::int16_t(k.sectionType);
-        if (k.sectionType == 2)
-            m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
-        ReportedBeam b(std::move(m));
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(k.model, true);
         ASSERT_EQ(b.d.DesignAborted, 0);
         ASSERT_FALSE(b.d.ShearSteelRequired);
         const QString u = b.report();
@@ -1094,12 +1107,16 @@ TEST(ResultReport, NoLinksDecidedOnAMinimumSteelOfNoMeaningAreMarked)
         EXPECT_EQ(row(1), k.support1);
         EXPECT_EQ(row(2), k.support2);
         EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), !k.sentence.isEmpty());
-        if (!k.sentence.isEmpty())
-            EXPECT_TRUE(u.contains(k.sentence));
+        if (!k.sentence.isEmpty()) {
+            const qsizetype at = u.indexOf(k.sentence);
+            ASSERT_GE(at, 0);
+            const qsizetype end = u.indexOf(QLatin1Char('\n'), at);
+            EXPECT_EQ(u.mid(end, note.size() + 8).contains(note), k.sentenceNote);
+        }
         // Under the asq table, and VRd,ct's own under the next.
         const qsizetype next = u.indexOf(QStringLiteral("VRd,ct [kN]-links"), h);
         ASSERT_GT(next, h);
-        EXPECT_EQ(u.mid(h, next - h).contains(note), k.sentence.isEmpty());
+        EXPECT_EQ(u.mid(h, next - h).contains(note), k.support1 == marked1);
     }
 }
 
