@@ -661,8 +661,16 @@ bool TextReader::readTruth(Cell& out)
     if (!take(f))
         return false;
     double v = 0.0;
-    if (f.quoted)
-        return fail("kein Wahrheitswert");
+    if (f.quoted) {
+        // A quoted number is a text the switch's tests convert to that
+        // number, so it is kept as the text it is; any other text would
+        // fail those tests.
+        const Cell text(textOf(f));
+        if (!text.toNumber(v))
+            return fail("kein Wahrheitswert");
+        out = text;
+        return true;
+    }
     if (is(f, "#TRUE#") || is(f, "#FALSE#"))
         out = Cell(is(f, "#TRUE#"));
     else if (f.size == 0)

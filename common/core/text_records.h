@@ -130,7 +130,8 @@ public:
     // -1, 1, 0 or empty as it stood), for a writer that writes the cell back.
     static RecordField checkBox(Cell& v) { return {CheckBoxCell{&v}, kAnyNumber}; }
     // A truth value as a Variant takes it (TextReader::readTruth): any number
-    // or truth word, kept as the cell it reads as.
+    // or truth word, or a quoted text that converts to a number, kept as the
+    // cell it reads as.
     static RecordField truth(Cell& v)
     {
         RecordField f{CheckBoxCell{&v}, kAnyNumber};

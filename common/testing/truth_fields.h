@@ -3,9 +3,10 @@
 // Truth fields of a data file as the variable that receives them takes
 // them: a Boolean takes any number (True where it is not 0), an empty field
 // (False), #TRUE# and #FALSE#, and is written back as #TRUE# or #FALSE#; a
-// Variant takes the same and keeps the value as it read it. A word that is
-// no number, a quoted text among them, refuses the file, but where the
-// Variant takes any value (a text as well) and is written back as held.
+// Variant takes the same, and a quoted text that converts to a number too,
+// and keeps the value as it read it. A word or a quoted text that is no
+// number refuses the file, but where the Variant takes any value (a text as
+// well) and is written back as held.
 
 #include "common/testing/damaged_copies.h"
 
@@ -60,14 +61,27 @@ inline void expectTruthFieldsRead(const QByteArray& good, const std::vector<Trut
     const struct {
         QByteArray text;
         QByteArray asAnyValue; // written back from a Variant that takes any value
-    } refused[] = {{"ja", "\"ja\""}, {"\"1\"", "\"1\""}, {"\"#TRUE#\"", "\"#TRUE#\""}, {"#JA#", "\"#JA#\""},
-                   {"2x", "\"2x\""}};
+    } refused[] = {{"ja", "\"ja\""}, {"\"#TRUE#\"", "\"#TRUE#\""}, {"#JA#", "\"#JA#\""}, {"2x", "\"2x\""},
+                   {"\"\"", "\"\""}};
+    // A quoted number is a text: a Variant keeps it as that text, and its
+    // tests take it as its number; a Boolean refuses it.
+    const QByteArray quotedNumbers[] = {"\"1\"", "\"-1\"", "\"0\"", "\"2\""};
     for (const TruthField& f : fields) {
         for (const auto& c : cases) {
             SCOPED_TRACE(f.what + " = " + c.text.toStdString());
             const ReadResult r = read(withTruthField(good, f.line, f.field, c.text));
             ASSERT_TRUE(r.taken);
             EXPECT_EQ(r.saved, withTruthField(good, f.line, f.field, f.variant ? c.asVariant : c.asBoolean));
+        }
+        for (const QByteArray& text : quotedNumbers) {
+            SCOPED_TRACE(f.what + " = " + text.toStdString());
+            const ReadResult r = read(withTruthField(good, f.line, f.field, text));
+            if (!f.variant) {
+                EXPECT_FALSE(r.taken);
+                continue;
+            }
+            ASSERT_TRUE(r.taken);
+            EXPECT_EQ(r.saved, withTruthField(good, f.line, f.field, text));
         }
         for (const auto& c : refused) {
             SCOPED_TRACE(f.what + " = " + c.text.toStdString());

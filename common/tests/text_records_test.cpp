@@ -302,6 +302,43 @@ TEST(TextRecords, CheckBoxCellsKeepTheirFormAndTakeTheOneRule)
     }
 }
 
+// A truth field held as a Variant takes a quoted text that converts to a
+// number: it stays the text it is, is written back quoted, and tests as its
+// number, as the bare number does. Any other text, and a word, is refused
+// and leaves the cell as it was.
+TEST(TextRecords, AVariantTruthFieldTakesAQuotedNumberAsItsText)
+{
+    const struct {
+        QByteArray field;
+        bool taken;
+        double number; // the number it tests as
+    } cases[] = {
+        {"\"1\"", true, 1.0},    {"\"-1\"", true, -1.0},  {"\"0\"", true, 0.0},
+        {"\"2\"", true, 2.0},    {"\"2,5\"", true, 2.5},  {"\" -1 \"", true, -1.0},
+        {"\"ja\"", false, 0.0},  {"\"\"", false, 0.0},    {"\"#TRUE#\"", false, 0.0},
+        {"\"2x\"", false, 0.0},  {"ja", false, 0.0},       {"#JA#", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        Cell v(QStringLiteral("vorher"));
+        TextRecords rec(c.field + ",7\r\n");
+        int after = 0;
+        const bool read = rec.read({F::truth(v), F::number(after, {0, 10})}) && rec.finish();
+        ASSERT_EQ(read, c.taken) << rec.problem().toStdString();
+        if (!c.taken) {
+            const QString shown = QString::fromLatin1(c.field).remove(QLatin1Char('"'));
+            EXPECT_EQ(rec.problem(), QStringLiteral("Zeile 1: „%1“ ist kein Wahrheitswert.").arg(shown));
+            EXPECT_EQ(v.str(), QStringLiteral("vorher"));
+            continue;
+        }
+        EXPECT_TRUE(v.isText());
+        EXPECT_EQ(TextWriter::fieldText(v), c.field);
+        EXPECT_EQ(v.num(), c.number);
+        EXPECT_EQ(v.isOn(), c.number != 0.0);
+        EXPECT_EQ(after, 7);
+    }
+}
+
 // Fields are read in order: the records may spread over the lines in any
 // way (one a line, one over several, several on one), but no field may be
 // missing or follow the last.

@@ -203,7 +203,8 @@ void readSillAndRemarks(common::TextRecords& rec, Model& m)
         sill{m.SillPressureCheck, false, &m.FlagsAsRead.SillPressureCheck},
         held{m.HeldAtHeadOnly};
     if (rec.read({F::number(m.SillFc90k, kAnyNumber), F::number(m.Kc90, kAnySingle),
-                  // A text is refused: the sill check could not test it
+                  // A text that is no number is refused (a quoted number
+                  // tests as that number): the sill check could not test it
                   // and would show the utilisation of the run before (0 at
                   // first), a sill pressure passed that was never checked.
                   F::truth(m.IncludeOverhang1),

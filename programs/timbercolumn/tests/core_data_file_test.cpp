@@ -678,14 +678,15 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
         ASSERT_EQ(readDataFileBytes(withLines(good, {{c.line, c.text}}), m), DataFileRead::Read);
         EXPECT_EQ(dataFileBytes(m), withLines(good, {{c.line, c.saved}}));
     }
-    // The overhang u1 takes any number or truth word and keeps it as
-    // written; only True (-1) applies the overhang.
+    // The overhang u1 takes any number or truth word, and a quoted number,
+    // and keeps it as written; only True (-1) applies the overhang.
     const struct {
         const char* text;
         bool applied;
     } overhangs[] = {
-        {"#TRUE#", true}, {"-1", true}, {"#FALSE#", false}, {"0", false},   {"1", false},
-        {"5", false},     {"0.5", false}, {"-1.5", false}, {"40000", false}, {"-32769", false},
+        {"#TRUE#", true},   {"-1", true},        {"#FALSE#", false}, {"0", false},        {"1", false},
+        {"5", false},       {"0.5", false},      {"-1.5", false},    {"40000", false},    {"-32769", false},
+        {"\"-1\"", true}, {"\"1\"", false},  {"\"0\"", false}, {"\"-1,5\"", false},
     };
     for (const auto& c : overhangs) {
         SCOPED_TRACE(c.text);
@@ -698,6 +699,16 @@ TEST(DataFile, FlagsHoldingOtherNumbersAreRead)
             << problem.toStdString();
         EXPECT_EQ(overhang1Applied(m), c.applied);
         EXPECT_EQ(dataFileBytes(m), withLines(good, {{328, line.constData()}}));
+    }
+    // A text that is no number, quoted or bare, is no truth value.
+    for (const char* text : {"\"ja\"", "\"\"", "\"#TRUE#\"", "ja"}) {
+        SCOPED_TRACE(text);
+        const QByteArray line = QByteArray("2.5,1,") + text + ",-1,0,1,0,2,6";
+        Model m;
+        QString problem;
+        EXPECT_NE(readDataFileBytes(withLines(good, {{328, line.constData()}}), m, nullptr, &problem),
+                  DataFileRead::Read);
+        EXPECT_TRUE(problem.contains(QStringLiteral("ist kein Wahrheitswert"))) << problem.toStdString();
     }
     // Switched on, it is written as -1.
     Model m;

@@ -252,7 +252,8 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 // the caller set them, without a notice.
 void readLaterRecords(common::TextRecords& rec, Model& m)
 {
-    // A text in the free-edge flag is refused: every test of it would fail
+    // A text in the free-edge flag that is no number is refused (a quoted
+    // number tests as that number): every test of it would fail
     // and go on into its then-branch, raising Rd by 20 % with that option
     // off while kv1 stays 1.0 and the free-edge rules run.
     rec.read({F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber),

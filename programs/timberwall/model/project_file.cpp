@@ -102,7 +102,8 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
-    // A text in the first joint flag is refused: no test could take it, the
+    // A text in the first joint flag that is no number is refused (a quoted
+    // number tests as that number): no test could take it, the
     // panel-edge counts would keep the last run's values (0 at first) and
     // the deflection would depend on what was calculated before.
     rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
