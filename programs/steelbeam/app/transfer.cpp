@@ -454,7 +454,8 @@ void Form1::ProfilTabelle()
     if (SuppressInputEvents)
         return;
     const int row = ComboProfile2->ListIndex() + 1;
-    const int kind = series == OwnProfileSeries ? ownProfileKind(ProfileTable, row) : 0;
+    // The kind's cell as the file holds it, not rounded.
+    const double kind = series == OwnProfileSeries ? ProfileTable.number(OwnProfileSeries, 2, row) : 0;
     const SeriesOptions o = seriesOptions(series, kind);
     if (o.weldedOffered) {
         Check2->setValue(m_.WeldedProfile != 0 ? 1 : 0);

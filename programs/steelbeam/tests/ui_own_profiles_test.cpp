@@ -73,6 +73,15 @@ protected:
     }
 };
 
+// An I profile and one whose kind a hand-kept file gives as 1,4.
+class OwnProfilesOfKindOneAndAFraction : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        return "2\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 1.4, 10, 125.97);
+    }
+};
+
 } // namespace
 
 // The chosen profile's kind is its whole number rounded half to even (2,7
@@ -332,6 +341,27 @@ TEST_F(OwnProfileFile, AlphaPlOnlyForOwnIProfiles)
     form->ComboProfile2->setListIndex(0);
     EXPECT_TRUE(form->Check4->isEnabled());
     EXPECT_EQ(form->Check4->Value(), 0);
+}
+
+// The profile table's options test the kind's cell against 1: a kind of 1
+// keeps the user's α* tick, one of 1,4 clears it (the box stays enabled,
+// since the section takes the kind as 1) and α* goes unused.
+TEST_F(OwnProfilesOfKindOneAndAFraction, AlphaPlTickKeptForKindOneOnly)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    const struct {
+        int row;
+        int tick, alphaPl;
+    } cases[] = {{0, 1, -1}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        form->ComboProfile2->setListIndex(c.row);
+        ASSERT_TRUE(form->Check4->isEnabled()) << c.row;
+        form->Check4->setValue(1);
+        form->ProfilTabelle();
+        EXPECT_EQ(form->Check4->Value(), c.tick) << c.row;
+        EXPECT_TRUE(form->Check4->isEnabled()) << c.row;
+        EXPECT_EQ(model.ApplyAlphaPlStar, c.alphaPl) << c.row;
+    }
 }
 
 // A profile of negative area leaves the rest of the list to open; chosen,
