@@ -22,7 +22,7 @@ int gradeForYieldStrength(int fy)
     return fy == 240 ? 1 : fy == 360 ? 2 : 3;
 }
 
-SeriesOptions seriesOptions(int series, int kind)
+SeriesOptions seriesOptions(int series, double kind)
 {
     SeriesOptions o;
     if (series >= 12 && series <= 16) {
@@ -38,6 +38,7 @@ SeriesOptions seriesOptions(int series, int kind)
     } else if (series == TaperedISeries) {
         o.forceElastic = true;
     }
+    // A kind of 1,4 is no I section here, though the design rounds it to 1.
     o.alphaPlOffered = series <= 11 || series == TaperedISeries || (series == OwnProfileSeries && kind == 1);
     o.angleIncrease = series == 12 || series == 13;
     return o;

@@ -17,8 +17,8 @@ int ownProfileYieldStrength(double plasticShearZ, double shearAreaZ);
 // 1 "S235" for 240, 2 "S355" for 360, 3 "anderes Material:" otherwise.
 int gradeForYieldStrength(int fy);
 
-// What the series (and, for own profiles, the kind) offers of the design
-// options.
+// What the series (and, for own profiles, the kind as its cell holds it)
+// offers of the design options.
 struct SeriesOptions {
     bool forceElastic = false;   // "elastisch - elastisch" selected
     bool plasticOffered = true;  // "elastisch - plastisch" enabled
@@ -26,7 +26,7 @@ struct SeriesOptions {
     bool angleIncrease = false;  // "bei Winkeln ..." checked and enabled
     bool weldedOffered = false;  // "geschweißtes Profil" enabled
 };
-SeriesOptions seriesOptions(int series, int ownProfileKind);
+SeriesOptions seriesOptions(int series, double ownProfileKind);
 
 // Row of the profile list after a series change: the previous row, or the
 // last row when the new series is shorter.

@@ -231,7 +231,7 @@ void Form1::connectHandlers()
     });
     on(ComProfile, &QPushButton::clicked, [this] {
         TransferInput();
-        auto* f = new OwnProfileEditor(ProfileTable, [this] { ProfilTabelle(); }, this);
+        auto* f = new OwnProfileEditor(ProfileTable, [this] { ProfilTabelle(); }, this, &OwnProfilesUnread);
         f->setDeleteOnUnload(true);
         f->show();
         markOutOfDate();

@@ -88,6 +88,9 @@ public:
 
     // --- profile tables, read once at start
     common::ProfileTable ProfileTable;
+    // The own-profile file was refused at start-up: the editor's "Zurück"
+    // leaves it as it is until the list has been changed.
+    bool OwnProfilesUnread = false;
 
     // --- window state
     bool SuppressInputEvents = false;

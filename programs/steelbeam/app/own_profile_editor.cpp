@@ -54,11 +54,13 @@ QPushButton* button(QWidget* parent, const QString& text, double l, double t, do
 
 } // namespace
 
-OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<void()> refresh, QWidget* opener)
+OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<void()> refresh, QWidget* opener,
+                                   bool* fileUnread)
     : platform::Form(nullptr, Qt::Dialog)
     , table_(table)
     , refresh_(std::move(refresh))
     , opener_(opener)
+    , fileUnread_(fileUnread)
 {
     setWindowTitle(QStringLiteral("   Profildatei bearbeiten"));
     platform::setTwipsGeometry(this, 0, 0, 11670, 8070);
@@ -259,6 +261,7 @@ void OwnProfileEditor::Command2_Click(int index)
         for (int v = 1; v <= OwnProfileValues; ++v)
             table_.setValue(OwnProfileSeries, v, n, Cell(0.0));
         table_.setCount(OwnProfileSeries, std::int16_t(n - 1));
+        listChanged_ = true;
         if (count() <= OwnProfileCapacity - 1)
             Command2[2]->setEnabled(true);
         fillList();
@@ -293,6 +296,7 @@ void OwnProfileEditor::Command3_Click()
         target = count();
     }
     if (target >= 1) {
+        listChanged_ = true;
         table_.setValue(OwnProfileSeries, 1, target, Cell(Textbox1->text()));
         int kind = 1;
         for (int i = 0; i < kOwnProfileKinds; ++i)
@@ -324,8 +328,13 @@ void OwnProfileEditor::Command1_Click()
     platform::doEvents();
     // After a failed write the file on disk is the old one; the list in
     // memory stays for the run, and the editor closes all the same: a disk
-    // that stays unwritable must not keep it open.
-    writeFile();
+    // that stays unwritable must not keep it open. A refused file holds
+    // rows the list could not show: its one blank row is not written over
+    // them unless the list has been changed.
+    if (!fileUnread_ || !*fileUnread_ || listChanged_) {
+        if (writeFile() && fileUnread_)
+            *fileUnread_ = false;
+    }
     if (refresh_)
         refresh_();
     unload();

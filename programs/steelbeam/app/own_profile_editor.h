@@ -28,7 +28,10 @@ namespace steelbeam {
 class OwnProfileEditor : public platform::Form {
 public:
     // refresh runs after the file was written (the main window's profile list).
-    OwnProfileEditor(common::ProfileTable& table, std::function<void()> refresh, QWidget* opener);
+    // fileUnread: the file was refused when read; "Zurück" leaves it as it
+    // is until the list is changed, and clears the flag once it has written.
+    OwnProfileEditor(common::ProfileTable& table, std::function<void()> refresh, QWidget* opener,
+                     bool* fileUnread = nullptr);
 
     platform::ComboBox* Combo1 = nullptr;
     std::array<QPushButton*, 3> Command2{}; // "Profil bearbeiten", "Profil löschen", "Neues Profil"
@@ -66,6 +69,8 @@ private:
     common::ProfileTable& table_;
     std::function<void()> refresh_;
     QPointer<QWidget> opener_;
+    bool* fileUnread_ = nullptr;
+    bool listChanged_ = false; // a profile taken over or deleted
 };
 
 } // namespace steelbeam

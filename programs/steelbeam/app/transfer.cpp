@@ -414,9 +414,10 @@ void Form1::LoadProfileTables()
     // A table is read as far as it goes, without a word; one that is missing
     // or cannot be opened leaves its series one empty row. A damaged or
     // unreadable own-profile file is named: its series stays one empty row,
-    // which the editor would otherwise save over the file unnoticed.
+    // which the editor does not save over the file unless it is changed.
     QStringList problems;
-    ProfileTable = steelbeam::LoadProfileTables(platform::Context::instance().programFolder(), &problems);
+    ProfileTable =
+        steelbeam::LoadProfileTables(platform::Context::instance().programFolder(), &problems, &OwnProfilesUnread);
     common::showUnreadProfileTables(problems);
     const bool suppress = SuppressInputEvents;
     SuppressInputEvents = true;
@@ -454,7 +455,8 @@ void Form1::ProfilTabelle()
     if (SuppressInputEvents)
         return;
     const int row = ComboProfile2->ListIndex() + 1;
-    const int kind = series == OwnProfileSeries ? ownProfileKind(ProfileTable, row) : 0;
+    // The kind's cell as the file holds it, not rounded.
+    const double kind = series == OwnProfileSeries ? ProfileTable.number(OwnProfileSeries, 2, row) : 0;
     const SeriesOptions o = seriesOptions(series, kind);
     if (o.weldedOffered) {
         Check2->setValue(m_.WeldedProfile != 0 ? 1 : 0);

@@ -3,6 +3,8 @@
 
 #include "common/core/steel_profile_series.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace steelbeam {
@@ -22,11 +24,19 @@ const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList()
     return list;
 }
 
-common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems)
+common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems, bool* ownProfilesUnread)
 {
     // A table edited by hand keeps the profiles it still holds.
-    return common::LoadProfileTables(folder, ProfileSeriesList(), problems,
-                                     common::DamagedProfileFile::ReadAsFarAsItGoes);
+    QStringList found;
+    common::ProfileTable t = common::LoadProfileTables(folder, ProfileSeriesList(), &found,
+                                                       common::DamagedProfileFile::ReadAsFarAsItGoes);
+    if (ownProfilesUnread) {
+        const QString own = QDir::toNativeSeparators(QDir(folder).filePath(kOwnProfileFile)) + QStringLiteral(", ");
+        *ownProfilesUnread = std::any_of(found.cbegin(), found.cend(), [&](const QString& p) { return p.startsWith(own); });
+    }
+    if (problems)
+        *problems += found;
+    return t;
 }
 
 Model::Model()

@@ -45,7 +45,9 @@ const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList();
 // Reads the 30 profile files from the program folder, each table as far as
 // it goes. problems: the own-profile file when it was refused, or a table
 // that could not be read at all (see common::LoadProfileTables).
-common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems = nullptr);
+// ownProfilesUnread: whether the own-profile file was refused.
+common::ProfileTable LoadProfileTables(const QString& folder, QStringList* problems = nullptr,
+                                       bool* ownProfilesUnread = nullptr);
 
 // The program-wide values of one steel beam position. Switches held in whole
 // numbers are -1 for yes and 0 for no.

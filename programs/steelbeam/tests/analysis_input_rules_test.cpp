@@ -55,7 +55,8 @@ TEST(SteelbeamRules, OwnProfileGrade)
 TEST(SteelbeamRules, OptionsBySeries)
 {
     struct Case {
-        int series, kind;
+        int series;
+        double kind;
         bool forceElastic, plastic, alphaPl, angle, welded;
     };
     const Case cases[] = {
@@ -65,6 +66,8 @@ TEST(SteelbeamRules, OptionsBySeries)
         {17, 0, false, true, false, false, false}, {22, 0, false, true, false, false, false},
         {23, 0, true, false, false, false, false}, {28, 0, true, false, false, false, false},
         {29, 1, true, true, true, false, true},    {29, 4, true, true, false, false, true},
+        // Only a kind of exactly 1 is an I section for α*: 1,4 and 0,6 are not.
+        {29, 1.4, true, true, false, false, true}, {29, 0.6, true, true, false, false, true},
         // Every own profile starts elastic with the plastic method offered.
         {29, 2, true, true, false, false, true},   {29, 3, true, true, false, false, true},
         {29, 7, true, true, false, false, true},   {29, 8, true, true, false, false, true},

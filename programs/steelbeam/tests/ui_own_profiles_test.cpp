@@ -73,6 +73,29 @@ protected:
     }
 };
 
+// The own-profile file of DamagedOwnProfileFile (three profiles announced,
+// two held), with the editor at hand.
+class RefusedOwnProfileFile : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        return "3\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 6, 10, 125.97);
+    }
+    void beforeLoad() override
+    {
+        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+    }
+};
+
+// An I profile and one whose kind a hand-kept file gives as 1,4.
+class OwnProfilesOfKindOneAndAFraction : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        return "2\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 1.4, 10, 125.97);
+    }
+};
+
 } // namespace
 
 // The chosen profile's kind is its whole number rounded half to even (2,7
@@ -334,6 +357,27 @@ TEST_F(OwnProfileFile, AlphaPlOnlyForOwnIProfiles)
     EXPECT_EQ(form->Check4->Value(), 0);
 }
 
+// The profile table's options test the kind's cell against 1: a kind of 1
+// keeps the user's α* tick, one of 1,4 clears it (the box stays enabled,
+// since the section takes the kind as 1) and α* goes unused.
+TEST_F(OwnProfilesOfKindOneAndAFraction, AlphaPlTickKeptForKindOneOnly)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    const struct {
+        int row;
+        int tick, alphaPl;
+    } cases[] = {{0, 1, -1}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        form->ComboProfile2->setListIndex(c.row);
+        ASSERT_TRUE(form->Check4->isEnabled()) << c.row;
+        form->Check4->setValue(1);
+        form->ProfilTabelle();
+        EXPECT_EQ(form->Check4->Value(), c.tick) << c.row;
+        EXPECT_TRUE(form->Check4->isEnabled()) << c.row;
+        EXPECT_EQ(model.ApplyAlphaPlStar, c.alphaPl) << c.row;
+    }
+}
+
 // A profile of negative area leaves the rest of the list to open; chosen,
 // its design is said to be impossible and its area lifts nothing. 5 m
 // span, g 2 and q 3 kN/m, self weight of 30 cm²: 30 / 10000 · 78.5 =
@@ -367,5 +411,42 @@ TEST_F(OwnProfileOfNegativeArea, OnlyThatProfileCannotBeDesigned)
         platform::RecordingCanvas c;
         drawSteelGraphic(9, c, model);
         EXPECT_EQ(c.findText(QString::fromUtf8(CheckNotPossibleText)) != nullptr, !k.possible);
+    }
+}
+
+// A refused file stays as it is when the editor closes with the list
+// unchanged; once the user has taken a profile over, "Zurück" writes his
+// list, and after that it writes as usual.
+TEST_F(RefusedOwnProfileFile, ZurueckKeepsTheFileUntilTheListIsChanged)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    const QString path = file(kOwnProfileFile);
+    const QByteArray damaged = ownProfiles();
+    ASSERT_EQ(readAll(path), damaged);
+    ASSERT_EQ(form->ProfileTable.count(OwnProfileSeries), 1);
+    const struct {
+        const char* what;
+        bool takeOver;
+        bool written;
+    } cases[] = {{"unchanged", false, false}, {"taken over", true, true}, {"unchanged after a write", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnProfileEditor* e = openEditor();
+        ASSERT_NE(e, nullptr);
+        if (c.takeOver) {
+            e->Command2[0]->click(); // "Profil bearbeiten"
+            e->Textbox1->setText(QStringLiteral("Neu"));
+            e->Option1[0]->setValue(true);
+            e->Textbox2[0]->setValue(40);
+            e->Command3->click(); // "Übernehmen"
+        }
+        e->Command1->click(); // "Zurück"
+        settle();
+        const QByteArray bytes = readAll(path);
+        if (c.written) {
+            EXPECT_TRUE(bytes.startsWith("1\r\n\"Neu\"\r\n1\r\n40\r\n")) << bytes.left(40).constData();
+        } else {
+            EXPECT_EQ(bytes, damaged);
+        }
     }
 }

@@ -615,6 +615,7 @@ void Form7::Command2_Click(int index)
                     t.setValue(kOwnProfileFamily, c, row, t.value(kOwnProfileFamily, c, row + 1));
         }
         t.setCount(kOwnProfileFamily, std::int16_t(count - 1));
+        listChanged_ = true;
         if (count - 1 <= kMaxOwnProfiles - 1)
             Command2[2]->setEnabled(true);
         fillList();
@@ -646,6 +647,7 @@ void Form7::Command3_Click()
     for (int i = 0; i < 5; ++i)
         if (Option1[std::size_t(i)]->Value())
             kind = i + 1;
+    listChanged_ = true;
     t.setValue(kOwnProfileFamily, 1, target, Cell(Textbox1->text()));
     t.setValue(kOwnProfileFamily, 2, target, Cell(kind));
     for (int i = 0; i < kOwnProfileBoxCount; ++i)
@@ -668,8 +670,17 @@ void Form7::Command1_Click()
     platform::doEvents();
     const QString path = platform::Context::instance().programFile(kOwnProfileFile);
     QString error;
+    // A refused file holds rows the list could not show: its one blank row
+    // is not written over them unless the list has been changed.
+    bool& unread = main_.state().OwnProfilesUnread;
+    if (unread && !listChanged_) {
+        unload();
+        return;
+    }
     // A failed write keeps the old file; the table in memory keeps the changes.
-    if (!saveOwnProfileFile(path, main_.state().profiles, &error))
+    if (saveOwnProfileFile(path, main_.state().profiles, &error))
+        unread = false;
+    else
         MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:") + QChar(10) + path,
             platform::vbOKOnly | platform::vbCritical, kError);
     unload();

@@ -523,7 +523,8 @@ void Form1::Form_KeyPress(int& keyAscii)
 void Form1::LoadProfileTables()
 {
     QStringList problems;
-    state_.profiles = loadProfileTables(platform::Context::instance().programFolder(), &problems);
+    state_.profiles =
+        loadProfileTables(platform::Context::instance().programFolder(), &problems, &state_.OwnProfilesUnread);
     common::showUnreadProfileTables(problems);
     ComboProfile->Clear();
     ComboProfile2->Clear();

@@ -18,6 +18,9 @@ struct SteelcolumnState {
     double ZoomFactor = 1;
     float ZoomClickCount = 0;
     bool EqualLoadScaling = false;
+    // The own-profile file was refused at start-up: the editor's "Zurück"
+    // leaves it as it is until the list has been changed.
+    bool OwnProfilesUnread = false;
 };
 
 } // namespace steelcolumn

@@ -6,7 +6,11 @@
 #include "common/core/text_form.h"
 #include "common/core/text_records.h"
 #include "platform/core/file_save.h"
+#include "platform/core/number_format.h"
 
+#include <QDir>
+
+#include <algorithm>
 #include <limits>
 
 namespace steelcolumn {
@@ -41,17 +45,24 @@ using F = common::RecordField;
 // One row: 25 values a line each, as the editor writes them; a blank row
 // (the one of a new list) holds nothing. The kind and the buckling curves
 // index no table (the editor shows only the options and letters it has), so
-// any 16-bit kind, any curve text and a designation of any length are
-// taken; a kind with a fraction is kept as written, and the section values
-// take it rounded half to even. A larger kind does not fit the integer the
-// section values take it into. A
-// number is taken as the file holds it, whatever the editor's box would
+// any kind that rounds to a 16-bit number, any curve text and a designation
+// of any length are taken; a kind with a fraction is kept as written, and
+// the section values take it rounded half to even. A kind that rounds
+// beyond 16 bits does not fit the integer they take it into. A number is
+// taken as the file holds it, whatever the editor's box would
 // take: a profile that cannot be designed (a negative area) says so where it
 // is chosen, and the rest of the list stays.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), true)});
-    rec.read({F::number(row[1], common::kAnyInt16)});
+    // The limits judge the kind rounded half to even: 32767.4 is 32767,
+    // -32768.5 is -32768, 32767.5 is 32768 and too large.
+    rec.read({F::number(row[1], common::kAnyNumber).refuseIf([&kind = row[1]] {
+        const double k = platform::roundHalfEven(kind.num());
+        return k >= common::kAnyInt16.min && k <= common::kAnyInt16.max
+            ? QString()
+            : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
+    })});
     for (int box = 0; box < kOwnProfileBoxCount; ++box) {
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber)});
         if (ownProfileColumn(box) == 21) {
@@ -74,9 +85,18 @@ bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& pa
 
 // The tables are kept by hand: one that ends before its count's rows keeps
 // what it holds, the other cells empty, without a note.
-common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems)
+common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems, bool* ownProfilesUnread)
 {
-    return common::LoadProfileTables(folder, kProfileSeries, problems, common::DamagedProfileFile::ShortTableKept);
+    QStringList found;
+    common::ProfileTable t =
+        common::LoadProfileTables(folder, kProfileSeries, &found, common::DamagedProfileFile::ShortTableKept);
+    if (ownProfilesUnread) {
+        const QString own = QDir::toNativeSeparators(QDir(folder).filePath(kOwnProfileFile)) + QStringLiteral(", ");
+        *ownProfilesUnread = std::any_of(found.cbegin(), found.cend(), [&](const QString& p) { return p.startsWith(own); });
+    }
+    if (problems)
+        *problems += found;
+    return t;
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

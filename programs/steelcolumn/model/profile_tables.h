@@ -38,8 +38,10 @@ bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString
 extern const std::array<common::ProfileSeriesInfo, 19> kProfileSeries;
 
 // Reads the 19 tables from the program folder.
-// problems: the tables that were damaged (see common::LoadProfileTables).
-common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems = nullptr);
+// problems: the tables that were damaged (see common::LoadProfileTables);
+// ownProfilesUnread: whether the own-profile file was one of them.
+common::ProfileTable loadProfileTables(const QString& folder, QStringList* problems = nullptr,
+                                       bool* ownProfilesUnread = nullptr);
 
 // The own-profile file: the count, then 25 lines per row.
 QByteArray ownProfileFileBytes(const common::ProfileTable& t);

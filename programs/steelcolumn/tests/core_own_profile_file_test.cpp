@@ -264,7 +264,8 @@ TEST(OwnProfileFile, ACountWithAFractionReadsItsRoundedRows)
 
 // Values beyond the editor's boxes are read as they stand and saved back to
 // the same bytes: a kind of 0, 9, -3, 32767 or -32768, or one with a
-// fraction (line 3), a designation of 31 characters (line 2), an
+// fraction that rounds half to even into that range (32767,4 to 32767,
+// -32768,5 to -32768) (line 3), a designation of 31 characters (line 2), an
 // area above 5 000 000 or below 0 (line 4), an Iy below 0,01 (line 5), a
 // negative modulus (line 7), a curve "e" and a blank one (lines 23 and 24), a plastic
 // Npl of 1E+308 (line 26).
@@ -283,6 +284,8 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         {3, 2, "-0.4", Cell(-0.4)},
         {3, 2, "32767", Cell(32767)},
         {3, 2, "-32768", Cell(-32768)},
+        {3, 2, "32767.4", Cell(32767.4)},
+        {3, 2, "-32768.5", Cell(-32768.5)},
         {2, 1, "\"Kasten 1 mit langer Bezeichnung\"", Cell(QStringLiteral("Kasten 1 mit langer Bezeichnung"))},
         {4, 3, "5000001", Cell(5000001)},
         {4, 3, "0", Cell(0)},
@@ -312,17 +315,18 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         EXPECT_EQ(again.value(kOwnProfileFamily, c.column, 1), c.value);
         EXPECT_EQ(ownProfileFileBytes(again), ownProfileFileBytes(t));
     }
-    // A kind is a 16-bit whole number (a larger one would be saved with an
-    // exponent and no longer read back); a designation is a text.
+    // A kind rounds half to even to a 16-bit whole number (a larger one
+    // would be saved with an exponent and no longer read back; 32767,5 is
+    // 32768, -32768,6 is -32769); a designation is a text.
     const QByteArray longKind = "13" + QByteArray(125, '5');
+    const QString range = QStringLiteral(" – Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
     for (const auto& [line, text, problem] :
-         {std::tuple<int, QByteArray, QString>{3, "3000000000",
-           QStringLiteral("Zeile 3: der Wert „3000000000“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
-          {3, "32768",
-           QStringLiteral("Zeile 3: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+         {std::tuple<int, QByteArray, QString>{3, "3000000000", QStringLiteral("Zeile 3: „3000000000“") + range},
+          {3, "32768", QStringLiteral("Zeile 3: „32768“") + range},
+          {3, "32767.5", QStringLiteral("Zeile 3: „32767.5“") + range},
+          {3, "-32768.6", QStringLiteral("Zeile 3: „-32768.6“") + range},
           {28, longKind,
-           QStringLiteral("Zeile 28: der Wert „%1“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")
-               .arg(QString::fromLatin1(longKind.left(40)) + QChar(0x2026))},
+           QStringLiteral("Zeile 28: „%1“").arg(QString::fromLatin1(longKind.left(40)) + QChar(0x2026)) + range},
           {2, "#TRUE#", QStringLiteral("Zeile 2: „#TRUE#“ – Die Bezeichnung ist kein Text.")}}) {
         SCOPED_TRACE(text.constData());
         writeFile(withLine(good, line, text));
@@ -331,4 +335,47 @@ TEST(OwnProfileFile, ValuesBeyondTheEditorsBoxesAreReadAsTheyStand)
         EXPECT_FALSE(readOwnProfileSeries(t, kOwnProfileFamily, ownFile(), &why));
         EXPECT_EQ(why.toStdString(), problem.toStdString());
     }
+}
+
+// The start-up tells a refused own-profile file from a good or missing one
+// and from another damaged table, so that the editor does not write its one
+// blank row over the profiles the file holds.
+TEST(OwnProfileFile, TheStartUpTellsWhetherTheOwnProfileFileWasRefused)
+{
+    const QByteArray good = editorFile();
+    const QString folder = platform::test::testProgramFolder();
+    const QString ipe = folder + QStringLiteral("IPE.dat");
+    const struct {
+        const char* what;
+        bool ownFile;
+        QByteArray bytes;
+        QByteArray ipeBytes;
+        bool unread;
+    } cases[] = {
+        {"good", true, good, {}, false},
+        {"missing", false, {}, {}, false},
+        {"kind 32767,4", true, withLine(good, 3, "32767.4"), {}, false},
+        {"value no number", true, withLine(good, 13, "1D2"), {}, true},
+        {"designation a number", true, withLine(good, 2, "7"), {}, true},
+        {"kind 32768", true, withLine(good, 3, "32768"), {}, true},
+        {"another table damaged", true, good, "\"x\"\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ownFile());
+        QFile::remove(ipe);
+        if (c.ownFile)
+            writeFile(c.bytes);
+        if (!c.ipeBytes.isEmpty()) {
+            QFile f(ipe);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.ipeBytes);
+        }
+        QStringList problems;
+        bool unread = !c.unread;
+        loadProfileTables(folder, &problems, &unread);
+        EXPECT_EQ(unread, c.unread);
+        EXPECT_EQ(problems.size(), c.unread || !c.ipeBytes.isEmpty() ? 1 : 0) << problems.join('\n').toStdString();
+    }
+    QFile::remove(ipe);
 }

@@ -55,6 +55,25 @@ protected:
     void prepareFolder() override { platform::test::writeAll(ownFile(), threeProfilesOneOfNegativeArea()); }
 };
 
+// The same file with a value that is no number ("1D2" for Iy of the first
+// profile): refused at start-up, the list holds one blank row.
+QByteArray threeProfilesOneValueNoNumber()
+{
+    QByteArray bytes = threeProfilesOneOfNegativeArea();
+    const QByteArray iy = "\r\n30\r\n101\r\n";
+    EXPECT_TRUE(bytes.contains(iy));
+    return bytes.replace(bytes.indexOf(iy), iy.size(), "\r\n30\r\n1D2\r\n");
+}
+
+class RefusedOwnProfileFile : public OwnProfiles {
+protected:
+    void prepareFolder() override { platform::test::writeAll(ownFile(), threeProfilesOneValueNoNumber()); }
+    void beforeLoad() override
+    {
+        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+    }
+};
+
 } // namespace
 
 // A profile of negative area leaves the rest of the list to open; chosen,
@@ -313,5 +332,44 @@ TEST_F(OwnProfiles, KindCaptionsFitTheirButtons)
         const int box
             = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
         EXPECT_LE(box + o->fontMetrics().horizontalAdvance(o->text()), o->width()) << o->text().toStdString();
+    }
+}
+
+// A refused file is named at start-up and stays as it is when the editor
+// closes with the list unchanged; once the user has taken a profile over,
+// "Zurück" writes his list, and after that it writes as usual.
+TEST_F(RefusedOwnProfileFile, ZurueckKeepsTheFileUntilTheListIsChanged)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown()[0].text.contains(kOwnProfileFile));
+    const QByteArray damaged = threeProfilesOneValueNoNumber();
+    ASSERT_EQ(readAll(ownFile()), damaged);
+    ASSERT_EQ(table().count(kOwnProfileFamily), 1);
+
+    const struct {
+        const char* what;
+        bool takeOver;
+        bool written;
+    } cases[] = {{"unchanged", false, false}, {"taken over", true, true}, {"unchanged after a write", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form7* e = openEditor();
+        ASSERT_NE(e, nullptr);
+        if (c.takeOver) {
+            e->Command2[0]->click(); // "Profil bearbeiten"
+            e->Textbox1->setText(QStringLiteral("Neu"));
+            e->Textbox2[0]->setValue(40);
+            e->Command3->click(); // "Übernehmen"
+        }
+        e->Command1->click(); // "Zurück"
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+        const QByteArray bytes = readAll(ownFile());
+        if (c.written) {
+            EXPECT_TRUE(bytes.startsWith("1\r\n\"Neu\"\r\n1\r\n40\r\n")) << bytes.left(40).constData();
+        } else {
+            EXPECT_EQ(bytes, damaged);
+        }
     }
 }
