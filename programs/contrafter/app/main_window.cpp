@@ -982,7 +982,7 @@ void Form1::setControlsFromModel()
     Textbox5[3]->setValue(p.InfluenceWidth);
     MaterialBox->setListIndex(p.MaterialIndex - 1);
     // The list takes the entry of the index less one, rounded half to even;
-    // at a half that is the row after the one the design and the printout
+    // at a half that can be another row than the design and the printout
     // take, which round the index itself.
     ComboMat->setListIndex(int(platform::roundHalfEven(p.UserMaterialIndex - 1)));
     model().in.UserMaterialIndex = p.UserMaterialIndex;

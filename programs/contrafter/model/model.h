@@ -352,7 +352,7 @@ MaterialValues builtInMaterial(int materialIndex);
 // material not in the table) keeping what shown holds, each 0 then replaced
 // by 24, 10, 15, 10000 and 700.
 // The row of the user-material table that UserMaterialIndex names, rounded
-// half to even as a table index is; the user-material list stands on it too.
+// half to even as a table index is.
 int userMaterialRow(const Position& p);
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown);
 // fv,k by material index; 29 takes field 7 of the user material, and

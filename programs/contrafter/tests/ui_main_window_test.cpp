@@ -689,8 +689,8 @@ TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
 }
 
 // A user material index with a fraction is kept and saved as read; the user
-// list stands on the index less one, rounded half to even (at a half the
-// row after the one the design and the printout take).
+// list stands on the index less one, rounded half to even (at a half it can
+// name another row than the design and the printout take).
 TEST_F(Contrafter, AFractionalUserMaterialIndexShowsTheEntryOfTheIndexLessOne)
 {
     const struct {
