@@ -1,5 +1,4 @@
 #include "programs/rcbeam/design/joint.h"
-#include "programs/rcbeam/analysis/load_cases.h"
 
 #include "programs/rcbeam/design/shear.h"
 
@@ -207,16 +206,15 @@ bool JointRun::cantilever(int side)
     const double w = m_.SupportWidths(k) / 200;
     const JointMaterial mat = material(b);
     std::vector<PointLoad> loads;
-    // A row's G acts where the load cases put it (side 1 left, any other
-    // right), its Q only on side 1 or 2.
+    // Only a row of this cantilever's own side (exactly 1 or 2) lowers its
+    // shear; a row of another side lowers neither, which errs on the safe
+    // side where its G is loaded on the right.
     for (int row = 1; row <= m_.CantileverLoadCount; ++row) {
         if (!m_.CantileverLoadTable.inRange(row, 10) || int(m_.CantileverLoadTable(row, 2)) != 1)
             continue;
-        const double rowSide = m_.CantileverLoadTable(row, 1);
-        if (loadedCantilever(rowSide) == side)
+        if (m_.CantileverLoadTable(row, 1) == side)
             loads.push_back({m_.CantileverLoadTable(row, 7), m_.CantileverLoadTable(row, 3),
-                             rowSide == side ? m_.CantileverLoadTable(row, 4) : 0.0,
-                             m_.CantileverLoadTable(row, 10)});
+                             m_.CantileverLoadTable(row, 4), m_.CantileverLoadTable(row, 10)});
     }
     const bool direct = m_.SupportKinds(k) == 1;
     for (int j = 0; j <= PointCount; ++j) {

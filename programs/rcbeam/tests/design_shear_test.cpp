@@ -731,16 +731,17 @@ TEST(ShearRules, LinksNeededBesideASectionWithoutLeverArm)
     }
 }
 
-// The load cases put the G of a cantilever row of side 1 on the left
-// cantilever and of any other side on the right one, its Q only on side 1
-// or 2. A 6 m T-beam 30/60 (flange 100/15) with cantilevers of 1.7 m both
-// sides, g 10 and a uniform G of 150 kN/m on the left cantilever; a point G
-// of 300 kN 0.8 m from a support (x 0.9 on the left, 0.8 on the right;
-// within 2.5 d = 1.375 m, beta = 0.8 / 1.375) lowers the shear between it
-// and the design section. A G-only point row of side 1.7 or 0 is a right point load: the
-// shear and joint lines of both cantilevers are those of the row on side 2,
-// and the left ones those without the row.
-TEST(CantileverPointLoads, ReduceTheShearOnTheCantileverTheLoadCasesLoad)
+// A point load lowers the shear only on the cantilever its row names,
+// side 1 or 2 exactly. A 6 m T-beam 30/60 (flange 100/15) with cantilevers
+// of 1.7 m both sides, g 10 and a uniform G of 150 kN/m on the left
+// cantilever; a point G of 300 kN 0.8 m from a support (x 0.9 on the left,
+// 0.8 on the right; within 2.5 d = 1.375 m, beta = 0.8 / 1.375) lowers the
+// shear between it and the design section. A G-only point row of side 1.7,
+// 1.6 or 0 names neither cantilever, and the load cases load its G on the
+// right: the left lines are those without the row, the right ones those of
+// the row on side 2 without its lowering (nowhere less steel, somewhere
+// more: the safe side).
+TEST(CantileverPointLoads, ReduceTheShearOnlyOnTheCantileverTheRowNames)
 {
     const auto designed = [](double side) {
         Model m = beam({6}, 10);
@@ -785,8 +786,9 @@ TEST(CantileverPointLoads, ReduceTheShearOnTheCantileverTheLoadCasesLoad)
         for (int j = 0; j <= PointCount; ++j) {
             EXPECT_EQ(d.ShearSteelLine(leftMember, j), none.ShearSteelLine(leftMember, j)) << j;
             EXPECT_EQ(d.JointSteelLine(leftMember, j), none.JointSteelLine(leftMember, j)) << j;
-            EXPECT_EQ(d.ShearSteelLine(rightMember, j), right.ShearSteelLine(rightMember, j)) << j;
-            EXPECT_EQ(d.JointSteelLine(rightMember, j), right.JointSteelLine(rightMember, j)) << j;
+            EXPECT_GE(d.ShearSteelLine(rightMember, j), right.ShearSteelLine(rightMember, j)) << j;
+            EXPECT_GE(d.JointSteelLine(rightMember, j), right.JointSteelLine(rightMember, j)) << j;
         }
+        EXPECT_TRUE(differs(d, right, rightMember));
     }
 }
