@@ -127,12 +127,16 @@ F listCode(std::int16_t& v)
 
 // A foot-point choice is a variant: a number stands as read ("2.5" stays
 // 2.5). The printout names the product of the row it rounds to, half to
-// even, which must be one of the list's.
+// even, and the dialog's list stands on the entry of the value less one,
+// rounded; both must be one of the list's, else the dialog would store 0
+// and save a file that is refused when it is opened again (6.5 rounds to
+// row 6 while its list entry would be the seventh).
 F footPointChoice(double& v, int rows)
 {
     return F::number(v, kAnyNumber).refuseIf([&v, rows] {
         const double row = platform::roundHalfEven(v);
-        return row >= 1 && row <= rows
+        const double entry = platform::roundHalfEven(v - 1) + 1;
+        return row >= 1 && row <= rows && entry >= 1 && entry <= rows
                    ? QString()
                    : QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von 1 bis %1.").arg(rows);
     });

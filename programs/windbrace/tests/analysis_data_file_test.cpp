@@ -409,10 +409,11 @@ TEST(DataFile, FractionsInWholeNumberFields)
         {10, "12,12,2.5,1,2", "12,12,2,1,2"},
         {10, "12,12,3.5,1,2", nullptr}, // angle connector 4
         // The purlin anchor and the bolt are variants: saved as read; the
-        // row they round to, half to even, must be the list's.
+        // row they round to, half to even, and the list entry of the value
+        // less one must be the list's.
         {10, "12,12,3,2.5,2", "12,12,3,2.5,2"},
         {10, "12,12,3,3.5,2", "12,12,3,3.5,2"},
-        {10, "12,12,3,6.5,2", "12,12,3,6.5,2"}, // row 6
+        {10, "12,12,3,6.5,2", nullptr},         // row 6, but list entry 7
         {10, "12,12,3,0.5,2", nullptr},         // row 0
         {10, "12,12,3,6.6,2", nullptr},         // row 7
         {10, "12,12,3,1,2.5", "12,12,3,1,2.5"},
