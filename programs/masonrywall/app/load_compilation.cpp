@@ -173,7 +173,7 @@ void Form24::Form_Load()
             if (model_.VariableLoads.inRange(col, r))
                 SavedVariableLoads(col, r) = model_.VariableLoads(col, r);
         }
-    setUpTable(Tabelle1, model_.PermanentLoads, model_.PermanentLoadCount);
+    setUpTable(Tabelle1, model_.PermanentLoads, model_.PermanentLoadCount.num());
     Label1->setText(QStringLiteral("Summe der ständigen Lasten = ") + f3(model_.PermanentLoadSum.num())
                     + QStringLiteral(" kN/m bzw. kN"));
     setUpTable(Tabelle2, model_.VariableLoads, model_.VariableLoadCount);

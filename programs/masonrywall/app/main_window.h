@@ -135,7 +135,7 @@ public:
     common::SuiteSettings& suite() override { return state_.suite; }
     // The print settings ask whether the count is above 0: a fraction above 0
     // counts as a row.
-    int permanentLoadCount() const override { return int(std::ceil(state_.model.PermanentLoadCount)); }
+    int permanentLoadCount() const override { return int(std::ceil(state_.model.PermanentLoadCount.num())); }
     void setPrintLoadCompilation(bool on) override { state_.model.PrintLoadCompilation = on; }
 
 protected:

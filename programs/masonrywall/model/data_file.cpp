@@ -64,8 +64,8 @@ common::TextWriter writerFor(const Model& m, const common::ProjectData& p)
     w.record({Field::boolean(m.AccidentalCombination)});
     w.record({Field::dbl(m.DesignMoment), Field::single(m.ShearForce), Field::dbl(m.MinAxialLoad)});
     w.record({Field::text(p.ProjectName.str()), Field::text(p.PositionNumber.str()), Field::text(p.ProjectDate.str())});
-    w.record({Field::dbl(m.PermanentLoadCount)});
-    writeLoads(w, m.PermanentLoads, m.PermanentLoadCount);
+    w.record({Field::any(m.PermanentLoadCount)});
+    writeLoads(w, m.PermanentLoads, m.PermanentLoadCount.num());
     w.record({Field::int16(m.VariableLoadCount)});
     writeLoads(w, m.VariableLoads, m.VariableLoadCount);
     w.record({Field::any(m.PermanentLoadSum), Field::single(m.VariableLoadSum)});
@@ -105,10 +105,11 @@ F whole(std::int16_t& v, common::BoxRange r)
 // A count of rows or lines as the program writes every count: its digits
 // (read as 0, an empty field would take a line end lost behind the last
 // count, a blank line and all, as a file of no remarks). Rounded as above:
-// the rounded count says how many rows follow.
+// the rounded count says how many rows follow. A truth word is the -1 or 0
+// of the 16-bit count: no rows.
 F countField(std::int16_t& n, common::BoxRange r)
 {
-    return F::number(n, r).plain().rounded();
+    return F::number(n, r).plain().truthWordsToo().rounded();
 }
 
 // The table holds Singles: its rows as remark and value, a record each,
@@ -124,8 +125,10 @@ void readLoads(common::TextRecords& rec, common::Array<Cell, 2>& loads, double c
     for (int i = 1; i <= rows; ++i) {
         Cell value;
         rec.read({F::value(loads(1, i))});
+        // A variant: a truth word stays the Boolean it reads as (-1 or 0 in
+        // every sum) and is saved back as the word.
         if (rec.read({F::number(value, kSingle)}))
-            loads(2, i) = value.isEmpty() ? Cell() : Cell(value.single());
+            loads(2, i) = value.isEmpty() || value.isBoolean() ? value : Cell(value.single());
     }
 }
 
@@ -164,15 +167,16 @@ void readHead(common::TextRecords& rec, Model& m, common::ProjectData& p, Cell& 
     }
     rec.read({F::value(p.ProjectName), F::value(p.PositionNumber), F::value(p.ProjectDate)});
     // The count is a variant: a fraction stands as written, and the rows
-    // that follow are those from 1 up to it ("3.5" is three rows).
-    rec.read({F::number(permanentCount, kAnyInt16).plain()});
+    // that follow are those from 1 up to it ("3.5" is three rows); a truth
+    // word stays the Boolean, -1 or 0, and no rows follow.
+    rec.read({F::number(permanentCount, kAnyInt16).plain().truthWordsToo()});
 }
 
 // Line 16 on: the loads, their sums, the position text, the remarks.
-void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, double permanentCount)
+void readLoadsAndRemarks(common::TextRecords& rec, Model& m, common::ProjectData& p, const Cell& permanentCount)
 {
     m.PermanentLoadCount = permanentCount;
-    readLoads(rec, m.PermanentLoads, permanentCount);
+    readLoads(rec, m.PermanentLoads, permanentCount.num());
     std::int16_t variables = 0;
     // A loaded file sets its own count; the load compilation shows the first
     // rows its tables hold.
@@ -208,7 +212,7 @@ bool readInto(common::TextRecords& rec, Model& target, common::ProjectData& proj
     Cell permanentCount;
     readHead(rec, m, p, permanentCount);
     if (!rec.failed())
-        readLoadsAndRemarks(rec, m, p, permanentCount.num());
+        readLoadsAndRemarks(rec, m, p, permanentCount);
     // The lines after the last record are not read. More on its own line
     // is damage: a remark whose quote was lost would be cut at its comma.
     if (!rec.finishLeavingLaterLinesUnread())

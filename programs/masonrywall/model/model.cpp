@@ -97,7 +97,7 @@ void Model::resetLoadTables()
 {
     PermanentLoads.redim(common::Bounds{1, 2}, common::Bounds{1, kLoadRows});
     VariableLoads.redim(common::Bounds{1, 2}, common::Bounds{1, kLoadRows});
-    PermanentLoadCount = 0;
+    PermanentLoadCount = common::Cell(0);
     VariableLoadCount = 0;
     PermanentLoadSum = 0;
     VariableLoadSum = 0;

@@ -123,8 +123,9 @@ struct Model {
     common::Array<common::Cell, 2> PermanentLoads;
     common::Array<common::Cell, 2> VariableLoads;
     // A variant: a count read from a file keeps a fraction ("3.5" is three
-    // rows and is saved back as 3.5); the dialog stores whole rows.
-    double PermanentLoadCount = 0;
+    // rows and is saved back as 3.5) or a truth word (#TRUE# is -1, no rows,
+    // saved back as the word); the dialog stores whole rows.
+    common::Cell PermanentLoadCount = common::Cell(0);
     Int16 VariableLoadCount = 0;
     // A variant too: a sum read from a file is held and saved back as it
     // stands; the load compilation stores its single-precision sum.

@@ -428,7 +428,7 @@ void PrintLoadPages(PagedCanvas& c, const Model& m, const common::SuiteSettings&
         // Every row a file brought is printed, and each table is budgeted by
         // its own count. One that prints empty needs the room of an empty
         // table for its head and sum row above the footer.
-        const double permanent = m.PermanentLoadCount;
+        const double permanent = m.PermanentLoadCount.num();
         const double variable = m.VariableLoadCount;
         auto budgeted = [&](double count, double at) { return printsEmpty(c, at, count) ? 0.0 : count; };
         if (pos >= 270 - (18 + 5 * budgeted(permanent, pos + 6))) {

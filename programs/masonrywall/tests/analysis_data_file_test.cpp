@@ -108,7 +108,7 @@ TEST(DataFile, SaveOpenSaveKeepsTheBytesAndTheValues)
     EXPECT_EQ(back.CompressiveStrength, 3.9);
     EXPECT_TRUE(back.AccidentalCombination);
     EXPECT_FALSE(back.HeadJointsMortared);
-    EXPECT_EQ(back.PermanentLoadCount, 2);
+    EXPECT_EQ(back.PermanentLoadCount.num(), 2);
     EXPECT_EQ(back.PermanentLoads(1, 1).str().toStdString(), "Decke über EG");
     EXPECT_EQ(back.PermanentLoads(2, 2).num(), 2.5);
     // The formula is not stored: the table comes back with two columns.
@@ -319,12 +319,9 @@ TEST(DataFile, TruthFieldsTakeAnyNumber)
     }
 }
 
-// A load value is a number: a check box's word there (which would read as
-// -1) refuses the file at its line, and the position open stays.
-// A truth word in a number field is the number its variable makes of it:
-// #TRUE# is -1, #FALSE# is 0, written back as the number. A load value is
-// a Single.
-TEST(DataFile, ACheckBoxWordForALoadValueIsItsNumber)
+// A load value is a variant: a truth word stays the Boolean it reads as,
+// -1 or 0 in every sum, and is written back as the word.
+TEST(DataFile, ACheckBoxWordForALoadValueIsKeptAsTheWord)
 {
     const common::ProjectData p = neubau();
     QList<QByteArray> lines = dataFileBytes(fullPosition(), p).split('\n');
@@ -335,7 +332,7 @@ TEST(DataFile, ACheckBoxWordForALoadValueIsItsNumber)
         const char* word;
         double value;
         const char* written;
-    } cases[] = {{"#TRUE#", -1, "-1\r"}, {"#FALSE#", 0, "0\r"}};
+    } cases[] = {{"#TRUE#", -1, "#TRUE#\r"}, {"#FALSE#", 0, "#FALSE#\r"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         QList<QByteArray> changed = lines;
@@ -478,7 +475,7 @@ TEST(DataFile, ValuesBeyondTheInputBoxesAreTaken)
         {14, "0,0,0.09", [](const Model& m) { return m.MinAxialLoad; }, 0.09},
         {14, "0,0,99999", [](const Model& m) { return m.MinAxialLoad; }, 99999},
         {14, "0,0,", [](const Model& m) { return m.MinAxialLoad; }, 0}, // an empty variant
-        {16, "-1", [](const Model& m) { return double(m.PermanentLoadCount); }, -1},
+        {16, "-1", [](const Model& m) { return m.PermanentLoadCount.num(); }, -1},
         // A remark count below 1: no lines, and the 200 empty ones stay.
         {24, "-1", [](const Model& m) { return double(m.remarks.RemarkLineCount); }, -1},
         {24, "-1", [](const Model& m) { return double(m.remarks.RemarkLines.ubound()); }, 200},
@@ -583,6 +580,52 @@ TEST(DataFile, FractionsInWholeNumberFields)
     }
 }
 
+// A truth word as a count is its -1 or 0: no rows follow, and a remark
+// count below 1 keeps the 200 empty lines. The permanent-load count, a
+// variant, keeps the word and is saved as it; the 16-bit counts save the
+// number.
+TEST(DataFile, ATruthWordAsACountHoldsNoRows)
+{
+    const QByteArray none = withRows(0, 0, 0);
+    using Get = double (*)(const Model&);
+    const Get permanent = [](const Model& m) { return m.PermanentLoadCount.num(); };
+    const Get variable = [](const Model& m) { return double(m.VariableLoadCount); };
+    const Get remarks = [](const Model& m) { return double(m.remarks.RemarkLineCount); };
+    const Get remarkLines = [](const Model& m) { return double(m.remarks.RemarkLines.ubound()); };
+    const struct {
+        int line;
+        const char* read;
+        const char* saved;
+        Get value;
+        double want;
+    } cases[] = {
+        {16, "#TRUE#", "#TRUE#", permanent, -1},  {16, "#FALSE#", "#FALSE#", permanent, 0},
+        {17, "#TRUE#", "-1", variable, -1},       {17, "#FALSE#", "0", variable, 0},
+        {24, "#TRUE#", "-1", remarks, -1},        {24, "#FALSE#", "0", remarks, 0},
+        {24, "#TRUE#", "-1", remarkLines, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.read);
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        const bool read = readDataBytes(withLineOf(none, c.line, c.read), m, p, &problem);
+        EXPECT_TRUE(read) << problem.toStdString();
+        if (!read)
+            continue;
+        EXPECT_EQ(c.value(m), c.want);
+        EXPECT_EQ(dataFileBytes(m, p), withLineOf(none, c.line, c.saved));
+    }
+    // An empty count is still refused: it is what a line end lost behind
+    // the last count leaves.
+    for (int line : {16, 17, 24}) {
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        EXPECT_FALSE(readDataBytes(withLineOf(none, line, ""), m, p, &problem)) << line;
+    }
+}
+
 // #TRUE# and #FALSE# in a whole-number or number field read as -1 and 0,
 // as the variable takes them, and the box's range judges them so.
 TEST(DataFile, TruthWordsInNumberFieldsReadAsMinusOneAndZero)
@@ -644,7 +687,7 @@ TEST(DataFile, MoreLoadRowsThanTheDialogShowsAreRead)
     common::ProjectData q;
     QString problem;
     ASSERT_TRUE(readDataBytes(bytes, back, q, &problem)) << problem.toStdString();
-    EXPECT_EQ(back.PermanentLoadCount, 21);
+    EXPECT_EQ(back.PermanentLoadCount.num(), 21);
     EXPECT_EQ(back.PermanentLoads(1, 21).str(), QStringLiteral("Last 21"));
     EXPECT_EQ(back.PermanentLoads(2, 21).num(), 21);
     EXPECT_EQ(back.VariableLoadCount, 1);

@@ -81,7 +81,7 @@ TEST_F(LoadCompilationTest, ALongerTableShowsItsFirstTwentyRows)
     EXPECT_EQ(d->Tabelle1->TextMatrix(20, 4), QStringLiteral("20,000"));
     d->Command1_Click(0);
     settle();
-    EXPECT_EQ(m.PermanentLoadCount, 20);
+    EXPECT_EQ(m.PermanentLoadCount.num(), 20);
     // 1 + 2 + ... + 20 = 210
     EXPECT_FLOAT_EQ(m.PermanentLoadSum.num(), 210);
 }
@@ -108,7 +108,7 @@ TEST_F(LoadCompilationTest, SumsDesignLoadAndTakeOver)
     d->Command1_Click(0);
     settle();
     const Model& m = state.model;
-    EXPECT_EQ(m.PermanentLoadCount, 2);
+    EXPECT_EQ(m.PermanentLoadCount.num(), 2);
     EXPECT_EQ(m.PermanentLoads(2, 1).num(), 10);
     // Row 3 moved up to the second load.
     EXPECT_EQ(m.PermanentLoads(1, 2).str(), QStringLiteral("Decke"));
@@ -155,7 +155,7 @@ TEST_F(LoadCompilationTest, FormulasGiveTheLoadAndAreStoredInBrackets)
     d->Command1_Click(0);
     settle();
     const Model& m = state.model;
-    ASSERT_EQ(m.PermanentLoadCount, 5);
+    ASSERT_EQ(m.PermanentLoadCount.num(), 5);
     EXPECT_EQ(m.PermanentLoads(3, 1).str(), QStringLiteral("(2*3)"));
     EXPECT_EQ(m.PermanentLoads(3, 2).str(), QStringLiteral("(1+1)"));
     EXPECT_TRUE(m.PermanentLoads(2, 3).isEmpty());
@@ -187,7 +187,7 @@ TEST_F(LoadCompilationTest, CancelRestoresSumsTablesAndNd)
     EXPECT_EQ(state.model.PermanentLoadSum, before.PermanentLoadSum);
     EXPECT_EQ(state.model.VariableLoadSum, before.VariableLoadSum);
     EXPECT_EQ(state.model.PermanentLoads, before.PermanentLoads);
-    EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_EQ(state.model.PermanentLoadCount.num(), 1);
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 13.5);
 }
 
@@ -209,7 +209,7 @@ TEST_F(LoadCompilationTest, TheWindowSystemsCloseCancels)
     EXPECT_EQ(openWindow<Form24>(), nullptr);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_FLOAT_EQ(state.model.PermanentLoadSum.num(), 10);
-    EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_EQ(state.model.PermanentLoadCount.num(), 1);
     EXPECT_FLOAT_EQ(state.model.PermanentLoads(2, 1).num(), 10);
     // Nd of the taken-over compilation: 1,35 · 10.
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 13.5);
@@ -225,7 +225,7 @@ TEST_F(LoadCompilationTest, ADesignLoadAboveTheNdLimitIsTakenAsItStands)
     d->Command1_Click(0);
     settle();
     EXPECT_EQ(openWindow<Form24>(), nullptr);
-    EXPECT_EQ(state.model.PermanentLoadCount, 1);
+    EXPECT_EQ(state.model.PermanentLoadCount.num(), 1);
     EXPECT_DOUBLE_EQ(form->Textbox2[0]->value(), 10800);
     EXPECT_EQ(state.model.AxialLoad, 10800.0f);
 }

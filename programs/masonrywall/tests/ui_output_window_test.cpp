@@ -426,7 +426,7 @@ TEST_F(PrintOut, SavedShearWallWithLoadsPrintsFromPageThree)
     messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
-    ASSERT_EQ(m.PermanentLoadCount, 2);
+    ASSERT_EQ(m.PermanentLoadCount.num(), 2);
 
     state.suite.print.PrintPageNumbers = -1;
     state.suite.print.FirstPageNumber = 3;

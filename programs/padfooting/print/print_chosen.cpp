@@ -18,9 +18,11 @@ QString barName(double index)
     return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
 }
 
+// An empty text is a line that cannot be read: nothing is printed, the next line keeps its place.
 void line(PrintState& p, const QString& t, double advance)
 {
-    text(p.page, 20, p.BlockY, t);
+    if (!t.isEmpty())
+        text(p.page, 20, p.BlockY, t);
     p.BlockY += advance;
 }
 
@@ -33,7 +35,10 @@ void heading(PrintState& p, const QString& t)
 
 QString barText(const QString& label, double count, double index, double area, const QString& ending = QStringLiteral(" cm²)"))
 {
-    return label + num(count, "0") + barName(index) + QStringLiteral(" (= ") + num(area, "0.00") + ending;
+    const QString name = barName(index);
+    if (name.isEmpty())
+        return {};
+    return label + num(count, "0") + name + QStringLiteral(" (= ") + num(area, "0.00") + ending;
 }
 
 void stripTable(PrintState& p, bool x)
@@ -106,7 +111,10 @@ void PrintReinforcementChoice(PrintState& p)
             const QString ending = mesh ? QStringLiteral(" cm² inkl. Grundmatte)") : QStringLiteral(" cm²)");
             // The uniform lines keep a blank between count and diameter.
             auto uniform = [&](const char* label, const auto& u) {
-                return QString::fromUtf8(label) + num(u[1], "0") + QStringLiteral(" ") + barName(u[2]) + QStringLiteral(" (= ") +
+                const QString name = barName(u[2]);
+                if (name.isEmpty())
+                    return QString();
+                return QString::fromUtf8(label) + num(u[1], "0") + QStringLiteral(" ") + name + QStringLiteral(" (= ") +
                        num(u[3], "0.00") + ending;
             };
             line(p, uniform("x - Richtung: ", m.UniformBarsX), 5);

@@ -1235,6 +1235,68 @@ TEST(PadPrintChosen, UniformBarsWithAndWithoutMesh)
     }
 }
 
+// A bar choice whose diameter list has no selection (index 0) names no
+// bar: its line is left out and the other line keeps its place, 12 mm
+// below the heading (+7, +5), with or without the missing one.
+TEST(PadPrintChosen, ABarWithoutADiameterLeavesItsLineOut)
+{
+    const struct {
+        bool punching;
+        double x, y; // diameter indexes; 3 is Ø10
+        const char* printed;
+        const char* missing;
+        double below; // the printed line under the heading, mm
+    } cases[] = {
+        {false, 0, 3, "y - Richtung: 10 Ø10 (= 7,85 cm²)", "x - Richtung: ", 12},
+        {false, 3, 0, "x - Richtung: 10 Ø10 (= 7,85 cm²)", "y - Richtung: ", 7},
+        {true, 0, 3, "y - Richtung: 4Ø10 (= 3,14 cm²)", "x - Richtung: ", 12},
+        {true, 3, 0, "x - Richtung: 4Ø10 (= 3,14 cm²)", "y - Richtung: ", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        Sheet r;
+        Model& m = r.st.model;
+        m.RebarDistribution = 2;
+        QString heading = QStringLiteral("Gewählte Längsbewehrung: ");
+        if (c.punching) {
+            heading = QStringLiteral("Gewählte Längsbewehrung als Zusatzbewehrung für Durchstanznachweis:");
+            // 4 x 0,785 = 3,14 cm² each way.
+            for (std::size_t k : {1u, 2u}) {
+                m.PunchingExtraBars[1][k] = 4;
+                m.PunchingExtraBars[3][k] = 3.14;
+            }
+            m.PunchingExtraBars[2][1] = c.x;
+            m.PunchingExtraBars[2][2] = c.y;
+            m.UniformBarsX[2] = m.UniformBarsY[2] = 3;
+        } else {
+            m.UniformBarsX[2] = c.x;
+            m.UniformBarsY[2] = c.y;
+        }
+        m.UniformBarsX[1] = m.UniformBarsY[1] = 10;
+        choose(r);
+        // 10 x 0,785 = 7,85 cm².
+        m.UniformBarsX[3] = m.UniformBarsY[3] = 7.85;
+        if (c.punching) {
+            r.st.design.punching.checked = true;
+            r.st.design.punching.check.longitudinalRaised = true;
+            r.st.design.chosen.punching = true;
+        }
+        PrintPageFrame(r.p);
+        r.p.PageY = 40;
+        PrintReinforcementChoice(r.p);
+        const double top = r.at(heading).y();
+        const auto* line = r.find(QString::fromUtf8(c.printed));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->p1.y(), top + c.below);
+        bool missingPrinted = false;
+        for (const RecordedPrimitive& t : r.page.primitives())
+            missingPrinted = missingPrinted || (t.kind == RecordedPrimitive::Kind::Text &&
+                                                t.text.startsWith(QString::fromUtf8(c.missing)) && t.p1.y() > top &&
+                                                t.p1.y() <= top + 12);
+        EXPECT_FALSE(missingPrinted);
+    }
+}
+
 TEST(PadPrintChosen, StripTablesStartANewPageFrom220)
 {
     Sheet r;

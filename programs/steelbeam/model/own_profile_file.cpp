@@ -4,6 +4,7 @@
 
 #include "common/core/own_profile_file.h"
 #include "common/core/text_form.h"
+#include "platform/core/number_format.h"
 
 #include <cmath>
 #include <limits>
@@ -20,12 +21,17 @@ using F = common::RecordField;
 // holds it, whatever the editor's box would take: a profile that cannot be
 // designed is said so where it is chosen, and the rest of the list stays.
 // The designation may be longer than the editor's box and the kind any
-// 16-bit number, a fraction kept as written: a kind the editor has no option
-// for indexes nothing.
+// number that rounds half to even into 16 bits, a fraction kept as written:
+// a kind the editor has no option for indexes nothing.
 void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 {
     rec.read({common::ownProfileName(row[0], std::numeric_limits<int>::max(), false)});
-    rec.read({F::number(row[1], common::kAnyInt16).plain()});
+    rec.read({F::number(row[1], common::kAnyNumber).plain().refuseIf([&kind = row[1]] {
+        const double k = platform::roundHalfEven(kind.num());
+        return k >= common::kAnyInt16.min && k <= common::kAnyInt16.max
+            ? QString()
+            : QStringLiteral("Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.");
+    })});
     for (int box = 0; box < kOwnProfileBoxCount; ++box)
         rec.read({common::ownProfileValue(row[ownProfileColumn(box) - 1], common::kAnyNumber).plain()});
 }

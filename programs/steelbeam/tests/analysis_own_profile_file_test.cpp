@@ -116,7 +116,7 @@ TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
     } cases[] = {
         {3, "99999999999",
          QStringLiteral(
-             "Zeile 3: der Wert „99999999999“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+             "Zeile 3: „99999999999“ – Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {5, "", QStringLiteral("Zeile 5: „“ ist keine Zahl.")},
         {5, "\"28\"", QStringLiteral("Zeile 5: „28“ ist keine Zahl.")},
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
@@ -282,8 +282,14 @@ TEST(OwnProfileFile, ARowIsReadByTheSharedRules)
         {3, "1.0", QString()},
         {3, "-1", QString()},
         {3, "10", QString()},
-        {3, "32768",
-         QStringLiteral("Zeile 3: der Wert „32768“ liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+        // The kind's range is judged on its value rounded half to even.
+        {3, "32768", QStringLiteral("Zeile 3: „32768“ – Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+        {3, "32767.4", QString()},
+        {3, "-32768.5", QString()},
+        {3, "32767.5",
+         QStringLiteral("Zeile 3: „32767.5“ – Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
+        {3, "-32768.6",
+         QStringLiteral("Zeile 3: „-32768.6“ – Der Wert liegt außerhalb des zulässigen Bereichs von -32768 bis 32767.")},
         {3, "0", QString()},
         {3, "9", QString()},
         {4, "-1", QString()},
