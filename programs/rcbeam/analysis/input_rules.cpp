@@ -77,6 +77,20 @@ bool hasSnowLoads(const Model& m)
     return snowRow(m.LoadTable, m.LoadCount) || snowRow(m.CantileverLoadTable, m.CantileverLoadCount);
 }
 
+void keepVariableLoadsOnCantilever(Model& m, int side)
+{
+    auto& t = m.CantileverLoadTable;
+    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
+        if (!t.inRange(i, 10) || !((t(i, 4) != 0 || t(i, 6) != 0) && t(i, 10) != 0) || t(i, 1) == 1 || t(i, 1) == 2)
+            continue;
+        // As the fitting with the one cantilever puts it: a G, which the
+        // cases put on the right, comes from there to the left at x = 0.
+        if (side == 1 && (t(i, 3) != 0 || t(i, 5) != 0))
+            t(i, 7) = 0;
+        t(i, 1) = side;
+    }
+}
+
 int fitCantileverLoads(Model& m)
 {
     int adjusted = 0;

@@ -40,5 +40,11 @@ bool hasSnowLoads(const Model& m);
 // cantilever's length are pulled back, except on one shorter than 0. Returns
 // the number of adjustments.
 int fitCantileverLoads(Model& m);
+// A row whose Q the load cases take on neither cantilever (a side other
+// than 1 or 2, only from a file) is shown on the only cantilever there is;
+// when the other end becomes a cantilever too, it goes onto that one
+// (side: 1 left, 2 right) so that its Q stays in the cases, as the fitting
+// with that one cantilever places it.
+void keepVariableLoadsOnCantilever(Model& m, int side);
 
 } // namespace rcbeam

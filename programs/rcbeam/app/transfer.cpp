@@ -261,6 +261,7 @@ void Form1::TransferSystemInput()
                 m_.SpanSections(i, k) = Tabelle1->Value(Cell(i), Cell(k + 1)).num();
         }
     }
+    const bool hadLeft = m_.LeftCantileverLength != 0, hadRight = m_.RightCantileverLength != 0;
     m_.LeftCantileverLength = m_.RightCantileverLength = 0;
     m_.CantileverSections.redim(Bounds{1, 8});
     const double defaults[5] = {1.0, 30, 50, 30, 50};
@@ -312,6 +313,8 @@ void Form1::TransferSystemInput()
         m_.LeftCantileverLength = 0;
     if (m_.RightEndCondition != 2)
         m_.RightCantileverLength = 0;
+    if (hadLeft != hadRight && m_.LeftCantileverLength != 0 && m_.RightCantileverLength != 0)
+        keepVariableLoadsOnCantilever(m_, hadLeft ? 1 : 2);
     m_.HasTSection = hasTSection(m_);
     computeSectionValues(m_);
 }

@@ -850,6 +850,51 @@ TEST_F(MainWindowTest, LoadsOfARemovedCantileverMoveToTheOtherOrGoWithTheLast)
     EXPECT_EQ(messages.pending(), 0);
 }
 
+// A file with the left cantilever alone may hold its Q row on side 0, which
+// the side list shows on the left. A right cantilever chosen straight after
+// the opening must not leave that row on side 0 with both cantilevers,
+// where its Q would enter no case: the saved file holds it on the left and
+// opens again. A row with a G as well comes to x = 0, as the G of side 0
+// (taken on the right) moves to the left when there is no right cantilever.
+TEST_F(MainWindowTest, AQRowOfSideZeroIsSavedOnItsCantileverWhenTheOtherEndBecomesOne)
+{
+    const struct {
+        const char* g;
+        bool xToZero;
+    } cases[] = {{"1", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.g);
+        QList<QByteArray> lines = platform::test::fixtureBytes("two_spans.cc2").split('\n');
+        lines[22] = "0\r";                        // the side of the cantilever row, whose Q is 1
+        lines[24] = QByteArray(c.g) + '\r';       // its G
+        const QString path = file(QStringLiteral("seite0.cc2"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(lines.join('\n'));
+        }
+        model.FileSaved = 1;
+        form->openDataFile(path);
+        ASSERT_EQ(model.CantileverLoadCount, 1);
+        ASSERT_EQ(model.CantileverLoadTable(1, 1), 0);
+        ASSERT_NE(model.CantileverLoadTable(1, 4), 0);
+        ASSERT_EQ(model.CantileverLoadTable(1, 3), QByteArray(c.g).toDouble());
+        const double x = model.CantileverLoadTable(1, 7);
+        ASSERT_GT(x, 0);
+        form->Option2[2]->setValue(true);
+        model.suite.project.CurrentFileName = Cell(path);
+        ASSERT_TRUE(form->saveFile(false));
+        Model reopened;
+        QString problem;
+        ASSERT_EQ(readDataFile(path, reopened, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        ASSERT_EQ(reopened.CantileverLoadCount, 1);
+        EXPECT_EQ(reopened.CantileverLoadTable(1, 1), 1);
+        EXPECT_EQ(reopened.CantileverLoadTable(1, 7), c.xToZero ? 0 : x);
+        EXPECT_GT(reopened.LeftCantileverLength, 0);
+        EXPECT_GT(reopened.RightCantileverLength, 0);
+    }
+}
+
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 {
     if (const char* skipped = resizeWithAPendingSpanEdit(QStringLiteral("7,5")))

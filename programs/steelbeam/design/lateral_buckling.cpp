@@ -57,14 +57,14 @@ struct SpanLoads {
 };
 
 // The kinds of load that act on span s: a row whose values are all 0 does not.
-// A row's span number is rounded half to even, as the analysis places it.
+// A row names span s only with that number itself; a fractional span (held
+// only by a row carrying nothing) names none.
 SpanLoads loadsOfSpan(const Model& m, int s)
 {
     SpanLoads l;
     l.line = m.BeamLoadG != 0 || m.BeamLoadQ != 0;
     for (int row = 1; row <= m.LoadCount; ++row) {
-        const double span = m.LoadTable(row, 1);
-        if (!std::isfinite(span) || std::nearbyint(span) != s)
+        if (m.LoadTable(row, 1) != s)
             continue;
         bool acts = false;
         for (int c = 3; c <= 6; ++c)

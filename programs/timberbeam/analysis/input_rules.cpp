@@ -12,13 +12,26 @@ bool isPartialKind(int k) { return k == 5 || k == 10; }
 
 namespace {
 
-// The kind a row's rules test, rounded half to even as the load cases take
-// it: a table cell showing an entry is whole, but a cantilever row read from
-// a file keeps its fraction, and 4,6 is loaded as kind 5.
+// Whether a row carries a load: a G or Q value (columns 3 to 6) and a factor
+// (column 10) that is not 0.
+bool carriesLoad(double g1, double q1, double g2, double q2, double factor)
+{
+    return (g1 != 0 || q1 != 0 || g2 != 0 || q2 != 0) && factor != 0;
+}
+
+// The kind a row's rules test. A table cell showing an entry is whole, but a
+// cantilever row read from a file keeps its fraction: where the row carries
+// a load it is the kind the load cases round it to (4,6 is loaded as kind 5);
+// a row carrying nothing is taken by its number itself, a fraction being no
+// kind.
 int kindOf(const LoadRow& r)
 {
     const double k = r.v[2];
-    return std::isfinite(k) && std::abs(k) <= 100 ? int(std::nearbyint(k)) : 0;
+    if (!(std::isfinite(k) && std::abs(k) <= 100))
+        return 0;
+    if (carriesLoad(r.v[3], r.v[4], r.v[5], r.v[6], r.v[10]))
+        return int(std::nearbyint(k));
+    return k == std::floor(k) ? int(k) : 0;
 }
 
 // How a partial trapezoid that runs past the span's end is fitted.
@@ -332,9 +345,13 @@ void markPointLoadsNearSupports(Model& m)
     auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
-        // A cantilever row read from a file keeps a fractional kind, which
-        // the load cases round half to even.
-        if (!isPoint(std::nearbyint(m.CantileverLoadTable(i, 2))))
+        // A cantilever row read from a file keeps a fractional kind; where it
+        // carries a load, the load cases round it half to even.
+        const double kind = m.CantileverLoadTable(i, 2);
+        const bool carries = carriesLoad(m.CantileverLoadTable(i, 3), m.CantileverLoadTable(i, 4),
+                                         m.CantileverLoadTable(i, 5), m.CantileverLoadTable(i, 6),
+                                         m.CantileverLoadTable(i, 10));
+        if (!isPoint(carries ? std::nearbyint(kind) : kind))
             continue;
         if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
             m.PointLoadNearSupport(1, 1) = 1;

@@ -223,21 +223,25 @@ TEST(TimberLoadTransfer, CantileverRowsGoWithTheirCantilever)
 // cases round it half to even, so 4,6 and 9,6 are partial trapezoids (z and
 // y) and a row of them that runs past the right cantilever of 1,5 m (x 1,
 // length 1) covers it from 0. 4,4 and 9,4 are trapezoids over the whole
-// cantilever and stay.
+// cantilever and stay. A row carrying nothing (factor 0) is no partial
+// trapezoid with a fraction and stays too; with kind 5 exactly it is fitted.
 TEST(TimberLoadTransfer, ACantileverKindIsFittedAsTheKindItRoundsTo)
 {
     const struct {
         double kind;
         double x, length;
         int adjusted;
-    } cases[] = {{4.6, 0, 1.5, 1}, {9.6, 0, 1.5, 1}, {5.3, 0, 1.5, 1}, {4.4, 1, 1, 0}, {9.4, 1, 1, 0}};
+        double factor = 1;
+    } cases[] = {{4.6, 0, 1.5, 1},    {9.6, 0, 1.5, 1},    {5.3, 0, 1.5, 1},   {4.4, 1, 1, 0},
+                 {9.4, 1, 1, 0},      {4.6, 1, 1, 0, 0.0}, {9.6, 1, 1, 0, 0.0}, {5.3, 1, 1, 0, 0.0},
+                 {5.0, 0, 1.5, 1, 0.0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(testing::Message() << c.kind << " factor " << c.factor);
         Model m = withSpans({5});
         m.RightCantileverLength = 1.5;
         m.CantileverLoadCount = 1;
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
-        const double row[10] = {2, c.kind, 1, 0, 1, 0, 1.0, 1.0, 1, 1};
+        const double row[10] = {2, c.kind, 1, 0, 1, 0, 1.0, 1.0, 1, c.factor};
         for (int k = 0; k < 10; ++k)
             m.CantileverLoadTable(1, k + 1) = row[k];
         EXPECT_EQ(transferLoadInput(LoadInput{}, m).adjusted, c.adjusted);
@@ -325,19 +329,24 @@ TEST(TimberLoadTransfer, PointLoadsNearSupportsWithinTwoAndAHalfHeights)
 
 // A point load on a cantilever within 2.5 h of its support: h 24 cm, so
 // d = 0,60 m; cantilevers 1,5 m. Any side but 1 is the right cantilever. A
-// kind read from a file with a fraction is the kind the load cases round it
-// to: 1,3 and 5,8 are point loads (z and y), 1,7 and 6,6 are not.
+// kind read from a file with a fraction is, on a row carrying a load, the
+// kind the load cases round it to: 1,3 and 5,8 are point loads (z and y),
+// 1,7 and 6,6 are not. On a row carrying nothing (factor 0, or no value) the
+// kind is taken as it stands: 1 and 6 are point loads, 1,3 and 5,8 are not.
 TEST(TimberLoadTransfer, CantileverPointLoadsNearTheirSupports)
 {
     struct Case {
         double side, x;
         bool left, right;
         double kind = 1;
+        double g = 10, factor = 1;
     };
     for (const Case& c : {Case{1, 1.0, true, false}, Case{1, 0.8, false, false}, Case{2, 0.2, false, true},
                           Case{0, 0.2, false, true}, Case{0, 0.8, false, false}, Case{1, 1.0, true, false, 1.3},
                           Case{2, 0.2, false, true, 5.8}, Case{1, 1.0, false, false, 1.7},
-                          Case{2, 0.2, false, false, 6.6}}) {
+                          Case{2, 0.2, false, false, 6.6}, Case{1, 1.0, true, false, 1, 10, 0},
+                          Case{2, 0.2, false, true, 6, 0, 1}, Case{1, 1.0, false, false, 1.3, 10, 0},
+                          Case{2, 0.2, false, false, 5.8, 10, 0}, Case{1, 1.0, false, false, 1.3, 0, 1}}) {
         Model m = withSpans({4});
         m.SectionHeight = 24;
         m.LeftCantileverLength = m.RightCantileverLength = 1.5;
@@ -345,11 +354,15 @@ TEST(TimberLoadTransfer, CantileverPointLoadsNearTheirSupports)
         m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
         m.CantileverLoadTable(1, 1) = c.side;
         m.CantileverLoadTable(1, 2) = c.kind;
+        m.CantileverLoadTable(1, 3) = c.g;
         m.CantileverLoadTable(1, 7) = c.x;
+        m.CantileverLoadTable(1, 10) = c.factor;
         markPointLoadsNearSupports(m);
-        EXPECT_EQ(m.PointLoadNearSupport(1, 1) != 0, c.left) << c.side << " " << c.x << " " << c.kind;
-        EXPECT_EQ(m.PointLoadNearSupport(2, 1) != 0, c.right) << c.side << " " << c.x << " " << c.kind;
-        EXPECT_EQ(m.HasPointLoadsNearSupports, c.left || c.right) << c.side << " " << c.x << " " << c.kind;
+        const auto where = testing::Message() << c.side << " " << c.x << " " << c.kind << " g " << c.g
+                                              << " factor " << c.factor;
+        EXPECT_EQ(m.PointLoadNearSupport(1, 1) != 0, c.left) << where;
+        EXPECT_EQ(m.PointLoadNearSupport(2, 1) != 0, c.right) << where;
+        EXPECT_EQ(m.HasPointLoadsNearSupports, c.left || c.right) << where;
     }
 }
 
