@@ -262,6 +262,10 @@ void OwnProfileEditor::Command2_Click(int index)
             table_.setValue(OwnProfileSeries, v, n, Cell(0.0));
         table_.setCount(OwnProfileSeries, std::int16_t(n - 1));
         listChanged_ = true;
+        // The list in memory now holds the user's profiles: a later
+        // "Zurück", in this editor or the next, writes them.
+        if (fileUnread_)
+            *fileUnread_ = false;
         if (count() <= OwnProfileCapacity - 1)
             Command2[2]->setEnabled(true);
         fillList();
@@ -297,6 +301,10 @@ void OwnProfileEditor::Command3_Click()
     }
     if (target >= 1) {
         listChanged_ = true;
+        // The list in memory now holds the user's profiles: a later
+        // "Zurück", in this editor or the next, writes them.
+        if (fileUnread_)
+            *fileUnread_ = false;
         table_.setValue(OwnProfileSeries, 1, target, Cell(Textbox1->text()));
         int kind = 1;
         for (int i = 0; i < kOwnProfileKinds; ++i)

@@ -414,6 +414,31 @@ TEST_F(OwnProfileOfNegativeArea, OnlyThatProfileCannotBeDesigned)
     }
 }
 
+// A profile taken over in an editor closed without "Zurück" is written by
+// the next editor's "Zurück", though that one changes nothing: the list in
+// memory holds it.
+TEST_F(RefusedOwnProfileFile, AListChangedInAnEarlierEditorIsWrittenLater)
+{
+    const QString path = file(kOwnProfileFile);
+    const QByteArray damaged = ownProfiles();
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command2[0]->click(); // "Profil bearbeiten"
+    e->Textbox1->setText(QStringLiteral("Neu"));
+    e->Option1[0]->setValue(true);
+    e->Textbox2[0]->setValue(40);
+    e->Command3->click(); // "Übernehmen"
+    e->close();
+    settle();
+    ASSERT_EQ(readAll(path), damaged);
+    e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command1->click(); // "Zurück"
+    settle();
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("1\r\n\"Neu\"\r\n1\r\n40\r\n")) << bytes.left(40).constData();
+}
+
 // A refused file stays as it is when the editor closes with the list
 // unchanged; once the user has taken a profile over, "Zurück" writes his
 // list, and after that it writes as usual.

@@ -616,6 +616,9 @@ void Form7::Command2_Click(int index)
         }
         t.setCount(kOwnProfileFamily, std::int16_t(count - 1));
         listChanged_ = true;
+        // The list in memory now holds the user's profiles: a later
+        // "Zurück", in this editor or the next, writes them.
+        main_.state().OwnProfilesUnread = false;
         if (count - 1 <= kMaxOwnProfiles - 1)
             Command2[2]->setEnabled(true);
         fillList();
@@ -648,6 +651,7 @@ void Form7::Command3_Click()
         if (Option1[std::size_t(i)]->Value())
             kind = i + 1;
     listChanged_ = true;
+    main_.state().OwnProfilesUnread = false;
     t.setValue(kOwnProfileFamily, 1, target, Cell(Textbox1->text()));
     t.setValue(kOwnProfileFamily, 2, target, Cell(kind));
     for (int i = 0; i < kOwnProfileBoxCount; ++i)
