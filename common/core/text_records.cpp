@@ -3,6 +3,7 @@
 #include "platform/core/number_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace common {
@@ -134,7 +135,15 @@ bool TextRecords::readField(const RecordField& f)
             || (integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits()));
     if (integer && f.asNumber_)
         *f.asNumber_ = !truthWord;
-    if ((integer || f.whole_) && !(integer && f.rounded_) && !truthWord && !r_.lastFieldIsWhole()) {
+    // A double, a float or a cell is judged by the value read: "4.0" and
+    // "1E+15" are whole numbers however they are spelt. The integer targets
+    // have been rounded on reading, so only the spelling still shows a fraction.
+    const auto wholeValue = [&] {
+        const double v = std::visit(numberIn, f.target_);
+        return std::isfinite(v) && std::floor(v) == v;
+    };
+    const bool mayBeAFraction = integer ? !f.rounded_ : f.whole_ && !wholeValue();
+    if (mayBeAFraction && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }

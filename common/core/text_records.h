@@ -191,7 +191,8 @@ public:
     }
     // A whole number kept in a double, a float or a cell (a value that a
     // whole-number box shows): a fraction is refused as for the integer
-    // targets. Its writer writes it with Field::wholeNumber (digits).
+    // targets; a whole value is taken however it is spelt ("4.0", "1E+15").
+    // Its writer writes it with Field::wholeNumber (digits).
     RecordField& whole()
     {
         whole_ = true;

@@ -647,8 +647,9 @@ QString wholeProblemOf(const QByteArray& bytes, Whole& w)
 } // namespace
 
 // A whole number stands as the writers write it (digits, no point): a
-// fraction, or a point or an exponent at all, is refused in every field
-// that holds one, never rounded; a field of any number keeps its fraction.
+// fraction is refused in every field that holds one, never rounded, and an
+// integer field refuses a point or an exponent at all; a field of any
+// number keeps its fraction.
 TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
 {
     const QByteArray good = "2,3,4,12,5,7,2\r\n";
@@ -657,7 +658,7 @@ TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
         const char* value;
     } cases[] = {
         {0, "2.4"}, {0, "1.6"},  {0, "2.0"}, {0, "2E0"}, {1, "2.5"},     {1, "0.4"},
-        {2, "3.5"}, {3, "12.4"}, {3, "1e1"}, {4, "4.6"}, {4, "\"4.5\""},
+        {2, "3.5"}, {3, "12.4"}, {3, "1.25e1"}, {4, "4.6"}, {4, "\"4.5\""},
     };
     for (const Case& c : cases) {
         QList<QByteArray> fields = good.chopped(2).split(',');
@@ -952,6 +953,45 @@ TEST(TextRecords, ALaterLineWithoutItsLineEndIsACutFile)
         rec.read({F::text(text)});
         EXPECT_FALSE((rec.*step)()) << name;
         EXPECT_EQ(rec.problem(), cut.arg(1)) << name;
+    }
+}
+
+// A whole number kept in a double, a float or a cell is judged by its value:
+// a point or an exponent is taken when the number is whole (4.0 = 4,
+// 1E+15 = 10^15), a fraction is refused (2,5; 1E-5 = 0,00001).
+TEST(TextRecords, AWholeNumberInADoubleIsJudgedByItsValue)
+{
+    enum class Target { Double, Float, CellOf };
+    struct Case {
+        const char* field;
+        double value; // 0 with a problem
+        bool taken;
+    } cases[] = {
+        {"4.0", 4, true},   {"4.", 4, true},      {"4E0", 4, true},     {"1E+15", 1e15, true},
+        {"-3.0", -3, true}, {"1.5e1", 15, true},  {"2.5", 0, false},    {"1E-5", 0, false},
+        {"-0.5", 0, false}, {"12", 12, true},
+    };
+    for (const Target target : {Target::Double, Target::Float, Target::CellOf}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " as target " + std::to_string(int(target)));
+            TextRecords rec(QByteArray(c.field) + "\r\n");
+            double d = 7;
+            float f = 7;
+            Cell cell(7.0);
+            double read = 7;
+            switch (target) {
+            case Target::Double: rec.read({F::number(d, kAnyNumber).whole()}), read = d; break;
+            case Target::Float: rec.read({F::number(f, kAnySingle).whole()}), read = f; break;
+            case Target::CellOf: rec.read({F::number(cell, kAnyNumber).whole()}), read = cell.num(); break;
+            }
+            EXPECT_EQ(rec.finish(), c.taken);
+            if (c.taken) {
+                EXPECT_EQ(rec.problem(), QString());
+                EXPECT_EQ(read, target == Target::Float ? double(float(c.value)) : c.value);
+            } else {
+                EXPECT_EQ(rec.problem(), QStringLiteral("Zeile 1: „%1“ ist keine ganze Zahl.").arg(c.field));
+            }
+        }
     }
 }
 

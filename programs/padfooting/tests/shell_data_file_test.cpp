@@ -480,7 +480,7 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
 // A diameter or mesh entry of the chosen bars is a number: a fraction is
 // kept and saved back, unless it lies halfway between two entries (or, for
 // the mesh, below 0.5 where the list shows none). A count of bars stays a
-// whole number.
+// whole number, however it is spelt.
 TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -503,6 +503,10 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "13.6", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "2.6", [](const Model& m) { return m.SocketRebarSizes[1]; }},
         {565, 4, "8.6", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+        // A count of bars with a point or an exponent is taken when whole.
+        {566, 1, "4.0", [](const Model& m) { return m.SocketRebarCounts[2]; }},
+        {567, 0, "1E+01", [](const Model& m) { return m.SocketRebarCounts[5]; }},
+        {568, 2, "3.", [](const Model& m) { return m.SocketRebarCounts[11]; }},
     };
     for (const auto& c : taken) {
         SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -970,16 +974,8 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {565, 565, 1, 5, 1, 9, "socket bar diameters"},
         {563, 564, 1, 4, 1, 9, "socket bar diameters, 16-bit"},
         {565, 565, 1, 6, 1, 9, "socket bar diameters, 16-bit"},
-        // The socket bar counts are any whole number, written as digits (a
-        // count in an exponent form is refused); each line's last is 16-bit.
-        {566, 567, 1, 1, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {566, 567, 1, 2, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {566, 567, 1, 3, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {568, 568, 1, 1, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {568, 568, 1, 2, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {568, 568, 1, 3, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {568, 568, 1, 4, -1e307, 1e307, "socket bar counts: whole numbers"},
-        {568, 568, 1, 5, -1e307, 1e307, "socket bar counts: whole numbers"},
+        // The socket bar counts are any number (1e308 is a whole number);
+        // each line's last is 16-bit.
         {566, 567, 1, 4, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
         {568, 568, 1, 6, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},
     };
