@@ -535,11 +535,14 @@ void Form11::compute(bool store)
             const double minimum = d_.MemberMinimumShearSteel(mem);
             QLabel* l = Label[side == 1 ? 12 : 15];
             // Links decided on a VRd,ct of no meaning have no value; the
-            // minimum does not rest on VRd,ct.
+            // minimum stands unless a sound VRd,ct could need more.
             const bool marked = ShearSteelOnShallowMinimum(m_, d_, ls, side);
             if (m_.MinimumReinforcement && minimum > req)
-                l->setText(QStringLiteral("erf.as = ") + fmt(minimum, "0.00")
-                           + QStringLiteral(" cm²/m (Mindestbewehrung)"));
+                l->setText(QStringLiteral("erf.as = ")
+                           + (MinimumShearSteelOnShallowMinimum(m_, d_, ls, side, minimum)
+                                  ? GeometryStopMark()
+                                  : fmt(minimum, "0.00") + QStringLiteral(" cm²/m"))
+                           + QStringLiteral(" (Mindestbewehrung)"));
             else if (marked)
                 l->setText(QStringLiteral("erf.as = ") + GeometryStopMark());
             else

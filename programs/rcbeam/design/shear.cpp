@@ -178,6 +178,20 @@ bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, i
     return flagAtSupport(m, d.ShearCapacityCtShallowLine, k, side);
 }
 
+bool MinimumShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side, double minimum)
+{
+    // The minimum governs only where a sound VRd,ct could need no more
+    // links: those at the side's reduced shear on its strut and lever arm.
+    if (!ShearSteelOnShallowMinimum(m, d, k, side))
+        return false;
+    const auto z = SupportSideShearLeverArm(m, k, side);
+    if (!z || *z <= 0)
+        return true;
+    const double v = d.SupportReducedShear.inRange(k, side) ? d.SupportReducedShear(k, side) : 0;
+    const double theta = d.SupportStrutAngle.inRange(k, side) ? d.SupportStrutAngle(k, side) : 0;
+    return RequiredShearSteel(shearMaterial(m, false), v, theta, *z) > minimum;
+}
+
 bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d)
 {
     for (int k = 1; k <= m.SpanCount + 1; ++k)
@@ -192,15 +206,19 @@ bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j)
     return f.inRange(member, j) && f(member, j) != 0;
 }
 
-bool SpanMaxShearSteelOnShallowMinimum(const DesignResults& d, int span)
+bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int span)
 {
-    // The largest value stands at its first point along the span.
-    const auto& s = d.ShearSteelLine;
+    // A flagged point shows 0 where a sound VRd,ct could need links: a
+    // largest value of 0 is no result then. A beam's flagged points lie
+    // below its left end's VRd,ct, so they cannot beat a largest value
+    // above 0; a plate's, on their own VRd,ct, can.
     if (!d.SpanMaxShearSteel.inRange(span))
         return false;
+    if (m.SectionType != 2 && d.SpanMaxShearSteel(span) != 0)
+        return false;
     for (int j = 0; j <= PointCount; ++j)
-        if (s.inRange(span, j) && s(span, j) == d.SpanMaxShearSteel(span))
-            return ShearSteelPointOnShallowMinimum(d, span, j);
+        if (ShearSteelPointOnShallowMinimum(d, span, j))
+            return true;
     return false;
 }
 

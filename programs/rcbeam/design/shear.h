@@ -63,10 +63,13 @@ bool AnyShearCapacityCtOnShallowMinimum(const Model& m, const DesignResults& d);
 // asq at a support side, or anywhere, decided on such a VRd,ct.
 bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side);
 bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d);
+// Whether the minimum links shown at such a side could fall short of a
+// sound need: no lever arm, or links at the reduced shear above it.
+bool MinimumShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side, double minimum);
 bool ShearSteelOnShallowMinimumAnywhere(const DesignResults& d);
 // asv at a point of a member, and a span's largest asv, decided on it.
 bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j);
-bool SpanMaxShearSteelOnShallowMinimum(const DesignResults& d, int span);
+bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int span);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

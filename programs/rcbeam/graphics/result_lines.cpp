@@ -542,7 +542,7 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
             step([&] {
                 if (const double v = d.SpanMaxShearSteel(i); v != 0)
                     f.label(f.X(f.s(i) + d.SpanMaxShearSteelX(i)) + 50, sl.up(v) + 200,
-                            SpanMaxShearSteelOnShallowMinimum(d, i) ? GeometryStopMark() : fmt(v, "0.0"), magenta);
+                            SpanMaxShearSteelOnShallowMinimum(m, d, i) ? GeometryStopMark() : fmt(v, "0.0"), magenta);
             });
     }
 

@@ -543,7 +543,7 @@ void PrintShearSteelDiagram(BeamPrintout& p)
             step([&] {
                 const double v = d.SpanMaxShearSteel(i);
                 f.label(f.X(f.a(i) + d.SpanMaxShearSteelX(i)) - 3, sl.up(v) - 4,
-                        SpanMaxShearSteelOnShallowMinimum(d, i) ? GeometryStopMark() : F(v, "0.0"));
+                        SpanMaxShearSteelOnShallowMinimum(m, d, i) ? GeometryStopMark() : F(v, "0.0"));
             });
     }
 

@@ -207,6 +207,18 @@ inline Model clampedSpanUnderAnUpliftBesideSupport1(double p)
     return m;
 }
 
+// Its mirror: support 2 indirect and 6 cm wide, the uplift 0,03 m from it
+// (VEd there 1,35 · 0,99991 · p + 0,02 kN, below 0,1 kN at support 1).
+inline Model clampedSpanUnderAnUpliftBesideSupport2(double p)
+{
+    Model m = clampedSpanUnderUplift(20);
+    m.SupportKinds(2) = 2;
+    m.SupportWidths(2) = 6;
+    addLoad(m, 1, 1, -p, 0, 5.97);
+    computeSectionValues(m);
+    return m;
+}
+
 // Three 6 m spans, 30/60, 2/30 and 30/3,5 cm, the top steel 3 cm down, g
 // 10 kN/m on span 1 only: the design stops over support 3 (d = 3,5 - 3 =
 // 0,5 cm). Span 2 is so flexible (I2 / I1 = 2 · 30³ / (30 · 60³) = 0,0083)

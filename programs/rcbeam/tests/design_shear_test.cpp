@@ -290,6 +290,83 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
     }
 }
 
+// Minimum links of 2,10 cm²/m at a side whose no-links answer rests on a
+// minimum steel of no meaning stand only where a sound VRd,ct could need no
+// more. The side of support 1 on the 30/20,5 cm span with both axes 5 cm
+// down and a cover of 1 cm has z = min(0,9 · 15,5; 15,5 - 2 · 1) = 13,5 cm:
+// asv = VEd · tan θ / (z · fyd), at 45° 24,32 / (0,135 · 434,78) · 10 =
+// 4,14 cm²/m (above: marked), 10 / 58,70 · 10 = 1,70 (below), at 18,4°
+// 4,14 · 0,3327 = 1,38 (below). With the top axis 20 cm down z ≤ 0: links
+// cannot be formed, so any flagged side is marked.
+TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExceedThem)
+{
+    auto withCover = [](Model m, double cover) {
+        m.ConcreteCoverTop = m.ConcreteCoverBottom = cover;
+        return m;
+    };
+    const struct {
+        const char* name;
+        Model model;
+        bool flagged;
+        double ved, theta;
+        bool marked;
+    } cases[] = {
+        {"no lever arm", rcbeam::test::clampedSpanUnderUplift(20), true, 24.32, 45, true},
+        {"no lever arm, not flagged", rcbeam::test::clampedSpanUnderUplift(20), false, 24.32, 45, false},
+        {"45°, need above the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 24.32, 45, true},
+        {"45°, need below the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 10, 45, false},
+        {"18,4°, need below the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 24.32, 18.4, false},
+        {"45°, not flagged", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), false, 24.32, 45, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignResults d;
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.SupportReducedShear.redim(Bounds{1, 2}, Bounds{1, 2});
+        d.SupportStrutAngle.redim(Bounds{1, 2}, Bounds{1, 2});
+        d.ShearCapacityCtShallowLine(1, 0) = k.flagged ? 1 : 0;
+        d.SupportReducedShear(1, 2) = k.ved;
+        d.SupportStrutAngle(1, 2) = k.theta;
+        EXPECT_EQ(MinimumShearSteelOnShallowMinimum(k.model, d, 1, 2, 2.10), k.marked);
+    }
+}
+
+// A span's largest asv stands for a sound one only where no flagged point,
+// shown as 0, could hold more. A beam's flagged points lie below its left
+// end's VRd,ct, so only a largest value of 0 can be beaten; a plate's
+// points each on their own VRd,ct can beat any.
+TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
+{
+    const struct {
+        const char* name;
+        int section;
+        double largest;
+        int flaggedPoint; // < 0: none
+        bool marked;
+    } cases[] = {
+        {"beam, 0, a later point flagged", 1, 0, 400, true},
+        {"beam, 0, nothing flagged", 1, 0, -1, false},
+        {"beam, 1,5, a later point flagged", 1, 1.5, 400, false},
+        {"plate, 1,5, a later point flagged", 2, 1.5, 400, true},
+        {"plate, 0, a later point flagged", 2, 0, 400, true},
+        {"plate, 1,5, nothing flagged", 2, 1.5, -1, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = rcbeam::test::clampedSpanUnderUplift(20);
+        m.SectionType = std::int16_t(k.section);
+        DesignResults d;
+        d.ShearSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.SpanMaxShearSteel.redim(Bounds{1, 1});
+        d.ShearSteelLine(1, 100) = k.largest;
+        d.SpanMaxShearSteel(1) = k.largest;
+        if (k.flaggedPoint >= 0)
+            d.ShearCapacityCtShallowLine(1, k.flaggedPoint) = 1;
+        EXPECT_EQ(SpanMaxShearSteelOnShallowMinimum(m, d, 1), k.marked);
+    }
+}
+
 // 6 m, g 10 on 24 cm end supports, points every 0.012 m: the face w/3 =
 // 0.08 m and the design section 0.08 + d = 0.63 m from either end are taken
 // at the first point at or beyond them: 0.084 and 0.636 m from support 1,

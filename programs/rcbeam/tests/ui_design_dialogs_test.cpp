@@ -274,8 +274,9 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 // links is the result and the required links show, as with the top depth
 // 15,5 cm. Under a point uplift of 18 kN beside support 1 (VEd 24,32 kN,
 // between 20,59 and 31,81 kN) no links is no result: the required value
-// carries the mark; the minimum links (0,70 ‰ · 30 cm · 100 cm/m =
-// 2,10 cm²/m) do not rest on VRd,ct and show.
+// carries the mark, and so do the minimum links (0,70 ‰ · 30 cm · 100 cm/m
+// = 2,10 cm²/m): on the lever arm min(0,9 · 0,5; 0,5 - 2 · 3,5) < 0 the
+// links a sound VRd,ct could need cannot be formed.
 TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
 {
     const Model slight = rcbeam::test::clampedSpanUnderUplift(20), sound = rcbeam::test::clampedSpanUnderUplift(5),
@@ -290,7 +291,7 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
         {"top depth 0,5", slight, false, QStringLiteral("erf.as = 0,00 cm²/m")},
         {"top depth 15,5", sound, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
         {"top depth 15,5", sound, false, QStringLiteral("erf.as = 0,00 cm²/m")},
-        {"VEd between", between, true, QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)")},
+        {"VEd between", between, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
         {"VEd between", between, false, QStringLiteral("erf.as = **)")},
     };
     for (const auto& k : cases) {

@@ -988,7 +988,11 @@ TEST(PrintedLineDiagrams, MinimumSteelOnADepthBelow1cmIsMarked)
 // both supports and at the span's largest value read 0,0. Under a point
 // uplift of 18 kN beside support 1 VEd there is 24,32 kN, between 20,59
 // and the marked 31,81 kN: support 1's label and the span's largest value
-// (0 from point 0 on) carry the mark, support 2's reads 0,0.
+// (0 from point 0 on) carry the mark, support 2's reads 0,0. With the
+// uplift beside support 2 the span's largest value is 0 at point 0, which
+// needs no links under any As,l (VEd below 0,1 kN), but the points near
+// support 2 may need them: support 2's label and the largest value carry
+// the mark, support 1's reads 0,0.
 TEST(PrintedLineDiagrams, ShearSteelDecidedOnAMinimumSteelOfNoMeaningIsMarked)
 {
     const struct {
@@ -999,6 +1003,7 @@ TEST(PrintedLineDiagrams, ShearSteelDecidedOnAMinimumSteelOfNoMeaningIsMarked)
         {"top depth 0,5", clampedSpanUnderUplift(20), 0, 3},
         {"top depth 15,5", clampedSpanUnderUplift(5), 0, 3},
         {"VEd between", clampedSpanUnderAnUpliftBesideSupport1(18), 2, 1},
+        {"VEd between beside support 2", clampedSpanUnderAnUpliftBesideSupport2(18), 2, 1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
