@@ -56,7 +56,8 @@ struct SpanLoads {
     bool any() const { return line || point || moment; }
 };
 
-// The kinds of load that act on span s: a row whose values are all 0 does not.
+// The kinds of load that act on span s: a row whose values are all 0, or
+// whose factor is 0, does not (the analysis multiplies its loads by it).
 // A row names span s only with that number itself; a fractional span (held
 // only by a row carrying nothing) names none.
 SpanLoads loadsOfSpan(const Model& m, int s)
@@ -69,6 +70,7 @@ SpanLoads loadsOfSpan(const Model& m, int s)
         bool acts = false;
         for (int c = 3; c <= 6; ++c)
             acts = acts || m.LoadTable(row, c) != 0;
+        acts = acts && m.LoadTable(row, 10) != 0;
         if (!acts)
             continue;
         switch (int(m.LoadTable(row, 2))) {

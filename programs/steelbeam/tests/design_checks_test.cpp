@@ -170,8 +170,8 @@ TEST(SteelbeamDesign, LateralTorsionalBucklingOfTheIpeSpan)
 }
 
 // A single hinged span takes the smallest factor of the load kinds that act;
-// rows of 0 kN act not. A row of factor 0 with values on span 0,6 or 1,4
-// names no span, so line loads alone give 1.12.
+// rows of 0 kN or of factor 0 act not. A row of factor 0 with values on span
+// 0,6 or 1,4 names no span, so line loads alone give 1.12.
 TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
 {
     struct Case {
@@ -181,6 +181,7 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
     } cases[] = {
         {"point load row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
         {"and a moment row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
+        {"point load of factor 0 on span 1", {{1, 1, 10, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"point load of factor 0 on span 0,6", {{0.6, 1, 1, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"point load of factor 0 on span 1,4", {{1.4, 1, 1, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"moment of factor 0 on span 1,4 and a point load", {{1.4, 3, 0.1, 0, 0, 0, 1, 0, 1, 0}, {1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.35},
