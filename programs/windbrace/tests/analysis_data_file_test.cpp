@@ -274,31 +274,6 @@ std::vector<common::testing::DamagedCopy> damagedBeforeTheEnd(const std::vector<
     return before;
 }
 
-// The fields (line, field from 1) that go into Integers: a fraction
-// there is read rounded half to even and saved whole. Each such copy is
-// checked here; the reader returned passes over them, so that the sweep
-// holds every other field to keeping its fraction or refusing the file.
-std::function<common::testing::ReadResult(const QByteArray&)>
-wholeNumberFieldsChecked(const QByteArray& good, const std::function<common::testing::ReadResult(const QByteArray&)>& read,
-                         const std::vector<std::pair<int, int>>& whole)
-{
-    using namespace common::testing;
-    auto checked = std::make_shared<std::set<QByteArray>>();
-    for (const DamagedCopy& c : withFractionsInWholeNumbers(good)) {
-        if (std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
-            continue;
-        const ReadResult r = read(c.bytes);
-        EXPECT_TRUE(r.taken) << c.what.toStdString();
-        const QList<QByteArray> saved = r.saved.split('\n');
-        // x.4 rounds towards 0 to x.
-        const QByteArray expected = QByteArray::number(std::trunc(*numberOf(c.value)), 'f', 0);
-        EXPECT_EQ(c.line <= saved.size() ? fieldsOf(saved[c.line - 1]).value(c.field).trimmed() : QByteArray(), expected)
-            << c.what.toStdString();
-        checked->insert(c.bytes);
-    }
-    return [checked, read](const QByteArray& b) { return checked->contains(b) ? ReadResult{} : read(b); };
-}
-
 // The knee-wall switch is a Boolean.
 const std::vector<common::testing::TruthField> kTruthFields = {{8, 0, "HalfKneeWall"}};
 
