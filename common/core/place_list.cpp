@@ -35,15 +35,12 @@ void addLeadingZeros(PlaceRecord& p)
     p.fields[6] = Cell(area);
 }
 
-} // namespace
-
-namespace {
 // Far off the map a place is drawn nowhere: held where a drawing's whole
 // numbers reach.
 int mapUnits(double v) { return int(std::clamp(v, -kFarOffTheMap, kFarOffTheMap)); }
 // The marker's map units as a whole-number conversion takes them: to the
 // nearest, a half to the even one.
-int wholeMapUnits(double v) { return int(platform::roundHalfEven(std::clamp(v, -kFarOffTheMap, kFarOffTheMap))); }
+int wholeMapUnits(double v) { return mapUnits(platform::roundHalfEven(v)); }
 } // namespace
 
 std::optional<QPoint> placeMapPoint(const PlaceRecord& p)

@@ -7,7 +7,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 

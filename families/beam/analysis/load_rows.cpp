@@ -123,7 +123,7 @@ int listEntryShown(double v)
 
 ListCellReading fiveLoadKinds()
 {
-    return {5, [](double v) { return std::isfinite(v) ? int(std::nearbyint(v)) : 0; }, {1, 2, 3, 4, 5}};
+    return {5, nearestSpan, {1, 2, 3, 4, 5}};
 }
 
 ListCellReading cantileverSides(int entries)

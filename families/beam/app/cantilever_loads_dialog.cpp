@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 namespace beams {
 
 using common::Bounds;

@@ -1,6 +1,5 @@
 #include "families/beam/app/load_table_fill.h"
 
-
 namespace beams {
 
 using common::Cell;

@@ -114,8 +114,7 @@ MaterialGroup materialGroup(const Model& m)
         return MaterialGroup::Glulam;
     if (i == 27 || i == 28)
         return MaterialGroup::Lvl;
-    if (i == 29 && m.userMaterials.contains(userMaterialRow(m.in))
-        && m.userMaterials.at(userMaterialRow(m.in)).isKertoQ())
+    if (const int row = userMaterialRow(m.in); i == 29 && m.userMaterials.contains(row) && m.userMaterials.at(row).isKertoQ())
         return MaterialGroup::Lvl;
     return MaterialGroup::Solid;
 }

@@ -105,8 +105,8 @@ CharringValues charringValues(const Model& m)
     // A user material no longer in the table carries no KERTO-Q flag.
     if (i == 29)
         c.kfi = 1.25;
-    if (i == 29 && m.userMaterials.contains(userMaterialRow(m.in))) {
-        const common::UserMaterial& u = m.userMaterials.at(userMaterialRow(m.in));
+    if (const int row = userMaterialRow(m.in); i == 29 && m.userMaterials.contains(row)) {
+        const common::UserMaterial& u = m.userMaterials.at(row);
         // A rate that is a text but no number is not known.
         double betaN = 0;
         c.known = u.extras[common::UserMaterial::BetaN].toNumber(betaN);

@@ -348,12 +348,12 @@ struct MaterialValues {
     double fmk = 0, ft0k = 0, fc0k = 0, e0mean = 0, gmean = 0;
 };
 MaterialValues builtInMaterial(int materialIndex);
-// A user material's values, a text that is no number (or every value of a
-// material not in the table) keeping what shown holds, each 0 then replaced
-// by 24, 10, 15, 10000 and 700.
 // The row of the user-material table that UserMaterialIndex names, rounded
 // half to even as a table index is.
 int userMaterialRow(const Position& p);
+// A user material's values, a text that is no number (or every value of a
+// material not in the table) keeping what shown holds, each 0 then replaced
+// by 24, 10, 15, 10000 and 700.
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown);
 // fv,k by material index; 29 takes field 7 of the user material, and
 // previous when that material is not in the list.

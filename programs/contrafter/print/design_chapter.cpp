@@ -113,8 +113,8 @@ void sectionTexts(DesignTexts& t, const Model& m)
     t.iy = QStringLiteral("Iy = ") + F(d.RafterIy, "0.0") + QStringLiteral(" cm4");
     if (in.MaterialIndex != 29)
         t.material = common::timberClassName(in.MaterialIndex);
-    else if (userMaterialRow(in) >= 1 && userMaterialRow(in) <= m.userMaterials.count())
-        t.material = QStringLiteral("Material = ") + m.userMaterials.at(userMaterialRow(in)).name();
+    else if (const int row = userMaterialRow(in); m.userMaterials.contains(row))
+        t.material = QStringLiteral("Material = ") + m.userMaterials.at(row).name();
     t.strengths = {{
         {"E0,mean = ", F(in.E0Mean, "0.000")}, {"G,mean = ", F(in.GMean, "0.000")}, {"fm,k = ", F(in.Fmk, "0.00")},
         {"ft,0,k = ", F(in.Ft0k, "0.00")},     {"fc,0,k = ", F(in.Fc0k, "0.00")},

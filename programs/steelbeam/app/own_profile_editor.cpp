@@ -261,7 +261,6 @@ void OwnProfileEditor::Command2_Click(int index)
         for (int v = 1; v <= OwnProfileValues; ++v)
             table_.setValue(OwnProfileSeries, v, n, Cell(0.0));
         table_.setCount(OwnProfileSeries, std::int16_t(n - 1));
-        listChanged_ = true;
         // The list in memory now holds the user's profiles: a later
         // "Zurück", in this editor or the next, writes them.
         if (fileUnread_)
@@ -300,7 +299,6 @@ void OwnProfileEditor::Command3_Click()
         target = count();
     }
     if (target >= 1) {
-        listChanged_ = true;
         // The list in memory now holds the user's profiles: a later
         // "Zurück", in this editor or the next, writes them.
         if (fileUnread_)
@@ -339,10 +337,8 @@ void OwnProfileEditor::Command1_Click()
     // that stays unwritable must not keep it open. A refused file holds
     // rows the list could not show: its one blank row is not written over
     // them unless the list has been changed.
-    if (!fileUnread_ || !*fileUnread_ || listChanged_) {
-        if (writeFile() && fileUnread_)
-            *fileUnread_ = false;
-    }
+    if (!fileUnread_ || !*fileUnread_)
+        writeFile();
     if (refresh_)
         refresh_();
     unload();

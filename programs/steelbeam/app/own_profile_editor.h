@@ -70,7 +70,6 @@ private:
     std::function<void()> refresh_;
     QPointer<QWidget> opener_;
     bool* fileUnread_ = nullptr;
-    bool listChanged_ = false; // a profile taken over or deleted
 };
 
 } // namespace steelbeam

@@ -615,7 +615,6 @@ void Form7::Command2_Click(int index)
                     t.setValue(kOwnProfileFamily, c, row, t.value(kOwnProfileFamily, c, row + 1));
         }
         t.setCount(kOwnProfileFamily, std::int16_t(count - 1));
-        listChanged_ = true;
         // The list in memory now holds the user's profiles: a later
         // "Zurück", in this editor or the next, writes them.
         main_.state().OwnProfilesUnread = false;
@@ -650,7 +649,6 @@ void Form7::Command3_Click()
     for (int i = 0; i < 5; ++i)
         if (Option1[std::size_t(i)]->Value())
             kind = i + 1;
-    listChanged_ = true;
     main_.state().OwnProfilesUnread = false;
     t.setValue(kOwnProfileFamily, 1, target, Cell(Textbox1->text()));
     t.setValue(kOwnProfileFamily, 2, target, Cell(kind));
@@ -672,19 +670,16 @@ void Form7::Option1_Click(int index)
 void Form7::Command1_Click()
 {
     platform::doEvents();
-    const QString path = platform::Context::instance().programFile(kOwnProfileFile);
-    QString error;
     // A refused file holds rows the list could not show: its one blank row
     // is not written over them unless the list has been changed.
-    bool& unread = main_.state().OwnProfilesUnread;
-    if (unread && !listChanged_) {
+    if (main_.state().OwnProfilesUnread) {
         unload();
         return;
     }
+    const QString path = platform::Context::instance().programFile(kOwnProfileFile);
+    QString error;
     // A failed write keeps the old file; the table in memory keeps the changes.
-    if (saveOwnProfileFile(path, main_.state().profiles, &error))
-        unread = false;
-    else
+    if (!saveOwnProfileFile(path, main_.state().profiles, &error))
         MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:") + QChar(10) + path,
             platform::vbOKOnly | platform::vbCritical, kError);
     unload();

@@ -127,7 +127,6 @@ private:
     Form1& main_;
     int currentRow_ = 1;
     Mode mode_ = Mode::Browsing;
-    bool listChanged_ = false; // a profile taken over or deleted
 };
 
 } // namespace steelcolumn

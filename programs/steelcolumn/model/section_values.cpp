@@ -1,8 +1,8 @@
 #include "programs/steelcolumn/model/section_values.h"
 
-#include <algorithm>
 #include "platform/core/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace steelcolumn {

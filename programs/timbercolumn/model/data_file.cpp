@@ -104,8 +104,7 @@ struct Flag {
     bool boolean = false;
     std::int16_t* asRead = nullptr;
     std::int16_t raw = 0;
-    bool asNumber = false;
-    F field() { return F::number(raw, common::kAnyInt16, &asNumber).rounded(); }
+    F field() { return F::number(raw, common::kAnyInt16).rounded(); }
     void apply() const
     {
         target = boolean ? raw != 0 : raw == -1;

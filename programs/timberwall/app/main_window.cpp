@@ -93,7 +93,7 @@ Form1::Form1(WallState& state)
     client()->setMinimumSize(0, 0);
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     platform::setTwipsSize(this, 15135, 10845);
-    setFixedSize(size());
+    setFixedBorder(true);
 }
 
 Form1::~Form1()
