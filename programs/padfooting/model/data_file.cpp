@@ -177,8 +177,9 @@ using common::kAnySingle;
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
-// - a bar diameter or base mesh outside its list: the reinforcement dialog
-//   keeps its previous entry, while the areas take another bar or none;
+// - a bar diameter or base mesh outside its list by a half or more (short
+//   of a half it names the last entry): the reinforcement dialog keeps its
+//   previous entry, while the areas take another bar or none;
 // - a diameter entry halfway between two: the dialog's list rounds its
 //   position, one less (2.5 gives 1.5, then 2: the third bar), the names and
 //   areas the entry itself (2.5 gives 2: the second bar), and at a half the
@@ -189,21 +190,25 @@ using common::kAnySingle;
 //   whole beside the area worked out from the fraction;
 // - a count of bars beyond what an int holds: its area would be undefined;
 // - a point or line load count beyond the tables.
-// The entries of the diameter and mesh lists (0 none chosen).
+// The entries of the diameter and mesh lists (0 none chosen); an entry short
+// of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
-constexpr BoxRange kBarDiameterList{0, BarDiameters};
+constexpr BoxRange kBarDiameterList{0, BarDiameters + 0.5};
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 // Up to the tables' rows; below 1 no load line follows. The point count is
-// a number: its whole part says how many rows follow, and the load dialog
-// makes as many rows as it rounds to (half to even), so up to 50.5 fits.
-constexpr BoxRange kPointLoadCount{kBarCount.min, MaxAdditionalLoads + 0.5};
+// a number: its whole part says how many rows follow, so anything below 51
+// fits (the load dialog makes as many rows as it rounds to, half to even,
+// up to the table's 50).
+constexpr BoxRange kPointLoadCount{kBarCount.min, kAnyNumber.max};
 constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
+// A socket diameter held as a number: short of a half past the last entry.
+constexpr BoxRange kSocketBarDiameterEntry{1, BarDiameters + 0.5};
 
 // The record groups older versions did not write, as the notice names them.
 const QString kAdditionalLoadsGroup =
@@ -318,13 +323,16 @@ void readCollectives(common::TextRecords& rec, Model& m)
 }
 
 const QString kHalfwayEntry = QStringLiteral("der Wert liegt genau zwischen zwei Einträgen der Liste.");
+const QString kHalfPastTheList
+    = QStringLiteral("der Wert liegt eine halbe Stelle hinter dem letzten Eintrag der Liste.");
 
-// A list entry that lies halfway between two.
-template <class T> F notHalfway(F f, const T& v)
+// A list entry that lies halfway between two, or half past the last (the
+// list would show the last, the names and areas none).
+template <class T> F notHalfway(F f, const T& v, int last)
 {
-    return f.refuseIf([&v] {
+    return f.refuseIf([&v, last] {
         const double d = double(v);
-        return d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
+        return d - std::floor(d) != 0.5 ? QString() : d > last ? kHalfPastTheList : kHalfwayEntry;
     });
 }
 
@@ -335,7 +343,7 @@ template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
     if (q == 3)
         rec.read({F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber)});
     else if (q == 2)
-        rec.read({notHalfway(F::number(v, kBarDiameterList), v)});
+        rec.read({notHalfway(F::number(v, kBarDiameterList), v, BarDiameters)});
     else
         rec.read({F::number(v, kBarCount).whole()});
 }
@@ -356,10 +364,12 @@ void readReinforcement(common::TextRecords& rec, Model& m)
     }
     // The mesh list's entry (0 none) and its area, worked out.
     float& mesh = m.BaseMesh[1];
-    rec.read({F::number(mesh, {0, BaseMeshes}).refuseIf([&mesh] {
-        return mesh > 0 && mesh < 0.5 ? QStringLiteral("der Wert ist kein Eintrag der Mattenliste.")
-               : mesh - std::floor(mesh) == 0.5 ? kHalfwayEntry
-                                                : QString();
+    rec.read({F::number(mesh, {0, BaseMeshes + 0.5}).refuseIf([&mesh] {
+        if (mesh > 0 && mesh < 0.5)
+            return QStringLiteral("der Wert ist kein Eintrag der Mattenliste.");
+        if (mesh - std::floor(mesh) != 0.5)
+            return QString();
+        return mesh > BaseMeshes ? kHalfPastTheList : kHalfwayEntry;
     })});
     rec.read({F::number(m.BaseMesh[2], kAnySingle)});
     for (int q = 1; q <= 3; ++q) {
@@ -387,7 +397,14 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    if (!rec.read({F::number(p, kPointLoadCount), F::number(l, kLineLoadCount).rounded()}, g))
+    const auto pointCount = F::number(p, kPointLoadCount).refuseIf([&p] {
+        // From 51 on the rows read would pass the table's 50.
+        return p >= MaxAdditionalLoads + 1
+            ? QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2.")
+                  .arg(platform::plainNumber(kBarCount.min), platform::plainNumber(double(MaxAdditionalLoads + 1)))
+            : QString();
+    });
+    if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
     m.PointLoadCount = p;
     m.LineLoadCount = l;
@@ -499,7 +516,7 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
     const int lines[][2] = {{1, 4}, {5, 8}, {9, 14}};
     for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
         const bool sizes = a == &m.SocketRebarSizes;
-        const BoxRange box = sizes ? kSocketBarDiameterList : kAnyNumber;
+        const BoxRange box = sizes ? kSocketBarDiameterEntry : kAnyNumber;
         const double fill = sizes ? 3 : 4;
         const auto name = [sizes](int i) {
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
@@ -512,10 +529,12 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         // item is a 16-bit number either way, a fraction taken rounded half
         // to even.
         const auto item = [&](double& v, int i) {
-            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v) : zeroOr(v, box, fill, name(i)).whole();
+            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v, BarDiameters)
+                         : zeroOr(v, box, fill, name(i)).whole();
         };
-        const auto closingItem
-            = [&](std::int16_t& v, int i) { return zeroOr(v, sizes ? box : kAnyInt16, fill, name(i)).rounded(); };
+        const auto closingItem = [&](std::int16_t& v, int i) {
+            return zeroOr(v, sizes ? kSocketBarDiameterList : kAnyInt16, fill, name(i)).rounded();
+        };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
             double* v = &(*a)[first];

@@ -21,10 +21,15 @@ void headingBlock(ReportWriter& w, const QString& text, int dashes)
     w.heading(text, dashes);
 }
 
+// A bar without a diameter has no name to show: its line stays empty, the
+// line break that follows it still stands.
 void barLine(ReportWriter& w, const QString& label, double count, double index, double area,
              const QString& ending = QStringLiteral(" cm²)"))
 {
-    w << label << fmt(count, "0") << barName(index) << QStringLiteral(" (= ") << fmt(area, "0.00") << ending;
+    const QString name = barName(index);
+    if (name.isEmpty())
+        return;
+    w << label << fmt(count, "0") << name << QStringLiteral(" (= ") << fmt(area, "0.00") << ending;
 }
 
 } // namespace

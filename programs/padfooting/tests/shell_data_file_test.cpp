@@ -437,8 +437,9 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
 
 // The point load count is a number slot: a fraction is kept as read and
 // saved back, and the rows that follow are those up to its whole part, as
-// a loop from 1 to the count reads them. The file holds two point loads
-// (lines 217 to 224, four lines each) and one line load.
+// a loop from 1 to the count reads them, up to the table's 50 rows. The
+// file holds two point loads (lines 217 to 224, four lines each) and one
+// line load; more rows are added behind them.
 TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -447,13 +448,20 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
         double taken;
         int rows; // point loads read
     } cases[] = {
-        {"2.5", 2.5, 2}, {"2.9", 2.9, 2}, {"1.5", 1.5, 1}, {"0.5", 0.5, 0}, {".7", 0.7, 0}, {"-0.5", -0.5, 0},
+        {"2.5", 2.5, 2}, {"2.9", 2.9, 2},   {"1.5", 1.5, 1},    {"0.5", 0.5, 0},
+        {".7", 0.7, 0},  {"-0.5", -0.5, 0}, {"50.6", 50.6, 50}, {"50.99", 50.99, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         // The same position with a whole count of rows, and with the fraction.
         QList<QByteArray> whole = good;
-        whole.remove(216 + 4 * c.rows, 4 * (2 - c.rows));
+        if (c.rows <= 2)
+            whole.remove(216 + 4 * c.rows, 4 * (2 - c.rows));
+        for (int i = 3; i <= c.rows; ++i) {
+            const QByteArray row[] = {"4", QByteArray::number(i), QByteArray::number(i - 30), "-5"};
+            for (int k = 0; k < 4; ++k)
+                whole.insert(216 + 4 * (i - 1) + k, row[k]);
+        }
         whole[215] = QByteArray::number(c.rows) + ",1";
         QList<QByteArray> fraction = whole;
         fraction[215] = QByteArray(c.count) + ",1";
@@ -463,8 +471,15 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
         EXPECT_EQ(m.PointLoadCount, c.taken);
         Model wholeRead;
         ASSERT_EQ(readDataBytes(join(whole), wholeRead), ReadOutcome::Loaded);
-        for (int i = 1; i <= 2; ++i)
+        for (int i = 1; i <= std::max(2, c.rows); ++i)
             EXPECT_EQ(m.PointLoads[i], wholeRead.PointLoads[i]) << i;
+        if (c.rows == 50) {
+            // The last row as written: code 4, 50 kN at x 20, y -5.
+            EXPECT_EQ(m.PointLoads[50][1], 4);
+            EXPECT_EQ(m.PointLoads[50][2], 50);
+            EXPECT_EQ(m.PointLoads[50][3], 20);
+            EXPECT_EQ(m.PointLoads[50][4], -5);
+        }
         EXPECT_EQ(m.LineLoads[1], wholeRead.LineLoads[1]);
         EXPECT_EQ(m.RemarkLineCount, wholeRead.RemarkLineCount);
         // Saved back with its fraction; everything else as the whole count.
@@ -503,6 +518,12 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "13.6", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "2.6", [](const Model& m) { return m.SocketRebarSizes[1]; }},
         {565, 4, "8.6", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+        // Short of a half past the last entry: the last entry.
+        {118, 0, "9.3", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {167, 0, "9.4", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {174, 0, "9.2", [](const Model& m) { return double(m.PunchingExtraBars[2][1]); }},
+        {170, 0, "14.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {563, 0, "9.4", [](const Model& m) { return m.SocketRebarSizes[1]; }},
         // A count of bars with a point or an exponent is taken when whole.
         {566, 1, "4.0", [](const Model& m) { return m.SocketRebarCounts[2]; }},
         {567, 0, "1E+01", [](const Model& m) { return m.SocketRebarCounts[5]; }},
@@ -522,6 +543,8 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
     }
     const QString halfway = QStringLiteral("Zeile %1: „%2“ – der Wert liegt genau zwischen zwei Einträgen der Liste.");
     const QString whole = QStringLiteral("Zeile %1: „%2“ ist keine ganze Zahl.");
+    const QString halfPast
+        = QStringLiteral("Zeile %1: „%2“ – der Wert liegt eine halbe Stelle hinter dem letzten Eintrag der Liste.");
     const struct {
         int line, field;
         const char* text;
@@ -533,6 +556,10 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "1.5", halfway.arg(170).arg("1.5")},
         {170, 0, "0.3", QStringLiteral("Zeile 170: „0.3“ – der Wert ist kein Eintrag der Mattenliste.")},
         {564, 2, "3.5", halfway.arg(564).arg("3.5")},
+        // Half past the last entry: the list shows the last, the names none.
+        {119, 0, "9.5", halfPast.arg(119).arg("9.5")},
+        {170, 0, "14.5", halfPast.arg(170).arg("14.5")},
+        {565, 4, "9.5", halfPast.arg(565).arg("9.5")},
         // Counts of bars.
         {116, 0, "2.5", whole.arg(116).arg("2.5")},
         {164, 0, "3.3", whole.arg(164).arg("3.3")},
@@ -682,6 +709,8 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
     const QString listOrZero = QStringLiteral(
         "Zeile %1: „%2“ – Der Wert liegt außerhalb des zulässigen Bereichs von %3 bis %4 (0 für nicht gesetzt).");
+    const QString pointCount = QStringLiteral(
+        "Zeile 216: „%1“ – der Wert liegt außerhalb des zulässigen Bereichs von -2147483520 bis unter 51.");
     struct Case {
         int line;
         QByteArray text;
@@ -696,14 +725,15 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
         {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
         // Diameter and mesh lists, counts beyond what an int holds.
-        {118, "10", range.arg(118).arg("10", "0", "9")},
-        {170, "15", range.arg(170).arg("15", "0", "14")},
+        {118, "10", range.arg(118).arg("10", "0", "9,5")},
+        {118, "9.6", range.arg(118).arg("9.6", "0", "9,5")},
+        {170, "15", range.arg(170).arg("15", "0", "14,5")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
-        // A point count the load dialog would round to more rows than it has.
-        {216, "51,1", range.arg(216).arg("51", "-2147483520", "50,5")},
-        {216, "50.6,1", range.arg(216).arg("50.6", "-2147483520", "50,5")},
+        // A point count whose rows would pass the table's 50.
+        {216, "51,1", pointCount.arg("51")},
+        {216, "51.3,1", pointCount.arg("51.3")},
         // A socket bar diameter beyond its list.
-        {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9")},
+        {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9,5")},
         // The closing count of a socket group is a 16-bit number.
         {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
         {566, "4,4,4,3000000000", QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},

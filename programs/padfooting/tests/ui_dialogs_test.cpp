@@ -919,15 +919,15 @@ TEST_F(DialogTest, FullTablesAddNoRow)
 }
 
 // A point load count with a fraction, as a file may hold it: the table
-// makes as many rows as the count rounds to (half to even) and fills them
-// from the loads, a row past them with the cleared values; closing stores
-// that many rows.
+// makes as many rows as the count rounds to (half to even), at most its 50,
+// and fills them from the loads, a row past them with the cleared values;
+// closing stores that many rows.
 TEST_F(DialogTest, PointLoadTableTakesTheCountRounded)
 {
     const struct {
         double count;
         int rows;
-    } cases[] = {{2.6, 3}, {2.5, 2}, {1.5, 2}, {3.5, 4}, {0.4, 0}};
+    } cases[] = {{2.6, 3}, {2.5, 2}, {1.5, 2}, {3.5, 4}, {0.4, 0}, {50.7, MaxAdditionalLoads}};
     Form9* loads = openLoads();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

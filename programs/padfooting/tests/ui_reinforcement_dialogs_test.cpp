@@ -98,41 +98,63 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
 namespace {
 
 // A diameter or mesh entry with a fraction, as a file may hold it, shows
-// in the lists as the entry it rounds to.
+// in the lists as the entry it rounds to; short of a half past the last
+// entry that is the last.
 TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
 {
     platform::test::ScriptedMessages messages;
-    Model m;
-    m.RebarDistribution = 2;
-    m.ReinforcementChosen = true;
-    m.BaseMesh[1] = 1.6f;        // Q257A
-    m.UniformBarsX[2] = 3.6;     // Ø12
-    m.UniformBarsY[2] = 2.4;     // Ø8
-    m.BendingBarsX[1][2] = 2.6f; // Ø10
-    m.SocketRebarSizes[1] = 4.6; // Ø14
-    AnalysisResults a;
-    DesignResults d;
-    auto* f = new Form21(m, a, d);
-    f->show();
     const struct {
-        platform::ComboBox* list;
-        const char* shown;
-    } lists[] = {{f->Combo1, "Q257A"}, {f->Combo2, "Q257A"}, {f->Combo3, "Ø12"},
-                 {f->Combo4, "Ø8"},    {f->Combo5[0], "Ø10"}, {f->SocketCombo[0], "Ø14"}};
-    for (const auto& l : lists)
-        EXPECT_EQ(l.list->List(l.list->ListIndex()), QString::fromUtf8(l.shown)) << l.shown;
-    f->Command1->click();
-    settle();
+        float mesh;
+        double uniformX, uniformY;
+        float strip;
+        double socket;
+        const char *meshShown, *uniformXShown, *uniformYShown, *stripShown, *socketShown;
+    } cases[] = {
+        {1.6f, 3.6, 2.4, 2.6f, 4.6, "Q257A", "Ø12", "Ø8", "Ø10", "Ø14"},
+        {14.3f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        Model m;
+        m.RebarDistribution = 2;
+        m.ReinforcementChosen = true;
+        m.BaseMesh[1] = c.mesh;
+        m.UniformBarsX[2] = c.uniformX;
+        m.UniformBarsY[2] = c.uniformY;
+        m.BendingBarsX[1][2] = c.strip;
+        m.SocketRebarSizes[1] = c.socket;
+        AnalysisResults a;
+        DesignResults d;
+        auto* f = new Form21(m, a, d);
+        f->show();
+        const struct {
+            platform::ComboBox* list;
+            const char* shown;
+        } lists[] = {{f->Combo1, c.meshShown},     {f->Combo2, c.meshShown},     {f->Combo3, c.uniformXShown},
+                     {f->Combo4, c.uniformYShown}, {f->Combo5[0], c.stripShown}, {f->SocketCombo[0], c.socketShown}};
+        for (const auto& l : lists)
+            EXPECT_EQ(l.list->List(l.list->ListIndex()), QString::fromUtf8(l.shown)) << l.shown;
+        f->Command1->click();
+        settle();
+    }
 
-    PunchingResults p;
-    m.PunchingExtraBars[2][1] = 3.6f; // Ø12
-    m.PunchingExtraBars[2][2] = 0.7f; // Ø6
-    auto* g = new Form11(m, p);
-    g->show();
-    EXPECT_EQ(g->Combo3->List(g->Combo3->ListIndex()), QStringLiteral("Ø12"));
-    EXPECT_EQ(g->Combo4->List(g->Combo4->ListIndex()), QStringLiteral("Ø6"));
-    g->Command1->click();
-    settle();
+    Model m;
+    const struct {
+        float x, y;
+        const char *xShown, *yShown;
+    } punching[] = {{3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}};
+    for (const auto& c : punching) {
+        SCOPED_TRACE(c.x);
+        PunchingResults p;
+        m.PunchingExtraBars[2][1] = c.x;
+        m.PunchingExtraBars[2][2] = c.y;
+        auto* g = new Form11(m, p);
+        g->show();
+        EXPECT_EQ(g->Combo3->List(g->Combo3->ListIndex()), QString::fromUtf8(c.xShown));
+        EXPECT_EQ(g->Combo4->List(g->Combo4->ListIndex()), QString::fromUtf8(c.yShown));
+        g->Command1->click();
+        settle();
+    }
 }
 
 TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)

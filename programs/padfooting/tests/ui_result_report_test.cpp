@@ -851,5 +851,54 @@ TEST(ResultReport, ChosenReinforcement)
     EXPECT_TRUE(t.contains(QStringLiteral("------------------------\nKeine Längsbewehrung gewählt!")));
 }
 
+// A uniform or punching bar without a diameter has no name to show: its
+// line stays empty and the other line keeps its own. 10 bars Ø10 hold
+// 10 x 0,785 = 7,85 cm².
+TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
+{
+    const QString uniformRule = QStringLiteral("Gewählte Längsbewehrung:\n------------------------\n");
+    const QString punchingRule = QStringLiteral("Gewählte Längsbewehrung als Zusatzbewehrung für Durchstanznachweis:\n")
+        + QString(68, QLatin1Char('-')) + QStringLiteral("\n");
+    const QString x = QStringLiteral("x - Richtung: 10Ø10 (= 7,85 cm²)");
+    const QString y = QStringLiteral("y - Richtung: 10Ø10 (= 7,85 cm²)");
+    const struct {
+        bool punching;
+        int without; // 1 x, 2 y
+        QString expected;
+    } cases[] = {
+        {false, 1, uniformRule + QStringLiteral("\n") + y},
+        {false, 2, uniformRule + x + QStringLiteral("\n")},
+        {true, 1, punchingRule + QStringLiteral("\n") + y},
+        {true, 2, punchingRule + x + QStringLiteral("\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.punching) + " " + std::to_string(c.without));
+        Report r;
+        Model& m = r.st.model;
+        m.ReinforcementChosen = true;
+        m.RebarDistribution = 2;
+        m.BaseMesh[1] = 0;
+        m.UniformBarsX = {0, 10, 3, 7.85};
+        m.UniformBarsY = {0, 10, 3, 7.85};
+        for (int k = 1; k <= 2; ++k) {
+            m.PunchingExtraBars[1][k] = 10;
+            m.PunchingExtraBars[2][k] = 3;
+            m.PunchingExtraBars[3][k] = 7.85f;
+        }
+        r.st.design.chosen.bending = true;
+        r.st.design.chosen.punching = true;
+        r.st.design.punching.checked = true;
+        r.st.design.punching.check.longitudinalRaised = true;
+        if (!c.punching)
+            (c.without == 1 ? m.UniformBarsX : m.UniformBarsY)[2] = 0;
+        else
+            m.PunchingExtraBars[2][c.without] = 0;
+        const QString t = r.build();
+        EXPECT_TRUE(t.contains(c.expected)) << t.toStdString();
+        // No line of a count beside no name.
+        EXPECT_FALSE(t.contains(QStringLiteral(" - Richtung: 10 (="))) << t.toStdString();
+    }
+}
+
 } // namespace
 } // namespace padfooting::test
