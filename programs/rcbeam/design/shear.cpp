@@ -238,6 +238,24 @@ bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
     return false;
 }
 
+bool ShearSteelPointWithoutLeverArm(const DesignResults& d, int member, int j)
+{
+    const auto& f = d.ShearSteelWithoutLeverArmLine;
+    return f.inRange(member, j) && f(member, j) != 0;
+}
+
+bool SpanMaxShearSteelWithoutLeverArm(const DesignResults& d, int span)
+{
+    // A member without a lever arm forms no links anywhere: its largest
+    // value is 0, no result where any of its points needs them.
+    if (!d.SpanMaxShearSteel.inRange(span) || d.SpanMaxShearSteel(span) != 0)
+        return false;
+    for (int j = 0; j <= PointCount; ++j)
+        if (ShearSteelPointWithoutLeverArm(d, span, j))
+            return true;
+    return false;
+}
+
 bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d)
 {
     for (auto f : d.ShearSteelWithoutLeverArmLine.raw())
