@@ -77,8 +77,9 @@ bool hasSnowLoads(const Model& m)
     return snowRow(m.LoadTable, m.LoadCount) || snowRow(m.CantileverLoadTable, m.CantileverLoadCount);
 }
 
-void keepVariableLoadsOnCantilever(Model& m, int side)
+int keepVariableLoadsOnCantilever(Model& m, int side)
 {
+    int moved = 0;
     auto& t = m.CantileverLoadTable;
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         if (!t.inRange(i, 10) || !((t(i, 4) != 0 || t(i, 6) != 0) && t(i, 10) != 0) || t(i, 1) == 1 || t(i, 1) == 2)
@@ -88,7 +89,9 @@ void keepVariableLoadsOnCantilever(Model& m, int side)
         if (side == 1 && (t(i, 3) != 0 || t(i, 5) != 0))
             t(i, 7) = 0;
         t(i, 1) = side;
+        ++moved;
     }
+    return moved;
 }
 
 int fitCantileverLoads(Model& m)

@@ -44,7 +44,7 @@ int fitCantileverLoads(Model& m);
 // than 1 or 2, only from a file) is shown on the only cantilever there is;
 // when the other end becomes a cantilever too, it goes onto that one
 // (side: 1 left, 2 right) so that its Q stays in the cases, as the fitting
-// with that one cantilever places it.
-void keepVariableLoadsOnCantilever(Model& m, int side);
+// with that one cantilever places it. Gives the number of rows moved.
+int keepVariableLoadsOnCantilever(Model& m, int side);
 
 } // namespace rcbeam

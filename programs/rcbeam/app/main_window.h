@@ -246,6 +246,8 @@ private:
     // While the tables are rebuilt from the values, the focus leaving a
     // removed row is no input.
     int rebuilding_ = 0;
+    // Cantilever rows the system transfer moved, for the load transfer's message.
+    int movedCantileverLoads_ = 0;
     // Whether each table and the remark box has the window's focus, for its
     // leave and entry.
     bool spansFocused_ = false;

@@ -536,10 +536,13 @@ void Form11::compute(bool store)
             QLabel* l = Label[side == 1 ? 12 : 15];
             // Links decided on a VRd,ct of no meaning have no value; the
             // minimum stands unless a sound VRd,ct could need more.
-            const bool marked = ShearSteelOnShallowMinimum(m_, d_, ls, side);
+            // Nor have links needed where no lever arm forms them, and the
+            // minimum does not govern there.
+            const bool none = ShearSteelWithoutLeverArm(m_, d_, ls, side);
+            const bool marked = none || ShearSteelOnShallowMinimum(m_, d_, ls, side);
             if (m_.MinimumReinforcement && minimum > req)
                 l->setText(QStringLiteral("erf.as = ")
-                           + (MinimumShearSteelOnShallowMinimum(m_, d_, ls, side, minimum)
+                           + (none || MinimumShearSteelOnShallowMinimum(m_, d_, ls, side, minimum)
                                   ? GeometryStopMark()
                                   : fmt(minimum, "0.00") + QStringLiteral(" cm²/m"))
                            + QStringLiteral(" (Mindestbewehrung)"));

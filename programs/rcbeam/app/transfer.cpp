@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rcbeam {
 
@@ -314,7 +315,7 @@ void Form1::TransferSystemInput()
     if (m_.RightEndCondition != 2)
         m_.RightCantileverLength = 0;
     if (hadLeft != hadRight && m_.LeftCantileverLength != 0 && m_.RightCantileverLength != 0)
-        keepVariableLoadsOnCantilever(m_, hadLeft ? 1 : 2);
+        movedCantileverLoads_ += keepVariableLoadsOnCantilever(m_, hadLeft ? 1 : 2);
     m_.HasTSection = hasTSection(m_);
     computeSectionValues(m_);
 }
@@ -353,7 +354,9 @@ void Form1::TransferLoadInput()
                 m_.LoadRemarks(2, r) = row.remark;
         }
     }
-    adjusted += fitCantileverLoads(m_);
+    // Rows the system transfer moved to another cantilever are adjusted
+    // loads too, told with the fitting's own.
+    adjusted += fitCantileverLoads(m_) + std::exchange(movedCantileverLoads_, 0);
     if (adjusted > 0)
         MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));

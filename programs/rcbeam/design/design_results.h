@@ -52,6 +52,9 @@ struct DesignResults {
     // (member, point) 1: whether links are needed was decided on a VRd,ct
     // formed on a member's minimum steel of no meaning as its As,l
     Array<std::int16_t, 2> ShearCapacityCtShallowLine;
+    // (member, point) there: the links a sound VRd,ct would need, those at
+    // the point's own reduced shear [cm²/m]
+    Array<double, 2> ShearSteelShallowBoundLine;
     Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
         SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
     Array<double, 2> SupportStrutShear; // (support, side) the VEd the strut angle was formed from [kN]

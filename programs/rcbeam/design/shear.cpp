@@ -211,13 +211,17 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
     // A flagged point shows 0 where a sound VRd,ct could need links: a
     // largest value of 0 is no result then. A beam's flagged points lie
     // below its left end's VRd,ct, so they cannot beat a largest value
-    // above 0; a plate's, on their own VRd,ct, can.
+    // above 0; a plate's, on their own VRd,ct, can where the links at the
+    // point's own shear exceed it.
     if (!d.SpanMaxShearSteel.inRange(span))
         return false;
-    if (m.SectionType != 2 && d.SpanMaxShearSteel(span) != 0)
+    const double largest = d.SpanMaxShearSteel(span);
+    if (m.SectionType != 2 && largest != 0)
         return false;
+    const auto& bound = d.ShearSteelShallowBoundLine;
     for (int j = 0; j <= PointCount; ++j)
-        if (ShearSteelPointOnShallowMinimum(d, span, j))
+        if (ShearSteelPointOnShallowMinimum(d, span, j)
+            && (largest == 0 || (bound.inRange(span, j) && bound(span, j) > largest)))
             return true;
     return false;
 }
@@ -234,6 +238,24 @@ bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d)
 {
     for (int k = 1; k <= m.SpanCount + 1; ++k)
         if (ShearSteelWithoutLeverArm(m, d, k, 1) || ShearSteelWithoutLeverArm(m, d, k, 2))
+            return true;
+    return false;
+}
+
+bool ShearSteelPointWithoutLeverArm(const DesignResults& d, int member, int j)
+{
+    const auto& f = d.ShearSteelWithoutLeverArmLine;
+    return f.inRange(member, j) && f(member, j) != 0;
+}
+
+bool SpanMaxShearSteelWithoutLeverArm(const DesignResults& d, int span)
+{
+    // A member without a lever arm forms no links anywhere: its largest
+    // value is 0, no result where any of its points needs them.
+    if (!d.SpanMaxShearSteel.inRange(span) || d.SpanMaxShearSteel(span) != 0)
+        return false;
+    for (int j = 0; j <= PointCount; ++j)
+        if (ShearSteelPointWithoutLeverArm(d, span, j))
             return true;
     return false;
 }
@@ -333,6 +355,7 @@ void clearShear(const Model& m, DesignResults& d)
     d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     d.ShearSteelWithoutLeverArmLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     d.ShearCapacityCtShallowLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
+    d.ShearSteelShallowBoundLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
                     &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportStrutShear,
                     &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
@@ -590,8 +613,10 @@ void ShearRun::span(int i)
         // VRd,ct, no higher and at least the value without the minimum,
         // could need them. A beam's span decides on its left end's value.
         if (!needed && (plate_ ? ctShallow_(i, j) != 0 && v > ctLow_(i, j) + 0.5
-                               : ShearCapacityCtOnShallowMinimum(d_, i, 2) && !(ctLow_(i, 0) > v)))
+                               : ShearCapacityCtOnShallowMinimum(d_, i, 2) && !(ctLow_(i, 0) > v))) {
             d_.ShearCapacityCtShallowLine(i, j) = 1;
+            d_.ShearSteelShallowBoundLine(i, j) = asv;
+        }
         if (!needed)
             asv = 0;
         else if (z <= 0)
@@ -773,6 +798,10 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
         const auto& o = one.ShearCapacityCtShallowLine.raw();
         for (std::size_t p = 0; p < h.size() && p < o.size(); ++p)
             h[p] = std::max(h[p], o[p]);
+        auto& u = d.ShearSteelShallowBoundLine.raw();
+        const auto& w = one.ShearSteelShallowBoundLine.raw();
+        for (std::size_t p = 0; p < u.size() && p < w.size(); ++p)
+            u[p] = std::max(u[p], w[p]);
         for (int k = 1; k <= m.SpanCount + 1; ++k)
             for (int s = 1; s <= 2; ++s) {
                 if (one.SupportShearSteel(k, s) > d.SupportShearSteel(k, s)) {

@@ -56,6 +56,9 @@ bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, in
 bool AnyShearSteelWithoutLeverArm(const Model& m, const DesignResults& d);
 // Whether the design needed links anywhere it could not form them.
 bool ShearSteelWithoutLeverArmAnywhere(const DesignResults& d);
+// The point, or a span's largest value (0 there), needs links that cannot be formed.
+bool ShearSteelPointWithoutLeverArm(const DesignResults& d, int member, int j);
+bool SpanMaxShearSteelWithoutLeverArm(const DesignResults& d, int span);
 // A support side whose VRd,ct took as As,l a member's minimum steel formed
 // on an effective depth below 1 cm, a value of no meaning.
 bool ShearCapacityCtOnShallowMinimum(const DesignResults& d, int k, int side);

@@ -501,9 +501,10 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
         message = checkJoint && d.JointCheckApplies ? QStringLiteral("Keine Querkraftbewehrung / Fugenbewehrung erforderlich !")
                                                     : QStringLiteral("Keine Querkraftbewehrung erforderlich !");
     }
-    // No links decided on a VRd,ct of no meaning is no result: the line
-    // stands with its values marked.
-    if (ShearSteelOnShallowMinimumAnywhere(d))
+    // No links decided on a VRd,ct of no meaning is no result, nor where
+    // links are needed that no lever arm forms: the line stands with its
+    // values marked.
+    if (ShearSteelOnShallowMinimumAnywhere(d) || ShearSteelWithoutLeverArmAnywhere(d))
         message.clear();
     font(c, "Arial", 12, palette(1), true);
     if (!message.isEmpty()) {
@@ -523,7 +524,8 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
     if (m.GraphicValuesOn == 1) {
         labelFont();
         auto value = [&](int mem, int j) {
-            return ShearSteelPointOnShallowMinimum(d, mem, j) ? GeometryStopMark() : fmt(ss(mem, j), "0.0");
+            const bool marked = ShearSteelPointOnShallowMinimum(d, mem, j) || ShearSteelPointWithoutLeverArm(d, mem, j);
+            return marked ? GeometryStopMark() : fmt(ss(mem, j), "0.0");
         };
         for (int i = 1; i <= n - 1; ++i)
             step([&] {

@@ -522,9 +522,11 @@ void PrintShearSteelDiagram(BeamPrintout& p)
         steelLine(f, sl, [&](int mem, int j) { return ss(mem, j); }, true, true);
     if (!stopped && m.GraphicValuesOn == 1) {
         f.labelFont();
-        // A value decided on a VRd,ct of no meaning carries the mark.
+        // A value decided on a VRd,ct of no meaning carries the mark, as
+        // does one where links are needed that no lever arm forms.
         auto value = [&](int mem, int j) {
-            return ShearSteelPointOnShallowMinimum(d, mem, j) ? GeometryStopMark() : F(ss(mem, j), "0.0");
+            const bool marked = ShearSteelPointOnShallowMinimum(d, mem, j) || ShearSteelPointWithoutLeverArm(d, mem, j);
+            return marked ? GeometryStopMark() : F(ss(mem, j), "0.0");
         };
         for (int i = 1; i <= n - 1; ++i)
             step([&] {
@@ -543,7 +545,9 @@ void PrintShearSteelDiagram(BeamPrintout& p)
             step([&] {
                 const double v = d.SpanMaxShearSteel(i);
                 f.label(f.X(f.a(i) + d.SpanMaxShearSteelX(i)) - 3, sl.up(v) - 4,
-                        SpanMaxShearSteelOnShallowMinimum(m, d, i) ? GeometryStopMark() : F(v, "0.0"));
+                        SpanMaxShearSteelOnShallowMinimum(m, d, i) || SpanMaxShearSteelWithoutLeverArm(d, i)
+                            ? GeometryStopMark()
+                            : F(v, "0.0"));
             });
     }
 

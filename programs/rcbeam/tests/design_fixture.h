@@ -207,6 +207,20 @@ inline Model clampedSpanUnderAnUpliftBesideSupport1(double p)
     return m;
 }
 
+// A 6 m span 30/60 cm under g 60 kN/m with the top steel topAxis cm down.
+// At 54 cm the shear lever arm is min(0,9 · 6; 6 - 2 · 3,5) = -1 cm, at
+// 5 cm min(0,9 · 55; 55 - 7) = 48 cm. VEd reaches 1,35 · 60 · 3 = 243 kN at
+// the supports, far above any VRd,ct (at most 0,1 · 1,603 · (100 · 0,02 ·
+// 20)^(1/3) · 30 · 55 / 10 = 90,5 kN at rho 2 %): links are needed at both
+// ends, and with the lever arm of -1 cm cannot be formed.
+inline Model spanWithTopSteelAt(double topAxis)
+{
+    Model m = beam({6}, 60, 0, 30, 60);
+    m.AxisDistanceD2 = topAxis;
+    computeSectionValues(m);
+    return m;
+}
+
 // Its mirror: support 2 indirect and 6 cm wide, the uplift 0,03 m from it
 // (VEd there 1,35 · 0,99991 · p + 0,02 kN, below 0,1 kN at support 1).
 inline Model clampedSpanUnderAnUpliftBesideSupport2(double p)

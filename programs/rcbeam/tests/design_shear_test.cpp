@@ -334,7 +334,8 @@ TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExce
 // A span's largest asv stands for a sound one only where no flagged point,
 // shown as 0, could hold more. A beam's flagged points lie below its left
 // end's VRd,ct, so only a largest value of 0 can be beaten; a plate's
-// points each on their own VRd,ct can beat any.
+// points each on their own VRd,ct can beat it where the links at their own
+// shear (the most a sound VRd,ct could need there) exceed it.
 TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
 {
     const struct {
@@ -342,14 +343,17 @@ TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
         int section;
         double largest;
         int flaggedPoint; // < 0: none
+        double bound;     // the flagged point's links at its own shear
         bool marked;
     } cases[] = {
-        {"beam, 0, a later point flagged", 1, 0, 400, true},
-        {"beam, 0, nothing flagged", 1, 0, -1, false},
-        {"beam, 1,5, a later point flagged", 1, 1.5, 400, false},
-        {"plate, 1,5, a later point flagged", 2, 1.5, 400, true},
-        {"plate, 0, a later point flagged", 2, 0, 400, true},
-        {"plate, 1,5, nothing flagged", 2, 1.5, -1, false},
+        {"beam, 0, a later point flagged", 1, 0, 400, 0.8, true},
+        {"beam, 0, nothing flagged", 1, 0, -1, 0, false},
+        {"beam, 1,5, a later point flagged", 1, 1.5, 400, 0.8, false},
+        {"plate, 1,5, a later point flagged that could need 2,0", 2, 1.5, 400, 2.0, true},
+        {"plate, 1,5, a later point flagged that could need 1,0", 2, 1.5, 400, 1.0, false},
+        {"plate, 1,5, a later point flagged that could need 1,5", 2, 1.5, 400, 1.5, false},
+        {"plate, 0, a later point flagged", 2, 0, 400, 0, true},
+        {"plate, 1,5, nothing flagged", 2, 1.5, -1, 0, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -358,12 +362,45 @@ TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
         DesignResults d;
         d.ShearSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
         d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearSteelShallowBoundLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
         d.SpanMaxShearSteel.redim(Bounds{1, 1});
         d.ShearSteelLine(1, 100) = k.largest;
         d.SpanMaxShearSteel(1) = k.largest;
-        if (k.flaggedPoint >= 0)
+        if (k.flaggedPoint >= 0) {
             d.ShearCapacityCtShallowLine(1, k.flaggedPoint) = 1;
+            d.ShearSteelShallowBoundLine(1, k.flaggedPoint) = k.bound;
+        }
         EXPECT_EQ(SpanMaxShearSteelOnShallowMinimum(m, d, 1), k.marked);
+    }
+}
+
+// The plate 110/20,5 cm under 60 kN beside support 1 (VEd 81,01 kN at
+// points 0 to 2, flagged on VRd,ct 116,62 kN above VRd,ct,min 75,48 kN)
+// with a cover of 0,1 cm: z = min(0,9 · 0,5; 0,5 - 2 · 0,1) = 0,3 cm. The
+// links a sound VRd,ct could need there are those at the point's own shear:
+// VRd,cc = 0,24 · 20^(1/3) · 1,1 · 0,003 = 0,002149 MN, tan θ = (1 -
+// 2,149 / 81,01) / 1,2 = 0,8112, asv = 0,08101 · 0,8112 / (434,78 ·
+// 0,003) · 10^4 = 503,8 cm²/m. Unflagged points hold none.
+TEST_F(ShearDesign, AFlaggedPointKeepsTheLinksASoundCapacityCouldNeed)
+{
+    Model m = rcbeam::test::clampedSpanUnderAnUpliftBesideSupport1(60);
+    m.SectionType = 2;
+    m.SpanSections(1, 1) = m.SpanSections(1, 3) = 110;
+    m.ConcreteCoverTop = m.ConcreteCoverBottom = 0.1;
+    rcbeam::computeSectionValues(m);
+    design(m);
+    ASSERT_EQ(d.DesignAborted, 0);
+    ASSERT_NEAR(*SupportSideShearLeverArm(m, 1, 2), 0.003, 1e-12);
+    const struct {
+        int point;
+        bool flagged;
+        double bound;
+    } cases[] = {{0, true, 503.8}, {2, true, 503.8}, {250, false, 0}, {500, false, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.point);
+        EXPECT_EQ(d.ShearCapacityCtShallowLine(1, k.point) != 0, k.flagged);
+        EXPECT_NEAR(d.ShearSteelShallowBoundLine(1, k.point), k.bound, 0.1);
+        EXPECT_EQ(d.ShearSteelLine(1, k.point), 0);
     }
 }
 

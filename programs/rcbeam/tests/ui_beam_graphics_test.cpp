@@ -955,5 +955,36 @@ TEST_F(BeamGraphics, ShearLineDecidedOnAMinimumSteelOfNoMeaningIsMarked)
     }
 }
 
+// The 6 m span 30/60 cm under g 60 kN/m, without minimum links, needs links
+// at both ends. With the top steel 54 cm down (z -1 cm) none is formed and
+// every asv is 0, but "none needed" is no result: the line stands in place
+// of the message, both support labels marked (the largest value, 0, is not
+// labelled). With the top steel 5 cm down (z 48 cm) the links are formed.
+TEST_F(BeamGraphics, ShearLineNeededWithoutALeverArmIsMarked)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        int marks;
+    } cases[] = {{"no lever arm", 54, 2}, {"lever arm 48 cm", 5, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = spanWithTopSteelAt(k.topAxis);
+        m.MinimumReinforcement = false;
+        m.GraphicValuesOn = 1;
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        RunDesignSequence(m, s, d, DesignCommand::SteelLine);
+        ASSERT_EQ(d.DesignAborted, 0);
+        Drawn asv = draw(Zeichnen3, m, s, d);
+        int marks = 0;
+        for (const RecordedPrimitive& p : asv.canvas.primitives())
+            marks += p.kind == Kind::Text && p.text == QStringLiteral("**)");
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(asv.canvas.findText(QStringLiteral("Keine Querkraftbewehrung erforderlich !")), nullptr);
+        EXPECT_NE(asv.canvas.findText(QStringLiteral("asq - Linie")), nullptr);
+    }
+}
+
 } // namespace
 } // namespace rcbeam::test

@@ -312,6 +312,39 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
     }
 }
 
+// Links needed at support 1 of the span without a lever arm (z = -1 cm)
+// cannot be formed: the required value and the minimum links (0,70 ‰ · 30 cm
+// · 100 cm/m = 2,10 cm²/m), which would read as governing, carry the mark.
+// With the lever arm of 48 cm the links are formed and shown.
+TEST_F(DesignDialogs, BeamChoiceMarksLinksNeededWithoutALeverArm)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        bool minimum;
+        QString required;
+    } cases[] = {
+        {"no lever arm", 54, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
+        {"no lever arm", 54, false, QStringLiteral("erf.as = **)")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.name) + (k.minimum ? " with minimum" : ""));
+        m = rcbeam::test::spanWithTopSteelAt(k.topAxis);
+        m.MinimumReinforcement = k.minimum;
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        QWidget mainWindow;
+        auto* f = new Form11(m, d, &mainWindow);
+        f->setDeleteOnUnload(true);
+        f->show();
+        ASSERT_EQ(f->CurrentLinkSupport, 1);
+        EXPECT_EQ(f->Label[15]->text(), k.required); // support 1, right
+        f->Command1_Click();
+        rcbeam::test::settle();
+    }
+}
+
 TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
 {
     designTwoSpans(true);

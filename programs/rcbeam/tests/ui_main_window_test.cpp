@@ -856,6 +856,7 @@ TEST_F(MainWindowTest, LoadsOfARemovedCantileverMoveToTheOtherOrGoWithTheLast)
 // where its Q would enter no case: the saved file holds it on the left and
 // opens again. A row with a G as well comes to x = 0, as the G of side 0
 // (taken on the right) moves to the left when there is no right cantilever.
+// The row moved is an adjusted load: the note says so, once.
 TEST_F(MainWindowTest, AQRowOfSideZeroIsSavedOnItsCantileverWhenTheOtherEndBecomesOne)
 {
     const struct {
@@ -881,7 +882,9 @@ TEST_F(MainWindowTest, AQRowOfSideZeroIsSavedOnItsCantileverWhenTheOtherEndBecom
         ASSERT_EQ(model.CantileverLoadTable(1, 3), QByteArray(c.g).toDouble());
         const double x = model.CantileverLoadTable(1, 7);
         ASSERT_GT(x, 0);
+        messages.expectExactly(kAdjusted, QStringLiteral("Hinweis"));
         form->Option2[2]->setValue(true);
+        EXPECT_EQ(messages.pending(), 0);
         model.suite.project.CurrentFileName = Cell(path);
         ASSERT_TRUE(form->saveFile(false));
         Model reopened;

@@ -1024,6 +1024,37 @@ TEST(PrintedLineDiagrams, ShearSteelDecidedOnAMinimumSteelOfNoMeaningIsMarked)
     }
 }
 
+// The 6 m span 30/60 cm under g 60 kN/m needs links at both ends. With
+// the top steel 54 cm down its lever arm is -1 cm: no point forms links, so
+// both support labels and the span's largest value, 0, carry the mark in
+// place of 0,0. With the top steel 5 cm down (z 48 cm) the links are formed
+// and no label is marked or 0.
+TEST(PrintedLineDiagrams, ShearSteelNeededWithoutALeverArmIsMarked)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        int marks, zeros;
+    } cases[] = {{"no lever arm", 54, 3, 0}, {"lever arm 48 cm", 5, 0, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        PrintedBeam b(spanWithTopSteelAt(k.topAxis), true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        b.m.MinimumReinforcement = false;
+        b.m.GraphicValuesOn = 1;
+        BeamPrintout p = b.printout();
+        PrintShearSteelDiagram(p);
+        int marks = 0, zeros = 0;
+        for (const RecordedPrimitive& r : b.texts(QString()))
+            if (r.kind == RecordedPrimitive::Kind::Text) {
+                marks += r.text == QStringLiteral("**)");
+                zeros += r.text == QStringLiteral("0,0");
+            }
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(zeros, k.zeros);
+    }
+}
+
 // Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
 // Md block only line 1 there without a cantilever, on the axis.
 TEST(PrintedLineDiagrams, EndSupportLabels)
