@@ -35,13 +35,6 @@ int kindOf(double k, bool carries)
 
 int kindOf(const LoadRow& r) { return kindOf(r.v[2], carriesLoad(r.v[3], r.v[4], r.v[5], r.v[6], r.v[10])); }
 
-// The same for row i of a load or cantilever load table.
-int kindOf(const Array<double, 2>& t, int i)
-{
-    if (!t.inRange(i, 10))
-        return 0;
-    return kindOf(t(i, 2), carriesLoad(t(i, 3), t(i, 4), t(i, 5), t(i, 6), t(i, 10)));
-}
 
 // How a partial trapezoid that runs past the span's end is fitted.
 enum class PastEnd {
@@ -347,6 +340,13 @@ void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
     }
 }
 
+int tableRowKind(const Array<double, 2>& t, int i)
+{
+    if (!t.inRange(i, 10))
+        return 0;
+    return kindOf(t(i, 2), carriesLoad(t(i, 3), t(i, 4), t(i, 5), t(i, 6), t(i, 10)));
+}
+
 void markPointLoadsNearSupports(Model& m)
 {
     m.PointLoadNearSupport.redim(Bounds{1, MemberSlots}, Bounds{1, 2});
@@ -444,7 +444,7 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
     z += m.SelfWeightOn;
     auto countKinds = [&](const Array<double, 2>& t, int count) {
         for (int i = 1; i <= count; ++i) {
-            const int k = kindOf(t, i);
+            const int k = tableRowKind(t, i);
             if (k >= 1 && k <= 5)
                 ++z;
             else if (k >= 6 && k <= 10)
