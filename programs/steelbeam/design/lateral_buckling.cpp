@@ -56,8 +56,9 @@ struct SpanLoads {
     bool any() const { return line || point || moment; }
 };
 
-// The kinds of load that act on span s: a row whose values are all 0, or
-// whose factor is 0, does not (the analysis multiplies its loads by it).
+// The kinds of load that act on span s: a row whose values are all 0 (of
+// those its kind loads), or whose factor is 0, does not (the analysis
+// multiplies its loads by it).
 // A row names span s only with that number itself; a fractional span (held
 // only by a row carrying nothing) names none.
 SpanLoads loadsOfSpan(const Model& m, int s)
@@ -67,13 +68,17 @@ SpanLoads loadsOfSpan(const Model& m, int s)
     for (int row = 1; row <= m.LoadCount; ++row) {
         if (m.LoadTable(row, 1) != s)
             continue;
+        // A point load, a uniform load and a point moment load the values at
+        // their start (columns 3 and 4) alone; the trapezoids those at both ends.
+        const int kind = int(m.LoadTable(row, 2));
+        const int lastValue = kind >= 1 && kind <= 3 ? 4 : 6;
         bool acts = false;
-        for (int c = 3; c <= 6; ++c)
+        for (int c = 3; c <= lastValue; ++c)
             acts = acts || m.LoadTable(row, c) != 0;
         acts = acts && m.LoadTable(row, 10) != 0;
         if (!acts)
             continue;
-        switch (int(m.LoadTable(row, 2))) {
+        switch (kind) {
         case 1: l.point = true; break;
         case 3: l.moment = true; break;
         case 2:

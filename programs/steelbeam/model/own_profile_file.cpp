@@ -39,11 +39,12 @@ void readOwnProfileRow(common::TextRecords& rec, Cell* row)
 } // namespace
 
 // The rows the count announces are read, at most the 500 the list keeps;
-// what stands behind them is not.
+// what stands behind them is not. The list is kept by hand: a file that
+// ends before its count's rows keeps what it holds, the other cells empty.
 bool readOwnProfileSeries(common::ProfileTable& t, int series, const QString& path, QString* problem)
 {
     return common::readOwnProfileFile(t, series, path, OwnProfileCapacity, OwnProfileValues, readOwnProfileRow, problem,
-                                      true, common::kAnyInt16.max);
+                                      true, common::kAnyInt16.max, true);
 }
 
 QByteArray ownProfileFileBytes(const common::ProfileTable& t)

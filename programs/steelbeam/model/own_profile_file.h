@@ -31,7 +31,8 @@ constexpr int ownProfileColumn(int box)
 }
 
 // Reads the own-profile file into a series, one value a line, each number,
-// designation and kind as it stands; a file that is refused gives one
+// designation and kind as it stands; a file shorter than its count keeps
+// what it holds, the other cells empty. A file that is refused gives one
 // empty row, false and the line and the reason in problem (a missing one
 // the empty row alone).
 bool readOwnProfileSeries(common::ProfileTable& table, int series, const QString& path, QString* problem);

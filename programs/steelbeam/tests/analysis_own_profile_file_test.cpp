@@ -103,9 +103,9 @@ TEST(OwnProfileFile, TheEditorsAndTheShippedFileSaveBackByteForByte)
     EXPECT_EQ(readCopy(fresh).saved, fresh);
 }
 
-// A damaged file (a field not of its kind, a file cut short) is refused with
-// its line: line 1 the count, then 21 lines a profile (designation, kind,
-// the 19 boxes in lines 4 to 22).
+// A damaged file (a field not of its kind) is refused with its line: line
+// 1 the count, then 21 lines a profile (designation, kind, the 19 boxes in
+// lines 4 to 22).
 TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
 {
     const QByteArray good = ownProfileFileBytes(editorTable());
@@ -122,8 +122,6 @@ TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
         {13, "1D2", QStringLiteral("Zeile 13: „1D2“ ist keine Zahl.")},
         {2, "7", QStringLiteral("Zeile 2: „7“ – Die Bezeichnung ist kein Text.")},
         {23, "", QStringLiteral("Zeile 23: „“ – Die Bezeichnung ist kein Text.")},
-        {1, "4", QStringLiteral("Die Datei endet nach Zeile 64, es fehlen weitere Werte.")},
-        {1, "500", QStringLiteral("Zeile 1: „500“ – Die Datei hält weniger Zeilen, als diese Anzahl ankündigt.")},
         {1, "", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
     };
     for (const Case& c : cases) {
@@ -136,15 +134,62 @@ TEST(OwnProfileFile, ADamagedFileIsRefusedWithItsLine)
         EXPECT_EQ(t.count(OwnProfileSeries), 1);
         EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     }
-    // A file of one line end is no list.
+    // A file of one line end holds no list: one blank row, as a missing
+    // file gives, without a note.
     writeFile("\r\n");
     common::ProfileTable t;
+    t.setCount(OwnProfileSeries, 4);
     QString problem;
-    EXPECT_FALSE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+    EXPECT_TRUE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(t.count(OwnProfileSeries), 1);
+    EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
     // Line 3 ending in an LF alone, or in a lone CR: the line ends there all
     // the same, and the list saves back as the good file.
     for (const char* end : {"1\n", "1\r"})
         EXPECT_EQ(readCopy(QByteArray(good).replace(good.indexOf("1\r\n0.01"), 3, end)).saved, good) << end;
+}
+
+// A file that ends before the rows its count announces keeps what it
+// holds, the other cells empty, without a note: a count of 4 or 500 over the
+// three profiles, a file ending after the Iy of profile 2 (line 26), with
+// its line end or without, and one ending after profile 1 (line 22). Saved
+// back, the rows read are followed by blank rows as a new list holds them.
+TEST(OwnProfileFile, AShortFileKeepsWhatItHolds)
+{
+    const QByteArray good = ownProfileFileBytes(editorTable());
+    const QList<QByteArray> lines = good.split('\n');
+    const auto head = [&](int n) { return withLine(lines.mid(0, n).join('\n') + '\n', 1, "3"); };
+    const struct {
+        QByteArray bytes;
+        int count;
+        int cellsOfRow2; // the cells of profile 2 the file holds
+    } cases[] = {
+        {withLine(good, 1, "4"), 4, 21},          {withLine(good, 1, "500"), 500, 21}, {head(26), 3, 4},
+        {head(26).chopped(2), 3, 4},              {head(22), 3, 0},
+    };
+    common::ProfileTable blank;
+    blank.setCount(OwnProfileSeries, 1);
+    const QByteArray blankRow = ownProfileFileBytes(blank).mid(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " " << c.cellsOfRow2);
+        writeFile(c.bytes);
+        common::ProfileTable t;
+        QString problem = QStringLiteral("alt");
+        ASSERT_TRUE(readOwnProfileSeries(t, OwnProfileSeries, ownFile(), &problem)) << problem.toStdString();
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_EQ(t.count(OwnProfileSeries), c.count);
+        EXPECT_EQ(t.value(OwnProfileSeries, 1, 1).str(), QStringLiteral("Träger 1"));
+        EXPECT_EQ(t.number(OwnProfileSeries, 21, 1), 12.5 + 18);
+        for (int column = 1; column <= OwnProfileValues; ++column)
+            EXPECT_EQ(t.value(OwnProfileSeries, column, 2).isEmpty(), column > c.cellsOfRow2) << column;
+        if (c.cellsOfRow2 >= 4)
+            EXPECT_DOUBLE_EQ(t.number(OwnProfileSeries, 4, 2), 100.0 / 4);
+        for (int row = c.cellsOfRow2 == 21 ? 4 : 3; row <= c.count; row += 496)
+            for (int column = 1; column <= OwnProfileValues; ++column)
+                EXPECT_TRUE(t.value(OwnProfileSeries, column, row).isEmpty()) << row << " " << column;
+    }
+    EXPECT_EQ(readCopy(withLine(good, 1, "4")).saved, withLine(good, 1, "4") + blankRow);
 }
 
 // A kind beyond the editor's options, a designation longer than its box,
@@ -256,14 +301,26 @@ TEST(OwnProfileFile, ADamagedFileIsNamedAndLeavesOneBlankRow)
 // the value kept where it stood. A count of 0 in line 1 stands for one
 // profile, and what follows it is not read. The count and the kinds (lines
 // 3, 24 and 45) take a fraction and save their whole number, as pinned
-// above.
+// above. A file cut after a whole value or inside a number (its last value
+// as it stands) is a short one, which keeps what it holds, as pinned above,
+// and nothing behind the last row is read, not even what replaces the last
+// line end's LF; a text cut inside is refused.
 TEST(OwnProfileFile, NoDamagedCopyIsTakenWithoutAWord)
 {
+    using namespace common::testing;
     const char* const fraction = "fraction in a whole number";
-    const std::vector<common::testing::KnownDamage> known = {
+    const std::vector<KnownDamage> known = {
         {"number to 0", 1}, {"special value", 1}, {fraction, 1}, {fraction, 3}, {fraction, 24}, {fraction, 45}};
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(ownProfileFileBytes(editorTable()), readCopy, known);
-    common::testing::expectNoDamagedCopyTakenWithoutAWord(shippedFile(), readCopy, known);
+    for (const QByteArray& good : {ownProfileFileBytes(editorTable()), shippedFile()})
+        for (const DamageKind& kind : damageKinds()) {
+            SCOPED_TRACE(kind.name);
+            std::vector<DamagedCopy> copies = kind.copies(good);
+            std::erase_if(copies, [&](const DamagedCopy& c) {
+                return (good.startsWith(c.bytes) && c.bytes.count('"') % 2 == 0)
+                       || (c.bytes.size() == good.size() && c.bytes.chopped(1) == good.chopped(1));
+            });
+            expectNoDamageTakenSilently(copies, readCopy, known);
+        }
 }
 
 // A row's designation and kind by the rules the programs' own-profile

@@ -170,8 +170,10 @@ TEST(SteelbeamDesign, LateralTorsionalBucklingOfTheIpeSpan)
 }
 
 // A single hinged span takes the smallest factor of the load kinds that act;
-// rows of 0 kN or of factor 0 act not. A row of factor 0 with values on span
-// 0,6 or 1,4 names no span, so line loads alone give 1.12.
+// rows of 0 kN or of factor 0 act not, nor does a point load, uniform load
+// or moment whose values stand only at the end (columns 5 and 6), which it
+// does not load. A row of factor 0 with values on span 0,6 or 1,4 names no
+// span, so line loads alone give 1.12.
 TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
 {
     struct Case {
@@ -182,6 +184,9 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
         {"point load row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
         {"and a moment row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
         {"point load of factor 0 on span 1", {{1, 1, 10, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
+        {"point load valued only at the end", {{1, 1, 0, 0, 10, 10, 2.5, 0, 1, 1}}, 1.12},
+        {"moment valued only at the end and a point load",
+         {{1, 3, 0, 0, 0.1, 0.1, 1, 0, 1, 1}, {1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.35},
         {"point load of factor 0 on span 0,6", {{0.6, 1, 1, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"point load of factor 0 on span 1,4", {{1.4, 1, 1, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"moment of factor 0 on span 1,4 and a point load", {{1.4, 3, 0.1, 0, 0, 0, 1, 0, 1, 0}, {1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.35},
@@ -207,6 +212,24 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
     design(m);
     EXPECT_NEAR(m.Design.LtbZeta(3), 1.35, 1e-12);
     EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.86, 1e-12);
+    // Without line loads, a moment alone gives 1.0 and kc 0.86; a uniform
+    // load valued only at the end loads nothing and leaves them, while a
+    // trapezoid or partial trapezoid valued only at the end is a line load:
+    // 1.12 and kc 0.94.
+    const struct {
+        const char* what;
+        double kind;
+        double zeta, kc;
+    } withMoment[] = {{"uniform", 2, 1.0, 0.86}, {"trapezoid", 4, 1.12, 0.94}, {"partial trapezoid", 5, 1.12, 0.94}};
+    for (const auto& c : withMoment) {
+        SCOPED_TRACE(c.what);
+        Model mm = ipeBeam(0, 0);
+        mm.CompressionFlangeRestraint = 2;
+        setLoads(mm, {{1, c.kind, 0, 0, 5, 5, 1, 2, 1, 1}, {1, 3, 10, 0, 0, 0, 1, 0, 1, 1}});
+        design(mm);
+        EXPECT_NEAR(mm.Design.LtbZeta(3), c.zeta, 1e-12);
+        EXPECT_NEAR(mm.Design.LtbCorrectionFactor(3), c.kc, 1e-12);
+    }
     // Point loads and a moment without line loads: 1.35.
     Model pm = ipeBeam(0, 0);
     pm.CompressionFlangeRestraint = 2;

@@ -39,13 +39,18 @@ protected:
     }
 };
 
-// An own-profile file that announces three profiles and holds two.
+// Two own profiles, the area of the second (line 25) no number.
+QByteArray damagedOwnProfiles()
+{
+    QByteArray second = ownProfileRow("Eigen B", 6, 10, 125.97);
+    second.replace("\r\n30\r\n", "\r\n1D2\r\n");
+    return "2\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + second;
+}
+
+// An own-profile file whose second profile's area is no number.
 class DamagedOwnProfileFile : public MainWindowTest {
 protected:
-    QByteArray ownProfiles() const override
-    {
-        return "3\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 6, 10, 125.97);
-    }
+    QByteArray ownProfiles() const override { return damagedOwnProfiles(); }
     void beforeLoad() override
     {
         messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
@@ -73,17 +78,22 @@ protected:
     }
 };
 
-// The own-profile file of DamagedOwnProfileFile (three profiles announced,
-// two held), with the editor at hand.
+// The own-profile file of DamagedOwnProfileFile, with the editor at hand.
 class RefusedOwnProfileFile : public OwnProfileFile {
+protected:
+    QByteArray ownProfiles() const override { return damagedOwnProfiles(); }
+    void beforeLoad() override
+    {
+        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
+    }
+};
+
+// An own-profile file that announces three profiles and holds two.
+class ShortOwnProfileFile : public OwnProfileFile {
 protected:
     QByteArray ownProfiles() const override
     {
         return "3\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 6, 10, 125.97);
-    }
-    void beforeLoad() override
-    {
-        messages.expect(QStringLiteral("Diese Profiltabellen sind beschädigt und wurden nicht gelesen"));
     }
 };
 
@@ -131,6 +141,42 @@ TEST_F(DamagedOwnProfileFile, IsNamedAtTheStart)
     EXPECT_EQ(messages.pending(), 0);
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Profildatei.dat")));
+}
+
+// A file shorter than its count keeps its two profiles and a third, empty
+// one, without a note; the empty one cannot be designed, and "Zurück"
+// writes the three, the third as a new list's blank row.
+TEST_F(ShortOwnProfileFile, KeepsWhatItHoldsAndAnEmptyRow)
+{
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    ASSERT_EQ(form->ComboProfile2->ListCount(), 3);
+    form->Textbox3[0]->setValue(2);
+    form->Textbox3_LostFocus(0);
+    form->Textbox3[1]->setValue(3);
+    form->Textbox3_LostFocus(1);
+    const struct {
+        int row;
+        const char* name;
+        bool possible;
+    } cases[] = {{0, "Eigen A", true}, {1, "Eigen B", true}, {2, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(form->ComboProfile2->List(c.row), QString::fromUtf8(c.name));
+        form->ComboProfile2->setListIndex(c.row);
+        EXPECT_EQ(model.Design.DesignPossible, c.possible);
+        platform::RecordingCanvas canvas;
+        drawSteelGraphic(9, canvas, model);
+        EXPECT_EQ(canvas.findText(QString::fromUtf8(CheckNotPossibleText)) != nullptr, !c.possible);
+    }
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command1->click(); // "Zurück"
+    settle();
+    EXPECT_EQ(readAll(file(kOwnProfileFile)),
+              ownProfiles() + "\"\"\r\n" + QByteArray("0\r\n").repeated(20));
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(OwnProfileFile, EditorAddsDeletesAndWritesTheList)

@@ -373,3 +373,37 @@ TEST_F(RefusedOwnProfileFile, ZurueckKeepsTheFileUntilTheListIsChanged)
         }
     }
 }
+
+// A profile taken over in an editor whose "Zurück" could not write the file
+// (a folder stood in its place) is written by the next editor's "Zurück",
+// though that one changes nothing: the list in memory holds it.
+TEST_F(RefusedOwnProfileFile, AListLeftByAFailedWriteIsWrittenLater)
+{
+    const QByteArray damaged = threeProfilesOneValueNoNumber();
+    ASSERT_EQ(table().count(kOwnProfileFamily), 1);
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command2[0]->click(); // "Profil bearbeiten"
+    e->Textbox1->setText(QStringLiteral("Neu"));
+    e->Textbox2[0]->setValue(40);
+    e->Command3->click(); // "Übernehmen"
+    const QDir folder(platform::test::testProgramFolder());
+    ASSERT_TRUE(QFile::remove(ownFile()));
+    ASSERT_TRUE(folder.mkdir(kOwnProfileFile));
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:") + QChar(10) + ownFile(),
+        QStringLiteral(" Fehler"));
+    e->Command1->click(); // "Zurück"
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    ASSERT_TRUE(QFileInfo(ownFile()).isDir());
+    ASSERT_TRUE(folder.rmdir(kOwnProfileFile));
+    platform::test::writeAll(ownFile(), damaged);
+
+    e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Command1->click(); // "Zurück"
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    const QByteArray bytes = readAll(ownFile());
+    EXPECT_TRUE(bytes.startsWith("1\r\n\"Neu\"\r\n1\r\n40\r\n")) << bytes.left(40).constData();
+}

@@ -24,15 +24,17 @@ bool carriesLoad(double g1, double q1, double g2, double q2, double factor)
 // a load it is the kind the load cases round it to (4,6 is loaded as kind 5);
 // a row carrying nothing is taken by its number itself, a fraction being no
 // kind.
-int kindOf(const LoadRow& r)
+int kindOf(double k, bool carries)
 {
-    const double k = r.v[2];
     if (!(std::isfinite(k) && std::abs(k) <= 100))
         return 0;
-    if (carriesLoad(r.v[3], r.v[4], r.v[5], r.v[6], r.v[10]))
+    if (carries)
         return int(std::nearbyint(k));
     return k == std::floor(k) ? int(k) : 0;
 }
+
+int kindOf(const LoadRow& r) { return kindOf(r.v[2], carriesLoad(r.v[3], r.v[4], r.v[5], r.v[6], r.v[10])); }
+
 
 // How a partial trapezoid that runs past the span's end is fitted.
 enum class PastEnd {
@@ -338,6 +340,13 @@ void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
     }
 }
 
+int tableRowKind(const Array<double, 2>& t, int i)
+{
+    if (!t.inRange(i, 10))
+        return 0;
+    return kindOf(t(i, 2), carriesLoad(t(i, 3), t(i, 4), t(i, 5), t(i, 6), t(i, 10)));
+}
+
 void markPointLoadsNearSupports(Model& m)
 {
     m.PointLoadNearSupport.redim(Bounds{1, MemberSlots}, Bounds{1, 2});
@@ -435,7 +444,7 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
     z += m.SelfWeightOn;
     auto countKinds = [&](const Array<double, 2>& t, int count) {
         for (int i = 1; i <= count; ++i) {
-            const int k = t.inRange(i, 2) ? int(std::lround(t(i, 2))) : 0;
+            const int k = tableRowKind(t, i);
             if (k >= 1 && k <= 5)
                 ++z;
             else if (k >= 6 && k <= 10)

@@ -94,6 +94,11 @@ struct LoadOutcome {
     int adjusted = 0;          // > 0: the notice is shown
 };
 LoadOutcome transferLoadInput(LoadInput in, Model& m);
+// The kind of row i of a load or cantilever load table as the rules test
+// it: on a row carrying a load (a G or Q value and a factor not 0) the kind
+// the load cases round it to; on any other row its number itself, a
+// fraction being no kind (0).
+int tableRowKind(const common::Array<double, 2>& table, int i);
 // The point loads (kinds 1 and 6) within 2.5 h of a support end.
 void markPointLoadsNearSupports(Model& m);
 

@@ -1,6 +1,7 @@
 #include "programs/timberbeam/analysis/shear_check.h"
 
 #include "programs/timberbeam/analysis/envelopes.h"
+#include "programs/timberbeam/analysis/input_rules.h"
 #include "programs/timberbeam/analysis/line_access.h"
 
 #include <algorithm>
@@ -95,13 +96,10 @@ void writeLoad(const Model& m, PointLoadTables& t, const common::Array<double, 2
 
 void searchPointLoads(const Model& m, int kind, double reach, PointLoadTables t)
 {
-    const auto kindOf = [](const common::Array<double, 2>& table, int i) {
-        return table.inRange(i, 10) ? int(std::lround(table(i, 2))) : 0;
-    };
     const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         const auto& c = m.CantileverLoadTable;
-        if (kindOf(c, i) != kind)
+        if (tableRowKind(c, i) != kind)
             continue;
         const int side = int(std::lround(c(i, 1)));
         const double x = c(i, 7);
@@ -116,7 +114,7 @@ void searchPointLoads(const Model& m, int kind, double reach, PointLoadTables t)
             continue;
         for (int i = 1; i <= m.LoadCount; ++i) {
             const auto& l = m.LoadTable;
-            if (kindOf(l, i) != kind || int(std::lround(l(i, 1))) != s)
+            if (tableRowKind(l, i) != kind || int(std::lround(l(i, 1))) != s)
                 continue;
             const double x = l(i, 7);
             if (x <= reach)

@@ -308,6 +308,46 @@ TEST(TimberLoadTransfer, FlagsOfWhatIsLoaded)
     }
 }
 
+// The axes a load row counts for, with no other load: kinds 1 to 5 in z,
+// 6 to 10 in y, whatever the row's values. A kind with a fraction (a
+// cantilever row read from a file) is, on a row carrying a load, the kind
+// the load cases round it to; on a row carrying nothing (no value, or
+// factor 0) it is no kind and counts for neither axis.
+TEST(TimberLoadTransfer, AxisFlagsCountEachRowByItsKind)
+{
+    struct Case {
+        bool cantilever;
+        double kind, g, factor;
+        bool z, y;
+    };
+    for (const Case& c : {Case{true, 1, 0, 1, true, false}, Case{true, 6, 2, 0, false, true},
+                          Case{true, 4.6, 2, 1, true, false}, Case{true, 5.6, 2, 1, false, true},
+                          Case{true, 5.6, 0, 1, false, false}, Case{true, 5.6, 2, 0, false, false},
+                          Case{true, 0.6, 0, 1, false, false}, Case{true, 4.6, 0, 1, false, false},
+                          Case{false, 7, 0, 1, false, true}, Case{false, 5.6, 0, 1, false, false},
+                          Case{false, 0.6, 2, 0, false, false}, Case{false, 0.6, 2, 1, true, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.cantilever ? "cantilever" : "span") << " kind " << c.kind << " g "
+                                        << c.g << " factor " << c.factor);
+        Model m = withSpans({5});
+        LoadInput in;
+        in.selfWeight = false;
+        const std::array<double, 10> v{c.cantilever ? 2.0 : 1.0, c.kind, c.g, 0, c.g, 0, 0.5, 0.5, 1, c.factor};
+        if (c.cantilever) {
+            m.RightCantileverLength = 1.5;
+            m.CantileverLoadCount = 1;
+            m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+            for (int k = 0; k < 10; ++k)
+                m.CantileverLoadTable(1, k + 1) = v[std::size_t(k)];
+        } else {
+            in.rows = {row(v)};
+        }
+        transferLoadInput(in, m);
+        EXPECT_EQ(m.LoadsOnBothAxes, c.z && c.y);
+        EXPECT_EQ(m.LoadsOnZOnly, c.z && !c.y);
+        EXPECT_EQ(m.LoadsOnYOnly, c.y && !c.z);
+    }
+}
+
 TEST(TimberLoadTransfer, PointLoadsNearSupportsWithinTwoAndAHalfHeights)
 {
     struct Case {

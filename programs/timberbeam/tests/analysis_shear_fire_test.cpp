@@ -196,6 +196,35 @@ TEST(NearSupportPointLoads, EdgeCases)
     }
 }
 
+// A point load of 10 kN (G) on the right cantilever at x 0,2, within 2,5 h
+// = 0,6 m: 1,35 G = 13,5 kN in combination 1. A later row of 5 kN at x 0,1
+// that qualifies replaces it (1,35 · 5 = 6,75), a kind read from a file
+// with a fraction being, on a row carrying a load, the kind it rounds to;
+// a row carrying nothing (factor 0) of kind 1,3 or 0,6 is no point load and
+// leaves the first.
+TEST(NearSupportPointLoads, ACantileverRowQualifiesByTheKindItLoadsAs)
+{
+    const struct {
+        double kind, factor;
+        double F;
+    } cases[] = {{1.3, 1, 6.75}, {0.6, 1, 6.75}, {1.3, 0, 13.5}, {0.6, 0, 13.5}, {2, 1, 13.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " factor " << c.factor);
+        Model m = beam({4});
+        m.RightEndCondition = 2;
+        m.RightCantileverLength = 1.5;
+        m.CantileverLoadCount = 2;
+        m.CantileverLoadTable.redim(common::Bounds{1, 2}, common::Bounds{1, 10});
+        const double rows[2][10] = {{2, 1, 10, 0, 0, 0, 0.2, 0, 1, 1}, {2, c.kind, 5, 0, 0, 0, 0.1, 0, 1, c.factor}};
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 10; ++k)
+                m.CantileverLoadTable(r + 1, k + 1) = rows[r][k];
+        markPointLoadsNearSupports(m);
+        analyse(m);
+        EXPECT_NEAR(m.Results.NearSupportPointLoadsZ(2, 1, 1, 1), c.F, 1e-9);
+    }
+}
+
 TEST(ShearCombinations, SnowOnlyAccidentalFormsCombinationsSevenToNine)
 {
     // 4 m, g 1, snow 2 kN/m on the whole beam, imposed 1 kN/m: at the
