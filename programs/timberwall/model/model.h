@@ -51,13 +51,13 @@ struct Model : timber::LayerFasteners {
     bool BottomRibOverhangLeft = false;
     bool BottomRibOverhangRight = false;
     std::int16_t RibMaterial = 2;
-    // Variants: a file's number stands as read, a fraction too (see the
-    // helpers below for what each use takes from it).
-    double RibServiceClass = 1;
+    // Printed and shown only, so it keeps whatever the file gave: a
+    // fraction, a text or a word.
+    common::Cell RibServiceClass = common::Cell(1);
 
     // --- sheathing ---
     bool SingleSheathing = false;
-    double Sheathing1Material = 1; // a variant, as RibServiceClass
+    double Sheathing1Material = 1; // a variant: a file's number stands as read, a fraction too
     std::int16_t Sheathing2Material = 1;
     double Sheathing1BoardIndex = 1; // a variant
 

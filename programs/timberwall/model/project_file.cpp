@@ -53,7 +53,7 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
     w.record({Field::any(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
               Field::dbl(m.Sheathing1Thickness), Field::single(m.Sheathing2Thickness),
               Field::dbl(m.Sheathing1PanelWidth), Field::dbl(m.Sheathing2PanelWidth)});
-    w.record({Field::dbl(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
+    w.record({Field::any(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
               Field::int16(m.Sheathing2ServiceClass)});
     w.record({Field::dbl(m.FastenerSpacing1), Field::dbl(m.FastenerSpacing2), Field::dbl(m.FastenerDiameter1),
               Field::dbl(m.FastenerDiameter2), Field::dbl(m.FastenerLength1), Field::dbl(m.FastenerLength2),
@@ -109,8 +109,9 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
-    // Any class but 1 works as class 2.
-    rec.read({F::number(m.RibServiceClass, kAnyNumber), F::number(m.Sheathing1ServiceClass, kAnyNumber),
+    // Any layer class but 1 works as class 2. The ribs' class is only
+    // printed and shown, so it takes a text or a word too.
+    rec.read({F::valueOrWord(m.RibServiceClass), F::number(m.Sheathing1ServiceClass, kAnyNumber),
               F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
