@@ -116,6 +116,50 @@ TEST(WallDesignLoads, PartialFactorsKeepTheSigns)
     EXPECT_DOUBLE_EQ(m.WallRibSpacing, 625);
 }
 
+// The board table of the fastener admission is worded in ranges ("1, 2 or
+// 8 and above", "3 to 6") and one single code (7): a first-layer code with
+// a fraction falls in the range it lies in and the message names the
+// material it rounds to (half to even); between the ranges, and beside the
+// single code 7, it meets no row and nothing is refused.
+TEST(WallConstructionRules, BoardCodeWithAFractionTakesTheRangeItLiesIn)
+{
+    const struct {
+        double board;
+        int type;
+        const char* refused; // "" for no message
+    } cases[] = {
+        {8, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
+        {8.5, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
+        {8.5, 1, ""},
+        {12.5, 7, "Nägel DIN 18182-2 sind für Kronoply F****"},
+        {3.5, 1, "Nägel sind für Gipskartonplatte GKBI"},
+        {3.5, 6, ""},
+        {5.5, 2, "Sondernägel sind für Gipskartonplatte GKFI"},
+        {6.5, 1, ""},
+        {2.5, 6, ""},
+        {1.5, 7, ""},
+        {7.5, 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type));
+        Model m = wall(5, 2.5, 0.625, [&](Model& w) {
+            oneSided(w);
+            w.Sheathing1Material = c.board;
+            w.FastenerType1 = std::int16_t(c.type);
+            w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+        });
+        MessageList list;
+        CheckFastenerGeometry(m, list);
+        std::vector<std::string> got;
+        for (int i = 1; i <= list.stored(); ++i)
+            got.push_back(list.at(i));
+        const std::string want = c.refused;
+        EXPECT_EQ(got, want.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Beplankung 1: " + want +
+                                                               " nicht zulässig! Bitte ändern!"});
+    }
+}
+
 TEST(WallConstructionRules, MessagesInTheirOrder)
 {
     const struct {
