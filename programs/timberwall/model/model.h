@@ -252,8 +252,9 @@ const std::array<SheathingNail, 31>& SheathingNailTable();
 QString tableEntry(const QStringList& table, int code);
 
 // Unit weight of a sheathing board [kN/m³] by material code; code 13 takes
-// the user board's value.
-double sheathingUnitWeight(int materialCode, double userBoardUnitWeight);
+// the user board's value. The table is worded in ranges, so a code with a
+// fraction inside 3 to 7 weighs 9,0.
+double sheathingUnitWeight(double materialCode, double userBoardUnitWeight);
 
 // The board code a variant holds: a fraction matches none of the codes the
 // material steps test and gives 0, which names no board.

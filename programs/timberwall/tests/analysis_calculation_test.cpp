@@ -799,6 +799,29 @@ TEST(WallCalculation, StartWallThroughTheCapacityRoutines)
     EXPECT_DOUBLE_EQ(m.Sheathing1UnitWeight, 6.0);
 }
 
+// The unit-weight table is worded in ranges: codes 3 to 7 weigh 9,0 kN/m³,
+// 1, 2, 8 to 11 and 12 weigh 6,0. A first-layer code
+// with a fraction inside a range weighs as that range, before the first
+// calculation and after it; one between the rows names no board, and the
+// calculation leaves it without a weight.
+TEST(WallCalculation, BoardCodeWithAFractionWeighsAsTheRangeItLiesIn)
+{
+    const struct {
+        double code;
+        double before, after; // [kN/m³]
+    } cases[] = {
+        {4, 9.0, 9.0}, {3.5, 9.0, 9.0}, {6.5, 9.0, 9.0}, {8.5, 6.0, 6.0},
+        {10.5, 6.0, 6.0}, {7.5, 6.0, 0.0}, {2.5, 6.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(sheathingUnitWeight(c.code, 7.0), c.before);
+        Model m = wall(5, 2.5, 0.625, [&](Model& w) { w.Sheathing1Material = c.code; });
+        SetMaterialValues(m, {});
+        EXPECT_EQ(m.Sheathing1UnitWeight, c.after);
+    }
+}
+
 TEST(WallCalculation, OneSidedWallKeepsItsCapacityBesideAHiddenFibreBoard)
 {
     // OSB/3 10 mm at ar 500, layer 2 stored as gypsum fibre: t2 = 40,
