@@ -337,12 +337,20 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        // Whatever stands in the ribs' service class is read (a text or a
+        // word too) and saved back as held: no damage.
+        const std::vector<TruthField> anyValue = {{11 + (good == fixture() ? 0 : 2), 0, "RibServiceClass", true, true}};
+        const QByteArray goodSaved = readCopy(good).saved;
+        const auto onlyTheRibClass = [&](const DamagedCopy& c) {
+            return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), anyValue);
+        };
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
-        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans) || onlyTheRibClass(c); });
         expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy);
         // An Integer field takes a fraction rounded half to even.
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good),
-                                    wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
+        std::vector<DamagedCopy> around = withLineEndsFieldsAndTextsDamaged(good);
+        std::erase_if(around, onlyTheRibClass);
+        expectNoDamageTakenSilently(around, wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
     }
 }
 
