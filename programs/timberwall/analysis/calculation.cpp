@@ -7,6 +7,8 @@
 #include "programs/timberwall/analysis/shear_capacities.h"
 #include "programs/timberwall/analysis/vertical_load_split.h"
 
+#include <cmath>
+
 namespace timberwall {
 
 void PrepareCalculationInput(Model& m, double length, double height, double ribSpacing)
@@ -85,6 +87,12 @@ void SetMaterialValues(Model& m, const UserBoards& boards)
     timber::SetRibMaterialValues(in, m.Materials);
     timber::SetSheathingMaterialValues1(in, m.Materials);
     m.Sheathing1UnitWeight = m.Materials.sheathing[0].UnitWeight;
+    // The board names no material values, but the weight table is worded in
+    // ranges ("3 to 7", "8 to 11"): a code with a fraction inside one weighs
+    // as that range.
+    const double code1 = m.Sheathing1Material;
+    if (code1 != std::trunc(code1) && ((code1 > 3 && code1 < 7) || (code1 > 8 && code1 < 11)))
+        m.Sheathing1UnitWeight = sheathingUnitWeight(code1, 0.0);
     if (two) {
         timber::SetSheathingMaterialValues2(in, m.Materials);
         m.Sheathing2UnitWeight = m.Materials.sheathing[1].UnitWeight;

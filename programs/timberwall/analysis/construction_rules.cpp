@@ -54,7 +54,11 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
 {
     const RuleLayerInput f = ruleLayer(m, layer);
     const std::string o = opening(layer);
-    const int type = f.FastenerType, board = f.Material;
+    const int type = f.FastenerType;
+    // The first layer's code is a variant: a fraction falls in the range it
+    // lies in (8,5 is "8 and above") and matches none of the single codes;
+    // the message names the entry it rounds to.
+    const double board = layer == 1 ? m.Sheathing1Material : double(m.Sheathing2Material);
     bool refused = false;
     if (board >= 3 && board <= 6)
         refused = type >= 1 && type <= 5;
@@ -64,7 +68,8 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
         refused = type >= 6 && type <= 8;
     if (refused)
         list.add(o + tableEntry(FastenerTypeNames(), type).toStdString() + " sind für " +
-                 tableEntry(SheathingMaterialNames(), board).toStdString() + " nicht zulässig! Bitte ändern!");
+                 tableEntry(SheathingMaterialNames(), listEntryOf(board)).toStdString() +
+                 " nicht zulässig! Bitte ändern!");
     if (type == 6 && f.d < 4)
         list.add(o + "Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
     if (type == 5 && f.d > 8)

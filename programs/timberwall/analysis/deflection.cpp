@@ -7,7 +7,9 @@ namespace timberwall {
 
 namespace {
 
-double slipModulus(int type, double d, double rho, bool predrilled, int board, bool staggered)
+// The first layer's board code is a variant: a fraction inside 3 to 6 is
+// plasterboard, and it is never the fibre board's 7.
+double slipModulus(int type, double d, double rho, bool predrilled, double board, bool staggered)
 {
     const bool staple = type == 3 || type == 8;
     double k = 0;
@@ -119,7 +121,7 @@ void CalcFastenerSlipModuli(Model& m)
     m.ConnectionDensity1 = std::sqrt(rhoRib * m.Materials.sheathing[0].Density);
     m.ConnectionDensity2 = std::sqrt(rhoRib * m.Materials.sheathing[1].Density);
     m.FastenerSlipModulus1 = slipModulus(m.FastenerType1, m.FastenerDiameter1, m.ConnectionDensity1, m.Predrilled1,
-                                         boardCodeOf(m.Sheathing1Material), m.StaggeredRows1);
+                                         m.Sheathing1Material, m.StaggeredRows1);
     m.FastenerSlipModulus2 = slipModulus(m.FastenerType2, m.FastenerDiameter2, m.ConnectionDensity2, m.Predrilled2,
                                          m.Sheathing2Material, m.StaggeredRows2);
     m.FastenerSlipModulusUltimate1 = 2.0 / 3.0 * m.FastenerSlipModulus1 / 1.3;

@@ -107,7 +107,11 @@ void Form2::Form_Load()
     for (int i = 1; i <= MaterialCodes; ++i)
         MaterialBox->AddItem(tableEntry(TimberGradeNames(), i));
     MaterialBox->setListIndex(model_.RibMaterial - 1);
-    Option1[model_.RibServiceClass == 1 ? 0 : 1]->setValue(true);
+    // A text that is no number cannot be compared with 1: neither class is
+    // chosen, and the commit then stores 2.
+    double serviceClass = 0;
+    if (model_.RibServiceClass.toNumber(serviceClass))
+        Option1[serviceClass == 1 ? 0 : 1]->setValue(true);
 }
 
 void Form2::Textbox1_LostFocus(int index)
@@ -145,7 +149,7 @@ void Form2::ComEnde_Click()
     model_.BottomRibOverhangRight = Check2->Value() == 1;
     if (MaterialBox->ListIndex() >= 0)
         model_.RibMaterial = std::int16_t(MaterialBox->ListIndex() + 1);
-    model_.RibServiceClass = Option1[0]->Value() ? 1 : 2;
+    model_.RibServiceClass = common::Cell(Option1[0]->Value() ? 1 : 2);
     if (zuweisen_)
         zuweisen_();
     unload();

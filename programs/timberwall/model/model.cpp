@@ -85,7 +85,7 @@ QString tableEntry(const QStringList& table, int code)
     return code >= 1 && code <= table.size() ? table.at(code - 1) : QString();
 }
 
-double sheathingUnitWeight(int materialCode, double userBoardUnitWeight)
+double sheathingUnitWeight(double materialCode, double userBoardUnitWeight)
 {
     if (materialCode >= 3 && materialCode <= 7)
         return 9.0;

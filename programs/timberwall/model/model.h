@@ -51,13 +51,13 @@ struct Model : timber::LayerFasteners {
     bool BottomRibOverhangLeft = false;
     bool BottomRibOverhangRight = false;
     std::int16_t RibMaterial = 2;
-    // Variants: a file's number stands as read, a fraction too (see the
-    // helpers below for what each use takes from it).
-    double RibServiceClass = 1;
+    // Printed and shown only, so it keeps whatever the file gave: a
+    // fraction, a text or a word.
+    common::Cell RibServiceClass = common::Cell(1);
 
     // --- sheathing ---
     bool SingleSheathing = false;
-    double Sheathing1Material = 1; // a variant, as RibServiceClass
+    double Sheathing1Material = 1; // a variant: a file's number stands as read, a fraction too
     std::int16_t Sheathing2Material = 1;
     double Sheathing1BoardIndex = 1; // a variant
 
@@ -252,8 +252,9 @@ const std::array<SheathingNail, 31>& SheathingNailTable();
 QString tableEntry(const QStringList& table, int code);
 
 // Unit weight of a sheathing board [kN/m³] by material code; code 13 takes
-// the user board's value.
-double sheathingUnitWeight(int materialCode, double userBoardUnitWeight);
+// the user board's value. The table is worded in ranges, so a code with a
+// fraction inside 3 to 7 weighs 9,0.
+double sheathingUnitWeight(double materialCode, double userBoardUnitWeight);
 
 // The board code a variant holds: a fraction matches none of the codes the
 // material steps test and gives 0, which names no board.

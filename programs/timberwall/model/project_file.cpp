@@ -53,7 +53,7 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
     w.record({Field::any(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
               Field::dbl(m.Sheathing1Thickness), Field::single(m.Sheathing2Thickness),
               Field::dbl(m.Sheathing1PanelWidth), Field::dbl(m.Sheathing2PanelWidth)});
-    w.record({Field::dbl(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
+    w.record({Field::any(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
               Field::int16(m.Sheathing2ServiceClass)});
     w.record({Field::dbl(m.FastenerSpacing1), Field::dbl(m.FastenerSpacing2), Field::dbl(m.FastenerDiameter1),
               Field::dbl(m.FastenerDiameter2), Field::dbl(m.FastenerLength1), Field::dbl(m.FastenerLength2),
@@ -100,6 +100,9 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
+    // A text in the first board code that is no number is refused: no
+    // material step could take it, and the layer would keep the board
+    // values and kmod of the wall calculated before.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyNumber),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
     // A text in the first joint flag that is no number is refused (a quoted
@@ -109,8 +112,11 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
-    // Any class but 1 works as class 2.
-    rec.read({F::number(m.RibServiceClass, kAnyNumber), F::number(m.Sheathing1ServiceClass, kAnyNumber),
+    // Any layer class but 1 works as class 2; a text there that is no
+    // number is refused, as the kmod step would keep the last run's factor.
+    // The ribs' class is only printed and shown, so it takes a text or a
+    // word too.
+    rec.read({F::valueOrWord(m.RibServiceClass), F::number(m.Sheathing1ServiceClass, kAnyNumber),
               F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 

@@ -67,7 +67,7 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     });
     sectionLine(r, 7, QStringLiteral("1.2 Querschnittswerte/Material Rippen"));
     valueLine(r, 5, [&] { return QStringLiteral("Holzfestigkeitsklasse = ") + nameOf(TimberGradeNames(), m.RibMaterial); });
-    valueLine(r, 4, [&] { return QStringLiteral("Nutzungsklasse für Rippen: NKL ") + platform::plainNumber(m.RibServiceClass); });
+    valueLine(r, 4, [&] { return QStringLiteral("Nutzungsklasse für Rippen: NKL ") + m.RibServiceClass.str(); });
     boldLine(r, 6, QStringLiteral("1.2.1 Randrippen"));
     step([&] { r.c.PaintPicture(ribSectionPicture(QSize(900, 370)), 100, r.PrintLineY, 90, 37); });
     const auto bh = [](double b, double h) {

@@ -252,7 +252,7 @@ void writeSystem(W& w, const WallState& s)
 
     section(w, "1.2 Querschnittswerte/Material Rippen");
     line(w, [&] { return U("Holzfestigkeitsklasse = ") + entry(TimberGradeNames(), m.RibMaterial); });
-    line(w, [&] { return U("Nutzungsklasse für Rippen: NKL ") + platform::plainNumber(m.RibServiceClass); }, 2);
+    line(w, [&] { return U("Nutzungsklasse für Rippen: NKL ") + m.RibServiceClass.str(); }, 2);
     const auto bh = [](double b, double h) {
         return U("b/h = ") + F(b / 10, "0.0") + U("/") + F(h / 10, "0.0") + U(" cm");
     };

@@ -116,6 +116,50 @@ TEST(WallDesignLoads, PartialFactorsKeepTheSigns)
     EXPECT_DOUBLE_EQ(m.WallRibSpacing, 625);
 }
 
+// The board table of the fastener admission is worded in ranges ("1, 2 or
+// 8 and above", "3 to 6") and one single code (7): a first-layer code with
+// a fraction falls in the range it lies in and the message names the
+// material it rounds to (half to even); between the ranges, and beside the
+// single code 7, it meets no row and nothing is refused.
+TEST(WallConstructionRules, BoardCodeWithAFractionTakesTheRangeItLiesIn)
+{
+    const struct {
+        double board;
+        int type;
+        const char* refused; // "" for no message
+    } cases[] = {
+        {8, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
+        {8.5, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
+        {8.5, 1, ""},
+        {12.5, 7, "Nägel DIN 18182-2 sind für Kronoply F****"},
+        {3.5, 1, "Nägel sind für Gipskartonplatte GKBI"},
+        {3.5, 6, ""},
+        {5.5, 2, "Sondernägel sind für Gipskartonplatte GKFI"},
+        {6.5, 1, ""},
+        {2.5, 6, ""},
+        {1.5, 7, ""},
+        {7.5, 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type));
+        Model m = wall(5, 2.5, 0.625, [&](Model& w) {
+            oneSided(w);
+            w.Sheathing1Material = c.board;
+            w.FastenerType1 = std::int16_t(c.type);
+            w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+        });
+        MessageList list;
+        CheckFastenerGeometry(m, list);
+        std::vector<std::string> got;
+        for (int i = 1; i <= list.stored(); ++i)
+            got.push_back(list.at(i));
+        const std::string want = c.refused;
+        EXPECT_EQ(got, want.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Beplankung 1: " + want +
+                                                               " nicht zulässig! Bitte ändern!"});
+    }
+}
+
 TEST(WallConstructionRules, MessagesInTheirOrder)
 {
     const struct {
@@ -753,6 +797,29 @@ TEST(WallCalculation, StartWallThroughTheCapacityRoutines)
     EXPECT_NEAR(m.Sheathing1PanelShearCapacity, 0.5 * 0.9 * 6.8 / 1.3 * 15, 1e-6);
     EXPECT_NEAR(m.ShearFlow0, 0.9, 1e-9);
     EXPECT_DOUBLE_EQ(m.Sheathing1UnitWeight, 6.0);
+}
+
+// The unit-weight table is worded in ranges: codes 3 to 7 weigh 9,0 kN/m³,
+// 1, 2, 8 to 11 and 12 weigh 6,0. A first-layer code
+// with a fraction inside a range weighs as that range, before the first
+// calculation and after it; one between the rows names no board, and the
+// calculation leaves it without a weight.
+TEST(WallCalculation, BoardCodeWithAFractionWeighsAsTheRangeItLiesIn)
+{
+    const struct {
+        double code;
+        double before, after; // [kN/m³]
+    } cases[] = {
+        {4, 9.0, 9.0}, {3.5, 9.0, 9.0}, {6.5, 9.0, 9.0}, {8.5, 6.0, 6.0},
+        {10.5, 6.0, 6.0}, {7.5, 6.0, 0.0}, {2.5, 6.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(sheathingUnitWeight(c.code, 7.0), c.before);
+        Model m = wall(5, 2.5, 0.625, [&](Model& w) { w.Sheathing1Material = c.code; });
+        SetMaterialValues(m, {});
+        EXPECT_EQ(m.Sheathing1UnitWeight, c.after);
+    }
 }
 
 TEST(WallCalculation, OneSidedWallKeepsItsCapacityBesideAHiddenFibreBoard)

@@ -800,23 +800,33 @@ TEST(Deflection, SlipModuliAndPanelEdges)
 {
     struct Case {
         const char* name;
-        int type, board;
+        int type;
+        double board;
         bool predrilled, staggered;
         double d, kser;
     };
     const double rho15 = std::pow(std::sqrt(350.0 * 550), 1.5);
+    const double nail28 = rho15 * std::pow(2.8, 0.8) / 25;
+    // A first-layer code with a fraction: inside "3 to 6" it is
+    // plasterboard (x 0.6), never the fibre board's single code 7.
     for (const Case c : {
-             Case{"nails 2.8", 1, 1, false, false, 2.8, rho15 * std::pow(2.8, 0.8) / 25},
+             Case{"nails 2.8", 1, 1, false, false, 2.8, nail28},
              Case{"staples predrilled", 3, 1, true, false, 1.53, 0},
              Case{"gypsum fibre", 1, 7, false, false, 2.8, 545},
              Case{"gypsum fibre, two rows", 1, 7, false, true, 2.8, 1090},
+             Case{"plasterboard", 1, 4, false, false, 2.8, 0.6 * nail28},
+             Case{"code 3.5", 1, 3.5, false, false, 2.8, 0.6 * nail28},
+             Case{"code 5.5", 1, 5.5, false, false, 2.8, 0.6 * nail28},
+             Case{"code 6.5", 1, 6.5, false, false, 2.8, nail28},
+             Case{"code 7.5", 1, 7.5, false, false, 2.8, nail28},
+             Case{"code 2.5", 1, 2.5, false, false, 2.8, nail28},
          }) {
         SCOPED_TRACE(c.name);
         Model m;
         m.Materials.rib.RibDensity = 350;
         m.Materials.sheathing[0].Density = 550;
         m.FastenerType1 = std::int16_t(c.type);
-        m.Sheathing1Material = std::int16_t(c.board);
+        m.Sheathing1Material = c.board;
         m.Predrilled1 = c.predrilled;
         m.StaggeredRows1 = c.staggered;
         m.FastenerDiameter1 = c.d;

@@ -337,12 +337,20 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
+        // Whatever stands in the ribs' service class is read (a text or a
+        // word too) and saved back as held: no damage.
+        const std::vector<TruthField> anyValue = {{11 + (good == fixture() ? 0 : 2), 0, "RibServiceClass", true, true}};
+        const QByteArray goodSaved = readCopy(good).saved;
+        const auto onlyTheRibClass = [&](const DamagedCopy& c) {
+            return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), anyValue);
+        };
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
-        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans); });
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans) || onlyTheRibClass(c); });
         expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy);
         // An Integer field takes a fraction rounded half to even.
-        expectNoDamageTakenSilently(withLineEndsFieldsAndTextsDamaged(good),
-                                    wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
+        std::vector<DamagedCopy> around = withLineEndsFieldsAndTextsDamaged(good);
+        std::erase_if(around, onlyTheRibClass);
+        expectNoDamageTakenSilently(around, wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
     }
 }
 
@@ -601,8 +609,8 @@ TEST(WallProjectFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     EXPECT_EQ(m.RibMaterial, 14);
 }
 
-// The ribs' and first layer's service classes, the first layer's material
-// code and its board number are variants: a number with a fraction stands
+// The first layer's service class, material code and board number are
+// variants: a number with a fraction stands
 // as read and is saved back so. The material steps take a class of 1 as
 // NKL 1 and any other as NKL 2 (OSB/3, "kurz": kmod 0,90 in NKL 1, 0,70 in
 // NKL 2, DIN 1052:2008 table F.1); a code with a fraction is none of the
@@ -620,7 +628,6 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         double density; // ρk of the first layer [kg/m³]
         int boardRow;
     } cases[] = {
-        {11, 0, "2.5", &Model::RibServiceClass, 2.5, 0.90f, 550, 1},
         {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1.4, 0.70f, 550, 1},
         {11, 1, "0.5", &Model::Sheathing1ServiceClass, 0.5, 0.70f, 550, 1},
         {11, 1, "1", &Model::Sheathing1ServiceClass, 1, 0.90f, 550, 1},
@@ -652,6 +659,34 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         }
         EXPECT_DOUBLE_EQ(v.sheathing[0].Density, c.density);
         EXPECT_EQ(listEntryOf(m.Sheathing1BoardIndex), c.boardRow);
+    }
+}
+
+// The ribs' service class is only printed and shown: it keeps a fraction,
+// a quoted text, a word, a truth word or nothing as the file holds it, and
+// is saved back in the notation of what it holds (a word as a quoted text).
+TEST(WallProjectFile, RibServiceClassKeepsWhatTheFieldHolds)
+{
+    const struct {
+        const char* value;
+        const char* held; // as printed
+        const char* saved;
+    } cases[] = {
+        {"2.5", "2,5", "2.5"},
+        {"2", "2", "2"},
+        {"\"ja\"", "ja", "\"ja\""},
+        {"ja", "ja", "\"ja\""},
+        {"#TRUE#", "Wahr", "#TRUE#"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(fixtureWith({{11, 0, c.value}}), m, p, &problem)) << problem.toStdString();
+        EXPECT_EQ(m.RibServiceClass.str(), QString::fromUtf8(c.held));
+        EXPECT_EQ(projectFileBytes(m, p), fixtureWith({{11, 0, c.saved}}));
     }
 }
 

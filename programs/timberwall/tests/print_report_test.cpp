@@ -544,12 +544,13 @@ TEST_F(Report, FastenerHeadingFollowsTheSheathing)
 }
 
 // The service classes print as the variants hold them, a fraction with
-// its decimal comma; the first layer's material names the entry its code
+// its decimal comma, the ribs' class a text or a truth word too; the first layer's material names the entry its code
 // rounds to, half to even.
 TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
 {
     const struct {
-        double ribClass, layerClass, material;
+        common::Cell ribClass;
+        double layerClass, material;
         const char *ribLine, *layerLine, *materialLine;
     } cases[] = {
         {2.5, 1.5, 2.5, "Nutzungsklasse für Rippen: NKL 2,5", "Nutzungsklasse für Beplankung 1: NKL 1,5",
@@ -557,6 +558,10 @@ TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
         {1, 2, 1.5, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 2", "Material = OSB/4"},
         {2, 1, 3.5, "Nutzungsklasse für Rippen: NKL 2", "Nutzungsklasse für Beplankung 1: NKL 1",
          "Material = Gipskartonplatte GKBI"},
+        {u"ja", 1, 1, "Nutzungsklasse für Rippen: NKL ja", "Nutzungsklasse für Beplankung 1: NKL 1",
+         "Material = OSB/3"},
+        {true, 1, 1, "Nutzungsklasse für Rippen: NKL Wahr", "Nutzungsklasse für Beplankung 1: NKL 1",
+         "Material = OSB/3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material);

@@ -107,6 +107,36 @@ TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
     EXPECT_EQ(state.model.EdgeRibWidth, 80.0);
 }
 
+// The rib dialog chooses "NKL 1" for a class of 1 and "NKL 2" for any
+// other number; a text that is no number cannot be compared, so neither is
+// chosen. The commit stores 1 for "NKL 1", else 2.
+TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
+{
+    const struct {
+        common::Cell held;
+        bool nkl1, nkl2;
+        double stored;
+    } cases[] = {
+        {1, true, false, 1},
+        {2.5, false, true, 2},
+        {u"1", true, false, 1},
+        {true, false, true, 2},
+        {common::Cell(), false, true, 2},
+        {u"ja", false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held.str().toStdString());
+        state.model.RibServiceClass = c.held;
+        auto* d = opened<Form2>(*form, form->Command5);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Option1[0]->Value(), c.nkl1);
+        EXPECT_EQ(d->Option1[1]->Value(), c.nkl2);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(state.model.RibServiceClass.num(), c.stored);
+    }
+}
+
 // --- sheathing ------------------------------------------------------------------
 
 // The joint of layer 1 shows "einmal gestoßen" for any number but 0 it

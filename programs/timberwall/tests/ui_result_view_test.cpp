@@ -438,6 +438,25 @@ TEST_F(ReportText, LoadLines)
     }
 }
 
+// The ribs' service class shows as the variant holds it: a fraction with
+// its decimal comma, a text, a truth word.
+TEST_F(ReportText, RibServiceClassShowsAsHeld)
+{
+    const struct {
+        common::Cell held;
+        const char* line;
+    } cases[] = {
+        {2, "Nutzungsklasse für Rippen: NKL 2\n"},
+        {2.5, "Nutzungsklasse für Rippen: NKL 2,5\n"},
+        {u"ja", "Nutzungsklasse für Rippen: NKL ja\n"},
+        {true, "Nutzungsklasse für Rippen: NKL Wahr\n"},
+    };
+    for (const auto& c : cases) {
+        m.RibServiceClass = c.held;
+        EXPECT_TRUE(text().contains(u8(c.line))) << c.line;
+    }
+}
+
 // Chapter 1 variants: one sheathing of a user board, staples, a failing
 // lookup and a value that is no number leave their lines empty.
 TEST_F(ReportText, SystemVariantsAndFailedLines)
