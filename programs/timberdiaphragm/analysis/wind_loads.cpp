@@ -60,7 +60,7 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrai
 
 void CalcVelocityPressure(Model& m)
 {
-    const VelocityPressure v = CalcVelocityPressure(codeOf(m.WindZone), m.SiteAltitude, codeOf(m.TerrainCategory),
+    const VelocityPressure v = CalcVelocityPressure(codeOf(m.WindZone), m.SiteAltitude, terrainCategoryOf(m.TerrainCategory),
                                                     m.ReferenceHeight, m.ZoneVelocityPressure);
     m.ZoneVelocityPressure = v.zoneQref;
     m.WindVelocityPressure = common::Cell(v.q);

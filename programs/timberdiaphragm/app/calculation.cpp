@@ -193,8 +193,11 @@ MaterialInput materialInput(const DiaphragmState& s)
     in.RibMaterial = m.RibMaterial;
     in.layers[0].Material = material1(m);
     in.layers[0].Thickness = m.Sheathing1ThicknessValue;
-    // The file keeps a fraction here: only a plain 1 selects NKL 1.
-    in.layers[0].ServiceClass = m.Sheathing1ServiceClass.num() == 1 ? 1 : 2;
+    // The file keeps a fraction here: only a plain 1 selects NKL 1. A text
+    // that is no number fails the test and goes on as NKL 1.
+    double serviceClass = 0.0;
+    const bool known = m.Sheathing1ServiceClass.toNumber(serviceClass);
+    in.layers[0].ServiceClass = !known || serviceClass == 1 ? 1 : 2;
     in.layers[0].Board = userBoardValues(s.Boards, boardIndexOf(m.Sheathing1BoardIndex));
     in.layers[1].Material = m.Sheathing2Material;
     in.layers[1].Thickness = m.Sheathing2ThicknessValue;

@@ -141,7 +141,10 @@ void Form4::Form_Load()
     Textbox1[5]->setValue(model_.Sheathing2PanelLength / 1000);
     Option1[model_.SingleSheathing ? 0 : 1]->setValue(true);
     Option1_Click();
-    Option3[model_.Sheathing1ServiceClass.num() == 1 ? 0 : 1]->setValue(true);
+    // A class that is no number chooses neither option; the commit then
+    // stores class 2.
+    if (double nkl1 = 0.0; model_.Sheathing1ServiceClass.toNumber(nkl1))
+        Option3[nkl1 == 1 ? 0 : 1]->setValue(true);
     Option3[model_.Sheathing2ServiceClass == 1 ? 3 : 2]->setValue(true);
     Check1->setValue(model_.FreePanelEdges.num() != 0 ? 1 : 0);
 }

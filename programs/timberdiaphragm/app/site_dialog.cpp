@@ -261,7 +261,7 @@ void Form24::Command1_Click()
     // The zone as the wind dialog takes it: one with a fraction names none.
     const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
     const VelocityPressure v =
-        CalcVelocityPressure(zone, model_.SiteAltitude, codeOf(model_.TerrainCategory),
+        CalcVelocityPressure(zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory),
                              model_.ReferenceHeight, model_.ZoneVelocityPressure);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));

@@ -108,7 +108,7 @@ void Form11::CalcVelocityPressure()
     // q is 0 by the table, or the profile's of the qref held.
     const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
     const VelocityPressure v = timberdiaphragm::CalcVelocityPressure(
-        zone, model_.SiteAltitude, codeOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure);
+        zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = Cell(v.q);
     Textbox1[4]->setValue(v.q);

@@ -187,10 +187,10 @@ void readRibsAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::valueOrWord(m.ReservedSheathingFlag1), F::truth(m.ReservedSheathingFlag2),
               variant(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelLength, kAnyNumber), F::number(m.Sheathing2PanelLength, kAnyNumber)});
-    // Any class but 1 works as class 2, so any number is one. The ribs'
-    // class is only shown and printed: whatever stands there is kept as it
-    // stood.
-    rec.read({F::value(m.RibServiceClass), variant(m.Sheathing1ServiceClass, kAnyNumber),
+    // Any class but 1 works as class 2, and a text that is no number fails
+    // the test for 1 and works as class 1: whatever stands there is kept as
+    // it stood, a word too. The ribs' class is only shown and printed.
+    rec.read({F::value(m.RibServiceClass), F::valueOrWord(m.Sheathing1ServiceClass),
               F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
@@ -222,10 +222,12 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     rec.read({variant(m.WindVelocityPressure, kAnyNumber), F::number(m.ZoneVelocityPressure, kAnySingle)});
     // The third field is always empty; what stands there is dropped. The
     // zone counts only where the wind dialogs form q from it, and they
-    // refuse a zone without a reference pressure; any terrain code but 1
-    // and 2 takes the third profile.
+    // refuse a zone without a reference pressure. A zone that names none
+    // would have the height profile used below 10 m, giving a load below
+    // every zone's. Any terrain code but 1 and 2 takes the third profile; a
+    // text that is no number, kept as it stood (a word too), the first.
     Cell dropped;
-    rec.read({variant(m.WindZone, kAnyNumber), variant(m.TerrainCategory, kAnyNumber), F::value(dropped)});
+    rec.read({variant(m.WindZone, kAnyNumber), F::valueOrWord(m.TerrainCategory), F::value(dropped)});
     rec.read({F::number(m.ReferenceHeight, kAnySingle)});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, kAnyInt16).rounded()});

@@ -300,7 +300,12 @@ void PrintLoads(DiaphragmReport& r)
         const double z = m.ReferenceHeight;
         QString terrain = QStringLiteral("- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!");
         if ((zone == 8 && z > 10) || z > 25) {
-            const double category = m.TerrainCategory.num();
+            // The text names the category whose profile formed q (the
+            // program holds no snow zone); a text that is no number fails
+            // the first test and gets its text, as the profile takes it.
+            double category = 0.0;
+            if (!m.TerrainCategory.toNumber(category))
+                category = 1;
             if (category == 1)
                 terrain = QStringLiteral("- Gelände-Kategorie = Mischprofil Geländekategorie II und III (Binnenland)");
             else if (category == 2)

@@ -1,5 +1,6 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
 
 #include "common/testing/damaged_copies.h"
 #include "common/testing/truth_fields.h"
@@ -330,6 +331,51 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
         ASSERT_NE(cell, nullptr);
         EXPECT_DOUBLE_EQ(cell->num(), c.used) << c.value.constData();
         EXPECT_EQ(projectFileBytes(m, p), bytes) << c.value.constData();
+    }
+}
+
+// The top layer's service class and the terrain category take a text that
+// is no number too, quoted or a bare word, and keep it as read; it is
+// written back quoted. The terrain text gives category 1's profile: zone 1
+// at 300 m, z = 30 m: 1,7 * 0,32 * 3^0,37 = 0,8168, stored as 0,82 (the
+// third profile would give 2,6 * 0,32 * 3^0,19 = 1,03).
+TEST(DiaphragmProjectFile, ServiceClassAndTerrainKeepATextOrAWord)
+{
+    const struct {
+        int line;
+        int field;
+        QByteArray value;
+        QString held;
+        QByteArray written;
+    } cases[] = {
+        {18, 1, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
+        {18, 1, "NKL", QStringLiteral("NKL"), "\"NKL\""},
+        {26, 1, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
+        {26, 1, "Wald", QStringLiteral("Wald"), "\"Wald\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        QList<QByteArray> l = lines(fixture("new_position.pkd"));
+        QList<QByteArray> fields = common::testing::fieldsOf(l[c.line]);
+        fields[c.field] = c.value;
+        l[c.line] = fields.join(',');
+        Model m = newPosition();
+        common::ProjectData p = newProject();
+        ProjectFileReport report;
+        ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
+        const common::Cell& cell = c.line == 18 ? m.Sheathing1ServiceClass : m.TerrainCategory;
+        EXPECT_TRUE(cell.isText());
+        EXPECT_EQ(cell.textValue(), c.held);
+        fields[c.field] = c.written;
+        l[c.line] = fields.join(',');
+        EXPECT_EQ(projectFileBytes(m, p), join(l));
+        if (c.line == 26) {
+            m.WindZone = common::Cell(1);
+            m.SiteAltitude = 300;
+            m.ReferenceHeight = 30;
+            CalcVelocityPressure(m);
+            EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), 0.82);
+        }
     }
 }
 
@@ -667,6 +713,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"BoardIndexInf", 35, "0,0,#FALSE#,inf,1", ProjectFileRead::Unreadable, "Zeile 36"},
                       RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
                                   "Zeile 34"},
+                      // A wind zone that names none would have the height profile used below 10 m.
+                      RefusedFile{"WindZoneText", 26, "\"abc\",1,", ProjectFileRead::Unreadable, "Zeile 27"},
+                      RefusedFile{"WindZoneWord", 26, "Binnen,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       RefusedFile{"LoadDurationClassBeyondInt16", 22, "32768", ProjectFileRead::Unreadable,
                                   "Zeile 23"},
                       // A value behind the last one (a decimal comma splitting "1,5") or a line merged into
@@ -748,6 +797,14 @@ std::vector<common::testing::TruthField> truthFields(int walls, int loads, int r
     return fields;
 }
 
+// The Variant code fields that take a text as well (the top layer's service
+// class, the terrain category): whatever stands there is read.
+std::vector<common::testing::TruthField> anyValueCodeFields(int walls, int remarkLines)
+{
+    const int o = 11 * walls + remarkLines;
+    return {{19 + o, 1, "Sheathing1ServiceClass", true, true}, {27 + o, 1, "TerrainCategory", true, true}};
+}
+
 // The 16-bit integer fields by line and field (from 1): the counts of walls,
 // remark lines and loads, the rib grade, the second layer's material and
 // class, the fasteners, the load duration, the design method, the staple
@@ -820,10 +877,18 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         ASSERT_FALSE(readCopy(good).noted);
         ASSERT_TRUE(readCopy(good).taken);
         // A number in a truth field is read (TruthFieldsTakeAnyNumber).
-        const std::vector<TruthField> truths =
-            good == fixture("new_position.pkd") ? truthFields(0, 0, 0) : truthFields(2, 1, 2);
+        const bool isNew = good == fixture("new_position.pkd");
+        std::vector<TruthField> truths = isNew ? truthFields(0, 0, 0) : truthFields(2, 1, 2);
+        const std::vector<TruthField> codes = isNew ? anyValueCodeFields(0, 0) : anyValueCodeFields(2, 2);
+        truths.insert(truths.end(), codes.begin(), codes.end());
+        const QByteArray goodSaved = readCopy(good).saved;
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-        expectNoDamageTakenSilently(withEachNumberReplaced(good, notANumberValues()), readCopy);
+        // A text in a code field that takes any value is read.
+        std::vector<DamagedCopy> texts = withEachNumberReplaced(good, notANumberValues());
+        std::erase_if(texts, [&](const DamagedCopy& c) {
+            return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), codes);
+        });
+        expectNoDamageTakenSilently(texts, readCopy);
         expectNoDamageTakenSilently(cutCopies(good), readCopy);
         expectEachRefused(cutInsideFields(good), readCopy);
         expectNoDamageTakenSilently(withLineAdded(good, "32767"), readCopy);
@@ -834,7 +899,6 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         // behind the last record without its line end: cut, and refused.
         // Whatever stands in the reserved Variant is read.
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
-        const QByteArray goodSaved = readCopy(good).saved;
         std::erase_if(damaged, [&](const DamagedCopy& c) {
             return isNumberInTruthField(c, truths) || isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), truths);
         });

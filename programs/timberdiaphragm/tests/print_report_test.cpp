@@ -1190,17 +1190,23 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
     m.AutomaticWindLoads = true;
     struct Case {
         double zone;
-        double category;
+        common::Cell category;
         float z;
         const char* zoneText;
         const char* terrainText; // nullptr: the line stays empty
     };
     const char* const simplified = "- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!";
-    for (const Case& k : {Case{1.5, 1, 8, "- Windzone = 4 (Inseln der Nordsee)", simplified},
-                          Case{8.5, 1, 12, "- Windzone = 4 (Inseln der Nordsee)", simplified},
-                          Case{2, 2.5, 30, "- Windzone = 2 (Binnenland)", nullptr}}) {
+    // A text that is no number fails the first test and names category 1,
+    // whose profile formed q.
+    const char* const first = "- Gelände-Kategorie = Mischprofil Geländekategorie II und III (Binnenland)";
+    for (const Case& k : {Case{1.5, common::Cell(1), 8, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+                          Case{8.5, common::Cell(1), 12, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+                          Case{2, common::Cell(2.5), 30, "- Windzone = 2 (Binnenland)", nullptr},
+                          Case{1, common::Cell(QStringLiteral("abc")), 30, "- Windzone = 1 (Binnenland)", first},
+                          Case{8, common::Cell(QStringLiteral("Wald")), 12, "- Windzone = 4 (Inseln der Nordsee)",
+                               first}}) {
         m.WindZone = common::Cell(k.zone);
-        m.TerrainCategory = common::Cell(k.category);
+        m.TerrainCategory = k.category;
         m.ReferenceHeight = k.z;
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         DiaphragmReport r(page, state);

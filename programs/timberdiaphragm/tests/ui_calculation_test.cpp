@@ -484,23 +484,31 @@ TEST(CollectLoadData, CountsAndOneSidedLoading)
 namespace {
 
 // Short-term OSB/3 under C24 ribs: NKL 1 takes 0,9 for the board, NKL 2 0,7;
-// the connection is sqrt(0,9 x board).
+// the connection is sqrt(0,9 x board). A text that is no number fails the
+// test for class 1 and goes on as NKL 1.
 TEST(MaterialInput, OnlyServiceClassOneOfTheTopLayerSelectsNklOne)
 {
     struct Case {
-        double serviceClass;
+        common::Cell serviceClass;
         float board;
     };
-    for (const Case& c : std::vector<Case>{{1, 0.9f}, {1.5, 0.7f}, {2, 0.7f}, {1.99, 0.7f}, {0.5, 0.7f}, {40000, 0.7f}, {1e12, 0.7f}}) {
+    const std::vector<Case> cases{{common::Cell(1), 0.9f},       {common::Cell(1.5), 0.7f},
+                                  {common::Cell(2), 0.7f},       {common::Cell(1.99), 0.7f},
+                                  {common::Cell(0.5), 0.7f},     {common::Cell(40000), 0.7f},
+                                  {common::Cell(1e12), 0.7f},    {common::Cell(QStringLiteral("abc")), 0.9f},
+                                  {common::Cell(QStringLiteral("1")), 0.9f}, {common::Cell(QStringLiteral("2")), 0.7f},
+                                  {common::Cell(), 0.7f}};
+    for (const Case& c : cases) {
+        const std::string held = c.serviceClass.str().toStdString();
         DiaphragmState s;
         s.model.LoadDurationClass = 4;
         s.model.Sheathing1Material = common::Cell(1);
-        s.model.Sheathing1ServiceClass = common::Cell(c.serviceClass);
+        s.model.Sheathing1ServiceClass = c.serviceClass;
         timber::MaterialValues v;
         timber::CalcKmod(materialInput(s), 1, v);
-        EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << c.serviceClass;
-        EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.board) << c.serviceClass;
-        EXPECT_NEAR(v.KmodConnection[0], c.board == 0.9f ? 0.9 : 0.793725, 1e-6) << c.serviceClass;
+        EXPECT_FLOAT_EQ(v.KmodRib, 0.9f) << held;
+        EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.board) << held;
+        EXPECT_NEAR(v.KmodConnection[0], c.board == 0.9f ? 0.9 : 0.793725, 1e-6) << held;
     }
 }
 

@@ -443,6 +443,55 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
     settle();
 }
 
+// The height profile by the terrain category: a text that is no number
+// takes category 1's, in the wind dialog and at the site dialog's commit.
+// Zone 1, 300 m, z 30: 1,7 * 0,32 * 3^0,37 = 0,8168 (0,82), the third
+// profile 2,6 * 0,32 * 3^0,19 = 1,0251 (1,03); the site's zone 2 at 113 m:
+// 1,7 * 0,39 * 3^0,37 = 0,99552, the third 2,6 * 0,39 * 3^0,19 = 1,24937.
+TEST_F(LoadDialog, TerrainTextTakesTheFirstHeightProfile)
+{
+    const struct {
+        common::Cell category;
+        double wind, site;
+    } cases[] = {
+        {common::Cell(QStringLiteral("abc")), 0.82, 0.99552},
+        {common::Cell(QStringLiteral("Wald")), 0.82, 0.99552},
+        {common::Cell::int16(1), 0.82, 0.99552},
+        {common::Cell::int16(3), 1.03, 1.24937},
+    };
+    state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
+    state.SiteCount = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category.str().toStdString());
+        state.model.SiteName = QStringLiteral("Dresden");
+        state.model.SiteAltitude = 300;
+        state.model.WindZone = common::Cell::int16(1);
+        state.model.TerrainCategory = c.category;
+        state.model.ReferenceHeight = 8;
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Option1[0]->setValue(true);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(30);
+        w->Field_LostFocus();
+        EXPECT_NEAR(w->Textbox1[4]->value(), c.wind, 1e-9);
+        w->Command3->click();
+        settle();
+        auto* site = openWindow<Form24>();
+        ASSERT_NE(site, nullptr);
+        site->Command1->click();
+        settle();
+        EXPECT_NEAR(w->Textbox1[4]->value(), c.site, 1e-5);
+        w->Command1->click();
+        settle();
+        d->Command1->click();
+        settle();
+    }
+}
+
 // A count line above its places leaves missing places in the table: chosen,
 // one shows no values but the area code "0" and the marker at map position
 // 0, 0; a place with one map coordinate puts the marker at 0 for the

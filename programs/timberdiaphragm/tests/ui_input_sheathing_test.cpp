@@ -51,6 +51,35 @@ TEST_F(SheathingDialog, ShowsTheModelInMetresAndHidesLayerTwoForOneLayer)
     EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
 }
 
+// The top layer's class as a file may hold it: a text that is no number
+// chooses neither option, and the commit stores class 2 for it.
+TEST_F(SheathingDialog, TopLayerClassThatIsNoNumberChoosesNoOption)
+{
+    struct Case {
+        common::Cell held;
+        bool nkl1, nkl2;
+        double stored;
+    };
+    const Case cases[] = {
+        {common::Cell(QStringLiteral("abc")), false, false, 2},
+        {common::Cell(QStringLiteral("1")), true, false, 1},
+        {common::Cell(1), true, false, 1},
+        {common::Cell(2), false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held.str().toStdString());
+        state.model.Sheathing1ServiceClass = c.held;
+        Form4* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Option3[0]->Value(), c.nkl1);
+        EXPECT_EQ(d->Option3[1]->Value(), c.nkl2);
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(form->openDialog(), nullptr);
+        EXPECT_EQ(state.model.Sheathing1ServiceClass.num(), c.stored);
+    }
+}
+
 TEST_F(SheathingDialog, RefusedCommitKeepsTheCheckedValuesAndAcceptedOneStoresMillimetres)
 {
     Form4* d = open();
