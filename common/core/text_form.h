@@ -193,6 +193,9 @@ public:
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
+    // Marks the value just read as failed: it lies outside min..max, named
+    // as a read with those limits names it; returns false.
+    bool refuseLastFieldOutOfRange(double min, double max) { return failOutOfRange(min, max); }
     // After the last record: a line that follows, but for blank ones (an
     // editor's), refuses the file.
     void refuseLinesAfterTheLast();

@@ -749,6 +749,43 @@ TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
     }
 }
 
+// A cell read rounded keeps the number as read, and its box judges the
+// number rounded half to even: a box of 0 to 500 takes 500.5 and -0.5 (both
+// 500 and 0), and a refusal names the box's own limits.
+TEST(TextRecords, ACellReadRoundedIsJudgedRoundedAndHeldAsRead)
+{
+    const BoxRange box{0, 500};
+    const struct {
+        QByteArray field;
+        double held;
+        const char* problem; // empty when read
+    } cases[] = {
+        {"500.5", 500.5, ""},
+        {"499.5", 499.5, ""},
+        {"-0.3", -0.3, ""},
+        {"-0.5", -0.5, ""},
+        {"0", 0, ""},
+        {"500.6", 0, "Zeile 1: der Wert „500.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"501", 0, "Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"-0.6", 0, "Zeile 1: der Wert „-0.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"#TRUE#", 0, "Zeile 1: der Wert „#TRUE#“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        TextRecords rec(c.field + "\r\n");
+        Cell cell(7.0);
+        rec.read({F::number(cell, box).rounded()});
+        EXPECT_EQ(rec.finish(), *c.problem == 0);
+        EXPECT_EQ(rec.problem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(cell.num(), *c.problem == 0 ? c.held : 7.0);
+    }
+    // An empty field stays empty.
+    TextRecords rec(QByteArray("\r\n"));
+    Cell cell(7.0);
+    EXPECT_TRUE(rec.read({F::number(cell, box).rounded()}));
+    EXPECT_TRUE(cell.isEmpty());
+}
+
 // 0 (an older file's value not set) or a value within the box: a value
 // between 0 and the box's least, or beyond either side, is refused with the
 // one wording.
