@@ -175,6 +175,9 @@ public:
     // The field read last was #TRUE# or #FALSE# without quotes (the only
     // fields starting with "#" that read).
     bool lastFieldIsTruthWord() const { return !last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
+    // The field read last was a text in quotes that reads as a number only
+    // as a truth word would ("#TRUE#").
+    bool lastFieldIsQuotedTruthWord() const { return last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
     // The field read last was empty: no quotes, no characters.
     bool lastFieldIsEmpty() const { return !last_.quoted && last_.size == 0; }
     // The field read last holds no point and no exponent: a whole number as

@@ -158,6 +158,13 @@ bool TextRecords::readField(const RecordField& f)
         r_.refuseLastFieldAsNo("keine ganze Zahl");
         return failFromReader(f.label_);
     }
+    // A field in quotes is a text, and the text "#TRUE#" is no number: the
+    // truth words are truth values only where they stand bare. An integer
+    // read with its spelling asked for takes them in quotes as above.
+    if (number && !(integer && f.asNumber_) && r_.lastFieldIsQuotedTruthWord()) {
+        r_.refuseLastFieldAsNo("keine Zahl");
+        return failFromReader(f.label_);
+    }
     if (f.plain_ && !(f.truthWords_ && truthWord) && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())
         && !(f.emptyToo_ && r_.lastFieldIsEmpty())) {
         r_.refuseLastFieldAsNo("keine Zahl");
