@@ -175,6 +175,9 @@ public:
     // The field read last was #TRUE# or #FALSE# without quotes (the only
     // fields starting with "#" that read).
     bool lastFieldIsTruthWord() const { return !last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
+    // The field read last was a text in quotes that reads as a number only
+    // as a truth word would ("#TRUE#").
+    bool lastFieldIsQuotedTruthWord() const { return last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
     // The field read last was empty: no quotes, no characters.
     bool lastFieldIsEmpty() const { return !last_.quoted && last_.size == 0; }
     // The field read last holds no point and no exponent: a whole number as
@@ -193,6 +196,9 @@ public:
     // Marks the value just read as failed with a reason of the reader's own
     // (a field that reads but makes no sense where it stands); returns false.
     bool refuseLastField(const QString& why);
+    // Marks the value just read as failed: it lies outside min..max, named
+    // as a read with those limits names it; returns false.
+    bool refuseLastFieldOutOfRange(double min, double max) { return failOutOfRange(min, max); }
     // After the last record: a line that follows, but for blank ones (an
     // editor's), refuses the file.
     void refuseLinesAfterTheLast();

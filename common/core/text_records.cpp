@@ -101,7 +101,18 @@ bool TextRecords::readValue(const RecordField& f)
             return ok;
         },
         [&](int* v) { return int32(*v); },
-        [&](RecordField::NumberCell c) { return r_.readAnyNumber(*c.cell, k.min, k.max, true); },
+        [&](RecordField::NumberCell c) {
+            if (!f.rounded_)
+                return r_.readAnyNumber(*c.cell, k.min, k.max, true);
+            Cell v;
+            if (!r_.readAnyNumber(v, kAnyNumber.min, kAnyNumber.max, true))
+                return false;
+            const double whole = platform::roundHalfEven(v.num());
+            if (!(whole >= k.min && whole <= k.max))
+                return r_.refuseLastFieldOutOfRange(k.min, k.max);
+            *c.cell = v;
+            return true;
+        },
         [&](bool* v) { return f.truth_ ? r_.readTruth(*v) : r_.readBool(*v, f.asNumber_); },
         [&](RecordField::CheckBoxCell c) { return f.truth_ ? r_.readTruth(*c.cell) : r_.readBool(*c.cell); },
         [&](QString* v) { return r_.readText(*v); },
@@ -145,6 +156,13 @@ bool TextRecords::readField(const RecordField& f)
     const bool mayBeAFraction = integer ? !f.rounded_ : f.whole_ && !wholeValue();
     if (mayBeAFraction && !truthWord && !r_.lastFieldIsWhole()) {
         r_.refuseLastFieldAsNo("keine ganze Zahl");
+        return failFromReader(f.label_);
+    }
+    // A field in quotes is a text, and the text "#TRUE#" is no number: the
+    // truth words are truth values only where they stand bare. An integer
+    // read with its spelling asked for takes them in quotes as above.
+    if (number && !(integer && f.asNumber_) && r_.lastFieldIsQuotedTruthWord()) {
+        r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
     }
     if (f.plain_ && !(f.truthWords_ && truthWord) && !(f.quotedToo_ ? r_.lastFieldHoldsDigits() : r_.lastFieldIsDigits())

@@ -201,6 +201,9 @@ public:
     // For the integer targets: a number with a fraction is taken rounded
     // half to even, as a whole-number conversion takes it ("2.5" is 2,
     // "3.5" is 4); the limits and a count's rows judge the rounded value.
+    // A cell keeps the number as read, and its limits judge it rounded so
+    // (a count of 0 to 500 takes 500.5 and -0.3, and a refusal names the
+    // whole numbers 0 to 500).
     RecordField& rounded()
     {
         rounded_ = true;

@@ -686,7 +686,7 @@ TEST(TextRecords, AWholeNumberFieldRefusesAFraction)
 // number.
 TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
 {
-    enum class Target { Int16, Int, Double, Float, WholeDouble, CellOf, Plain, PlainOrWord };
+    enum class Target { Int16, RoundedInt16, Int, Double, Float, WholeDouble, CellOf, Plain, PlainOrWord };
     struct Case {
         Target target;
         BoxRange box;
@@ -715,6 +715,16 @@ TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
         {Target::Plain, kAnyInt16, "#TRUE#", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
         {Target::Plain, kAnyInt16, "#FALSE#", 0, QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
         {Target::Int16, kAnyInt16, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine ganze Zahl.")},
+        // In quotes the words are a text, and that text is no number.
+        {Target::RoundedInt16, kAnyInt16, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {Target::Double, kAnyNumber, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {Target::Float, kAnySingle, "\"#FALSE#\"", 0, QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
+        {Target::WholeDouble, kAnyNumber, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {Target::CellOf, kAnyNumber, "\"#TRUE#\"", 0, QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {Target::CellOf, kAnyNumber, "\"#FALSE#\"", 0, QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
+        // A quoted number still reads as its number.
+        {Target::Double, kAnyNumber, "\"-1\"", -1, {}},
+        {Target::CellOf, kAnyNumber, "\"2.5\"", 2.5, {}},
         {Target::Int, kAnyNumber, "#true#", 0, QStringLiteral("Zeile 1: „#true#“ ist keine Zahl.")},
         {Target::Double, kAnyNumber, "#WAHR#", 0, QStringLiteral("Zeile 1: „#WAHR#“ ist keine Zahl.")},
     };
@@ -729,6 +739,7 @@ TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
         double read = 7;
         switch (c.target) {
         case Target::Int16: rec.read({F::number(i16, c.box)}), read = i16; break;
+        case Target::RoundedInt16: rec.read({F::number(i16, c.box).rounded()}), read = i16; break;
         case Target::Int: rec.read({F::number(i32, c.box)}), read = i32; break;
         case Target::Double: rec.read({F::number(d, c.box)}), read = d; break;
         case Target::Float: rec.read({F::number(f, c.box)}), read = f; break;
@@ -742,11 +753,48 @@ TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
         if (c.problem.isEmpty()) {
             EXPECT_EQ(read, c.value);
         }
-        if (c.target == Target::CellOf && c.problem.isEmpty()) {
+        if (c.target == Target::CellOf && c.problem.isEmpty() && !c.field.startsWith('"')) {
             EXPECT_TRUE(cell.isBoolean());
             EXPECT_EQ(TextWriter::fieldText(cell), c.field);
         }
     }
+}
+
+// A cell read rounded keeps the number as read, and its box judges the
+// number rounded half to even: a box of 0 to 500 takes 500.5 and -0.5 (both
+// 500 and 0), and a refusal names the box's own limits.
+TEST(TextRecords, ACellReadRoundedIsJudgedRoundedAndHeldAsRead)
+{
+    const BoxRange box{0, 500};
+    const struct {
+        QByteArray field;
+        double held;
+        const char* problem; // empty when read
+    } cases[] = {
+        {"500.5", 500.5, ""},
+        {"499.5", 499.5, ""},
+        {"-0.3", -0.3, ""},
+        {"-0.5", -0.5, ""},
+        {"0", 0, ""},
+        {"500.6", 0, "Zeile 1: der Wert „500.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"501", 0, "Zeile 1: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"-0.6", 0, "Zeile 1: der Wert „-0.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {"#TRUE#", 0, "Zeile 1: der Wert „#TRUE#“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        TextRecords rec(c.field + "\r\n");
+        Cell cell(7.0);
+        rec.read({F::number(cell, box).rounded()});
+        EXPECT_EQ(rec.finish(), *c.problem == 0);
+        EXPECT_EQ(rec.problem(), QString::fromUtf8(c.problem));
+        EXPECT_EQ(cell.num(), *c.problem == 0 ? c.held : 7.0);
+    }
+    // An empty field stays empty.
+    TextRecords rec(QByteArray("\r\n"));
+    Cell cell(7.0);
+    EXPECT_TRUE(rec.read({F::number(cell, box).rounded()}));
+    EXPECT_TRUE(cell.isEmpty());
 }
 
 // 0 (an older file's value not set) or a value within the box: a value

@@ -327,14 +327,14 @@ F reference(Cell& c, BoxRange r, int count, const char* one, const char* many)
 
 // A count the model keeps as a value cell, held as read: its rows are read
 // up to it, so 2.4 and 2.5 read 2 rows and every use takes it rounded, which
-// is the same 2. One that rounds above its whole part (3.5, 3.6) is refused:
-// the tables sized by it would get a row the file does not fill (an empty
-// node at (0, 0), a node load past the ones shown).
+// is the same 2 (and -0.3 none, as 0). One that rounds above its whole part
+// (3.5, 3.6) is refused: the tables sized by it would get a row the file
+// does not fill (an empty node at (0, 0), a node load past the ones shown).
 F cellCount(Cell& c, int most)
 {
-    return F::number(c, {0, double(most) + 0.5}).refuseIf([&c] {
+    return F::number(c, {0, double(most)}).rounded().refuseIf([&c] {
         const double v = c.num();
-        return platform::roundHalfEven(v) == std::floor(v)
+        return platform::roundHalfEven(v) == std::trunc(v)
             ? QString()
             : QStringLiteral("Eine Anzahl mit Nachkommastellen muss auf ihren ganzen Teil abrunden.");
     });

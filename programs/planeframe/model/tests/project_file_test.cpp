@@ -1724,6 +1724,10 @@ TEST(ProjectFile, ValueCellCountsWithAFractionThatRoundsDownAreHeldAsRead)
         {"node-load count 1.5", 55, "1.5", -1},
         {"node-load count 0.5 without loads", 55, "0.5", 0, 71, 74},
         {"node-load count 0.7 without loads", 55, "0.7", -1, 71, 74},
+        // Below 0 a count that rounds to 0 (its whole part) reads no rows.
+        {"node-load count -0.3 without loads", 55, "-0.3", 0, 71, 74},
+        {"node-load count -0.5 without loads", 55, "-0.5", 0, 71, 74},
+        {"node-load count -0.6 without loads", 55, "-0.6", -1, 71, 74},
     };
     const auto count = [](const Model& m, int line) {
         return line == 2 ? m.nodeCount() : line == 3 ? m.barCount() : m.NodeLoadCount(1).toInt();
@@ -1749,6 +1753,35 @@ TEST(ProjectFile, ValueCellCountsWithAFractionThatRoundsDownAreHeldAsRead)
         EXPECT_EQ(saved[c.line - 1], QByteArray(c.text));
         saved[c.line - 1] = QByteArray::number(c.whole);
         EXPECT_EQ(saved, savedWhole);
+    }
+}
+
+// A count beyond its table is refused with the whole numbers the count can
+// hold: 0 to 500 nodes or bars, 0 to 300 node loads of a load case.
+TEST(ProjectFile, ValueCellCountsBeyondTheirTablesNameTheWholeRange)
+{
+    const QList<QByteArray> good
+        = platform::test::fileLines(readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4")));
+    const struct {
+        int line;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {2, "501", "Zeile 2: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {2, "500.6", "Zeile 2: der Wert „500.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {2, "-1", "Zeile 2: der Wert „-1“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {3, "501", "Zeile 3: der Wert „501“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {3, "-0.6", "Zeile 3: der Wert „-0.6“ liegt außerhalb des zulässigen Bereichs von 0 bis 500."},
+        {55, "301", "Zeile 55: der Wert „301“ liegt außerhalb des zulässigen Bereichs von 0 bis 300."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QList<QByteArray> l = good;
+        l[c.line - 1] = c.text;
+        Model m;
+        QString problem;
+        EXPECT_FALSE(readProjectRecords(platform::test::joinLines(l), m, nullptr, &problem));
+        EXPECT_EQ(problem, QString::fromUtf8(c.problem));
     }
 }
 
