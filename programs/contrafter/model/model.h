@@ -121,7 +121,8 @@ struct Position {
     double DeadLoadReduction = 0.8;
     float SnowGuardPosition = 1;
     // These three, Underwind90On and GlulamFmIncrease keep what the file or
-    // the dialog gave them; every use takes any number but 0 as on.
+    // the dialog gave them, a text as well; every use takes any number but 0
+    // as on, and a text that is no number as off.
     common::Cell UnderwindOn = common::Cell(true);
     common::Cell UpliftCheckOn = common::Cell(false);
     common::Cell PointLoadOn = common::Cell(true);
