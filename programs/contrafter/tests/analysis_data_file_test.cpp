@@ -742,6 +742,47 @@ TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
                                            readCopy);
 }
 
+// A switch given a text or a word holds that text: it is off wherever it is
+// tested, is written back as the text and opens again as the same value.
+TEST(ContrafterDataFile, ASwitchHoldingATextIsOffAndKeepsIt)
+{
+    using Switch = common::Cell Position::*;
+    const struct {
+        const char* what;
+        Switch field;
+        int line;
+        QByteArray text;
+    } cases[] = {
+        {"UnderwindOn", &Position::UnderwindOn, 45, "1.5,ja,#TRUE#,#TRUE#,#FALSE#"},
+        {"UpliftCheckOn", &Position::UpliftCheckOn, 45, "1.5,#FALSE#,ja,#TRUE#,#FALSE#"},
+        {"PointLoadOn", &Position::PointLoadOn, 45, "1.5,#FALSE#,#TRUE#,ja,#FALSE#"},
+        {"GlulamFmIncrease", &Position::GlulamFmIncrease, 48, "2,#TRUE#,4,3,2,ja,#FALSE#,#TRUE#,#FALSE#"},
+        {"Underwind90On", &Position::Underwind90On, 51, "24,#FALSE#,0,ja,2,1"},
+    };
+    for (const auto& c : cases) {
+        for (const QByteArray& word : {QByteArray("ja"), QByteArray("\"nein\""), QByteArray("\"#TRUE#\"")}) {
+            SCOPED_TRACE(std::string(c.what) + " = " + word.toStdString());
+            QByteArray line = c.text;
+            line.replace("ja", word);
+            Model m = newPosition();
+            QString problem;
+            ASSERT_TRUE(readDataBytes(handWrittenWithLine(c.line, line), m, &problem)) << problem.toStdString();
+            const common::Cell& held = m.in.*c.field;
+            ASSERT_TRUE(held.isText());
+            EXPECT_EQ(held.textValue(), QString::fromLatin1(word).remove(QLatin1Char('"')));
+            EXPECT_FALSE(held.isOn());
+            const QByteArray saved = dataFileBytes(m);
+            QByteArray quoted = c.text;
+            quoted.replace("ja", word.startsWith('"') ? word : "\"" + word + "\"");
+            EXPECT_TRUE(linesOf(saved).contains(quoted));
+            Model again = newPosition();
+            ASSERT_TRUE(readDataBytes(saved, again));
+            EXPECT_EQ(again.in.*c.field, held);
+            EXPECT_EQ(dataFileBytes(again), saved);
+        }
+    }
+}
+
 // Each refusal names its line and why, and the open position stays.
 TEST(ContrafterDataFile, RefusalNamesTheLineAndTheReason)
 {
