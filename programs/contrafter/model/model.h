@@ -33,6 +33,14 @@ inline constexpr int kRightCantileverCode = 100;
 // The remark lines a position without remarks has room for.
 inline constexpr int kEmptyRemarkLines = 200;
 
+// A switch that holds a text that is no number: a printout statement that
+// tests it cannot be carried out.
+inline bool switchTestFails(const common::Cell& c)
+{
+    double v = 0;
+    return c.isText() && !c.toNumber(v);
+}
+
 // The limits of the input boxes: they bind what is typed, not what a data
 // file holds.
 inline constexpr double kNoLowerLimit = common::kAnyNumber.min;
