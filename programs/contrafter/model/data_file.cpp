@@ -189,8 +189,8 @@ void readLoads(common::TextRecords& rec, Position& p)
               F::number(p.DeadLoadReduction, kAnyNumber)});
     // The five switches hold whatever the file gives them, a text or a word
     // too, and are written back so; a text that is no number is off.
-    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::valueOrWord(p.UnderwindOn), F::valueOrWord(p.UpliftCheckOn),
-              F::valueOrWord(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
+    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::valueOrWord(p.UnderwindOn),
+              F::valueOrWord(p.UpliftCheckOn), F::valueOrWord(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
     rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16).rounded(),
               F::number(p.ReservedFlagB, kAnyInt16).rounded(), F::number(p.ImposedLoadDuration, kAnyInt16).rounded()});
     rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});

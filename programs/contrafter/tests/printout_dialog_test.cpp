@@ -380,7 +380,8 @@ TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
         d->Check1[1]->setChecked(false);
         const bool ends = !k.order.isEmpty();
         if (!ends)
-            messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+            messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                                   QStringLiteral("Drucken"));
         d->Command1_Click();
         settle();
         EXPECT_EQ(messages.pending(), 0);
