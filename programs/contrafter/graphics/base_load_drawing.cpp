@@ -234,6 +234,8 @@ void windLoads(Canvas& c, const Model& m, const BaseFrame& b)
     const double w1 = lv.windLoad(1), w3 = lv.windLoad(3), w7 = lv.windLoad(7);
     const double Du = D0 + 10 + std::abs(w1) * b.r;
     const QString w = QStringLiteral("w = "), wu = QStringLiteral("wu = ");
+    // A switch holding a text that is no number is off: the load cases then
+    // carry no eaves underwind, so no band may be drawn for it either.
     const bool underwind = in.CantileverLeft > 0 && in.UnderwindOn.isOn() && w3 != 0;
     const double edge = lv.WindEdgeAreaEnd, middle = lv.WindMiddleAreaLength, inner = lv.WindInnerAreaLength;
     if (in.ConstantWindOn) {

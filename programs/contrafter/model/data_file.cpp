@@ -187,8 +187,10 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
               F::number(p.DeadLoadReduction, kAnyNumber)});
-    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::truth(p.UnderwindOn), F::truth(p.UpliftCheckOn),
-              F::truth(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
+    // The five switches hold whatever the file gives them, a text or a word
+    // too, and are written back so; a text that is no number is off.
+    rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::valueOrWord(p.UnderwindOn),
+              F::valueOrWord(p.UpliftCheckOn), F::valueOrWord(p.PointLoadOn), F::truth(p.SnowOverhangOn)});
     rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16).rounded(),
               F::number(p.ReservedFlagB, kAnyInt16).rounded(), F::number(p.ImposedLoadDuration, kAnyInt16).rounded()});
     rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});
@@ -204,7 +206,7 @@ void readDesign(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.ServiceClass, kAnyInt16).rounded(), F::truth(p.CantileverPositiveOnly),
               F::number(p.DeflLimitQInst, limit).rounded(), F::number(p.DeflLimitNetFin, limit).rounded(),
               F::number(p.DeflLimitFin, limit).rounded(),
-              F::truth(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
+              F::valueOrWord(p.GlulamFmIncrease), F::truth(p.KertoFmReduction), F::truth(p.KdefWetIncrease),
               F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
     // The material list takes the index less one as a list index, rounded
@@ -215,7 +217,7 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
     p.MaterialIndex = Int16(platform::roundHalfEven(material - 1) + 1);
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
-              F::number(p.ConstantWindPressure, kAnySingle), F::truth(p.Underwind90On),
+              F::number(p.ConstantWindPressure, kAnySingle), F::valueOrWord(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16).rounded(),
               F::number(p.ImposedLoadCategory, kAnyInt16).rounded()});
     // 0 (older files) takes the rafter spacing, which may be wider than

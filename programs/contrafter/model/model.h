@@ -33,6 +33,14 @@ inline constexpr int kRightCantileverCode = 100;
 // The remark lines a position without remarks has room for.
 inline constexpr int kEmptyRemarkLines = 200;
 
+// A switch that holds a text that is no number: a printout statement that
+// tests it cannot be carried out.
+inline bool switchTestFails(const common::Cell& c)
+{
+    double v = 0;
+    return c.isText() && !c.toNumber(v);
+}
+
 // The limits of the input boxes: they bind what is typed, not what a data
 // file holds.
 inline constexpr double kNoLowerLimit = common::kAnyNumber.min;
@@ -121,7 +129,8 @@ struct Position {
     double DeadLoadReduction = 0.8;
     float SnowGuardPosition = 1;
     // These three, Underwind90On and GlulamFmIncrease keep what the file or
-    // the dialog gave them; every use takes any number but 0 as on.
+    // the dialog gave them, a text as well; every use takes any number but 0
+    // as on, and a text that is no number as off.
     common::Cell UnderwindOn = common::Cell(true);
     common::Cell UpliftCheckOn = common::Cell(false);
     common::Cell PointLoadOn = common::Cell(true);

@@ -149,7 +149,9 @@ void ImposedAndSpecialLoadsSections(ChapterOut& o)
             c.setFontBold(true);
             printAt(c, 20, p.LineY, QStringLiteral("Sonderlasten:"));
             c.setFontBold(false);
-            printAt(c, 20, p.LineY + 4, pointLoad);
+            // A switch holding a text names neither case.
+            if (!switchTestFails(in.PointLoadOn))
+                printAt(c, 20, p.LineY + 4, pointLoad);
         });
         p.LineY += 4 + 7;
         p.PrintY = p.LineY;
@@ -170,7 +172,8 @@ void ImposedAndSpecialLoadsSections(ChapterOut& o)
         w << "Sonderlasten:";
         w.br();
         w.bold(false);
-        w << QStringLiteral("--> ") + pointLoad;
+        if (!switchTestFails(in.PointLoadOn))
+            w << QStringLiteral("--> ") + pointLoad;
         w.br(2);
     }
 }

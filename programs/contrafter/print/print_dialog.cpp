@@ -152,7 +152,7 @@ void PrintDialog::Command1_Click()
     job.opt = options();
     job.systemPicture = [this](int graphic) { return systemPicture(graphic); };
     job.onFrame = frameShown(job.PrintSectionCount);
-    runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { RunRafterPrintout(job, chapters); });
+    runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { return RunRafterPrintout(job, chapters); });
 }
 
 void PrintDialog::Form_Unload(bool& cancel)

@@ -152,7 +152,7 @@ void PrintRemarks(RafterPrintout& p)
     }
 }
 
-void RunRafterPrintout(RafterPrintout& p, const PrintChapters& ch)
+bool RunRafterPrintout(RafterPrintout& p, const PrintChapters& ch)
 {
     auto run = [&](const std::function<void(RafterPrintout&)>& chapter, bool on) {
         if (chapter && on)
@@ -168,11 +168,16 @@ void RunRafterPrintout(RafterPrintout& p, const PrintChapters& ch)
     run(ch.loads, true);
     run(ch.supportForces, true);
     run(ch.design, true);
+    // The run cannot tell whether to print the suction check when its switch
+    // holds a text: it ends here, its pages left for "Druck stoppen".
+    if (switchTestFails(p.m.in.UpliftCheckOn))
+        return false;
     run(ch.uplift, p.m.in.UpliftCheckOn.isOn());
     run(ch.constructionNotes, p.opt.PrintConstructionNotes);
     run(ch.remarks, p.opt.RemarksToPrint);
     p.Projektdaten();
     p.c.EndDoc();
+    return true;
 }
 
 } // namespace contrafter

@@ -158,7 +158,7 @@ void PrintRemarks(RafterPrintout& p);
 void BuildResultView(platform::RichTextBox& box, ContrafterState& st);
 
 // The whole job: the chapters in order, the last footer and the end of
-// the document.
-void RunRafterPrintout(RafterPrintout& p, const PrintChapters& chapters);
+// the document; false where the run ended before them, the document open.
+bool RunRafterPrintout(RafterPrintout& p, const PrintChapters& chapters);
 
 } // namespace contrafter

@@ -634,20 +634,35 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         // A material index with a fraction takes the list entry it rounds to
         // (AFractionalMaterialIndexTakesTheListEntryItRoundsTo).
         older.push_back({"fraction in a whole number", materialLine});
-        expectNoDamageTakenSilently(withEachNumberReplaced(file, outOfRangeValues()), readCopy, older);
+        // The five switches hold any value, a text or a word too
+        // (TruthFieldsTakeAnyNumber): a copy changed only there is read.
+        const std::vector<TruthField> switches = {
+            {materialLine - 5, 1, "UnderwindOn", true, true},  {materialLine - 5, 2, "UpliftCheckOn", true, true},
+            {materialLine - 5, 3, "PointLoadOn", true, true},  {materialLine - 2, 5, "GlulamFmIncrease", true, true},
+            {materialLine + 1, 3, "Underwind90On", true, true},
+        };
+        const QByteArray goodSaved = readCopy(file).saved;
+        const auto withoutSwitchesOnly = [&](std::vector<DamagedCopy> copies) {
+            std::erase_if(copies, [&](const DamagedCopy& c) {
+                return isOnlyAnyValueFieldChanged(file, goodSaved, c, readCopy(c.bytes), switches);
+            });
+            return copies;
+        };
+        expectNoDamageTakenSilently(withoutSwitchesOnly(withEachNumberReplaced(file, outOfRangeValues())), readCopy,
+                                    older);
         expectNoDamageTakenSilently(cutCopies(file), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "32767"), readCopy);
         expectNoDamageTakenSilently(withLineAdded(file, "0"), readCopy);
-        expectNoDamageTakenSilently(withStructureDamaged(file), readCopy);
+        expectNoDamageTakenSilently(withoutSwitchesOnly(withStructureDamaged(file)), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(file), readCopy);
         // Every field written as #TRUE# or #FALSE# is a truth field, which
         // takes any number (TruthFieldsTakeAnyNumber): no damage.
-        std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(file);
+        std::vector<DamagedCopy> damaged = withoutSwitchesOnly(withBytesNumbersAndCheckBoxesDamaged(file));
         std::erase_if(damaged, [](const DamagedCopy& c) { return c.kind.startsWith(QLatin1String("check box to ")); });
         expectNoDamageTakenSilently(damaged, readCopy, older);
         expectEachRefused(cutInsideFields(file), readCopy);
         const std::vector<std::pair<int, int>> whole = wholeNumberFields(spans, rows, remarks);
-        std::vector<DamagedCopy> rest = withLineEndsFieldsAndTextsDamaged(file);
+        std::vector<DamagedCopy> rest = withoutSwitchesOnly(withLineEndsFieldsAndTextsDamaged(file));
         std::erase_if(rest, [&](const DamagedCopy& c) {
             if (c.kind != QLatin1String("fraction in a whole number")
                 || std::find(whole.begin(), whole.end(), std::pair{c.line, c.field + 1}) == whole.end())
@@ -664,10 +679,6 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
     }
 }
 
-// Every truth field takes any number, not 0 on, and is saved as #TRUE# or
-// #FALSE#; the five kept as read (true in the table) are saved as they were
-// read, 2 as 2 and 0.5 as 0.5; a word that is no number refuses the file
-// (lines of hand_written.ct3 as saved again).
 // A material index with a fraction is read: the material list stands on the
 // index less one, rounded half to even, and the inputs take the index back
 // from the list, so the file is saved with that whole index.
@@ -694,6 +705,11 @@ TEST(ContrafterDataFile, AFractionalMaterialIndexTakesTheListEntryItRoundsTo)
     }
 }
 
+// Every truth field takes any number, not 0 on, and is saved as #TRUE# or
+// #FALSE#; the five switches (true, true in the table) hold any value and are
+// saved as they were read, 2 as 2, 0.5 as 0.5 and a text or a word as that
+// text; in the others a word that is no number refuses the file (lines of
+// hand_written.ct3 as saved again).
 TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
 {
     const common::testing::ReadResult good = readCopy(fixture("hand_written.ct3"));
@@ -701,18 +717,18 @@ TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
     common::testing::expectTruthFieldsRead(good.saved,
                                            {
                                                {43, 2, "PositiveCpeOn"},
-                                               {45, 1, "UnderwindOn", true},
-                                               {45, 2, "UpliftCheckOn", true},
-                                               {45, 3, "PointLoadOn", true},
+                                               {45, 1, "UnderwindOn", true, true},
+                                               {45, 2, "UpliftCheckOn", true, true},
+                                               {45, 3, "PointLoadOn", true, true},
                                                {45, 4, "SnowOverhangOn"},
                                                {46, 0, "SnowGuardOn"},
                                                {48, 1, "CantileverPositiveOnly"},
-                                               {48, 5, "GlulamFmIncrease", true},
+                                               {48, 5, "GlulamFmIncrease", true, true},
                                                {48, 6, "KertoFmReduction"},
                                                {48, 7, "KdefWetIncrease"},
                                                {48, 8, "CantileverDoubleLimit"},
                                                {51, 1, "ConstantWindOn"},
-                                               {51, 3, "Underwind90On", true},
+                                               {51, 3, "Underwind90On", true, true},
                                                {52, 1, "LateralBucklingCheckOn"},
                                                {52, 3, "NorthLowlandSnow"},
                                                {52, 4, "GableUnderwindOn"},
@@ -724,6 +740,47 @@ TEST(ContrafterDataFile, TruthFieldsTakeAnyNumber)
                                                {57, 4, "ClawCharReduction"},
                                            },
                                            readCopy);
+}
+
+// A switch given a text or a word holds that text: it is off wherever it is
+// tested, is written back as the text and opens again as the same value.
+TEST(ContrafterDataFile, ASwitchHoldingATextIsOffAndKeepsIt)
+{
+    using Switch = common::Cell Position::*;
+    const struct {
+        const char* what;
+        Switch field;
+        int line;
+        QByteArray text;
+    } cases[] = {
+        {"UnderwindOn", &Position::UnderwindOn, 45, "1.5,ja,#TRUE#,#TRUE#,#FALSE#"},
+        {"UpliftCheckOn", &Position::UpliftCheckOn, 45, "1.5,#FALSE#,ja,#TRUE#,#FALSE#"},
+        {"PointLoadOn", &Position::PointLoadOn, 45, "1.5,#FALSE#,#TRUE#,ja,#FALSE#"},
+        {"GlulamFmIncrease", &Position::GlulamFmIncrease, 48, "2,#TRUE#,4,3,2,ja,#FALSE#,#TRUE#,#FALSE#"},
+        {"Underwind90On", &Position::Underwind90On, 51, "24,#FALSE#,0,ja,2,1"},
+    };
+    for (const auto& c : cases) {
+        for (const QByteArray& word : {QByteArray("ja"), QByteArray("\"nein\""), QByteArray("\"#TRUE#\"")}) {
+            SCOPED_TRACE(std::string(c.what) + " = " + word.toStdString());
+            QByteArray line = c.text;
+            line.replace("ja", word);
+            Model m = newPosition();
+            QString problem;
+            ASSERT_TRUE(readDataBytes(handWrittenWithLine(c.line, line), m, &problem)) << problem.toStdString();
+            const common::Cell& held = m.in.*c.field;
+            ASSERT_TRUE(held.isText());
+            EXPECT_EQ(held.textValue(), QString::fromLatin1(word).remove(QLatin1Char('"')));
+            EXPECT_FALSE(held.isOn());
+            const QByteArray saved = dataFileBytes(m);
+            QByteArray quoted = c.text;
+            quoted.replace("ja", word.startsWith('"') ? word : "\"" + word + "\"");
+            EXPECT_TRUE(linesOf(saved).contains(quoted));
+            Model again = newPosition();
+            ASSERT_TRUE(readDataBytes(saved, again));
+            EXPECT_EQ(again.in.*c.field, held);
+            EXPECT_EQ(dataFileBytes(again), saved);
+        }
+    }
 }
 
 // Each refusal names its line and why, and the open position stays.

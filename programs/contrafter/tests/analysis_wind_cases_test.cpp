@@ -130,6 +130,43 @@ TEST(PitchedWindCases, UnderwindRowsAndTheEmptyCasesOfEachRoofForm)
     EXPECT_NEAR(p.loads.of(5)[0].qnStart, 1.0 * 0.5, 1e-6);
 }
 
+// The eaves rows come only with their switch on: any number but 0 is on, a
+// text that is no number is off. Over the 0,8 m left cantilever, e 0,5 m:
+// case 3 carries W(1) · e = 0,05 and the underwind W(3) · e = 0,15 kN/m,
+// case 4 carries W(11) · e = 0,55 and the underwind -W(25) · e = -1,25 kN/m.
+TEST(PitchedWindCases, EavesUnderwindRowsOnlyWhileTheirSwitchIsOn)
+{
+    const struct {
+        const char* what;
+        common::Cell value;
+        bool on;
+    } cases[] = {
+        {"True", common::Cell(true), true},
+        {"2", common::Cell(2), true},
+        {"\"1\"", common::Cell(QStringLiteral("1")), true},
+        {"False", common::Cell(false), false},
+        {"empty", common::Cell(), false},
+        {"ja", common::Cell(QStringLiteral("ja")), false},
+        {"\"#TRUE#\"", common::Cell(QStringLiteral("#TRUE#")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = windRafter(1, 1, 0.8, 0);
+        m.in.UnderwindOn = c.value;
+        m.in.Underwind90On = c.value;
+        BuildDuopitchWindLoadCases(m);
+        auto onCantilever = [&](int lc) {
+            double s = 0;
+            for (const MemberLoad& r : m.loads.of(lc))
+                if (r.member == 1)
+                    s += r.qnStart;
+            return s;
+        };
+        EXPECT_NEAR(onCantilever(3), 0.05 + (c.on ? 0.15 : 0.0), 1e-6);
+        EXPECT_NEAR(onCantilever(4), 0.55 + (c.on ? -1.25 : 0.0), 1e-6);
+    }
+}
+
 TEST(FlatRoofWindCases, ReplaceThePitchedCasesAndCarryEdgeHAndIAreas)
 {
     Model m = windRafter(1, 1, 0.8, 0);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -776,6 +777,44 @@ TEST_F(Drawings, UnderwindAtTheUpperCantileverHangsBelowWhileItIsLow)
             platform::QBColor(0)))
             << k.first;
         EXPECT_NE(textAt(c, QStringLiteral("wu = ") + QString(k.first == -0.5f ? "0,50" : "0,63") + " kN/m²"), nullptr);
+    }
+}
+
+// The eaves underwind band stands over the left cantilever only while its
+// switch is on, as its load cases carry it: a text that is no number is off.
+// On, the band adds its four sides, six strokes and the label's leader.
+TEST_F(Drawings, EavesUnderwindBandOnlyWhileItsSwitchIsOn)
+{
+    auto lines = [](const RecordingCanvas& c) {
+        return std::count_if(c.primitives().begin(), c.primitives().end(),
+            [](const RecordedPrimitive& p) { return p.kind == Kind::Line; });
+    };
+    auto picture = [](const common::Cell& on) {
+        Model m = rafter({4}, 0.8, 0, 30);
+        m.in.UnderwindOn = on;
+        m.loadValues.windLoad(3) = -0.4f;
+        RecordingCanvas c = fullCanvas();
+        Form16Zeichnen111(c, m, 1);
+        return c;
+    };
+    const RecordingCanvas off = picture(common::Cell(false));
+    EXPECT_EQ(textAt(off, QStringLiteral("wu = -0,40 kN/m²")), nullptr);
+    const struct {
+        const char* what;
+        common::Cell value;
+        bool on;
+    } cases[] = {
+        {"True", common::Cell(true), true},
+        {"2", common::Cell(2), true},
+        {"ja", common::Cell(QStringLiteral("ja")), false},
+        {"\"#TRUE#\"", common::Cell(QStringLiteral("#TRUE#")), false},
+        {"empty", common::Cell(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordingCanvas p = picture(c.value);
+        EXPECT_EQ(lines(p), lines(off) + (c.on ? 4 + 6 + 1 : 0));
+        EXPECT_EQ(textAt(p, QStringLiteral("wu = -0,40 kN/m²")) != nullptr, c.on);
     }
 }
 

@@ -344,6 +344,69 @@ TEST_F(PrintRun, ChaptersRunInOrderWithNumberedPagesAndFooters)
     }
 }
 
+// A suction switch holding a text leaves the run unable to tell whether the
+// suction chapter belongs in it: the run ends before that chapter, without
+// the later chapters and the last footer, and "Druck stoppen" discards the
+// pages printed so far. A number or a quoted number prints in full.
+TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
+{
+    const struct {
+        const char* what;
+        common::Cell uplift;
+        QStringList order; // empty: the run ended before the suction chapter
+    } cases[] = {
+        {"2", common::Cell(2), {"system", "loads", "forces", "design", "uplift", "remarks"}},
+        {"\"1\"", common::Cell(QStringLiteral("1")), {"system", "loads", "forces", "design", "uplift", "remarks"}},
+        {"\"0\"", common::Cell(QStringLiteral("0")), {"system", "loads", "forces", "design", "remarks"}},
+        {"ja", common::Cell(QStringLiteral("ja")), {}},
+        {"\"#TRUE#\"", common::Cell(QStringLiteral("#TRUE#")), {}},
+    };
+    acceptSetup();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PrintDialog* d = openPrintDialog();
+        ASSERT_NE(d, nullptr);
+        form->model().in.UpliftCheckOn = k.uplift;
+        form->model().remarks.RemarkLineCount = 1;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        d->target = &page;
+        QStringList log;
+        d->chapters.system = marker(log, QStringLiteral("system"));
+        d->chapters.loads = marker(log, QStringLiteral("loads"));
+        d->chapters.supportForces = marker(log, QStringLiteral("forces"));
+        d->chapters.design = marker(log, QStringLiteral("design"));
+        d->chapters.uplift = marker(log, QStringLiteral("uplift"));
+        d->chapters.remarks = marker(log, QStringLiteral("remarks"));
+        d->Check1[1]->setChecked(false);
+        const bool ends = !k.order.isEmpty();
+        if (!ends)
+            messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                                   QStringLiteral("Drucken"));
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        if (ends) {
+            EXPECT_EQ(log, k.order);
+            EXPECT_EQ(page.documentsEnded(), 1);
+            EXPECT_NE(page.findText(QStringLiteral("Projekt :  ")), nullptr);
+            EXPECT_TRUE(form->isEnabled()) << "the dialog closed after the job";
+            continue;
+        }
+        EXPECT_EQ(log, QStringList({"system", "loads", "forces", "design"}));
+        EXPECT_EQ(page.documentsEnded(), 0);
+        ASSERT_EQ(form->openDialog(), d) << "the dialog stays open";
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
+        EXPECT_TRUE(d->Command1->isEnabled());
+        EXPECT_TRUE(d->Command2->isEnabled());
+        ASSERT_TRUE(d->Command3->isEnabled());
+        d->Command3->click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        d->Command2->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
 // The logo stands in the header only when its switch holds True; any other
 // value leaves it out and the header texts at x 24.
 TEST(PrintoutFrame, LogoOnlyWhenItsSwitchHoldsTrue)

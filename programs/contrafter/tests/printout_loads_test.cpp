@@ -225,16 +225,21 @@ TEST_F(LoadsChapterTest, ImposedAndSpecialLoadsByTheirCodes)
 {
     struct Case {
         int duration, category;
-        bool pointLoad;
+        common::Cell pointLoad;
         const char* durationText;
         const char* categoryText;
-        const char* pointText;
+        const char* pointText; // none: the switch holds a text, neither case is named
     };
+    const char* const with = "Einzellast Qk (Mannlast) wird in ungünstiger Stellung berücksichtigt (Kragarm / Feld)";
+    const char* const without = "Einzellast Qk (Mannlast) wird nicht berücksichtigt";
     const Case cases[] = {
-        {1, 1, true, "lang", "A,B - Wohn-/Büroräume",
-         "Einzellast Qk (Mannlast) wird in ungünstiger Stellung berücksichtigt (Kragarm / Feld)"},
-        {3, 3, false, "kurz", "E - Lagerräume", "Einzellast Qk (Mannlast) wird nicht berücksichtigt"},
-        {7, 0, false, "sehr kurz", "sonstige Nutzlast", "Einzellast Qk (Mannlast) wird nicht berücksichtigt"},
+        {1, 1, common::Cell(true), "lang", "A,B - Wohn-/Büroräume", with},
+        {3, 3, common::Cell(false), "kurz", "E - Lagerräume", without},
+        {7, 0, common::Cell(false), "sehr kurz", "sonstige Nutzlast", without},
+        {2, 1, common::Cell(2), "mittel", "A,B - Wohn-/Büroräume", with},
+        {2, 1, common::Cell(QStringLiteral("1")), "mittel", "A,B - Wohn-/Büroräume", with},
+        {2, 1, common::Cell(), "mittel", "A,B - Wohn-/Büroräume", without},
+        {2, 1, common::Cell(QStringLiteral("ja")), "mittel", "A,B - Wohn-/Büroräume", nullptr},
     };
     for (const Case& k : cases) {
         st.model.in.ImposedLoadDuration = Int16(k.duration);
@@ -247,11 +252,14 @@ TEST_F(LoadsChapterTest, ImposedAndSpecialLoadsByTheirCodes)
         EXPECT_EQ(yOf(c, 100, QString::fromUtf8(k.categoryText)), heading + 8);
         // Special loads 15 mm below, the chapter ends 11 mm below them.
         EXPECT_EQ(yOf(c, 20, QStringLiteral("Sonderlasten:")), heading + 15);
-        EXPECT_EQ(yOf(c, 20, QString::fromUtf8(k.pointText)), heading + 19);
+        for (const char* point : {with, without})
+            EXPECT_EQ(yOf(c, 20, QString::fromUtf8(point)), point == k.pointText ? heading + 19 : -1) << point;
         EXPECT_EQ(endY, heading + 26);
         const QString text = report();
         EXPECT_TRUE(text.contains(QStringLiteral("KLED für Nutzlasten = ") + QString::fromUtf8(k.durationText)));
-        EXPECT_TRUE(text.contains(QStringLiteral("--> ") + QString::fromUtf8(k.pointText)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Sonderlasten:")));
+        for (const char* point : {with, without})
+            EXPECT_EQ(text.contains(QStringLiteral("--> ") + QString::fromUtf8(point)), point == k.pointText) << point;
         EXPECT_FALSE(text.contains(QStringLiteral("Zusatzlasten:")));
     }
 }
