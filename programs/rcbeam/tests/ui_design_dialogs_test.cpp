@@ -363,16 +363,28 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
 // cannot be formed: the required value and the minimum links (0,70 ‰ · 30 cm
 // · 100 cm/m = 2,10 cm²/m), which would read as governing, carry the mark.
 // With the lever arm of 48 cm the links are formed and shown.
+// VRd,max = fcd · b · z / (cot + tan) is below 0 there, so the utilisation
+// and the spacing it picks are marked too. With z = 0,48 m VEd,red at the
+// point 0,636 m is 1,35 · 60 · 2,364 = 191,48 kN; VRd,cc = 0,24 · 20^(1/3)
+// · 0,30 · 0,48 = 93,81 kN, tan θ = (1 - 93,81 / 191,48) / 1,2 = 0,4251,
+// VRd,max = 8,5 · 0,30 · 0,48 / (2,3525 + 0,4251) · 1000 = 440,7 kN, r =
+// 0,435, so e = 0,5 · 60 cm, at most 30. The links there, 0,19148 · 0,4251
+// / (434,78 · 0,48) · 10^4 = 3,90 cm²/m, lie within 0,05 of support 2's at
+// 5,376 m (192,46 kN, tan θ 0,4271: 3,94), which the first support takes.
 TEST_F(DesignDialogs, BeamChoiceMarksLinksNeededWithoutALeverArm)
 {
     const struct {
         const char* name;
         double topAxis;
         bool minimum;
-        QString required;
+        QString required, spacing;
     } cases[] = {
-        {"no lever arm", 54, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
-        {"no lever arm", 54, false, QStringLiteral("erf.as = **)")},
+        {"no lever arm", 54, true, QStringLiteral("erf.as = **) (Mindestbewehrung)"),
+         QStringLiteral("max. zulässig e = **) (VEd/VRd,max = **))")},
+        {"no lever arm", 54, false, QStringLiteral("erf.as = **)"),
+         QStringLiteral("max. zulässig e = **) (VEd/VRd,max = **))")},
+        {"lever arm 48 cm", 5, false, QStringLiteral("erf.as = 3,94 cm²/m"),
+         QStringLiteral("max. zulässig e = 30,0 cm (VEd/VRd,max = 0,435)")},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.name) + (k.minimum ? " with minimum" : ""));
@@ -387,6 +399,7 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksNeededWithoutALeverArm)
         f->show();
         ASSERT_EQ(f->CurrentLinkSupport, 1);
         EXPECT_EQ(f->Label[15]->text(), k.required); // support 1, right
+        EXPECT_EQ(f->Label[19]->text(), k.spacing);
         f->Command1_Click();
         rcbeam::test::settle();
     }
