@@ -524,9 +524,15 @@ void Form11::compute(bool store)
                 e = h < 0 ? 30 : std::min(0.5 * h, 30.0);
             else
                 e = h < 0 ? 20 : std::min(0.25 * h, 20.0);
-            Label[side == 1 ? 18 : 19]->setText(
-                QStringLiteral("max. zulässig e = ") + fmt(e, "0.0") + QStringLiteral(" cm (VEd/VRd,max = ")
-                + (known ? fmt(r, "0.000") : QStringLiteral("nicht ermittelt")) + QStringLiteral(")"));
+            // On a lever arm not above 0 VRd,max is no capacity: neither the
+            // utilisation nor the spacing chosen by it means anything.
+            const bool none = StrutUtilisationWithoutLeverArm(m_, d_, ls, side);
+            const QString spacing = none ? GeometryStopMark() : fmt(e, "0.0") + QStringLiteral(" cm");
+            const QString ratio = none ? GeometryStopMark()
+                : known                ? fmt(r, "0.000")
+                                       : QStringLiteral("nicht ermittelt");
+            Label[side == 1 ? 18 : 19]->setText(QStringLiteral("max. zulässig e = ") + spacing
+                                                + QStringLiteral(" (VEd/VRd,max = ") + ratio + QStringLiteral(")"));
         }
         // Required links.
         if (d_.SupportShearSteel.inRange(ls, side) && d_.MemberMinimumShearSteel.inRange(n + 2)) {

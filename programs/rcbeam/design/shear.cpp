@@ -822,8 +822,24 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
     }
     d.momentLine = nullptr;
     SummarizeShearSteel(m, r, d);
+    ClearShallowFlagsTheTakenLinksCover(d);
     ComputeMaxLinkSpacing(m, d);
     ComputeEndAnchorageSteel(m, r, d);
+}
+
+void ClearShallowFlagsTheTakenLinksCover(DesignResults& d)
+{
+    // A flagged point's bound is the most any sound VRd,ct of its flagged
+    // situations could need there; links taken from another situation that
+    // reach it are what a sound design would show, so nothing is hidden.
+    auto& f = d.ShearCapacityCtShallowLine.raw();
+    auto& bound = d.ShearSteelShallowBoundLine.raw();
+    const auto& asv = d.ShearSteelLine.raw();
+    for (std::size_t p = 0; p < f.size() && p < bound.size() && p < asv.size(); ++p)
+        if (f[p] != 0 && asv[p] > 0 && !(asv[p] < bound[p])) {
+            f[p] = 0;
+            bound[p] = 0;
+        }
 }
 
 void SummarizeShearSteel(const Model& m, const BeamResults& r, DesignResults& d)

@@ -90,6 +90,9 @@ double EndSupportTensionForce(double ved, double z, double theta, double d);
 void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d);
 
 void SummarizeShearSteel(const Model& m, const BeamResults& r, DesignResults& d);
+// After the situations are merged: a point's no-links flag is dropped where
+// the links taken there (above 0) reach its stored bound.
+void ClearShallowFlagsTheTakenLinksCover(DesignResults& d);
 void ComputeMaxLinkSpacing(const Model& m, DesignResults& d);
 void ComputeEndAnchorageSteel(const Model& m, const BeamResults& r, DesignResults& d);
 void ComputeSuspensionReinforcement(const Model& m, const BeamResults& r, DesignResults& d);

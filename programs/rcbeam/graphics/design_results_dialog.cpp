@@ -221,10 +221,12 @@ void Form20::fillShear()
     for (int j = 1; j <= n + 1; ++j) {
         const int row = ListView3->addItem(fmt(j, "0"));
         for (int side = 1; side <= 2; ++side) {
-            // asq decided on a VRd,ct of no meaning has none.
-            const bool shallow = ShearSteelOnShallowMinimum(m_, d_, j, side);
-            shearMarked_ = shearMarked_ || shallow;
-            ListView3->setSubItem(row, side, shallow ? GeometryStopMark() : cell(d_.SupportShearSteel, "0.00", j, side));
+            // asq decided on a VRd,ct of no meaning has none, nor has the 0
+            // where links are needed and no lever arm forms them.
+            const bool marked
+                = ShearSteelOnShallowMinimum(m_, d_, j, side) || ShearSteelWithoutLeverArm(m_, d_, j, side);
+            shearMarked_ = shearMarked_ || marked;
+            ListView3->setSubItem(row, side, marked ? GeometryStopMark() : cell(d_.SupportShearSteel, "0.00", j, side));
         }
         const int left = j == 1 ? n + 1 : j - 1, right = j == n + 1 ? n + 2 : j;
         ListView3->setSubItem(row, 3,
@@ -236,15 +238,21 @@ void Form20::fillShear()
         int c = 5;
         for (const auto* a : pairs)
             for (int side = 1; side <= 2; ++side) {
-                // VRd,ct formed on a minimum steel of no meaning has none.
-                const bool shallow = a == &d_.SupportShearCapacityCt && ShearCapacityCtOnShallowMinimum(d_, j, side);
-                shearMarked_ = shearMarked_ || shallow;
-                ListView3->setSubItem(row, c++, shallow ? GeometryStopMark() : cell(*a, "0.00", j, side));
+                // VRd,ct formed on a minimum steel of no meaning has none;
+                // VRd,max on a lever arm not above 0 is no capacity.
+                const bool marked = a == &d_.SupportShearCapacityCt
+                    ? ShearCapacityCtOnShallowMinimum(d_, j, side)
+                    : a == &d_.SupportShearCapacityMax && StrutWithoutLeverArm(m_, j, side);
+                shearMarked_ = shearMarked_ || marked;
+                ListView3->setSubItem(row, c++, marked ? GeometryStopMark() : cell(*a, "0.00", j, side));
             }
-        for (const auto* a : {&d_.SupportStrutAngle, &d_.SupportStrutCot}) {
-            ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 1));
-            ListView3->setSubItem(row, c++, cell(*a, "0.0", j, 2));
-        }
+        for (const auto* a : {&d_.SupportStrutAngle, &d_.SupportStrutCot})
+            for (int side = 1; side <= 2; ++side) {
+                // An angle formed on such a lever arm has no meaning.
+                const bool none = StrutAngleWithoutLeverArm(m_, d_, j, side);
+                shearMarked_ = shearMarked_ || none;
+                ListView3->setSubItem(row, c++, none ? GeometryStopMark() : cell(*a, "0.0", j, side));
+            }
     }
 }
 

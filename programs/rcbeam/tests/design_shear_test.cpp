@@ -374,6 +374,46 @@ TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
     }
 }
 
+// Two situations at one point, z = 0,135 m, 45°: the persistent one finds
+// no links at VEd 30 kN on a VRd,ct of no meaning, where a sound one could
+// need 0,030 / (434,78 · 0,135) · 10^4 = 5,111 cm²/m; the accidental one
+// (fyd 500) needs VEd / (500 · 0,135) · 10 = VEd / 6,75 cm²/m and its links
+// are taken. At 32 kN 4,741 could be exceeded: the flag stays; at 36 kN
+// 5,333 covers every sound need there, and a tie does too: the flag goes.
+// Where no situation needs links the taken 0 is no result: it stays.
+TEST(ShearSupportMarks, AFlagStaysOnlyWhereTheTakenLinksCouldFallShortOfASoundNeed)
+{
+    const struct {
+        const char* name;
+        bool flagged;
+        double bound, taken;
+        bool stays;
+    } cases[] = {
+        {"accidental 32 kN", true, 5.111, 4.741, true},
+        {"accidental 36 kN", true, 5.111, 5.333, false},
+        {"the same links", true, 5.111, 5.111, false},
+        {"no situation needs links", true, 5.111, 0, true},
+        {"no lever arm, none taken", true, 0, 0, true},
+        {"not flagged", false, 0, 5.333, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = rcbeam::test::clampedSpanUnderUplift(20);
+        DesignResults d;
+        d.ShearSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearSteelShallowBoundLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearCapacityCtShallowLine(1, 0) = k.flagged ? 1 : 0;
+        d.ShearSteelShallowBoundLine(1, 0) = k.bound;
+        d.ShearSteelLine(1, 0) = k.taken;
+        ClearShallowFlagsTheTakenLinksCover(d);
+        EXPECT_EQ(ShearSteelPointOnShallowMinimum(d, 1, 0), k.stays);
+        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 1, 2), k.stays); // support 1, right
+        EXPECT_EQ(ShearSteelOnShallowMinimumAnywhere(d), k.stays);
+        EXPECT_EQ(d.ShearSteelLine(1, 0), k.taken);
+    }
+}
+
 // The plate 110/20,5 cm under 60 kN beside support 1 (VEd 81,01 kN at
 // points 0 to 2, flagged on VRd,ct 116,62 kN above VRd,ct,min 75,48 kN)
 // with a cover of 0,1 cm: z = min(0,9 · 0,5; 0,5 - 2 · 0,1) = 0,3 cm. The
@@ -904,5 +944,57 @@ TEST(CantileverPointLoads, ReduceTheShearOnlyOnTheCantileverTheRowNames)
             EXPECT_GE(d.JointSteelLine(rightMember, j), right.JointSteelLine(rightMember, j)) << j;
         }
         EXPECT_TRUE(differs(d, right, rightMember));
+    }
+}
+
+// The clamped span 30/20,5 cm with the top steel 20 cm down, support 1
+// indirect and 6 cm wide, cover 0,1 cm (z = 0,3 cm), under a point load
+// 0,03 m from support 1 of G = -g and snow Q = -q (exceptional, 2,3-fold):
+// VEd = 0,99991 · (1,35 g + 1,5 q) + 0,02 kN persistent, 0,99991 · (g +
+// 2,3 q) + 0,015 accidental. VRd,ct rests on the shallow minimum (31,81 kN;
+// 20,59 sound), so the persistent situation finds no links between them.
+// VRd,cc = 0,24 · 20^(1/3) · 0,30 · 0,003 = 0,5863 kN, tan θ = (1 -
+// 0,5863 / VEd) / 1,2, asv = VEd · tan θ / (fyd · z).
+// - Q 20: accidental 46,01 kN, tan θ 0,8227, 0,04601 · 0,8227 / (500 ·
+//   0,003) · 10^4 = 252,4 cm²/m, taken; persistent 30,02 kN, tan θ 0,8171,
+//   a sound need of 0,03002 · 0,8171 / (434,78 · 0,003) · 10^4 = 188,0:
+//   covered, so no mark.
+// - G 12, Q 9: accidental 32,71 kN, tan θ 0,8184: 178,5 taken; persistent
+//   29,72 kN, tan θ 0,8169: 186,1, which 178,5 could fall short of: marked.
+// - G 12, Q 8: accidental 30,41 kN, below 31,81: no links anywhere, marked.
+TEST_F(ShearDesign, AFlagFromOneSituationGoesWhereTheLinksTakenFromTheOtherCoverIt)
+{
+    const struct {
+        const char* name;
+        double g, q;
+        double taken, bound; // bound < 0: the flag goes
+    } cases[] = {
+        {"Q 20", 0, 20, 252.4, -1},
+        {"G 12, Q 9", 12, 9, 178.5, 186.1},
+        {"G 12, Q 8", 12, 8, 0, 176.5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = rcbeam::test::clampedSpanUnderUplift(20);
+        m.SupportKinds(1) = 2;
+        m.SupportWidths(1) = 6;
+        m.ConcreteCoverTop = m.ConcreteCoverBottom = 0.1;
+        rcbeam::test::addLoad(m, 1, 1, -k.g, -k.q, 0.03, 0, 6);
+        m.HasSnowLoads = true;
+        m.SnowExceptional23 = -1;
+        rcbeam::computeSectionValues(m);
+        design(m);
+        ASSERT_EQ(d.DesignAborted, 0);
+        ASSERT_TRUE(s.run.envelopes.AccidentalShearGoverns);
+        ASSERT_NEAR(*SupportSideShearLeverArm(m, 1, 2), 0.003, 1e-12);
+        const bool stays = k.bound >= 0;
+        for (int j : {0, 2}) {
+            SCOPED_TRACE(j);
+            EXPECT_NEAR(d.ShearSteelLine(1, j), k.taken, 0.1);
+            EXPECT_EQ(ShearSteelPointOnShallowMinimum(d, 1, j), stays);
+            EXPECT_NEAR(d.ShearSteelShallowBoundLine(1, j), stays ? k.bound : 0, 0.1);
+        }
+        EXPECT_EQ(ShearSteelOnShallowMinimum(m, d, 1, 2), stays);
+        EXPECT_EQ(AnyShearSteelOnShallowMinimum(m, d), stays);
     }
 }

@@ -267,6 +267,53 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
     }
 }
 
+// The 6 m span 30/60 cm under g 60 with the top steel 54 cm down has the
+// shear lever arm min(0,9 · 6; 6 - 2 · 3,5) = -1 cm: VEd of 243 kN at the
+// supports is far above any VRd,ct (at most 90,5 kN), so links are needed
+// at both ends and cannot be formed; VRd,max = fcd · b · z / (cot + tan)
+// is below 0, and the strut angle rests on a negative concrete share. Each
+// such cell carries the mark with the note. Support 1's left side has no
+// member. With the top steel 5 cm down z = 48 cm and every value stands.
+TEST_F(DesignDialogs, ShearListMarksLinksAndStrutsWithoutALeverArm)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        bool marked;
+    } cases[] = {
+        {"no lever arm", 54, true},
+        {"lever arm 48 cm", 5, false},
+    };
+    const QString mark = QStringLiteral("**)");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = rcbeam::test::spanWithTopSteelAt(k.topAxis);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        // asq, VRd,max, Theta, cot(Theta): support 1 right, support 2 left.
+        for (int c : {2, 12, 14, 16})
+            EXPECT_EQ(f->ListView3->subItem(1, c) == mark, k.marked)
+                << c << " " << f->ListView3->subItem(1, c).toStdString();
+        for (int c : {1, 11, 13, 15})
+            EXPECT_EQ(f->ListView3->subItem(2, c) == mark, k.marked)
+                << c << " " << f->ListView3->subItem(2, c).toStdString();
+        for (int c : {1, 11, 13, 15})
+            EXPECT_NE(f->ListView3->subItem(1, c), mark) << c;
+        // The shear forces and VRd,ct rest on no lever arm.
+        for (int c : {5, 6, 7, 8, 9, 10})
+            EXPECT_NE(f->ListView3->subItem(1, c), mark) << c;
+        EXPECT_EQ(f->ShearNote->isVisible(), k.marked);
+        EXPECT_EQ(f->ShearNote->text(),
+                  QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+    }
+}
+
 // The clamped span 30/20,5 cm under a slight uplift (VEd at most
 // 1,35 · 0,005 · 3 = 0,02 kN): with the top depth 0,5 cm VRd,ct rests on a
 // minimum of no meaning (As,l 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 =
@@ -316,16 +363,28 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksDecidedOnAMinimumSteelOfNoMeaning)
 // cannot be formed: the required value and the minimum links (0,70 ‰ · 30 cm
 // · 100 cm/m = 2,10 cm²/m), which would read as governing, carry the mark.
 // With the lever arm of 48 cm the links are formed and shown.
+// VRd,max = fcd · b · z / (cot + tan) is below 0 there, so the utilisation
+// and the spacing it picks are marked too. With z = 0,48 m VEd,red at the
+// point 0,636 m is 1,35 · 60 · 2,364 = 191,48 kN; VRd,cc = 0,24 · 20^(1/3)
+// · 0,30 · 0,48 = 93,81 kN, tan θ = (1 - 93,81 / 191,48) / 1,2 = 0,4251,
+// VRd,max = 8,5 · 0,30 · 0,48 / (2,3525 + 0,4251) · 1000 = 440,7 kN, r =
+// 0,435, so e = 0,5 · 60 cm, at most 30. The links there, 0,19148 · 0,4251
+// / (434,78 · 0,48) · 10^4 = 3,90 cm²/m, lie within 0,05 of support 2's at
+// 5,376 m (192,46 kN, tan θ 0,4271: 3,94), which the first support takes.
 TEST_F(DesignDialogs, BeamChoiceMarksLinksNeededWithoutALeverArm)
 {
     const struct {
         const char* name;
         double topAxis;
         bool minimum;
-        QString required;
+        QString required, spacing;
     } cases[] = {
-        {"no lever arm", 54, true, QStringLiteral("erf.as = **) (Mindestbewehrung)")},
-        {"no lever arm", 54, false, QStringLiteral("erf.as = **)")},
+        {"no lever arm", 54, true, QStringLiteral("erf.as = **) (Mindestbewehrung)"),
+         QStringLiteral("max. zulässig e = **) (VEd/VRd,max = **))")},
+        {"no lever arm", 54, false, QStringLiteral("erf.as = **)"),
+         QStringLiteral("max. zulässig e = **) (VEd/VRd,max = **))")},
+        {"lever arm 48 cm", 5, false, QStringLiteral("erf.as = 3,94 cm²/m"),
+         QStringLiteral("max. zulässig e = 30,0 cm (VEd/VRd,max = 0,435)")},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.name) + (k.minimum ? " with minimum" : ""));
@@ -340,6 +399,7 @@ TEST_F(DesignDialogs, BeamChoiceMarksLinksNeededWithoutALeverArm)
         f->show();
         ASSERT_EQ(f->CurrentLinkSupport, 1);
         EXPECT_EQ(f->Label[15]->text(), k.required); // support 1, right
+        EXPECT_EQ(f->Label[19]->text(), k.spacing);
         f->Command1_Click();
         rcbeam::test::settle();
     }
