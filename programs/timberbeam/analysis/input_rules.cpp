@@ -19,11 +19,11 @@ bool carriesLoad(double g1, double q1, double g2, double q2, double factor)
     return (g1 != 0 || q1 != 0 || g2 != 0 || q2 != 0) && factor != 0;
 }
 
-// The kind a row's rules test. A table cell showing an entry is whole, but a
-// cantilever row read from a file keeps its fraction: where the row carries
-// a load it is the kind the load cases round it to (4,6 is loaded as kind 5);
-// a row carrying nothing is taken by its number itself, a fraction being no
-// kind.
+// The kind a row's rules test. A table cell showing kind 1, 2, 5, 6, 7 or 10
+// is whole; a cell showing 3, 4, 8 or 9 and a cantilever row read from a
+// file keep their fraction. Where the row carries a load it is the kind the
+// load cases round it to (4,6 is loaded as kind 5); a row carrying nothing is
+// taken by its number itself, a fraction being no kind.
 int kindOf(double k, bool carries)
 {
     if (!(std::isfinite(k) && std::abs(k) <= 100))
@@ -102,7 +102,12 @@ void applyPartialSignRule(LoadRow& r)
 
 void applyRowRule(LoadRow& r, double L)
 {
-    const int k = kindOf(r);
+    // Kinds 3, 4, 8 and 9 are cleared only when the row holds exactly that
+    // kind: a 4,4 read from a file is loaded as the trapezoid it shows, which
+    // reads neither x nor the length, so they stay as stored.
+    int k = kindOf(r);
+    if ((k == 3 || k == 4 || k == 8 || k == 9) && r.v[2] != k)
+        k = 0;
     if (isUniformKind(k)) { // a uniform load has no end values and no extent
         r.v[5] = r.v[6] = 0;
         r.x() = r.length() = 0;

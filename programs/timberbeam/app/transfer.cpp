@@ -58,9 +58,11 @@ void Form1::fillSpansTable()
 
 beams::ListCellReading Form1::loadKinds()
 {
-    // Ten kinds; the rules (5 and 10 partial trapezoids) and the point-load
-    // flags (1 and 6) test the kind itself.
-    return {10, loadKindEntry, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    // Ten kinds; the rules of 5 and 10 (partial trapezoids), 2 and 7 (one
+    // value over the span) and the point-load flags of 1 and 6 test the kind
+    // itself. A 3,3 stays: it is loaded as the point moment it shows, and
+    // what its rules would clear no load of that kind reads.
+    return {10, loadKindEntry, {1, 2, 5, 6, 7, 10}};
 }
 
 void Form1::fillLoadTable()
