@@ -76,6 +76,9 @@ SpanLoads loadsOfSpan(const Model& m, int s)
         for (int c = 3; c <= lastValue; ++c)
             acts = acts || m.LoadTable(row, c) != 0;
         acts = acts && m.LoadTable(row, 10) != 0;
+        // A partial trapezoid of no length (column 8) the analysis skips.
+        if (kind == 5 && m.LoadTable(row, 8) <= 0)
+            acts = false;
         if (!acts)
             continue;
         switch (kind) {

@@ -215,17 +215,24 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
     // Without line loads, a moment alone gives 1.0 and kc 0.86; a uniform
     // load valued only at the end loads nothing and leaves them, while a
     // trapezoid or partial trapezoid valued only at the end is a line load:
-    // 1.12 and kc 0.94.
+    // 1.12 and kc 0.94. A partial trapezoid of length 0 or below loads
+    // nothing whatever its values; a trapezoid covers the span whatever
+    // its length.
     const struct {
         const char* what;
-        double kind;
+        double kind, start, length;
         double zeta, kc;
-    } withMoment[] = {{"uniform", 2, 1.0, 0.86}, {"trapezoid", 4, 1.12, 0.94}, {"partial trapezoid", 5, 1.12, 0.94}};
+    } withMoment[] = {{"uniform", 2, 0, 2, 1.0, 0.86},
+                      {"trapezoid", 4, 0, 2, 1.12, 0.94},
+                      {"partial trapezoid", 5, 0, 2, 1.12, 0.94},
+                      {"partial trapezoid of length 0", 5, 5, 0, 1.0, 0.86},
+                      {"partial trapezoid of length -1", 5, 5, -1, 1.0, 0.86},
+                      {"trapezoid of length 0", 4, 5, 0, 1.12, 0.94}};
     for (const auto& c : withMoment) {
         SCOPED_TRACE(c.what);
         Model mm = ipeBeam(0, 0);
         mm.CompressionFlangeRestraint = 2;
-        setLoads(mm, {{1, c.kind, 0, 0, 5, 5, 1, 2, 1, 1}, {1, 3, 10, 0, 0, 0, 1, 0, 1, 1}});
+        setLoads(mm, {{1, c.kind, c.start, c.start, 5, 5, 1, c.length, 1, 1}, {1, 3, 10, 0, 0, 0, 1, 0, 1, 1}});
         design(mm);
         EXPECT_NEAR(mm.Design.LtbZeta(3), c.zeta, 1e-12);
         EXPECT_NEAR(mm.Design.LtbCorrectionFactor(3), c.kc, 1e-12);

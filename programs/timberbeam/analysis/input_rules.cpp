@@ -447,9 +447,14 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
     for (double v : {m.BeamLoadGy, m.BeamLoadQy, m.BeamLoadSy, m.BeamLoadWy, m.BeamLoadQsy})
         y += v != 0;
     z += m.SelfWeightOn;
+    // A loaded row counts by the kind its load goes in as; a row carrying
+    // nothing by its kind as it stands, within 1 to 5 or 6 to 10.
     auto countKinds = [&](const Array<double, 2>& t, int count) {
         for (int i = 1; i <= count; ++i) {
-            const int k = tableRowKind(t, i);
+            if (!t.inRange(i, 10))
+                continue;
+            const bool loaded = carriesLoad(t(i, 3), t(i, 4), t(i, 5), t(i, 6), t(i, 10));
+            const double k = loaded ? double(tableRowKind(t, i)) : t(i, 2);
             if (k >= 1 && k <= 5)
                 ++z;
             else if (k >= 6 && k <= 10)

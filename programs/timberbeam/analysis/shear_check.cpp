@@ -99,9 +99,11 @@ void searchPointLoads(const Model& m, int kind, double reach, PointLoadTables t)
     const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
     for (int i = 1; i <= m.CantileverLoadCount; ++i) {
         const auto& c = m.CantileverLoadTable;
-        if (tableRowKind(c, i) != kind)
+        // Kind and side as they stand: a row with a fraction there is not
+        // reduced, so its whole share stays in the shear.
+        if (c(i, 2) != kind)
             continue;
-        const int side = int(std::lround(c(i, 1)));
+        const double side = c(i, 1);
         const double x = c(i, 7);
         if (side == 1 && L1 > 0 && L1 - x <= reach)
             writeLoad(m, t, c, i, 1, 1, L1 - x, reach, 1.0);
@@ -114,7 +116,7 @@ void searchPointLoads(const Model& m, int kind, double reach, PointLoadTables t)
             continue;
         for (int i = 1; i <= m.LoadCount; ++i) {
             const auto& l = m.LoadTable;
-            if (tableRowKind(l, i) != kind || int(std::lround(l(i, 1))) != s)
+            if (l(i, 2) != kind || l(i, 1) != s)
                 continue;
             const double x = l(i, 7);
             if (x <= reach)

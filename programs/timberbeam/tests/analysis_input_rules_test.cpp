@@ -323,7 +323,7 @@ TEST(TimberLoadTransfer, FlagsOfWhatIsLoaded)
 // 6 to 10 in y, whatever the row's values. A kind with a fraction (a
 // cantilever row read from a file) is, on a row carrying a load, the kind
 // the load cases round it to; on a row carrying nothing (no value, or
-// factor 0) it is no kind and counts for neither axis.
+// factor 0) it counts where it lies within 1 to 5 or 6 to 10 as it stands.
 TEST(TimberLoadTransfer, AxisFlagsCountEachRowByItsKind)
 {
     struct Case {
@@ -334,7 +334,9 @@ TEST(TimberLoadTransfer, AxisFlagsCountEachRowByItsKind)
     for (const Case& c : {Case{true, 1, 0, 1, true, false}, Case{true, 6, 2, 0, false, true},
                           Case{true, 4.6, 2, 1, true, false}, Case{true, 5.6, 2, 1, false, true},
                           Case{true, 5.6, 0, 1, false, false}, Case{true, 5.6, 2, 0, false, false},
-                          Case{true, 0.6, 0, 1, false, false}, Case{true, 4.6, 0, 1, false, false},
+                          Case{true, 0.6, 0, 1, false, false}, Case{true, 4.6, 0, 1, true, false},
+                          Case{true, 4.6, 2, 0, true, false},  Case{true, 7.5, 0, 1, false, true},
+                          Case{true, 10.5, 2, 0, false, false},
                           Case{false, 7, 0, 1, false, true}, Case{false, 5.6, 0, 1, false, false},
                           Case{false, 0.6, 2, 0, false, false}, Case{false, 0.6, 2, 1, true, false}}) {
         SCOPED_TRACE(testing::Message() << (c.cantilever ? "cantilever" : "span") << " kind " << c.kind << " g "

@@ -198,30 +198,50 @@ TEST(NearSupportPointLoads, EdgeCases)
 
 // A point load of 10 kN (G) on the right cantilever at x 0,2, within 2,5 h
 // = 0,6 m: 1,35 G = 13,5 kN in combination 1. A later row of 5 kN at x 0,1
-// that qualifies replaces it (1,35 · 5 = 6,75), a kind read from a file
-// with a fraction being, on a row carrying a load, the kind it rounds to;
-// a row carrying nothing (factor 0) of kind 1,3 or 0,6 is no point load and
-// leaves the first.
-TEST(NearSupportPointLoads, ACantileverRowQualifiesByTheKindItLoadsAs)
+// on side 2 of kind 1 replaces it (1,35 · 5 = 6,75). A later row whose side
+// or kind is not exactly 2 and 1 (a fraction read from a file), loaded or
+// not, is no such row and leaves the first.
+TEST(NearSupportPointLoads, ACantileverRowQualifiesByItsSideAndKindAsTheyStand)
 {
     const struct {
-        double kind, factor;
+        double side, kind, factor;
         double F;
-    } cases[] = {{1.3, 1, 6.75}, {0.6, 1, 6.75}, {1.3, 0, 13.5}, {0.6, 0, 13.5}, {2, 1, 13.5}};
+    } cases[] = {{2, 1.3, 1, 13.5}, {2, 0.6, 1, 13.5}, {2, 1.3, 0, 13.5}, {2, 0.6, 0, 13.5},
+                 {2, 2, 1, 13.5},   {1.6, 1, 1, 13.5}, {1.6, 1, 0, 13.5}, {2, 1, 1, 6.75}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " factor " << c.factor);
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " kind " << c.kind << " factor " << c.factor);
         Model m = beam({4});
         m.RightEndCondition = 2;
         m.RightCantileverLength = 1.5;
         m.CantileverLoadCount = 2;
         m.CantileverLoadTable.redim(common::Bounds{1, 2}, common::Bounds{1, 10});
-        const double rows[2][10] = {{2, 1, 10, 0, 0, 0, 0.2, 0, 1, 1}, {2, c.kind, 5, 0, 0, 0, 0.1, 0, 1, c.factor}};
+        const double rows[2][10] = {{2, 1, 10, 0, 0, 0, 0.2, 0, 1, 1},
+                                    {c.side, c.kind, 5, 0, 0, 0, 0.1, 0, 1, c.factor}};
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < 10; ++k)
                 m.CantileverLoadTable(r + 1, k + 1) = rows[r][k];
         markPointLoadsNearSupports(m);
         analyse(m);
         EXPECT_NEAR(m.Results.NearSupportPointLoadsZ(2, 1, 1, 1), c.F, 1e-9);
+    }
+}
+
+// Span 1 of 4 m, 10 kN (G) at x 0,2: at the left support 1,35 · 10 · 3,8 / 4
+// = 12,825 kN. A later row of 5 kN at x 0,1 on span 1 replaces it
+// (1,35 · 5 · 3,9 / 4 = 6,58125, or 0 with factor 0); one whose span column
+// is not exactly 1 is not on span 1 here and leaves the first.
+TEST(NearSupportPointLoads, ASpanRowQualifiesByItsSpanAsItStands)
+{
+    const struct {
+        double span, factor;
+        double F;
+    } cases[] = {{1.3, 0, 12.825}, {1.3, 1, 12.825}, {1, 0, 0}, {1, 1, 1.35 * 5 * 3.9 / 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "span " << c.span << " factor " << c.factor);
+        Model m = beam({4});
+        setRows(m, {{1, 1, 10, 0, 0, 0, 0.2, 0, 1, 1}, {c.span, 1, 5, 0, 0, 0, 0.1, 0, 1, c.factor}});
+        analyse(m);
+        EXPECT_NEAR(m.Results.NearSupportPointLoadsZ(3, 1, 1, 1), c.F, 1e-9);
     }
 }
 
