@@ -299,6 +299,27 @@ TEST_F(WallWindow, FastenerDialogListsTheNineClassesAndStoresIntoTheWall)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The gypsum boards are the codes 3 to 7: opening the dialog ticks
+// " vorgebohrt" of the first layer for a code in that range, a fraction too,
+// and leaves it as stored for one outside it. Nails keep the box open.
+TEST_F(WallWindow, FastenerDialogPredrillsTheGypsumBoardRange)
+{
+    const struct {
+        double material;
+        bool predrilled;
+    } cases[] = {{3, true}, {3.5, true}, {6.5, true}, {7, true}, {2.5, false}, {7.5, false}, {8, false}};
+    for (const auto& c : cases) {
+        state.model.Sheathing1Material = c.material;
+        state.model.FastenerType1 = 1;
+        state.model.Predrilled1 = false;
+        auto* d = opened<timber::Form5>(*form, form->Command2);
+        ASSERT_NE(d, nullptr) << c.material;
+        EXPECT_EQ(d->PredrilledBox[0]->Value(), c.predrilled) << c.material;
+        d->Command1_Click();
+        settle();
+    }
+}
+
 // A fastener longer than the wall depth (the edge ribs' 160 mm) plus the
 // 15 mm board is refused in the wall's own words, in either layer.
 TEST_F(WallWindow, FastenerLongerThanWallAndBoardIsRefusedInTheWallsWords)

@@ -111,7 +111,7 @@ FastenerContext fastenerContextFromModel(const Model& m)
 {
     FastenerContext c;
     c.single = m.SingleSheathing;
-    c.material1 = boardCodeOf(m.Sheathing1Material);
+    c.material1 = m.Sheathing1Material.num();
     c.material2 = m.Sheathing2Material;
     c.ribHeight = m.EdgeRibHeight;
     // The calculation input's copies, as the main window's preparation made
