@@ -238,6 +238,12 @@ void TextRecords::fill(const RecordField& f, int line)
                        if ((zero = c.cell->num() == 0))
                            *c.cell = Cell(f.replacement_);
                    },
+                   [&](RecordField::AnyOrWordCell c) {
+                       // A word or a text that is no number is no 0.
+                       double v = 0;
+                       if ((zero = c.cell->toNumber(v) && v == 0))
+                           *c.cell = Cell(f.replacement_);
+                   },
                    [](auto&&) {},
                },
                f.target_);

@@ -232,7 +232,8 @@ public:
     }
     // A 0, which older versions wrote where they had no such value, takes
     // the working value and is named for the notice of filled values
-    // ("Zeile 24: Variante = 1"). For the number targets and value().
+    // ("Zeile 24: Variante = 1"). For the number targets, value() and
+    // valueOrWord().
     RecordField& zeroFilled(double replacement, const QString& name)
     {
         fills_ = true;

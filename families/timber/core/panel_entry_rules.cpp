@@ -1,6 +1,7 @@
 #include "families/timber/core/panel_entry_rules.h"
 
 #include "families/timber/core/built_in_lists.h"
+#include "platform/core/number_format.h"
 
 #include <iterator>
 
@@ -19,6 +20,14 @@ bool oneOf(int v, std::initializer_list<int> set)
 QString nameAt(const QStringList& list, int code)
 {
     return code >= 1 && code <= list.size() ? list.at(code - 1) : QString();
+}
+
+// The list entry a code held with a fraction names: rounded half to even,
+// as a whole-number conversion takes it.
+int listEntry(double code)
+{
+    const double r = platform::roundHalfEven(code);
+    return r > -2147483648.0 && r < 2147483647.0 ? int(r) : 0;
 }
 
 } // namespace
@@ -64,15 +73,15 @@ QString checkSheathing(const SheathingEntry& e)
 
 // Each board group refuses a range of types; a type of no range (a list
 // without a choice) is refused on none.
-bool fastenerAdmissible(int type, int material)
+bool fastenerAdmissible(int type, double material)
 {
-    if (material == 0)
-        return true;
+    if (material == 1 || material == 2 || material >= 8)
+        return !(type >= 6 && type <= 8);
     if (material >= 3 && material <= 6)
         return !(type >= 1 && type <= 5);
     if (material == 7)
         return !(type >= 4 && type <= 8);
-    return !(type >= 6 && type <= 8);
+    return true;
 }
 
 namespace {
@@ -91,12 +100,12 @@ QString geometryCheck(const FastenerLayerEntry& f, int layer, double h, double t
     return {};
 }
 
-QString kindCheck(const FastenerLayerEntry& f, int layer, int material)
+QString kindCheck(const FastenerLayerEntry& f, int layer, double material)
 {
     const QString p = QStringLiteral("Beplankung %1: ").arg(layer);
     if (!fastenerAdmissible(f.type, material))
         return p + nameAt(FastenerTypeNames(), f.type) + QStringLiteral(" sind für ") +
-               nameAt(SheathingMaterialNames(), material) + QStringLiteral(" nicht zulässig! Bitte ändern!");
+               nameAt(SheathingMaterialNames(), listEntry(material)) + QStringLiteral(" nicht zulässig! Bitte ändern!");
     if (f.type == 6 && f.d < 4)
         return p + QStringLiteral("Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
     if (f.type == 5 && f.d > 8)

@@ -103,7 +103,8 @@ void storeFastenerEntry(Data& m, const FastenerEntry& e)
 // What the fastener checks read besides the entry.
 struct FastenerContext {
     bool single = true;
-    int material1 = 1, material2 = 1;
+    // The board codes as the programs hold them: a fraction stands.
+    double material1 = 1, material2 = 1;
     double ribHeight = 0;   // h of the edge ribs [mm]
     double thickness1 = 0, thickness2 = 0;
     // The wording of the two length checks (the wall program speaks of the
@@ -115,8 +116,10 @@ struct FastenerContext {
 };
 
 QString checkFasteners(const FastenerEntry& e, const FastenerContext& c);
-// Whether a fastener type may join a board material; code 0 takes part in no rule.
-bool fastenerAdmissible(int type, int material);
+// Whether a fastener type may join a board material. The groups are ranges
+// of codes, so a fraction inside one belongs to it; a code of no group (0,
+// a list without a choice) takes part in no rule.
+bool fastenerAdmissible(int type, double material);
 
 // How the fastener dialog shows one layer's fields for a type.
 struct FastenerFieldState {

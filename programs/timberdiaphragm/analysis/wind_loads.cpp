@@ -14,7 +14,7 @@ double zoneReferencePressure(int windZone)
 
 namespace {
 
-double profile(int category, double qref, double z)
+double profile(double category, double qref, double z)
 {
     const double r = z / 10;
     if (category == 1)
@@ -37,7 +37,7 @@ double simplified(int zone, double z)
 
 } // namespace
 
-VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrainCategory, double z,
+VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double terrainCategory, double z,
                                       float previousZoneQref)
 {
     VelocityPressure v;

@@ -22,7 +22,7 @@ struct VelocityPressure {
     double unrounded = 0;
 };
 // zoneQref is what the zone left unchanged when the code lies outside 1..8.
-VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrainCategory, double z,
+VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double terrainCategory, double z,
                                       float previousZoneQref);
 // The same over the model: writes ZoneVelocityPressure and WindVelocityPressure.
 void CalcVelocityPressure(Model& m);

@@ -32,10 +32,10 @@ int clampedToInt(double v)
 
 int codeOf(const Cell& c) { return clampedToInt(std::trunc(c.num())); }
 
-int terrainCategoryOf(const Cell& c)
+double terrainCategoryOf(const Cell& c)
 {
     double v = 0.0;
-    return c.toNumber(v) ? codeOf(c) : 1;
+    return c.toNumber(v) ? v : 1;
 }
 
 int boardIndexOf(const Cell& c) { return clampedToInt(platform::roundHalfEven(c.num())); }

@@ -194,9 +194,10 @@ void applyNewFileValues(Model& m, const SiteDefaults& site);
 // file may hold any number there: one beyond an int stays beyond every list
 // and table.
 int codeOf(const common::Cell& c);
-// The terrain code the height profile is chosen by: codeOf(), and 1 for a
-// text that is no number, whose test for category 1 is taken as met.
-int terrainCategoryOf(const common::Cell& c);
+// The terrain code the height profile is chosen by: the number held (the
+// profiles test it against 1 and 2, so a fraction takes the third), and 1
+// for a text that is no number, whose test for category 1 is taken as met.
+double terrainCategoryOf(const common::Cell& c);
 
 // The row of the user's board list a board index names: a fraction rounds
 // half to even, as a whole-number conversion takes it; beyond an int as

@@ -65,6 +65,40 @@ TEST(VelocityPressureOfThePosition, CodesBeyondSixteenBits)
     EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), 0.0);
 }
 
+// The profiles test the terrain code against 1 and 2 as it is held: a
+// fraction is neither and takes the third profile; a text that is no
+// number takes the first. Zone 1, 300 m: qref 0,32.
+//   third, z 30: 2,6 * 0,32 * 3^0,19 = 1,0251 -> 1,03
+//   third, z 60: 2,6 * 0,32 * 6^0,19 = 1,1694 -> 1,17
+//   second, z 30: 2,3 * 0,32 * 3^0,27 = 0,9901 -> 0,99
+//   first, z 30: 1,7 * 0,32 * 3^0,37 = 0,8168 -> 0,82
+TEST(VelocityPressureOfThePosition, TerrainCodeIsComparedAsHeld)
+{
+    const struct {
+        common::Cell category;
+        double z;
+        double q;
+    } cases[] = {
+        {common::Cell(1.5), 30, 1.03},
+        {common::Cell(1.5), 60, 1.17},
+        {common::Cell(2.5), 30, 1.03},
+        {common::Cell(QStringLiteral("1,5")), 30, 1.03},
+        {common::Cell(2), 30, 0.99},
+        {common::Cell(2.0), 30, 0.99},
+        {common::Cell(QStringLiteral("ja")), 30, 0.82},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category.str().toStdString() + " at " + std::to_string(c.z));
+        Model m;
+        m.SiteAltitude = 300;
+        m.WindZone = common::Cell(1);
+        m.TerrainCategory = c.category;
+        m.ReferenceHeight = c.z;
+        CalcVelocityPressure(m);
+        EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), c.q);
+    }
+}
+
 // A zone beyond the table at a high site keeps the qref it holds (0,564,
 // raised for 1000 m already) call after call; above 25 m its profile gives
 // 1,7 * 0,564 * 3^0,37 = 1,4397.

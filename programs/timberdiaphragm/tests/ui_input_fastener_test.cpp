@@ -33,6 +33,36 @@ protected:
     }
 };
 
+// The first layer's code as held: a fraction is named by the entry it
+// rounds to (half to even), and one inside the gypsum boards 3 to 7 ticks
+// " vorgebohrt".
+TEST_F(FastenerDialog, BoardCodeWithAFractionNamesItsEntryAndPredrillsInTheGypsumRange)
+{
+    const struct {
+        common::Cell material;
+        const char* title;
+        bool predrilled;
+    } cases[] = {
+        {common::Cell(3.5), "Verbindungsmittel Beplankung 1 (Gipskartonplatte GKBI)", true},
+        {common::Cell(6.5), "Verbindungsmittel Beplankung 1 (Gipskartonplatte GKFI)", true},
+        {common::Cell(7.5), "Verbindungsmittel Beplankung 1 (Spanplatte P4)", false},
+        {common::Cell(2.5), "Verbindungsmittel Beplankung 1 (OSB/4)", false},
+        {common::Cell::int16(7), "Verbindungsmittel Beplankung 1 (Fermacell Gipsfaserplatte)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material.str().toStdString());
+        state.model.Sheathing1Material = c.material;
+        state.model.FastenerType1 = 1;
+        state.model.Predrilled1 = false;
+        Form5* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Frame[0]->title(), QString::fromUtf8(c.title));
+        EXPECT_EQ(d->PredrilledBox[0]->Value(), c.predrilled);
+        d->Command1_Click();
+        settle();
+    }
+}
+
 TEST_F(FastenerDialog, NailSizeFillsReadOnlyFieldsAndIsStoredOnlyOnCommit)
 {
     state.model.NailSize1 = 1;

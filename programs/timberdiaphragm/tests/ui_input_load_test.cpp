@@ -444,7 +444,8 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
 }
 
 // The height profile by the terrain category: a text that is no number
-// takes category 1's, in the wind dialog and at the site dialog's commit.
+// takes category 1's, a fraction (neither 1 nor 2) the third, in the wind
+// dialog and at the site dialog's commit.
 // Zone 1, 300 m, z 30: 1,7 * 0,32 * 3^0,37 = 0,8168 (0,82), the third
 // profile 2,6 * 0,32 * 3^0,19 = 1,0251 (1,03); the site's zone 2 at 113 m:
 // 1,7 * 0,39 * 3^0,37 = 0,99552, the third 2,6 * 0,39 * 3^0,19 = 1,24937.
@@ -458,6 +459,8 @@ TEST_F(LoadDialog, TerrainTextTakesTheFirstHeightProfile)
         {common::Cell(QStringLiteral("Wald")), 0.82, 0.99552},
         {common::Cell::int16(1), 0.82, 0.99552},
         {common::Cell::int16(3), 1.03, 1.24937},
+        {common::Cell(1.5), 1.03, 1.24937},
+        {common::Cell(2.5), 1.03, 1.24937},
     };
     state.SiteTable = {place("01067", "Dresden", "113", "2", 300, 170)};
     state.SiteCount = 1;

@@ -7,7 +7,8 @@ namespace timberwall {
 UserBoards userBoards(const WallState& s)
 {
     UserBoards b;
-    const int index[2] = {listEntryOf(s.model.Sheathing1BoardIndex), s.model.Sheathing2BoardIndex};
+    // A text that is no number names no board.
+    const int index[2] = {listEntryOf(boardNumberOf(s.model.Sheathing1BoardIndex).value_or(0)), s.model.Sheathing2BoardIndex};
     for (std::size_t i = 0; i < 2; ++i) {
         b.values[i] = timber::userBoardValues(s.Boards, index[i]);
         b.rows[i] = timber::userBoardRow(s.Boards, index[i]);

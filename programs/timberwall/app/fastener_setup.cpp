@@ -19,7 +19,7 @@ timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()
     timber::FastenerDialogSetup s;
     s.entry = fastenersFromWall(m);
     s.context.single = m.SingleSheathing;
-    s.context.material1 = boardCodeOf(m.Sheathing1Material);
+    s.context.material1 = m.Sheathing1Material;
     s.context.material2 = m.Sheathing2Material;
     s.context.ribHeight = m.EdgeRibHeight;
     s.context.thickness1 = m.Sheathing1Thickness;

@@ -219,8 +219,9 @@ void Form1::Command1_Click()
         // The wall's board numbers follow the boards that moved up, so that
         // none names another board after a deletion.
         hooks.deleted = [this, &sheathing](int number) {
-            state_.model.Sheathing1BoardIndex =
-                timber::shiftedBoardIndex(listEntryOf(state_.model.Sheathing1BoardIndex), number);
+            // A text that is no number is compared with no board and stays.
+            if (const auto board1 = boardNumberOf(state_.model.Sheathing1BoardIndex))
+                state_.model.Sheathing1BoardIndex = common::Cell(timber::shiftedBoardIndex(listEntryOf(*board1), number));
             state_.model.Sheathing2BoardIndex =
                 std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing2BoardIndex, number));
             sheathing.BoardDeleted(number);

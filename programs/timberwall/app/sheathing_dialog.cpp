@@ -107,8 +107,9 @@ void Form4::Form_Load()
     // A code read with a fraction: the position it less one rounds to.
     MaterialBox->setListIndex(listEntryOf(model_.Sheathing1Material - 1));
     Materialbox2->setListIndex(model_.Sheathing2Material - 1);
-    if (listEntryOf(model_.Sheathing1BoardIndex - 1) < Combo1->count())
-        Combo1->setListIndex(listEntryOf(model_.Sheathing1BoardIndex - 1));
+    // A board number that is a text selects no entry and leaves the list as filled.
+    if (const auto board1 = boardNumberOf(model_.Sheathing1BoardIndex); board1 && listEntryOf(*board1 - 1) < Combo1->count())
+        Combo1->setListIndex(listEntryOf(*board1 - 1));
     if (model_.Sheathing2BoardIndex - 1 < Combo2->count())
         Combo2->setListIndex(model_.Sheathing2BoardIndex - 1);
     Textbox1[0]->setValue(model_.Sheathing1Thickness);
@@ -186,7 +187,7 @@ void Form4::ComEnde_Click()
     model_.Sheathing1HorizontalJoint = common::Cell(Option2[0]->Value() ? 0 : -1);
     model_.Sheathing2HorizontalJoint = !Option2[2]->Value();
     // A board list without a choice gives board 0.
-    model_.Sheathing1BoardIndex = std::int16_t(Combo1->ListIndex() + 1);
+    model_.Sheathing1BoardIndex = common::Cell::int16(std::int16_t(Combo1->ListIndex() + 1));
     model_.Sheathing2BoardIndex = std::int16_t(Combo2->ListIndex() + 1);
     model_.Sheathing1PanelWidth = Textbox1[1]->value() * 1000;
     model_.Sheathing2Thickness = float(Textbox1[2]->value());

@@ -109,4 +109,12 @@ int listEntryOf(double v)
     return int(r);
 }
 
+std::optional<double> boardNumberOf(const common::Cell& c)
+{
+    double v = 0;
+    if (!c.toNumber(v))
+        return std::nullopt;
+    return v;
+}
+
 } // namespace timberwall

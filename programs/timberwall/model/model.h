@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace timberwall {
 
@@ -59,7 +60,9 @@ struct Model : timber::LayerFasteners {
     bool SingleSheathing = false;
     double Sheathing1Material = 1; // a variant: a file's number stands as read, a fraction too
     std::int16_t Sheathing2Material = 1;
-    double Sheathing1BoardIndex = 1; // a variant
+    // A variant: a fraction, a text or a word stands as read; only the user
+    // board material (code 13) looks a board up with it.
+    common::Cell Sheathing1BoardIndex = common::Cell(1);
 
     std::int16_t Sheathing2BoardIndex = 1;
     double Sheathing1Thickness = 15; // [mm]
@@ -263,6 +266,10 @@ int boardCodeOf(double code);
 // The entry of a list a variant names as subscript: rounded half to even,
 // as a whole-number conversion takes it.
 int listEntryOf(double v);
+
+// The number a variant board number holds; none for a text that is no
+// number, which names no board.
+std::optional<double> boardNumberOf(const common::Cell& c);
 
 // A service class held in a variant: 1 is NKL 1, any other value NKL 2.
 inline int serviceClassOf(double v) { return v == 1 ? 1 : 2; }

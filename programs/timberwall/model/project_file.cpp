@@ -74,7 +74,7 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
               Field::dbl(m.StapleAngle), Field::int16(m.StapleAngleClass), Field::int16(m.VerticalLoadDistribution),
               Field::int16(m.TieDownForceMethod)});
     w.record({Field::boolean(m.StaggeredRows1), Field::boolean(m.StaggeredRows2), Field::int16(m.AnchorCount),
-              Field::dbl(m.Sheathing1BoardIndex), Field::int16(m.Sheathing2BoardIndex)});
+              Field::any(m.Sheathing1BoardIndex), Field::int16(m.Sheathing2BoardIndex)});
     return w.bytes();
 }
 
@@ -135,6 +135,17 @@ void readFasteners(common::TextRecords& rec, Model& m)
               F::truth(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
 }
 
+// The first layer's board number is a variant and stands as read, a text
+// too; only the user board material looks a board up with it, and there a
+// text that is no number finds none, so the layer would keep the board
+// values of the wall calculated before.
+QString boardNumberRefusal(const Model& m)
+{
+    if (m.Sheathing1Material == 13 && !boardNumberOf(m.Sheathing1BoardIndex))
+        return QStringLiteral("die Platte der Beplankung 1 ist keine Zahl.");
+    return {};
+}
+
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     // An anchor type beyond the products takes the Rd of the file.
@@ -157,7 +168,9 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // board, and the sheathing's checks fail.
     rec.read({F::truth(m.StaggeredRows1), F::truth(m.StaggeredRows2),
               F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
-              F::number(m.Sheathing1BoardIndex, kAnyNumber).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::valueOrWord(m.Sheathing1BoardIndex)
+                  .zeroFilled(1, QStringLiteral("Platte der Beplankung 1"))
+                  .refuseIf([&m] { return boardNumberRefusal(m); }),
               F::number(m.Sheathing2BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }

@@ -20,10 +20,11 @@ QString nameOf(const QStringList& l, int code)
 }
 
 // A code or board index held with a fraction names the entry it rounds to.
-QString sheathingName(const WallReport& r, double material, double boardIndex)
+QString sheathingName(const WallReport& r, double material, const common::Cell& boardIndex)
 {
+    // A board number that is a text names no board: the line is left out.
     if (material >= 13)
-        return r.st.Boards.at(listEntryOf(boardIndex)).name();
+        return r.st.Boards.at(listEntryOf(boardNumberOf(boardIndex).value_or(0))).name();
     return nameOf(SheathingMaterialNames(), listEntryOf(material));
 }
 

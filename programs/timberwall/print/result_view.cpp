@@ -159,16 +159,19 @@ void writeTitle(W& w, const WallState& s)
 // --- chapter 1 ---------------------------------------------------------------------
 
 // A code or board index held with a fraction names the entry it rounds to.
-QString sheathingName(const WallState& s, double material, double boardIndex)
+QString sheathingName(const WallState& s, double material, const common::Cell& boardIndex)
 {
+    // A board number that is a text names no board: the line is left out.
     if (material >= 13)
-        return s.Boards.at(listEntryOf(boardIndex)).name();
+        return s.Boards.at(listEntryOf(boardNumberOf(boardIndex).value_or(0))).name();
     return entry(SheathingMaterialNames(), listEntryOf(material));
 }
 
 struct SheathingLayer {
     int number;
-    double material, boardIndex, serviceClass;
+    double material;
+    common::Cell boardIndex;
+    double serviceClass;
     double thickness, panelWidth;
     bool jointed;
 };

@@ -177,7 +177,7 @@ TEST(WallProjectFile, MissingLastRecordAndZerosTakeWorkingValuesWithANotice)
         common::FilledValues filled{{QStringLiteral("vorher")}, {QStringLiteral("vorher")}};
         ASSERT_TRUE(readProjectFile(joined(l), m, p, nullptr, &filled)) << (c.last ? c.last : "none");
         EXPECT_EQ(m.AnchorCount, c.anchors);
-        EXPECT_EQ(m.Sheathing1BoardIndex, c.board1);
+        EXPECT_EQ(m.Sheathing1BoardIndex.num(), c.board1);
         EXPECT_EQ(m.Sheathing2BoardIndex, c.board2);
         EXPECT_EQ(filled, c.filled) << (c.last ? c.last : "none");
         EXPECT_EQ(m.RackingLoad, 0.5f);
@@ -337,19 +337,22 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        // Whatever stands in the ribs' service class is read (a text or a
-        // word too) and saved back as held: no damage.
-        const std::vector<TruthField> anyValue = {{11 + (good == fixture() ? 0 : 2), 0, "RibServiceClass", true, true}};
+        // Whatever stands in the ribs' service class, or in the first
+        // layer's board number of a layer not of code 13, is read (a text or
+        // a word too) and saved back as held: no damage.
+        const int moved = good == fixture() ? 0 : 2;
+        const std::vector<TruthField> anyValue = {{11 + moved, 0, "RibServiceClass", true, true},
+                                                  {18 + moved, 3, "Sheathing1BoardIndex", true, true}};
         const QByteArray goodSaved = readCopy(good).saved;
-        const auto onlyTheRibClass = [&](const DamagedCopy& c) {
+        const auto onlyAnAnyValueField = [&](const DamagedCopy& c) {
             return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), anyValue);
         };
         std::vector<DamagedCopy> damaged = withBytesNumbersAndCheckBoxesDamaged(good);
-        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans) || onlyTheRibClass(c); });
+        std::erase_if(damaged, [&](const DamagedCopy& c) { return isNumberInTruthField(c, booleans) || onlyAnAnyValueField(c); });
         expectNoDamageTakenSilently(damagedBeforeTheEnd(damaged, good), readCopy);
         // An Integer field takes a fraction rounded half to even.
         std::vector<DamagedCopy> around = withLineEndsFieldsAndTextsDamaged(good);
-        std::erase_if(around, onlyTheRibClass);
+        std::erase_if(around, onlyAnAnyValueField);
         expectNoDamageTakenSilently(around, wholeNumberFieldsChecked(good, readCopy, integerFields(good == fixture() ? 0 : 2)));
     }
 }
@@ -622,22 +625,21 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         int line;  // from 1
         int field; // from 0
         const char* value;
-        double Model::*target;
         double held;
         float kmod1;    // kmod of the first layer
         double density; // ρk of the first layer [kg/m³]
         int boardRow;
     } cases[] = {
-        {11, 1, "1.4", &Model::Sheathing1ServiceClass, 1.4, 0.70f, 550, 1},
-        {11, 1, "0.5", &Model::Sheathing1ServiceClass, 0.5, 0.70f, 550, 1},
-        {11, 1, "1", &Model::Sheathing1ServiceClass, 1, 0.90f, 550, 1},
-        {9, 1, "1.5", &Model::Sheathing1Material, 1.5, 0.0f, 0, 1},
-        {9, 1, "2.5", &Model::Sheathing1Material, 2.5, 0.0f, 0, 1},
-        {18, 3, "2.5", &Model::Sheathing1BoardIndex, 2.5, 0.90f, 550, 2},
-        {18, 3, "3.5", &Model::Sheathing1BoardIndex, 3.5, 0.90f, 550, 4},
-        {18, 3, "0.4", &Model::Sheathing1BoardIndex, 0.4, 0.90f, 550, 0},
-        {18, 3, "0", &Model::Sheathing1BoardIndex, 1, 0.90f, 550, 1},
-        {18, 3, "32768", &Model::Sheathing1BoardIndex, 32768, 0.90f, 550, 32768}, // names no board
+        {11, 1, "1.4", 1.4, 0.70f, 550, 1},
+        {11, 1, "0.5", 0.5, 0.70f, 550, 1},
+        {11, 1, "1", 1, 0.90f, 550, 1},
+        {9, 1, "1.5", 1.5, 0.0f, 0, 1},
+        {9, 1, "2.5", 2.5, 0.0f, 0, 1},
+        {18, 3, "2.5", 2.5, 0.90f, 550, 2},
+        {18, 3, "3.5", 3.5, 0.90f, 550, 4},
+        {18, 3, "0.4", 0.4, 0.90f, 550, 0},
+        {18, 3, "0", 1, 0.90f, 550, 1},
+        {18, 3, "32768", 32768, 0.90f, 550, 32768}, // names no board
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " on line " + std::to_string(c.line));
@@ -646,7 +648,11 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         common::ProjectData p;
         QString problem;
         ASSERT_TRUE(readProjectFile(bytes, m, p, &problem)) << problem.toStdString();
-        EXPECT_EQ(m.*c.target, c.held);
+        // The three fields stand on lines 9, 11 and 18.
+        const double held = c.line == 11 ? m.Sheathing1ServiceClass
+            : c.line == 9                ? m.Sheathing1Material
+                                         : m.Sheathing1BoardIndex.num();
+        EXPECT_EQ(held, c.held);
         if (c.held != 1) {
             EXPECT_EQ(projectFileBytes(m, p), bytes);
         }
@@ -658,7 +664,7 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
             EXPECT_FLOAT_EQ(v.KmodSheathing[0], c.kmod1);
         }
         EXPECT_DOUBLE_EQ(v.sheathing[0].Density, c.density);
-        EXPECT_EQ(listEntryOf(m.Sheathing1BoardIndex), c.boardRow);
+        EXPECT_EQ(listEntryOf(m.Sheathing1BoardIndex.num()), c.boardRow);
     }
 }
 
@@ -687,6 +693,48 @@ TEST(WallProjectFile, RibServiceClassKeepsWhatTheFieldHolds)
         ASSERT_TRUE(readProjectFile(fixtureWith({{11, 0, c.value}}), m, p, &problem)) << problem.toStdString();
         EXPECT_EQ(m.RibServiceClass.str(), QString::fromUtf8(c.held));
         EXPECT_EQ(projectFileBytes(m, p), fixtureWith({{11, 0, c.saved}}));
+    }
+}
+
+// The first layer's board number is a variant: a text or a word stands as
+// read and is saved back as a quoted text, as long as the layer is not the
+// user board (code 13). With code 13 the board lookup would find no board,
+// so a text that is no number refuses the file and the open wall stays.
+TEST(WallProjectFile, BoardNumberKeepsATextUnlessTheLayerIsAUserBoard)
+{
+    const struct {
+        const char* material;
+        const char* value;
+        bool taken;
+        const char* held;  // as str() gives it
+        const char* saved; // the field as written back
+    } cases[] = {
+        {"1", "\"ja\"", true, "ja", "\"ja\""},
+        {"1", "ja", true, "ja", "\"ja\""},
+        {"12", "\"2\"", true, "2", "\"2\""},
+        {"12.5", "ja", true, "ja", "\"ja\""},
+        {"13.5", "ja", true, "ja", "\"ja\""},
+        {"13", "\"2\"", true, "2", "\"2\""},
+        {"13", "#TRUE#", true, "Wahr", "#TRUE#"},
+        {"13", "\"ja\"", false, "", ""},
+        {"13", "ja", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.material) + " / " + c.value);
+        Model m;
+        m.WallLength = 7.25;
+        common::ProjectData p;
+        const QByteArray before = projectFileBytes(m, p);
+        QString problem;
+        const bool taken = readProjectFile(fixtureWith({{9, 1, c.material}, {18, 3, c.value}}), m, p, &problem);
+        ASSERT_EQ(taken, c.taken) << problem.toStdString();
+        if (!c.taken) {
+            EXPECT_EQ(problem, QStringLiteral("Zeile 18: „ja“ – die Platte der Beplankung 1 ist keine Zahl."));
+            EXPECT_EQ(projectFileBytes(m, p), before);
+            continue;
+        }
+        EXPECT_EQ(m.Sheathing1BoardIndex.str(), QString::fromUtf8(c.held));
+        EXPECT_EQ(projectFileBytes(m, p), fixtureWith({{9, 1, c.material}, {18, 3, c.saved}}));
     }
 }
 

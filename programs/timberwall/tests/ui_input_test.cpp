@@ -299,6 +299,27 @@ TEST_F(WallWindow, FastenerDialogListsTheNineClassesAndStoresIntoTheWall)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The gypsum boards are the codes 3 to 7: opening the dialog ticks
+// " vorgebohrt" of the first layer for a code in that range, a fraction too,
+// and leaves it as stored for one outside it. Nails keep the box open.
+TEST_F(WallWindow, FastenerDialogPredrillsTheGypsumBoardRange)
+{
+    const struct {
+        double material;
+        bool predrilled;
+    } cases[] = {{3, true}, {3.5, true}, {6.5, true}, {7, true}, {2.5, false}, {7.5, false}, {8, false}};
+    for (const auto& c : cases) {
+        state.model.Sheathing1Material = c.material;
+        state.model.FastenerType1 = 1;
+        state.model.Predrilled1 = false;
+        auto* d = opened<timber::Form5>(*form, form->Command2);
+        ASSERT_NE(d, nullptr) << c.material;
+        EXPECT_EQ(d->PredrilledBox[0]->Value(), c.predrilled) << c.material;
+        d->Command1_Click();
+        settle();
+    }
+}
+
 // A fastener longer than the wall depth (the edge ribs' 160 mm) plus the
 // 15 mm board is refused in the wall's own words, in either layer.
 TEST_F(WallWindow, FastenerLongerThanWallAndBoardIsRefusedInTheWallsWords)
@@ -784,6 +805,44 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialogAndLeavesItsLists)
     }
     d->Command1_Click();
     settle();
+}
+
+// A first board number that is a text names no board: a deletion leaves it
+// as it stands, the dialog opens with no board chosen, and its commit stores
+// the position chosen then (none: 0).
+TEST_F(WallWindow, DeletingABoardLeavesATextBoardNumber)
+{
+    timber::SheathingMaterialRecord a, b;
+    a[1] = common::Cell(QStringLiteral("Platte A"));
+    b[1] = common::Cell(QStringLiteral("Platte B"));
+    state.Boards.boards = {a, b};
+    state.Boards.BoardCount = 2;
+    state.model.Sheathing1BoardIndex = common::Cell(QStringLiteral("ja"));
+    state.model.Sheathing2BoardIndex = 2;
+    auto* d = opened<Form4>(*form, form->Command1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->ListIndex(), -1);
+    d->ComProfile_Click();
+    settle();
+    timber::Form99* manager = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<timber::Form99*>(w); m && m->isVisible())
+            manager = m;
+    ASSERT_NE(manager, nullptr);
+    manager->Combo1->setListIndex(0);
+    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    manager->Command2[1]->click();
+    settle();
+    EXPECT_EQ(state.model.Sheathing1BoardIndex.str(), QStringLiteral("ja"));
+    EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
+    manager->Command1->click();
+    settle();
+    EXPECT_EQ(d->Combo1->ListIndex(), -1);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 0);
+    EXPECT_FALSE(state.model.Sheathing1BoardIndex.isText());
 }
 
 // Deleting a board in the manager moves the wall's later board numbers up

@@ -69,7 +69,7 @@ struct FastenerCase {
     const char* what;
     int layer;  // layer the fastener under test sits in
     int type;
-    int material;
+    double material; // a program may hold a code with a fraction
     double d, l, dk, lg;
     QString expected;
 };
@@ -138,6 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
         FastenerCase{"drywall screw 3,9", 1, 6, 4, 3.9, 40, 8, 0,
                      kP1 + QStringLiteral("Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!")},
         FastenerCase{"drywall screw 4,0", 1, 6, 4, 4.0, 40, 8, 0, QString()},
+        // The board groups are ranges (3 to 6, 8 and above) and single codes
+        // (1, 2, 7): a fraction inside a range belongs to it and is named by
+        // the entry it rounds to (half to even); one beside the single codes
+        // or between the groups takes part in no rule.
+        FastenerCase{"nails on code 3,5", 1, 1, 3.5, 2.7, 50, 6.1, 25,
+                     kP1 + QStringLiteral("Nägel sind für Gipskartonplatte GKBI nicht zulässig! Bitte ändern!")},
+        FastenerCase{"screws 7997 on code 5,5", 2, 4, 5.5, 4, 50, 8, 25,
+                     kP2 + QStringLiteral("Schrauben DIN 7997 sind für Gipskartonplatte GKFI nicht zulässig! "
+                                          "Bitte ändern!")},
+        FastenerCase{"drywall screws on code 8,5", 1, 6, 8.5, 4, 40, 8, 0,
+                     kP1 + QStringLiteral("Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4 nicht zulässig! "
+                                          "Bitte ändern!")},
+        FastenerCase{"drywall screws on code 12,5", 2, 6, 12.5, 4, 40, 8, 0,
+                     kP2 + QStringLiteral("Schnellbauschrauben DIN 18182-2 sind für Kronoply F**** nicht zulässig! "
+                                          "Bitte ändern!")},
+        FastenerCase{"drywall screws on code 1,5", 1, 6, 1.5, 4, 40, 8, 0, QString()},
+        FastenerCase{"drywall screws on code 2,5", 1, 6, 2.5, 4, 40, 8, 0, QString()},
+        FastenerCase{"nails on code 6,5", 1, 1, 6.5, 2.7, 50, 6.1, 25, QString()},
+        FastenerCase{"screws 7997 on code 7,5", 1, 4, 7.5, 4, 50, 8, 25, QString()},
+        FastenerCase{"drywall screws on code 7,5", 1, 6, 7.5, 4, 40, 8, 0, QString()},
         FastenerCase{"approved screw 8,0", 1, 5, 1, 8.0, 120, 14, 60, QString()},
         FastenerCase{"approved screw 8,01", 2, 5, 1, 8.01, 120, 14, 60,
                      kP2 + QStringLiteral("Durchmesser der Schrauben darf max. 8 mm betragen! Bitte ändern!")}));

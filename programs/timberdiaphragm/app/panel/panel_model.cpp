@@ -111,7 +111,7 @@ FastenerContext fastenerContextFromModel(const Model& m)
 {
     FastenerContext c;
     c.single = m.SingleSheathing;
-    c.material1 = boardCodeOf(m.Sheathing1Material);
+    c.material1 = m.Sheathing1Material.num();
     c.material2 = m.Sheathing2Material;
     c.ribHeight = m.EdgeRibHeight;
     // The calculation input's copies, as the main window's preparation made
@@ -127,7 +127,8 @@ FastenerDialogSetup fastenerSetupFromModel(Model& m, std::function<void()> zuwei
     s.entry = fastenersFromModel(m);
     s.context = fastenerContextFromModel(m);
     const QStringList& names = SheathingMaterialNames();
-    const int m1 = boardCodeOf(m.Sheathing1Material), m2 = m.Sheathing2Material;
+    // A code with a fraction is named by the entry it rounds to.
+    const int m1 = listEntryOf(m.Sheathing1Material), m2 = m.Sheathing2Material;
     if (m1 >= 1 && m1 <= names.size())
         s.materialName1 = names.at(m1 - 1);
     if (m2 >= 1 && m2 <= names.size())
