@@ -365,8 +365,8 @@ TEST(DiaphragmProjectFile, ServiceClassZoneAndTerrainKeepATextOrAWord)
         common::ProjectData p = newProject();
         ProjectFileReport report;
         ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
-        const common::Cell& cell =
-            c.line == 18 ? m.Sheathing1ServiceClass : (c.field == 0 ? m.WindZone : m.TerrainCategory);
+        const common::Cell& cell
+            = c.line == 18 ? m.Sheathing1ServiceClass : (c.field == 0 ? m.WindZone : m.TerrainCategory);
         EXPECT_TRUE(cell.isText());
         EXPECT_EQ(cell.textValue(), c.held);
         fields[c.field] = c.written;
