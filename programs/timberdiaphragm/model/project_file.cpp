@@ -221,13 +221,13 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
 {
     rec.read({variant(m.WindVelocityPressure, kAnyNumber), F::number(m.ZoneVelocityPressure, kAnySingle)});
     // The third field is always empty; what stands there is dropped. The
-    // zone counts only where the wind dialogs form q from it, and they
-    // refuse a zone without a reference pressure. A zone that names none
-    // would have the height profile used below 10 m, giving a load below
-    // every zone's. Any terrain code but 1 and 2 takes the third profile; a
-    // text that is no number, kept as it stood (a word too), the first.
+    // zone takes whatever stands there, a word too, kept as it stood: a text
+    // works as a zone without a reference pressure, so the wind dialogs
+    // refuse to commit q from it, and the printouts give it the line of any
+    // number that names no zone. Any terrain code but 1 and 2 takes the
+    // third profile; a text that is no number, kept as it stood, the first.
     Cell dropped;
-    rec.read({variant(m.WindZone, kAnyNumber), F::valueOrWord(m.TerrainCategory), F::value(dropped)});
+    rec.read({F::valueOrWord(m.WindZone), F::valueOrWord(m.TerrainCategory), F::value(dropped)});
     rec.read({F::number(m.ReferenceHeight, kAnySingle)});
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, kAnyInt16).rounded()});

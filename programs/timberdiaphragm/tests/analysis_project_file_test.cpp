@@ -334,12 +334,12 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
     }
 }
 
-// The top layer's service class and the terrain category take a text that
-// is no number too, quoted or a bare word, and keep it as read; it is
-// written back quoted. The terrain text gives category 1's profile: zone 1
-// at 300 m, z = 30 m: 1,7 * 0,32 * 3^0,37 = 0,8168, stored as 0,82 (the
-// third profile would give 2,6 * 0,32 * 3^0,19 = 1,03).
-TEST(DiaphragmProjectFile, ServiceClassAndTerrainKeepATextOrAWord)
+// The top layer's service class, the wind zone and the terrain category
+// take a text that is no number too, quoted or a bare word, and keep it as
+// read; it is written back quoted. The terrain text gives category 1's
+// profile: zone 1 at 300 m, z = 30 m: 1,7 * 0,32 * 3^0,37 = 0,8168, stored
+// as 0,82 (the third profile would give 2,6 * 0,32 * 3^0,19 = 1,03).
+TEST(DiaphragmProjectFile, ServiceClassZoneAndTerrainKeepATextOrAWord)
 {
     const struct {
         int line;
@@ -350,6 +350,8 @@ TEST(DiaphragmProjectFile, ServiceClassAndTerrainKeepATextOrAWord)
     } cases[] = {
         {18, 1, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
         {18, 1, "NKL", QStringLiteral("NKL"), "\"NKL\""},
+        {26, 0, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
+        {26, 0, "Binnen", QStringLiteral("Binnen"), "\"Binnen\""},
         {26, 1, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
         {26, 1, "Wald", QStringLiteral("Wald"), "\"Wald\""},
     };
@@ -363,13 +365,14 @@ TEST(DiaphragmProjectFile, ServiceClassAndTerrainKeepATextOrAWord)
         common::ProjectData p = newProject();
         ProjectFileReport report;
         ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
-        const common::Cell& cell = c.line == 18 ? m.Sheathing1ServiceClass : m.TerrainCategory;
+        const common::Cell& cell
+            = c.line == 18 ? m.Sheathing1ServiceClass : (c.field == 0 ? m.WindZone : m.TerrainCategory);
         EXPECT_TRUE(cell.isText());
         EXPECT_EQ(cell.textValue(), c.held);
         fields[c.field] = c.written;
         l[c.line] = fields.join(',');
         EXPECT_EQ(projectFileBytes(m, p), join(l));
-        if (c.line == 26) {
+        if (c.line == 26 && c.field == 1) {
             m.WindZone = common::Cell(1);
             m.SiteAltitude = 300;
             m.ReferenceHeight = 30;
@@ -713,9 +716,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedFile{"BoardIndexInf", 35, "0,0,#FALSE#,inf,1", ProjectFileRead::Unreadable, "Zeile 36"},
                       RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
                                   "Zeile 34"},
-                      // A wind zone that names none would have the height profile used below 10 m.
-                      RefusedFile{"WindZoneText", 26, "\"abc\",1,", ProjectFileRead::Unreadable, "Zeile 27"},
-                      RefusedFile{"WindZoneWord", 26, "Binnen,1,", ProjectFileRead::Unreadable, "Zeile 27"},
                       RefusedFile{"LoadDurationClassBeyondInt16", 22, "32768", ProjectFileRead::Unreadable,
                                   "Zeile 23"},
                       // A value behind the last one (a decimal comma splitting "1,5") or a line merged into
@@ -798,11 +798,13 @@ std::vector<common::testing::TruthField> truthFields(int walls, int loads, int r
 }
 
 // The Variant code fields that take a text as well (the top layer's service
-// class, the terrain category): whatever stands there is read.
+// class, the wind zone, the terrain category): whatever stands there is read.
 std::vector<common::testing::TruthField> anyValueCodeFields(int walls, int remarkLines)
 {
     const int o = 11 * walls + remarkLines;
-    return {{19 + o, 1, "Sheathing1ServiceClass", true, true}, {27 + o, 1, "TerrainCategory", true, true}};
+    return {{19 + o, 1, "Sheathing1ServiceClass", true, true},
+            {27 + o, 0, "WindZone", true, true},
+            {27 + o, 1, "TerrainCategory", true, true}};
 }
 
 // The 16-bit integer fields by line and field (from 1): the counts of walls,
