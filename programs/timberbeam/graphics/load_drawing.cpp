@@ -65,7 +65,7 @@ public:
             r.span = int(std::lround(m.LoadTable(i, 1)));
             if (r.span != m.LoadTable(i, 1))
                 r.span = 0;
-            r.kind = int(std::lround(m.LoadTable(i, 2)));
+            r.kind = drawnLoadKind(m.LoadTable(i, 2));
             r.gl = m.LoadTable(i, 3);
             r.ql = m.LoadTable(i, 4);
             r.gr = m.LoadTable(i, 5);
@@ -85,7 +85,7 @@ public:
             const double f = m.CantileverLoadTable(i, 10);
             Row r;
             r.span = m.SpanCount + int(side);
-            r.kind = int(std::lround(m.CantileverLoadTable(i, 2)));
+            r.kind = drawnLoadKind(m.CantileverLoadTable(i, 2));
             r.gl = m.CantileverLoadTable(i, 3);
             r.ql = m.CantileverLoadTable(i, 4);
             r.gr = m.CantileverLoadTable(i, 5);

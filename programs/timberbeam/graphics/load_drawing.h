@@ -24,6 +24,12 @@ struct LoadDrawingScales {
 
 LoadDrawingScales FindLoadDrawingScales(const Model& m);
 
+// The kind a load row is drawn and stacked by, taken as it stands: a whole
+// 1..10 is its own symbol; anything else (0, above 10, a fraction the table
+// keeps, no number) gives 0, which draws as a partial trapezoid with " y"
+// and enters no stack.
+int drawnLoadKind(double kind);
+
 // Drawing units per kN/m of line loads and per kN of point loads.
 double lineLoadScale(const LoadDrawingScales& s);
 double pointLoadScale(const LoadDrawingScales& s);

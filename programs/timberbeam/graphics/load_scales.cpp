@@ -25,7 +25,7 @@ std::vector<Row> rowsOf(const Array<double, 2>& t, int count, int member)
         if (!t.inRange(i, 10) || t(i, 1) != member)
             continue;
         Row r;
-        r.kind = int(std::lround(t(i, 2)));
+        r.kind = drawnLoadKind(t(i, 2));
         r.gl = t(i, 3);
         r.ql = t(i, 4);
         r.gr = t(i, 5);
@@ -128,6 +128,11 @@ void addMember(Array<double, 2>& t, int member, const std::vector<Row>& rows)
 }
 
 } // namespace
+
+int drawnLoadKind(double kind)
+{
+    return kind >= 1 && kind <= 10 && kind == std::floor(kind) ? int(kind) : 0;
+}
 
 LoadDrawingScales FindLoadDrawingScales(const Model& m)
 {

@@ -136,6 +136,13 @@ TEST_F(SystemGraphic, LoadStacksGiveTheScales)
         {"negative factor: a stack below 0 is no maximum", 0, 0, {row(2, 1, 10, 0, 1, -1)}, 0, 0, 0, 0},
         {"negative factor lowers the strip sum", 0, 0, {row(1, 2, 4), row(1, 2, 1.5, 0, 0, -1)}, 2, 2.5, 0, 0},
         {"factor zero: a level of height 0", 0, 0, {row(1, 2, 1.5, 0, 0, 0)}, 1, 0, 0, 0},
+        // Only a whole kind has a stack; any other value adds nothing.
+        {"uniform of kind 2,3", 0, 0, {row(1, 2.3, 1.5)}, 0, 0, 0, 0},
+        {"trapezoid of kind 4,4", 0, 0, {row(1, 4.4, 2, 4)}, 0, 0, 0, 0},
+        {"trapezoid of kind 8,6", 0, 0, {row(1, 8.6, 2, 4)}, 0, 0, 0, 0},
+        {"point load of kind 1,2", 0, 0, {row(1, 1.2, 10, 0, 2)}, 0, 0, 0, 0},
+        {"partial of kind 9,6", 0, 0, {row(1, 9.6, 2, 4, 1)}, 0, 0, 0, 0},
+        {"uniform of kind 11", 0, 0, {row(1, 11, 1.5)}, 0, 0, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -330,6 +337,95 @@ TEST_F(SystemGraphic, OnlyEarlierPartialTrapezoidsOfKindFiveOrTenRaiseOne)
         ASSERT_EQ(kindZero.size(), 2);
         EXPECT_EQ(kindFive, kindZero);
     }
+}
+
+// A row is drawn by its kind as it stands: a whole kind by its symbol,
+// any other value (0, 11, a fraction) as a partial trapezoid with " y".
+// The row carries G 2 at both ends. Such a row adds to no stack, so the
+// line scale is 1 unit per kN/m and its trapezoid rises from 1350 to 1352.
+// On the 6 m span alone (1500 units a metre) the row stands at x 1 over
+// 2 m: 2000 to 5000, its start label at 2030, 1352 − 20. On a 1,5 m left
+// cantilever before the span (1200 units a metre) at x 0,25 over 1 m: 800
+// to 2000, its start label at 830, 1352 − 15.
+TEST_F(SystemGraphic, ARowIsDrawnByItsKindAsItStands)
+{
+    enum class Symbol { Moment, WholeMember, Partial };
+    struct Case {
+        double kind;
+        Symbol symbol;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, Symbol::Moment, "2,00 um y"},
+        {8, Symbol::Moment, "2,00 um z"},
+        {4, Symbol::WholeMember, "2,00 z"},
+        {3.3, Symbol::Partial, "2,00 y"},
+        {4.4, Symbol::Partial, "2,00 y"},
+        {8.6, Symbol::Partial, "2,00 y"},
+        {5.2, Symbol::Partial, "2,00 y"},
+        {0, Symbol::Partial, "2,00 y"},
+        {11, Symbol::Partial, "2,00 y"},
+    };
+    struct Member {
+        bool cantilever;
+        double x, len;
+        double a, b, memberEnd;
+        QPointF partialLabel;
+    };
+    const Member members[] = {
+        {false, 1, 2, 2000, 5000, 9500, QPointF(2030, 1332)},
+        {true, 0.25, 1, 800, 2000, 2300, QPointF(830, 1337)},
+    };
+    for (const Member& mb : members)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << (mb.cantilever ? "cantilever, kind " : "span, kind ") << k.kind);
+            Model n = m;
+            std::array<double, 10> r = row(1, k.kind, 2, 2, mb.x);
+            r[7] = mb.len;
+            if (mb.cantilever) {
+                n.LeftEndCondition = 2;
+                n.LeftCantileverLength = 1.5;
+                n.CantileverLoadCount = 1;
+                n.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+                for (int col = 1; col <= 10; ++col)
+                    n.CantileverLoadTable(1, col) = r[std::size_t(col - 1)];
+            } else {
+                setLoads(n, {r});
+            }
+            platform::RecordingCanvas rc{QSizeF(993, 385)};
+            Zeichnen1(rc, n);
+            bool circle = false;
+            for (const RecordedPrimitive& p : rc.primitives())
+                if (p.kind == RecordedPrimitive::Kind::Circle && p.p1 == QPointF(mb.a, 1600))
+                    circle = true;
+            const auto has = [&rc](double x1, double y1, double x2, double y2) {
+                for (const RecordedPrimitive& p : rc.primitives())
+                    if (p.kind == RecordedPrimitive::Kind::Line && std::abs(p.p1.x() - x1) < 1e-6
+                        && std::abs(p.p1.y() - y1) < 1e-6 && std::abs(p.p2.x() - x2) < 1e-6
+                        && std::abs(p.p2.y() - y2) < 1e-6)
+                        return true;
+                return false;
+            };
+            // The first label of the row, at its start.
+            const RecordedPrimitive* l = nullptr;
+            for (const RecordedPrimitive& p : rc.primitives())
+                if (!l && p.kind == RecordedPrimitive::Kind::Text && p.text == QString::fromUtf8(k.label))
+                    l = &p;
+            EXPECT_NE(l, nullptr);
+            if (!l)
+                continue;
+            EXPECT_EQ(circle, k.symbol == Symbol::Moment);
+            // A load over the whole member has its base from the member's start to its end.
+            EXPECT_EQ(has(500, 1350, mb.memberEnd, 1350), k.symbol == Symbol::WholeMember);
+            EXPECT_EQ(has(mb.a, 1350, mb.b, 1350), k.symbol == Symbol::Partial);
+            if (k.symbol == Symbol::Moment) {
+                EXPECT_EQ(l->p1, QPointF(mb.a + 350, 1650));
+            }
+            if (k.symbol == Symbol::Partial) {
+                EXPECT_TRUE(has(mb.a, 1352, mb.b, 1352));
+                EXPECT_EQ(l->p1, mb.partialLabel);
+            }
+        }
 }
 
 } // namespace
