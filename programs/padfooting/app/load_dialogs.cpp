@@ -647,7 +647,8 @@ void Form12::Form_Load()
     setUpTable(Tabelle2, kPointColumns, 5);
     // The table makes as many rows as the count rounds to; a row the loads
     // do not fill shows the cleared values.
-    const int points = std::clamp(int(platform::roundHalfEven(m.PointLoadCount)), 0, MaxAdditionalLoads);
+    const int points =
+        int(std::clamp(platform::roundHalfEven(m.PointLoadCount), 0.0, double(MaxAdditionalLoads)));
     if (points > 0) {
         Tabelle2->setRows(points);
         for (int i = 1; i <= points; ++i) {

@@ -104,7 +104,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), Field::any(m.ColumnPositionNumber), B(m.WindAlternating),
               T(m.ColumnLoadFile), B(m.AutoRefreshColumnLoads)});
     w.record({N(m.PointLoadCount), I(m.LineLoadCount)});
-    const int p = std::clamp(int(m.PointLoadCount), 0, MaxAdditionalLoads);
+    const int p = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
     const int l = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
     for (int i = 1; i <= p; ++i)
         for (int c = 1; c <= 4; ++c)
@@ -177,9 +177,12 @@ using common::kAnySingle;
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
-// - a bar diameter or base mesh outside its list by a half or more (short
-//   of a half it names the last entry): the reinforcement dialog keeps its
-//   previous entry, while the areas take another bar or none;
+// - a bar diameter or base mesh a half or more past its list's last entry
+//   (short of a half it names the last entry): the reinforcement dialog
+//   keeps its previous entry, while the areas take another bar or none (a
+//   bar or mesh entry down to half below 0 names none everywhere, as 0);
+// - a socket bar diameter of 0.5 (the list shows the first bar, while the
+//   areas and names take none), and one between 0 and 0.5 or below 0;
 // - a diameter entry halfway between two: the dialog's list rounds its
 //   position, one less (2.5 gives 1.5, then 2: the third bar), the names and
 //   areas the entry itself (2.5 gives 2: the second bar), and at a half the
@@ -194,21 +197,17 @@ using common::kAnySingle;
 // of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
-constexpr BoxRange kBarDiameterList{0, BarDiameters + 0.5};
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
 // Up to the tables' rows; below 1 no load line follows. The point count is
 // a number: its whole part says how many rows follow, so anything below 51
 // fits (the load dialog makes as many rows as it rounds to, half to even,
-// up to the table's 50).
-constexpr BoxRange kPointLoadCount{kBarCount.min, kAnyNumber.max};
+// up to the table's 50), however far below 0.
 constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
 constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
-// A socket diameter held as a number: short of a half past the last entry.
-constexpr BoxRange kSocketBarDiameterEntry{1, BarDiameters + 0.5};
 
 // The record groups older versions did not write, as the notice names them.
 const QString kAdditionalLoadsGroup =
@@ -325,14 +324,46 @@ void readCollectives(common::TextRecords& rec, Model& m)
 const QString kHalfwayEntry = QStringLiteral("der Wert liegt genau zwischen zwei Einträgen der Liste.");
 const QString kHalfPastTheList
     = QStringLiteral("der Wert liegt eine halbe Stelle hinter dem letzten Eintrag der Liste.");
+const QString kHalfBeforeTheList
+    = QStringLiteral("der Wert liegt eine halbe Stelle vor dem ersten Eintrag der Liste.");
 
-// A list entry that lies halfway between two, or half past the last (the
-// list would show the last, the names and areas none).
-template <class T> F notHalfway(F f, const T& v, int last)
+// An entry of a list whose entries run from 0 (none) to last: from half
+// below 0, where the list's position d - 1 (-1,5 goes to -2) and the names
+// (row 0) both give none, to short of a half past the last. Halfway
+// between two entries, or half past the last, the list and the names part.
+QString barOrMeshEntryProblem(double d, int last)
 {
-    return f.refuseIf([&v, last] {
-        const double d = double(v);
-        return d - std::floor(d) != 0.5 ? QString() : d > last ? kHalfPastTheList : kHalfwayEntry;
+    if (d == last + 0.5)
+        return kHalfPastTheList;
+    if (!(d >= -0.5 && d < last + 0.5))
+        return QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2.")
+            .arg(platform::plainNumber(-0.5), platform::plainNumber(last + 0.5));
+    return d > 0 && d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
+}
+
+template <class T> F barDiameterEntry(T& v)
+{
+    return F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber).refuseIf([&v] {
+        return barOrMeshEntryProblem(double(v), BarDiameters);
+    });
+}
+
+// A socket bar diameter: 0 (older files) or an entry of the list 1 to 9,
+// from short of a half before the first (0,7 is the first bar in the list,
+// the areas and the names) to short of a half past the last.
+F socketBarDiameterEntry(double& v, const QString& name)
+{
+    return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] {
+        if (v == 0)
+            return QString();
+        if (v == 0.5)
+            return kHalfBeforeTheList;
+        if (v == BarDiameters + 0.5)
+            return kHalfPastTheList;
+        if (!(v > 0.5 && v < BarDiameters + 0.5))
+            return QStringLiteral("der Wert muss größer als %1 und kleiner als %2 sein (0 für nicht gesetzt).")
+                .arg(platform::plainNumber(0.5), platform::plainNumber(BarDiameters + 0.5));
+        return v - std::floor(v) == 0.5 ? kHalfwayEntry : QString();
     });
 }
 
@@ -343,7 +374,7 @@ template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
     if (q == 3)
         rec.read({F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber)});
     else if (q == 2)
-        rec.read({notHalfway(F::number(v, kBarDiameterList), v, BarDiameters)});
+        rec.read({barDiameterEntry(v)});
     else
         rec.read({F::number(v, kBarCount).whole()});
 }
@@ -364,12 +395,10 @@ void readReinforcement(common::TextRecords& rec, Model& m)
     }
     // The mesh list's entry (0 none) and its area, worked out.
     float& mesh = m.BaseMesh[1];
-    rec.read({F::number(mesh, {0, BaseMeshes + 0.5}).refuseIf([&mesh] {
+    rec.read({F::number(mesh, kAnySingle).refuseIf([&mesh] {
         if (mesh > 0 && mesh < 0.5)
             return QStringLiteral("der Wert ist kein Eintrag der Mattenliste.");
-        if (mesh - std::floor(mesh) != 0.5)
-            return QString();
-        return mesh > BaseMeshes ? kHalfPastTheList : kHalfwayEntry;
+        return barOrMeshEntryProblem(mesh, BaseMeshes);
     })});
     rec.read({F::number(m.BaseMesh[2], kAnySingle)});
     for (int q = 1; q <= 3; ++q) {
@@ -397,12 +426,11 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const QString& g = kAdditionalLoadsGroup;
     double p = 0;
     std::int16_t l = 0;
-    const auto pointCount = F::number(p, kPointLoadCount).refuseIf([&p] {
+    const auto pointCount = F::number(p, kAnyNumber).refuseIf([&p] {
         // From 51 on the rows read would pass the table's 50.
-        return p >= MaxAdditionalLoads + 1
-            ? QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2.")
-                  .arg(platform::plainNumber(kBarCount.min), platform::plainNumber(double(MaxAdditionalLoads + 1)))
-            : QString();
+        return p >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
+                                                 .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
+                                           : QString();
     });
     if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
@@ -410,7 +438,9 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     m.LineLoadCount = l;
     // The first column's load case code, where it is none of the list's
     // (files hold such), is skipped by the analysis and kept as read.
-    for (int i = 1; i <= int(p); ++i)
+    // Clamped before it is converted: a count below 1 reads no rows.
+    const int points = int(std::clamp(p, 0.0, double(MaxAdditionalLoads)));
+    for (int i = 1; i <= points; ++i)
         for (int c = 1; c <= 4; ++c)
             rec.read({F::number(m.PointLoads[i][c], kAnyNumber)}, g);
     for (int i = 1; i <= l; ++i)
@@ -516,7 +546,6 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
     const int lines[][2] = {{1, 4}, {5, 8}, {9, 14}};
     for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
         const bool sizes = a == &m.SocketRebarSizes;
-        const BoxRange box = sizes ? kSocketBarDiameterEntry : kAnyNumber;
         const double fill = sizes ? 3 : 4;
         const auto name = [sizes](int i) {
             return QStringLiteral("Köcherbewehrung Pos. %1: %2").arg(i).arg(sizes ? QStringLiteral("Durchmesser")
@@ -529,8 +558,7 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         // item is a 16-bit number either way, a fraction taken rounded half
         // to even.
         const auto item = [&](double& v, int i) {
-            return sizes ? notHalfway(zeroOr(v, box, fill, name(i)), v, BarDiameters)
-                         : zeroOr(v, box, fill, name(i)).whole();
+            return sizes ? socketBarDiameterEntry(v, name(i)) : zeroOr(v, kAnyNumber, fill, name(i)).whole();
         };
         const auto closingItem = [&](std::int16_t& v, int i) {
             return zeroOr(v, sizes ? kSocketBarDiameterList : kAnyInt16, fill, name(i)).rounded();

@@ -64,13 +64,13 @@ TEST(ReinforcementChoice, SocketItemLabels)
 }
 
 // A socket diameter entry a file holds with a fraction takes the bar it
-// rounds to: item 1 is 4 x 4 bars, Ø10 0.785 cm², Ø12 1.131 cm².
+// rounds to: item 1 is 4 x 4 bars, Ø10 0.785 cm², Ø12 1.131 cm², Ø6 0.283 cm².
 TEST(ReinforcementChoice, SocketItemAreaTakesTheEntryRounded)
 {
     const struct {
         double size;
         const char* label;
-    } cases[] = {{2.6, "= 12,56 cm²"}, {3.4, "= 12,56 cm²"}, {3.6, "= 18,10 cm²"}};
+    } cases[] = {{2.6, "= 12,56 cm²"}, {3.4, "= 12,56 cm²"}, {3.6, "= 18,10 cm²"}, {0.7, "= 4,53 cm²"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         Model m;
@@ -79,7 +79,8 @@ TEST(ReinforcementChoice, SocketItemAreaTakesTheEntryRounded)
         EXPECT_TRUE(socketItemLabel(m, s, 1).startsWith(QString::fromUtf8(c.label))) << socketItemLabel(m, s, 1).toStdString();
         Row<double, SocketRebarItems> areas{};
         SumChosenReinforcement(m, false, areas);
-        EXPECT_EQ(platform::formatNumber(areas[2], "0.00"), QString::fromUtf8(c.label).mid(2, 5));
+        EXPECT_EQ(QStringLiteral("= ") + platform::formatNumber(areas[2], "0.00") + QStringLiteral(" cm²"),
+                  QString::fromUtf8(c.label));
     }
 }
 

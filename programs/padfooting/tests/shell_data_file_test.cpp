@@ -450,6 +450,8 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
     } cases[] = {
         {"2.5", 2.5, 2}, {"2.9", 2.9, 2},   {"1.5", 1.5, 1},    {"0.5", 0.5, 0},
         {".7", 0.7, 0},  {"-0.5", -0.5, 0}, {"50.6", 50.6, 50}, {"50.99", 50.99, 50},
+        // Below what an int holds: no rows, as any count below 1.
+        {"-3000000000", -3e9, 0}, {"-2147483521", -2147483521.0, 0}, {"-1E+300", -1e300, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -493,9 +495,11 @@ TEST(PadfootingDataFile, PointLoadCountKeepsItsFraction)
 }
 
 // A diameter or mesh entry of the chosen bars is a number: a fraction is
-// kept and saved back, unless it lies halfway between two entries (or, for
-// the mesh, below 0.5 where the list shows none). A count of bars stays a
-// whole number, however it is spelt.
+// kept and saved back, from half below 0 (a socket's bars: short of a half
+// below its first) to short of a half past the last entry, unless it lies
+// halfway between two entries (or, for the mesh, between 0 and 0.5 where
+// the list shows none). A count of bars stays a whole number, however it
+// is spelt.
 TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -524,6 +528,16 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {174, 0, "9.2", [](const Model& m) { return double(m.PunchingExtraBars[2][1]); }},
         {170, 0, "14.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "9.4", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        // Down to half below 0 a bar or mesh entry names none, as 0 does (the
+        // list position d - 1 is -1 or -2, no entry, the name row 0 none);
+        // short of a half below a socket's first bar (1) that bar.
+        {118, 0, "-0.3", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {167, 0, "-0.5", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {175, 0, "-0.4", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
+        {170, 0, "-0.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "-0.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {563, 0, "0.7", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {565, 4, "0.51", [](const Model& m) { return m.SocketRebarSizes[13]; }},
         // A count of bars with a point or an exponent is taken when whole.
         {566, 1, "4.0", [](const Model& m) { return m.SocketRebarCounts[2]; }},
         {567, 0, "1E+01", [](const Model& m) { return m.SocketRebarCounts[5]; }},
@@ -545,6 +559,8 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
     const QString whole = QStringLiteral("Zeile %1: „%2“ ist keine ganze Zahl.");
     const QString halfPast
         = QStringLiteral("Zeile %1: „%2“ – der Wert liegt eine halbe Stelle hinter dem letzten Eintrag der Liste.");
+    const QString halfBefore
+        = QStringLiteral("Zeile %1: „%2“ – der Wert liegt eine halbe Stelle vor dem ersten Eintrag der Liste.");
     const struct {
         int line, field;
         const char* text;
@@ -560,6 +576,14 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {119, 0, "9.5", halfPast.arg(119).arg("9.5")},
         {170, 0, "14.5", halfPast.arg(170).arg("14.5")},
         {565, 4, "9.5", halfPast.arg(565).arg("9.5")},
+        // Between none and the first bar: the list shows the first bar
+        // (position -0,5 goes to 0), the names none (row 0,5 goes to 0).
+        {119, 0, "0.5", halfway.arg(119).arg("0.5")},
+        {170, 0, "0.5", halfway.arg(170).arg("0.5")},
+        // Half before a socket's first bar: the list shows it, the area and
+        // the name take none.
+        {563, 0, "0.5", halfBefore.arg(563).arg("0.5")},
+        {564, 1, "0.5", halfBefore.arg(564).arg("0.5")},
         // Counts of bars.
         {116, 0, "2.5", whole.arg(116).arg("2.5")},
         {164, 0, "3.3", whole.arg(164).arg("3.3")},
@@ -707,10 +731,11 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
     const QString range
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
-    const QString listOrZero = QStringLiteral(
-        "Zeile %1: „%2“ – Der Wert liegt außerhalb des zulässigen Bereichs von %3 bis %4 (0 für nicht gesetzt).");
-    const QString pointCount = QStringLiteral(
-        "Zeile 216: „%1“ – der Wert liegt außerhalb des zulässigen Bereichs von -2147483520 bis unter 51.");
+    const QString list
+        = QStringLiteral("Zeile %1: „%2“ – der Wert liegt außerhalb des zulässigen Bereichs von -0,5 bis unter %3.");
+    const QString socketList = QStringLiteral(
+        "Zeile 563: „%1“ – der Wert muss größer als 0,5 und kleiner als 9,5 sein (0 für nicht gesetzt).");
+    const QString pointCount = QStringLiteral("Zeile 216: „%1“ – der Wert muss kleiner als 51 sein.");
     struct Case {
         int line;
         QByteArray text;
@@ -725,15 +750,20 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
         {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
         // Diameter and mesh lists, counts beyond what an int holds.
-        {118, "10", range.arg(118).arg("10", "0", "9,5")},
-        {118, "9.6", range.arg(118).arg("9.6", "0", "9,5")},
-        {170, "15", range.arg(170).arg("15", "0", "14,5")},
+        {118, "10", list.arg(118).arg("10", "9,5")},
+        {118, "9.6", list.arg(118).arg("9.6", "9,5")},
+        {118, "-0.6", list.arg(118).arg("-0.6", "9,5")},
+        {166, "-1", list.arg(166).arg("-1", "9,5")},
+        {170, "15", list.arg(170).arg("15", "14,5")},
+        {170, "-0.51", list.arg(170).arg("-0.51", "14,5")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         // A point count whose rows would pass the table's 50.
         {216, "51,1", pointCount.arg("51")},
         {216, "51.3,1", pointCount.arg("51.3")},
         // A socket bar diameter beyond its list.
-        {563, "10,3,3,3", listOrZero.arg(563).arg("10", "1", "9,5")},
+        {563, "10,3,3,3", socketList.arg("10")},
+        {563, "0.3,3,3,3", socketList.arg("0.3")},
+        {563, "-1,3,3,3", socketList.arg("-1")},
         // The closing count of a socket group is a 16-bit number.
         {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
         {566, "4,4,4,3000000000", QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},

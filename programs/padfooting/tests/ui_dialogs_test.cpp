@@ -927,7 +927,7 @@ TEST_F(DialogTest, PointLoadTableTakesTheCountRounded)
     const struct {
         double count;
         int rows;
-    } cases[] = {{2.6, 3}, {2.5, 2}, {1.5, 2}, {3.5, 4}, {0.4, 0}, {50.7, MaxAdditionalLoads}};
+    } cases[] = {{2.6, 3}, {2.5, 2}, {1.5, 2}, {3.5, 4}, {0.4, 0}, {50.7, MaxAdditionalLoads}, {-3e9, 0}};
     Form9* loads = openLoads();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -935,7 +935,7 @@ TEST_F(DialogTest, PointLoadTableTakesTheCountRounded)
         Model& m = state.model;
         for (auto& row : m.PointLoads)
             row.fill(0);
-        const int read = int(c.count);
+        const int read = c.count < 1 ? 0 : int(c.count);
         for (int i = 1; i <= read; ++i)
             m.PointLoads[i] = {0, 1, 10.0 * i, double(i), -double(i)};
         m.PointLoadCount = c.count;

@@ -112,6 +112,10 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
     } cases[] = {
         {1.6f, 3.6, 2.4, 2.6f, 4.6, "Q257A", "Ø12", "Ø8", "Ø10", "Ø14"},
         {14.3f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
+        // Down to half below 0 no bar and no mesh, as 0; short of a half
+        // below the first bar that bar.
+        {-0.3f, -0.3, -0.5, -0.4f, 0.7, "keine", "", "", "", "Ø6"},
+        {-0.5f, -0.1, -0.2, -0.5f, 0.6, "keine", "", "", "", "Ø6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesh);
@@ -142,7 +146,7 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
     const struct {
         float x, y;
         const char *xShown, *yShown;
-    } punching[] = {{3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}};
+    } punching[] = {{3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}, {-0.3f, -0.5f, "Ø8", "Ø8"}};
     for (const auto& c : punching) {
         SCOPED_TRACE(c.x);
         PunchingResults p;
