@@ -107,8 +107,9 @@ void Form2::Form_Load()
     for (int i = 1; i <= MaterialCodes; ++i)
         MaterialBox->AddItem(tableEntry(TimberGradeNames(), i));
     MaterialBox->setListIndex(model_.RibMaterial - 1);
-    // A text that is no number cannot be compared with 1: neither class is
-    // chosen, and the commit then stores 2.
+    // "NKL 1" is the preset; a text that is no number cannot be compared
+    // with 1 and leaves it chosen.
+    Option1[0]->setValue(true);
     double serviceClass = 0;
     if (model_.RibServiceClass.toNumber(serviceClass))
         Option1[serviceClass == 1 ? 0 : 1]->setValue(true);

@@ -108,8 +108,8 @@ TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
 }
 
 // The rib dialog chooses "NKL 1" for a class of 1 and "NKL 2" for any
-// other number; a text that is no number cannot be compared, so neither is
-// chosen. The commit stores 1 for "NKL 1", else 2.
+// other number; a text that is no number cannot be compared, so the preset
+// "NKL 1" stays chosen. The commit stores 1 for "NKL 1", else 2.
 TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
 {
     const struct {
@@ -122,7 +122,7 @@ TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
         {u"1", true, false, 1},
         {true, false, true, 2},
         {common::Cell(), false, true, 2},
-        {u"ja", false, false, 2},
+        {u"ja", true, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held.str().toStdString());
