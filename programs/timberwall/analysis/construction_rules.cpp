@@ -66,9 +66,13 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
         refused = type >= 4 && type <= 8;
     else if (board == 1 || board == 2 || board >= 8)
         refused = type >= 6 && type <= 8;
-    if (refused)
+    // The message names the board from the name list; a code whose entry
+    // lies beyond the list cannot be named, and no message is added (the
+    // calculation then finds no board values and its checks fail).
+    const int entry = listEntryOf(board);
+    if (refused && entry >= 1 && entry <= SheathingMaterialNames().size())
         list.add(o + tableEntry(FastenerTypeNames(), type).toStdString() + " sind für " +
-                 tableEntry(SheathingMaterialNames(), listEntryOf(board)).toStdString() +
+                 tableEntry(SheathingMaterialNames(), entry).toStdString() +
                  " nicht zulässig! Bitte ändern!");
     if (type == 6 && f.d < 4)
         list.add(o + "Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
