@@ -678,7 +678,8 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
 // never the values a wall calculated before left behind. Worked values,
 // OSB/3 15 mm, "kurz" (DIN 1052:2008 table F.1, γM 1,3): NKL 1 kmod 0,90,
 // fv,d = 0,90 · 6,8 / 1,3 = 4,7077 N/mm²; NKL 2 kmod 0,70, fv,d = 3,6615
-// N/mm².
+// N/mm²; OSB weighs 6,0 kN/m³, and a layer that names no board gets no
+// weight from the calculation.
 TEST(WallProjectFile, SheathingCodeAndClassTakeATextThatNamesNothing)
 {
     const struct {
@@ -689,15 +690,16 @@ TEST(WallProjectFile, SheathingCodeAndClassTakeATextThatNamesNothing)
         float kmod;        // of the first layer
         double density;    // ρk of the first layer [kg/m³]
         double fvd;        // [N/mm²]
+        double weight;     // unit weight after the calculation [kN/m³]
     } cases[] = {
-        {9, "\"ja\"", "ja", "\"ja\"", 0.0f, 0, 0},
-        {9, "ja", "ja", "\"ja\"", 0.0f, 0, 0},
-        {9, "#TRUE#", "Wahr", "#TRUE#", 0.0f, 0, 0}, // True is -1, no board
-        {9, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077},
-        {11, "\"ja\"", "ja", "\"ja\"", 0.0f, 550, 0},
-        {11, "ja", "ja", "\"ja\"", 0.0f, 550, 0},
-        {11, "#TRUE#", "Wahr", "#TRUE#", 0.70f, 550, 3.6615}, // True is not 1: NKL 2
-        {11, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077},
+        {9, "\"ja\"", "ja", "\"ja\"", 0.0f, 0, 0, 0},
+        {9, "ja", "ja", "\"ja\"", 0.0f, 0, 0, 0},
+        {9, "#TRUE#", "Wahr", "#TRUE#", 0.0f, 0, 0, 0}, // True is -1, no board
+        {9, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077, 6.0},
+        {11, "\"ja\"", "ja", "\"ja\"", 0.0f, 550, 0, 6.0},
+        {11, "ja", "ja", "\"ja\"", 0.0f, 550, 0, 6.0},
+        {11, "#TRUE#", "Wahr", "#TRUE#", 0.70f, 550, 3.6615, 6.0}, // True is not 1: NKL 2
+        {11, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077, 6.0},
     };
     // The material values an OSB/3 wall in NKL 1 leaves behind.
     Model previous;
@@ -720,6 +722,7 @@ TEST(WallProjectFile, SheathingCodeAndClassTakeATextThatNamesNothing)
         EXPECT_FLOAT_EQ(m.Materials.KmodSheathing[0], c.kmod);
         EXPECT_DOUBLE_EQ(m.Materials.sheathing[0].Density, c.density);
         EXPECT_NEAR(m.Materials.sheathing[0].Fvd, c.fvd, 5e-5);
+        EXPECT_DOUBLE_EQ(m.Sheathing1UnitWeight, c.weight);
         if (c.fvd == 0) {
             EXPECT_EQ(m.Materials.KmodConnection[0], 0);
             EXPECT_EQ(m.ShearCapacity0Sheathing1, 0);
