@@ -44,8 +44,8 @@ timber::MaterialInput materialInput(const Model& m, const UserBoards& boards)
     timber::MaterialInput in;
     in.LoadDurationClass = m.LoadDurationClass;
     in.RibMaterial = m.RibMaterial;
-    in.layers[0] = {boardCodeOf(m.Sheathing1Material), m.Sheathing1ThicknessValue, serviceClassOf(m.Sheathing1ServiceClass),
-                     boards.values[0]};
+    in.layers[0] = {boardCodeOf(materialCodeOf(m.Sheathing1Material)), m.Sheathing1ThicknessValue,
+                    serviceClassOf(m.Sheathing1ServiceClass), boards.values[0]};
     in.layers[1] = {m.Sheathing2Material, m.Sheathing2ThicknessValue, m.Sheathing2ServiceClass, boards.values[1]};
     return in;
 }
@@ -56,7 +56,7 @@ timber::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& 
     const std::size_t i = first ? 0 : 1;
     timber::FastenerLayerInput in;
     in.Sheathing = first ? 1 : 2;
-    in.Material = first ? boardCodeOf(m.Sheathing1Material) : m.Sheathing2Material;
+    in.Material = first ? boardCodeOf(materialCodeOf(m.Sheathing1Material)) : m.Sheathing2Material;
     in.Board = boards.rows[i];
     in.d = first ? m.FastenerDiameter1 : m.FastenerDiameter2;
     in.fuk = first ? m.FastenerTensileStrength1 : m.FastenerTensileStrength2;
@@ -82,6 +82,12 @@ void SetMaterialValues(Model& m, const UserBoards& boards)
     const timber::MaterialInput in = materialInput(m, boards);
     const bool two = !m.SingleSheathing;
     timber::CalcKmod1(in, m.Materials);
+    // A layer class that is a text cannot be compared: the layer gets no
+    // kmod rather than the last wall's.
+    if (serviceClassOf(m.Sheathing1ServiceClass) == 0) {
+        m.Materials.KmodSheathing[0] = 0;
+        m.Materials.KmodConnection[0] = 0;
+    }
     if (two)
         timber::CalcKmod2(in, m.Materials);
     timber::SetRibMaterialValues(in, m.Materials);
@@ -90,7 +96,7 @@ void SetMaterialValues(Model& m, const UserBoards& boards)
     // The board names no material values, but the weight table is worded in
     // ranges ("3 to 7", "8 to 11"): a code with a fraction inside one weighs
     // as that range.
-    const double code1 = m.Sheathing1Material;
+    const double code1 = materialCodeOf(m.Sheathing1Material);
     if (code1 != std::trunc(code1) && ((code1 > 3 && code1 < 7) || (code1 > 8 && code1 < 11)))
         m.Sheathing1UnitWeight = sheathingUnitWeight(code1, 0.0);
     if (two) {

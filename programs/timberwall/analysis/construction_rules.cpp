@@ -11,8 +11,8 @@ using timber::RuleLayerInput;
 RuleLayerInput ruleLayer(const Model& m, int layer)
 {
     if (layer == 1)
-        return {boardCodeOf(m.Sheathing1Material), m.FastenerType1, m.Sheathing1ThicknessValue, m.FastenerDiameter1,
-                m.FastenerLength1, m.ThreadLength1, m.HeadDiameter1, m.FastenerTensileStrength1};
+        return {boardCodeOf(materialCodeOf(m.Sheathing1Material)), m.FastenerType1, m.Sheathing1ThicknessValue,
+                m.FastenerDiameter1, m.FastenerLength1, m.ThreadLength1, m.HeadDiameter1, m.FastenerTensileStrength1};
     return {m.Sheathing2Material, m.FastenerType2, m.Sheathing2ThicknessValue, m.FastenerDiameter2,
             m.FastenerLength2, m.ThreadLength2, m.HeadDiameter2, m.FastenerTensileStrength2};
 }
@@ -58,7 +58,7 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
     // The first layer's code is a variant: a fraction falls in the range it
     // lies in (8,5 is "8 and above") and matches none of the single codes;
     // the message names the entry it rounds to.
-    const double board = layer == 1 ? m.Sheathing1Material : double(m.Sheathing2Material);
+    const double board = layer == 1 ? materialCodeOf(m.Sheathing1Material) : double(m.Sheathing2Material);
     bool refused = false;
     if (board >= 3 && board <= 6)
         refused = type >= 1 && type <= 5;
@@ -66,9 +66,13 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
         refused = type >= 4 && type <= 8;
     else if (board == 1 || board == 2 || board >= 8)
         refused = type >= 6 && type <= 8;
-    if (refused)
+    // The message names the board from the name list; a code whose entry
+    // lies beyond the list cannot be named, and no message is added (the
+    // calculation then finds no board values and its checks fail).
+    const int entry = listEntryOf(board);
+    if (refused && entry >= 1 && entry <= SheathingMaterialNames().size())
         list.add(o + tableEntry(FastenerTypeNames(), type).toStdString() + " sind für " +
-                 tableEntry(SheathingMaterialNames(), listEntryOf(board)).toStdString() +
+                 tableEntry(SheathingMaterialNames(), entry).toStdString() +
                  " nicht zulässig! Bitte ändern!");
     if (type == 6 && f.d < 4)
         list.add(o + "Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
@@ -176,7 +180,7 @@ void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& lis
         list.add("Zu viele Rippen (max. 200)! Bitte Wandlänge oder Rippenabstand ändern!");
     // A user board number beyond the user's boards names no board: its
     // strengths, density and moduli would stay as an earlier run left them.
-    if (m.Sheathing1Material == 13 && !boards.values[0])
+    if (materialCodeOf(m.Sheathing1Material) == 13 && !boards.values[0])
         list.add("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
     if (two && m.Sheathing2Material == 13 && !boards.values[1])
         list.add("Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");

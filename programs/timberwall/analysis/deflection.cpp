@@ -121,7 +121,7 @@ void CalcFastenerSlipModuli(Model& m)
     m.ConnectionDensity1 = std::sqrt(rhoRib * m.Materials.sheathing[0].Density);
     m.ConnectionDensity2 = std::sqrt(rhoRib * m.Materials.sheathing[1].Density);
     m.FastenerSlipModulus1 = slipModulus(m.FastenerType1, m.FastenerDiameter1, m.ConnectionDensity1, m.Predrilled1,
-                                         m.Sheathing1Material, m.StaggeredRows1);
+                                         materialCodeOf(m.Sheathing1Material), m.StaggeredRows1);
     m.FastenerSlipModulus2 = slipModulus(m.FastenerType2, m.FastenerDiameter2, m.ConnectionDensity2, m.Predrilled2,
                                          m.Sheathing2Material, m.StaggeredRows2);
     m.FastenerSlipModulusUltimate1 = 2.0 / 3.0 * m.FastenerSlipModulus1 / 1.3;

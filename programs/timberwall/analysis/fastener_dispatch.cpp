@@ -57,7 +57,7 @@ void ApplyFastenerRdRules(Model& m, int layer, double t)
     if (!m.SingleSheathing) {
         const double t1 = first ? t : m.Sheathing1ThicknessValue;
         const double t2 = first ? m.Sheathing2ThicknessValue : t;
-        const bool fibre1 = boardCodeOf(m.Sheathing1Material) == timber::kGypsumFibre;
+        const bool fibre1 = boardCodeOf(materialCodeOf(m.Sheathing1Material)) == timber::kGypsumFibre;
         const bool fibre2 = m.Sheathing2Material == timber::kGypsumFibre;
         if (fibre1 && !fibre2 && t2 < 12)
             m.FastenerRd2 = 0;

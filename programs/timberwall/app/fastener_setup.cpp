@@ -19,7 +19,7 @@ timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()
     timber::FastenerDialogSetup s;
     s.entry = fastenersFromWall(m);
     s.context.single = m.SingleSheathing;
-    s.context.material1 = m.Sheathing1Material;
+    s.context.material1 = materialCodeOf(m.Sheathing1Material);
     s.context.material2 = m.Sheathing2Material;
     s.context.ribHeight = m.EdgeRibHeight;
     s.context.thickness1 = m.Sheathing1Thickness;
@@ -29,7 +29,7 @@ timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()
         QStringLiteral("Beplankung 1: Die Länge l des VM ist größer als die Wanddicke + Beplankung 1! Bitte ändern!");
     s.context.lengthCheckText2 =
         QStringLiteral("Beplankung 2: Die Länge l des VM ist größer als die Wanddicke + Beplankung 2! Bitte ändern!");
-    s.materialName1 = tableEntry(SheathingMaterialNames(), listEntryOf(m.Sheathing1Material));
+    s.materialName1 = tableEntry(SheathingMaterialNames(), listEntryOf(materialCodeOf(m.Sheathing1Material)));
     s.materialName2 = tableEntry(SheathingMaterialNames(), m.Sheathing2Material);
     s.store = [&m](const FastenerEntry& e) { storeFasteners(m, e); };
     s.zuweisen = std::move(zuweisen);

@@ -100,7 +100,7 @@ void Form1::takeFileBoardWeights()
 {
     Model& m = state_.model;
     const UserBoards boards = userBoards(state_);
-    const double codes[2] = {m.Sheathing1Material, double(m.Sheathing2Material)};
+    const double codes[2] = {materialCodeOf(m.Sheathing1Material), double(m.Sheathing2Material)};
     double* weights[2] = {&m.Sheathing1UnitWeight, &m.Sheathing2UnitWeight};
     for (std::size_t i = 0; i < 2; ++i) {
         if (codes[i] == 13 && !boards.values[i])

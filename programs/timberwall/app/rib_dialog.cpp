@@ -79,6 +79,7 @@ Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     Option1[1] = new platform::OptionButton(QStringLiteral("NKL 2"), classes);
     platform::setTwipsGeometry(Option1[0], 0, 0, 1000, 330);
     platform::setTwipsGeometry(Option1[1], 1080, 0, 1000, 330);
+    Option1[0]->setChecked(true);
 
     Command1 = dialogButton(this, QStringLiteral("Abbruch"));
     ComEnde = dialogButton(this, QStringLiteral("Übernehmen und zurück"));
@@ -107,8 +108,8 @@ void Form2::Form_Load()
     for (int i = 1; i <= MaterialCodes; ++i)
         MaterialBox->AddItem(tableEntry(TimberGradeNames(), i));
     MaterialBox->setListIndex(model_.RibMaterial - 1);
-    // A text that is no number cannot be compared with 1: neither class is
-    // chosen, and the commit then stores 2.
+    // A text that is no number cannot be compared with 1 and leaves the
+    // preset "NKL 1" chosen.
     double serviceClass = 0;
     if (model_.RibServiceClass.toNumber(serviceClass))
         Option1[serviceClass == 1 ? 0 : 1]->setValue(true);

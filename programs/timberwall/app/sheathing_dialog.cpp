@@ -104,8 +104,10 @@ void Form4::Form_Load()
             box->AddItem(tableEntry(SheathingMaterialNames(), i));
     }
     fillBoardLists();
-    // A code read with a fraction: the position it less one rounds to.
-    MaterialBox->setListIndex(listEntryOf(model_.Sheathing1Material - 1));
+    // A code read with a fraction: the position it less one rounds to; a
+    // text that is no number selects nothing.
+    if (const auto material1 = boardNumberOf(model_.Sheathing1Material))
+        MaterialBox->setListIndex(listEntryOf(*material1 - 1));
     Materialbox2->setListIndex(model_.Sheathing2Material - 1);
     // A board number that is a text selects no entry and leaves the list as filled.
     if (const auto board1 = boardNumberOf(model_.Sheathing1BoardIndex); board1 && listEntryOf(*board1 - 1) < Combo1->count())
@@ -120,7 +122,10 @@ void Form4::Form_Load()
     Option1_Click();
     Option2[model_.Sheathing1HorizontalJoint.isOn() ? 1 : 0]->setValue(true);
     Option2[model_.Sheathing2HorizontalJoint ? 3 : 2]->setValue(true);
-    Option3[model_.Sheathing1ServiceClass == 1 ? 0 : 1]->setValue(true);
+    // A class that is a text cannot be compared with 1 and leaves the
+    // preset "NKL 1" chosen.
+    if (const int class1 = serviceClassOf(model_.Sheathing1ServiceClass))
+        Option3[class1 == 1 ? 0 : 1]->setValue(true);
     Option3[model_.Sheathing2ServiceClass == 1 ? 3 : 2]->setValue(true);
 }
 
@@ -199,10 +204,10 @@ void Form4::ComEnde_Click()
         platform::MsgBox(refused, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }
-    model_.Sheathing1ServiceClass = std::int16_t(c.serviceClass1);
+    model_.Sheathing1ServiceClass = common::Cell::int16(std::int16_t(c.serviceClass1));
     model_.Sheathing2ServiceClass = std::int16_t(c.serviceClass2);
     if (c.material1 >= 1)
-        model_.Sheathing1Material = std::int16_t(c.material1);
+        model_.Sheathing1Material = common::Cell::int16(std::int16_t(c.material1));
     if (c.material2 >= 1)
         model_.Sheathing2Material = std::int16_t(c.material2);
     model_.Sheathing1Thickness = Textbox1[0]->value();

@@ -109,6 +109,18 @@ int listEntryOf(double v)
     return int(r);
 }
 
+int serviceClassOf(const common::Cell& c)
+{
+    double v = 0;
+    return c.toNumber(v) ? serviceClassOf(v) : 0;
+}
+
+double materialCodeOf(const common::Cell& c)
+{
+    double v = 0;
+    return c.toNumber(v) ? v : 0.0;
+}
+
 std::optional<double> boardNumberOf(const common::Cell& c)
 {
     double v = 0;

@@ -58,7 +58,9 @@ struct Model : timber::LayerFasteners {
 
     // --- sheathing ---
     bool SingleSheathing = false;
-    double Sheathing1Material = 1; // a variant: a file's number stands as read, a fraction too
+    // A variant: a fraction, a text or a word stands as read; a text that is
+    // no number names no board.
+    common::Cell Sheathing1Material = common::Cell(1);
     std::int16_t Sheathing2Material = 1;
     // A variant: a fraction, a text or a word stands as read; only the user
     // board material (code 13) looks a board up with it.
@@ -72,7 +74,9 @@ struct Model : timber::LayerFasteners {
     // Kept as the file or the dialog gave it; the uses test it apart (not 0, or -1).
     common::Cell Sheathing1HorizontalJoint = common::Cell(false);
     bool Sheathing2HorizontalJoint = false;
-    double Sheathing1ServiceClass = 1; // a variant
+    // A variant: a text that is no number is no class, and the layer gets
+    // no kmod.
+    common::Cell Sheathing1ServiceClass = common::Cell(1);
     std::int16_t Sheathing2ServiceClass = 1;
 
     // --- anchoring ---
@@ -273,5 +277,13 @@ std::optional<double> boardNumberOf(const common::Cell& c);
 
 // A service class held in a variant: 1 is NKL 1, any other value NKL 2.
 inline int serviceClassOf(double v) { return v == 1 ? 1 : 2; }
+
+// The same for a class that may be a text: 0 for a text that is no number,
+// which cannot be compared with 1.
+int serviceClassOf(const common::Cell& c);
+
+// The code a variant board code holds; a text that is no number gives 0,
+// a code that names no board.
+double materialCodeOf(const common::Cell& c);
 
 } // namespace timberwall

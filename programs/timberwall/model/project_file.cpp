@@ -48,12 +48,12 @@ QByteArray projectFileBytes(const Model& m, const common::ProjectData& p)
               Field::dbl(m.EdgeRibWidth), Field::dbl(m.InnerRibWidth), Field::dbl(m.HeadBottomRibHeight),
               Field::dbl(m.EdgeRibHeight), Field::dbl(m.InnerRibHeight)});
     w.record({Field::boolean(m.BottomRibOverhangLeft), Field::boolean(m.BottomRibOverhangRight)});
-    w.record({Field::int16(m.RibMaterial), Field::dbl(m.Sheathing1Material), Field::int16(m.Sheathing2Material),
+    w.record({Field::int16(m.RibMaterial), Field::any(m.Sheathing1Material), Field::int16(m.Sheathing2Material),
               Field::boolean(m.SingleSheathing)});
     w.record({Field::any(m.Sheathing1HorizontalJoint), Field::boolean(m.Sheathing2HorizontalJoint),
               Field::dbl(m.Sheathing1Thickness), Field::single(m.Sheathing2Thickness),
               Field::dbl(m.Sheathing1PanelWidth), Field::dbl(m.Sheathing2PanelWidth)});
-    w.record({Field::any(m.RibServiceClass), Field::dbl(m.Sheathing1ServiceClass),
+    w.record({Field::any(m.RibServiceClass), Field::any(m.Sheathing1ServiceClass),
               Field::int16(m.Sheathing2ServiceClass)});
     w.record({Field::dbl(m.FastenerSpacing1), Field::dbl(m.FastenerSpacing2), Field::dbl(m.FastenerDiameter1),
               Field::dbl(m.FastenerDiameter2), Field::dbl(m.FastenerLength1), Field::dbl(m.FastenerLength2),
@@ -100,10 +100,9 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
               F::number(m.InnerRibWidth, kAnyNumber), F::number(m.HeadBottomRibHeight, kAnyNumber),
               F::number(m.EdgeRibHeight, kAnyNumber), F::number(m.InnerRibHeight, kAnyNumber)});
     rec.read({F::truth(m.BottomRibOverhangLeft), F::truth(m.BottomRibOverhangRight)});
-    // A text in the first board code that is no number is refused: no
-    // material step could take it, and the layer would keep the board
-    // values and kmod of the wall calculated before.
-    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::number(m.Sheathing1Material, kAnyNumber),
+    // The first board code is a variant and takes a text or a word too; a
+    // text that is no number names no board, as a code beyond the table.
+    rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::valueOrWord(m.Sheathing1Material),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
     // A text in the first joint flag that is no number is refused (a quoted
     // number tests as that number): no test could take it, the
@@ -112,11 +111,10 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
-    // Any layer class but 1 works as class 2; a text there that is no
-    // number is refused, as the kmod step would keep the last run's factor.
-    // The ribs' class is only printed and shown, so it takes a text or a
-    // word too.
-    rec.read({F::valueOrWord(m.RibServiceClass), F::number(m.Sheathing1ServiceClass, kAnyNumber),
+    // Any layer class but 1 works as class 2; a text that is no number is
+    // no class and gives the layer no kmod. The ribs' class is only printed
+    // and shown; both take a text or a word.
+    rec.read({F::valueOrWord(m.RibServiceClass), F::valueOrWord(m.Sheathing1ServiceClass),
               F::number(m.Sheathing2ServiceClass, kAnyInt16).rounded()});
 }
 
@@ -141,7 +139,7 @@ void readFasteners(common::TextRecords& rec, Model& m)
 // values of the wall calculated before.
 QString boardNumberRefusal(const Model& m)
 {
-    if (m.Sheathing1Material == 13 && !boardNumberOf(m.Sheathing1BoardIndex))
+    if (materialCodeOf(m.Sheathing1Material) == 13 && !boardNumberOf(m.Sheathing1BoardIndex))
         return QStringLiteral("die Platte der Beplankung 1 ist keine Zahl.");
     return {};
 }

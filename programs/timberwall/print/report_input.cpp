@@ -103,10 +103,11 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     r.CheckPageBreak(245);
     boldLine(r, 0, QStringLiteral("1.3.1 Beplankung 1"));
     valueLine(r, 5, [&] {
-        return QStringLiteral("Material = ") + sheathingName(r, m.Sheathing1Material, m.Sheathing1BoardIndex);
+        return QStringLiteral("Material = ") +
+               sheathingName(r, materialCodeOf(m.Sheathing1Material), m.Sheathing1BoardIndex);
     });
     valueLine(r, 4, [&] {
-        return QStringLiteral("Nutzungsklasse für Beplankung 1: NKL ") + platform::plainNumber(m.Sheathing1ServiceClass);
+        return QStringLiteral("Nutzungsklasse für Beplankung 1: NKL ") + m.Sheathing1ServiceClass.str();
     });
     valueLine(r, 4, [&] { return QStringLiteral("Plattendicke t = ") + F(m.Sheathing1Thickness, "0.0") + QStringLiteral(" mm"); });
     valueLine(r, 4, [&] {

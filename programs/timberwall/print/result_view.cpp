@@ -171,7 +171,7 @@ struct SheathingLayer {
     int number;
     double material;
     common::Cell boardIndex;
-    double serviceClass;
+    common::Cell serviceClass;
     double thickness, panelWidth;
     bool jointed;
 };
@@ -181,7 +181,7 @@ void sheathingLines(W& w, const WallState& s, const SheathingLayer& l)
 {
     line(w, [&] { return U("Material = ") + sheathingName(s, l.material, l.boardIndex); });
     line(w, [&] {
-        return U("Nutzungsklasse für Beplankung %1: NKL ").arg(l.number) + platform::plainNumber(l.serviceClass);
+        return U("Nutzungsklasse für Beplankung %1: NKL ").arg(l.number) + l.serviceClass.str();
     });
     line(w, [&] { return U("Plattendicke t = ") + F(l.thickness, "0.0") + U(" mm"); });
     line(w, [&] { return U("Plattenbreite lp = ") + F(l.panelWidth / 1000, "0.000") + U(" m"); });
@@ -289,14 +289,15 @@ void writeSystem(W& w, const WallState& s)
         2);
     subsection(w, "1.3.1 Beplankung 1");
     sheathingLines(w, s,
-                   {1, m.Sheathing1Material, m.Sheathing1BoardIndex, m.Sheathing1ServiceClass, m.Sheathing1Thickness,
-                    m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.isOn()});
+                   {1, materialCodeOf(m.Sheathing1Material), m.Sheathing1BoardIndex, m.Sheathing1ServiceClass,
+                    m.Sheathing1Thickness, m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.isOn()});
     if (!m.SingleSheathing) {
         w.br(2);
         subsection(w, "1.3.2 Beplankung 2");
         sheathingLines(w, s,
-                       {2, double(m.Sheathing2Material), double(m.Sheathing2BoardIndex), double(m.Sheathing2ServiceClass),
-                        m.Sheathing2Thickness, m.Sheathing2PanelWidth, m.Sheathing2HorizontalJoint});
+                       {2, double(m.Sheathing2Material), double(m.Sheathing2BoardIndex),
+                        common::Cell::int16(m.Sheathing2ServiceClass), m.Sheathing2Thickness, m.Sheathing2PanelWidth,
+                        m.Sheathing2HorizontalJoint});
     }
     w.br(2);
     section(w, "1.4 Verbindungsmittel VM");

@@ -139,6 +139,13 @@ TEST(WallConstructionRules, BoardCodeWithAFractionTakesTheRangeItLiesIn)
         {2.5, 6, ""},
         {1.5, 7, ""},
         {7.5, 4, ""},
+        // The name list has 20 entries, 14 to 20 empty; beyond it the
+        // board cannot be named and no message is added.
+        {14, 6, "Schnellbauschrauben DIN 18182-2 sind für "},
+        {20.5, 7, "Nägel DIN 18182-2 sind für "},
+        {20.6, 6, ""},
+        {21, 6, ""},
+        {1e10, 8, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type));

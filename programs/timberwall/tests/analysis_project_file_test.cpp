@@ -337,11 +337,14 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withLineAdded(good, "0"), readCopy);
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
-        // Whatever stands in the ribs' service class, or in the first
-        // layer's board number of a layer not of code 13, is read (a text or
-        // a word too) and saved back as held: no damage.
+        // Whatever stands in the ribs' service class, the first layer's
+        // material code and service class, or its board number of a layer
+        // not of code 13, is read (a text or a word too) and saved back as
+        // held: no damage.
         const int moved = good == fixture() ? 0 : 2;
-        const std::vector<TruthField> anyValue = {{11 + moved, 0, "RibServiceClass", true, true},
+        const std::vector<TruthField> anyValue = {{9 + moved, 1, "Sheathing1Material", true, true},
+                                                  {11 + moved, 0, "RibServiceClass", true, true},
+                                                  {11 + moved, 1, "Sheathing1ServiceClass", true, true},
                                                   {18 + moved, 3, "Sheathing1BoardIndex", true, true}};
         const QByteArray goodSaved = readCopy(good).saved;
         const auto onlyAnAnyValueField = [&](const DamagedCopy& c) {
@@ -649,8 +652,8 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         QString problem;
         ASSERT_TRUE(readProjectFile(bytes, m, p, &problem)) << problem.toStdString();
         // The three fields stand on lines 9, 11 and 18.
-        const double held = c.line == 11 ? m.Sheathing1ServiceClass
-            : c.line == 9                ? m.Sheathing1Material
+        const double held = c.line == 11 ? m.Sheathing1ServiceClass.num()
+            : c.line == 9                ? m.Sheathing1Material.num()
                                          : m.Sheathing1BoardIndex.num();
         EXPECT_EQ(held, c.held);
         if (c.held != 1) {
@@ -665,6 +668,66 @@ TEST(WallProjectFile, VariantFieldsKeepAFraction)
         }
         EXPECT_DOUBLE_EQ(v.sheathing[0].Density, c.density);
         EXPECT_EQ(listEntryOf(m.Sheathing1BoardIndex.num()), c.boardRow);
+    }
+}
+
+// The first layer's material code and service class are variants: a text
+// or a word stands as read and is saved back as held (a word as a quoted
+// text). A text that is no number names no board, or no class, so the layer
+// gets no board values, or no kmod, and a one-sided wall fails its checks;
+// never the values a wall calculated before left behind. Worked values,
+// OSB/3 15 mm, "kurz" (DIN 1052:2008 table F.1, γM 1,3): NKL 1 kmod 0,90,
+// fv,d = 0,90 · 6,8 / 1,3 = 4,7077 N/mm²; NKL 2 kmod 0,70, fv,d = 3,6615
+// N/mm²; OSB weighs 6,0 kN/m³, and a layer that names no board gets no
+// weight from the calculation.
+TEST(WallProjectFile, SheathingCodeAndClassTakeATextThatNamesNothing)
+{
+    const struct {
+        int field; // of line 9 (material) or 11 (class), from 0
+        const char* value;
+        const char* held;  // as str() gives it
+        const char* saved; // the field as written back
+        float kmod;        // of the first layer
+        double density;    // ρk of the first layer [kg/m³]
+        double fvd;        // [N/mm²]
+        double weight;     // unit weight after the calculation [kN/m³]
+    } cases[] = {
+        {9, "\"ja\"", "ja", "\"ja\"", 0.0f, 0, 0, 0},
+        {9, "ja", "ja", "\"ja\"", 0.0f, 0, 0, 0},
+        {9, "#TRUE#", "Wahr", "#TRUE#", 0.0f, 0, 0, 0}, // True is -1, no board
+        {9, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077, 6.0},
+        {11, "\"ja\"", "ja", "\"ja\"", 0.0f, 550, 0, 6.0},
+        {11, "ja", "ja", "\"ja\"", 0.0f, 550, 0, 6.0},
+        {11, "#TRUE#", "Wahr", "#TRUE#", 0.70f, 550, 3.6615, 6.0}, // True is not 1: NKL 2
+        {11, "\"1\"", "1", "\"1\"", 0.90f, 550, 4.7077, 6.0},
+    };
+    // The material values an OSB/3 wall in NKL 1 leaves behind.
+    Model previous;
+    previous.SingleSheathing = true;
+    ASSERT_TRUE(calculate(previous));
+    ASSERT_FLOAT_EQ(previous.Materials.KmodSheathing[0], 0.90f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
+        const bool material = c.field == 9;
+        const QByteArray bytes = fixtureWith({{c.field, 1, c.value}, {9, 3, "#TRUE#"}});
+        Model m;
+        common::ProjectData p;
+        QString problem;
+        ASSERT_TRUE(readProjectFile(bytes, m, p, &problem)) << problem.toStdString();
+        const common::Cell& held = material ? m.Sheathing1Material : m.Sheathing1ServiceClass;
+        EXPECT_EQ(held.str(), QString::fromUtf8(c.held));
+        EXPECT_EQ(projectFileBytes(m, p), fixtureWith({{c.field, 1, c.saved}, {9, 3, "#TRUE#"}}));
+        m.Materials = previous.Materials;
+        ASSERT_TRUE(calculate(m));
+        EXPECT_FLOAT_EQ(m.Materials.KmodSheathing[0], c.kmod);
+        EXPECT_DOUBLE_EQ(m.Materials.sheathing[0].Density, c.density);
+        EXPECT_NEAR(m.Materials.sheathing[0].Fvd, c.fvd, 5e-5);
+        EXPECT_DOUBLE_EQ(m.Sheathing1UnitWeight, c.weight);
+        if (c.fvd == 0) {
+            EXPECT_EQ(m.Materials.KmodConnection[0], 0);
+            EXPECT_EQ(m.ShearCapacity0Sheathing1, 0);
+            EXPECT_FALSE(m.AllChecksPassed);
+        }
     }
 }
 

@@ -544,13 +544,13 @@ TEST_F(Report, FastenerHeadingFollowsTheSheathing)
 }
 
 // The service classes print as the variants hold them, a fraction with
-// its decimal comma, the ribs' class a text or a truth word too; the first layer's material names the entry its code
-// rounds to, half to even.
+// its decimal comma, a text or a truth word too; the first layer's material
+// names the entry its code rounds to, half to even, and a material that is
+// a text names none: its line is left out (nullptr).
 TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
 {
     const struct {
-        common::Cell ribClass;
-        double layerClass, material;
+        common::Cell ribClass, layerClass, material;
         const char *ribLine, *layerLine, *materialLine;
     } cases[] = {
         {2.5, 1.5, 2.5, "Nutzungsklasse für Rippen: NKL 2,5", "Nutzungsklasse für Beplankung 1: NKL 1,5",
@@ -562,10 +562,16 @@ TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
          "Material = OSB/3"},
         {true, 1, 1, "Nutzungsklasse für Rippen: NKL Wahr", "Nutzungsklasse für Beplankung 1: NKL 1",
          "Material = OSB/3"},
+        {1, u"ja", 1, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL ja",
+         "Material = OSB/3"},
+        {1, true, 1, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL Wahr",
+         "Material = OSB/3"},
+        {1, 1, u"ja", "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 1", nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.material);
+        SCOPED_TRACE(c.layerLine);
         state.model = Model{};
+        state.model.SingleSheathing = true;
         state.model.RibServiceClass = c.ribClass;
         state.model.Sheathing1ServiceClass = c.layerClass;
         state.model.Sheathing1Material = c.material;
@@ -573,7 +579,12 @@ TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
         const QStringList texts = print().texts();
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.ribLine)));
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.layerLine)));
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.materialLine)));
+        if (c.materialLine) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.materialLine)));
+        } else {
+            for (const QString& t : texts)
+                EXPECT_FALSE(t.startsWith(QStringLiteral("Material ="))) << t.toStdString();
+        }
     }
 }
 

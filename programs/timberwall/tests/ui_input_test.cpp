@@ -108,8 +108,8 @@ TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
 }
 
 // The rib dialog chooses "NKL 1" for a class of 1 and "NKL 2" for any
-// other number; a text that is no number cannot be compared, so neither is
-// chosen. The commit stores 1 for "NKL 1", else 2.
+// other number; a text that is no number cannot be compared, so the preset
+// "NKL 1" stays chosen. The commit stores 1 for "NKL 1", else 2.
 TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
 {
     const struct {
@@ -122,7 +122,7 @@ TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
         {u"1", true, false, 1},
         {true, false, true, 2},
         {common::Cell(), false, true, 2},
-        {u"ja", false, false, 2},
+        {u"ja", true, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held.str().toStdString());
@@ -138,6 +138,44 @@ TEST_F(WallWindow, RibDialogChoosesTheClassTheVariantCompares)
 }
 
 // --- sheathing ------------------------------------------------------------------
+
+// The first layer's class and material are variants. The class shows
+// "NKL 1" when it is 1 and "NKL 2" for any other value; a text that is no
+// number cannot be compared, so the preset "NKL 1" stays chosen, and the
+// commit stores 1 for "NKL 1", else 2. A material code that is a text
+// selects no material.
+TEST_F(WallWindow, SheathingDialogChoosesTheClassTheVariantCompares)
+{
+    const struct {
+        common::Cell serviceClass, material;
+        bool nkl1;
+        int materialIndex;
+        double stored;
+    } cases[] = {
+        {1, 1, true, 0, 1},
+        {2.5, 1, false, 0, 2},
+        {u"1", u"3", true, 2, 1},
+        {true, 1, false, 0, 2},
+        {common::Cell(), 1, false, 0, 2},
+        {u"ja", 1, true, 0, 1},
+        {1, u"ja", true, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serviceClass.str().toStdString() + " / " + c.material.str().toStdString());
+        state.model = Model{};
+        state.model.SingleSheathing = true;
+        state.model.Sheathing1ServiceClass = c.serviceClass;
+        state.model.Sheathing1Material = c.material;
+        auto* d = opened<Form4>(*form, form->Command1);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Option3[0]->Value(), c.nkl1);
+        EXPECT_EQ(d->Option3[1]->Value(), !c.nkl1);
+        EXPECT_EQ(d->MaterialBox->ListIndex(), c.materialIndex);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(state.model.Sheathing1ServiceClass.num(), c.stored);
+    }
+}
 
 // The joint of layer 1 shows "einmal gestoßen" for any number but 0 it
 // holds; the dialog stores -1 or 0, and the file then carries that number.

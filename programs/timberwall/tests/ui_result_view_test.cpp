@@ -457,6 +457,28 @@ TEST_F(ReportText, RibServiceClassShowsAsHeld)
     }
 }
 
+// The first layer's class shows as the variant holds it; a material that
+// is a text names no board, and its line stays empty as for a code beyond
+// the list.
+TEST_F(ReportText, FirstSheathingClassAndMaterialShowAsHeld)
+{
+    const struct {
+        common::Cell serviceClass, material;
+        const char* lines;
+    } cases[] = {
+        {2.5, 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL 2,5\n"},
+        {u"ja", 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL ja\n"},
+        {true, 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL Wahr\n"},
+        {1, u"ja", "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n"},
+        {1, 21, "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n"},
+    };
+    for (const auto& c : cases) {
+        m.Sheathing1ServiceClass = c.serviceClass;
+        m.Sheathing1Material = c.material;
+        EXPECT_TRUE(text().contains(u8(c.lines))) << c.lines;
+    }
+}
+
 // Chapter 1 variants: one sheathing of a user board, staples, a failing
 // lookup and a value that is no number leave their lines empty.
 TEST_F(ReportText, SystemVariantsAndFailedLines)
