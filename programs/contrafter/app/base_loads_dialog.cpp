@@ -501,17 +501,17 @@ int Form7::countChanges() const
     differs(a.SnowLoadSk, b.SnowLoadSk);
     differs(a.VelocityPressure, b.VelocityPressure);
     differs(a.BuildingHeight, b.BuildingHeight);
-    differs(a.UnderwindOn.num(), b.UnderwindOn.num());
-    differs(a.Underwind90On.num(), b.Underwind90On.num());
+    n += switchDiffers(a.UnderwindOn, b.UnderwindOn) ? 1 : 0;
+    n += switchDiffers(a.Underwind90On, b.Underwind90On) ? 1 : 0;
     if (b.UnderwindOn.isOn()) {
         differs(a.UnderwindCpe1, b.UnderwindCpe1);
         differs(a.UnderwindCpe10, b.UnderwindCpe10);
     }
     differs(a.PositiveCpeOn, b.PositiveCpeOn);
-    differs(a.UpliftCheckOn.num(), b.UpliftCheckOn.num());
+    n += switchDiffers(a.UpliftCheckOn, b.UpliftCheckOn) ? 1 : 0;
     if (b.UpliftCheckOn.isOn())
         differs(a.DeadLoadReduction, b.DeadLoadReduction);
-    differs(a.PointLoadOn.num(), b.PointLoadOn.num());
+    n += switchDiffers(a.PointLoadOn, b.PointLoadOn) ? 1 : 0;
     differs(a.ParapetHeight, b.ParapetHeight);
     differs(a.ImposedLoadDuration, b.ImposedLoadDuration);
     differs(a.SnowOverhangOn, b.SnowOverhangOn);

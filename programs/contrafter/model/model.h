@@ -41,6 +41,13 @@ inline bool switchTestFails(const common::Cell& c)
     return c.isText() && !c.toNumber(v);
 }
 
+// Whether a switch differs from its earlier value, for a change count: a
+// comparison with a text that is no number cannot be made and counts as one.
+inline bool switchDiffers(const common::Cell& before, const common::Cell& now)
+{
+    return switchTestFails(before) || switchTestFails(now) || before.num() != now.num();
+}
+
 // The limits of the input boxes: they bind what is typed, not what a data
 // file holds.
 inline constexpr double kNoLowerLimit = common::kAnyNumber.min;

@@ -209,6 +209,41 @@ TEST_F(BaseLoads, CommitResetsTheResultsOnlyWhenAValueChanged)
     EXPECT_EQ(m().in.RoofForm, 3);
 }
 
+// A switch opened holding a text shows its box unticked and is committed
+// off. A text that is no number cannot be compared with the committed
+// value, so the commit counts a change and resets the results; a text that
+// reads as 0 compares equal to off.
+TEST_F(BaseLoads, CommitCountsASwitchHeldAsATextAsAChange)
+{
+    const struct {
+        const char* what;
+        common::Cell Position::*field;
+        const char* text;
+        bool reset;
+    } cases[] = {
+        {"underwind", &Position::UnderwindOn, "ja", true},
+        {"underwind at 90 degrees", &Position::Underwind90On, "ja", true},
+        {"uplift check", &Position::UpliftCheckOn, "ja", true},
+        {"point load", &Position::PointLoadOn, "ja", true},
+        {"uplift check as 0", &Position::UpliftCheckOn, "0", false},
+    };
+    for (const auto& c : cases) {
+        m().in.UnderwindOn = common::Cell(false);
+        m().in.Underwind90On = common::Cell(false);
+        m().in.UpliftCheckOn = common::Cell(false);
+        m().in.PointLoadOn = common::Cell(false);
+        m().in.*c.field = common::Cell(QString::fromUtf8(c.text));
+        m().AnalysisValid = true;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(!m().AnalysisValid, c.reset) << c.what;
+        EXPECT_FALSE((m().in.*c.field).isText()) << c.what;
+        EXPECT_FALSE((m().in.*c.field).isOn()) << c.what;
+    }
+}
+
 // A stored duration or category that its list does not hold leaves no item
 // chosen, and the commit then stores 0; a duration below 1 opens as "lang".
 TEST_F(BaseLoads, ImposedLoadListsChooseNothingForAValueTheyDoNotHold)

@@ -330,13 +330,17 @@ const QString kHalfBeforeTheList
 // An entry of a list whose entries run from 0 (none) to last: from half
 // below 0, where the list's position d - 1 (-1,5 goes to -2) and the names
 // (row 0) both give none, to short of a half past the last. Halfway
-// between two entries, or half past the last, the list and the names part.
-QString barOrMeshEntryProblem(double d, int last)
+// between two entries, or half past the last, the list and the names part;
+// a list may hold half past its last where that only leaves the name out.
+QString barOrMeshEntryProblem(double d, int last, bool halfPastHeld = false)
 {
+    if (halfPastHeld && d == last + 0.5)
+        return QString();
     if (d == last + 0.5)
         return kHalfPastTheList;
     if (!(d >= -0.5 && d < last + 0.5))
-        return QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2.")
+        return (halfPastHeld ? QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
+                             : QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2."))
             .arg(platform::plainNumber(-0.5), platform::plainNumber(last + 0.5));
     return d > 0 && d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
 }
@@ -398,7 +402,10 @@ void readReinforcement(common::TextRecords& rec, Model& m)
     rec.read({F::number(mesh, kAnySingle).refuseIf([&mesh] {
         if (mesh > 0 && mesh < 0.5)
             return QStringLiteral("der Wert ist kein Eintrag der Mattenliste.");
-        return barOrMeshEntryProblem(mesh, BaseMeshes);
+        // Half past the last mesh the list shows the last (14,5 goes to 14)
+        // and a store takes that mesh with its own area; the name row 23,5
+        // goes past the names, so the mesh is printed without a name.
+        return barOrMeshEntryProblem(mesh, BaseMeshes, true);
     })});
     rec.read({F::number(m.BaseMesh[2], kAnySingle)});
     for (int q = 1; q <= 3; ++q) {

@@ -536,6 +536,9 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {175, 0, "-0.4", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
         {170, 0, "-0.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "-0.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        // Half past the last mesh the list shows the last, Q636B, and only
+        // the name row (23,5 goes to 24) is past the names.
+        {170, 0, "14.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "0.7", [](const Model& m) { return m.SocketRebarSizes[1]; }},
         {565, 4, "0.51", [](const Model& m) { return m.SocketRebarSizes[13]; }},
         // A count of bars with a point or an exponent is taken when whole.
@@ -574,7 +577,7 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {564, 2, "3.5", halfway.arg(564).arg("3.5")},
         // Half past the last entry: the list shows the last, the names none.
         {119, 0, "9.5", halfPast.arg(119).arg("9.5")},
-        {170, 0, "14.5", halfPast.arg(170).arg("14.5")},
+        {170, 0, "13.5", halfway.arg(170).arg("13.5")},
         {565, 4, "9.5", halfPast.arg(565).arg("9.5")},
         // Between none and the first bar: the list shows the first bar
         // (position -0,5 goes to 0), the names none (row 0,5 goes to 0).
@@ -733,6 +736,8 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
     const QString list
         = QStringLiteral("Zeile %1: „%2“ – der Wert liegt außerhalb des zulässigen Bereichs von -0,5 bis unter %3.");
+    const QString meshList
+        = QStringLiteral("Zeile 170: „%1“ – der Wert liegt außerhalb des zulässigen Bereichs von -0,5 bis 14,5.");
     const QString socketList = QStringLiteral(
         "Zeile 563: „%1“ – der Wert muss größer als 0,5 und kleiner als 9,5 sein (0 für nicht gesetzt).");
     const QString pointCount = QStringLiteral("Zeile 216: „%1“ – der Wert muss kleiner als 51 sein.");
@@ -754,8 +759,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {118, "9.6", list.arg(118).arg("9.6", "9,5")},
         {118, "-0.6", list.arg(118).arg("-0.6", "9,5")},
         {166, "-1", list.arg(166).arg("-1", "9,5")},
-        {170, "15", list.arg(170).arg("15", "14,5")},
-        {170, "-0.51", list.arg(170).arg("-0.51", "14,5")},
+        {170, "15", meshList.arg("15")},
+        {170, "14.51", meshList.arg("14.51")},
+        {170, "-0.51", meshList.arg("-0.51")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         // A point count whose rows would pass the table's 50.
         {216, "51,1", pointCount.arg("51")},

@@ -1235,6 +1235,27 @@ TEST(PadPrintChosen, UniformBarsWithAndWithoutMesh)
     }
 }
 
+// A mesh held half past the last prints its line without a name and the
+// bar lines with the areas as held, marked as including the mesh.
+TEST(PadPrintChosen, MeshHalfPastTheLastPrintsWithoutAName)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.ReinforcementChosen = true;
+    m.RebarDistribution = 2;
+    m.BaseMesh[1] = 14.5f;
+    m.UniformBarsX = {0, 10, 4, 15.07};
+    m.UniformBarsY = {0, 10, 4, 15.07};
+    r.st.design.chosen = SumChosenReinforcement(m, false, r.st.design.SocketBarAreas);
+    PrintPageFrame(r.p);
+    r.p.PageY = 230;
+    PrintReinforcementChoice(r.p);
+    const auto* mesh = r.find(QStringLiteral("Grundmatte: "));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->text, QStringLiteral("Grundmatte: "));
+    EXPECT_NE(r.find(QStringLiteral("x - Richtung: 10 Ø12 (= 15,07 cm² inkl. Grundmatte)")), nullptr);
+}
+
 // A bar choice whose diameter list has no selection (index 0) names no
 // bar: its line is left out and the other line keeps its place, 12 mm
 // below the heading (+7, +5), with or without the missing one.

@@ -116,6 +116,8 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         // below the first bar that bar.
         {-0.3f, -0.3, -0.5, -0.4f, 0.7, "keine", "", "", "", "Ø6"},
         {-0.5f, -0.1, -0.2, -0.5f, 0.6, "keine", "", "", "", "Ø6"},
+        // Half past the last mesh the list shows the last.
+        {14.5f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesh);
@@ -140,6 +142,12 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
             EXPECT_EQ(l.list->List(l.list->ListIndex()), QString::fromUtf8(l.shown)) << l.shown;
         f->Command1->click();
         settle();
+        // Closing stores the mesh shown, with that mesh's area (Q257A 2,57,
+        // Q636B 6,36 cm²/m).
+        const float shownMesh = std::string(c.meshShown) == "Q257A" ? 2 : std::string(c.meshShown) == "Q636B" ? 14 : 0;
+        const float shownArea = shownMesh == 2 ? 2.57f : shownMesh == 14 ? 6.36f : 0;
+        EXPECT_EQ(m.BaseMesh[1], shownMesh);
+        EXPECT_FLOAT_EQ(m.BaseMesh[2], shownArea);
     }
 
     Model m;
