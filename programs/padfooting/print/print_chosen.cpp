@@ -90,7 +90,10 @@ void PrintReinforcementChoice(PrintState& p)
     const DesignResults& d = p.d;
     const bool graded = int(m.RebarDistribution) == 1;
     const bool mesh = m.BaseMesh[1] > 0;
-    const QString meshLine = QStringLiteral("Grundmatte: ") + (mesh ? BarSizeName(int(std::lround(m.BaseMesh[1])) + 9) : QString());
+    // The label and the name are one text: a mesh without a name (an entry
+    // past the names) leaves the whole line out, its advance kept.
+    const QString meshName = mesh ? BarSizeName(int(std::lround(m.BaseMesh[1])) + 9) : QString();
+    const QString meshLine = meshName.isEmpty() ? QString() : QStringLiteral("Grundmatte: ") + meshName;
     skipFailure([&] {
         if (!d.chosen.bending) {
             blockStart(p, 255, false, true, 10);

@@ -12,6 +12,7 @@
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <tuple>
 #include <QDir>
 #include <QFile>
 
@@ -1235,25 +1236,34 @@ TEST(PadPrintChosen, UniformBarsWithAndWithoutMesh)
     }
 }
 
-// A mesh held half past the last prints its line without a name and the
-// bar lines with the areas as held, marked as including the mesh.
-TEST(PadPrintChosen, MeshHalfPastTheLastPrintsWithoutAName)
+// A mesh held half past the last has no name: its line is left out (label
+// and name are one text), the bar lines print the areas as held, marked as
+// including the mesh, 5 mm lower as if the mesh line stood.
+TEST(PadPrintChosen, MeshHalfPastTheLastLeavesItsLineOut)
 {
-    Sheet r;
-    Model& m = r.st.model;
-    m.ReinforcementChosen = true;
-    m.RebarDistribution = 2;
-    m.BaseMesh[1] = 14.5f;
-    m.UniformBarsX = {0, 10, 4, 15.07};
-    m.UniformBarsY = {0, 10, 4, 15.07};
-    r.st.design.chosen = SumChosenReinforcement(m, false, r.st.design.SocketBarAreas);
-    PrintPageFrame(r.p);
-    r.p.PageY = 230;
-    PrintReinforcementChoice(r.p);
-    const auto* mesh = r.find(QStringLiteral("Grundmatte: "));
-    ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->text, QStringLiteral("Grundmatte: "));
-    EXPECT_NE(r.find(QStringLiteral("x - Richtung: 10 Ø12 (= 15,07 cm² inkl. Grundmatte)")), nullptr);
+    const QString xLine = QStringLiteral("x - Richtung: 10 Ø12 (= 15,07 cm² inkl. Grundmatte)");
+    const auto printed = [&](float mesh, const QString& head) {
+        Sheet r;
+        Model& m = r.st.model;
+        m.ReinforcementChosen = true;
+        m.RebarDistribution = 2;
+        m.BaseMesh[1] = mesh;
+        m.UniformBarsX = {0, 10, 4, 15.07};
+        m.UniformBarsY = {0, 10, 4, 15.07};
+        r.st.design.chosen = SumChosenReinforcement(m, false, r.st.design.SocketBarAreas);
+        PrintPageFrame(r.p);
+        r.p.PageY = 230;
+        PrintReinforcementChoice(r.p);
+        const auto* meshText = r.find(QStringLiteral("Grundmatte: "));
+        const auto* x = r.find(xLine);
+        return std::tuple{meshText ? meshText->text : QString(), x ? x->p1.y() : -1.0, r.find(head) != nullptr};
+    };
+    const auto [missingMesh, missingY, missingFound] = printed(14.5f, xLine);
+    const auto [namedMesh, namedY, namedFound] = printed(14.0f, xLine);
+    EXPECT_TRUE(missingMesh.isEmpty());
+    EXPECT_EQ(namedMesh, QStringLiteral("Grundmatte: Q636B"));
+    ASSERT_TRUE(missingFound && namedFound);
+    EXPECT_DOUBLE_EQ(missingY, namedY);
 }
 
 // A bar choice whose diameter list has no selection (index 0) names no
