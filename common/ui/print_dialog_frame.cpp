@@ -443,14 +443,15 @@ void PrintDialogFrame::offerAgainAfterFailure()
     Command2->setEnabled(true);
 }
 
-void PrintDialogFrame::leaveUnended(platform::PagedCanvas& out)
+void PrintDialogFrame::leaveUnended(platform::PagedCanvas& out, bool withMessage)
 {
     unended_ = &out;
     offerAgainAfterFailure();
     if (!keepRunCaption)
         setWindowTitle(QStringLiteral(" Drucken"));
-    platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
-                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    if (withMessage)
+        platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
 }
 
 void PrintDialogFrame::reportUnfinished(const QString& message)

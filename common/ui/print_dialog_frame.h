@@ -262,20 +262,26 @@ protected:
     // document is discarded and the dialog closes, as after a whole job.
     // Any other failure leaves what was printed open for "Druck stoppen",
     // gives OK and Abbruch back and goes on to the handler's guard. A job
-    // that returns false could not end its document: it stays open for
-    // "Druck stoppen", OK and Abbruch work again and the message says so.
+    // that returns false (JobEnd::Unended) could not end its document: it
+    // stays open for "Druck stoppen", OK and Abbruch work again and the
+    // message says so. JobEnd::StoppedAtStep does the same without the
+    // message: the run itself chose to end at a step it could not take.
     // A document a failed job left open is discarded before the next job
     // starts, which would otherwise draw its first page over the last page
     // left.
+    enum class JobEnd { Ended, Unended, StoppedAtStep };
     template <class Stopped, class Run>
     void runStoppableJob(platform::PagedCanvas& out, bool& stop, Run&& run)
     {
         discardUnended();
         beginJob(stop);
-        bool ended = true;
+        JobEnd end = JobEnd::Ended;
         try {
-            if constexpr (std::is_same_v<std::invoke_result_t<Run>, bool>)
-                ended = std::forward<Run>(run)();
+            using Result = std::invoke_result_t<Run>;
+            if constexpr (std::is_same_v<Result, JobEnd>)
+                end = std::forward<Run>(run)();
+            else if constexpr (std::is_same_v<Result, bool>)
+                end = std::forward<Run>(run)() ? JobEnd::Ended : JobEnd::Unended;
             else
                 std::forward<Run>(run)();
         } catch (const Stopped&) {
@@ -288,16 +294,16 @@ protected:
             throw;
         }
         endJob();
-        if (!ended) {
-            leaveUnended(out);
+        if (end != JobEnd::Ended) {
+            leaveUnended(out, end == JobEnd::Unended);
             return;
         }
         unload();
     }
     // The document of a job that could not end stays for "Druck stoppen";
-    // OK and Abbruch work again, with the message. The caption is " Drucken"
-    // again unless keepRunCaption.
-    void leaveUnended(platform::PagedCanvas& out);
+    // OK and Abbruch work again, with the message unless !withMessage. The
+    // caption is " Drucken" again unless keepRunCaption.
+    void leaveUnended(platform::PagedCanvas& out, bool withMessage = true);
     // Discards the document a failed job left open, if any.
     void discardUnended();
     // After a job that could not end: the dialog stays for another try.

@@ -119,7 +119,7 @@ public:
 // end). Every run prints "Lauf n" on its first page.
 class StoppableRun : public common::PrintDialogFrame {
 public:
-    enum class Ending { Whole, Throws, Unended };
+    enum class Ending { Whole, Throws, Unended, StoppedAtStep };
 
     StoppableRun()
     {
@@ -146,7 +146,8 @@ public:
             return;
         bool stop = false;
         ++runs;
-        runStoppableJob<Stopped>(*out, stop, [&] {
+        // False: the run ended after its second page, the document open.
+        auto pages = [&] {
             for (int page = 1; page <= 3; ++page) {
                 if (page > 1)
                     out->NewPage();
@@ -154,12 +155,16 @@ public:
                 out->Print(page == 1 ? QStringLiteral("Lauf %1").arg(runs) : QStringLiteral("Seite %1").arg(page));
                 if (page == 2 && ending == Ending::Throws)
                     throw std::runtime_error("Fuß");
-                if (page == 2 && ending == Ending::Unended)
+                if (page == 2 && ending != Ending::Whole)
                     return false;
             }
             out->EndDoc();
             return true;
-        });
+        };
+        if (ending == Ending::StoppedAtStep)
+            runStoppableJob<Stopped>(*out, stop, [&] { return pages() ? JobEnd::Ended : JobEnd::StoppedAtStep; });
+        else
+            runStoppableJob<Stopped>(*out, stop, pages);
     }
 };
 
@@ -425,7 +430,8 @@ TEST_F(PrintDialogFrame, OutputIsTheTargetThePrinterOrThePdfChosen)
 
 // A run that fails after its second page, by a throw or by a document it
 // could not end, is named, gives OK and Abbruch back, keeps the run's caption
-// and leaves its two pages open until "Druck stoppen" discards them.
+// and leaves its two pages open until "Druck stoppen" discards them. A run
+// that ends itself at a step it cannot take does the same without a message.
 TEST_F(PrintDialogFrame, FailedRunLeavesItsPagesForStop)
 {
     struct Case {
@@ -436,9 +442,10 @@ TEST_F(PrintDialogFrame, FailedRunLeavesItsPagesForStop)
     const Case cases[] = {
         {StoppableRun::Ending::Throws, "Unerwarteter Fehler: Fuß", " Fehler"},
         {StoppableRun::Ending::Unended, "Der Ausdruck konnte nicht beendet werden!", "Drucken"},
+        {StoppableRun::Ending::StoppedAtStep, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message ? c.message : "no message");
         answerSetup(true);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         StoppableRun d;
@@ -446,9 +453,11 @@ TEST_F(PrintDialogFrame, FailedRunLeavesItsPagesForStop)
         d.ending = c.ending;
         d.show();
         platform::test::ScriptedMessages messages;
-        messages.expectExactly(QString::fromUtf8(c.message), QString::fromUtf8(c.title));
+        if (c.message)
+            messages.expectExactly(QString::fromUtf8(c.message), QString::fromUtf8(c.title));
         d.Command1->click();
         EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(messages.shown().size(), c.message ? 1 : 0);
         EXPECT_TRUE(d.isLoaded());
         EXPECT_FALSE(d.printing());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("    Ausdruck erfolgt...."));
@@ -497,21 +506,27 @@ TEST_F(PrintDialogFrame, ClosingAfterAFailedRunDiscardsItsPages)
 // instead of drawing over the last page left.
 TEST_F(PrintDialogFrame, NewRunDiscardsThePagesAFailedRunLeft)
 {
-    for (const auto ending : {StoppableRun::Ending::Throws, StoppableRun::Ending::Unended}) {
-        SCOPED_TRACE(ending == StoppableRun::Ending::Throws ? "thrown" : "unended");
+    const struct {
+        StoppableRun::Ending ending;
+        const char* message; // null: none
+        const char* title;
+    } cases[] = {
+        {StoppableRun::Ending::Throws, "Unerwarteter Fehler: Fuß", " Fehler"},
+        {StoppableRun::Ending::Unended, "Der Ausdruck konnte nicht beendet werden!", "Drucken"},
+        {StoppableRun::Ending::StoppedAtStep, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.ending));
         answerSetup(true);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         StoppableRun d;
         d.target = &page;
-        d.ending = ending;
+        d.ending = c.ending;
         d.show();
         {
             platform::test::ScriptedMessages messages;
-            messages.expectExactly(ending == StoppableRun::Ending::Throws
-                                       ? QStringLiteral("Unerwarteter Fehler: Fuß")
-                                       : QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
-                                   ending == StoppableRun::Ending::Throws ? QStringLiteral(" Fehler")
-                                                                          : QStringLiteral("Drucken"));
+            if (c.message)
+                messages.expectExactly(QString::fromUtf8(c.message), QString::fromUtf8(c.title));
             d.Command1->click();
             EXPECT_EQ(messages.pending(), 0);
         }

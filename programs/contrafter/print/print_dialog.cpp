@@ -152,7 +152,11 @@ void PrintDialog::Command1_Click()
     job.opt = options();
     job.systemPicture = [this](int graphic) { return systemPicture(graphic); };
     job.onFrame = frameShown(job.PrintSectionCount);
-    runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { return RunRafterPrintout(job, chapters); });
+    // The run returns false only where it ends at a step it cannot take; the
+    // dialog then stays as the run left it, without a message.
+    runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] {
+        return RunRafterPrintout(job, chapters) ? JobEnd::Ended : JobEnd::StoppedAtStep;
+    });
 }
 
 void PrintDialog::Form_Unload(bool& cancel)

@@ -346,8 +346,9 @@ TEST_F(PrintRun, ChaptersRunInOrderWithNumberedPagesAndFooters)
 
 // A suction switch holding a text leaves the run unable to tell whether the
 // suction chapter belongs in it: the run ends before that chapter, without
-// the later chapters and the last footer, and "Druck stoppen" discards the
-// pages printed so far. A number or a quoted number prints in full.
+// the later chapters and the last footer and without a message; the dialog
+// keeps its run caption and "Druck stoppen" discards the pages printed so
+// far. A number or a quoted number prints in full.
 TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
 {
     const struct {
@@ -379,12 +380,9 @@ TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
         d->chapters.remarks = marker(log, QStringLiteral("remarks"));
         d->Check1[1]->setChecked(false);
         const bool ends = !k.order.isEmpty();
-        if (!ends)
-            messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
-                                   QStringLiteral("Drucken"));
         d->Command1_Click();
         settle();
-        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_TRUE(messages.shown().isEmpty()) << "no message for either ending";
         if (ends) {
             EXPECT_EQ(log, k.order);
             EXPECT_EQ(page.documentsEnded(), 1);
