@@ -56,18 +56,22 @@ struct SpanLoads {
     bool any() const { return line || point || moment; }
 };
 
+// The span a loaded row acts on: the analysis loads it on its span number
+// rounded half to even.
+int loadedSpan(double v)
+{
+    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
+}
+
 // The kinds of load that act on span s: a row whose values are all 0 (of
 // those its kind loads), or whose factor is 0, does not (the analysis
-// multiplies its loads by it).
-// A row names span s only with that number itself; a fractional span (held
-// only by a row carrying nothing) names none.
+// multiplies its loads by it). A row that acts names the span the analysis
+// loads it on, so a point row on span 1,3 is a point load of span 1.
 SpanLoads loadsOfSpan(const Model& m, int s)
 {
     SpanLoads l;
     l.line = m.BeamLoadG != 0 || m.BeamLoadQ != 0;
     for (int row = 1; row <= m.LoadCount; ++row) {
-        if (m.LoadTable(row, 1) != s)
-            continue;
         // A point load, a uniform load and a point moment load the values at
         // their start (columns 3 and 4) alone; the trapezoids those at both ends.
         const int kind = int(m.LoadTable(row, 2));
@@ -79,7 +83,7 @@ SpanLoads loadsOfSpan(const Model& m, int s)
         // A partial trapezoid of no length (column 8) the analysis skips.
         if (kind == 5 && m.LoadTable(row, 8) <= 0)
             acts = false;
-        if (!acts)
+        if (!acts || loadedSpan(m.LoadTable(row, 1)) != s)
             continue;
         switch (kind) {
         case 1: l.point = true; break;

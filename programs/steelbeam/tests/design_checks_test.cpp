@@ -660,18 +660,51 @@ TEST(SteelbeamDesign, BucklingMemberWithoutCriticalMomentGoesUnchecked)
     EXPECT_EQ(UncheckedBucklingMembersText(m), QStringLiteral("Nachweis nicht möglich: Feld 1, Kragarm links"));
 }
 
-// A row is classed on the span the analysis puts it on, its number rounded:
-// a point load on "1,6" of a single span acts on no span, so the span under
-// its line loads alone keeps ζ 1.12 and kc 0.94.
+// A row is classed on the span the analysis puts it on, its number rounded
+// half to even: a point load on "1,6" of a single span acts on no span, so
+// the span under its line loads alone keeps ζ 1.12 and kc 0.94; a point load
+// on "1,3" or "0,6" is span 1's, and alone there gives the point load's
+// 1.35 and 0.86.
 TEST(SteelbeamDesign, ZetaClassesARowOnItsRoundedSpan)
 {
-    Model m = ipeBeam();
-    m.CompressionFlangeRestraint = 2;
-    setLoads(m, {{1.6, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
-    design(m);
-    EXPECT_NEAR(m.Design.LtbZeta(3), 1.12, 1e-12);
-    EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.94, 1e-12);
-    EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+    const struct {
+        double span, g, q;
+        double zeta, kc;
+    } cases[] = {{1.6, 2, 3, 1.12, 0.94}, {1, 0, 0, 1.35, 0.86}, {1.3, 0, 0, 1.35, 0.86}, {0.6, 0, 0, 1.35, 0.86}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Model m = ipeBeam(c.g, c.q);
+        m.CompressionFlangeRestraint = 2;
+        setLoads(m, {{c.span, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
+        design(m);
+        EXPECT_NEAR(m.Design.LtbZeta(3), c.zeta, 1e-12);
+        EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), c.kc, 1e-12);
+        if (c.g != 0)
+            EXPECT_NEAR(m.Design.LtbMaxUtilization, 1.069, 0.001);
+    }
+}
+
+// The point load of G 5 / Q 5 at mid span on "1" or "1,3", restrained every
+// 3,75 m: Md = (1.35 · 5 + 1.5 · 5) · 5 / 4 + 1.35 · 28.48 / 10000 · 78.5 ·
+// 5² / 8 = 18.756 kNm, zul c = 0.5 Mpl / (100 Md) · iz,g λa / kc = 0.5 ·
+// 4813.5 / 1875.6 · 2.52 · 92.93 / 0.86 = 349 cm < 375 cm: the check is
+// required either way.
+TEST(SteelbeamDesign, APointLoadOnAFractionalSpanKeepsItsBucklingCheck)
+{
+    for (double span : {1.0, 1.3}) {
+        SCOPED_TRACE(span);
+        Model m = ipeBeam(0, 0);
+        m.CompressionFlangeRestraint = 3;
+        m.RestraintSpacing = 3.75;
+        setLoads(m, {{span, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
+        design(m);
+        const DesignResults& d = m.Design;
+        EXPECT_NEAR(d.LtbPermittedSpacing(3), 0.5 * 4813.5 / 1875.6 * 2.52 * 92.93 / 0.86, 1.5);
+        EXPECT_NEAR(d.LtbActualSpacing(3), 375, 1e-9);
+        EXPECT_EQ(d.LtbRequired(3), 1);
+        EXPECT_TRUE(d.LtbAnyMemberRequired);
+        EXPECT_GT(d.LtbMaxUtilization, 0);
+    }
 }
 
 // The plastic check of a profile turned by 90° takes Mpl,z and Vpl,y only:

@@ -374,8 +374,9 @@ void markPointLoadsNearSupports(Model& m)
             m.PointLoadNearSupport(2, 1) = 1;
     }
     for (int i = 1; i <= m.LoadCount; ++i) {
+        // A fractional span (only a row carrying nothing holds one) is no span.
         const double s = m.LoadTable(i, 1);
-        if (!isPoint(m.LoadTable(i, 2)) || s < 1 || s > m.SpanCount || s + 2 > MemberSlots)
+        if (!isPoint(m.LoadTable(i, 2)) || s < 1 || s > m.SpanCount || s != std::floor(s) || s + 2 > MemberSlots)
             continue;
         const int span = int(s);
         const double x = m.LoadTable(i, 7);

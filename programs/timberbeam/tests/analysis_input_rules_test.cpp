@@ -380,6 +380,32 @@ TEST(TimberLoadTransfer, PointLoadsNearSupportsWithinTwoAndAHalfHeights)
     }
 }
 
+// A point row carrying nothing may keep a fractional span from a file; such a
+// row is on no span, so near either support of span 1 or 2 it flags none.
+// Whole spans flag as ever. h 40 cm: 2.5 h = 1.0 m on two 6 m spans.
+TEST(TimberLoadTransfer, PointRowOfAFractionalSpanFlagsNoSpan)
+{
+    struct Case {
+        double span, x;
+        bool span1, span2;
+    };
+    for (const Case& c : {Case{1, 0.5, true, false}, Case{2, 5.5, false, true}, Case{1.7, 0.5, false, false},
+                          Case{1.3, 5.5, false, false}, Case{1.5, 0.5, false, false}}) {
+        Model m = withSpans({6, 6});
+        m.SectionHeight = 40;
+        m.LoadCount = 1;
+        m.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        const double v[] = {c.span, 1, 10, 0, 0, 0, c.x, 0, 1, 0};
+        for (int k = 1; k <= 10; ++k)
+            m.LoadTable(1, k) = v[k - 1];
+        markPointLoadsNearSupports(m);
+        const auto where = testing::Message() << c.span << " x " << c.x;
+        EXPECT_EQ(m.PointLoadNearSupport(3, 1) != 0 || m.PointLoadNearSupport(3, 2) != 0, c.span1) << where;
+        EXPECT_EQ(m.PointLoadNearSupport(4, 1) != 0 || m.PointLoadNearSupport(4, 2) != 0, c.span2) << where;
+        EXPECT_EQ(m.HasPointLoadsNearSupports, c.span1 || c.span2) << where;
+    }
+}
+
 // A point load on a cantilever within 2.5 h of its support: h 24 cm, so
 // d = 0,60 m; cantilevers 1,5 m. Any side but 1 is the right cantilever. A
 // kind read from a file with a fraction is, on a row carrying a load, the
