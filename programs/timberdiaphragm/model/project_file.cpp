@@ -223,8 +223,9 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     // The third field is always empty; what stands there is dropped. The
     // zone takes whatever stands there, a word too, kept as it stood: a text
     // works as a zone without a reference pressure, so the wind dialogs
-    // refuse to commit q from it, and the printouts give it the line of any
-    // number that names no zone. Any terrain code but 1 and 2 takes the
+    // refuse to commit q from it; the result view gives it the line of any
+    // number that names no zone, the printed report zone 1's line and the
+    // terrain line at any height. Any terrain code but 1 and 2 takes the
     // third profile; a text that is no number, kept as it stood, the first.
     Cell dropped;
     rec.read({F::valueOrWord(m.WindZone), F::valueOrWord(m.TerrainCategory), F::value(dropped)});
@@ -264,7 +265,10 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
     rec.read({variant(m.ChordMomentMyd, kAnyNumber), F::number(m.EdgeRibMomentMyd, kAnySingle),
               F::number(m.EffectiveHeightOption, kOneOrTwo).rounded()},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
-    // A board number 0 (an older file's) takes the first board.
+    // A board number 0 (an older file's) takes the first board. A text that
+    // is no number is refused: it would name no board, and a user board
+    // without a row keeps the shear moduli of the run before (G,mean 1080
+    // of an OSB/3 layer printed for it).
     rec.read({variant(m.AreaLoadG, kAnyNumber), F::number(m.AreaLoadQ, kAnySingle),
               F::truth(m.AutomaticWindLoads),
               variant(m.Sheathing1BoardIndex, kAnyNumber).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),

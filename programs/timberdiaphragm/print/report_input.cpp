@@ -286,7 +286,10 @@ void PrintLoads(DiaphragmReport& r)
     if (m.AutomaticWindLoads) {
         // The stored codes are matched as they stand: a value that is no
         // code (1.5 from a file) takes the last text, not its whole part's.
-        const double zone = m.WindZone.num();
+        // A text that is no number fails the first test of the zone's texts
+        // and of the terrain rule, and so gets their first branches.
+        double zone = 0.0;
+        const bool zoneIsNumber = m.WindZone.toNumber(zone);
         static const char* const zones[] = {
             "- Windzone = 1 (Binnenland)",
             "- Windzone = 2 (Binnenland)",
@@ -299,7 +302,7 @@ void PrintLoads(DiaphragmReport& r)
         };
         const double z = m.ReferenceHeight;
         QString terrain = QStringLiteral("- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!");
-        if ((zone == 8 && z > 10) || z > 25) {
+        if (!zoneIsNumber || (zone == 8 && z > 10) || z > 25) {
             // The text names the category whose profile formed q (the
             // program holds no snow zone); a text that is no number fails
             // the first test and gets its text, as the profile takes it.
@@ -319,8 +322,8 @@ void PrintLoads(DiaphragmReport& r)
         r.line(0, QStringLiteral("Automatische Lastermittlung für Windlasten:"));
         c.setFontSize(8);
         r.line(5, QStringLiteral("- Standort = ") + m.SiteName);
-        int row = 8;
-        for (int k = 1; k <= 7; ++k)
+        int row = zoneIsNumber ? 8 : 1;
+        for (int k = 1; k <= 7 && zoneIsNumber; ++k)
             if (zone == k)
                 row = k;
         r.line(4, QString::fromUtf8(zones[row - 1]));

@@ -1181,7 +1181,9 @@ TEST_F(Report, RdWithoutACapacityRoutineCarriesNoReductionNote)
 // Zone and category values from a file that are no code are matched as they
 // stand, not by their whole part: a zone of 1.5 takes the last zone text, a
 // zone of 8.5 is no North Sea zone, a category of 2.5 leaves its line empty
-// with its step taken.
+// with its step taken. A zone text that is no number fails the first zone
+// test (zone 1's text) and the terrain test, so the category is named at
+// any height; a quoted number is that number.
 TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
 {
     position();
@@ -1189,7 +1191,7 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
     Model& m = state.model;
     m.AutomaticWindLoads = true;
     struct Case {
-        double zone;
+        common::Cell zone;
         common::Cell category;
         float z;
         const char* zoneText;
@@ -1199,13 +1201,22 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
     // A text that is no number fails the first test and names category 1,
     // whose profile formed q.
     const char* const first = "- Gelände-Kategorie = Mischprofil Geländekategorie II und III (Binnenland)";
-    for (const Case& k : {Case{1.5, common::Cell(1), 8, "- Windzone = 4 (Inseln der Nordsee)", simplified},
-                          Case{8.5, common::Cell(1), 12, "- Windzone = 4 (Inseln der Nordsee)", simplified},
-                          Case{2, common::Cell(2.5), 30, "- Windzone = 2 (Binnenland)", nullptr},
-                          Case{1, common::Cell(QStringLiteral("abc")), 30, "- Windzone = 1 (Binnenland)", first},
-                          Case{8, common::Cell(QStringLiteral("Wald")), 12, "- Windzone = 4 (Inseln der Nordsee)",
-                               first}}) {
-        m.WindZone = common::Cell(k.zone);
+    const char* const northSea = "- Gelände-Kategorie = Geländekategorie I (Inseln der Nordsee)";
+    const common::Cell text(QStringLiteral("abc"));
+    for (const Case& k :
+         {Case{1.5, common::Cell(1), 8, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+          Case{8.5, common::Cell(1), 12, "- Windzone = 4 (Inseln der Nordsee)", simplified},
+          Case{2, common::Cell(2.5), 30, "- Windzone = 2 (Binnenland)", nullptr},
+          Case{1, common::Cell(QStringLiteral("abc")), 30, "- Windzone = 1 (Binnenland)", first},
+          Case{8, common::Cell(QStringLiteral("Wald")), 12, "- Windzone = 4 (Inseln der Nordsee)", first},
+          Case{text, common::Cell(1), 8, "- Windzone = 1 (Binnenland)", first},
+          Case{text, common::Cell(3), 8, "- Windzone = 1 (Binnenland)", northSea},
+          Case{text, common::Cell(3), 30, "- Windzone = 1 (Binnenland)", northSea},
+          Case{common::Cell(QStringLiteral("Binnen")), common::Cell(2.5), 8, "- Windzone = 1 (Binnenland)", nullptr},
+          Case{common::Cell(QStringLiteral("8")), common::Cell(3), 12, "- Windzone = 4 (Inseln der Nordsee)", northSea},
+          Case{common::Cell(QStringLiteral("3")), common::Cell(3), 8, "- Windzone = 2 (Küste und Inseln der Ostsee)",
+               simplified}}) {
+        m.WindZone = k.zone;
         m.TerrainCategory = k.category;
         m.ReferenceHeight = k.z;
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
@@ -1214,9 +1225,9 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
         r.PrintY = r.PageBreakY = 40;
         PrintLoads(r);
         const QStringList t = page.texts();
-        EXPECT_TRUE(t.contains(QString::fromUtf8(k.zoneText))) << k.zone;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(k.zoneText))) << k.zone.str().toStdString();
         if (k.terrainText) {
-            EXPECT_TRUE(t.contains(QString::fromUtf8(k.terrainText))) << k.zone;
+            EXPECT_TRUE(t.contains(QString::fromUtf8(k.terrainText))) << k.zone.str().toStdString();
         } else {
             for (const QString& s : t)
                 EXPECT_FALSE(s.contains(QStringLiteral("Gelände-Kategorie"))) << s.toStdString();
@@ -1231,7 +1242,7 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
             if (p.text.startsWith(QStringLiteral("- Winddruck q = ")))
                 q = p.p1.y();
         }
-        ASSERT_GT(qref, 0) << k.zone;
-        EXPECT_NEAR(q - qref, 8, 1e-9) << k.zone;
+        ASSERT_GT(qref, 0) << k.zone.str().toStdString();
+        EXPECT_NEAR(q - qref, 8, 1e-9) << k.zone.str().toStdString();
     }
 }
