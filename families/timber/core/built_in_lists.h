@@ -11,6 +11,9 @@ namespace timber {
 const QStringList& FastenerTypeNames();
 const QStringList& RibMaterialNames();
 const QStringList& SheathingMaterialNames();
+// The programs hold the material names in a list with room for 20; the
+// entries after the built-in ones are empty.
+inline constexpr int SheathingMaterialListSize = 20;
 struct NailSize {
     QString name;
     double d;

@@ -4,6 +4,7 @@
 #include "platform/core/number_format.h"
 
 #include <iterator>
+#include <optional>
 
 namespace timber {
 
@@ -100,30 +101,42 @@ QString geometryCheck(const FastenerLayerEntry& f, int layer, double h, double t
     return {};
 }
 
-QString kindCheck(const FastenerLayerEntry& f, int layer, double material)
+// None when the layer passes; a refusal beyond the material names comes
+// with an empty message.
+std::optional<QString> kindCheck(const FastenerLayerEntry& f, int layer, double material)
 {
     const QString p = QStringLiteral("Beplankung %1: ").arg(layer);
-    if (!fastenerAdmissible(f.type, material))
+    if (!fastenerAdmissible(f.type, material)) {
+        // The name list has room for 20 materials, the last seven empty; a
+        // code beyond it has no name to give, so the refusal says nothing.
+        if (platform::roundHalfEven(material) > SheathingMaterialListSize)
+            return QString();
         return p + nameAt(FastenerTypeNames(), f.type) + QStringLiteral(" sind für ") +
                nameAt(SheathingMaterialNames(), listEntry(material)) + QStringLiteral(" nicht zulässig! Bitte ändern!");
+    }
     if (f.type == 6 && f.d < 4)
         return p + QStringLiteral("Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
     if (f.type == 5 && f.d > 8)
         return p + QStringLiteral("Durchmesser der Schrauben darf max. 8 mm betragen! Bitte ändern!");
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
 
-QString checkFasteners(const FastenerEntry& e, const FastenerContext& c)
+QString checkFasteners(const FastenerEntry& e, const FastenerContext& c, bool* refused)
 {
     QString msg = geometryCheck(e.layer[0], 1, c.ribHeight, c.thickness1, c.lengthCheckText1);
     if (msg.isEmpty() && !c.single)
         msg = geometryCheck(e.layer[1], 2, c.ribHeight, c.thickness2, c.lengthCheckText2);
-    if (msg.isEmpty())
-        msg = kindCheck(e.layer[0], 1, c.material1);
-    if (msg.isEmpty() && !c.single)
-        msg = kindCheck(e.layer[1], 2, c.material2);
+    bool failed = !msg.isEmpty();
+    for (int layer = 1; !failed && layer <= (c.single ? 1 : 2); ++layer)
+        if (const auto kind
+            = kindCheck(e.layer[std::size_t(layer - 1)], layer, layer == 1 ? c.material1 : c.material2)) {
+            msg = *kind;
+            failed = true;
+        }
+    if (refused)
+        *refused = failed;
     return msg;
 }
 

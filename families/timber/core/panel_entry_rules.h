@@ -115,7 +115,9 @@ struct FastenerContext {
         "Beplankung 2: Die Länge l des VM ist größer als die Rippenhöhe + Beplankung 2! Bitte ändern!");
 };
 
-QString checkFasteners(const FastenerEntry& e, const FastenerContext& c);
+// The message of the first check that fails, empty when all pass. A check
+// can fail without a message to give; refused then tells it apart.
+QString checkFasteners(const FastenerEntry& e, const FastenerContext& c, bool* refused = nullptr);
 // Whether a fastener type may join a board material. The groups are ranges
 // of codes, so a fraction inside one belongs to it; a code of no group (0,
 // a list without a choice) takes part in no rule.

@@ -262,9 +262,13 @@ void Form5::ComEnde_Click()
     // entry stored, and the calculations' rule checks refuse it again.
     if (setup_.store)
         setup_.store(e);
-    const QString refused = checkFasteners(e, setup_.context);
-    if (!refused.isEmpty()) {
-        platform::MsgBox(refused, platform::vbOKOnly | platform::vbCritical, kTitle);
+    bool refused = false;
+    const QString message = checkFasteners(e, setup_.context, &refused);
+    if (refused) {
+        // A check with no message to give (a board code beyond the name
+        // list) still ends the commit.
+        if (!message.isEmpty())
+            platform::MsgBox(message, platform::vbOKOnly | platform::vbCritical, kTitle);
         return;
     }
     if (setup_.zuweisen)

@@ -133,17 +133,6 @@ void readFasteners(common::TextRecords& rec, Model& m)
               F::truth(m.Countersunk2), F::number(m.NailSize1, kAnyInt16).rounded(), F::number(m.NailSize2, kAnyInt16).rounded()});
 }
 
-// The first layer's board number is a variant and stands as read, a text
-// too; only the user board material looks a board up with it, and there a
-// text that is no number finds none, so the layer would keep the board
-// values of the wall calculated before.
-QString boardNumberRefusal(const Model& m)
-{
-    if (materialCodeOf(m.Sheathing1Material) == 13 && !boardNumberOf(m.Sheathing1BoardIndex))
-        return QStringLiteral("die Platte der Beplankung 1 ist keine Zahl.");
-    return {};
-}
-
 void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
 {
     // An anchor type beyond the products takes the Rd of the file.
@@ -163,12 +152,11 @@ void readAnchorsAndLoads(common::TextRecords& rec, Model& m)
     // Older files end before this record; a 0 in a file of a type without
     // them takes the working value. The board list is the user's own and has
     // no set length: a number it holds no row for, below 0 too, names no
-    // board, and the sheathing's checks fail.
+    // board, and so does a text held in the first layer's variant; the
+    // sheathing's checks then fail.
     rec.read({F::truth(m.StaggeredRows1), F::truth(m.StaggeredRows2),
               F::number(m.AnchorCount, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Anzahl Anker")),
-              F::valueOrWord(m.Sheathing1BoardIndex)
-                  .zeroFilled(1, QStringLiteral("Platte der Beplankung 1"))
-                  .refuseIf([&m] { return boardNumberRefusal(m); }),
+              F::valueOrWord(m.Sheathing1BoardIndex).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyInt16).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("versetzte Nagelreihen, Anzahl Anker, Platten der Beplankung"));
 }

@@ -760,42 +760,34 @@ TEST(WallProjectFile, RibServiceClassKeepsWhatTheFieldHolds)
 }
 
 // The first layer's board number is a variant: a text or a word stands as
-// read and is saved back as a quoted text, as long as the layer is not the
-// user board (code 13). With code 13 the board lookup would find no board,
-// so a text that is no number refuses the file and the open wall stays.
-TEST(WallProjectFile, BoardNumberKeepsATextUnlessTheLayerIsAUserBoard)
+// read and is saved back as a quoted text, on the user board (code 13) too,
+// where it names no board and the construction rules say so.
+TEST(WallProjectFile, BoardNumberKeepsATextOnEveryMaterial)
 {
     const struct {
         const char* material;
         const char* value;
-        bool taken;
         const char* held;  // as str() gives it
         const char* saved; // the field as written back
     } cases[] = {
-        {"1", "\"ja\"", true, "ja", "\"ja\""},
-        {"1", "ja", true, "ja", "\"ja\""},
-        {"12", "\"2\"", true, "2", "\"2\""},
-        {"12.5", "ja", true, "ja", "\"ja\""},
-        {"13.5", "ja", true, "ja", "\"ja\""},
-        {"13", "\"2\"", true, "2", "\"2\""},
-        {"13", "#TRUE#", true, "Wahr", "#TRUE#"},
-        {"13", "\"ja\"", false, "", ""},
-        {"13", "ja", false, "", ""},
+        {"1", "\"ja\"", "ja", "\"ja\""},
+        {"1", "ja", "ja", "\"ja\""},
+        {"12", "\"2\"", "2", "\"2\""},
+        {"12.5", "ja", "ja", "\"ja\""},
+        {"13.5", "ja", "ja", "\"ja\""},
+        {"13", "\"2\"", "2", "\"2\""},
+        {"13", "#TRUE#", "Wahr", "#TRUE#"},
+        {"13", "\"ja\"", "ja", "\"ja\""},
+        {"13", "ja", "ja", "\"ja\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.material) + " / " + c.value);
         Model m;
         m.WallLength = 7.25;
         common::ProjectData p;
-        const QByteArray before = projectFileBytes(m, p);
         QString problem;
-        const bool taken = readProjectFile(fixtureWith({{9, 1, c.material}, {18, 3, c.value}}), m, p, &problem);
-        ASSERT_EQ(taken, c.taken) << problem.toStdString();
-        if (!c.taken) {
-            EXPECT_EQ(problem, QStringLiteral("Zeile 18: „ja“ – die Platte der Beplankung 1 ist keine Zahl."));
-            EXPECT_EQ(projectFileBytes(m, p), before);
-            continue;
-        }
+        ASSERT_TRUE(readProjectFile(fixtureWith({{9, 1, c.material}, {18, 3, c.value}}), m, p, &problem))
+            << problem.toStdString();
         EXPECT_EQ(m.Sheathing1BoardIndex.str(), QString::fromUtf8(c.held));
         EXPECT_EQ(projectFileBytes(m, p), fixtureWith({{9, 1, c.material}, {18, 3, c.saved}}));
     }

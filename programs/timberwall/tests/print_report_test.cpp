@@ -552,6 +552,7 @@ TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
     const struct {
         common::Cell ribClass, layerClass, material;
         const char *ribLine, *layerLine, *materialLine;
+        common::Cell board = 1; // the first layer's user board number
     } cases[] = {
         {2.5, 1.5, 2.5, "Nutzungsklasse für Rippen: NKL 2,5", "Nutzungsklasse für Beplankung 1: NKL 1,5",
          "Material = OSB/4"},
@@ -567,10 +568,20 @@ TEST_F(Report, VariantClassesAndCodesPrintAsHeld)
         {1, true, 1, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL Wahr",
          "Material = OSB/3"},
         {1, 1, u"ja", "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 1", nullptr},
+        // A user board number that is a text names no board, as one beyond
+        // the boards does.
+        {1, 1, 13, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 1",
+         "Material = Platte A"},
+        {1, 1, 13, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 1", nullptr, u"ja"},
+        {1, 1, 13, "Nutzungsklasse für Rippen: NKL 1", "Nutzungsklasse für Beplankung 1: NKL 1", nullptr, 2},
     };
+    state.Boards.boards.resize(1);
+    state.Boards.BoardCount = 1;
+    state.Boards.at(1)[timber::SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Platte A"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layerLine);
         state.model = Model{};
+        state.model.Sheathing1BoardIndex = c.board;
         state.model.SingleSheathing = true;
         state.model.RibServiceClass = c.ribClass;
         state.model.Sheathing1ServiceClass = c.layerClass;

@@ -385,6 +385,42 @@ TEST_F(WallWindow, FastenerLongerThanWallAndBoardIsRefusedInTheWallsWords)
     }
 }
 
+// Drywall screws are refused on a board of the last group: named by its
+// list entry, empty for the entries 14 to 20, and without any message for a
+// code beyond the list's 20. Each refusal keeps the dialog open with the
+// type stored.
+TEST_F(WallWindow, FastenerRefusalNamesTheBoardWithinTheListOnly)
+{
+    const struct {
+        double material;
+        const char* message; // empty: none
+    } cases[] = {
+        {1, "Beplankung 1: Schnellbauschrauben DIN 18182-2 sind für OSB/3 nicht zulässig! Bitte ändern!"},
+        {14, "Beplankung 1: Schnellbauschrauben DIN 18182-2 sind für  nicht zulässig! Bitte ändern!"},
+        {21, ""},
+        {1e10, ""},
+    };
+    state.model.SingleSheathing = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        state.model.Sheathing1Material = c.material;
+        auto* d = opened<timber::Form5>(*form, form->Command2);
+        ASSERT_NE(d, nullptr);
+        d->TypeBox[0]->setListIndex(5);
+        d->dBox(1)->setValue(4);
+        d->dkBox(1)->setValue(8);
+        d->lBox(1)->setValue(40);
+        if (*c.message)
+            messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral("Fehler"));
+        d->ComEnde_Click();
+        settle();
+        ASSERT_EQ(form->openDialog(), d);
+        EXPECT_EQ(state.model.FastenerType1, 6);
+        d->Command1_Click();
+        settle();
+    }
+}
+
 // --- anchoring -----------------------------------------------------------------
 
 // A typed fraction of a count is taken rounded, as the box with its whole

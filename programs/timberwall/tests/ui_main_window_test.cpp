@@ -523,9 +523,10 @@ TEST_F(WallWindow, RuleMessagesBlockBothResultButtons)
     settle();
 }
 
-// A user board number beyond the user's boards (as a project file may
-// carry it) names no board: the result buttons refuse to calculate.
-TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
+namespace {
+
+// Two like user boards: fm,k 18, G,mean 1080, rho,k 550, k,mod 0,9 throughout.
+void giveTwoUserBoards(WallState& s)
 {
     using Field = timber::SheathingMaterialRecord;
     timber::SheathingMaterialRecord board;
@@ -538,8 +539,17 @@ TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
     for (int f = Field::BoardKmodNkl1Permanent; f <= Field::BoardKmodNkl2VeryShort; ++f)
         if (f != Field::BoardFixedFh1k)
             board[f] = common::Cell(0.9);
-    state.Boards.boards = {board, board};
-    state.Boards.BoardCount = 2;
+    s.Boards.boards = {board, board};
+    s.Boards.BoardCount = 2;
+}
+
+} // namespace
+
+// A user board number beyond the user's boards (as a project file may
+// carry it) names no board: the result buttons refuse to calculate.
+TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
+{
+    giveTwoUserBoards(state);
     state.model.Sheathing1Material = 13;
     state.model.Sheathing1BoardIndex = 2;
     form->ComErgEin2_Click();
@@ -557,6 +567,61 @@ TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
     ASSERT_EQ(form->List1->ListCount(), 1);
     EXPECT_EQ(form->List1->List(0),
               QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!"));
+}
+
+// A user-board wall is calculated with board 2 (fm,d = 0,9 x 18 / 1,3 =
+// 12,4615 N/mm², G,mean 1080, rho,k 550), saved, and its board number then
+// changed in the file. A text opens, stays as the file holds it and names no
+// board, as a number beyond the boards does: the result buttons refuse, and
+// nothing of board 2 is calculated with.
+TEST_F(WallWindow, AFileBoardNumberThatIsATextOpensAndBlocksTheResults)
+{
+    const struct {
+        const char* field; // line 18, fourth field
+        const char* held;
+    } cases[] = {{"\"ja\"", "ja"}, {"ja", "ja"}, {"#TRUE#", "Wahr"}, {"3", "3"}};
+    giveTwoUserBoards(state);
+    state.model.SingleSheathing = true;
+    state.model.Sheathing1Material = 13;
+    state.model.Sheathing1BoardIndex = 2;
+    form->ComErgEin2_Click();
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+    EXPECT_NEAR(state.model.Materials.sheathing[0].Fmd, 0.9 * 18 / 1.3, 1e-6);
+    EXPECT_EQ(state.model.Materials.sheathing[0].GMean, 1080);
+    EXPECT_EQ(state.model.Materials.sheathing[0].Density, 550);
+    const QString path = file(QStringLiteral("eigen.wlt"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    QList<QByteArray> l = fileLines(readAll(path));
+    ASSERT_EQ(l.size(), 18);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QList<QByteArray> f = l[17].split(',');
+        ASSERT_EQ(f.size(), 5);
+        ASSERT_EQ(f[3], QByteArray("2"));
+        f[3] = c.field;
+        QList<QByteArray> changed = l;
+        changed[17] = f.join(',');
+        writeAll(path, changed.join("\r\n") + "\r\n");
+        // The wall opened before is left unsaved.
+        if (&c != &cases[0])
+            messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(state.model.Sheathing1Material, 13);
+        EXPECT_EQ(state.model.Sheathing1BoardIndex.str(), QString::fromUtf8(c.held));
+        messages.expectExactly(
+            QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
+            QStringLiteral(" Fehler"));
+        form->ComErgEin2_Click();
+        EXPECT_EQ(form->openDialog(), nullptr);
+        ASSERT_EQ(form->List1->ListCount(), 1);
+        EXPECT_EQ(form->List1->List(0),
+                  QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!"));
+    }
 }
 
 TEST_F(WallWindow, FailedCheckIsNotedBeforeTheResults)

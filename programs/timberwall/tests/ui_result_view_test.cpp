@@ -465,14 +465,28 @@ TEST_F(ReportText, FirstSheathingClassAndMaterialShowAsHeld)
     const struct {
         common::Cell serviceClass, material;
         const char* lines;
+        common::Cell board = 1; // the first layer's user board number
+        bool ownBoard = false;  // the user's boards hold one, "Eigene Platte"
     } cases[] = {
         {2.5, 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL 2,5\n"},
         {u"ja", 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL ja\n"},
         {true, 1, "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL Wahr\n"},
         {1, u"ja", "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n"},
         {1, 21, "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n"},
+        // A user board number that is a text names no board, as one beyond
+        // the boards does.
+        {1, 13, "1.3.1 Beplankung 1\nMaterial = Eigene Platte\nNutzungsklasse für Beplankung 1: NKL 1\n", 1, true},
+        {1, 13, "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n", u"ja", true},
+        {1, 13, "1.3.1 Beplankung 1\n\nNutzungsklasse für Beplankung 1: NKL 1\n", 2, true},
     };
     for (const auto& c : cases) {
+        s.Boards = {};
+        if (c.ownBoard) {
+            s.Boards.boards.resize(1);
+            s.Boards.BoardCount = 1;
+            s.Boards.at(1)[timber::SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Eigene Platte"));
+        }
+        m.Sheathing1BoardIndex = c.board;
         m.Sheathing1ServiceClass = c.serviceClass;
         m.Sheathing1Material = c.material;
         EXPECT_TRUE(text().contains(u8(c.lines))) << c.lines;

@@ -72,6 +72,7 @@ struct FastenerCase {
     double material; // a program may hold a code with a fraction
     double d, l, dk, lg;
     QString expected;
+    bool refusedWithoutMessage = false;
 };
 
 class FastenerChecks : public ::testing::TestWithParam<FastenerCase> {};
@@ -95,7 +96,9 @@ TEST_P(FastenerChecks, FirstFailingCheckOrNone)
     ctx.ribHeight = 200;
     ctx.thickness1 = 15;
     ctx.thickness2 = 12;
-    EXPECT_EQ(checkFasteners(e, ctx), c.expected) << c.what;
+    bool refused = false;
+    EXPECT_EQ(checkFasteners(e, ctx, &refused), c.expected) << c.what;
+    EXPECT_EQ(refused, !c.expected.isEmpty() || c.refusedWithoutMessage) << c.what;
 }
 
 const QString kP1 = QStringLiteral("Beplankung 1: ");
@@ -158,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
         FastenerCase{"nails on code 6,5", 1, 1, 6.5, 2.7, 50, 6.1, 25, QString()},
         FastenerCase{"screws 7997 on code 7,5", 1, 4, 7.5, 4, 50, 8, 25, QString()},
         FastenerCase{"drywall screws on code 7,5", 1, 6, 7.5, 4, 40, 8, 0, QString()},
+        // The name list has room for 20 materials, 14 to 20 empty: a code
+        // there is refused with an empty name, one beyond it with no message
+        // at all; either refusal ends the checks.
+        FastenerCase{"drywall screws on code 14", 1, 6, 14, 4, 40, 8, 0,
+                     kP1 + QStringLiteral("Schnellbauschrauben DIN 18182-2 sind für  nicht zulässig! Bitte ändern!")},
+        FastenerCase{"drywall screws on code 20,5", 2, 6, 20.5, 4, 40, 8, 0,
+                     kP2 + QStringLiteral("Schnellbauschrauben DIN 18182-2 sind für  nicht zulässig! Bitte ändern!")},
+        FastenerCase{"drywall screws on code 20,6", 1, 6, 20.6, 4, 40, 8, 0, QString(), true},
+        FastenerCase{"staples DIN 18182-2 on code 21", 2, 8, 21, 4, 40, 4, 0, QString(), true},
+        FastenerCase{"drywall screws on code 1e10", 1, 6, 1e10, 4, 40, 8, 0, QString(), true},
+        FastenerCase{"thin drywall screws on code 21", 1, 6, 21, 3.9, 40, 8, 0, QString(), true},
+        FastenerCase{"nails on code 21", 1, 1, 21, 2.7, 50, 6.1, 25, QString()},
         FastenerCase{"approved screw 8,0", 1, 5, 1, 8.0, 120, 14, 60, QString()},
         FastenerCase{"approved screw 8,01", 2, 5, 1, 8.01, 120, 14, 60,
                      kP2 + QStringLiteral("Durchmesser der Schrauben darf max. 8 mm betragen! Bitte ändern!")}));
