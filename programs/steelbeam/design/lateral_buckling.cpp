@@ -74,11 +74,15 @@ SpanLoads loadsOfSpan(const Model& m, int s)
     for (int row = 1; row <= m.LoadCount; ++row) {
         // A point load, a uniform load and a point moment load the values at
         // their start (columns 3 and 4) alone; the trapezoids those at both ends.
+        // Its Q values (columns 4 and 6) the analysis loads only under an
+        // action 1 to 4 (column 9).
         const int kind = int(m.LoadTable(row, 2));
         const int lastValue = kind >= 1 && kind <= 3 ? 4 : 6;
+        const int action = loadedSpan(m.LoadTable(row, 9));
+        const bool qLoads = action >= 1 && action <= ActionTypeCount;
         bool acts = false;
         for (int c = 3; c <= lastValue; ++c)
-            acts = acts || m.LoadTable(row, c) != 0;
+            acts = acts || (m.LoadTable(row, c) != 0 && (c % 2 == 1 || qLoads));
         acts = acts && m.LoadTable(row, 10) != 0;
         // A partial trapezoid of no length (column 8) the analysis skips.
         if (kind == 5 && m.LoadTable(row, 8) <= 0)

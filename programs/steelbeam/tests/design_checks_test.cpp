@@ -172,8 +172,9 @@ TEST(SteelbeamDesign, LateralTorsionalBucklingOfTheIpeSpan)
 // A single hinged span takes the smallest factor of the load kinds that act;
 // rows of 0 kN or of factor 0 act not, nor does a point load, uniform load
 // or moment whose values stand only at the end (columns 5 and 6), which it
-// does not load. A row of factor 0 with values on span 0,6 or 1,4 names no
-// span, so line loads alone give 1.12.
+// does not load, nor a Q under no action (column 9 of 0), which the
+// analysis loads under none. A row of factor 0 with values on span 0,6 or 1,4
+// names no span, so line loads alone give 1.12.
 TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
 {
     struct Case {
@@ -185,6 +186,9 @@ TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
         {"and a moment row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
         {"point load of factor 0 on span 1", {{1, 1, 10, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
         {"point load valued only at the end", {{1, 1, 0, 0, 10, 10, 2.5, 0, 1, 1}}, 1.12},
+        {"point load of Q only under no action", {{1, 1, 0, 10, 0, 0, 2.5, 0, 0, 1}}, 1.12},
+        {"point load of Q only under action 1", {{1, 1, 0, 10, 0, 0, 2.5, 0, 1, 1}}, 1.35},
+        {"point load of G under no action", {{1, 1, 10, 0, 0, 0, 2.5, 0, 0, 1}}, 1.35},
         {"moment valued only at the end and a point load",
          {{1, 3, 0, 0, 0.1, 0.1, 1, 0, 1, 1}, {1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.35},
         {"point load of factor 0 on span 0,6", {{0.6, 1, 1, 0, 0, 0, 2.5, 0, 1, 0}}, 1.12},
