@@ -208,14 +208,14 @@ void SetSheathingMaterialValues(const MaterialInput& in, int layer, MaterialValu
         s.G05 = 0.9 * s.GMean;
         s.UnitWeight = 6.0;
     } else if (code == 13) {
-        // A board index naming no row leaves the read values as they were.
         if (l.Board) {
             st = {l.Board->Fvk, l.Board->Fck, l.Board->Fmk};
             s.GMean = l.Board->GMean;
             s.Density = l.Board->Density;
             s.UnitWeight = l.Board->UnitWeight;
         } else {
-            st = {s.Fvk, s.Fck, s.Fmk};
+            // No board row: no values, rather than an earlier calculation's.
+            s = SheathingMaterialValues{};
         }
         s.G05 = 0.8 * s.GMean;
     }

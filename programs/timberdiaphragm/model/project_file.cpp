@@ -265,13 +265,12 @@ void readLaterRecords(common::TextRecords& rec, Model& m)
     rec.read({variant(m.ChordMomentMyd, kAnyNumber), F::number(m.EdgeRibMomentMyd, kAnySingle),
               F::number(m.EffectiveHeightOption, kOneOrTwo).rounded()},
              QStringLiteral("Biegemomente in Randgurten und Verteilern"));
-    // A board number 0 (an older file's) takes the first board. A text that
-    // is no number is refused: it would name no board, and a user board
-    // without a row keeps the shear moduli of the run before (G,mean 1080
-    // of an OSB/3 layer printed for it).
+    // A board number 0 (an older file's) takes the first board. The first
+    // layer's number takes whatever stands there, a word too, kept as it
+    // stood: a text that is no number names no board.
     rec.read({variant(m.AreaLoadG, kAnyNumber), F::number(m.AreaLoadQ, kAnySingle),
               F::truth(m.AutomaticWindLoads),
-              variant(m.Sheathing1BoardIndex, kAnyNumber).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
+              F::valueOrWord(m.Sheathing1BoardIndex).zeroFilled(1, QStringLiteral("Platte der Beplankung 1")),
               F::number(m.Sheathing2BoardIndex, kAnyBoard).rounded().zeroFilled(1, QStringLiteral("Platte der Beplankung 2"))},
              QStringLiteral("Flächenlasten und Plattenwahl"));
 }

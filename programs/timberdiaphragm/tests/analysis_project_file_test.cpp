@@ -334,12 +334,12 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
     }
 }
 
-// The top layer's service class, the wind zone and the terrain category
-// take a text that is no number too, quoted or a bare word, and keep it as
-// read; it is written back quoted. The terrain text gives category 1's
+// The top layer's service class and board number, the wind zone and the
+// terrain category take a text that is no number too, quoted or a bare
+// word, and keep it as read; it is written back quoted. The terrain text gives category 1's
 // profile: zone 1 at 300 m, z = 30 m: 1,7 * 0,32 * 3^0,37 = 0,8168, stored
 // as 0,82 (the third profile would give 2,6 * 0,32 * 3^0,19 = 1,03).
-TEST(DiaphragmProjectFile, ServiceClassZoneAndTerrainKeepATextOrAWord)
+TEST(DiaphragmProjectFile, ServiceClassBoardZoneAndTerrainKeepATextOrAWord)
 {
     const struct {
         int line;
@@ -354,6 +354,10 @@ TEST(DiaphragmProjectFile, ServiceClassZoneAndTerrainKeepATextOrAWord)
         {26, 0, "Binnen", QStringLiteral("Binnen"), "\"Binnen\""},
         {26, 1, "\"abc\"", QStringLiteral("abc"), "\"abc\""},
         {26, 1, "Wald", QStringLiteral("Wald"), "\"Wald\""},
+        {35, 3, "abc", QStringLiteral("abc"), "\"abc\""},
+        {35, 3, "\"Platte\"", QStringLiteral("Platte"), "\"Platte\""},
+        {35, 3, "NaN", QStringLiteral("NaN"), "\"NaN\""},
+        {35, 3, "inf", QStringLiteral("inf"), "\"inf\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
@@ -365,8 +369,9 @@ TEST(DiaphragmProjectFile, ServiceClassZoneAndTerrainKeepATextOrAWord)
         common::ProjectData p = newProject();
         ProjectFileReport report;
         ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
-        const common::Cell& cell
-            = c.line == 18 ? m.Sheathing1ServiceClass : (c.field == 0 ? m.WindZone : m.TerrainCategory);
+        const common::Cell& cell = c.line == 18 ? m.Sheathing1ServiceClass
+            : c.line == 35                      ? m.Sheathing1BoardIndex
+                                                : (c.field == 0 ? m.WindZone : m.TerrainCategory);
         EXPECT_TRUE(cell.isText());
         EXPECT_EQ(cell.textValue(), c.held);
         fields[c.field] = c.written;
@@ -710,10 +715,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // A value that is no number of its kind, or a code refused.
                       RefusedFile{"WindPressureWithALetter", 31, "1.x5,0,0,0", ProjectFileRead::Unreadable,
                                   "Zeile 32: „1.x5“ ist keine Zahl."},
-                      RefusedFile{"BoardIndexText", 35, "0,0,#FALSE#,abc,1", ProjectFileRead::Unreadable,
-                                  "Zeile 36: „abc“"},
-                      RefusedFile{"BoardIndexNaN", 35, "0,0,#FALSE#,NaN,1", ProjectFileRead::Unreadable, "Zeile 36"},
-                      RefusedFile{"BoardIndexInf", 35, "0,0,#FALSE#,inf,1", ProjectFileRead::Unreadable, "Zeile 36"},
                       RefusedFile{"FreeEdgesText", 33, "1250,1250,ja,#FALSE#,1", ProjectFileRead::Unreadable,
                                   "Zeile 34"},
                       RefusedFile{"LoadDurationClassBeyondInt16", 22, "32768", ProjectFileRead::Unreadable,
@@ -798,13 +799,15 @@ std::vector<common::testing::TruthField> truthFields(int walls, int loads, int r
 }
 
 // The Variant code fields that take a text as well (the top layer's service
-// class, the wind zone, the terrain category): whatever stands there is read.
-std::vector<common::testing::TruthField> anyValueCodeFields(int walls, int remarkLines)
+// class, the wind zone, the terrain category, the top layer's board number):
+// whatever stands there is read.
+std::vector<common::testing::TruthField> anyValueCodeFields(int walls, int loads, int remarkLines)
 {
     const int o = 11 * walls + remarkLines;
     return {{19 + o, 1, "Sheathing1ServiceClass", true, true},
             {27 + o, 0, "WindZone", true, true},
-            {27 + o, 1, "TerrainCategory", true, true}};
+            {27 + o, 1, "TerrainCategory", true, true},
+            {36 + o + 4 * loads, 3, "Sheathing1BoardIndex", true, true}};
 }
 
 // The 16-bit integer fields by line and field (from 1): the counts of walls,
@@ -881,7 +884,7 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         // A number in a truth field is read (TruthFieldsTakeAnyNumber).
         const bool isNew = good == fixture("new_position.pkd");
         std::vector<TruthField> truths = isNew ? truthFields(0, 0, 0) : truthFields(2, 1, 2);
-        const std::vector<TruthField> codes = isNew ? anyValueCodeFields(0, 0) : anyValueCodeFields(2, 2);
+        const std::vector<TruthField> codes = isNew ? anyValueCodeFields(0, 0, 0) : anyValueCodeFields(2, 1, 2);
         truths.insert(truths.end(), codes.begin(), codes.end());
         const QByteArray goodSaved = readCopy(good).saved;
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);

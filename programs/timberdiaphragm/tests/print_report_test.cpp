@@ -1046,6 +1046,51 @@ TEST_F(Report, UserMaterialWithoutABoardFailsTheShearCheck)
         EXPECT_TRUE(t.contains(QString::fromUtf8(line))) << line << "\n" << t.join(QLatin1Char('\n')).toStdString();
 }
 
+// A user board ("freies Material") whose number names no board has no
+// values, after a run with OSB/3 15 mm (G,mean 1080 N/mm², the OSB/3 panel
+// shear modulus of EN 12369-1): the printed strengths and the result view
+// show 0 for it, not the shear moduli of that run.
+TEST_F(Report, UserBoardNamingNoBoardShowsNoEarlierModuli)
+{
+    const struct {
+        const char* what;
+        common::Cell board;
+    } cases[] = {
+        {"999", common::Cell(999)},
+        {"-1", common::Cell(-1)},
+        {"abc", common::Cell(QStringLiteral("abc"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        position();
+        state.model.Sheathing1Material = common::Cell(1);
+        state.model.Sheathing1BoardIndex = common::Cell(1);
+        ASSERT_NO_FATAL_FAILURE(calculate());
+        ASSERT_DOUBLE_EQ(state.Materials.sheathing[0].GMean, 1080);
+        state.model.Sheathing1Material = common::Cell(13);
+        state.model.Sheathing1BoardIndex = c.board;
+        form->Zuweisen();
+        ASSERT_TRUE(RunCalculation(state));
+        EXPECT_FALSE(state.Checks.AllChecksPassed);
+
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 30;
+        PrintSheathing(r);
+        r.PrintY = r.PageBreakY = 30;
+        PrintStrengths(r);
+        EXPECT_FALSE(page.texts().contains(QStringLiteral("Material = ")));
+        platform::RichTextBox box;
+        WriteResultReport(box, state);
+        const QStringList view = box.Text().split(QLatin1Char('\n'));
+        for (const QStringList& shown : {page.texts(), view}) {
+            for (const char* line : {"G,mean = 0,000 N/mm² ", "G,05 = 0,000 N/mm² ", "Schubfestigkeit fv,d = 0,000 N/mm² "})
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << "\n"
+                                                                     << shown.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // A rib grade or a board code that names no row of its table has no values:
 // after a run with C24 and OSB/3 15 mm (fv,d = 0,9 x 6,8 / 1,3 = 4,708) the
 // layer or the ribs get 0, not that run's values, and the checks built on

@@ -490,8 +490,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "konnte nicht geöffnet werden!\nDie Datei endet nach Zeile 5, es fehlen weitere Werte."},
         RefusedOpen{"WindPressureWithALetter", "wind.pkd", 31, "1.x5,0,0,0",
                     "konnte nicht geöffnet werden!\nZeile 32: „1.x5“ ist keine Zahl."},
-        RefusedOpen{"BoardIndexText", "platte.pkd", 35, "0,0,#FALSE#,abc,1",
-                    "konnte nicht geöffnet werden!\nZeile 36: „abc“ ist keine Zahl."},
         // A count beyond its table is named with its line and its limits.
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
                     "konnte nicht geöffnet werden!\nZeile 1: der Wert „101“ liegt außerhalb des zulässigen Bereichs von "

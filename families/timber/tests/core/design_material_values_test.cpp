@@ -259,10 +259,40 @@ TEST(SheathingMaterial, UserBoardAndMissingRow)
     EXPECT_DOUBLE_EQ(v.sheathing[0].Density, 620);
     EXPECT_NEAR(v.sheathing[0].Fvd, 0.8 * 5.0 / 1.3, 1e-6);
 
-    in.layers[0].Board.reset();
-    SetSheathingMaterialValues1(in, v);
-    EXPECT_DOUBLE_EQ(v.sheathing[0].Fvk, 5.0);
-    EXPECT_DOUBLE_EQ(v.sheathing[0].UnitWeight, 7.0);
+}
+
+// A user board (code 13) whose number names no row, calculated after a
+// layer that had values: OSB/3 15 mm (G,mean 1080 N/mm², rho,k 550) or the
+// user board above (G,mean 1200). The layer then has no values at all,
+// not the earlier board's.
+TEST(SheathingMaterial, UserBoardWithoutARowLeavesNoValues)
+{
+    UserBoardValues board{5.0, 12.0, 9.0, 1200, 620, 7.0, {}};
+    board.Kmod[0][3] = 0.8f;
+    const struct {
+        int material; // of the run before
+        double gmean; // its G,mean
+    } before[] = {{1, 1080}, {13, 1200}};
+    for (const auto& b : before) {
+        for (int layer : {1, 2}) {
+            SCOPED_TRACE(std::to_string(b.material) + " layer " + std::to_string(layer));
+            const std::size_t i = std::size_t(layer - 1);
+            MaterialInput in = layer1(b.material, 15);
+            in.layers[0].Board = board;
+            in.layers[1] = in.layers[0];
+            MaterialValues v;
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            ASSERT_DOUBLE_EQ(v.sheathing[i].GMean, b.gmean);
+            in.layers[i].Material = 13;
+            in.layers[i].Board.reset();
+            CalcKmod(in, layer, v);
+            SetSheathingMaterialValues(in, layer, v);
+            const SheathingMaterialValues& s = v.sheathing[i];
+            for (double value : {s.Fvk, s.Fck, s.Fmk, s.Density, s.GMean, s.G05, s.UnitWeight, s.Fvd, s.Fcd, s.Fmd})
+                EXPECT_EQ(value, 0);
+        }
+    }
 }
 
 } // namespace
