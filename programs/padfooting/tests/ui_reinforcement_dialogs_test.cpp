@@ -166,7 +166,8 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
     const struct {
         float x, y;
         const char *xShown, *yShown;
-    } punching[] = {{3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}, {-0.3f, -0.5f, "Ø8", "Ø8"}, {-0.6f, -1e30f, "Ø8", "Ø8"}};
+    } punching[] = {
+        {3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}, {-0.3f, -0.5f, "Ø8", "Ø8"}, {-0.6f, -1e30f, "Ø8", "Ø8"}};
     for (const auto& c : punching) {
         SCOPED_TRACE(c.x);
         PunchingResults p;
