@@ -315,6 +315,8 @@ void Form21::changed(bool guardedByFilling)
 void Form21::StoreChosenReinforcement()
 {
     QApplication::processEvents();
+    // A mesh list without a selection (a file's mesh below -0,5) stores none:
+    // its position -1 would take row 8, a bar's area, as the mesh's cm²/m.
     if (m_.RebarDistribution == 1) {
         m_.BaseMesh[1] = float(std::max(0, Combo2->ListIndex()));
         for (int l = 1; l <= 8; ++l) {

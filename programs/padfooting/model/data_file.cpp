@@ -207,7 +207,8 @@ constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
-constexpr BoxRange kSocketBarDiameterList{1, BarDiameters};
+// Below the first bar the list, the areas and the names name none, as 0 does.
+constexpr BoxRange kSocketBarDiameterList{-32768, BarDiameters};
 
 // The record groups older versions did not write, as the notice names them.
 const QString kAdditionalLoadsGroup =
@@ -327,21 +328,22 @@ const QString kHalfPastTheList
 const QString kHalfBeforeTheList
     = QStringLiteral("der Wert liegt eine halbe Stelle vor dem ersten Eintrag der Liste.");
 
-// An entry of a list whose entries run from 0 (none) to last: from half
-// below 0, where the list's position d - 1 (-1,5 goes to -2) and the names
-// (row 0) both give none, to short of a half past the last. Halfway
-// between two entries, or half past the last, the list and the names part;
-// a list may hold half past its last where that only leaves the name out.
+// An entry of a list whose entries run from 0 (none) to last, up to short
+// of a half past the last. Any entry below 0 names none, as 0 does: the
+// list's position d - 1 is -1 or below, no selection, and the names and
+// areas take a row of 0 or below, none. Halfway between two entries, or half
+// past the last, the list and the names part; a list may hold half past its
+// last where that only leaves the name out.
 QString barOrMeshEntryProblem(double d, int last, bool halfPastHeld = false)
 {
     if (halfPastHeld && d == last + 0.5)
         return QString();
     if (d == last + 0.5)
         return kHalfPastTheList;
-    if (!(d >= -0.5 && d < last + 0.5))
-        return (halfPastHeld ? QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis %2.")
-                             : QStringLiteral("der Wert liegt außerhalb des zulässigen Bereichs von %1 bis unter %2."))
-            .arg(platform::plainNumber(-0.5), platform::plainNumber(last + 0.5));
+    if (!(d < last + 0.5))
+        return (halfPastHeld ? QStringLiteral("der Wert darf nicht größer als %1 sein.")
+                             : QStringLiteral("der Wert muss kleiner als %1 sein."))
+            .arg(platform::plainNumber(last + 0.5));
     return d > 0 && d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
 }
 
@@ -353,21 +355,19 @@ template <class T> F barDiameterEntry(T& v)
 }
 
 // A socket bar diameter: 0 (older files) or an entry of the list 1 to 9,
-// from short of a half before the first (0,7 is the first bar in the list,
-// the areas and the names) to short of a half past the last.
+// up to short of a half past the last. Below a half the list (position
+// d - 1 below -0,5), the areas and the names (row 0 or below) all name no
+// bar; from there to short of a half past 1 the first bar.
 F socketBarDiameterEntry(double& v, const QString& name)
 {
     return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] {
-        if (v == 0)
-            return QString();
         if (v == 0.5)
             return kHalfBeforeTheList;
         if (v == BarDiameters + 0.5)
             return kHalfPastTheList;
-        if (!(v > 0.5 && v < BarDiameters + 0.5))
-            return QStringLiteral("der Wert muss größer als %1 und kleiner als %2 sein (0 für nicht gesetzt).")
-                .arg(platform::plainNumber(0.5), platform::plainNumber(BarDiameters + 0.5));
-        return v - std::floor(v) == 0.5 ? kHalfwayEntry : QString();
+        if (!(v < BarDiameters + 0.5))
+            return QStringLiteral("der Wert muss kleiner als %1 sein.").arg(platform::plainNumber(BarDiameters + 0.5));
+        return v > 0 && v - std::floor(v) == 0.5 ? kHalfwayEntry : QString();
     });
 }
 

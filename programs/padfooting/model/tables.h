@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace padfooting {
 
 inline constexpr int ConcreteClassCount = 9;
@@ -16,7 +18,8 @@ QString ConcreteClassName(int i);
 QString BarSizeName(int row);
 double ReinforcementArea(int row);
 // A diameter or mesh entry as the data hold it: a file's fraction names the
-// entry it rounds to, half to even.
-inline int wholeEntry(double entry) { return int(platform::roundHalfEven(entry)); }
+// entry it rounds to, half to even. An entry far below the lists names none
+// as any below 0 does; it is held in int's range so the conversion stays defined.
+inline int wholeEntry(double entry) { return int(platform::roundHalfEven(std::clamp(entry, -1e9, 1e9))); }
 
 } // namespace padfooting

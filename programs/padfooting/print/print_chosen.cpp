@@ -6,6 +6,7 @@
 
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace padfooting {
@@ -14,7 +15,8 @@ namespace {
 
 QString barName(double index)
 {
-    const int b = int(std::lround(index));
+    // Held near the list first: a far entry's long would not keep its value as an int.
+    const int b = int(std::lround(std::clamp(index, -1.0, 10.0)));
     return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
 }
 

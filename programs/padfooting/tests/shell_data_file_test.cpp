@@ -385,6 +385,8 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         {557, 0, "2.5", 2, [](const Model& m) { return double(m.ColumnConcreteClass); }, 0, 0},
         {560, 0, "1.5", 2, [](const Model& m) { return double(m.SocketDesignMethod); }, 0, 0},
         {563, 3, "3.5", 4, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        // Below the first bar none, as 0 in the list, the areas and the names.
+        {563, 3, "-1.5", -2, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
         {566, 3, "4.5", 4, [](const Model& m) { return m.SocketRebarCounts[4]; }, 0, 0},
         // The one line load (lines 225 to 230) is not read for a count of 0.
         {216, 1, "0.5", 0, [](const Model& m) { return double(m.LineLoadCount); }, 225, 6},
@@ -419,9 +421,7 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     } beyond[] = {
         {13, 1, "32767.5", range.arg(13).arg("32767.5", "-32768", "32767")},
         {216, 1, "50.6", range.arg(216).arg("50.6", "-32768", "50")},
-        {563, 3, "9.5",
-         QStringLiteral("Zeile 563: „9.5“ – Der Wert liegt außerhalb des zulässigen Bereichs von 1 bis 9 (0 für nicht "
-                        "gesetzt).")},
+        {563, 3, "9.5", range.arg(563).arg("9.5", "-32768", "9")},
     };
     for (const auto& c : beyond) {
         Model m;
@@ -536,6 +536,20 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {175, 0, "-0.4", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
         {170, 0, "-0.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "-0.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        // Further below 0 the same: the list position is -2 or below, which
+        // the list refuses, and the names take a row below 0; a mesh list
+        // left without a selection stores none.
+        {118, 0, "-0.6", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {166, 0, "-1", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {167, 0, "-4294967295", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {175, 0, "-2.5", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
+        {170, 0, "-0.51", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "-7", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        // Below a half a socket's list, area and name name no bar.
+        {563, 0, "0.3", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {563, 0, "-0.5", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {565, 4, "-1", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+        {564, 3, "-1", [](const Model& m) { return m.SocketRebarSizes[8]; }},
         // Half past the last mesh the list shows the last, Q636B, and only
         // the name row (23,5 goes to 24) is past the names.
         {170, 0, "14.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
@@ -734,12 +748,9 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
     const QString range
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
-    const QString list
-        = QStringLiteral("Zeile %1: „%2“ – der Wert liegt außerhalb des zulässigen Bereichs von -0,5 bis unter %3.");
-    const QString meshList
-        = QStringLiteral("Zeile 170: „%1“ – der Wert liegt außerhalb des zulässigen Bereichs von -0,5 bis 14,5.");
-    const QString socketList = QStringLiteral(
-        "Zeile 563: „%1“ – der Wert muss größer als 0,5 und kleiner als 9,5 sein (0 für nicht gesetzt).");
+    const QString list = QStringLiteral("Zeile %1: „%2“ – der Wert muss kleiner als %3 sein.");
+    const QString meshList = QStringLiteral("Zeile 170: „%1“ – der Wert darf nicht größer als 14,5 sein.");
+    const QString socketList = QStringLiteral("Zeile 563: „%1“ – der Wert muss kleiner als 9,5 sein.");
     const QString pointCount = QStringLiteral("Zeile 216: „%1“ – der Wert muss kleiner als 51 sein.");
     struct Case {
         int line;
@@ -757,19 +768,15 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         // Diameter and mesh lists, counts beyond what an int holds.
         {118, "10", list.arg(118).arg("10", "9,5")},
         {118, "9.6", list.arg(118).arg("9.6", "9,5")},
-        {118, "-0.6", list.arg(118).arg("-0.6", "9,5")},
-        {166, "-1", list.arg(166).arg("-1", "9,5")},
+        {166, "1E+300", list.arg(166).arg("1E+300", "9,5")},
         {170, "15", meshList.arg("15")},
         {170, "14.51", meshList.arg("14.51")},
-        {170, "-0.51", meshList.arg("-0.51")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         // A point count whose rows would pass the table's 50.
         {216, "51,1", pointCount.arg("51")},
         {216, "51.3,1", pointCount.arg("51.3")},
         // A socket bar diameter beyond its list.
         {563, "10,3,3,3", socketList.arg("10")},
-        {563, "0.3,3,3,3", socketList.arg("0.3")},
-        {563, "-1,3,3,3", socketList.arg("-1")},
         // The closing count of a socket group is a 16-bit number.
         {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
         {566, "4,4,4,3000000000", QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},
@@ -984,6 +991,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
 {
     using namespace common::testing;
     constexpr double single = std::numeric_limits<float>::max();
+    constexpr double any = std::numeric_limits<double>::max();
     struct Field {
         int first, last, step; // lines (from 1) first, first + step, ... last
         int field;             // from 1
@@ -998,16 +1006,16 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {23, 113, 10, 1, -single, single, "permanent share: a single"},
         {116, 158, 6, 1, -2147483520, 2147483520, "strip bar counts in x: taken as an int"},
         {117, 159, 6, 1, -2147483520, 2147483520, "strip bar counts in y"},
-        {118, 160, 6, 1, 0, 9, "strip bar diameters in x: the list"},
-        {119, 161, 6, 1, 0, 9, "strip bar diameters in y: the list"},
+        {118, 160, 6, 1, -single, 9, "strip bar diameters in x: the list"},
+        {119, 161, 6, 1, -single, 9, "strip bar diameters in y: the list"},
         {120, 162, 6, 1, -single, single, "strip bar areas in x: singles"},
         {121, 163, 6, 1, -single, single, "strip bar areas in y: singles"},
         {164, 165, 1, 1, -2147483520, 2147483520, "uniform bar counts"},
-        {166, 167, 1, 1, 0, 9, "uniform bar diameters: the list"},
-        {170, 170, 1, 1, 0, 14, "base mesh: the list"},
+        {166, 167, 1, 1, -any, 9, "uniform bar diameters: the list"},
+        {170, 170, 1, 1, -single, 14, "base mesh: the list"},
         {171, 171, 1, 1, -single, single, "base mesh area: a single"},
         {172, 173, 1, 1, -2147483520, 2147483520, "punching bar counts"},
-        {174, 175, 1, 1, 0, 9, "punching bar diameters: the list"},
+        {174, 175, 1, 1, -single, 9, "punching bar diameters: the list"},
         {176, 177, 1, 1, -single, single, "punching bar areas: singles"},
         {184, 214, 5, 1, -single, single, "My of actions 1 to 7: singles"},
         // A negative count is read, but then reads none of this file's loads,
@@ -1033,13 +1041,13 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {560, 560, 1, 1, -32768, 32767, "socket design method: a 16-bit number"},
         {562, 562, 1, 4, -single, single, "column moment factor: a single"},
         {562, 562, 1, 6, -single, single, "socket strut angle: a single"},
-        {563, 565, 1, 1, 1, 9, "socket bar diameters: the list"},
-        {563, 565, 1, 2, 1, 9, "socket bar diameters"},
-        {563, 565, 1, 3, 1, 9, "socket bar diameters"},
-        {565, 565, 1, 4, 1, 9, "socket bar diameters"},
-        {565, 565, 1, 5, 1, 9, "socket bar diameters"},
-        {563, 564, 1, 4, 1, 9, "socket bar diameters, 16-bit"},
-        {565, 565, 1, 6, 1, 9, "socket bar diameters, 16-bit"},
+        {563, 565, 1, 1, -any, 9, "socket bar diameters: the list"},
+        {563, 565, 1, 2, -any, 9, "socket bar diameters"},
+        {563, 565, 1, 3, -any, 9, "socket bar diameters"},
+        {565, 565, 1, 4, -any, 9, "socket bar diameters"},
+        {565, 565, 1, 5, -any, 9, "socket bar diameters"},
+        {563, 564, 1, 4, -32768, 9, "socket bar diameters, 16-bit"},
+        {565, 565, 1, 6, -32768, 9, "socket bar diameters, 16-bit"},
         // The socket bar counts are any number (1e308 is a whole number);
         // each line's last is 16-bit.
         {566, 567, 1, 4, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},

@@ -1266,8 +1266,8 @@ TEST(PadPrintChosen, MeshHalfPastTheLastLeavesItsLineOut)
     EXPECT_DOUBLE_EQ(missingY, namedY);
 }
 
-// A bar choice whose diameter list has no selection (index 0) names no
-// bar: its line is left out and the other line keeps its place, 12 mm
+// A bar choice whose diameter list has no selection (index 0, or any entry
+// below 0, however far) names no bar: its line is left out and the other line keeps its place, 12 mm
 // below the heading (+7, +5), with or without the missing one.
 TEST(PadPrintChosen, ABarWithoutADiameterLeavesItsLineOut)
 {
@@ -1282,6 +1282,9 @@ TEST(PadPrintChosen, ABarWithoutADiameterLeavesItsLineOut)
         {false, 3, 0, "x - Richtung: 10 Ø10 (= 7,85 cm²)", "y - Richtung: ", 7},
         {true, 0, 3, "y - Richtung: 4Ø10 (= 3,14 cm²)", "x - Richtung: ", 12},
         {true, 3, 0, "x - Richtung: 4Ø10 (= 3,14 cm²)", "y - Richtung: ", 7},
+        {false, -1, 3, "y - Richtung: 10 Ø10 (= 7,85 cm²)", "x - Richtung: ", 12},
+        {false, -4294967295.0, 3, "y - Richtung: 10 Ø10 (= 7,85 cm²)", "x - Richtung: ", 12},
+        {true, 3, -0.6, "x - Richtung: 4Ø10 (= 3,14 cm²)", "y - Richtung: ", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printed);

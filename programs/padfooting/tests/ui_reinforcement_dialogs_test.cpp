@@ -116,6 +116,11 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         // below the first bar that bar.
         {-0.3f, -0.3, -0.5, -0.4f, 0.7, "keine", "", "", "", "Ø6"},
         {-0.5f, -0.1, -0.2, -0.5f, 0.6, "keine", "", "", "", "Ø6"},
+        // Further below 0 no bar either (the list refuses a position below
+        // -1), and the mesh list takes -1 or below, no selection; a socket
+        // bar below a half is none.
+        {-0.51f, -1, -4294967295.0, -0.6f, 0.3, "", "", "", "", ""},
+        {-7.0f, -2.5, -1e300, -1e30f, -1, "", "", "", "", ""},
         // Half past the last mesh the list shows the last.
         {14.5f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
     };
@@ -143,18 +148,26 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         f->Command1->click();
         settle();
         // Closing stores the mesh shown, with that mesh's area (Q257A 2,57,
-        // Q636B 6,36 cm²/m).
+        // Q636B 6,36 cm²/m); a list without a selection stores none, area 0.
         const float shownMesh = std::string(c.meshShown) == "Q257A" ? 2 : std::string(c.meshShown) == "Q636B" ? 14 : 0;
         const float shownArea = shownMesh == 2 ? 2.57f : shownMesh == 14 ? 6.36f : 0;
         EXPECT_EQ(m.BaseMesh[1], shownMesh);
         EXPECT_FLOAT_EQ(m.BaseMesh[2], shownArea);
+        // A uniform list without a selection stores its position + 1, 0.
+        if (!*c.uniformXShown) {
+            EXPECT_EQ(m.UniformBarsX[2], 0);
+        }
+        if (!*c.uniformYShown) {
+            EXPECT_EQ(m.UniformBarsY[2], 0);
+        }
     }
 
     Model m;
     const struct {
         float x, y;
         const char *xShown, *yShown;
-    } punching[] = {{3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}, {-0.3f, -0.5f, "Ø8", "Ø8"}};
+    } punching[] = {
+        {3.6f, 0.7f, "Ø12", "Ø6"}, {9.3f, 9.4f, "Ø28", "Ø28"}, {-0.3f, -0.5f, "Ø8", "Ø8"}, {-0.6f, -1e30f, "Ø8", "Ø8"}};
     for (const auto& c : punching) {
         SCOPED_TRACE(c.x);
         PunchingResults p;

@@ -860,7 +860,8 @@ TEST(ResultReport, ChosenReinforcement)
     EXPECT_TRUE(t.contains(QStringLiteral("------------------------\nKeine Längsbewehrung gewählt!")));
 }
 
-// A uniform or punching bar without a diameter has no name to show: its
+// A uniform or punching bar without a diameter (0, or any entry below 0,
+// however far) has no name to show: its
 // line stays empty and the other line keeps its own. 10 bars Ø10 hold
 // 10 x 0,785 = 7,85 cm².
 TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
@@ -873,15 +874,19 @@ TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
     const struct {
         bool punching;
         int without; // 1 x, 2 y
+        double entry;
         QString expected;
     } cases[] = {
-        {false, 1, uniformRule + QStringLiteral("\n") + y},
-        {false, 2, uniformRule + x + QStringLiteral("\n")},
-        {true, 1, punchingRule + QStringLiteral("\n") + y},
-        {true, 2, punchingRule + x + QStringLiteral("\n")},
+        {false, 1, 0, uniformRule + QStringLiteral("\n") + y},
+        {false, 2, 0, uniformRule + x + QStringLiteral("\n")},
+        {true, 1, 0, punchingRule + QStringLiteral("\n") + y},
+        {true, 2, 0, punchingRule + x + QStringLiteral("\n")},
+        {false, 1, -1, uniformRule + QStringLiteral("\n") + y},
+        {false, 2, -4294967295.0, uniformRule + x + QStringLiteral("\n\n")},
+        {true, 1, -0.6, punchingRule + QStringLiteral("\n") + y},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.punching) + " " + std::to_string(c.without));
+        SCOPED_TRACE(std::to_string(c.punching) + " " + std::to_string(c.without) + " " + std::to_string(c.entry));
         Report r;
         Model& m = r.st.model;
         m.ReinforcementChosen = true;
@@ -899,9 +904,9 @@ TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
         r.st.design.punching.checked = true;
         r.st.design.punching.check.longitudinalRaised = true;
         if (!c.punching)
-            (c.without == 1 ? m.UniformBarsX : m.UniformBarsY)[2] = 0;
+            (c.without == 1 ? m.UniformBarsX : m.UniformBarsY)[2] = c.entry;
         else
-            m.PunchingExtraBars[2][c.without] = 0;
+            m.PunchingExtraBars[2][c.without] = float(c.entry);
         const QString t = r.build();
         EXPECT_TRUE(t.contains(c.expected)) << t.toStdString();
         // No line of a count beside no name.
