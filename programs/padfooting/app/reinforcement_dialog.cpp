@@ -315,10 +315,11 @@ void Form21::changed(bool guardedByFilling)
 void Form21::StoreChosenReinforcement()
 {
     QApplication::processEvents();
-    // A mesh list without a selection (a file's mesh below -0,5) stores none:
-    // its position -1 would take row 8, a bar's area, as the mesh's cm²/m.
+    // A mesh list without a selection (a file's mesh below -0,5 or past the
+    // list) stores its position -1; its area comes from meshArea, 0 there,
+    // not row 8, which is a bar's area and no mesh's cm²/m.
     if (m_.RebarDistribution == 1) {
-        m_.BaseMesh[1] = float(std::max(0, Combo2->ListIndex()));
+        m_.BaseMesh[1] = float(Combo2->ListIndex());
         for (int l = 1; l <= 8; ++l) {
             m_.BendingBarsX[l][1] = float(Textbox3[std::size_t(l - 1)]->value());
             m_.BendingBarsX[l][2] = float(Combo5[std::size_t(l - 1)]->ListIndex() + 1);
@@ -326,7 +327,7 @@ void Form21::StoreChosenReinforcement()
             m_.BendingBarsY[l][2] = float(Combo5[std::size_t(l + 7)]->ListIndex() + 1);
         }
     } else {
-        m_.BaseMesh[1] = float(std::max(0, Combo1->ListIndex()));
+        m_.BaseMesh[1] = float(Combo1->ListIndex());
         m_.UniformBarsX[1] = Textbox1->value();
         m_.UniformBarsX[2] = Combo3->ListIndex() + 1;
         m_.UniformBarsY[1] = Textbox2->value();
@@ -396,8 +397,10 @@ void Form21::ShowChosenReinforcement()
         SocketCombo[i]->setListIndex(wholeEntry(m_.SocketRebarSizes[it.item + 1]) - 1);
         Textbox22[i]->setValue(m_.SocketRebarCounts[it.item + 1]);
         // The note on a section that could not be designed is longer than the
-        // label, which cuts it at its edge.
-        Label18[i]->setText(socketItemLabel(m_, design_.socket, it.item));
+        // label, which cuts it at its edge. A bar without a diameter has no
+        // area in the table: the label keeps what it showed.
+        if (wholeEntry(m_.SocketRebarSizes[it.item + 1]) >= 1)
+            Label18[i]->setText(socketItemLabel(m_, design_.socket, it.item));
     }
     FillingControls = wasFilling;
 }

@@ -334,16 +334,12 @@ const QString kHalfBeforeTheList
 // areas take a row of 0 or below, none. Halfway between two entries, or half
 // past the last, the list and the names part; a list may hold half past its
 // last where that only leaves the name out.
-QString barOrMeshEntryProblem(double d, int last, bool halfPastHeld = false)
+QString barOrMeshEntryProblem(double d, int last)
 {
-    if (halfPastHeld && d == last + 0.5)
-        return QString();
     if (d == last + 0.5)
         return kHalfPastTheList;
     if (!(d < last + 0.5))
-        return (halfPastHeld ? QStringLiteral("der Wert darf nicht größer als %1 sein.")
-                             : QStringLiteral("der Wert muss kleiner als %1 sein."))
-            .arg(platform::plainNumber(last + 0.5));
+        return QStringLiteral("der Wert muss kleiner als %1 sein.").arg(platform::plainNumber(last + 0.5));
     return d > 0 && d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
 }
 
@@ -404,8 +400,11 @@ void readReinforcement(common::TextRecords& rec, Model& m)
             return QStringLiteral("der Wert ist kein Eintrag der Mattenliste.");
         // Half past the last mesh the list shows the last (14,5 goes to 14)
         // and a store takes that mesh with its own area; the name row 23,5
-        // goes past the names, so the mesh is printed without a name.
-        return barOrMeshEntryProblem(mesh, BaseMeshes, true);
+        // goes past the names, so the mesh is printed without a name. Further
+        // past the list shows none and the names take no row either.
+        if (mesh >= BaseMeshes + 0.5)
+            return QString();
+        return barOrMeshEntryProblem(mesh, BaseMeshes);
     })});
     rec.read({F::number(m.BaseMesh[2], kAnySingle)});
     for (int q = 1; q <= 3; ++q) {

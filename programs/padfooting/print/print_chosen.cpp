@@ -20,6 +20,12 @@ QString barName(double index)
     return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
 }
 
+QString meshName(double mesh)
+{
+    // Held near the list first, as for a bar: a mesh far past it names none.
+    return BarSizeName(int(std::lround(std::clamp(mesh, -1.0, 15.0))) + 9);
+}
+
 // An empty text is a line that cannot be read: nothing is printed, the next line keeps its place.
 void line(PrintState& p, const QString& t, double advance)
 {
@@ -94,8 +100,8 @@ void PrintReinforcementChoice(PrintState& p)
     const bool mesh = m.BaseMesh[1] > 0;
     // The label and the name are one text: a mesh without a name (an entry
     // past the names) leaves the whole line out, its advance kept.
-    const QString meshName = mesh ? BarSizeName(int(std::lround(m.BaseMesh[1])) + 9) : QString();
-    const QString meshLine = meshName.isEmpty() ? QString() : QStringLiteral("Grundmatte: ") + meshName;
+    const QString name = mesh ? meshName(m.BaseMesh[1]) : QString();
+    const QString meshLine = name.isEmpty() ? QString() : QStringLiteral("Grundmatte: ") + name;
     skipFailure([&] {
         if (!d.chosen.bending) {
             blockStart(p, 255, false, true, 10);

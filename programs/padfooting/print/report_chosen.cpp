@@ -16,6 +16,12 @@ QString barName(double index)
     return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
 }
 
+QString meshName(double mesh)
+{
+    // Held near the list first, as for a bar: a mesh far past it names none.
+    return BarSizeName(int(std::lround(std::clamp(mesh, -1.0, 15.0))) + 9);
+}
+
 void headingBlock(ReportWriter& w, const QString& text, int dashes)
 {
     w.br(2);
@@ -47,7 +53,7 @@ void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in)
         w << QStringLiteral("Keine Längsbewehrung gewählt!");
     } else if (int(m.RebarDistribution) == 1) {
         if (mesh)
-            (w << QStringLiteral("Grundmatte: ") << BarSizeName(int(std::lround(m.BaseMesh[1])) + 9)).br();
+            (w << QStringLiteral("Grundmatte: ") << meshName(m.BaseMesh[1])).br();
         auto strips = [&](const char* dir, const char* strip, const auto& bars) {
             w.bold(true);
             w << QString::fromUtf8(dir);
@@ -73,7 +79,7 @@ void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in)
         w.br();
     } else {
         if (mesh)
-            (w << QStringLiteral("Grundmatte: ") << BarSizeName(int(std::lround(m.BaseMesh[1])) + 9)).br();
+            (w << QStringLiteral("Grundmatte: ") << meshName(m.BaseMesh[1])).br();
         const QString ending = mesh ? QStringLiteral(" cm² inkl. Grundmatte)") : QStringLiteral(" cm²)");
         barLine(w, QStringLiteral("x - Richtung: "), m.UniformBarsX[1], m.UniformBarsX[2], m.UniformBarsX[3], ending);
         w.br();

@@ -553,6 +553,12 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         // Half past the last mesh the list shows the last, Q636B, and only
         // the name row (23,5 goes to 24) is past the names.
         {170, 0, "14.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        // Further past the last mesh both lists show none and the names take
+        // a row past the table.
+        {170, 0, "14.51", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "14.7", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "15", [](const Model& m) { return double(m.BaseMesh[1]); }},
+        {170, 0, "1e30", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "0.7", [](const Model& m) { return m.SocketRebarSizes[1]; }},
         {565, 4, "0.51", [](const Model& m) { return m.SocketRebarSizes[13]; }},
         // A count of bars with a point or an exponent is taken when whole.
@@ -749,7 +755,6 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     const QString range
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
     const QString list = QStringLiteral("Zeile %1: „%2“ – der Wert muss kleiner als %3 sein.");
-    const QString meshList = QStringLiteral("Zeile 170: „%1“ – der Wert darf nicht größer als 14,5 sein.");
     const QString socketList = QStringLiteral("Zeile 563: „%1“ – der Wert muss kleiner als 9,5 sein.");
     const QString pointCount = QStringLiteral("Zeile 216: „%1“ – der Wert muss kleiner als 51 sein.");
     struct Case {
@@ -765,12 +770,10 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {5, "#TRUE#,ja", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
         {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
         {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
-        // Diameter and mesh lists, counts beyond what an int holds.
+        // Diameter lists, counts beyond what an int holds.
         {118, "10", list.arg(118).arg("10", "9,5")},
         {118, "9.6", list.arg(118).arg("9.6", "9,5")},
         {166, "1E+300", list.arg(166).arg("1E+300", "9,5")},
-        {170, "15", meshList.arg("15")},
-        {170, "14.51", meshList.arg("14.51")},
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         // A point count whose rows would pass the table's 50.
         {216, "51,1", pointCount.arg("51")},
@@ -1012,7 +1015,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {121, 163, 6, 1, -single, single, "strip bar areas in y: singles"},
         {164, 165, 1, 1, -2147483520, 2147483520, "uniform bar counts"},
         {166, 167, 1, 1, -any, 9, "uniform bar diameters: the list"},
-        {170, 170, 1, 1, -single, 14, "base mesh: the list"},
+        {170, 170, 1, 1, -single, single, "base mesh: a single, past the list none"},
         {171, 171, 1, 1, -single, single, "base mesh area: a single"},
         {172, 173, 1, 1, -2147483520, 2147483520, "punching bar counts"},
         {174, 175, 1, 1, -single, 9, "punching bar diameters: the list"},

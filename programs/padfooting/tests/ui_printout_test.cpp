@@ -1258,12 +1258,17 @@ TEST(PadPrintChosen, MeshHalfPastTheLastLeavesItsLineOut)
         const auto* x = r.find(xLine);
         return std::tuple{meshText ? meshText->text : QString(), x ? x->p1.y() : -1.0, r.find(head) != nullptr};
     };
-    const auto [missingMesh, missingY, missingFound] = printed(14.5f, xLine);
     const auto [namedMesh, namedY, namedFound] = printed(14.0f, xLine);
-    EXPECT_TRUE(missingMesh.isEmpty());
     EXPECT_EQ(namedMesh, QStringLiteral("Grundmatte: Q636B"));
-    ASSERT_TRUE(missingFound && namedFound);
-    EXPECT_DOUBLE_EQ(missingY, namedY);
+    ASSERT_TRUE(namedFound);
+    // Further past the last the same: no name, however far.
+    for (const float past : {14.5f, 14.7f, 1e30f}) {
+        SCOPED_TRACE(past);
+        const auto [missingMesh, missingY, missingFound] = printed(past, xLine);
+        EXPECT_TRUE(missingMesh.isEmpty()) << missingMesh.toStdString();
+        ASSERT_TRUE(missingFound);
+        EXPECT_DOUBLE_EQ(missingY, namedY);
+    }
 }
 
 // A bar choice whose diameter list has no selection (index 0, or any entry

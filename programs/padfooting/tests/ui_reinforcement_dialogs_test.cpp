@@ -121,8 +121,10 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         // bar below a half is none.
         {-0.51f, -1, -4294967295.0, -0.6f, 0.3, "", "", "", "", ""},
         {-7.0f, -2.5, -1e300, -1e30f, -1, "", "", "", "", ""},
-        // Half past the last mesh the list shows the last.
+        // Half past the last mesh the list shows the last, further past none.
         {14.5f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
+        {14.7f, 9.4, 9.2, 9.3f, 9.4, "", "Ø28", "Ø28", "Ø28", "Ø28"},
+        {1e30f, 9.4, 9.2, 9.3f, 9.4, "", "Ø28", "Ø28", "Ø28", "Ø28"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesh);
@@ -145,11 +147,19 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
                      {f->Combo4, c.uniformYShown}, {f->Combo5[0], c.stripShown}, {f->SocketCombo[0], c.socketShown}};
         for (const auto& l : lists)
             EXPECT_EQ(l.list->List(l.list->ListIndex()), QString::fromUtf8(l.shown)) << l.shown;
+        // A socket bar without a diameter has no area: its label stays empty.
+        if (!*c.socketShown) {
+            EXPECT_TRUE(f->Label18[0]->text().isEmpty()) << f->Label18[0]->text().toStdString();
+        } else {
+            EXPECT_TRUE(f->Label18[0]->text().startsWith(QStringLiteral("= "))) << f->Label18[0]->text().toStdString();
+        }
         f->Command1->click();
         settle();
         // Closing stores the mesh shown, with that mesh's area (Q257A 2,57,
-        // Q636B 6,36 cm²/m); a list without a selection stores none, area 0.
-        const float shownMesh = std::string(c.meshShown) == "Q257A" ? 2 : std::string(c.meshShown) == "Q636B" ? 14 : 0;
+        // Q636B 6,36 cm²/m); "keine" stores 0, a list without a selection its
+        // position -1, both with area 0.
+        const std::string meshShown = c.meshShown;
+        const float shownMesh = meshShown == "Q257A" ? 2 : meshShown == "Q636B" ? 14 : meshShown == "keine" ? 0 : -1;
         const float shownArea = shownMesh == 2 ? 2.57f : shownMesh == 14 ? 6.36f : 0;
         EXPECT_EQ(m.BaseMesh[1], shownMesh);
         EXPECT_FLOAT_EQ(m.BaseMesh[2], shownArea);

@@ -834,13 +834,16 @@ TEST(ResultReport, ChosenReinforcement)
     EXPECT_TRUE(t.contains(
         QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
 
-    // Half past the last mesh is a mesh whose name row is past the names:
-    // the line stands without a name and the note still follows.
-    m.BaseMesh[1] = 14.5f;
-    t = r.build();
-    EXPECT_TRUE(t.contains(QStringLiteral("Gewählte Längsbewehrung:\n------------------------\nGrundmatte: \n")));
-    EXPECT_TRUE(t.contains(
-        QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
+    // Half past the last mesh, or further, is a mesh whose name row is past
+    // the names: the line stands without a name and the note still follows.
+    for (const float past : {14.5f, 14.7f, 1e30f}) {
+        SCOPED_TRACE(past);
+        m.BaseMesh[1] = past;
+        t = r.build();
+        EXPECT_TRUE(t.contains(QStringLiteral("Gewählte Längsbewehrung:\n------------------------\nGrundmatte: \n")));
+        EXPECT_TRUE(t.contains(
+            QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
+    }
     m.BaseMesh[1] = 3;
 
     // A strip without a bar size shows its label alone.
