@@ -120,50 +120,68 @@ TEST(WallDesignLoads, PartialFactorsKeepTheSigns)
 // 8 and above", "3 to 6") and one single code (7): a first-layer code with
 // a fraction falls in the range it lies in and the message names the
 // material it rounds to (half to even); between the ranges, and beside the
-// single code 7, it meets no row and nothing is refused.
+// single code 7, it meets no row and nothing is refused. A refused board
+// beyond the name list's 20 entries cannot be named: the message is still
+// counted, as an empty entry, and so still blocks the calculation.
 TEST(WallConstructionRules, BoardCodeWithAFractionTakesTheRangeItLiesIn)
 {
     const struct {
         double board;
         int type;
-        const char* refused; // "" for no message
+        const char* refused; // nullptr: no message; "": one empty entry
+        int layer = 1;
     } cases[] = {
         {8, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
         {8.5, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
-        {8.5, 1, ""},
+        {8.5, 1, nullptr},
         {12.5, 7, "Nägel DIN 18182-2 sind für Kronoply F****"},
         {3.5, 1, "Nägel sind für Gipskartonplatte GKBI"},
-        {3.5, 6, ""},
+        {3.5, 6, nullptr},
         {5.5, 2, "Sondernägel sind für Gipskartonplatte GKFI"},
-        {6.5, 1, ""},
-        {2.5, 6, ""},
-        {1.5, 7, ""},
-        {7.5, 4, ""},
-        // The name list has 20 entries, 14 to 20 empty; beyond it the
-        // board cannot be named and no message is added.
+        {6.5, 1, nullptr},
+        {2.5, 6, nullptr},
+        {1.5, 7, nullptr},
+        {7.5, 4, nullptr},
+        // The name list has 20 entries, 14 to 20 empty.
         {14, 6, "Schnellbauschrauben DIN 18182-2 sind für "},
         {20.5, 7, "Nägel DIN 18182-2 sind für "},
         {20.6, 6, ""},
         {21, 6, ""},
         {1e10, 8, ""},
+        {21, 1, nullptr},
+        {14, 8, "Klammern DIN 18182-2 sind für ", 2},
+        {21, 6, "", 2},
+        {32767, 7, "", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type));
+        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type) + " on layer " +
+                     std::to_string(c.layer));
         Model m = wall(5, 2.5, 0.625, [&](Model& w) {
-            oneSided(w);
-            w.Sheathing1Material = c.board;
-            w.FastenerType1 = std::int16_t(c.type);
-            w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+            if (c.layer == 1) {
+                oneSided(w);
+                w.Sheathing1Material = c.board;
+                w.FastenerType1 = std::int16_t(c.type);
+                w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+            } else {
+                w.SingleSheathing = false;
+                w.Sheathing2Material = std::int16_t(c.board);
+                w.FastenerType2 = std::int16_t(c.type);
+                w.FastenerDiameter2 = 4;
+            }
         });
         MessageList list;
         CheckFastenerGeometry(m, list);
         std::vector<std::string> got;
         for (int i = 1; i <= list.stored(); ++i)
             got.push_back(list.at(i));
-        const std::string want = c.refused;
-        EXPECT_EQ(got, want.empty() ? std::vector<std::string>{}
-                                    : std::vector<std::string>{"Beplankung 1: " + want +
-                                                               " nicht zulässig! Bitte ändern!"});
+        std::vector<std::string> want;
+        if (c.refused && *c.refused)
+            want.push_back("Beplankung " + std::to_string(c.layer) + ": " + c.refused +
+                           " nicht zulässig! Bitte ändern!");
+        else if (c.refused)
+            want.push_back("");
+        EXPECT_EQ(list.MessageCount, int(want.size()));
+        EXPECT_EQ(got, want);
     }
 }
 
