@@ -180,12 +180,6 @@ void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& lis
     // get no forces and no checks.
     if (m.RibCount > MaxRibs)
         list.add("Zu viele Rippen (max. 200)! Bitte Wandlänge oder Rippenabstand ändern!");
-    // A user board number beyond the user's boards names no board: its
-    // strengths, density and moduli would stay as an earlier run left them.
-    if (materialCodeOf(m.Sheathing1Material) == 13 && !boards.values[0])
-        list.add("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
-    if (two && m.Sheathing2Material == 13 && !boards.values[1])
-        list.add("Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
 
     CheckFastenerGeometry(m, list);
     const RuleLayerInput l1 = ruleLayer(m, 1), l2 = ruleLayer(m, 2);

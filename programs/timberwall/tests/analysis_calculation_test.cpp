@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,33 +411,39 @@ TEST(WallConstructionRules, ZeroThicknessOfARuledBoardGivesOnlyItsThicknessMessa
 // A wall calculated with a user board on both sides, then given a board
 // number that names no board. By hand for the first run: fm,d =
 // 0.9 x 18 / 1.3 = 12.4615 N/mm², G,mean 1080 N/mm², rho,k 550 kg/m³.
-TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsIsRefused)
+// The layer that names no board has no strength, density or modulus, so
+// no rule refuses it and the checks that need the board cannot pass: with
+// no bending strength the first layer's bending fails, with no shear
+// modulus the deflection fails, and with no board on any layer used the
+// shear fails too.
+TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsLeavesNoBoardValues)
 {
-    const std::string NoBoard1 = "Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!";
-    const std::string NoBoard2 = "Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!";
     const struct {
         const char* what;
         Edit edit;
         std::vector<int> missing; // layers whose number names no board
-        std::vector<std::string> expected;
+        std::vector<int> empty;   // layers left with no board values
+        bool noShear;             // no layer in use has a board
     } cases[] = {
-        {"layer 1, two sides", {}, {1}, {NoBoard1}},
-        {"layer 1, one side", oneSided, {1}, {NoBoard1}},
-        {"layer 2, two sides", {}, {2}, {NoBoard2}},
-        {"both layers, two sides", {}, {1, 2}, {NoBoard1, NoBoard2}},
-        // Kept: the hidden layer 2, and a built-in board whatever its number.
-        {"layer 2 on the hidden layer", oneSided, {2}, {}},
-        {"OSB/3 on layer 1", [](Model& m) { m.Sheathing1Material = 1; }, {1}, {}},
+        {"layer 1, two sides", {}, {1}, {1}, false},
+        {"layer 1, one side", oneSided, {1}, {1}, true},
+        {"layer 2, two sides", {}, {2}, {2}, false},
+        {"both layers, two sides", {}, {1, 2}, {1, 2}, true},
+        // The hidden layer 2, and a built-in board whatever its number.
+        {"layer 2 on the hidden layer", oneSided, {2}, {}, false},
+        {"OSB/3 on layer 1", [](Model& m) { m.Sheathing1Material = 1; }, {1}, {}, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Model m = wall(5, 2.5, 0.625, ownBoardInTheWind);
-        ASSERT_TRUE(messages(m, ownBoards()).empty()) << c.what;
+        ASSERT_TRUE(messages(m, ownBoards()).empty());
         RunCalculation(m, ownBoards());
         for (const auto& s : m.Materials.sheathing) {
-            EXPECT_NEAR(s.Fmd, 0.9 * 18 / 1.3, 1e-6) << c.what;
-            EXPECT_EQ(s.GMean, 1080) << c.what;
-            EXPECT_EQ(s.Density, 550) << c.what;
+            EXPECT_NEAR(s.Fmd, 0.9 * 18 / 1.3, 1e-6);
+            EXPECT_EQ(s.GMean, 1080);
+            EXPECT_EQ(s.Density, 550);
         }
+        ASSERT_TRUE(m.AllChecksPassed);
         if (c.edit)
             c.edit(m);
         PrepareCalculationInput(m, 5, 2.5, 0.625);
@@ -445,7 +453,23 @@ TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsIsRefused)
             boards.values[std::size_t(layer - 1)].reset();
             boards.rows[std::size_t(layer - 1)].reset();
         }
-        EXPECT_EQ(messages(m, boards), c.expected) << c.what;
+        EXPECT_EQ(messages(m, boards), std::vector<std::string>{});
+        RunCalculation(m, boards);
+        for (int layer : c.empty) {
+            const auto& s = m.Materials.sheathing[std::size_t(layer - 1)];
+            EXPECT_EQ(s.Fmd, 0) << layer;
+            EXPECT_EQ(s.Fvd, 0) << layer;
+            EXPECT_EQ(s.GMean, 0) << layer;
+            EXPECT_EQ(s.Density, 0) << layer;
+        }
+        const bool layer1Empty = std::find(c.empty.begin(), c.empty.end(), 1) != c.empty.end();
+        EXPECT_EQ(m.SheathingBendingUtilisation > 1, layer1Empty);
+        EXPECT_EQ(m.ShearUtilisation0 > 1, c.noShear);
+        EXPECT_EQ(m.DeflectionService > m.DeflectionLimitService, !c.empty.empty());
+        EXPECT_EQ(m.AllChecksPassed, c.empty.empty());
+        for (double v : {m.ShearUtilisation0, m.ShearUtilisation90, m.ShearUtilisationCombined,
+                         m.SheathingBendingUtilisation, m.DeflectionService, m.DeflectionUltimate})
+            EXPECT_TRUE(std::isfinite(v));
     }
 }
 
