@@ -462,6 +462,37 @@ TEST_F(WallWindow, FastenerRefusalNamesTheBoardWithinTheListOnly)
     }
 }
 
+// Each frame's caption names its layer's board from the 20-entry name list;
+// entries 14 to 20 are empty and give "()", a code outside the list keeps
+// the plain caption.
+TEST_F(WallWindow, FastenerFramesNameTheBoardOfTheNameList)
+{
+    const struct {
+        common::Cell material1;
+        std::int16_t material2;
+        const char* title1;
+        const char* title2;
+    } cases[] = {
+        {1, 7, "Verbindungsmittel Beplankung 1 (OSB/3)", "Verbindungsmittel Beplankung 2 (Fermacell Gipsfaserplatte)"},
+        {14, 20, "Verbindungsmittel Beplankung 1 ()", "Verbindungsmittel Beplankung 2 ()"},
+        {20.5, 21, "Verbindungsmittel Beplankung 1 ()", "Verbindungsmittel Beplankung 2"},
+        {21, 0, "Verbindungsmittel Beplankung 1", "Verbindungsmittel Beplankung 2"},
+        {u"ja", -1, "Verbindungsmittel Beplankung 1", "Verbindungsmittel Beplankung 2"},
+    };
+    state.model.SingleSheathing = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material1.str().toStdString() + " / " + std::to_string(c.material2));
+        state.model.Sheathing1Material = c.material1;
+        state.model.Sheathing2Material = c.material2;
+        auto* d = opened<timber::Form5>(*form, form->Command2);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Frame[0]->title(), QString::fromUtf8(c.title1));
+        EXPECT_EQ(d->Frame[1]->title(), QString::fromUtf8(c.title2));
+        d->Command1_Click();
+        settle();
+    }
+}
+
 // --- anchoring -----------------------------------------------------------------
 
 // A typed fraction of a count is taken rounded, as the box with its whole
