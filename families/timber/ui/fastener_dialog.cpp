@@ -127,11 +127,11 @@ void Form5::Form_Load()
 {
     IsLoading = true;
     centerOnScreen();
-    const QString names[2] = {setup_.materialName1, setup_.materialName2};
+    const std::optional<QString> names[2] = {setup_.materialName1, setup_.materialName2};
     for (int k = 0; k < 2; ++k) {
-        if (!names[k].isEmpty())
-            Frame[std::size_t(k)]->setTitle(QStringLiteral("Verbindungsmittel Beplankung %1 (").arg(k + 1) + names[k] +
-                                            QStringLiteral(")"));
+        if (names[k])
+            Frame[std::size_t(k)]->setTitle(QStringLiteral("Verbindungsmittel Beplankung %1 (").arg(k + 1) +
+                                            *names[k] + QStringLiteral(")"));
         const FastenerLayerEntry& e = setup_.entry.layer[std::size_t(k)];
         const int layer = k + 1;
         dBox(layer)->setValue(e.d);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -32,8 +33,9 @@ class Form16;
 struct FastenerDialogSetup {
     FastenerEntry entry;
     FastenerContext context;
-    // Material names of the two frame captions (empty keeps the plain caption).
-    QString materialName1, materialName2;
+    // Material names of the two frame captions; a code outside the name list
+    // gives none and keeps the plain caption, an empty entry gives "()".
+    std::optional<QString> materialName1, materialName2;
     std::function<void(const FastenerEntry&)> store;
     // The opener's preparation of the calculation input, run after a commit.
     std::function<void()> zuweisen;

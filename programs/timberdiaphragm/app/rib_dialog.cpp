@@ -201,8 +201,8 @@ void Form2::ComEnde_Click()
     model_.InnerRibWidth = Textbox1[1]->value() * 10;
     model_.InnerRibHeight = Textbox1[3]->value() * 10;
     model_.RibSpacing = Textbox1[4]->value() * 10;
-    if (MaterialBox->ListIndex() >= 0)
-        model_.RibMaterial = std::int16_t(MaterialBox->ListIndex() + 1);
+    // A list without a choice stores 0, a code that names no grade.
+    model_.RibMaterial = std::int16_t(MaterialBox->ListIndex() + 1);
     model_.RibServiceClass = common::Cell(Option1[0]->Value() ? 1 : 2);
     for (int i = 0; i < 4; ++i)
         if (Option2[std::size_t(i)]->Value())

@@ -48,6 +48,12 @@ TEST_F(FastenerDialog, BoardCodeWithAFractionNamesItsEntryAndPredrillsInTheGypsu
         {common::Cell(7.5), "Verbindungsmittel Beplankung 1 (Spanplatte P4)", false},
         {common::Cell(2.5), "Verbindungsmittel Beplankung 1 (OSB/4)", false},
         {common::Cell::int16(7), "Verbindungsmittel Beplankung 1 (Fermacell Gipsfaserplatte)", true},
+        // The name list has 20 entries, 14 to 20 empty; outside it the
+        // frame keeps its plain caption.
+        {common::Cell::int16(14), "Verbindungsmittel Beplankung 1 ()", false},
+        {common::Cell(20.5), "Verbindungsmittel Beplankung 1 ()", false},
+        {common::Cell::int16(21), "Verbindungsmittel Beplankung 1", false},
+        {common::Cell::int16(0), "Verbindungsmittel Beplankung 1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material.str().toStdString());

@@ -486,6 +486,28 @@ TEST_F(RibDialog, CentimetresOnScreenMillimetresInTheModel)
     EXPECT_EQ(state.model.LayingDirection, 4);
 }
 
+// A grade code outside the 13 entries (as a file may carry it) selects no
+// entry; the commit stores list position + 1, that is 0. A chosen grade
+// stores its code.
+TEST_F(RibDialog, GradeListWithoutAChoiceStoresZero)
+{
+    const struct {
+        std::int16_t held, stored;
+    } cases[] = {{0, 0}, {14, 0}, {-3, 0}, {5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        state.model.RibMaterial = c.held;
+        form->Command5->click();
+        settle();
+        auto* d = dynamic_cast<Form2*>(form->openDialog());
+        ASSERT_NE(d, nullptr);
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(form->openDialog(), nullptr);
+        EXPECT_EQ(state.model.RibMaterial, c.stored);
+    }
+}
+
 // Both graphical buttons show a picture of their command beside the caption
 // and the hand over them.
 TEST_F(RibDialog, GraphicalButtonsHavePictureAndHand)

@@ -66,14 +66,16 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
         refused = type >= 4 && type <= 8;
     else if (board == 1 || board == 2 || board >= 8)
         refused = type >= 6 && type <= 8;
-    // The message names the board from the name list; a code whose entry
-    // lies beyond the list cannot be named, and no message is added (the
-    // calculation then finds no board values and its checks fail).
+    // The message names the board from the name list. The entry is counted
+    // before its text is formed, so a code whose entry lies beyond the list
+    // leaves an empty line that still blocks the calculation.
     const int entry = listEntryOf(board);
     if (refused && entry >= 1 && entry <= SheathingMaterialNames().size())
         list.add(o + tableEntry(FastenerTypeNames(), type).toStdString() + " sind für " +
                  tableEntry(SheathingMaterialNames(), entry).toStdString() +
                  " nicht zulässig! Bitte ändern!");
+    else if (refused)
+        list.add(std::string());
     if (type == 6 && f.d < 4)
         list.add(o + "Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!");
     if (type == 5 && f.d > 8)
@@ -178,12 +180,6 @@ void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& lis
     // get no forces and no checks.
     if (m.RibCount > MaxRibs)
         list.add("Zu viele Rippen (max. 200)! Bitte Wandlänge oder Rippenabstand ändern!");
-    // A user board number beyond the user's boards names no board: its
-    // strengths, density and moduli would stay as an earlier run left them.
-    if (materialCodeOf(m.Sheathing1Material) == 13 && !boards.values[0])
-        list.add("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
-    if (two && m.Sheathing2Material == 13 && !boards.values[1])
-        list.add("Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!");
 
     CheckFastenerGeometry(m, list);
     const RuleLayerInput l1 = ruleLayer(m, 1), l2 = ruleLayer(m, 2);

@@ -29,8 +29,12 @@ timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()
         QStringLiteral("Beplankung 1: Die Länge l des VM ist größer als die Wanddicke + Beplankung 1! Bitte ändern!");
     s.context.lengthCheckText2 =
         QStringLiteral("Beplankung 2: Die Länge l des VM ist größer als die Wanddicke + Beplankung 2! Bitte ändern!");
-    s.materialName1 = tableEntry(SheathingMaterialNames(), listEntryOf(materialCodeOf(m.Sheathing1Material)));
-    s.materialName2 = tableEntry(SheathingMaterialNames(), m.Sheathing2Material);
+    // A code outside the 20 names keeps the frame's plain caption.
+    const int entry1 = listEntryOf(materialCodeOf(m.Sheathing1Material)), entry2 = m.Sheathing2Material;
+    if (entry1 >= 1 && entry1 <= SheathingMaterialNames().size())
+        s.materialName1 = tableEntry(SheathingMaterialNames(), entry1);
+    if (entry2 >= 1 && entry2 <= SheathingMaterialNames().size())
+        s.materialName2 = tableEntry(SheathingMaterialNames(), entry2);
     s.store = [&m](const FastenerEntry& e) { storeFasteners(m, e); };
     s.zuweisen = std::move(zuweisen);
     s.markChanged = [&m] { m.DataSaved = 0; };

@@ -148,8 +148,8 @@ void Form2::ComEnde_Click()
     model_.HeadBottomRibHeight = Textbox1[4]->value() * 10;
     model_.BottomRibOverhangLeft = Check1->Value() == 1;
     model_.BottomRibOverhangRight = Check2->Value() == 1;
-    if (MaterialBox->ListIndex() >= 0)
-        model_.RibMaterial = std::int16_t(MaterialBox->ListIndex() + 1);
+    // A list without a choice stores 0, a code that names no grade.
+    model_.RibMaterial = std::int16_t(MaterialBox->ListIndex() + 1);
     model_.RibServiceClass = common::Cell(Option1[0]->Value() ? 1 : 2);
     if (zuweisen_)
         zuweisen_();

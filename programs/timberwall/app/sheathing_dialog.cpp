@@ -206,10 +206,9 @@ void Form4::ComEnde_Click()
     }
     model_.Sheathing1ServiceClass = common::Cell::int16(std::int16_t(c.serviceClass1));
     model_.Sheathing2ServiceClass = std::int16_t(c.serviceClass2);
-    if (c.material1 >= 1)
-        model_.Sheathing1Material = common::Cell::int16(std::int16_t(c.material1));
-    if (c.material2 >= 1)
-        model_.Sheathing2Material = std::int16_t(c.material2);
+    // A list without a choice stores 0, a code that names no board.
+    model_.Sheathing1Material = common::Cell::int16(std::int16_t(c.material1));
+    model_.Sheathing2Material = std::int16_t(c.material2);
     model_.Sheathing1Thickness = Textbox1[0]->value();
     if (zuweisen_)
         zuweisen_();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,50 +122,68 @@ TEST(WallDesignLoads, PartialFactorsKeepTheSigns)
 // 8 and above", "3 to 6") and one single code (7): a first-layer code with
 // a fraction falls in the range it lies in and the message names the
 // material it rounds to (half to even); between the ranges, and beside the
-// single code 7, it meets no row and nothing is refused.
+// single code 7, it meets no row and nothing is refused. A refused board
+// beyond the name list's 20 entries cannot be named: the message is still
+// counted, as an empty entry, and so still blocks the calculation.
 TEST(WallConstructionRules, BoardCodeWithAFractionTakesTheRangeItLiesIn)
 {
     const struct {
         double board;
         int type;
-        const char* refused; // "" for no message
+        const char* refused; // nullptr: no message; "": one empty entry
+        int layer = 1;
     } cases[] = {
         {8, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
         {8.5, 6, "Schnellbauschrauben DIN 18182-2 sind für Spanplatte P4"},
-        {8.5, 1, ""},
+        {8.5, 1, nullptr},
         {12.5, 7, "Nägel DIN 18182-2 sind für Kronoply F****"},
         {3.5, 1, "Nägel sind für Gipskartonplatte GKBI"},
-        {3.5, 6, ""},
+        {3.5, 6, nullptr},
         {5.5, 2, "Sondernägel sind für Gipskartonplatte GKFI"},
-        {6.5, 1, ""},
-        {2.5, 6, ""},
-        {1.5, 7, ""},
-        {7.5, 4, ""},
-        // The name list has 20 entries, 14 to 20 empty; beyond it the
-        // board cannot be named and no message is added.
+        {6.5, 1, nullptr},
+        {2.5, 6, nullptr},
+        {1.5, 7, nullptr},
+        {7.5, 4, nullptr},
+        // The name list has 20 entries, 14 to 20 empty.
         {14, 6, "Schnellbauschrauben DIN 18182-2 sind für "},
         {20.5, 7, "Nägel DIN 18182-2 sind für "},
         {20.6, 6, ""},
         {21, 6, ""},
         {1e10, 8, ""},
+        {21, 1, nullptr},
+        {14, 8, "Klammern DIN 18182-2 sind für ", 2},
+        {21, 6, "", 2},
+        {32767, 7, "", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type));
+        SCOPED_TRACE(std::to_string(c.board) + " with type " + std::to_string(c.type) + " on layer " +
+                     std::to_string(c.layer));
         Model m = wall(5, 2.5, 0.625, [&](Model& w) {
-            oneSided(w);
-            w.Sheathing1Material = c.board;
-            w.FastenerType1 = std::int16_t(c.type);
-            w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+            if (c.layer == 1) {
+                oneSided(w);
+                w.Sheathing1Material = c.board;
+                w.FastenerType1 = std::int16_t(c.type);
+                w.FastenerDiameter1 = 4; // above the drywall screws' minimum
+            } else {
+                w.SingleSheathing = false;
+                w.Sheathing2Material = std::int16_t(c.board);
+                w.FastenerType2 = std::int16_t(c.type);
+                w.FastenerDiameter2 = 4;
+            }
         });
         MessageList list;
         CheckFastenerGeometry(m, list);
         std::vector<std::string> got;
         for (int i = 1; i <= list.stored(); ++i)
             got.push_back(list.at(i));
-        const std::string want = c.refused;
-        EXPECT_EQ(got, want.empty() ? std::vector<std::string>{}
-                                    : std::vector<std::string>{"Beplankung 1: " + want +
-                                                               " nicht zulässig! Bitte ändern!"});
+        std::vector<std::string> want;
+        if (c.refused && *c.refused)
+            want.push_back("Beplankung " + std::to_string(c.layer) + ": " + c.refused +
+                           " nicht zulässig! Bitte ändern!");
+        else if (c.refused)
+            want.push_back("");
+        EXPECT_EQ(list.MessageCount, int(want.size()));
+        EXPECT_EQ(got, want);
     }
 }
 
@@ -391,33 +411,39 @@ TEST(WallConstructionRules, ZeroThicknessOfARuledBoardGivesOnlyItsThicknessMessa
 // A wall calculated with a user board on both sides, then given a board
 // number that names no board. By hand for the first run: fm,d =
 // 0.9 x 18 / 1.3 = 12.4615 N/mm², G,mean 1080 N/mm², rho,k 550 kg/m³.
-TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsIsRefused)
+// The layer that names no board has no strength, density or modulus, so
+// no rule refuses it and the checks that need the board cannot pass: with
+// no bending strength the first layer's bending fails, with no shear
+// modulus the deflection fails, and with no board on any layer used the
+// shear fails too.
+TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsLeavesNoBoardValues)
 {
-    const std::string NoBoard1 = "Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!";
-    const std::string NoBoard2 = "Für Beplankung 2 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!";
     const struct {
         const char* what;
         Edit edit;
         std::vector<int> missing; // layers whose number names no board
-        std::vector<std::string> expected;
+        std::vector<int> empty;   // layers left with no board values
+        bool noShear;             // no layer in use has a board
     } cases[] = {
-        {"layer 1, two sides", {}, {1}, {NoBoard1}},
-        {"layer 1, one side", oneSided, {1}, {NoBoard1}},
-        {"layer 2, two sides", {}, {2}, {NoBoard2}},
-        {"both layers, two sides", {}, {1, 2}, {NoBoard1, NoBoard2}},
-        // Kept: the hidden layer 2, and a built-in board whatever its number.
-        {"layer 2 on the hidden layer", oneSided, {2}, {}},
-        {"OSB/3 on layer 1", [](Model& m) { m.Sheathing1Material = 1; }, {1}, {}},
+        {"layer 1, two sides", {}, {1}, {1}, false},
+        {"layer 1, one side", oneSided, {1}, {1}, true},
+        {"layer 2, two sides", {}, {2}, {2}, false},
+        {"both layers, two sides", {}, {1, 2}, {1, 2}, true},
+        // The hidden layer 2, and a built-in board whatever its number.
+        {"layer 2 on the hidden layer", oneSided, {2}, {}, false},
+        {"OSB/3 on layer 1", [](Model& m) { m.Sheathing1Material = 1; }, {1}, {}, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Model m = wall(5, 2.5, 0.625, ownBoardInTheWind);
-        ASSERT_TRUE(messages(m, ownBoards()).empty()) << c.what;
+        ASSERT_TRUE(messages(m, ownBoards()).empty());
         RunCalculation(m, ownBoards());
         for (const auto& s : m.Materials.sheathing) {
-            EXPECT_NEAR(s.Fmd, 0.9 * 18 / 1.3, 1e-6) << c.what;
-            EXPECT_EQ(s.GMean, 1080) << c.what;
-            EXPECT_EQ(s.Density, 550) << c.what;
+            EXPECT_NEAR(s.Fmd, 0.9 * 18 / 1.3, 1e-6);
+            EXPECT_EQ(s.GMean, 1080);
+            EXPECT_EQ(s.Density, 550);
         }
+        ASSERT_TRUE(m.AllChecksPassed);
         if (c.edit)
             c.edit(m);
         PrepareCalculationInput(m, 5, 2.5, 0.625);
@@ -427,7 +453,23 @@ TEST(WallConstructionRules, UserBoardNumberBeyondTheBoardsIsRefused)
             boards.values[std::size_t(layer - 1)].reset();
             boards.rows[std::size_t(layer - 1)].reset();
         }
-        EXPECT_EQ(messages(m, boards), c.expected) << c.what;
+        EXPECT_EQ(messages(m, boards), std::vector<std::string>{});
+        RunCalculation(m, boards);
+        for (int layer : c.empty) {
+            const auto& s = m.Materials.sheathing[std::size_t(layer - 1)];
+            EXPECT_EQ(s.Fmd, 0) << layer;
+            EXPECT_EQ(s.Fvd, 0) << layer;
+            EXPECT_EQ(s.GMean, 0) << layer;
+            EXPECT_EQ(s.Density, 0) << layer;
+        }
+        const bool layer1Empty = std::find(c.empty.begin(), c.empty.end(), 1) != c.empty.end();
+        EXPECT_EQ(m.SheathingBendingUtilisation > 1, layer1Empty);
+        EXPECT_EQ(m.ShearUtilisation0 > 1, c.noShear);
+        EXPECT_EQ(m.DeflectionService > m.DeflectionLimitService, !c.empty.empty());
+        EXPECT_EQ(m.AllChecksPassed, c.empty.empty());
+        for (double v : {m.ShearUtilisation0, m.ShearUtilisation90, m.ShearUtilisationCombined,
+                         m.SheathingBendingUtilisation, m.DeflectionService, m.DeflectionUltimate})
+            EXPECT_TRUE(std::isfinite(v));
     }
 }
 

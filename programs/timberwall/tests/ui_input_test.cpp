@@ -177,6 +177,47 @@ TEST_F(WallWindow, SheathingDialogChoosesTheClassTheVariantCompares)
     }
 }
 
+// A material list without a choice commits list position + 1, that is 0:
+// a text, 0 or a code beyond the list opens with nothing selected, and the
+// commit stores 0 in its place. A chosen entry stores its code.
+TEST_F(WallWindow, MaterialListsWithoutAChoiceStoreZero)
+{
+    const struct {
+        common::Cell held1;
+        std::int16_t held2, heldRib;
+        double stored1;
+        std::int16_t stored2, storedRib;
+    } cases[] = {
+        {u"ja", 0, 0, 0, 0, 0},
+        {0, 14, 14, 0, 0, 0},
+        {14, 20, -1, 0, 0, 0},
+        {u"3", 10, 2, 3, 10, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held1.str().toStdString() + " / " + std::to_string(c.held2) + " / " +
+                     std::to_string(c.heldRib));
+        state.model = Model{};
+        state.model.SingleSheathing = false;
+        state.model.Sheathing1Material = c.held1;
+        state.model.Sheathing2Material = c.held2;
+        state.model.RibMaterial = c.heldRib;
+        auto* d = opened<Form4>(*form, form->Command1);
+        ASSERT_NE(d, nullptr);
+        const QPointer<Form4> sheathing = d;
+        d->ComEnde_Click();
+        settle();
+        // The commit went through (no refused pair), the dialog is gone.
+        ASSERT_TRUE(sheathing.isNull() || !sheathing->isVisible());
+        EXPECT_EQ(state.model.Sheathing1Material.num(), c.stored1);
+        EXPECT_EQ(state.model.Sheathing2Material, c.stored2);
+        auto* r = opened<Form2>(*form, form->Command5);
+        ASSERT_NE(r, nullptr);
+        r->ComEnde_Click();
+        settle();
+        EXPECT_EQ(state.model.RibMaterial, c.storedRib);
+    }
+}
+
 // The joint of layer 1 shows "einmal gestoßen" for any number but 0 it
 // holds; the dialog stores -1 or 0, and the file then carries that number.
 TEST_F(WallWindow, SheathingJointOfLayerOneShownAndStored)
@@ -416,6 +457,37 @@ TEST_F(WallWindow, FastenerRefusalNamesTheBoardWithinTheListOnly)
         settle();
         ASSERT_EQ(form->openDialog(), d);
         EXPECT_EQ(state.model.FastenerType1, 6);
+        d->Command1_Click();
+        settle();
+    }
+}
+
+// Each frame's caption names its layer's board from the 20-entry name list;
+// entries 14 to 20 are empty and give "()", a code outside the list keeps
+// the plain caption.
+TEST_F(WallWindow, FastenerFramesNameTheBoardOfTheNameList)
+{
+    const struct {
+        common::Cell material1;
+        std::int16_t material2;
+        const char* title1;
+        const char* title2;
+    } cases[] = {
+        {1, 7, "Verbindungsmittel Beplankung 1 (OSB/3)", "Verbindungsmittel Beplankung 2 (Fermacell Gipsfaserplatte)"},
+        {14, 20, "Verbindungsmittel Beplankung 1 ()", "Verbindungsmittel Beplankung 2 ()"},
+        {20.5, 21, "Verbindungsmittel Beplankung 1 ()", "Verbindungsmittel Beplankung 2"},
+        {21, 0, "Verbindungsmittel Beplankung 1", "Verbindungsmittel Beplankung 2"},
+        {u"ja", -1, "Verbindungsmittel Beplankung 1", "Verbindungsmittel Beplankung 2"},
+    };
+    state.model.SingleSheathing = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material1.str().toStdString() + " / " + std::to_string(c.material2));
+        state.model.Sheathing1Material = c.material1;
+        state.model.Sheathing2Material = c.material2;
+        auto* d = opened<timber::Form5>(*form, form->Command2);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Frame[0]->title(), QString::fromUtf8(c.title1));
+        EXPECT_EQ(d->Frame[1]->title(), QString::fromUtf8(c.title2));
         d->Command1_Click();
         settle();
     }

@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/timberwall/model/project_file.h"
+#include "programs/timberwall/print/result_view.h"
 
 #include "common/testing/dialog_open_steps.h"
 #include "common/testing/hand_over_start.h"
@@ -9,6 +10,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/status_bar.h"
 #include "platform/testing/file_access.h"
 #include "platform/ui/toolbar.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace timberwall;
@@ -545,9 +548,31 @@ void giveTwoUserBoards(WallState& s)
 
 } // namespace
 
+// A wall whose first layer names no user board is calculated without the
+// values of any board for it: with no shear modulus its deflection fails,
+// the user is told so, and the result view shows finite figures only.
+static void expectCalculatedWithoutABoard(Form1& form, const WallState& state)
+{
+    EXPECT_EQ(form.List1->ListCount(), 0);
+    EXPECT_FALSE(state.AllChecksPassed);
+    const auto& s = state.model.Materials.sheathing[0];
+    EXPECT_EQ(s.Fmd, 0);
+    EXPECT_EQ(s.GMean, 0);
+    EXPECT_EQ(s.Density, 0);
+    EXPECT_GT(state.model.DeflectionService, state.model.DeflectionLimitService);
+    auto* v = qobject_cast<Form23*>(form.openDialog());
+    ASSERT_NE(v, nullptr);
+    const QString text = v->Rbox1->Text();
+    const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(text.contains(notANumber));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("--> Achtung, es werden nicht alle Nachweise erfüllt!")));
+    v->unload();
+    settle();
+}
+
 // A user board number beyond the user's boards (as a project file may
-// carry it) names no board: the result buttons refuse to calculate.
-TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
+// carry it) names no board: the wall is calculated with no board values.
+TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsCalculatesWithoutBoardValues)
 {
     giveTwoUserBoards(state);
     state.model.Sheathing1Material = 13;
@@ -559,22 +584,18 @@ TEST_F(WallWindow, UserBoardNumberBeyondTheBoardsBlocksTheResults)
     settle();
 
     state.model.Sheathing1BoardIndex = 3;
-    messages.expectExactly(
-        QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
-        QStringLiteral(" Fehler"));
+    messages.expectExactly(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
+                           QStringLiteral(" Hinweis"));
     form->ComErgEin2_Click();
-    EXPECT_EQ(form->openDialog(), nullptr);
-    ASSERT_EQ(form->List1->ListCount(), 1);
-    EXPECT_EQ(form->List1->List(0),
-              QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!"));
+    expectCalculatedWithoutABoard(*form, state);
 }
 
 // A user-board wall is calculated with board 2 (fm,d = 0,9 x 18 / 1,3 =
 // 12,4615 N/mm², G,mean 1080, rho,k 550), saved, and its board number then
 // changed in the file. A text opens, stays as the file holds it and names no
-// board, as a number beyond the boards does: the result buttons refuse, and
-// nothing of board 2 is calculated with.
-TEST_F(WallWindow, AFileBoardNumberThatIsATextOpensAndBlocksTheResults)
+// board, as a number beyond the boards does: nothing of board 2 is
+// calculated with.
+TEST_F(WallWindow, AFileBoardNumberThatIsATextOpensAndNamesNoBoard)
 {
     const struct {
         const char* field; // line 18, fourth field
@@ -613,14 +634,10 @@ TEST_F(WallWindow, AFileBoardNumberThatIsATextOpensAndBlocksTheResults)
         EXPECT_EQ(form->windowTitle(), path);
         EXPECT_EQ(state.model.Sheathing1Material, 13);
         EXPECT_EQ(state.model.Sheathing1BoardIndex.str(), QString::fromUtf8(c.held));
-        messages.expectExactly(
-            QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
-            QStringLiteral(" Fehler"));
+        messages.expectExactly(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
+                               QStringLiteral(" Hinweis"));
         form->ComErgEin2_Click();
-        EXPECT_EQ(form->openDialog(), nullptr);
-        ASSERT_EQ(form->List1->ListCount(), 1);
-        EXPECT_EQ(form->List1->List(0),
-                  QStringLiteral("Für Beplankung 1 ist kein eigenes Plattenmaterial gewählt! Bitte ändern!"));
+        expectCalculatedWithoutABoard(*form, state);
     }
 }
 

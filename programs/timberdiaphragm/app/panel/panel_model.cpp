@@ -127,12 +127,14 @@ FastenerDialogSetup fastenerSetupFromModel(Model& m, std::function<void()> zuwei
     s.entry = fastenersFromModel(m);
     s.context = fastenerContextFromModel(m);
     const QStringList& names = SheathingMaterialNames();
-    // A code with a fraction is named by the entry it rounds to.
+    // A code with a fraction is named by the entry it rounds to; the list
+    // has 20 entries, those after the built-in names empty.
     const int m1 = listEntryOf(m.Sheathing1Material), m2 = m.Sheathing2Material;
-    if (m1 >= 1 && m1 <= names.size())
-        s.materialName1 = names.at(m1 - 1);
-    if (m2 >= 1 && m2 <= names.size())
-        s.materialName2 = names.at(m2 - 1);
+    const auto nameAt = [&names](int entry) { return entry <= names.size() ? names.at(entry - 1) : QString(); };
+    if (m1 >= 1 && m1 <= timber::SheathingMaterialListSize)
+        s.materialName1 = nameAt(m1);
+    if (m2 >= 1 && m2 <= timber::SheathingMaterialListSize)
+        s.materialName2 = nameAt(m2);
     s.store = [&m](const FastenerEntry& e) { storeFasteners(m, e); };
     s.zuweisen = std::move(zuweisen);
     s.markChanged = [&m] { m.DataSaved = 0; };
