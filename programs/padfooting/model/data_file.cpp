@@ -332,8 +332,8 @@ const QString kHalfBeforeTheList
 // of a half past the last. Any entry below 0 names none, as 0 does: the
 // list's position d - 1 is -1 or below, no selection, and the names and
 // areas take a row of 0 or below, none. Halfway between two entries, or half
-// past the last, the list and the names part; a list may hold half past its
-// last where that only leaves the name out.
+// past the last, the list and the names part (the mesh list is read apart:
+// past its last it only leaves the name out).
 QString barOrMeshEntryProblem(double d, int last)
 {
     if (d == last + 0.5)

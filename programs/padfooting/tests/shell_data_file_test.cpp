@@ -538,7 +538,7 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "-0.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
         // Further below 0 the same: the list position is -2 or below, which
         // the list refuses, and the names take a row below 0; a mesh list
-        // left without a selection stores none.
+        // left without a selection stores its position -1, with area 0.
         {118, 0, "-0.6", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
         {166, 0, "-1", [](const Model& m) { return m.UniformBarsX[2]; }},
         {167, 0, "-4294967295", [](const Model& m) { return m.UniformBarsY[2]; }},
