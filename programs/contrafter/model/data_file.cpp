@@ -86,7 +86,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(r.RemarkLineCount)});
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
-    w.record({Field::dbl(p.UserMaterialIndex)});
+    w.record({Field::any(p.UserMaterialIndex)});
     w.record({Field::boolean(p.FireDesignOn), Field::int16(p.FireResistanceClass), Field::single(p.Kc90),
         Field::boolean(p.BearingCheckOn), Field::boolean(p.ClawCharReduction), Field::single(p.PurlinFc90k),
         Field::int16(p.BearingOverhang)});
@@ -292,7 +292,24 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
-    rec.read({F::number(p.UserMaterialIndex, kAnyInt16)});
+    // The user material's number matters only to material 29: there a text
+    // would leave the fire design with the charring rate of an earlier run,
+    // so it is refused; under any other material a text is kept as read.
+    // A number stays within 16 bits.
+    rec.read({F::valueOrWord(p.UserMaterialIndex).refuseIf([&p, &rec] {
+        double v = 0;
+        if (numberOf(p.UserMaterialIndex, v)) {
+            if (rec.lastFieldEndsInABlank())
+                return QStringLiteral("keine Zahl.");
+            if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
+                return QStringLiteral("der Wert liegt außerhalb von %1 bis %2.").arg(kAnyInt16.min).arg(kAnyInt16.max);
+            p.UserMaterialIndex = common::Cell(v);
+            return QString();
+        }
+        const bool spoiltNumber = common::TextReader::numberOfFieldText(p.UserMaterialIndex.str().trimmed(), v);
+        return p.MaterialIndex == common::kOtherTimberMaterial || spoiltNumber ? QStringLiteral("keine Zahl.")
+                                                                               : QString();
+    })});
     rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),
               F::number(p.Kc90, kAnySingle),
               F::truth(p.BearingCheckOn), F::truth(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
@@ -333,7 +350,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     // Files from before the edge rafter's spacing and the user materials
     // hold 0: the rafter spacing and the first material.
     common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
-    common::zeroTo(p.UserMaterialIndex, 1.0);
+    if (p.UserMaterialIndex.isNumber() && p.UserMaterialIndex.num() == 0)
+        p.UserMaterialIndex = common::Cell(1.0);
     d.AnalysisValid = false;
     m = std::move(d);
     return true;

@@ -364,7 +364,7 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
     // its rafter spacing e = 62.5 cm, a user material 0 the first.
     const Position older = read(55, "0");
     EXPECT_EQ(older.EdgeRafterSpacing, 62.5);
-    EXPECT_EQ(older.UserMaterialIndex, 1);
+    EXPECT_EQ(older.UserMaterialIndex.num(), 1);
 }
 
 // A file may carry any value of a field's kind: values beyond the input
@@ -623,14 +623,14 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         QByteArray file;
         std::vector<KnownDamage> older;
         int spans, rows, remarks;
-        int materialLine;
+        int materialLine, userMaterialLine;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
-        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0, 41},
-        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2, 57},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50, 56},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50, 56},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0, 41, 46},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2, 57, 64},
     };
-    for (const auto& [file, olderOnly, spans, rows, remarks, materialLine] : files) {
+    for (const auto& [file, olderOnly, spans, rows, remarks, materialLine, userMaterialLine] : files) {
         std::vector<KnownDamage> older = olderOnly;
         // A material index with a fraction takes the list entry it rounds to
         // (AFractionalMaterialIndexTakesTheListEntryItRoundsTo).
@@ -670,10 +670,15 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
             }
             return false;
         };
+        // Under a built-in timber the user material's number holds any
+        // value (AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers).
+        std::vector<TruthField> anyValue = switches;
+        if (material != common::kOtherTimberMaterial)
+            anyValue.push_back({userMaterialLine, 0, "UserMaterialIndex", true, true});
         const auto withoutSwitchesOnly = [&](std::vector<DamagedCopy> copies) {
             std::erase_if(copies, [&](const DamagedCopy& c) {
                 const ReadResult r = readCopy(c.bytes);
-                return isOnlyAnyValueFieldChanged(file, goodSaved, c, r, switches) || isStrengthTakenFromTheClass(c, r);
+                return isOnlyAnyValueFieldChanged(file, goodSaved, c, r, anyValue) || isStrengthTakenFromTheClass(c, r);
             });
             return copies;
         };
@@ -784,6 +789,55 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
         EXPECT_DOUBLE_EQ(m.in.*c.field, c.expected);
         EXPECT_TRUE(linesOf(dataFileBytes(m)).value(c.line - 1).startsWith(c.saved))
             << linesOf(dataFileBytes(m)).value(c.line - 1).toStdString();
+    }
+}
+
+// The user material's number holds a text under any material but
+// "anderes Material" (29), where it names the row the design takes: there
+// a text is refused. The text is saved as read and opens again the same.
+TEST(ContrafterDataFile, AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers)
+{
+    const struct {
+        const char* what;
+        QByteArray material; // line 50
+        QByteArray index;    // line 56
+        bool taken;
+        QByteArray saved;
+    } cases[] = {
+        {"C24, a text", "6,24,2,21,14,11000,1.3", "\"abc\"", true, "\"abc\""},
+        {"C24, a word", "6,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
+        {"GL24h, a text", "19,24,2.5,24,16.5,11600,1.25", "\"x\"", true, "\"x\""},
+        {"user material, a number", "29,24,2,21,14,11000,1.3", "2", true, "2"},
+        {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "2"},
+        {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", false, {}},
+        {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", false, {}},
+        {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = linesOf(handWrittenWithLine(50, c.material));
+        lines[55] = c.index;
+        const QByteArray bytes = lines.join("\r\n") + "\r\n";
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        const bool taken = readDataBytes(bytes, m, &problem);
+        ASSERT_EQ(taken, c.taken) << problem.toStdString();
+        if (!taken) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 56: "))) << problem.toStdString();
+            EXPECT_EQ(dataFileBytes(m), before);
+            continue;
+        }
+        // Under a built-in timber its strengths stand, whatever the index.
+        if (m.in.MaterialIndex != 29)
+            EXPECT_EQ(m.in.Fmk, 24);
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_EQ(linesOf(saved).value(55), c.saved);
+        Model again = newPosition();
+        ASSERT_TRUE(readDataBytes(saved, again));
+        EXPECT_EQ(again.in.UserMaterialIndex, m.in.UserMaterialIndex);
+        EXPECT_EQ(dataFileBytes(again), saved);
     }
 }
 
