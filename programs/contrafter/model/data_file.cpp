@@ -171,6 +171,9 @@ void readSystem(common::TextRecords& rec, Model& d)
 // The cantilevers, the roof, the loads, the wind and the snow.
 void readLoads(common::TextRecords& rec, Position& p)
 {
+    // The geometry and the loads must be numbers: a text would leave the
+    // boxes with the previous position's pitch, cantilever or spacing, and
+    // the roofing, construction and finish loads at 0 in the dead load.
     rec.read({F::number(p.CantileverLeft, kAnyNumber)});
     rec.read({F::number(p.CantileverRight, kAnySingle)});
     rec.read({F::number(p.RoofPitch, kAnyNumber), F::number(p.InfluenceWidth, kAnyNumber),
