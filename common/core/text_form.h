@@ -172,6 +172,11 @@ public:
     bool lastFieldIsDigits() const { return !last_.quoted && lastFieldHoldsDigits(); }
     // The same, in quotes or not.
     bool lastFieldHoldsDigits() const { return last_.size > 0 && bytes_[last_.start] != '#'; }
+    // The field read last ended in a blank before its separator, unquoted.
+    bool lastFieldEndsInABlank() const
+    {
+        return !last_.quoted && last_.size > 0 && bytes_[last_.start + last_.size - 1] == ' ';
+    }
     // The field read last was #TRUE# or #FALSE# without quotes (the only
     // fields starting with "#" that read).
     bool lastFieldIsTruthWord() const { return !last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
@@ -247,6 +252,9 @@ public:
     // A value cell that holds a number (or nothing, read as 0) in min..max;
     // with truthWords #TRUE# and #FALSE# too, as -1 and 0.
     bool readAnyNumber(Cell& out, double min, double max, bool truthWords = false);
+    // The number a text spells as a number field of a file spells it
+    // (point as decimal separator); false for a text that is no number.
+    static bool numberOfFieldText(QStringView s, double& out) { return parseNumber(s, out); }
 
 private:
     // What makes a field malformed whatever is read from it.

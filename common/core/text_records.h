@@ -356,6 +356,9 @@ public:
     void refuse(const QString& why);
 
     bool failed() const { return failed_; }
+    // The field read last stood unquoted with a blank behind it (for a
+    // check given to refuseIf).
+    bool lastFieldEndsInABlank() const { return r_.lastFieldEndsInABlank(); }
     // The file ended before a record of a group, or before a field with
     // Options::endsAfterAnyField (not refused).
     bool ended() const { return ended_; }

@@ -648,7 +648,7 @@ void Form1::MaterialBox_Click()
 void Form1::ComboMat_Click()
 {
     if (InputLoading != -1) {
-        model().in.UserMaterialIndex = ComboMat->ListIndex() + 1;
+        model().in.UserMaterialIndex = common::Cell(double(ComboMat->ListIndex() + 1));
         // A user material stays out of the boxes while a built-in timber is
         // chosen: the manager's return selects the list's first entry under
         // any material, and its strengths would be designed under that name.
@@ -984,7 +984,9 @@ void Form1::setControlsFromModel()
     // The list takes the entry of the index less one, rounded half to even;
     // at a half that can be another row than the design and the printout
     // take, which round the index itself.
-    ComboMat->setListIndex(int(platform::roundHalfEven(p.UserMaterialIndex - 1)));
+    // A text sets no entry: the list stays as it stands.
+    if (double index = 0; p.UserMaterialIndex.toNumber(index))
+        ComboMat->setListIndex(int(platform::roundHalfEven(index - 1)));
     model().in.UserMaterialIndex = p.UserMaterialIndex;
     TextBox2[1]->setValue(p.Fmk);
     TextBox2[2]->setValue(p.Ft0k);

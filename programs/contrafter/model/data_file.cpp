@@ -86,7 +86,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::int16(r.RemarkLineCount)});
     for (int i = 1; i <= r.RemarkLineCount; ++i)
         w.record({Field::text(r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString())});
-    w.record({Field::dbl(p.UserMaterialIndex)});
+    w.record({Field::any(p.UserMaterialIndex)});
     w.record({Field::boolean(p.FireDesignOn), Field::int16(p.FireResistanceClass), Field::single(p.Kc90),
         Field::boolean(p.BearingCheckOn), Field::boolean(p.ClawCharReduction), Field::single(p.PurlinFc90k),
         Field::int16(p.BearingOverhang)});
@@ -171,6 +171,9 @@ void readSystem(common::TextRecords& rec, Model& d)
 // The cantilevers, the roof, the loads, the wind and the snow.
 void readLoads(common::TextRecords& rec, Position& p)
 {
+    // The geometry and the loads must be numbers: a text would leave the
+    // boxes with the previous position's pitch, cantilever or spacing, and
+    // the roofing, construction and finish loads at 0 in the dead load.
     rec.read({F::number(p.CantileverLeft, kAnyNumber)});
     rec.read({F::number(p.CantileverRight, kAnySingle)});
     rec.read({F::number(p.RoofPitch, kAnyNumber), F::number(p.InfluenceWidth, kAnyNumber),
@@ -196,6 +199,22 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});
 }
 
+// A value as a number field spells it: a number, empty (0), a truth word
+// (-1, 0) or a quoted number.
+bool numberOf(const common::Cell& c, double& v)
+{
+    if (c.isText())
+        return common::TextReader::numberOfFieldText(c.str(), v);
+    return c.toNumber(v);
+}
+
+// The value read, or the timber's own where the file holds a text.
+void takeStrength(const common::Cell& c, double timber, double& into)
+{
+    double v = 0;
+    into = numberOf(c, v) ? v : timber;
+}
+
 // The design settings, the section, the material and the snow drift.
 void readDesign(common::TextRecords& rec, Position& p)
 {
@@ -210,22 +229,50 @@ void readDesign(common::TextRecords& rec, Position& p)
               F::truth(p.CantileverDoubleLimit)});
     rec.read({F::number(p.SectionWidth, kAnySingle), F::number(p.SectionHeight, kAnySingle)});
     // The material list takes the index less one as a list index, rounded
-    // half to even, and the inputs take the index back from the list.
+    // half to even, and the inputs take the index back from the list. The
+    // index itself must be a number: a list left on another position's
+    // material would design this one as that timber.
     double material = p.MaterialIndex;
-    rec.read({F::number(material, kAnyInt16), F::number(p.Fmk, kAnyNumber),
-              F::number(p.Fvk, kAnyNumber), F::number(p.Fc0k, kAnyNumber), F::number(p.Ft0k, kAnyNumber),
-              F::number(p.E0Mean, kAnyNumber), F::number(p.GammaM, kAnySingle)});
-    p.MaterialIndex = Int16(platform::roundHalfEven(material - 1) + 1);
+    const auto listIndex = [&material] { return int(platform::roundHalfEven(material - 1) + 1); };
+    // A strength that is a text, no number, is the value the chosen built-in
+    // timber puts into its box; fv,k has no box and comes from the timber.
+    // Where no built-in timber is chosen nothing gives the value, and the
+    // file is refused.
+    common::Cell fmk, fvk, fc0k, ft0k, e0mean;
+    const auto strength = [&](common::Cell& c) {
+        return F::valueOrWord(c).refuseIf([&c, &listIndex, &rec] {
+            double v = 0;
+            // A number with a tab or blank about it is a damaged number, not
+            // a text: another number, or the timber's value, would stand in
+            // for it unseen.
+            if (numberOf(c, v))
+                return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
+            const bool spoiltNumber = common::TextReader::numberOfFieldText(c.str().trimmed(), v);
+            const bool builtIn = listIndex() >= 1 && listIndex() < common::kOtherTimberMaterial;
+            return builtIn && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
+        });
+    };
+    rec.read({F::number(material, kAnyInt16), strength(fmk), strength(fvk), strength(fc0k), strength(ft0k),
+              strength(e0mean), F::number(p.GammaM, kAnySingle)});
+    p.MaterialIndex = Int16(listIndex());
+    const common::TimberStrengths timber = common::timberClassStrengths(p.MaterialIndex);
+    takeStrength(fmk, timber.fmk, p.Fmk);
+    takeStrength(fvk, timber.fvk, p.Fvk);
+    takeStrength(fc0k, timber.fc0k, p.Fc0k);
+    takeStrength(ft0k, timber.ft0k, p.Ft0k);
+    takeStrength(e0mean, timber.e0mean, p.E0Mean);
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::valueOrWord(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16).rounded(),
               F::number(p.ImposedLoadCategory, kAnyInt16).rounded()});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
-    rec.read({F::number(p.GMean, kAnyNumber), F::truth(p.LateralBucklingCheckOn),
+    common::Cell gmean;
+    rec.read({strength(gmean), F::truth(p.LateralBucklingCheckOn),
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
               F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
+    takeStrength(gmean, timber.gmean, p.GMean);
     // The step kind and the slope choice are whole numbers: a fraction
     // rounds, so the drift is drawn as the kind it is computed with.
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
@@ -248,7 +295,24 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
-    rec.read({F::number(p.UserMaterialIndex, kAnyInt16)});
+    // The user material's number matters only to material 29: there a text
+    // would leave the fire design with the charring rate of an earlier run,
+    // so it is refused; under any other material a text is kept as read.
+    // A number stays within 16 bits.
+    rec.read({F::valueOrWord(p.UserMaterialIndex).refuseIf([&p, &rec] {
+        double v = 0;
+        if (numberOf(p.UserMaterialIndex, v)) {
+            if (rec.lastFieldEndsInABlank())
+                return QStringLiteral("keine Zahl.");
+            if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
+                return QStringLiteral("der Wert liegt außerhalb von %1 bis %2.").arg(kAnyInt16.min).arg(kAnyInt16.max);
+            p.UserMaterialIndex = common::Cell(v);
+            return QString();
+        }
+        const bool spoiltNumber = common::TextReader::numberOfFieldText(p.UserMaterialIndex.str().trimmed(), v);
+        return p.MaterialIndex == common::kOtherTimberMaterial || spoiltNumber ? QStringLiteral("keine Zahl.")
+                                                                               : QString();
+    })});
     rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),
               F::number(p.Kc90, kAnySingle),
               F::truth(p.BearingCheckOn), F::truth(p.ClawCharReduction), F::number(p.PurlinFc90k, kAnySingle),
@@ -289,7 +353,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
     // Files from before the edge rafter's spacing and the user materials
     // hold 0: the rafter spacing and the first material.
     common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
-    common::zeroTo(p.UserMaterialIndex, 1.0);
+    if (p.UserMaterialIndex.isNumber() && p.UserMaterialIndex.num() == 0)
+        p.UserMaterialIndex = common::Cell(1.0);
     d.AnalysisValid = false;
     m = std::move(d);
     return true;

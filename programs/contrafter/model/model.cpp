@@ -69,8 +69,11 @@ MaterialValues builtInMaterial(int materialIndex)
 
 int userMaterialRow(const Position& p)
 {
-    // The reader keeps the index within 16 bits.
-    return int(platform::roundHalfEven(p.UserMaterialIndex));
+    // The reader keeps the index within 16 bits; a text is no row.
+    double index = 0;
+    if (!p.UserMaterialIndex.toNumber(index))
+        return 0;
+    return int(platform::roundHalfEven(index));
 }
 
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex, const MaterialValues& shown)

@@ -108,8 +108,8 @@ struct Position {
     // Material.
     Int16 MaterialIndex = 6;
     // As the file or the list gave it; a fraction picks the row it rounds
-    // to (userMaterialRow).
-    double UserMaterialIndex = 1;
+    // to (userMaterialRow). A text, kept from the file, names no row.
+    common::Cell UserMaterialIndex = common::Cell(1.0);
     double Fmk = 24;
     double Fvk = 2;
     double Fc0k = 21;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,7 @@ TEST(ContrafterDataFile, ReadingMendsValuesTheInputWouldNotAllow)
     // its rafter spacing e = 62.5 cm, a user material 0 the first.
     const Position older = read(55, "0");
     EXPECT_EQ(older.EdgeRafterSpacing, 62.5);
-    EXPECT_EQ(older.UserMaterialIndex, 1);
+    EXPECT_EQ(older.UserMaterialIndex.num(), 1);
 }
 
 // A file may carry any value of a field's kind: values beyond the input
@@ -622,14 +623,14 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         QByteArray file;
         std::vector<KnownDamage> older;
         int spans, rows, remarks;
-        int materialLine;
+        int materialLine, userMaterialLine;
     } files[] = {
-        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
-        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50},
-        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0, 41},
-        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2, 57},
+        {fixture("hand_written.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50, 56},
+        {fixture("beyond_the_boxes.ct3"), olderFileValues({52, 56}), 3, 1, 1, 50, 56},
+        {dataFileBytes(newPosition()), olderFileValues({43, 46}), 2, 0, 0, 41, 46},
+        {dataFileBytes(fullPosition()), olderFileValues({59, 64}), 2, 2, 2, 57, 64},
     };
-    for (const auto& [file, olderOnly, spans, rows, remarks, materialLine] : files) {
+    for (const auto& [file, olderOnly, spans, rows, remarks, materialLine, userMaterialLine] : files) {
         std::vector<KnownDamage> older = olderOnly;
         // A material index with a fraction takes the list entry it rounds to
         // (AFractionalMaterialIndexTakesTheListEntryItRoundsTo).
@@ -642,9 +643,42 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
             {materialLine + 1, 3, "Underwind90On", true, true},
         };
         const QByteArray goodSaved = readCopy(file).saved;
+        // A strength holding a text takes the value of the file's timber
+        // class (AStrengthHoldingATextTakesTheChosenTimbersValue): a copy
+        // changed only there and saved with the file's value or the class's
+        // is read as it should be. GL24h (19) and C24 (6) by DIN 1052.
+        const QList<QByteArray> goodLines = linesOf(goodSaved);
+        const int material = goodLines.value(materialLine - 1).split(',').value(0).toInt();
+        const std::map<int, std::vector<QByteArray>> classValues = {
+            {19, {"24", "2.5", "24", "16.5", "11600", "720"}}, {6, {"24", "2", "21", "14", "11000", "690"}}};
+        const std::vector<TruthField> strengths = {
+            {materialLine, 1, "Fmk", true, true},    {materialLine, 2, "Fvk", true, true},
+            {materialLine, 3, "Fc0k", true, true},   {materialLine, 4, "Ft0k", true, true},
+            {materialLine, 5, "E0Mean", true, true}, {materialLine + 2, 0, "GMean", true, true},
+        };
+        const auto isStrengthTakenFromTheClass = [&](const DamagedCopy& c, const ReadResult& r) {
+            if (!classValues.contains(material))
+                return false;
+            for (std::size_t i = 0; i < strengths.size(); ++i) {
+                const TruthField& f = strengths[i];
+                if (!isOnlyAnyValueFieldChanged(file, goodSaved, c, r, {f}))
+                    continue;
+                const QByteArray now = linesOf(r.saved).value(f.line - 1).split(',').value(f.field);
+                const QByteArray was = goodLines.value(f.line - 1).split(',').value(f.field);
+                if (now == was || now == classValues.at(material)[i])
+                    return true;
+            }
+            return false;
+        };
+        // Under a built-in timber the user material's number holds any
+        // value (AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers).
+        std::vector<TruthField> anyValue = switches;
+        if (material != common::kOtherTimberMaterial)
+            anyValue.push_back({userMaterialLine, 0, "UserMaterialIndex", true, true});
         const auto withoutSwitchesOnly = [&](std::vector<DamagedCopy> copies) {
             std::erase_if(copies, [&](const DamagedCopy& c) {
-                return isOnlyAnyValueFieldChanged(file, goodSaved, c, readCopy(c.bytes), switches);
+                const ReadResult r = readCopy(c.bytes);
+                return isOnlyAnyValueFieldChanged(file, goodSaved, c, r, anyValue) || isStrengthTakenFromTheClass(c, r);
             });
             return copies;
         };
@@ -702,6 +736,108 @@ TEST(ContrafterDataFile, AFractionalMaterialIndexTakesTheListEntryItRoundsTo)
         Model whole = newPosition();
         ASSERT_TRUE(readDataBytes(handWrittenWithLine(50, QByteArray::number(c.index) + ",24,2.5,24,16.5,11600,1.25"), whole));
         EXPECT_EQ(dataFileBytes(m), dataFileBytes(whole));
+    }
+}
+
+// A strength that is a text, no number, is the value the chosen timber
+// class gives (DIN 1052 / EN 338: C24 fm,k 24, ft,0,k 14, fc,0,k 21,
+// fv,k 2,0, E0,mean 11000, G,mean 690; GL24h G,mean 720), and the file is
+// saved with that number. Without a built-in class nothing gives it, and
+// the file is refused.
+TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
+{
+    using Strength = double Position::*;
+    const struct {
+        const char* what;
+        int line;
+        QByteArray text;
+        Strength field;
+        double expected; // 0: refused
+        QByteArray saved;
+    } cases[] = {
+        {"C24, fm,k a text", 50, "6,\"abc\",2,21,14,11000,1.3", &Position::Fmk, 24, "6,24,2,21,14,11000,1.3"},
+        {"C24, fm,k a word", 50, "6,abc,2,21,14,11000,1.3", &Position::Fmk, 24, "6,24,2,21,14,11000,1.3"},
+        {"C24, fv,k a word", 50, "6,24,abc,21,14,11000,1.3", &Position::Fvk, 2, "6,24,2,21,14,11000,1.3"},
+        {"C24, fc,0,k a text", 50, "6,24,2,\"x\",14,11000,1.3", &Position::Fc0k, 21, "6,24,2,21,14,11000,1.3"},
+        {"C24, ft,0,k a word", 50, "6,24,2,21,abc,11000,1.3", &Position::Ft0k, 14, "6,24,2,21,14,11000,1.3"},
+        {"C24, E0,mean a text", 50, "6,24,2,21,14,\"abc\",1.3", &Position::E0Mean, 11000,
+         "6,24,2,21,14,11000,1.3"},
+        {"GL24h, G,mean a word", 52, "abc,#TRUE#,2.4,#FALSE#,#TRUE#,0,#FALSE#,#TRUE#", &Position::GMean, 720,
+         "720,#TRUE#,2.4,#FALSE#,#TRUE#,"},
+        // A quoted number is that number.
+        {"C24, a quoted fm,k", 50, "6,\"25.5\",2,21,14,11000,1.3", &Position::Fmk, 25.5,
+         "6,25.5,2,21,14,11000,1.3"},
+        {"another material, a text", 50, "29,\"abc\",2,21,14,11000,1.3", &Position::Fmk, 0, {}},
+        {"no material, a text", 50, "0,24,2,21,14,abc,1.3", &Position::E0Mean, 0, {}},
+        // A number with a tab in front is a damaged number.
+        {"C24, a tab before fm,k", 50, "6,\t30,2,21,14,11000,1.3", &Position::Fmk, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        const bool taken = readDataBytes(handWrittenWithLine(c.line, c.text), m, &problem);
+        if (c.expected == 0) {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+            EXPECT_EQ(dataFileBytes(m), before);
+            continue;
+        }
+        ASSERT_TRUE(taken) << problem.toStdString();
+        EXPECT_DOUBLE_EQ(m.in.*c.field, c.expected);
+        EXPECT_TRUE(linesOf(dataFileBytes(m)).value(c.line - 1).startsWith(c.saved))
+            << linesOf(dataFileBytes(m)).value(c.line - 1).toStdString();
+    }
+}
+
+// The user material's number holds a text under any material but
+// "anderes Material" (29), where it names the row the design takes: there
+// a text is refused. The text is saved as read and opens again the same.
+TEST(ContrafterDataFile, AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers)
+{
+    const struct {
+        const char* what;
+        QByteArray material; // line 50
+        QByteArray index;    // line 56
+        bool taken;
+        QByteArray saved;
+    } cases[] = {
+        {"C24, a text", "6,24,2,21,14,11000,1.3", "\"abc\"", true, "\"abc\""},
+        {"C24, a word", "6,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
+        {"GL24h, a text", "19,24,2.5,24,16.5,11600,1.25", "\"x\"", true, "\"x\""},
+        {"user material, a number", "29,24,2,21,14,11000,1.3", "2", true, "2"},
+        {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "2"},
+        {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", false, {}},
+        {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", false, {}},
+        {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = linesOf(handWrittenWithLine(50, c.material));
+        lines[55] = c.index;
+        const QByteArray bytes = lines.join("\r\n") + "\r\n";
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        const bool taken = readDataBytes(bytes, m, &problem);
+        ASSERT_EQ(taken, c.taken) << problem.toStdString();
+        if (!taken) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 56: "))) << problem.toStdString();
+            EXPECT_EQ(dataFileBytes(m), before);
+            continue;
+        }
+        // Under a built-in timber its strengths stand, whatever the index.
+        if (m.in.MaterialIndex != 29)
+            EXPECT_EQ(m.in.Fmk, 24);
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_EQ(linesOf(saved).value(55), c.saved);
+        Model again = newPosition();
+        ASSERT_TRUE(readDataBytes(saved, again));
+        EXPECT_EQ(again.in.UserMaterialIndex, m.in.UserMaterialIndex);
+        EXPECT_EQ(dataFileBytes(again), saved);
     }
 }
 

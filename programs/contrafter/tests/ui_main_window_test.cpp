@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "common/core/timber_strengths.h"
 #include "common/core/user_materials.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/testing/user_material_texts.h"
@@ -688,6 +689,54 @@ TEST_F(Contrafter, AMaterialBeyondTheListKeepsTheEntryShown)
     }
 }
 
+// A C24 file with a text in fm,k opens with C24's fm,k 24 (EN 338) in the
+// box and the design and saves that number; one with a text as its user
+// material's number keeps and saves the text, and choosing "anderes
+// Material" afterwards finds no row for it.
+TEST_F(Contrafter, TextsInTheMaterialValuesOpenAsTheFileNamesThem)
+{
+    const struct {
+        const char* what;
+        int line, field; // of a new position's file, from 1 and 0
+        QByteArray text;
+        QByteArray savedStart;
+    } cases[] = {
+        {"fm,k a word", 41, 1, "abc", "6,24,2,21,14,11000,"},
+        {"E0,mean a text", 41, 5, "\"abc\"", "6,24,2,21,14,11000,"},
+        {"user material a text", 46, 0, "\"abc\"", "\"abc\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = form->model();
+        setNewPosition(m);
+        QList<QByteArray> lines = dataFileBytes(m).split('\n');
+        QList<QByteArray> fields = lines[c.line - 1].chopped(1).split(',');
+        fields[c.field] = c.text;
+        lines[c.line - 1] = fields.join(',') + "\r";
+        const QString path = file(QStringLiteral("text.ct3"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+        form->TextBox2[1]->setValue(30);
+        form->TextBox2[5]->setValue(9000);
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->TextBox2[1]->value(), 24);
+        EXPECT_EQ(form->model().in.Fmk, 24);
+        EXPECT_EQ(form->model().in.E0Mean, 11000);
+        form->mnuFSave_Click();
+        EXPECT_TRUE(readAll(path).split('\n').value(c.line - 1).startsWith(c.savedStart));
+        form->MaterialBox->setListIndex(common::kOtherTimberMaterial - 1);
+        form->Zuweisen();
+        EXPECT_EQ(form->model().in.MaterialIndex, common::kOtherTimberMaterial);
+        form->MaterialBox->setListIndex(5);
+        form->Zuweisen();
+    }
+}
+
 // A user material index with a fraction is kept and saved as read; the user
 // list stands on the index less one, rounded half to even (at a half it can
 // name another row than the design and the printout take).
@@ -921,7 +970,7 @@ TEST_F(Contrafter, AnOlderFilesZerosOpenWithoutANotice)
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
+    EXPECT_EQ(form->model().in.UserMaterialIndex.num(), 1);
     EXPECT_EQ(form->model().in.EdgeRafterSpacing, 62.5);
     EXPECT_EQ(form->windowTitle(), path);
 }
