@@ -199,12 +199,19 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});
 }
 
-// A value as a number field spells it: a number, empty (0), a truth word
-// (-1, 0) or a quoted number.
+// The number a quoted text spells; an empty text or a truth word in quotes
+// is a text, no number.
+bool numberInText(const QString& s, double& v)
+{
+    return !s.isEmpty() && !s.startsWith(u'#') && common::TextReader::numberOfFieldText(s, v);
+}
+
+// A value as a number field spells it: a number, empty (0), a bare truth
+// word (-1, 0) or a quoted number.
 bool numberOf(const common::Cell& c, double& v)
 {
     if (c.isText())
-        return common::TextReader::numberOfFieldText(c.str(), v);
+        return numberInText(c.str(), v);
     return c.toNumber(v);
 }
 
@@ -247,7 +254,7 @@ void readDesign(common::TextRecords& rec, Position& p)
             // for it unseen.
             if (numberOf(c, v))
                 return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
-            const bool spoiltNumber = common::TextReader::numberOfFieldText(c.str().trimmed(), v);
+            const bool spoiltNumber = numberInText(c.str().trimmed(), v);
             const bool builtIn = listIndex() >= 1 && listIndex() < common::kOtherTimberMaterial;
             return builtIn && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
         });

@@ -764,6 +764,10 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
          "6,24,2,21,14,11000,1.3"},
         {"GL24h, G,mean a word", 52, "abc,#TRUE#,2.4,#FALSE#,#TRUE#,0,#FALSE#,#TRUE#", &Position::GMean, 720,
          "720,#TRUE#,2.4,#FALSE#,#TRUE#,"},
+        // An empty text and a truth word in quotes are texts, no numbers.
+        {"C24, fm,k an empty text", 50, "6,\"\",2,21,14,11000,1.3", &Position::Fmk, 24, "6,24,2,21,14,11000,1.3"},
+        {"C24, E0,mean a quoted truth word", 50, "6,24,2,21,14,\"#TRUE#\",1.3", &Position::E0Mean, 11000,
+         "6,24,2,21,14,11000,1.3"},
         // A quoted number is that number.
         {"C24, a quoted fm,k", 50, "6,\"25.5\",2,21,14,11000,1.3", &Position::Fmk, 25.5,
          "6,25.5,2,21,14,11000,1.3"},
