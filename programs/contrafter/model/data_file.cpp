@@ -302,10 +302,11 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
-    // The user material's number matters only to material 29: there a text
-    // would leave the fire design with the charring rate of an earlier run,
-    // so it is refused; under any other material a text is kept as read.
-    // A number stays within 16 bits.
+    // The user material's number holds a text as read, under any material.
+    // Under material 29 a text names no row, as a number no longer in the
+    // table does: the fire design then knows no charring rate and is not
+    // made, fv,k keeps the file's value and the group is solid. A number
+    // stays within 16 bits.
     rec.read({F::valueOrWord(p.UserMaterialIndex).refuseIf([&p, &rec] {
         double v = 0;
         if (numberOf(p.UserMaterialIndex, v)) {
@@ -317,8 +318,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
             return QString();
         }
         const bool spoiltNumber = common::TextReader::numberOfFieldText(p.UserMaterialIndex.str().trimmed(), v);
-        return p.MaterialIndex == common::kOtherTimberMaterial || spoiltNumber ? QStringLiteral("keine Zahl.")
-                                                                               : QString();
+        return spoiltNumber ? QStringLiteral("keine Zahl.") : QString();
     })});
     rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),
               F::number(p.Kc90, kAnySingle),

@@ -670,11 +670,10 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
             }
             return false;
         };
-        // Under a built-in timber the user material's number holds any
-        // value (AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers).
+        // The user material's number holds any value
+        // (AUserMaterialIndexHoldsAText).
         std::vector<TruthField> anyValue = switches;
-        if (material != common::kOtherTimberMaterial)
-            anyValue.push_back({userMaterialLine, 0, "UserMaterialIndex", true, true});
+        anyValue.push_back({userMaterialLine, 0, "UserMaterialIndex", true, true});
         const auto withoutSwitchesOnly = [&](std::vector<DamagedCopy> copies) {
             std::erase_if(copies, [&](const DamagedCopy& c) {
                 const ReadResult r = readCopy(c.bytes);
@@ -796,10 +795,10 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
     }
 }
 
-// The user material's number holds a text under any material but
-// "anderes Material" (29), where it names the row the design takes: there
-// a text is refused. The text is saved as read and opens again the same.
-TEST(ContrafterDataFile, AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers)
+// The user material's number holds a text under any material, "anderes
+// Material" (29) too, where it names no row of the table. The text is
+// saved as read and opens again the same; the strengths stay the file's.
+TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
 {
     const struct {
         const char* what;
@@ -813,8 +812,8 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers
         {"GL24h, a text", "19,24,2.5,24,16.5,11600,1.25", "\"x\"", true, "\"x\""},
         {"user material, a number", "29,24,2,21,14,11000,1.3", "2", true, "2"},
         {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "2"},
-        {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", false, {}},
-        {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", false, {}},
+        {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", true, "\"abc\""},
+        {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
         {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
     };
     for (const auto& c : cases) {
@@ -833,9 +832,8 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsATextUnlessTheMaterialIsTheUsers
             EXPECT_EQ(dataFileBytes(m), before);
             continue;
         }
-        // Under a built-in timber its strengths stand, whatever the index.
-        if (m.in.MaterialIndex != 29)
-            EXPECT_EQ(m.in.Fmk, 24);
+        // The file's strengths stand, whatever the index.
+        EXPECT_EQ(m.in.Fmk, 24);
         const QByteArray saved = dataFileBytes(m);
         EXPECT_EQ(linesOf(saved).value(55), c.saved);
         Model again = newPosition();

@@ -303,10 +303,11 @@ TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
 {
     // kfi of "anderes Material" is 1,1 only for a user material flagged as
     // KERTO-Q; one no longer in the table has no such flag, so 1,25. A
-    // material without a row has none. A βn that is a text but no number is
-    // no charring rate.
+    // material without a row has none, nor has a user material's number
+    // that is a text. A βn that is a text but no number is no charring rate.
     const struct {
-        int material, userMaterial;
+        int material;
+        common::Cell userMaterial;
         common::Cell betaN;
         bool made;
         double def, kfi;
@@ -314,13 +315,14 @@ TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
         {29, 1, common::Cell(0.65), true, 2.65, 1.25},
         {29, 2, common::Cell(0.65), false, 0, 1.25},
         {29, -3, common::Cell(0.65), false, 0, 1.25},
+        {29, common::Cell("abc"), common::Cell(0.65), false, 0, 1.25},
         {0, 1, common::Cell(0.65), false, 0, 0},
         {29, 1, common::Cell(QStringLiteral("schnell")), false, 0, 1.25},
     };
     for (const auto& c : cases) {
         Model m = fire(6, 10, 24, 1);
         m.in.MaterialIndex = Int16(c.material);
-        m.in.UserMaterialIndex = Int16(c.userMaterial);
+        m.in.UserMaterialIndex = c.userMaterial;
         m.userMaterials.materials.resize(1);
         m.userMaterials.at(1).extras[common::UserMaterial::BetaN] = c.betaN;
         m.design.FireFieldMoment = 3.8;
@@ -328,7 +330,7 @@ TEST(ContrafterFire, AMaterialWithoutACharringRateIsNotDesigned)
         m.design.FireShearPosition = 4;
         DesignFireResistance(m);
         const DesignResults& d = m.design;
-        const std::string what = std::to_string(c.material) + "/" + std::to_string(c.userMaterial);
+        const std::string what = std::to_string(c.material) + "/" + c.userMaterial.str().toStdString();
         EXPECT_EQ(d.SectionBurntThrough, 0) << what;
         EXPECT_EQ(d.Kfi, c.kfi) << what;
         publishResults(m);
