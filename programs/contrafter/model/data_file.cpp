@@ -317,7 +317,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
             p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
-        const bool spoiltNumber = common::TextReader::numberOfFieldText(p.UserMaterialIndex.str().trimmed(), v);
+        const bool spoiltNumber = numberInText(p.UserMaterialIndex.str().trimmed(), v);
         return spoiltNumber ? QStringLiteral("keine Zahl.") : QString();
     })});
     rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),

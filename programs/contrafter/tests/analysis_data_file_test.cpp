@@ -814,6 +814,10 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "2"},
         {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", true, "\"abc\""},
         {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
+        // An empty text and a truth word in quotes are texts too.
+        {"user material, an empty text", "29,24,2,21,14,11000,1.3", "\"\"", true, "\"\""},
+        {"user material, a quoted truth word", "29,24,2,21,14,11000,1.3", "\"#TRUE#\"", true, "\"#TRUE#\""},
+        {"C24, an empty text", "6,24,2,21,14,11000,1.3", "\"\"", true, "\"\""},
         {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
     };
     for (const auto& c : cases) {
