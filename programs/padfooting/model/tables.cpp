@@ -1,5 +1,8 @@
 #include "programs/padfooting/model/tables.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace padfooting {
 
 namespace {
@@ -33,6 +36,19 @@ QString BarSizeName(int row)
 double ReinforcementArea(int row)
 {
     return row >= 1 && row <= ReinforcementRows ? kBars[row - 1].area : 0.0;
+}
+
+QString PrintedBarName(double index)
+{
+    // Held near the list first: a far entry's long would not keep its value as an int.
+    const int b = int(std::lround(std::clamp(index, -1.0, 10.0)));
+    return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
+}
+
+QString PrintedMeshName(double mesh)
+{
+    // Held near the list first, as for a bar: a mesh far past it names none.
+    return BarSizeName(int(std::lround(std::clamp(mesh, -1.0, 15.0))) + 9);
 }
 
 } // namespace padfooting

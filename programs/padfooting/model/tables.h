@@ -17,6 +17,11 @@ QString ConcreteClassName(int i);
 // "Q188A".."Q636B" (cm²/m); a mesh list index i is row i + 9.
 QString BarSizeName(int row);
 double ReinforcementArea(int row);
+// The names the printout and the result view give a bar diameter entry and a
+// base mesh as the data hold them (a fraction rounded, half away from zero);
+// empty where the entry names none.
+QString PrintedBarName(double index);
+QString PrintedMeshName(double mesh);
 // A diameter or mesh entry as the data hold it: a file's fraction names the
 // entry it rounds to, half to even. An entry far below the lists names none
 // as any below 0 does; it is held in int's range so the conversion stays defined.

@@ -13,19 +13,6 @@ namespace padfooting {
 
 namespace {
 
-QString barName(double index)
-{
-    // Held near the list first: a far entry's long would not keep its value as an int.
-    const int b = int(std::lround(std::clamp(index, -1.0, 10.0)));
-    return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
-}
-
-QString meshName(double mesh)
-{
-    // Held near the list first, as for a bar: a mesh far past it names none.
-    return BarSizeName(int(std::lround(std::clamp(mesh, -1.0, 15.0))) + 9);
-}
-
 // An empty text is a line that cannot be read: nothing is printed, the next line keeps its place.
 void line(PrintState& p, const QString& t, double advance)
 {
@@ -43,7 +30,7 @@ void heading(PrintState& p, const QString& t)
 
 QString barText(const QString& label, double count, double index, double area, const QString& ending = QStringLiteral(" cm²)"))
 {
-    const QString name = barName(index);
+    const QString name = PrintedBarName(index);
     if (name.isEmpty())
         return {};
     return label + num(count, "0") + name + QStringLiteral(" (= ") + num(area, "0.00") + ending;
@@ -80,7 +67,7 @@ void stripTable(PrintState& p, bool x)
             const auto& b = bars[std::size_t(l)];
             const QString v = k == 0 ? num(as[std::size_t(l)][2], "0.0")
                               : k == 1 ? num(b[1], "0")
-                              : k == 2 ? barName(b[2])
+                              : k == 2 ? PrintedBarName(b[2])
                                        : num(b[3], "0.00");
             text(c, 51.0 + 15 * (l - 1), top + 1, v);
         }
@@ -100,7 +87,7 @@ void PrintReinforcementChoice(PrintState& p)
     const bool mesh = m.BaseMesh[1] > 0;
     // The label and the name are one text: a mesh without a name (an entry
     // past the names) leaves the whole line out, its advance kept.
-    const QString name = mesh ? meshName(m.BaseMesh[1]) : QString();
+    const QString name = mesh ? PrintedMeshName(m.BaseMesh[1]) : QString();
     const QString meshLine = name.isEmpty() ? QString() : QStringLiteral("Grundmatte: ") + name;
     skipFailure([&] {
         if (!d.chosen.bending) {
@@ -122,7 +109,7 @@ void PrintReinforcementChoice(PrintState& p)
             const QString ending = mesh ? QStringLiteral(" cm² inkl. Grundmatte)") : QStringLiteral(" cm²)");
             // The uniform lines keep a blank between count and diameter.
             auto uniform = [&](const char* label, const auto& u) {
-                const QString name = barName(u[2]);
+                const QString name = PrintedBarName(u[2]);
                 if (name.isEmpty())
                     return QString();
                 return QString::fromUtf8(label) + num(u[1], "0") + QStringLiteral(" ") + name + QStringLiteral(" (= ") +

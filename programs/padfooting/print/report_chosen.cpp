@@ -9,19 +9,6 @@ namespace padfooting {
 
 namespace {
 
-QString barName(double index)
-{
-    // Held near the list first: a far entry's long would not keep its value as an int.
-    const int b = int(std::lround(std::clamp(index, -1.0, 10.0)));
-    return b >= 1 && b <= 9 ? BarSizeName(b) : QString();
-}
-
-QString meshName(double mesh)
-{
-    // Held near the list first, as for a bar: a mesh far past it names none.
-    return BarSizeName(int(std::lround(std::clamp(mesh, -1.0, 15.0))) + 9);
-}
-
 void headingBlock(ReportWriter& w, const QString& text, int dashes)
 {
     w.br(2);
@@ -34,7 +21,7 @@ void headingBlock(ReportWriter& w, const QString& text, int dashes)
 void barLine(ReportWriter& w, const QString& label, double count, double index, double area,
              const QString& ending = QStringLiteral(" cm²)"))
 {
-    const QString name = barName(index);
+    const QString name = PrintedBarName(index);
     if (name.isEmpty())
         return;
     w << label << fmt(count, "0") << name << QStringLiteral(" (= ") << fmt(area, "0.00") << ending;
@@ -53,7 +40,7 @@ void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in)
         w << QStringLiteral("Keine Längsbewehrung gewählt!");
     } else if (int(m.RebarDistribution) == 1) {
         if (mesh)
-            (w << QStringLiteral("Grundmatte: ") << meshName(m.BaseMesh[1])).br();
+            (w << QStringLiteral("Grundmatte: ") << PrintedMeshName(m.BaseMesh[1])).br();
         auto strips = [&](const char* dir, const char* strip, const auto& bars) {
             w.bold(true);
             w << QString::fromUtf8(dir);
@@ -64,7 +51,7 @@ void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in)
                 const auto& b = bars[std::size_t(i)];
                 w << QString::fromUtf8(strip);
                 // A strip without a bar size has nothing to name: its label stands alone.
-                const QString name = barName(b[2]);
+                const QString name = PrintedBarName(b[2]);
                 if (!name.isEmpty())
                     w.tab() << fmt(b[1], "0") << name << QStringLiteral("  (vorh.As = ") << fmt(b[3], "0.00")
                             << QStringLiteral(" cm²)");
@@ -79,7 +66,7 @@ void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in)
         w.br();
     } else {
         if (mesh)
-            (w << QStringLiteral("Grundmatte: ") << meshName(m.BaseMesh[1])).br();
+            (w << QStringLiteral("Grundmatte: ") << PrintedMeshName(m.BaseMesh[1])).br();
         const QString ending = mesh ? QStringLiteral(" cm² inkl. Grundmatte)") : QStringLiteral(" cm²)");
         barLine(w, QStringLiteral("x - Richtung: "), m.UniformBarsX[1], m.UniformBarsX[2], m.UniformBarsX[3], ending);
         w.br();
