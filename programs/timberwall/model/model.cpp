@@ -121,6 +121,14 @@ double materialCodeOf(const common::Cell& c)
     return c.toNumber(v) ? v : 0.0;
 }
 
+std::optional<bool> jointOf(const common::Cell& c)
+{
+    double v = 0;
+    if (!c.toNumber(v))
+        return std::nullopt;
+    return v != 0;
+}
+
 std::optional<double> boardNumberOf(const common::Cell& c)
 {
     double v = 0;

@@ -282,6 +282,10 @@ inline int serviceClassOf(double v) { return v == 1 ? 1 : 2; }
 // which cannot be compared with 1.
 int serviceClassOf(const common::Cell& c);
 
+// Whether a variant joint flag holds a jointed layer (any number but 0);
+// none for a text that is no number, which no printed line can name.
+std::optional<bool> jointOf(const common::Cell& c);
+
 // The code a variant board code holds; a text that is no number gives 0,
 // a code that names no board.
 double materialCodeOf(const common::Cell& c);

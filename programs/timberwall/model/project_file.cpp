@@ -104,11 +104,12 @@ void readWallAndSheathing(common::TextRecords& rec, Model& m)
     // text that is no number names no board, as a code beyond the table.
     rec.read({F::number(m.RibMaterial, kAnyInt16).rounded(), F::valueOrWord(m.Sheathing1Material),
               F::number(m.Sheathing2Material, kAnyInt16).rounded(), F::truth(m.SingleSheathing)});
-    // A text in the first joint flag that is no number is refused (a quoted
-    // number tests as that number): no test could take it, the
-    // panel-edge counts would keep the last run's values (0 at first) and
-    // the deflection would depend on what was calculated before.
-    rec.read({F::truth(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
+    // The first joint flag is a variant and takes a text or a word too (a
+    // quoted number tests as that number). A text that is no number counts
+    // as not jointed in the calculation: the width rule, the panel edges and
+    // the 5/6 reduction then agree on one panel, and the edge counts never
+    // keep those of the wall calculated before.
+    rec.read({F::valueOrWord(m.Sheathing1HorizontalJoint), F::truth(m.Sheathing2HorizontalJoint),
               F::number(m.Sheathing1Thickness, kAnyNumber), F::number(m.Sheathing2Thickness, kAnySingle),
               F::number(m.Sheathing1PanelWidth, kAnyNumber), F::number(m.Sheathing2PanelWidth, kAnyNumber)});
     // Any layer class but 1 works as class 2; a text that is no number is

@@ -113,7 +113,12 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     valueLine(r, 4, [&] {
         return QStringLiteral("Plattenbreite lp = ") + F(m.Sheathing1PanelWidth / 1000, "0.000") + QStringLiteral(" m");
     });
-    valueLine(r, 4, [&] { return QString::fromUtf8(m.Sheathing1HorizontalJoint.isOn() ? kJointed : kNotJointed); });
+    // A flag that is a text names neither: the line is left out, its
+    // advance made.
+    if (const auto joint = jointOf(m.Sheathing1HorizontalJoint))
+        valueLine(r, 4, [&] { return QString::fromUtf8(*joint ? kJointed : kNotJointed); });
+    else
+        r.PrintLineY += 4;
     if (!m.SingleSheathing) {
         r.PrintLineY += 6;
         r.CheckPageBreak(245);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace timberwall {
@@ -173,7 +174,7 @@ struct SheathingLayer {
     common::Cell boardIndex;
     common::Cell serviceClass;
     double thickness, panelWidth;
-    bool jointed;
+    std::optional<bool> jointed; // none: a text, which leaves the line empty
 };
 
 // The last line has no line feed of its own.
@@ -186,8 +187,10 @@ void sheathingLines(W& w, const WallState& s, const SheathingLayer& l)
     line(w, [&] { return U("Plattendicke t = ") + F(l.thickness, "0.0") + U(" mm"); });
     line(w, [&] { return U("Plattenbreite lp = ") + F(l.panelWidth / 1000, "0.000") + U(" m"); });
     put(w, [&] {
-        return l.jointed ? U("Die Beplankung ist horizontal einmal gestossen.")
-                         : U("Die Beplankung ist horizontal nicht gestossen.");
+        if (!l.jointed)
+            return QString();
+        return *l.jointed ? U("Die Beplankung ist horizontal einmal gestossen.")
+                          : U("Die Beplankung ist horizontal nicht gestossen.");
     });
 }
 
@@ -290,7 +293,7 @@ void writeSystem(W& w, const WallState& s)
     subsection(w, "1.3.1 Beplankung 1");
     sheathingLines(w, s,
                    {1, materialCodeOf(m.Sheathing1Material), m.Sheathing1BoardIndex, m.Sheathing1ServiceClass,
-                    m.Sheathing1Thickness, m.Sheathing1PanelWidth, m.Sheathing1HorizontalJoint.isOn()});
+                    m.Sheathing1Thickness, m.Sheathing1PanelWidth, jointOf(m.Sheathing1HorizontalJoint)});
     if (!m.SingleSheathing) {
         w.br(2);
         subsection(w, "1.3.2 Beplankung 2");

@@ -665,10 +665,11 @@ TEST(WallShearCapacity, TermsReductionsAndSum)
     EXPECT_NEAR(jointed.Sheathing1SlendernessShearCapacity, 7.98336 * 5 / 6, 1e-5);
 }
 
-// The joint flag of layer 1 keeps the number it was given. The panel
+// The joint flag of layer 1 keeps the value it was given. The panel
 // edges, the panel-width rule and the 5/6 reduction of the shear capacity all
-// take any number but 0 as jointed.
-TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsANumber)
+// take any number but 0 as jointed, and a text that is no number as not
+// jointed, whatever edge counts a wall calculated before left behind.
+TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsGiven)
 {
     // One side as above: min(F 10, P 11.88, B 7.98336) = 7.98336, reduced x 5/6
     // = 6.6528 (bp 1.25 m < H/2 = 1.375 m, racking). Panel-width rule with
@@ -681,29 +682,35 @@ TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsANumber)
     } cases[] = {{common::Cell(-1), 6.6528, 4, false},     {common::Cell(true), 6.6528, 4, false},
                  {common::Cell(2), 6.6528, 4, false},      {common::Cell(0.5), 6.6528, 4, false},
                  {common::Cell(1), 6.6528, 4, false},     {common::Cell(0), 7.98336, 2, true},
-                 {common::Cell(), 7.98336, 2, true},       {common::Cell(false), 7.98336, 2, true}};
+                 {common::Cell(), 7.98336, 2, true},       {common::Cell(false), 7.98336, 2, true},
+                 {common::Cell(u"ja"), 7.98336, 2, true},  {common::Cell(u""), 7.98336, 2, true},
+                 {common::Cell(u"-1"), 6.6528, 4, false},  {common::Cell(u"0"), 7.98336, 2, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.flag.str().toStdString());
-        Model m;
-        m.SingleSheathing = true;
-        m.WallRibSpacing = 625;
-        m.WallHeight = 2.75;
-        m.WallLength = 5.0;
-        m.PanelLoadingKind = 1;
-        m.FastenerRd1 = 500;
-        m.FastenerSpacing1 = 50;
-        m.Sheathing1ThicknessValue = 12;
-        m.Materials.sheathing[0].Fvd = 3.0;
-        m.Sheathing1PanelWidth = 1250;
-        m.Sheathing1HorizontalJoint = c.flag;
-        CalcShearCapacity0(m);
-        EXPECT_NEAR(m.ShearCapacity0, c.capacity, 1e-5);
-        CalcPanelJointCounts(m);
-        EXPECT_EQ(m.HorizontalPanelEdges1, c.edges);
-        m.Sheathing1PanelWidth = 600;
-        MessageList list;
-        CheckPanelWidth1(m, list);
-        EXPECT_EQ(list.stored() == 1, c.widthMessage);
+        for (const int before : {0, 4}) {
+            SCOPED_TRACE(c.flag.str().toStdString() + " after " + std::to_string(before));
+            Model m;
+            // The edge counts of a wall calculated before (4: jointed).
+            m.HorizontalPanelEdges1 = before;
+            m.SingleSheathing = true;
+            m.WallRibSpacing = 625;
+            m.WallHeight = 2.75;
+            m.WallLength = 5.0;
+            m.PanelLoadingKind = 1;
+            m.FastenerRd1 = 500;
+            m.FastenerSpacing1 = 50;
+            m.Sheathing1ThicknessValue = 12;
+            m.Materials.sheathing[0].Fvd = 3.0;
+            m.Sheathing1PanelWidth = 1250;
+            m.Sheathing1HorizontalJoint = c.flag;
+            CalcShearCapacity0(m);
+            EXPECT_NEAR(m.ShearCapacity0, c.capacity, 1e-5);
+            CalcPanelJointCounts(m);
+            EXPECT_EQ(m.HorizontalPanelEdges1, c.edges);
+            m.Sheathing1PanelWidth = 600;
+            MessageList list;
+            CheckPanelWidth1(m, list);
+            EXPECT_EQ(list.stored() == 1, c.widthMessage);
+        }
     }
 }
 

@@ -289,7 +289,7 @@ std::vector<common::testing::TruthField> truthFields(int remarkLines)
 {
     std::vector<common::testing::TruthField> fields = {
         {8, 0, "BottomRibOverhangLeft"}, {8, 1, "BottomRibOverhangRight"}, {9, 3, "SingleSheathing"},
-        {10, 0, "Sheathing1HorizontalJoint", true}, {10, 1, "Sheathing2HorizontalJoint"}, {14, 0, "Predrilled1"}, {14, 1, "Predrilled2"},
+        {10, 0, "Sheathing1HorizontalJoint", true, true}, {10, 1, "Sheathing2HorizontalJoint"}, {14, 0, "Predrilled1"}, {14, 1, "Predrilled2"},
         {14, 2, "Countersunk1"}, {14, 3, "Countersunk2"}, {15, 1, "AnchoringCheckOn"},
         {16, 7, "WindAcrossPresent"}, {17, 1, "RdIncrease20"}, {17, 2, "RopeEffect"},
         {18, 0, "StaggeredRows1"}, {18, 1, "StaggeredRows2"}};
@@ -338,11 +338,12 @@ TEST(WallProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         expectNoDamageTakenSilently(withStructureDamaged(good), readCopy);
         expectNoDamageTakenSilently(withCountDigitChanged(good), readCopy);
         // Whatever stands in the ribs' service class, the first layer's
-        // material code and service class, or its board number of a layer
-        // not of code 13, is read (a text or a word too) and saved back as
-        // held: no damage.
+        // material code, joint flag and service class, or its board number
+        // of a layer not of code 13, is read (a text or a word too) and saved
+        // back as held: no damage.
         const int moved = good == fixture() ? 0 : 2;
         const std::vector<TruthField> anyValue = {{9 + moved, 1, "Sheathing1Material", true, true},
+                                                  {10 + moved, 0, "Sheathing1HorizontalJoint", true, true},
                                                   {11 + moved, 0, "RibServiceClass", true, true},
                                                   {11 + moved, 1, "Sheathing1ServiceClass", true, true},
                                                   {18 + moved, 3, "Sheathing1BoardIndex", true, true}};

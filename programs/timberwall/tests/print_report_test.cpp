@@ -771,6 +771,31 @@ TEST_F(Report, JointNoteFollowsThePanelAndTheWallHeight)
     }
 }
 
+// Layer 1's joint line prints any number but 0 as jointed; a flag that is
+// a text that is no number names neither, and its line is left out while
+// its advance still counts (the fastener chapter keeps its place).
+TEST_F(Report, JointLineOfLayerOnePrintsAsHeld)
+{
+    const QString jointed = QStringLiteral("Die Beplankung ist horizontal einmal gestossen.");
+    const QString notJointed = QStringLiteral("Die Beplankung ist horizontal nicht gestossen.");
+    const struct {
+        common::Cell flag;
+        bool jointed, notJointed;
+    } cases[] = {{common::Cell(-1), true, false},    {common::Cell(2), true, false},
+                 {common::Cell(0), false, true},     {common::Cell(u"-1"), true, false},
+                 {common::Cell(u"0"), false, true},  {common::Cell(u"ja"), false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag.str().toStdString());
+        state.model.SingleSheathing = true;
+        state.model.Sheathing1HorizontalJoint = c.flag;
+        calculate();
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(page.texts().contains(jointed), c.jointed);
+        EXPECT_EQ(page.texts().contains(notJointed), c.notJointed);
+        EXPECT_EQ(yOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), 58.0);
+    }
+}
+
 // A user board of 0 mm under the 2,7 x 50 nail: in the simplified method
 // the thickness ratio is 0 / (9 x 2,7) = 0, so Rd = 0 is a reduced value and
 // 3.3 says so; the exact method reduces nothing by a ratio.

@@ -219,7 +219,9 @@ TEST_F(WallWindow, MaterialListsWithoutAChoiceStoreZero)
 }
 
 // The joint of layer 1 shows "einmal gestoßen" for any number but 0 it
-// holds; the dialog stores -1 or 0, and the file then carries that number.
+// holds; a text that is no number cannot be compared with 0 and leaves the
+// preset "nicht gestoßen". The dialog stores -1 or 0, and the file then
+// carries that number.
 TEST_F(WallWindow, SheathingJointOfLayerOneShownAndStored)
 {
     const struct {
@@ -229,7 +231,8 @@ TEST_F(WallWindow, SheathingJointOfLayerOneShownAndStored)
     } cases[] = {{common::Cell(2), true, "-1"},      {common::Cell(0.5), true, "-1"},
                  {common::Cell(-1), true, "-1"},     {common::Cell(true), true, "-1"},
                  {common::Cell(false), false, "0"},  {common::Cell(0), false, "0"},
-                 {common::Cell(), false, "0"}};
+                 {common::Cell(), false, "0"},       {common::Cell(u"ja"), false, "0"},
+                 {common::Cell(u"-1"), true, "-1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held.str().toStdString());
         state.model.Sheathing1HorizontalJoint = c.held;

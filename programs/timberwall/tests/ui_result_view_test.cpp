@@ -339,20 +339,25 @@ TEST_F(WallView, JointNoteFollowsThePanelAndTheWallHeight)
     }
 }
 
-// Layer 1's joint flag keeps the number it was given: the system chapter
-// takes any number but 0 as jointed, as the reduction does; the strengths
-// chapter's 1/6 note counts the flag only where it holds True, -1 (lp
-// 1250 mm below half of 2.75 m).
-TEST_F(WallView, JointFlagOfLayerOneHeldAsANumber)
+// Layer 1's joint flag keeps the value it was given: the system chapter
+// takes any number but 0 as jointed, as the reduction does, and leaves the
+// line empty for a text that is no number; the strengths chapter's 1/6 note
+// counts the flag only where it holds True, -1 (lp 1250 mm below half of
+// 2.75 m).
+TEST_F(WallView, JointFlagOfLayerOneHeldAsGiven)
 {
     const QString note = u8("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
                             "Plattenlänge < halbe Wandhöhe!");
     const QString jointed = u8("Die Beplankung ist horizontal einmal gestossen.");
+    const QString notJointed = u8("Die Beplankung ist horizontal nicht gestossen.");
     const struct {
         common::Cell flag;
         bool systemJointed, note;
-    } cases[] = {{common::Cell(-1), true, true}, {common::Cell(true), true, true}, {common::Cell(2), true, false},
-                 {common::Cell(0.5), true, false}, {common::Cell(0), false, false}};
+        bool systemNotJointed = false;
+    } cases[] = {{common::Cell(-1), true, true},          {common::Cell(true), true, true},
+                 {common::Cell(2), true, false},          {common::Cell(0.5), true, false},
+                 {common::Cell(0), false, false, true},   {common::Cell(u"-1"), true, true},
+                 {common::Cell(u"ja"), false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag.str().toStdString());
         Model& m = state.model;
@@ -363,6 +368,10 @@ TEST_F(WallView, JointFlagOfLayerOneHeldAsANumber)
         ASSERT_NE(v, nullptr);
         const QString t = v->Rbox1->Text();
         EXPECT_EQ(t.contains(jointed), c.systemJointed);
+        // Layer 2 is not jointed.
+        EXPECT_EQ(t.count(notJointed), c.systemNotJointed ? 2 : 1);
+        // The empty line keeps its line feed.
+        EXPECT_EQ(t.contains(u8("Plattenbreite lp = 1,250 m\n\n\n")), !c.systemJointed && !c.systemNotJointed);
         EXPECT_EQ(t.count(note), c.note ? 1 : 0);
         close(v);
     }
