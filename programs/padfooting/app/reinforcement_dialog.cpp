@@ -397,9 +397,11 @@ void Form21::ShowChosenReinforcement()
         SocketCombo[i]->setListIndex(wholeEntry(m_.SocketRebarSizes[it.item + 1]) - 1);
         Textbox22[i]->setValue(m_.SocketRebarCounts[it.item + 1]);
         // The note on a section that could not be designed is longer than the
-        // label, which cuts it at its edge. A bar without a diameter has no
-        // area in the table: the label keeps what it showed.
-        if (wholeEntry(m_.SocketRebarSizes[it.item + 1]) >= 1)
+        // label, which cuts it at its edge. A bar without a diameter, or one
+        // past the tables' rows, has no area in the table: the label keeps
+        // what it showed.
+        const int row = wholeEntry(m_.SocketRebarSizes[it.item + 1]);
+        if (row >= 1 && row <= ReinforcementRows)
             Label18[i]->setText(socketItemLabel(m_, design_.socket, it.item));
     }
     FillingControls = wasFilling;

@@ -177,10 +177,11 @@ using common::kAnySingle;
 //
 // Still refused, where the value would be computed as another than the one
 // shown, or not at all:
-// - a bar diameter or base mesh a half or more past its list's last entry
-//   (short of a half it names the last entry): the reinforcement dialog
-//   keeps its previous entry, while the areas take another bar or none (a
-//   bar or mesh entry down to half below 0 names none everywhere, as 0);
+// - a bar diameter, also a socket's, from half past its list's last entry
+//   to short of half past the tables' last row (short of a half past the
+//   list it names the last entry): the names and areas take one of the
+//   rows 10 to 23, a mesh, and its cm²/m as a bar's area. Further past, as
+//   below 0, no row is named anywhere and the entry is kept;
 // - a socket bar diameter of 0.5 (the list shows the first bar, while the
 //   areas and names take none), and one between 0 and 0.5 or below 0;
 // - a diameter entry halfway between two: the dialog's list rounds its
@@ -207,8 +208,6 @@ constexpr BoxRange kLineLoadCount{kAnyInt16.min, MaxAdditionalLoads};
 // The remarks box takes any number of lines.
 // Below 1 no remark line follows, whatever the count.
 constexpr BoxRange kRemarkLineCount{common::kAnyInt16.min, common::kAnyInt16.max};
-// Below the first bar the list, the areas and the names name none, as 0 does.
-constexpr BoxRange kSocketBarDiameterList{-32768, BarDiameters};
 
 // The record groups older versions did not write, as the notice names them.
 const QString kAdditionalLoadsGroup =
@@ -328,6 +327,13 @@ const QString kHalfPastTheList
 const QString kHalfBeforeTheList
     = QStringLiteral("der Wert liegt eine halbe Stelle vor dem ersten Eintrag der Liste.");
 
+// Rows 10 to 23 of the tables are the meshes. A bar entry that rounds to
+// one of them would be named as that mesh and take its cm²/m as the area
+// of a bar; from 23,5 on it rounds past the tables, and names no row, as an
+// entry below 0 does.
+constexpr double kPastTheMeshRows = ReinforcementRows + 0.5;
+const QString kMeshRowForABar = QStringLiteral("der Wert ist kein Eintrag der Durchmesserliste, er nennt eine Matte.");
+
 // An entry of a list whose entries run from 0 (none) to last, up to short
 // of a half past the last. Any entry below 0 names none, as 0 does: the
 // list's position d - 1 is -1 or below, no selection, and the names and
@@ -346,14 +352,18 @@ QString barOrMeshEntryProblem(double d, int last)
 template <class T> F barDiameterEntry(T& v)
 {
     return F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber).refuseIf([&v] {
-        return barOrMeshEntryProblem(double(v), BarDiameters);
+        const double d = double(v);
+        if (d > BarDiameters + 0.5 && d < kPastTheMeshRows)
+            return kMeshRowForABar;
+        return d >= kPastTheMeshRows ? QString() : barOrMeshEntryProblem(d, BarDiameters);
     });
 }
 
 // A socket bar diameter: 0 (older files) or an entry of the list 1 to 9,
 // up to short of a half past the last. Below a half the list (position
 // d - 1 below -0,5), the areas and the names (row 0 or below) all name no
-// bar; from there to short of a half past 1 the first bar.
+// bar; from there to short of a half past 1 the first bar. Past the mesh
+// rows none either.
 F socketBarDiameterEntry(double& v, const QString& name)
 {
     return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] {
@@ -361,6 +371,10 @@ F socketBarDiameterEntry(double& v, const QString& name)
             return kHalfBeforeTheList;
         if (v == BarDiameters + 0.5)
             return kHalfPastTheList;
+        if (v > BarDiameters + 0.5 && v < kPastTheMeshRows)
+            return kMeshRowForABar;
+        if (v >= kPastTheMeshRows)
+            return QString();
         if (!(v < BarDiameters + 0.5))
             return QStringLiteral("der Wert muss kleiner als %1 sein.").arg(platform::plainNumber(BarDiameters + 0.5));
         return v > 0 && v - std::floor(v) == 0.5 ? kHalfwayEntry : QString();
@@ -566,8 +580,11 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         const auto item = [&](double& v, int i) {
             return sizes ? socketBarDiameterEntry(v, name(i)) : zeroOr(v, kAnyNumber, fill, name(i)).whole();
         };
+        // A closing diameter, rounded, names a mesh from 10 to 23.
         const auto closingItem = [&](std::int16_t& v, int i) {
-            return zeroOr(v, sizes ? kSocketBarDiameterList : kAnyInt16, fill, name(i)).rounded();
+            return zeroOr(v, kAnyInt16, fill, name(i)).rounded().refuseIf([&v, sizes] {
+                return sizes && v > BarDiameters && v < kPastTheMeshRows ? kMeshRowForABar : QString();
+            });
         };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);

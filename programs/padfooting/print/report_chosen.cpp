@@ -16,15 +16,16 @@ void headingBlock(ReportWriter& w, const QString& text, int dashes)
     w.heading(text, dashes);
 }
 
-// A bar without a diameter has no name to show: its line stays empty, the
-// line break that follows it still stands.
+// The label is appended on its own, the bar after it: a bar without a
+// diameter has no name to show, so its label stands alone, as a strip's does.
 void barLine(ReportWriter& w, const QString& label, double count, double index, double area,
              const QString& ending = QStringLiteral(" cm²)"))
 {
+    w << label;
     const QString name = PrintedBarName(index);
     if (name.isEmpty())
         return;
-    w << label << fmt(count, "0") << name << QStringLiteral(" (= ") << fmt(area, "0.00") << ending;
+    w << fmt(count, "0") << name << QStringLiteral(" (= ") << fmt(area, "0.00") << ending;
 }
 
 } // namespace

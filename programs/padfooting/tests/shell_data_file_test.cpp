@@ -387,6 +387,9 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         {563, 3, "3.5", 4, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
         // Below the first bar none, as 0 in the list, the areas and the names.
         {563, 3, "-1.5", -2, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        // Past the tables' 23 rows (23,5 goes to 24) none either.
+        {563, 3, "23.5", 24, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        {565, 5, "32767.4", 32767, [](const Model& m) { return m.SocketRebarSizes[14]; }, 0, 0},
         {566, 3, "4.5", 4, [](const Model& m) { return m.SocketRebarCounts[4]; }, 0, 0},
         // The one line load (lines 225 to 230) is not read for a count of 0.
         {216, 1, "0.5", 0, [](const Model& m) { return double(m.LineLoadCount); }, 225, 6},
@@ -421,7 +424,6 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
     } beyond[] = {
         {13, 1, "32767.5", range.arg(13).arg("32767.5", "-32768", "32767")},
         {216, 1, "50.6", range.arg(216).arg("50.6", "-32768", "50")},
-        {563, 3, "9.5", range.arg(563).arg("9.5", "-32768", "9")},
     };
     for (const auto& c : beyond) {
         Model m;
@@ -560,6 +562,14 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "15", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "1e30", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {563, 0, "0.7", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        // Past the tables' last row (23,5 goes to 24, past row 23) a bar
+        // entry names none in the list, the names and the areas, as below 0.
+        {118, 0, "23.5", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
+        {119, 0, "24.5", [](const Model& m) { return double(m.BendingBarsY[1][2]); }},
+        {166, 0, "1E+300", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {175, 0, "40000", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
+        {563, 0, "23.5", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {565, 4, "1e9", [](const Model& m) { return m.SocketRebarSizes[13]; }},
         {565, 4, "0.51", [](const Model& m) { return m.SocketRebarSizes[13]; }},
         // A count of bars with a point or an exponent is taken when whole.
         {566, 1, "4.0", [](const Model& m) { return m.SocketRebarCounts[2]; }},
@@ -754,8 +764,8 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
     const QString range
         = QStringLiteral("Zeile %1: der Wert „%2“ liegt außerhalb des zulässigen Bereichs von %3 bis %4.");
-    const QString list = QStringLiteral("Zeile %1: „%2“ – der Wert muss kleiner als %3 sein.");
-    const QString socketList = QStringLiteral("Zeile 563: „%1“ – der Wert muss kleiner als 9,5 sein.");
+    const QString meshRow
+        = QStringLiteral("Zeile %1: „%2“ – der Wert ist kein Eintrag der Durchmesserliste, er nennt eine Matte.");
     const QString pointCount = QStringLiteral("Zeile 216: „%1“ – der Wert muss kleiner als 51 sein.");
     struct Case {
         int line;
@@ -770,19 +780,27 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         {5, "#TRUE#,ja", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
         {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
         {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
-        // Diameter lists, counts beyond what an int holds.
-        {118, "10", list.arg(118).arg("10", "9,5")},
-        {118, "9.6", list.arg(118).arg("9.6", "9,5")},
-        {166, "1E+300", list.arg(166).arg("1E+300", "9,5")},
+        // Bar diameters that round to a row of the meshes (10 to 23): 10
+        // would print "Q188A" as a bar, with its 1,88 cm²/m as a bar's area.
+        {118, "10", meshRow.arg(118).arg("10")},
+        {118, "9.6", meshRow.arg(118).arg("9.6")},
+        {166, "23.4", meshRow.arg(166).arg("23.4")},
+        {174, "12", meshRow.arg(174).arg("12")},
+        // Counts beyond what an int holds.
         {116, "2147483647", range.arg(116).arg("2147483647", "-2147483520", "2147483520")},
         // A point count whose rows would pass the table's 50.
         {216, "51,1", pointCount.arg("51")},
         {216, "51.3,1", pointCount.arg("51.3")},
-        // A socket bar diameter beyond its list.
-        {563, "10,3,3,3", socketList.arg("10")},
+        // A socket bar diameter that names a mesh row, also as a line's
+        // closing 16-bit number, rounded (9,5 goes to 10, 23,4 to 23).
+        {563, "10,3,3,3", meshRow.arg(563).arg("10")},
+        {565, "3,3,3,3,23.49,3", meshRow.arg(565).arg("23.49")},
+        {563, "3,3,3,9.5", meshRow.arg(563).arg("9.5")},
+        {564, "3,3,3,23.4", meshRow.arg(564).arg("23.4")},
         // The closing count of a socket group is a 16-bit number.
         {566, "4,4,4,32768", range.arg(566).arg("32768", "-32768", "32767")},
-        {566, "4,4,4,3000000000", QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},
+        {566, "4,4,4,3000000000",
+         QStringLiteral("Zeile 566: „3000000000“ ist keine ganze Zahl im Bereich des Programms.")},
     };
     for (const Case& c : cases) {
         QList<QByteArray> l = good;
@@ -1009,16 +1027,16 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {23, 113, 10, 1, -single, single, "permanent share: a single"},
         {116, 158, 6, 1, -2147483520, 2147483520, "strip bar counts in x: taken as an int"},
         {117, 159, 6, 1, -2147483520, 2147483520, "strip bar counts in y"},
-        {118, 160, 6, 1, -single, 9, "strip bar diameters in x: the list"},
-        {119, 161, 6, 1, -single, 9, "strip bar diameters in y: the list"},
+        {118, 160, 6, 1, -single, single, "strip bar diameters in x: the list, none past the mesh rows"},
+        {119, 161, 6, 1, -single, single, "strip bar diameters in y: the list"},
         {120, 162, 6, 1, -single, single, "strip bar areas in x: singles"},
         {121, 163, 6, 1, -single, single, "strip bar areas in y: singles"},
         {164, 165, 1, 1, -2147483520, 2147483520, "uniform bar counts"},
-        {166, 167, 1, 1, -any, 9, "uniform bar diameters: the list"},
+        {166, 167, 1, 1, -any, any, "uniform bar diameters: the list"},
         {170, 170, 1, 1, -single, single, "base mesh: a single, past the list none"},
         {171, 171, 1, 1, -single, single, "base mesh area: a single"},
         {172, 173, 1, 1, -2147483520, 2147483520, "punching bar counts"},
-        {174, 175, 1, 1, -single, 9, "punching bar diameters: the list"},
+        {174, 175, 1, 1, -single, single, "punching bar diameters: the list"},
         {176, 177, 1, 1, -single, single, "punching bar areas: singles"},
         {184, 214, 5, 1, -single, single, "My of actions 1 to 7: singles"},
         // A negative count is read, but then reads none of this file's loads,
@@ -1044,13 +1062,13 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         {560, 560, 1, 1, -32768, 32767, "socket design method: a 16-bit number"},
         {562, 562, 1, 4, -single, single, "column moment factor: a single"},
         {562, 562, 1, 6, -single, single, "socket strut angle: a single"},
-        {563, 565, 1, 1, -any, 9, "socket bar diameters: the list"},
-        {563, 565, 1, 2, -any, 9, "socket bar diameters"},
-        {563, 565, 1, 3, -any, 9, "socket bar diameters"},
-        {565, 565, 1, 4, -any, 9, "socket bar diameters"},
-        {565, 565, 1, 5, -any, 9, "socket bar diameters"},
-        {563, 564, 1, 4, -32768, 9, "socket bar diameters, 16-bit"},
-        {565, 565, 1, 6, -32768, 9, "socket bar diameters, 16-bit"},
+        {563, 565, 1, 1, -any, any, "socket bar diameters: the list"},
+        {563, 565, 1, 2, -any, any, "socket bar diameters"},
+        {563, 565, 1, 3, -any, any, "socket bar diameters"},
+        {565, 565, 1, 4, -any, any, "socket bar diameters"},
+        {565, 565, 1, 5, -any, any, "socket bar diameters"},
+        {563, 564, 1, 4, -32768, 32767, "socket bar diameters, 16-bit"},
+        {565, 565, 1, 6, -32768, 32767, "socket bar diameters, 16-bit"},
         // The socket bar counts are any number (1e308 is a whole number);
         // each line's last is 16-bit.
         {566, 567, 1, 4, -32768, 32767, "socket bar counts closing a line: 16-bit numbers"},

@@ -125,6 +125,10 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         {14.5f, 9.4, 9.2, 9.3f, 9.4, "Q636B", "Ø28", "Ø28", "Ø28", "Ø28"},
         {14.7f, 9.4, 9.2, 9.3f, 9.4, "", "Ø28", "Ø28", "Ø28", "Ø28"},
         {1e30f, 9.4, 9.2, 9.3f, 9.4, "", "Ø28", "Ø28", "Ø28", "Ø28"},
+        // A bar entry past the tables' 23 rows (23,5 goes to 24) names no
+        // bar: its list shows none and a socket label has no area to show.
+        {3, 23.5, 40000, 24.5f, 23.5, "Q335A", "", "", "", ""},
+        {3, 1e300, 24, 1e30f, 32767, "Q335A", "", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesh);
@@ -156,11 +160,15 @@ TEST(ReinforcementDialog, ListsShowAFractionalEntryRounded)
         f->Command1->click();
         settle();
         // Closing stores the mesh shown, with that mesh's area (Q257A 2,57,
-        // Q636B 6,36 cm²/m); "keine" stores 0, a list without a selection its
-        // position -1, both with area 0.
+        // Q335A 3,35, Q636B 6,36 cm²/m); "keine" stores 0, a list without a
+        // selection its position -1, both with area 0.
         const std::string meshShown = c.meshShown;
-        const float shownMesh = meshShown == "Q257A" ? 2 : meshShown == "Q636B" ? 14 : meshShown == "keine" ? 0 : -1;
-        const float shownArea = shownMesh == 2 ? 2.57f : shownMesh == 14 ? 6.36f : 0;
+        const float shownMesh = meshShown == "Q257A" ? 2
+            : meshShown == "Q335A"                   ? 3
+            : meshShown == "Q636B"                   ? 14
+            : meshShown == "keine"                   ? 0
+                                                     : -1;
+        const float shownArea = shownMesh == 2 ? 2.57f : shownMesh == 3 ? 3.35f : shownMesh == 14 ? 6.36f : 0;
         EXPECT_EQ(m.BaseMesh[1], shownMesh);
         EXPECT_FLOAT_EQ(m.BaseMesh[2], shownArea);
         // A uniform list without a selection stores its position + 1, 0.

@@ -863,33 +863,44 @@ TEST(ResultReport, ChosenReinforcement)
     EXPECT_TRUE(t.contains(QStringLiteral("------------------------\nKeine Längsbewehrung gewählt!")));
 }
 
-// A uniform or punching bar without a diameter (0, or any entry below 0,
-// however far) has no name to show: its
-// line stays empty and the other line keeps its own. 10 bars Ø10 hold
-// 10 x 0,785 = 7,85 cm².
-TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
+// A uniform, punching or socket bar without a diameter (0, any entry below
+// 0 however far, or one past the names) has no name to show: its label
+// stands alone and the other lines keep their own. 10 bars Ø10 hold
+// 10 x 0,785 = 7,85 cm²; a socket item of 4 bars Ø10 (factor 1) 3,14 cm².
+TEST(ResultReport, ABarWithoutADiameterKeepsItsLabelAlone)
 {
     const QString uniformRule = QStringLiteral("Gewählte Längsbewehrung:\n------------------------\n");
     const QString punchingRule = QStringLiteral("Gewählte Längsbewehrung als Zusatzbewehrung für Durchstanznachweis:\n")
         + QString(68, QLatin1Char('-')) + QStringLiteral("\n");
+    const QString socketRule = QStringLiteral("Gewählte Köcherbewehrung:\n-------------------------\n");
     const QString x = QStringLiteral("x - Richtung: 10Ø10 (= 7,85 cm²)");
     const QString y = QStringLiteral("y - Richtung: 10Ø10 (= 7,85 cm²)");
+    const QString sx = QStringLiteral("x - Richtung: \nAs,v (je Seite):  4Ø10 (= 3,14 cm²)\n\n");
+    const QString sy = QStringLiteral("y - Richtung: \nAs,v (je Seite):  4Ø10 (= 3,14 cm²)\n\n");
+    const QString sh = QStringLiteral("Horizontalbügel: \nAs,h (als geschlossene Bügel):  4Ø10 (= 3,14 cm²)\n\n");
+    enum Where { Uniform, Punching, Socket };
     const struct {
-        bool punching;
-        int without; // 1 x, 2 y
+        Where where;
+        int without; // 1 x, 2 y; for the socket its item
         double entry;
         QString expected;
     } cases[] = {
-        {false, 1, 0, uniformRule + QStringLiteral("\n") + y},
-        {false, 2, 0, uniformRule + x + QStringLiteral("\n")},
-        {true, 1, 0, punchingRule + QStringLiteral("\n") + y},
-        {true, 2, 0, punchingRule + x + QStringLiteral("\n")},
-        {false, 1, -1, uniformRule + QStringLiteral("\n") + y},
-        {false, 2, -4294967295.0, uniformRule + x + QStringLiteral("\n\n")},
-        {true, 1, -0.6, punchingRule + QStringLiteral("\n") + y},
+        {Uniform, 1, 0, uniformRule + QStringLiteral("x - Richtung: \n") + y},
+        {Uniform, 2, 0, uniformRule + x + QStringLiteral("\ny - Richtung: \n\n")},
+        {Punching, 1, 0, punchingRule + QStringLiteral("x - Richtung: \n") + y},
+        {Punching, 2, 0, punchingRule + x + QStringLiteral("\ny - Richtung: \n\n")},
+        {Uniform, 1, -1, uniformRule + QStringLiteral("x - Richtung: \n") + y},
+        {Uniform, 2, -4294967295.0, uniformRule + x + QStringLiteral("\ny - Richtung: \n\n")},
+        {Punching, 1, -0.6, punchingRule + QStringLiteral("x - Richtung: \n") + y},
+        {Uniform, 1, 24, uniformRule + QStringLiteral("x - Richtung: \n") + y},
+        {Punching, 2, 40000, punchingRule + x + QStringLiteral("\ny - Richtung: \n\n")},
+        {Socket, 4, 0, socketRule + QStringLiteral("x - Richtung: \nAs,v (je Seite):  \n\n") + sy + sh},
+        {Socket, 6, -1, socketRule + sx + QStringLiteral("y - Richtung: \nAs,v (je Seite):  \n\n") + sh},
+        {Socket, 5, 23.5,
+         socketRule + sx + sy + QStringLiteral("Horizontalbügel: \nAs,h (als geschlossene Bügel):  \n\n")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.punching) + " " + std::to_string(c.without) + " " + std::to_string(c.entry));
+        SCOPED_TRACE(std::to_string(int(c.where)) + " " + std::to_string(c.without) + " " + std::to_string(c.entry));
         Report r;
         Model& m = r.st.model;
         m.ReinforcementChosen = true;
@@ -902,18 +913,29 @@ TEST(ResultReport, ABarWithoutADiameterLeavesItsLineEmpty)
             m.PunchingExtraBars[2][k] = 3;
             m.PunchingExtraBars[3][k] = 7.85f;
         }
+        m.SocketKind = 3;
+        m.ProfiledSocketWalls = true;
+        for (int item : {4, 5, 6}) {
+            m.SocketRebarCounts[std::size_t(item + 1)] = 4;
+            m.SocketRebarSizes[std::size_t(item + 1)] = 3;
+            r.st.design.SocketBarAreas[std::size_t(item + 1)] = 3.14;
+        }
         r.st.design.chosen.bending = true;
         r.st.design.chosen.punching = true;
+        r.st.design.chosen.socket = true;
         r.st.design.punching.checked = true;
         r.st.design.punching.check.longitudinalRaised = true;
-        if (!c.punching)
+        if (c.where == Uniform)
             (c.without == 1 ? m.UniformBarsX : m.UniformBarsY)[2] = c.entry;
+        else if (c.where == Punching)
+            m.PunchingExtraBars[2][std::size_t(c.without)] = float(c.entry);
         else
-            m.PunchingExtraBars[2][c.without] = float(c.entry);
+            m.SocketRebarSizes[std::size_t(c.without + 1)] = c.entry;
         const QString t = r.build();
         EXPECT_TRUE(t.contains(c.expected)) << t.toStdString();
-        // No line of a count beside no name.
-        EXPECT_FALSE(t.contains(QStringLiteral(" - Richtung: 10 (="))) << t.toStdString();
+        // No count or area beside no name.
+        EXPECT_FALSE(t.contains(QStringLiteral(": 10 (="))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral(":  4 (="))) << t.toStdString();
     }
 }
 
