@@ -139,11 +139,8 @@ bool TextRecords::readField(const RecordField& f)
     const bool number = integer || std::holds_alternative<double*>(f.target_) || std::holds_alternative<float*>(f.target_)
         || std::holds_alternative<RecordField::NumberCell>(f.target_);
     // A number variable takes #TRUE# and #FALSE# as the whole numbers -1
-    // and 0 (the only fields starting with "#" that read); an integer read
-    // with its spelling asked for takes them in quotes too.
-    const bool truthWord = number
-        && (r_.lastFieldIsTruthWord()
-            || (integer && f.asNumber_ && !r_.lastFieldIsEmpty() && !r_.lastFieldHoldsDigits()));
+    // and 0 (the only fields starting with "#" that read).
+    const bool truthWord = number && r_.lastFieldIsTruthWord();
     if (integer && f.asNumber_)
         *f.asNumber_ = !truthWord;
     // A double, a float or a cell is judged by the value read: "4.0" and
@@ -159,9 +156,8 @@ bool TextRecords::readField(const RecordField& f)
         return failFromReader(f.label_);
     }
     // A field in quotes is a text, and the text "#TRUE#" is no number: the
-    // truth words are truth values only where they stand bare. An integer
-    // read with its spelling asked for takes them in quotes as above.
-    if (number && !(integer && f.asNumber_) && r_.lastFieldIsQuotedTruthWord()) {
+    // truth words are truth values only where they stand bare.
+    if (number && r_.lastFieldIsQuotedTruthWord()) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
     }

@@ -36,7 +36,9 @@ TEST(LoadTransfer, HeaderFlagIsAWholeNumberAndOnlyMinusOneIsSnow)
     for (const Case& c : {Case{"#TRUE#", true}, Case{"#FALSE#", false}, Case{"-1", true}, Case{"0", false},
                           Case{"1", false}, Case{"2", false}, Case{"", false}, Case{"-2", false},
                           Case{"12345", false}, Case{"1.5", false}, Case{"-0.6", true}, Case{"-1.4", true},
-                          Case{"-0.5", false}, Case{"-1.5", false}, Case{"-1.0", true}}) {
+                          Case{"-0.5", false}, Case{"-1.5", false}, Case{"-1.0", true},
+                          // A number in quotes is a text that reads as its number.
+                          Case{"\"-1\"", true}, Case{"\"0\"", false}}) {
         LoadTransfer t;
         ASSERT_EQ(readLoadTransferBytes(columnFile(c.flag, 20), t), LoadTransferRead::Complete) << c.flag;
         EXPECT_EQ(t.AccidentalSnow, c.snow) << c.flag;
@@ -215,6 +217,11 @@ TEST(LoadTransfer, ALineThatHoldsAnotherRecordRefusesTheFile)
          QStringLiteral("Zeile 5: „3.5 “ ist keine Zahl.")},
         {"a flag word for a load", replaced(good, "\n3.5\r\n", "\n#TRUE#\r\n"), LoadTransferRead::Damaged,
          QStringLiteral("Zeile 5: „#TRUE#“ ist keine Zahl.")},
+        // In quotes the snow flag's words are a text, and no whole number.
+        {"a snow flag word in quotes", replaced(good, "#FALSE#", "\"#TRUE#\""), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: „#TRUE#“ ist keine Zahl.")},
+        {"the other snow flag word in quotes", replaced(good, "#FALSE#", "\"#FALSE#\""), LoadTransferRead::Damaged,
+         QStringLiteral("Zeile 1: „#FALSE#“ ist keine Zahl.")},
         {"cut after line 16", good.left(good.indexOf("400\r\n")), LoadTransferRead::Incomplete,
          QStringLiteral("Die Datei endet nach Zeile 16, es fehlen weitere Werte.")},
         {"cut inside line 17", good.left(good.indexOf("400\r\n") + 2), LoadTransferRead::Incomplete,
