@@ -86,6 +86,8 @@ void Form11::Form_Load()
                model_.WindVelocityPressure.num(),
                platform::singleDecimal(model_.ReferenceHeight),
                platform::singleDecimal(model_.BuildingHeight)};
+    held_ = {model_.WindInfluenceHeightX, model_.WindInfluenceHeightY, model_.AdditionalWindLoadX,
+             model_.WindVelocityPressure};
     for (std::size_t i = 0; i < 7; ++i)
         Textbox1[i]->setValue(stored_[i]);
 }
@@ -165,11 +167,11 @@ void Form11::ComEnde_Click()
 
 void Form11::Command1_Click()
 {
-    model_.WindInfluenceHeightX = Cell(stored_[0]);
-    model_.WindInfluenceHeightY = Cell(stored_[1]);
-    model_.AdditionalWindLoadX = Cell(stored_[2]);
+    model_.WindInfluenceHeightX = held_[0];
+    model_.WindInfluenceHeightY = held_[1];
+    model_.AdditionalWindLoadX = held_[2];
     model_.AdditionalWindLoadY = float(stored_[3]);
-    model_.WindVelocityPressure = Cell(stored_[4]);
+    model_.WindVelocityPressure = held_[3];
     model_.ReferenceHeight = float(stored_[5]);
     model_.BuildingHeight = float(stored_[6]);
     unload();

@@ -57,6 +57,8 @@ private:
     Form9& loads_;
     std::function<void(Form11&)> openSite_;
     std::array<double, 7> stored_{};
+    // hx, hy, wx and q as held, a text too, for the cancel button.
+    std::array<common::Cell, 4> held_{};
 };
 
 } // namespace timberdiaphragm

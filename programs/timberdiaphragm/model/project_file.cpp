@@ -139,8 +139,15 @@ QString pointLoadActingNowhere(int row, float direction, float fk)
 
 // A field held as a variant takes whatever stands there: a quoted number
 // or a truth word is the number the steps that read it convert it to, and
-// is kept and saved as it stood. A text that converts to no number would
-// leave the value of the position read before in use.
+// is kept and saved as it stood. Refused is a text that converts to no
+// number where the steps would work on without it: the plan length box
+// cannot show it, so the previous position's length would be calculated;
+// the sheathing code and thickness would leave the previous position's
+// board values; a wind line load would be counted as a load item, its
+// value never formed; the chord moment would leave the previous
+// calculation's bending stress in the chord check; and the area load g
+// fails the test for "no area loads", so the bending check would stop
+// with utilisation 0 under a load q.
 F variant(Cell& c, BoxRange r, std::function<QString()> more = {})
 {
     return F::value(c).refuseIf([&c, r, more = std::move(more)]() -> QString {
@@ -219,7 +226,10 @@ void readFasteners(common::TextRecords& rec, Model& m)
 // The wind, the site and the point loads.
 void readWindAndLoads(common::TextRecords& rec, Model& m)
 {
-    rec.read({variant(m.WindVelocityPressure, kAnyNumber), F::number(m.ZoneVelocityPressure, kAnySingle)});
+    // q, the influence heights and wx are only shown and printed: the wind
+    // dialog forms q and the line loads anew from its boxes. A text is
+    // kept as it stood.
+    rec.read({F::valueOrWord(m.WindVelocityPressure), F::number(m.ZoneVelocityPressure, kAnySingle)});
     // The third field is always empty; what stands there is dropped. The
     // zone takes whatever stands there, a word too, kept as it stood: a text
     // works as a zone without a reference pressure, so the wind dialogs
@@ -233,8 +243,8 @@ void readWindAndLoads(common::TextRecords& rec, Model& m)
     // The site dialog takes any whole altitude a 16-bit field holds.
     rec.read({F::number(m.SiteAltitude, kAnyInt16).rounded()});
     rec.read({F::text(m.SiteName)});
-    rec.read({variant(m.WindInfluenceHeightX, kAnyNumber), variant(m.WindInfluenceHeightY, kAnyNumber),
-              variant(m.AdditionalWindLoadX, kAnyNumber), F::number(m.AdditionalWindLoadY, kAnySingle),
+    rec.read({F::valueOrWord(m.WindInfluenceHeightX), F::valueOrWord(m.WindInfluenceHeightY),
+              F::valueOrWord(m.AdditionalWindLoadX), F::number(m.AdditionalWindLoadY, kAnySingle),
               F::number(m.BuildingHeight, kAnySingle)});
     rec.read({variant(m.WindPressureX, kAnyNumber), variant(m.WindSuctionX, kAnyNumber),
               variant(m.WindPressureY, kAnyNumber), F::number(m.WindSuctionY, kAnySingle)});

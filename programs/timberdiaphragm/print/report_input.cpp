@@ -27,6 +27,16 @@ QString cellText(const common::Cell& c)
     return c.isEmpty() ? QString() : c.str();
 }
 
+// A value held as a text that is no number cannot take the number pattern:
+// the line stays empty, in its place.
+QString valueLine(const QString& before, const common::Cell& c, const char* pattern, const QString& after)
+{
+    double v = 0.0;
+    if (!c.toNumber(v))
+        return {};
+    return before + F(v, pattern) + after;
+}
+
 } // namespace
 
 void PrintReportPart1(DiaphragmReport& r)
@@ -331,18 +341,18 @@ void PrintLoads(DiaphragmReport& r)
         r.line(4, QStringLiteral("- Geschwindigkeitsdruck qref = ") + F(m.ZoneVelocityPressure, "0.00")
                       + QStringLiteral(" kN/m²"));
         r.line(4, terrain);
-        r.line(4, QStringLiteral("- Winddruck q = ") + F(m.WindVelocityPressure.num(), "0.00") + QStringLiteral(" kN/m²"));
+        r.line(4, valueLine(QStringLiteral("- Winddruck q = "), m.WindVelocityPressure, "0.00", QStringLiteral(" kN/m²")));
         r.line(4, QStringLiteral("- |cpE,10(D),0°| = ") + F(m.Wind.CpeZoneD0, "0.00") + QStringLiteral(" [-]"));
         r.line(4, QStringLiteral("- |cpE,10(E),0°| = ") + F(m.Wind.CpeZoneE0, "0.00") + QStringLiteral(" [-]"));
         r.line(4, QStringLiteral("- |cpE,10(D),90°| = ") + F(m.Wind.CpeZoneD90, "0.00") + QStringLiteral(" [-]"));
         r.line(4, QStringLiteral("- |cpE,10(E),90°| = ") + F(m.Wind.CpeZoneE90, "0.00") + QStringLiteral(" [-]"));
         r.line(4, QStringLiteral("- Gebäudehöhe h = ") + F(m.BuildingHeight, "0.00") + QStringLiteral(" m"));
-        r.line(4, QStringLiteral("- Einflusshöhe für Wind in x-Richtung = ") + F(m.WindInfluenceHeightX.num(), "0.000")
-                      + QStringLiteral(" m"));
-        r.line(4, QStringLiteral("- Einflusshöhe für Wind in y-Richtung = ") + F(m.WindInfluenceHeightY.num(), "0.000")
-                      + QStringLiteral(" m"));
-        r.line(4, QStringLiteral("- zusätzliche Last wx in x-Richtung = ") + F(m.AdditionalWindLoadX.num(), "0.000")
-                      + QStringLiteral(" kN/m"));
+        r.line(4, valueLine(QStringLiteral("- Einflusshöhe für Wind in x-Richtung = "), m.WindInfluenceHeightX, "0.000",
+                            QStringLiteral(" m")));
+        r.line(4, valueLine(QStringLiteral("- Einflusshöhe für Wind in y-Richtung = "), m.WindInfluenceHeightY, "0.000",
+                            QStringLiteral(" m")));
+        r.line(4, valueLine(QStringLiteral("- zusätzliche Last wx in x-Richtung = "), m.AdditionalWindLoadX, "0.000",
+                            QStringLiteral(" kN/m")));
         r.line(4, QStringLiteral("- zusätzliche Last wy in y-Richtung = ") + F(m.AdditionalWindLoadY, "0.000")
                       + QStringLiteral(" kN/m"));
         r.PrintY += 6;

@@ -25,6 +25,16 @@ using W = common::RichTextWriter;
 QString F(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// A value held as a text that is no number cannot take the number pattern:
+// the line stays empty, in its place.
+QString valueLine(const QString& before, const common::Cell& c, const char* pattern, const QString& after)
+{
+    double v = 0.0;
+    if (!c.toNumber(v))
+        return {};
+    return before + F(v, pattern) + after;
+}
+
 // A step that cannot be done is left out; the report goes on.
 template <class Fn>
 void step(Fn&& f)
@@ -383,15 +393,15 @@ void writeLoads(W& w, const DiaphragmState& s)
         line(w, U("- Bezugshöhe z über Gelände = ") + F(m.ReferenceHeight, "0.000") + U(" m"));
         line(w, U("- Geschwindigkeitsdruck qref = ") + F(m.ZoneVelocityPressure, "0.00") + U(" kN/m²"));
         line(w, terrainLine(m));
-        line(w, U("- Winddruck q = ") + F(m.WindVelocityPressure.num(), "0.00") + U(" kN/m²"));
+        line(w, valueLine(U("- Winddruck q = "), m.WindVelocityPressure, "0.00", U(" kN/m²")));
         line(w, U("- |cpE,10(D),0°| = ") + F(m.Wind.CpeZoneD0, "0.00") + U(" [-]"));
         line(w, U("- |cpE,10(E),0°| = ") + F(m.Wind.CpeZoneE0, "0.00") + U(" [-]"));
         line(w, U("- |cpE,10(D),90°| = ") + F(m.Wind.CpeZoneD90, "0.00") + U(" [-]"));
         line(w, U("- |cpE,10(E),90°| = ") + F(m.Wind.CpeZoneE90, "0.00") + U(" [-]"));
         line(w, U("- Gebäudehöhe h = ") + F(m.BuildingHeight, "0.00") + U(" m"));
-        line(w, U("- Einflusshöhe für Wind in x-Richtung = ") + F(m.WindInfluenceHeightX.num(), "0.000") + U(" m"));
-        line(w, U("- Einflusshöhe für Wind in y-Richtung = ") + F(m.WindInfluenceHeightY.num(), "0.000") + U(" m"));
-        line(w, U("- zusätzliche Last wx in x-Richtung = ") + F(m.AdditionalWindLoadX.num(), "0.000") + U(" kN/m"));
+        line(w, valueLine(U("- Einflusshöhe für Wind in x-Richtung = "), m.WindInfluenceHeightX, "0.000", U(" m")));
+        line(w, valueLine(U("- Einflusshöhe für Wind in y-Richtung = "), m.WindInfluenceHeightY, "0.000", U(" m")));
+        line(w, valueLine(U("- zusätzliche Last wx in x-Richtung = "), m.AdditionalWindLoadX, "0.000", U(" kN/m")));
         line(w, U("- zusätzliche Last wy in y-Richtung = ") + F(m.AdditionalWindLoadY, "0.000") + U(" kN/m"));
         w.br();
     }

@@ -258,7 +258,7 @@ struct CommaSetting {
 
 // A field held as a variant takes a quoted number or a truth word as the
 // number it converts to and saves it as it stood; a text that converts to
-// no number would leave the previous position's value in use and is refused.
+// no number is refused where the steps would go on without its value.
 TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
 {
     const CommaSetting comma;
@@ -290,6 +290,10 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
         {26, 1, "40000", true, 40000},     // terrain: any but 1 and 2 is the third
         {30, 2, "\"1,5\"", true, 1.5},     // additional wind load wx
         {31, 0, "\"abc\"", false, 0},      // wind pressure wx,d,k
+        {31, 1, "abc", false, 0},          // wind suction wx,s,k
+        {31, 2, "\"abc\"", false, 0},      // wind pressure wy,d,k
+        {34, 0, "\"abc\"", false, 0},      // chord moment
+        {35, 0, "\"abc\"", false, 0},      // area load g
         {34, 0, "\"3\"", true, 3},         // chord moment
         {35, 0, "\"0,2\"", true, 0.2},     // area load g
         {35, 3, "\"2\"", true, 2},         // board of sheathing 1
@@ -334,12 +338,13 @@ TEST(DiaphragmProjectFile, VariantFieldsTakeWhatConvertsToANumber)
     }
 }
 
-// The top layer's service class and board number, the wind zone and the
-// terrain category take a text that is no number too, quoted or a bare
-// word, and keep it as read; it is written back quoted. The terrain text gives category 1's
+// The top layer's service class and board number, the wind zone, the
+// terrain category, q, the influence heights and wx take a text that is no
+// number too, quoted or a bare word, and keep it as read; it is written
+// back quoted. The terrain text gives category 1's
 // profile: zone 1 at 300 m, z = 30 m: 1,7 * 0,32 * 3^0,37 = 0,8168, stored
 // as 0,82 (the third profile would give 2,6 * 0,32 * 3^0,19 = 1,03).
-TEST(DiaphragmProjectFile, ServiceClassBoardZoneAndTerrainKeepATextOrAWord)
+TEST(DiaphragmProjectFile, ShownOrGuardedVariantsKeepATextOrAWord)
 {
     const struct {
         int line;
@@ -358,6 +363,10 @@ TEST(DiaphragmProjectFile, ServiceClassBoardZoneAndTerrainKeepATextOrAWord)
         {35, 3, "\"Platte\"", QStringLiteral("Platte"), "\"Platte\""},
         {35, 3, "NaN", QStringLiteral("NaN"), "\"NaN\""},
         {35, 3, "inf", QStringLiteral("inf"), "\"inf\""},
+        {25, 0, "\"hoch\"", QStringLiteral("hoch"), "\"hoch\""},
+        {30, 0, "abc", QStringLiteral("abc"), "\"abc\""},
+        {30, 1, "\"drei\"", QStringLiteral("drei"), "\"drei\""},
+        {30, 2, "Dach", QStringLiteral("Dach"), "\"Dach\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
@@ -369,9 +378,19 @@ TEST(DiaphragmProjectFile, ServiceClassBoardZoneAndTerrainKeepATextOrAWord)
         common::ProjectData p = newProject();
         ProjectFileReport report;
         ASSERT_EQ(readProjectFile(join(l), m, p, &report), ProjectFileRead::Loaded) << report.reason.toStdString();
-        const common::Cell& cell = c.line == 18 ? m.Sheathing1ServiceClass
-            : c.line == 35                      ? m.Sheathing1BoardIndex
-                                                : (c.field == 0 ? m.WindZone : m.TerrainCategory);
+        const common::Cell* found = nullptr;
+        switch (c.line * 10 + c.field) {
+        case 181: found = &m.Sheathing1ServiceClass; break;
+        case 250: found = &m.WindVelocityPressure; break;
+        case 260: found = &m.WindZone; break;
+        case 261: found = &m.TerrainCategory; break;
+        case 300: found = &m.WindInfluenceHeightX; break;
+        case 301: found = &m.WindInfluenceHeightY; break;
+        case 302: found = &m.AdditionalWindLoadX; break;
+        case 353: found = &m.Sheathing1BoardIndex; break;
+        }
+        ASSERT_NE(found, nullptr);
+        const common::Cell& cell = *found;
         EXPECT_TRUE(cell.isText());
         EXPECT_EQ(cell.textValue(), c.held);
         fields[c.field] = c.written;
@@ -727,10 +746,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Zeile 36: „2“ – Die Zeile hält mehr Werte als an dieser Stelle erwartet."},
                       // Three values too many: each field behind takes the
                       // value three before its own (a number fits a truth
-                      // field), until the site name's empty text of line 30
-                      // falls on the third wind value of line 31.
+                      // field, a text the fields that keep one), until the
+                      // panel width 1250 of line 34 falls on its laying
+                      // direction.
                       RefusedFile{"RibLineHoldingTheNextRecord", 15, "200,100,100,100,200,200,2002,1,1,#FALSE#",
-                                  ProjectFileRead::Unreadable, "Zeile 30: „“ – Der Wert ist keine Zahl."}),
+                                  ProjectFileRead::Unreadable,
+                                  "Zeile 34: der Wert „1250“ liegt außerhalb des zulässigen Bereichs von 1 bis 4."}),
     [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
 
 namespace {
@@ -798,15 +819,19 @@ std::vector<common::testing::TruthField> truthFields(int walls, int loads, int r
     return fields;
 }
 
-// The Variant code fields that take a text as well (the top layer's service
-// class, the wind zone, the terrain category, the top layer's board number):
-// whatever stands there is read.
-std::vector<common::testing::TruthField> anyValueCodeFields(int walls, int loads, int remarkLines)
+// The Variant fields that take a text as well (the top layer's service
+// class, q, the wind zone, the terrain category, the influence heights, wx,
+// the top layer's board number): whatever stands there is read.
+std::vector<common::testing::TruthField> anyValueFields(int walls, int loads, int remarkLines)
 {
     const int o = 11 * walls + remarkLines;
     return {{19 + o, 1, "Sheathing1ServiceClass", true, true},
+            {26 + o, 0, "WindVelocityPressure", true, true},
             {27 + o, 0, "WindZone", true, true},
             {27 + o, 1, "TerrainCategory", true, true},
+            {31 + o, 0, "WindInfluenceHeightX", true, true},
+            {31 + o, 1, "WindInfluenceHeightY", true, true},
+            {31 + o, 2, "AdditionalWindLoadX", true, true},
             {36 + o + 4 * loads, 3, "Sheathing1BoardIndex", true, true}};
 }
 
@@ -884,11 +909,11 @@ TEST(DiaphragmProjectFile, NoDamagedCopyIsTakenWithoutAWord)
         // A number in a truth field is read (TruthFieldsTakeAnyNumber).
         const bool isNew = good == fixture("new_position.pkd");
         std::vector<TruthField> truths = isNew ? truthFields(0, 0, 0) : truthFields(2, 1, 2);
-        const std::vector<TruthField> codes = isNew ? anyValueCodeFields(0, 0, 0) : anyValueCodeFields(2, 1, 2);
+        const std::vector<TruthField> codes = isNew ? anyValueFields(0, 0, 0) : anyValueFields(2, 1, 2);
         truths.insert(truths.end(), codes.begin(), codes.end());
         const QByteArray goodSaved = readCopy(good).saved;
         expectNoDamageTakenSilently(withEachNumberReplaced(good, outOfRangeValues()), readCopy);
-        // A text in a code field that takes any value is read.
+        // A text in a field that takes any value is read.
         std::vector<DamagedCopy> texts = withEachNumberReplaced(good, notANumberValues());
         std::erase_if(texts, [&](const DamagedCopy& c) {
             return isOnlyAnyValueFieldChanged(good, goodSaved, c, readCopy(c.bytes), codes);

@@ -1291,3 +1291,66 @@ TEST_F(Report, ZoneAndCategoryThatAreNoCodeTakeTheOtherValueTexts)
         EXPECT_NEAR(q - qref, 8, 1e-9) << k.zone.str().toStdString();
     }
 }
+
+// q, an influence height or wx held as a text that is no number takes no
+// number pattern: its line is left empty and the lines after it keep their
+// places, 4 mm apart. A quoted number prints as that number.
+TEST_F(Report, WindValuesHeldAsATextLeaveTheirLineEmpty)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.AutomaticWindLoads = true;
+    m.WindZone = common::Cell(1);
+    m.ReferenceHeight = 8;
+    m.BuildingHeight = 8;
+    m.WindVelocityPressure = common::Cell(0.5);
+    m.WindInfluenceHeightX = common::Cell(3);
+    m.WindInfluenceHeightY = common::Cell(4);
+    m.AdditionalWindLoadX = common::Cell(0.5);
+    m.AdditionalWindLoadY = 0.25f;
+    struct Case {
+        common::Cell Model::*field;
+        common::Cell value;
+        const char* label;
+        const char* printed; // nullptr: the line stays empty
+    };
+    const common::Cell text(QStringLiteral("abc"));
+    const char* const hx = "- Einflusshöhe für Wind in x-Richtung = ";
+    for (const Case& k : {Case{&Model::WindVelocityPressure, text, "- Winddruck q = ", nullptr},
+                          Case{&Model::WindInfluenceHeightX, text, hx, nullptr},
+                          Case{&Model::WindInfluenceHeightY, common::Cell(QStringLiteral("Wand")),
+                               "- Einflusshöhe für Wind in y-Richtung = ", nullptr},
+                          Case{&Model::AdditionalWindLoadX, text, "- zusätzliche Last wx in x-Richtung = ", nullptr},
+                          Case{&Model::WindInfluenceHeightX, common::Cell(QStringLiteral("2,5")), hx,
+                               "- Einflusshöhe für Wind in x-Richtung = 2,500 m"}}) {
+        SCOPED_TRACE(k.label);
+        const common::Cell keep = m.*k.field;
+        m.*k.field = k.value;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.opt.PrintLoadGraphicsOption = false;
+        r.PrintY = r.PageBreakY = 40;
+        PrintLoads(r);
+        m.*k.field = keep;
+        double qref = -1, wy = -1;
+        bool labelled = false;
+        for (const platform::RecordedPrimitive& p : page.primitives()) {
+            if (p.kind != Kind::Text)
+                continue;
+            if (p.text.startsWith(QStringLiteral("- Geschwindigkeitsdruck qref = ")))
+                qref = p.p1.y();
+            if (p.text.startsWith(QStringLiteral("- zusätzliche Last wy in y-Richtung = ")))
+                wy = p.p1.y();
+            if (p.text.startsWith(QString::fromUtf8(k.label))) {
+                labelled = true;
+                if (k.printed)
+                    EXPECT_EQ(p.text, QString::fromUtf8(k.printed));
+            }
+        }
+        EXPECT_EQ(labelled, k.printed != nullptr);
+        // From qref: terrain, q, four coefficients, h, hx, hy, wx and wy, eleven steps of 4 mm.
+        ASSERT_GT(qref, 0);
+        EXPECT_NEAR(wy - qref, 44, 1e-9);
+    }
+}

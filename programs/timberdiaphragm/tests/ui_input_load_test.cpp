@@ -205,6 +205,40 @@ TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
     EXPECT_NEAR(state.model.WindPressureX.num(), 1.4733, 1e-4);
 }
 
+// Abbruch puts back hx, hy, wx and q as the file held them, a text too,
+// after a changed site has formed q anew.
+TEST_F(LoadDialog, AutomaticWindCancelKeepsHeldTexts)
+{
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    const common::Cell held[4] = {common::Cell(QStringLiteral("abc")), common::Cell(QStringLiteral("3,5")),
+                                  common::Cell(QStringLiteral("Dach")), common::Cell(QStringLiteral("hoch"))};
+    state.model.WindInfluenceHeightX = held[0];
+    state.model.WindInfluenceHeightY = held[1];
+    state.model.AdditionalWindLoadX = held[2];
+    state.model.WindVelocityPressure = held[3];
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Textbox1[5]->setValue(8);
+    w->Field_LostFocus();
+    EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.5);
+    w->Command1->click();
+    settle();
+    const common::Cell* now[4] = {&state.model.WindInfluenceHeightX, &state.model.WindInfluenceHeightY,
+                                  &state.model.AdditionalWindLoadX, &state.model.WindVelocityPressure};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(now[i]->isText()) << i;
+        EXPECT_EQ(now[i]->textValue(), held[i].textValue()) << i;
+    }
+    d->Command1->click();
+    settle();
+}
+
 // The boxes take a typed value as it stands: z 10,004 lies above 10 m, so
 // zone 1 gives q 0,65, not the 0,50 of z 10,00.
 TEST_F(LoadDialog, AutomaticWindTakesTypedValuesAsTheyStand)

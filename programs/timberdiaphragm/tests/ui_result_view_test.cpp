@@ -407,30 +407,91 @@ TEST(ResultReport, SheathingServiceClassShowsAsAWholeNumber)
 }
 
 // Wind zone and terrain codes are taken as they stand: a code with a
-// fraction, as a file may hold it, is none of the listed ones.
+// fraction, as a file may hold it, is none of the listed ones, and a text
+// that is no number is none either: the zone line of any other value, no
+// North Sea test passed, and no terrain text.
 TEST(ResultReport, WindZoneAndTerrainCodesAsTheyStand)
 {
     struct Case {
-        double zone, height, terrain;
+        common::Cell zone;
+        double height;
+        common::Cell terrain;
         const char* text;
     };
+    const common::Cell text(QStringLiteral("abc"));
+    const char* const simplified = "- GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!\n";
     const Case cases[] = {
         {3, 8, 1, "- Windzone = 2 (Küste und Inseln der Ostsee)\n"},
         {2.5, 8, 1, "- Windzone = 4 (Inseln der Nordsee)\n"},
-        {8.5, 12, 1, "- GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!\n"},
+        {8.5, 12, 1, simplified},
         {8, 12, 1, "- GelKategorie = Mischprofil Geländekategorie II und III (Binnenland)\n"},
         {1, 30, 1.5, " kN/m²\n\n- Winddruck q = "},
+        {text, 8, 1, "- Windzone = 4 (Inseln der Nordsee)\n"},
+        {text, 8, 1, simplified},
+        {text, 12, 1, simplified},
+        {text, 30, 2, "- GelKategorie = Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)\n"},
+        {1, 30, common::Cell(QStringLiteral("Wald")), " kN/m²\n\n- Winddruck q = "},
     };
     for (const Case& c : cases) {
         DiaphragmState s;
         Model& m = s.model;
         m.AutomaticWindLoads = true;
-        m.WindZone = common::Cell(c.zone);
+        m.WindZone = c.zone;
         m.ReferenceHeight = float(c.height);
-        m.TerrainCategory = common::Cell(c.terrain);
+        m.TerrainCategory = c.terrain;
         platform::RichTextBox box;
         WriteResultReport(box, s);
-        EXPECT_TRUE(box.Text().contains(QString::fromUtf8(c.text))) << c.zone << " " << c.height << " " << c.terrain;
+        EXPECT_TRUE(box.Text().contains(QString::fromUtf8(c.text)))
+            << c.zone.str().toStdString() << " " << c.height << " " << c.terrain.str().toStdString();
+    }
+}
+
+// q, an influence height or wx held as a text that is no number takes no
+// number pattern: its line stays empty between its neighbours. A quoted
+// number shows as that number.
+TEST(ResultReport, WindValuesHeldAsATextLeaveTheirLineEmpty)
+{
+    struct Case {
+        common::Cell Model::*field;
+        common::Cell value;
+        const char* label;
+        bool labelShown;
+        const char* shown; // with the lines around it
+    };
+    const common::Cell text(QStringLiteral("abc"));
+    const char* const hx = "- Einflusshöhe für Wind in x-Richtung = ";
+    const Case cases[] = {
+        {&Model::WindVelocityPressure, text, "- Winddruck q = ", false,
+         "vereinfachtes Verfahren!\n\n- |cpE,10(D),0°| = "},
+        {&Model::WindInfluenceHeightX, text, hx, false,
+         "- Gebäudehöhe h = 8,00 m\n\n- Einflusshöhe für Wind in y-Richtung = 4,000 m\n"},
+        {&Model::WindInfluenceHeightY, text, "- Einflusshöhe für Wind in y-Richtung = ", false,
+         "- Einflusshöhe für Wind in x-Richtung = 3,000 m\n\n- zusätzliche Last wx in x-Richtung = 0,500 kN/m\n"},
+        {&Model::AdditionalWindLoadX, text, "- zusätzliche Last wx in x-Richtung = ", false,
+         "- Einflusshöhe für Wind in y-Richtung = 4,000 m\n\n- zusätzliche Last wy in y-Richtung = 0,250 kN/m\n"},
+        {&Model::WindInfluenceHeightX, common::Cell(QStringLiteral("2,5")), hx, true,
+         "- Gebäudehöhe h = 8,00 m\n- Einflusshöhe für Wind in x-Richtung = 2,500 m\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        DiaphragmState s;
+        Model& m = s.model;
+        m.AutomaticWindLoads = true;
+        m.WindZone = common::Cell(1);
+        m.ReferenceHeight = 8;
+        m.TerrainCategory = common::Cell(1);
+        m.BuildingHeight = 8;
+        m.WindVelocityPressure = common::Cell(0.5);
+        m.WindInfluenceHeightX = common::Cell(3);
+        m.WindInfluenceHeightY = common::Cell(4);
+        m.AdditionalWindLoadX = common::Cell(0.5);
+        m.AdditionalWindLoadY = 0.25f;
+        m.*c.field = c.value;
+        platform::RichTextBox box;
+        WriteResultReport(box, s);
+        const QString t = box.Text();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.shown)));
+        EXPECT_EQ(t.contains(QString::fromUtf8(c.label)), c.labelShown);
     }
 }
 
