@@ -26,11 +26,6 @@ int spanCountOf(const Model& m)
     return std::clamp<int>(m.SpanCount, 1, MaxSpans);
 }
 
-int rounded(double v)
-{
-    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
-}
-
 template <class A, class... I>
 double at(const A& a, I... idx)
 {
@@ -38,6 +33,11 @@ double at(const A& a, I... idx)
 }
 
 } // namespace
+
+int wholeLoadNumber(double v)
+{
+    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
+}
 
 double SteelSelfWeight(double area)
 {
@@ -85,8 +85,8 @@ beams::LoadCaseTable BuildLoadCases(const Model& m)
                 c.actionType = a;
                 c.name
                     = QStringLiteral("veränderliche Einwirkungen - Feld %1 - aus Einwirkung: ").arg(j) + actionName(a);
-                if (rounded(load(r, 1)) == j && rounded(load(r, 9)) == a)
-                    c.spanLoads.push_back(spanLoad(j, rounded(load(r, 2)), load(r, 7), load(r, 8),
+                if (wholeLoadNumber(load(r, 1)) == j && wholeLoadNumber(load(r, 9)) == a)
+                    c.spanLoads.push_back(spanLoad(j, wholeLoadNumber(load(r, 2)), load(r, 7), load(r, 8),
                                                    load(r, 4) * load(r, 10), load(r, 6) * load(r, 10)));
             }
     // The beam-wide q on every span.
@@ -110,13 +110,13 @@ beams::LoadCaseTable BuildLoadCases(const Model& m)
     for (int r = 1; r <= crows; ++r)
         for (int a = 1; a <= ActionTypeCount; ++a) {
             nameCantilevers(a);
-            if (rounded(cant(r, 9)) != a)
+            if (wholeLoadNumber(cant(r, 9)) != a)
                 continue;
             // Side 1 as it stands is the left cantilever; any other side is
             // the right one, where the permanent share of the row goes too.
             const bool left = cant(r, 1) == 1;
             const CaseLoad l{left ? 1 : 2,
-                             rounded(cant(r, 2)),
+                             wholeLoadNumber(cant(r, 2)),
                              left ? cant(r, 7) : m.RightCantileverLength - cant(r, 7),
                              cant(r, 8),
                              cant(r, 4) * cant(r, 10),
@@ -134,12 +134,12 @@ beams::LoadCaseTable BuildLoadCases(const Model& m)
     // The permanent case: every G value, whatever the row's action.
     for (int j = 1; j <= n; ++j)
         for (int r = 1; r <= rows; ++r)
-            if (rounded(load(r, 1)) == j)
-                perm.spanLoads.push_back(spanLoad(j, rounded(load(r, 2)), load(r, 7), load(r, 8),
+            if (wholeLoadNumber(load(r, 1)) == j)
+                perm.spanLoads.push_back(spanLoad(j, wholeLoadNumber(load(r, 2)), load(r, 7), load(r, 8),
                                                   load(r, 3) * load(r, 10), load(r, 5) * load(r, 10)));
     for (int r = 1; r <= crows; ++r) {
         const bool left = cant(r, 1) == 1;
-        perm.cantileverLoads.push_back(CaseLoad{left ? 1 : 2, rounded(cant(r, 2)),
+        perm.cantileverLoads.push_back(CaseLoad{left ? 1 : 2, wholeLoadNumber(cant(r, 2)),
                                                 left ? cant(r, 7) : m.RightCantileverLength - cant(r, 7), cant(r, 8),
                                                 cant(r, 3) * cant(r, 10), cant(r, 5) * cant(r, 10)});
     }

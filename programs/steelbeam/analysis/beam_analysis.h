@@ -9,6 +9,9 @@ namespace steelbeam {
 // The load cases of the entered beam, per girder: 4 per span and per
 // cantilever, then the permanent one (4 (n + 2) + 1 in all).
 beams::LoadCaseTable BuildLoadCases(const Model& m);
+// A load row's span, kind or action as the load cases take it: rounded
+// half to even; 0 for a value that is no number.
+int wholeLoadNumber(double v);
 // Self weight [kN/m] of a section of A [cm²].
 double SteelSelfWeight(double area);
 

@@ -1,5 +1,7 @@
 #include "programs/steelbeam/design/steel_design.h"
 
+#include "programs/steelbeam/analysis/beam_analysis.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -56,13 +58,6 @@ struct SpanLoads {
     bool any() const { return line || point || moment; }
 };
 
-// The span a loaded row acts on: the analysis loads it on its span number
-// rounded half to even.
-int loadedSpan(double v)
-{
-    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
-}
-
 // The kinds of load that act on span s: a row whose values are all 0 (of
 // those its kind loads), or whose factor is 0, does not (the analysis
 // multiplies its loads by it). A row that acts names the span the analysis
@@ -78,7 +73,7 @@ SpanLoads loadsOfSpan(const Model& m, int s)
         // action 1 to 4 (column 9).
         const int kind = int(m.LoadTable(row, 2));
         const int lastValue = kind >= 1 && kind <= 3 ? 4 : 6;
-        const int action = loadedSpan(m.LoadTable(row, 9));
+        const int action = wholeLoadNumber(m.LoadTable(row, 9));
         const bool qLoads = action >= 1 && action <= ActionTypeCount;
         bool acts = false;
         for (int c = 3; c <= lastValue; ++c)
@@ -87,7 +82,7 @@ SpanLoads loadsOfSpan(const Model& m, int s)
         // A partial trapezoid of no length (column 8) the analysis skips.
         if (kind == 5 && m.LoadTable(row, 8) <= 0)
             acts = false;
-        if (!acts || loadedSpan(m.LoadTable(row, 1)) != s)
+        if (!acts || wholeLoadNumber(m.LoadTable(row, 1)) != s)
             continue;
         switch (kind) {
         case 1: l.point = true; break;

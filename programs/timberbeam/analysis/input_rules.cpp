@@ -19,8 +19,8 @@ bool carriesLoad(double g1, double q1, double g2, double q2, double factor)
     return (g1 != 0 || q1 != 0 || g2 != 0 || q2 != 0) && factor != 0;
 }
 
-// The kind a row's rules test. A table cell showing kind 1, 2, 5, 6, 7 or 10
-// is whole; a cell showing 3, 4, 8 or 9 and a cantilever row read from a
+// The kind a row's rules test. A table cell showing kind 1, 5, 6 or 10 is
+// whole; a cell showing 2, 3, 4, 7, 8 or 9 and a cantilever row read from a
 // file keep their fraction. Where the row carries a load it is the kind the
 // load cases round it to (4,6 is loaded as kind 5); a row carrying nothing is
 // taken by its number itself, a fraction being no kind.
@@ -102,11 +102,12 @@ void applyPartialSignRule(LoadRow& r)
 
 void applyRowRule(LoadRow& r, double L)
 {
-    // Kinds 3, 4, 8 and 9 are cleared only when the row holds exactly that
-    // kind: a 4,4 read from a file is loaded as the trapezoid it shows, which
-    // reads neither x nor the length, so they stay as stored.
+    // Kinds 2, 3, 4, 7, 8 and 9 are cleared only when the row holds exactly
+    // that kind: a 4,4 read from a file is loaded as the trapezoid it shows,
+    // which reads neither x nor the length, and a 1,7 as a uniform load
+    // taking its start value at both ends, so they stay as stored.
     int k = kindOf(r);
-    if ((k == 3 || k == 4 || k == 8 || k == 9) && r.v[2] != k)
+    if ((isUniformKind(k) || k == 3 || k == 4 || k == 8 || k == 9) && r.v[2] != k)
         k = 0;
     if (isUniformKind(k)) { // a uniform load has no end values and no extent
         r.v[5] = r.v[6] = 0;

@@ -100,7 +100,9 @@ void BuildLoadCases(Model& m)
         permY.beamLoad = gy;
 
     // A row's item with values f x (start, end) of columns cs and ce; a
-    // uniform load carries its start value at both ends.
+    // uniform item carries its start value at both ends, also where the
+    // row's kind has a fraction (1,7) and keeps an end value the deflection
+    // would read.
     const auto spanItem = [&](int i, int span, int cs, int ce) {
         const int kind = axisKind(row(i, 2));
         const double f = row(i, 10), v1 = f * row(i, cs);

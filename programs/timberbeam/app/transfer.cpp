@@ -58,11 +58,12 @@ void Form1::fillSpansTable()
 
 beams::ListCellReading Form1::loadKinds()
 {
-    // Ten kinds; the rules of 5 and 10 (partial trapezoids), 2 and 7 (one
-    // value over the span) and the point-load flags of 1 and 6 test the kind
-    // itself. A 3,3 stays: it is loaded as the point moment it shows, and
-    // what its rules would clear no load of that kind reads.
-    return {10, loadKindEntry, {1, 2, 5, 6, 7, 10}};
+    // Ten kinds; the rules of 5 and 10 (partial trapezoids) and the
+    // point-load flags of 1 and 6 test the kind itself. A 3,3 or a 1,7
+    // stays: it is loaded as the kind it shows, and what its rules would
+    // clear no load of that kind reads (a uniform load takes its start
+    // value at both ends).
+    return {10, loadKindEntry, {1, 5, 6, 10}};
 }
 
 void Form1::fillLoadTable()

@@ -374,7 +374,9 @@ public:
             c.Line(X(a), B + f * sb * std::abs(ga), X(a + len), B + f * sb * std::abs(ge), col);
             c.Line(X(a), B, X(a), B + f * sb * std::abs(ga), col);
             c.Line(X(a + len), B, X(a + len), B + f * sb * std::abs(ge), col);
-            for (int k = 0; k <= 5; ++k) {
+            // The ordinates stand at xk / len along the load, which a load
+            // of no length does not give: it is drawn without them.
+            for (int k = 0; k <= 5 && len != 0; ++k) {
                 const double t = k / 5.0, px = X(a + len * t);
                 const double hk = f * sb * (std::abs(ga) + (std::abs(ge) - std::abs(ga)) * t);
                 const double gk = f * sb * (ga + (ge - ga) * t);

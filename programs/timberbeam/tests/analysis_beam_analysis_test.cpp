@@ -139,6 +139,34 @@ TEST(BuildLoadCases, ItemsOfUniformCantileverBeamWideAndSelfWeight)
     EXPECT_NEAR(vib.spanLoads[0].left, 0.144, eps);
 }
 
+// A uniform span item carries the row's start value at both ends, also
+// where the kind has a fraction and the row keeps end values: G 2 / Q 3 at
+// the start, 5 / 7 at the end, factor 1,5, so both ends of the item hold
+// 1,5 x 2 = 3 in the permanent case and 1,5 x 3 = 4,5 in the imposed one.
+// One span: the imposed case of span 1 is 1 in z and 13 in y, the
+// permanent one 26 in z and 25 in y.
+TEST(BuildLoadCases, AUniformItemTakesItsStartValueAtBothEnds)
+{
+    const struct {
+        double kind;
+        int permanent, imposed;
+    } cases[] = {{2, 26, 1}, {1.7, 26, 1}, {2.3, 26, 1}, {7, 25, 13}, {6.8, 25, 13}, {7.3, 25, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Model m = beam({4});
+        setRows(m, {{1, c.kind, 2, 3, 5, 7, 1, 2, 1, 1.5}});
+        BuildLoadCases(m);
+        ASSERT_EQ(m.LoadCaseCount, 26);
+        for (const auto& [k, v] : {std::pair{c.permanent, 3.0}, std::pair{c.imposed, 4.5}}) {
+            const auto& items = m.Results.LoadCases.at(k).spanLoads;
+            ASSERT_EQ(items.size(), 1u) << k;
+            EXPECT_EQ(items[0].kind, 2) << k;
+            EXPECT_NEAR(items[0].left, v, eps) << k;
+            EXPECT_NEAR(items[0].right, v, eps) << k;
+        }
+    }
+}
+
 // Side 1 as stored is the left cantilever; any other side is the right one,
 // x from its free end (2,0 - 0,5 = 1,5 m), for the imposed share as for the
 // permanent one.

@@ -62,8 +62,9 @@ TEST(TimberRowRules, EachKindIsCompletedAndFittedToItsSpan)
         {"partial y with one side zero", {1, 10, 0, 0, -1, 0, 1, 2, 1, 1}, {1, 10, 0, 0, -1, 0, 1, 2, 1, 1}},
         {"point load beyond the span starts at 0", {1, 1, 5, 0, 0, 0, 8, 0, 1, 1}, {1, 1, 5, 0, 0, 0, 0, 0, 1, 1}},
         {"span number above the span count", {7, 6, 5, 0, 0, 0, 2, 0, 1, 1}, {3, 6, 5, 0, 0, 0, 2, 0, 1, 1}},
-        // Kinds 3, 4, 8 and 9 with a fraction are loaded as the kind they
-        // round to, which reads none of what the rules of the kind clear.
+        // Kinds 2, 3, 4, 7, 8 and 9 with a fraction are loaded as the kind
+        // they round to, which reads none of what the rules of the kind
+        // clear (a uniform load takes its start value at both ends).
         {"trapezoid kind with a fraction keeps x and length", {1, 4.4, 1, 0, 2, 0, 1, 2, 1, 1},
          {1, 4.4, 1, 0, 2, 0, 1, 2, 1, 1}},
         {"y trapezoid kind with a fraction", {1, 8.6, 1, 0, 2, 0, 1, 2, 1, 1}, {1, 8.6, 1, 0, 2, 0, 1, 2, 1, 1}},
@@ -71,8 +72,11 @@ TEST(TimberRowRules, EachKindIsCompletedAndFittedToItsSpan)
          {1, 3.3, 1, 0, 2, 3, 1, 3, 1, 1}},
         {"2,7 shown as a point moment", {1, 2.7, 1, 1, 3, 2, 1.5, 2, 1, 1}, {1, 2.7, 1, 1, 3, 2, 1.5, 2, 1, 1}},
         {"point moment about y, kind 3 itself", {1, 3, 1, 0, 2, 3, 1, 3, 1, 1}, {1, 3, 1, 0, 0, 0, 1, 0, 1, 1}},
-        {"uniform kind with a fraction clears as the uniform load", {1, 6.8, 1, 1, 3, 2, 1.5, 2, 1, 1},
-         {1, 6.8, 1, 1, 0, 0, 0, 0, 1, 1}},
+        {"y uniform kind with a fraction keeps the right values and the extent", {1, 6.8, 1, 1, 3, 2, 1.5, 2, 1, 1},
+         {1, 6.8, 1, 1, 3, 2, 1.5, 2, 1, 1}},
+        {"uniform kind with a fraction keeps the right values and the extent", {1, 1.7, 1, 1, 3, 2, 1.5, 2, 1, 1},
+         {1, 1.7, 1, 1, 3, 2, 1.5, 2, 1, 1}},
+        {"uniform in y, kind 7 itself", {1, 7, 1, 1, 3, 2, 1.5, 2, 1, 1}, {1, 7, 1, 1, 0, 0, 0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         std::vector<LoadRow> rows{row(c.in)};

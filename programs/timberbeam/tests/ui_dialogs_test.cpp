@@ -143,17 +143,17 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
 // Side and kind are list cells; the list shows the entry at position
 // number - 1 rounded half to even. A fraction stays as stored where that
 // entry is the one the load cases compute and no rule of the entry tests
-// the number itself; kinds 1, 2, 5, 6, 7 and 10 are tested exactly (the
-// rules of 2, 7, 5 and 10, the point-load flags of 1 and 6), sides 1 and 2
-// too, while a fraction showing 3, 4, 8 or 9 is loaded as that kind and
-// none of its rules applies. Otherwise it takes the entry shown. A side
+// the number itself; kinds 1, 5, 6 and 10 are tested exactly (the rules
+// of 5 and 10, the point-load flags of 1 and 6), sides 1 and 2 too, while
+// a fraction showing 2, 3, 4, 7, 8 or 9 is loaded as that kind and none of
+// its rules applies. Otherwise it takes the entry shown. A side
 // showing no entry stays.
 TEST_F(CantileverLoads, AFractionalSideOrKindStaysUnlessListAndRulesWouldPart)
 {
     const struct {
         double side, kind, shownSide, shownKind;
     } cases[] = {{2, 3.7, 2, 3.7},   {2, 3.2, 2, 3.2}, {2, 8.3, 2, 8.3},  {2, 9.4, 2, 9.4},
-                 {2, 6.6, 2, 7},     {2, 1.4, 2, 1},   {2, 1.7, 2, 2},
+                 {2, 6.6, 2, 6.6},   {2, 1.4, 2, 1},   {2, 1.7, 2, 1.7},  {2, 7.3, 2, 7.3},
                  {2, 6.5, 2, 7},     {2, 2.5, 2, 3},   {1, 4.6, 1, 5},    {1, 5.2, 1, 5},
                  {1, 5.5, 1, 5},     {1, 9.7, 1, 10},  {1.3, 2, 1, 2},    {1.7, 2, 2, 2},
                  {0.7, 2, 1, 2},     {2.6, 2, 2.6, 2}};

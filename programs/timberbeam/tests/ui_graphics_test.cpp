@@ -428,4 +428,72 @@ TEST_F(SystemGraphic, ARowIsDrawnByItsKindAsItStands)
         }
 }
 
+// A partial trapezoid's ordinates stand at xk / len along it, so a row of
+// length 0 keeps its outline and labels but has no ordinates and no
+// arrowheads. The row (kind 0 or 3,3, drawn as a partial trapezoid that
+// adds to no stack, so 1 unit per kN/m) carries G 200 at its start and 600
+// at its end: the ordinates are 200, 280, 360, 440, 520 and 600 high, and
+// each of them, at least 100, carries an arrowhead. On the span (1500
+// units a metre) the row starts at x 1, 2000; on the 1,5 m cantilever
+// (1200 units a metre) at x 0,25, 800. With a length of 1 m the second
+// ordinate stands 0,2 m further on.
+TEST_F(SystemGraphic, APartialTrapezoidOfNoLengthHasNoOrdinates)
+{
+    struct Member {
+        bool cantilever;
+        double x, a, unitsPerMetre;
+    };
+    const Member members[] = {{false, 1, 2000, 1500}, {true, 0.25, 800, 1200}};
+    struct Case {
+        double kind, len;
+        bool ordinates;
+    };
+    const Case cases[] = {{0, 0, false}, {3.3, 0, false}, {0, 1, true}, {3.3, 1, true}};
+    for (const Member& mb : members)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << (mb.cantilever ? "cantilever" : "span") << ", kind " << k.kind
+                                            << ", length " << k.len);
+            Model n = m;
+            std::array<double, 10> r = row(1, k.kind, 200, 600, mb.x);
+            r[7] = k.len;
+            if (mb.cantilever) {
+                n.LeftEndCondition = 2;
+                n.LeftCantileverLength = 1.5;
+                n.CantileverLoadCount = 1;
+                n.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+                for (int col = 1; col <= 10; ++col)
+                    n.CantileverLoadTable(1, col) = r[std::size_t(col - 1)];
+            } else {
+                setLoads(n, {r});
+            }
+            platform::RecordingCanvas rc{QSizeF(993, 385)};
+            Zeichnen1(rc, n);
+            const auto has = [&rc](double x1, double y1, double x2, double y2) {
+                for (const RecordedPrimitive& p : rc.primitives())
+                    if (p.kind == RecordedPrimitive::Kind::Line && std::abs(p.p1.x() - x1) < 1e-6
+                        && std::abs(p.p1.y() - y1) < 1e-6 && std::abs(p.p2.x() - x2) < 1e-6
+                        && std::abs(p.p2.y() - y2) < 1e-6)
+                        return true;
+                return false;
+            };
+            const double b = mb.a + mb.unitsPerMetre * k.len, x1 = mb.a + mb.unitsPerMetre * k.len / 5;
+            // The outline: base, top and the edges at both ends.
+            EXPECT_TRUE(has(mb.a, 1350, b, 1350));
+            EXPECT_TRUE(has(mb.a, 1550, b, 1950));
+            EXPECT_TRUE(has(mb.a, 1350, mb.a, 1550));
+            EXPECT_TRUE(has(b, 1350, b, 1950));
+            // The second ordinate, 280 high, and the arrowhead of the first.
+            EXPECT_EQ(has(x1, 1350, x1, 1630), k.ordinates);
+            EXPECT_EQ(has(mb.a, 1350, mb.a - 50, 1450), k.ordinates);
+            EXPECT_EQ(has(mb.a, 1350, mb.a + 50, 1450), k.ordinates);
+            // Both labels of the row are written.
+            int labels = 0;
+            for (const RecordedPrimitive& p : rc.primitives())
+                if (p.kind == RecordedPrimitive::Kind::Text
+                    && (p.text == QStringLiteral("200,00 y") || p.text == QStringLiteral("600,00 y")))
+                    ++labels;
+            EXPECT_EQ(labels, 2);
+        }
+}
+
 } // namespace

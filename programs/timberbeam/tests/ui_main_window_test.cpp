@@ -599,11 +599,11 @@ TEST_F(MainWindowTest, ToolbarEndsShortOfTheWindowsRightEdge)
 }
 
 // A load kind read with a fraction shows the entry at position kind - 1
-// rounded half to even. Where that entry is 1, 2, 5, 6, 7 or 10, whose row
-// rules or point-load flags test the kind itself, or where the load cases
-// round to another one (2,5 is 2), the cell takes the entry; a fraction
-// showing 3, 4, 8 or 9 stays, and the rules of those kinds, testing the
-// kind itself, leave the row as it is. The row on span 1 (4 m) has G 7 left
+// rounded half to even. Where that entry is 1, 5, 6 or 10, whose row rules
+// or point-load flags test the kind itself, or where the load cases round
+// to another one (2,5 is 2), the cell takes the entry; a fraction showing
+// 2, 3, 4, 7, 8 or 9 stays, and the rules of those kinds, testing the kind
+// itself, leave the row as it is. The row on span 1 (4 m) has G 7 left
 // and 2 right, x 1 (no other load there starts at 1) and the length of the
 // case. Three spans: the permanent case in z is 8 (3 + 2) + 2 = 42, the one
 // in y 41.
@@ -626,7 +626,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
         {"4", "2", 4, "4 = Trapezlast z", 4, 0, 0, 2},
         {"1.4", "2", 1, "1 = Einzellast z", 1, 1, 0, 0},
         {"5.6", "2", 6, "6 = Einzellast y", 6, 1, 0, 0},
-        {"7.2", "2", 7, "7 = Gleichlast y", 7, 0, 0, 0},
+        {"7.2", "2", 7.2, "7 = Gleichlast y", 7, 1, 2, 2},
+        {"1.7", "2", 1.7, "2 = Gleichlast z", 2, 1, 2, 2},
+        {"7", "2", 7, "7 = Gleichlast y", 7, 0, 0, 0},
         {"6.5", "2", 7, "7 = Gleichlast y", 7, 0, 0, 0},
         {"2.5", "2", 3, "3 = Einzelmoment um y", 3, 1, 0, 0},
         {"1.5", "2", 1, "1 = Einzellast z", 1, 1, 0, 0},
