@@ -984,8 +984,9 @@ void Form1::setControlsFromModel()
     // The list takes the entry of the index less one, rounded half to even;
     // at a half that can be another row than the design and the printout
     // take, which round the index itself.
-    // A text sets no entry: the list stays as it stands.
-    if (double index = 0; p.UserMaterialIndex.toNumber(index))
+    // A text sets no entry: the list stays as it stands; one that spells a
+    // number beyond 16 bits names no entry either.
+    if (double index = 0; p.UserMaterialIndex.toNumber(index) && std::abs(index) <= 32768)
         ComboMat->setListIndex(int(platform::roundHalfEven(index - 1)));
     model().in.UserMaterialIndex = p.UserMaterialIndex;
     TextBox2[1]->setValue(p.Fmk);

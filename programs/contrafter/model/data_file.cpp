@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -222,8 +223,15 @@ void takeStrength(const common::Cell& c, double timber, double& into)
     into = numberOf(c, v) ? v : timber;
 }
 
+// The six strengths as read (fm,k, fv,k, fc,0,k, ft,0,k, E0,mean, G,mean)
+// and those of them that a second read refuses.
+struct StrengthsRead {
+    std::array<common::Cell, 6> cells;
+    std::array<bool, 6> refuse{};
+};
+
 // The design settings, the section, the material and the snow drift.
-void readDesign(common::TextRecords& rec, Position& p)
+void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
 {
     // A deflection limit outside the list leaves the check not possible.
     // The class and the limits are whole numbers: a fraction rounds, so the
@@ -243,11 +251,13 @@ void readDesign(common::TextRecords& rec, Position& p)
     const auto listIndex = [&material] { return int(platform::roundHalfEven(material - 1) + 1); };
     // A strength that is a text, no number, is the value the chosen built-in
     // timber puts into its box; fv,k has no box and comes from the timber.
-    // Where no built-in timber is chosen nothing gives the value, and the
-    // file is refused.
-    common::Cell fmk, fvk, fc0k, ft0k, e0mean;
-    const auto strength = [&](common::Cell& c) {
-        return F::valueOrWord(c).refuseIf([&c, &listIndex, &rec] {
+    // Under "anderes Material" the user material gives it, known only once
+    // its number (further on) is read (takeUserStrengths). Where no material
+    // gives the value, the file is refused.
+    const auto strength = [&](int i) {
+        common::Cell& c = s.cells[std::size_t(i)];
+        const bool refuseUser = s.refuse[std::size_t(i)];
+        return F::valueOrWord(c).refuseIf([&c, refuseUser, &listIndex, &rec] {
             double v = 0;
             // A number with a tab or blank about it is a damaged number, not
             // a text: another number, or the timber's value, would stand in
@@ -256,30 +266,30 @@ void readDesign(common::TextRecords& rec, Position& p)
                 return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
             const bool spoiltNumber = numberInText(c.str().trimmed(), v);
             const bool builtIn = listIndex() >= 1 && listIndex() < common::kOtherTimberMaterial;
-            return builtIn && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
+            const bool user = listIndex() == common::kOtherTimberMaterial && !refuseUser;
+            return (builtIn || user) && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
         });
     };
-    rec.read({F::number(material, kAnyInt16), strength(fmk), strength(fvk), strength(fc0k), strength(ft0k),
-              strength(e0mean), F::number(p.GammaM, kAnySingle)});
+    rec.read({F::number(material, kAnyInt16), strength(0), strength(1), strength(2), strength(3), strength(4),
+              F::number(p.GammaM, kAnySingle)});
     p.MaterialIndex = Int16(listIndex());
     const common::TimberStrengths timber = common::timberClassStrengths(p.MaterialIndex);
-    takeStrength(fmk, timber.fmk, p.Fmk);
-    takeStrength(fvk, timber.fvk, p.Fvk);
-    takeStrength(fc0k, timber.fc0k, p.Fc0k);
-    takeStrength(ft0k, timber.ft0k, p.Ft0k);
-    takeStrength(e0mean, timber.e0mean, p.E0Mean);
+    takeStrength(s.cells[0], timber.fmk, p.Fmk);
+    takeStrength(s.cells[1], timber.fvk, p.Fvk);
+    takeStrength(s.cells[2], timber.fc0k, p.Fc0k);
+    takeStrength(s.cells[3], timber.ft0k, p.Ft0k);
+    takeStrength(s.cells[4], timber.e0mean, p.E0Mean);
     rec.read({F::number(p.BuildingLength, kAnySingle), F::truth(p.ConstantWindOn),
               F::number(p.ConstantWindPressure, kAnySingle), F::valueOrWord(p.Underwind90On),
               F::number(p.WindAreasFromBuildingEdge, kAnyInt16).rounded(),
               F::number(p.ImposedLoadCategory, kAnyInt16).rounded()});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
-    common::Cell gmean;
-    rec.read({strength(gmean), F::truth(p.LateralBucklingCheckOn),
+    rec.read({strength(5), F::truth(p.LateralBucklingCheckOn),
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
               F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
-    takeStrength(gmean, timber.gmean, p.GMean);
+    takeStrength(s.cells[5], timber.gmean, p.GMean);
     // The step kind and the slope choice are whole numbers: a fraction
     // rounds, so the drift is drawn as the kind it is computed with.
     rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
@@ -302,11 +312,12 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     d.remarks.RemarkLines.redim(common::Bounds{1, std::max<int>(kEmptyRemarkLines, count)});
     for (int i = 1; i <= count; ++i)
         rec.read({F::text(d.remarks.RemarkLines(i))});
-    // The user material's number holds a text as read, under any material.
-    // Under material 29 a text names no row, as a number no longer in the
-    // table does: the fire design then knows no charring rate and is not
-    // made, fv,k keeps the file's value and the group is solid. A number
-    // stays within 16 bits.
+    // The user material's number holds a text as read, under any material,
+    // a quoted number too, which names the row it spells. Under material 29
+    // a text that names no row is taken as a number no longer in the table:
+    // the fire design then knows no charring rate and is not made, fv,k
+    // keeps the file's value and the group is solid. A number stays within
+    // 16 bits.
     rec.read({F::valueOrWord(p.UserMaterialIndex).refuseIf([&p, &rec] {
         double v = 0;
         if (numberOf(p.UserMaterialIndex, v)) {
@@ -314,7 +325,8 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
                 return QStringLiteral("keine Zahl.");
             if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
                 return QStringLiteral("der Wert liegt außerhalb von %1 bis %2.").arg(kAnyInt16.min).arg(kAnyInt16.max);
-            p.UserMaterialIndex = common::Cell(v);
+            if (!p.UserMaterialIndex.isText())
+                p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
         const bool spoiltNumber = numberInText(p.UserMaterialIndex.str().trimmed(), v);
@@ -332,39 +344,87 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
         {F::number(p.PartialLoadLength, kAnySingle), F::number(p.PartialLoadStart, kAnyNumber), F::text(p.PlaceName)});
 }
 
+// Under "anderes Material" a strength that is a text is the value the user
+// material puts into its box, a 0 there replaced as the box replaces it; fv,k
+// is the user material's own. Where the user material names no row, or holds
+// no number there, the box would keep the previous position's value: such a
+// strength is marked to be refused, and false returned.
+bool takeUserStrengths(StrengthsRead& s, Model& d)
+{
+    Position& p = d.in;
+    if (p.MaterialIndex != common::kOtherTimberMaterial)
+        return true;
+    const int row = userMaterialRow(p);
+    const common::UserMaterial* u = d.userMaterials.contains(row) ? &d.userMaterials.at(row) : nullptr;
+    using U = common::UserMaterial;
+    const struct {
+        double Position::*into;
+        int field;
+        double forZero;
+    } to[6] = {{&Position::Fmk, U::Fmk, 24}, {&Position::Fvk, U::Fvk, 0}, {&Position::Fc0k, U::Fc0k, 15},
+               {&Position::Ft0k, U::Ft0k, 10}, {&Position::E0Mean, U::E0mean, 10000},
+               {&Position::GMean, U::Gmean, 700}};
+    bool all = true;
+    for (std::size_t i = 0; i < s.cells.size(); ++i) {
+        double v = 0;
+        if (numberOf(s.cells[i], v))
+            continue;
+        if (!u || !u->values[std::size_t(to[i].field)].toNumber(v)) {
+            s.refuse[i] = true;
+            all = false;
+            continue;
+        }
+        p.*to[i].into = v == 0 ? to[i].forZero : v;
+    }
+    return all;
+}
+
 } // namespace
 
 bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
-    // A fresh position: nothing of the open one mixes in.
-    Model d = m;
-    setNewPosition(d);
-    Position& p = d.in;
-    // The values the file does not hold stay as the open position has them.
-    p.SnowOverhangReduced = m.in.SnowOverhangReduced;
-    p.LeeUnderwindSuction = m.in.LeeUnderwindSuction;
-    p.FinishOnRightCantilever = m.in.FinishOnRightCantilever;
-    p.ShearIncrease = m.in.ShearIncrease;
-    p.PurlinWidth = m.in.PurlinWidth;
-    common::TextRecords rec(bytes);
-    readSystem(rec, d);
-    readLoads(rec, p);
-    readDesign(rec, p);
-    readRemarksAndChecks(rec, d);
-    if (!rec.finish()) {
-        if (problem)
-            *problem = rec.problem();
-        return false;
-    }
+    // A second read refuses the strengths the user material gives no value.
+    StrengthsRead s;
+    for (int pass = 1;; ++pass) {
+        // A fresh position: nothing of the open one mixes in.
+        Model d = m;
+        setNewPosition(d);
+        Position& p = d.in;
+        // The values the file does not hold stay as the open position has them.
+        p.SnowOverhangReduced = m.in.SnowOverhangReduced;
+        p.LeeUnderwindSuction = m.in.LeeUnderwindSuction;
+        p.FinishOnRightCantilever = m.in.FinishOnRightCantilever;
+        p.ShearIncrease = m.in.ShearIncrease;
+        p.PurlinWidth = m.in.PurlinWidth;
+        common::TextRecords rec(bytes);
+        readSystem(rec, d);
+        readLoads(rec, p);
+        readDesign(rec, p, s);
+        readRemarksAndChecks(rec, d);
+        if (!rec.finish()) {
+            if (problem)
+                *problem = rec.problem();
+            return false;
+        }
 
-    // Files from before the edge rafter's spacing and the user materials
-    // hold 0: the rafter spacing and the first material.
-    common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
-    if (p.UserMaterialIndex.isNumber() && p.UserMaterialIndex.num() == 0)
-        p.UserMaterialIndex = common::Cell(1.0);
-    d.AnalysisValid = false;
-    m = std::move(d);
-    return true;
+        // Files from before the edge rafter's spacing and the user materials
+        // hold 0: the rafter spacing and the first material.
+        common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
+        if (double v = 0; numberOf(p.UserMaterialIndex, v) && v == 0)
+            p.UserMaterialIndex = common::Cell(1.0);
+        if (!takeUserStrengths(s, d)) {
+            if (pass == 1)
+                continue;
+            // The second read refuses at the strength marked; this is not
+            // reached.
+            if (problem)
+                *problem = QStringLiteral("Die Festigkeiten des eigenen Materials fehlen.");
+            return false;
+        }
+        d.AnalysisValid = false;
+        m = std::move(d);
+        return true;
+    }
 }
 
 bool readDataFile(const QString& path, Model& m, QString* problem)

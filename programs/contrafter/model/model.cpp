@@ -4,6 +4,8 @@
 
 #include "common/core/timber_strengths.h"
 
+#include <cmath>
+
 namespace contrafter {
 
 Position::Position()
@@ -69,9 +71,10 @@ MaterialValues builtInMaterial(int materialIndex)
 
 int userMaterialRow(const Position& p)
 {
-    // The reader keeps the index within 16 bits; a text is no row.
+    // The reader keeps a number within 16 bits; a text is no row, unless it
+    // spells a number, and then no row beyond 16 bits either.
     double index = 0;
-    if (!p.UserMaterialIndex.toNumber(index))
+    if (!p.UserMaterialIndex.toNumber(index) || !(std::abs(index) <= 32768))
         return 0;
     return int(platform::roundHalfEven(index));
 }

@@ -644,13 +644,17 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         };
         const QByteArray goodSaved = readCopy(file).saved;
         // A strength holding a text takes the value of the file's timber
-        // class (AStrengthHoldingATextTakesTheChosenTimbersValue): a copy
-        // changed only there and saved with the file's value or the class's
-        // is read as it should be. GL24h (19) and C24 (6) by DIN 1052.
+        // class (AStrengthHoldingATextTakesTheChosenTimbersValue) or user
+        // material: a copy changed only there and saved with the file's
+        // value or the material's is read as it should be. GL24h (19) and
+        // C24 (6) by DIN 1052.
         const QList<QByteArray> goodLines = linesOf(goodSaved);
         const int material = goodLines.value(materialLine - 1).split(',').value(0).toInt();
         const std::map<int, std::vector<QByteArray>> classValues = {
-            {19, {"24", "2.5", "24", "16.5", "11600", "720"}}, {6, {"24", "2", "21", "14", "11000", "690"}}};
+            {19, {"24", "2.5", "24", "16.5", "11600", "720"}}, {6, {"24", "2", "21", "14", "11000", "690"}},
+            // The user material: the first one, never set, as its boxes
+            // show it.
+            {29, {"24", "0", "15", "10", "10000", "700"}}};
         const std::vector<TruthField> strengths = {
             {materialLine, 1, "Fmk", true, true},    {materialLine, 2, "Fvk", true, true},
             {materialLine, 3, "Fc0k", true, true},   {materialLine, 4, "Ft0k", true, true},
@@ -741,8 +745,9 @@ TEST(ContrafterDataFile, AFractionalMaterialIndexTakesTheListEntryItRoundsTo)
 // A strength that is a text, no number, is the value the chosen timber
 // class gives (DIN 1052 / EN 338: C24 fm,k 24, ft,0,k 14, fc,0,k 21,
 // fv,k 2,0, E0,mean 11000, G,mean 690; GL24h G,mean 720), and the file is
-// saved with that number. Without a built-in class nothing gives it, and
-// the file is refused.
+// saved with that number. Under the user material (29) the user material
+// gives it, here the first one, never set, whose fm,k 0 the box shows as 24.
+// Without a material nothing gives it, and the file is refused.
 TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
 {
     using Strength = double Position::*;
@@ -770,8 +775,11 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
         // A quoted number is that number.
         {"C24, a quoted fm,k", 50, "6,\"25.5\",2,21,14,11000,1.3", &Position::Fmk, 25.5,
          "6,25.5,2,21,14,11000,1.3"},
-        {"another material, a text", 50, "29,\"abc\",2,21,14,11000,1.3", &Position::Fmk, 0, {}},
+        {"the user material, a text", 50, "29,\"abc\",2,21,14,11000,1.3", &Position::Fmk, 24,
+         "29,24,2,21,14,11000,1.3"},
         {"no material, a text", 50, "0,24,2,21,14,abc,1.3", &Position::E0Mean, 0, {}},
+        // Blanks in front of a field are no part of it.
+        {"C24, a blank before fm,k", 50, "6, 30,2,21,14,11000,1.3", &Position::Fmk, 30, "6,30,2,21,14,11000,1.3"},
         // A number with a tab in front is a damaged number.
         {"C24, a tab before fm,k", 50, "6,\t30,2,21,14,11000,1.3", &Position::Fmk, 0, {}},
     };
@@ -795,6 +803,96 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
     }
 }
 
+// Under the user material (29) a strength that is a text takes the value
+// of the user material the file names, as its box shows it: a 0 there is
+// fm,k 24, ft,0,k 10, fc,0,k 15, E0,mean 10000, G,mean 700; fv,k is the
+// user material's own. Where the file names no user material, or that one
+// holds no number, the file is refused at the strength.
+TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
+{
+    using U = common::UserMaterial;
+    using common::Cell;
+    using Strength = double Position::*;
+    const struct {
+        const char* what;
+        QByteArray material; // line 50
+        QByteArray gmean;    // line 52
+        QByteArray index;    // line 56
+        Strength field;
+        double expected;
+        int refusedAt = 0; // the line refused at, 0 when read
+    } cases[] = {
+        {"fm,k a text", "29,\"abc\",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 30},
+        {"fv,k a word", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
+        {"fc,0,k an empty text", "29,24,2,\"\",14,11000,1.3", {}, "1", &Position::Fc0k, 23},
+        {"ft,0,k a word", "29,24,2,21,abc,11000,1.3", {}, "1", &Position::Ft0k, 18},
+        {"E0,mean a quoted truth word", "29,24,2,21,14,\"#TRUE#\",1.3", {}, "1", &Position::E0Mean, 12000},
+        {"G,mean a word", {}, "abc,#TRUE#,2.4,#FALSE#,#TRUE#,0,#FALSE#,#TRUE#", "1", &Position::GMean, 750},
+        // An older file's 0 is the first user material.
+        {"fm,k a text, user material 0", "29,\"abc\",2,21,14,11000,1.3", {}, "0", &Position::Fmk, 30},
+        {"fm,k a text, user material 2 at 0", "29,\"abc\",2,21,14,11000,1.3", {}, "2", &Position::Fmk, 24},
+        {"ft,0,k a text, user material 2 at 0", "29,24,2,21,\"x\",11000,1.3", {}, "2", &Position::Ft0k, 10},
+        {"fc,0,k a text, user material 2 at 0", "29,24,2,\"x\",14,11000,1.3", {}, "2", &Position::Fc0k, 15},
+        {"E0,mean a text, user material 2 at 0", "29,24,2,21,14,\"x\",1.3", {}, "\"2\"", &Position::E0Mean,
+         10000},
+        {"G,mean a text, user material 2 at 0", {}, "\"x\",#TRUE#,2.4,#FALSE#,#TRUE#,0,#FALSE#,#TRUE#", "2",
+         &Position::GMean, 700},
+        {"fv,k a text, user material 2 at 0", "29,24,\"x\",21,14,11000,1.3", {}, "2", &Position::Fvk, 0},
+        {"fm,k a text, no such user material", "29,\"abc\",2,21,14,11000,1.3", {}, "4", &Position::Fmk, 0, 50},
+        {"fm,k a text, the user material a text", "29,\"abc\",2,21,14,11000,1.3", {}, "\"abc\"", &Position::Fmk,
+         0, 50},
+        {"G,mean a text, no such user material", {}, "abc,#TRUE#,2.4,#FALSE#,#TRUE#,0,#FALSE#,#TRUE#", "4",
+         &Position::GMean, 0, 52},
+        {"fm,k a text, the user material's fm,k a text", "29,\"abc\",2,21,14,11000,1.3", {}, "3", &Position::Fmk,
+         0, 50},
+        // Only fm,k fails there; the number in the file stands.
+        {"fc,0,k a text, the user material's fm,k a text", "29,24,2,\"x\",14,11000,1.3", {}, "3",
+         &Position::Fc0k, 23},
+        {"a blank behind a quoted fm,k", "29,\"24 \",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 0, 50},
+    };
+    common::UserMaterialTable table;
+    table.materials.resize(3);
+    const auto set = [&table](int row, std::initializer_list<std::pair<int, common::Cell>> values) {
+        for (const auto& [field, v] : values)
+            table.at(row).values[std::size_t(field)] = v;
+    };
+    set(1, {{U::Fmk, Cell(30.0)}, {U::Ft0k, Cell(18.0)}, {U::Fc0k, Cell(23.0)}, {U::E0mean, Cell(12000.0)},
+            {U::Gmean, Cell(750.0)}, {U::Fvk, Cell(3.5)}});
+    set(2, {{U::Fmk, Cell(0.0)}, {U::Fc0k, Cell(0.0)}, {U::E0mean, Cell(0.0)}, {U::Gmean, Cell(0.0)},
+            {U::Fvk, Cell(0.0)}});
+    set(3, {{U::Fmk, Cell(QStringLiteral("hoch"))}, {U::Fc0k, Cell(23.0)}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = linesOf(fixture("hand_written.ct3"));
+        lines[49] = c.material.isNull() ? QByteArray("29,24,2,21,14,11000,1.3") : c.material;
+        if (!c.gmean.isNull())
+            lines[51] = c.gmean;
+        lines[55] = c.index;
+        const QByteArray bytes = lines.join("\r\n") + "\r\n";
+        Model m = newPosition();
+        m.userMaterials = table;
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        const bool taken = readDataBytes(bytes, m, &problem);
+        if (c.refusedAt != 0) {
+            EXPECT_FALSE(taken);
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.refusedAt))) << problem.toStdString();
+            EXPECT_EQ(dataFileBytes(m), before);
+            continue;
+        }
+        ASSERT_TRUE(taken) << problem.toStdString();
+        EXPECT_DOUBLE_EQ(m.in.*c.field, c.expected);
+        // Saved with that number, which opens again the same.
+        const QByteArray saved = dataFileBytes(m);
+        Model again = newPosition();
+        again.userMaterials = table;
+        ASSERT_TRUE(readDataBytes(saved, again));
+        EXPECT_DOUBLE_EQ(again.in.*c.field, c.expected);
+        EXPECT_EQ(dataFileBytes(again), saved);
+    }
+}
+
 // The user material's number holds a text under any material, "anderes
 // Material" (29) too, where it names no row of the table. The text is
 // saved as read and opens again the same; the strengths stay the file's.
@@ -811,7 +909,7 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"C24, a word", "6,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
         {"GL24h, a text", "19,24,2.5,24,16.5,11600,1.25", "\"x\"", true, "\"x\""},
         {"user material, a number", "29,24,2,21,14,11000,1.3", "2", true, "2"},
-        {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "2"},
+        {"user material, a quoted number", "29,24,2,21,14,11000,1.3", "\"2\"", true, "\"2\""},
         {"user material, a text", "29,24,2,21,14,11000,1.3", "\"abc\"", true, "\"abc\""},
         {"user material, a word", "29,24,2,21,14,11000,1.3", "abc", true, "\"abc\""},
         // An empty text and a truth word in quotes are texts too.

@@ -737,6 +737,54 @@ TEST_F(Contrafter, TextsInTheMaterialValuesOpenAsTheFileNamesThem)
     }
 }
 
+// An "anderes Material" file with a text in fm,k and E0,mean opens with its
+// user material's values in the boxes and the design and saves them; a
+// user material with 0 there shows the box's 24 and 10000.
+TEST_F(Contrafter, TextsInTheStrengthsOfTheUserMaterialOpenWithItsValues)
+{
+    using U = common::UserMaterial;
+    const struct {
+        const char* what;
+        double fmk, e0mean; // of the user material
+        double shownFmk, shownE0mean;
+        QByteArray savedStart;
+    } cases[] = {
+        {"set", 30, 12000, 30, 12000, "29,30,3.5,21,14,12000,"},
+        {"at 0", 0, 0, 24, 10000, "29,24,3.5,21,14,10000,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = form->model();
+        setNewPosition(m);
+        QList<QByteArray> lines = dataFileBytes(m).split('\n');
+        lines[40] = "29,\"abc\",2,21,14,abc,1.3\r";
+        const QString path = file(QStringLiteral("user.ct3"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+        common::UserMaterialTable& table = form->model().userMaterials;
+        table.materials.assign(1, U{});
+        table.at(1).values[U::Fmk] = Cell(c.fmk);
+        table.at(1).values[U::E0mean] = Cell(c.e0mean);
+        table.at(1).values[U::Fvk] = Cell(3.5);
+        form->TextBox2[1]->setValue(50);
+        form->TextBox2[5]->setValue(9000);
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->TextBox2[1]->value(), c.shownFmk);
+        EXPECT_EQ(form->TextBox2[5]->value(), c.shownE0mean);
+        EXPECT_EQ(form->TextBox2[3]->value(), 21);
+        EXPECT_EQ(form->model().in.Fmk, c.shownFmk);
+        EXPECT_EQ(form->model().in.E0Mean, c.shownE0mean);
+        form->mnuFSave_Click();
+        const QByteArray saved = readAll(path).split('\n').value(40);
+        EXPECT_TRUE(saved.startsWith(c.savedStart)) << saved.toStdString();
+    }
+}
+
 // A user material index with a fraction is kept and saved as read; the user
 // list stands on the index less one, rounded half to even (at a half it can
 // name another row than the design and the printout take).
