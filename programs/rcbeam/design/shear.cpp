@@ -102,6 +102,20 @@ bool AnyStrutWithoutLeverArm(const Model& m)
     return false;
 }
 
+bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side)
+{
+    const auto z = SupportSideShearLeverArm(m, k, side);
+    return z && *z < 0;
+}
+
+bool AnyStrutCapacityWithoutLeverArm(const Model& m)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (StrutCapacityWithoutLeverArm(m, k, 1) || StrutCapacityWithoutLeverArm(m, k, 2))
+            return true;
+    return false;
+}
+
 bool ShearCapacityCtOnShallowMinimum(const DesignResults& d, int k, int side)
 {
     return d.SupportShearCapacityCtShallow.inRange(k, side) && d.SupportShearCapacityCtShallow(k, side) != 0;
@@ -206,22 +220,34 @@ bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j)
     return f.inRange(member, j) && f(member, j) != 0;
 }
 
+bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown)
+{
+    // A flagged point's bound is the most a sound VRd,ct could need there;
+    // below 0,1 the line cuts it to 0 as it does its own values. Without a
+    // lever arm no bound can be formed.
+    if (!ShearSteelPointOnShallowMinimum(d, member, j))
+        return false;
+    const int n = m.SpanCount;
+    const auto z = member == n + 1 ? SupportSideShearLeverArm(m, 1, 1)
+        : member == n + 2          ? SupportSideShearLeverArm(m, n + 1, 2)
+                                   : SupportSideShearLeverArm(m, member, 2);
+    if (!z || *z <= 0)
+        return true;
+    const auto& bound = d.ShearSteelShallowBoundLine;
+    const double b = bound.inRange(member, j) ? bound(member, j) : 0;
+    return !(b < 0.1) && b > shown;
+}
+
 bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int span)
 {
-    // A flagged point shows 0 where a sound VRd,ct could need links: a
-    // largest value of 0 is no result then. A beam's flagged points lie
-    // below its left end's VRd,ct, so they cannot beat a largest value
-    // above 0; a plate's, on their own VRd,ct, can where the links at the
-    // point's own shear exceed it.
+    // A span's largest value is no result where a flagged point could hold
+    // more. The situations are designed apart, so a beam's flagged point of
+    // one situation can beat the largest value another one took.
     if (!d.SpanMaxShearSteel.inRange(span))
         return false;
     const double largest = d.SpanMaxShearSteel(span);
-    if (m.SectionType != 2 && largest != 0)
-        return false;
-    const auto& bound = d.ShearSteelShallowBoundLine;
     for (int j = 0; j <= PointCount; ++j)
-        if (ShearSteelPointOnShallowMinimum(d, span, j)
-            && (largest == 0 || (bound.inRange(span, j) && bound(span, j) > largest)))
+        if (ShearSteelPointCouldExceed(m, d, span, j, largest))
             return true;
     return false;
 }

@@ -41,6 +41,10 @@ std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
 bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
 bool AnyStrutWithoutLeverArm(const Model& m);
+// Such a side whose VRd,max is below 0 (z < 0), a capacity of no meaning;
+// at z = 0 the 0 it shows is the capacity there.
+bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side);
+bool AnyStrutCapacityWithoutLeverArm(const Model& m);
 // Such a side whose strut angle rests on z, as it does unless the angle is
 // fixed or the side carries no shear; a fixed angle, the lower bound of a
 // side without shear and their cot hold there.
@@ -73,6 +77,9 @@ bool ShearSteelOnShallowMinimumAnywhere(const DesignResults& d);
 // asv at a point of a member, and a span's largest asv, decided on it.
 bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j);
 bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int span);
+// Whether a sound VRd,ct could need more links at such a point than the
+// value shown there [cm²/m].
+bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -239,10 +239,10 @@ void Form20::fillShear()
         for (const auto* a : pairs)
             for (int side = 1; side <= 2; ++side) {
                 // VRd,ct formed on a minimum steel of no meaning has none;
-                // VRd,max on a lever arm not above 0 is no capacity.
+                // VRd,max on a lever arm below 0 is no capacity.
                 const bool marked = a == &d_.SupportShearCapacityCt
                     ? ShearCapacityCtOnShallowMinimum(d_, j, side)
-                    : a == &d_.SupportShearCapacityMax && StrutWithoutLeverArm(m_, j, side);
+                    : a == &d_.SupportShearCapacityMax && StrutCapacityWithoutLeverArm(m_, j, side);
                 shearMarked_ = shearMarked_ || marked;
                 ListView3->setSubItem(row, c++, marked ? GeometryStopMark() : cell(*a, "0.00", j, side));
             }

@@ -524,7 +524,8 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
     if (m.GraphicValuesOn == 1) {
         labelFont();
         auto value = [&](int mem, int j) {
-            const bool marked = ShearSteelPointOnShallowMinimum(d, mem, j) || ShearSteelPointWithoutLeverArm(d, mem, j);
+            const bool marked = ShearSteelPointCouldExceed(m, d, mem, j, ss(mem, j))
+                || ShearSteelPointWithoutLeverArm(d, mem, j);
             return marked ? GeometryStopMark() : fmt(ss(mem, j), "0.0");
         };
         for (int i = 1; i <= n - 1; ++i)

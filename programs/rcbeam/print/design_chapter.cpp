@@ -297,8 +297,9 @@ void shear(BeamPrintout& p)
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
     // member's own lever arm, the strut angle unless it is fixed: they carry
-    // the mark where that is not above zero, as does asq there where links
-    // are needed, and print elsewhere, as do the shear forces and the minimum
+    // the mark where that is not above zero (VRd,max where it is below, its
+    // 0 at zero being the capacity there), as does asq there where links are
+    // needed, and print elsewhere, as do the shear forces and the minimum
     // shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
@@ -323,11 +324,11 @@ void shear(BeamPrintout& p)
         return;
     }
     const QString mark = GeometryStopMark();
-    auto struts = [&](int k, int side) { return StrutWithoutLeverArm(m, k, side); };
+    auto struts = [&](int k, int side) { return StrutCapacityWithoutLeverArm(m, k, side); };
     auto steel = [&](int k, int side) {
         return stopped || ShearSteelWithoutLeverArm(m, d, k, side) || ShearSteelOnShallowMinimum(m, d, k, side);
     };
-    const bool anyStrutMarked = AnyStrutWithoutLeverArm(m);
+    const bool anyStrutMarked = AnyStrutCapacityWithoutLeverArm(m);
     auto footnote = [&](bool marked) {
         if (stopped)
             PrintGeometryStopFootnote(p);

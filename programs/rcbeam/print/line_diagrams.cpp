@@ -525,7 +525,8 @@ void PrintShearSteelDiagram(BeamPrintout& p)
         // A value decided on a VRd,ct of no meaning carries the mark, as
         // does one where links are needed that no lever arm forms.
         auto value = [&](int mem, int j) {
-            const bool marked = ShearSteelPointOnShallowMinimum(d, mem, j) || ShearSteelPointWithoutLeverArm(d, mem, j);
+            const bool marked = ShearSteelPointCouldExceed(m, d, mem, j, ss(mem, j))
+                || ShearSteelPointWithoutLeverArm(d, mem, j);
             return marked ? GeometryStopMark() : F(ss(mem, j), "0.0");
         };
         for (int i = 1; i <= n - 1; ++i)

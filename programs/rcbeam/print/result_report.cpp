@@ -613,9 +613,9 @@ void shear(Writer& w, const ReportSource& s)
     }
     const QString mark = GeometryStopMark() + Tab;
     auto strut = [&](const Array<double, 2>& a, int k, int side, const char* f) {
-        return StrutWithoutLeverArm(m, k, side) ? mark : V(at(a, k, side), f, 3);
+        return StrutCapacityWithoutLeverArm(m, k, side) ? mark : V(at(a, k, side), f, 3);
     };
-    const bool anyStrutMarked = AnyStrutWithoutLeverArm(m);
+    const bool anyStrutMarked = AnyStrutCapacityWithoutLeverArm(m);
     auto footnote = [&](bool marked) {
         if (stopped)
             stopFootnote(w, d);

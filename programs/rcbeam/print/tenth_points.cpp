@@ -2,6 +2,7 @@
 
 #include "programs/rcbeam/design/bending.h"
 #include "programs/rcbeam/design/design_results.h"
+#include "programs/rcbeam/design/shear.h"
 
 #include "platform/ui/canvas.h"
 
@@ -138,36 +139,38 @@ void PrintShearSteelTenthPoints(BeamPrintout& p)
     const bool joint = jointAware(p);
     const auto& s = p.d.ShearSteelLine;
     const auto& js = p.d.JointSteelLine;
+    // The joint-aware cell shows the larger of the links and the joint steel.
+    auto shown = [&s, &js, joint](int member, int j) -> std::optional<double> {
+        const auto v = at(s, member, j);
+        if (!joint)
+            return v;
+        const auto w = at(js, member, j);
+        if (v && (!w || *v > *w))
+            return v;
+        return w;
+    };
     // Where links are needed but the member has no lever arm to form them
     // with, the 0 of the line is no result.
     const auto& none = p.d.ShearSteelWithoutLeverArmLine;
-    // Nor is it where it was decided on a VRd,ct of no meaning.
-    const auto& shallow = p.d.ShearCapacityCtShallowLine;
-    auto marked = [&none, &shallow](int member, int j) {
-        return valueOr0(none, member, j) != 0 || valueOr0(shallow, member, j) != 0;
+    // Nor is a value decided on a VRd,ct of no meaning where a sound one
+    // could need more than it shows.
+    auto shallow = [&p, &shown](int member, int j) {
+        return ShearSteelPointCouldExceed(p.m, p.d, member, j, shown(member, j).value_or(0));
     };
+    auto marked = [&none, &shallow](int member, int j) { return valueOr0(none, member, j) != 0 || shallow(member, j); };
     bool anyMarked = false, anyShallow = false;
     for (int member = 1; member <= p.m.SpanCount + 2; ++member)
         for (int k = 0; k <= 10; ++k) {
             anyMarked = anyMarked || valueOr0(none, member, 50 * k) != 0;
-            anyShallow = anyShallow || valueOr0(shallow, member, 50 * k) != 0;
+            anyShallow = anyShallow || shallow(member, 50 * k);
         }
     tenthPoints(p,
                 joint ? QStringLiteral("Querkraftbewehrung in 10-tels Punkten (Fugenbewehrung berücksichtigt): ")
                       : QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "),
-                [&, joint](int member) {
-                    return std::vector<TenthRow>{
-                        {QStringLiteral("as,q"),
-                         [&, joint, member](int j) -> std::optional<double> {
-                             const auto v = at(s, member, j);
-                             if (!joint)
-                                 return v;
-                             const auto w = at(js, member, j);
-                             if (v && (!w || *v > *w))
-                                 return v;
-                             return w;
-                         },
-                         [&marked, member](int j) { return marked(member, j); }}};
+                [&](int member) {
+                    return std::vector<TenthRow>{{QStringLiteral("as,q"),
+                                                  [&shown, member](int j) { return shown(member, j); },
+                                                  [&marked, member](int j) { return marked(member, j); }}};
                 },
                 anyMarked);
     if (anyShallow && p.d.DesignAborted != 1)

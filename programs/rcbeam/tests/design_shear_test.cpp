@@ -332,32 +332,38 @@ TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExce
 }
 
 // A span's largest asv stands for a sound one only where no flagged point,
-// shown as 0, could hold more. A beam's flagged points lie below its left
-// end's VRd,ct, so only a largest value of 0 can be beaten; a plate's
-// points each on their own VRd,ct can beat it where the links at their own
-// shear (the most a sound VRd,ct could need there) exceed it.
+// shown as 0, could hold more: the links at its own shear, the most a sound
+// VRd,ct could need there, cut to 0 below 0,1 as the line's own values are.
+// A beam's situations are designed apart, so a flagged point of one can
+// beat the largest value another took. Without a lever arm (top steel 20 cm
+// down in 20,5 cm: z = min(0,9 · 0,5; 0,5 - 2 · 3,5) < 0) nothing is known.
 TEST(ShearSupportMarks, SpanLargestLinksMarkedWhereAFlaggedPointCouldHoldMore)
 {
     const struct {
         const char* name;
         int section;
+        double topAxis; // 5: z = min(0,9 · 15,5; 15,5 - 7) = 8,5 cm
         double largest;
         int flaggedPoint; // < 0: none
         double bound;     // the flagged point's links at its own shear
         bool marked;
     } cases[] = {
-        {"beam, 0, a later point flagged", 1, 0, 400, 0.8, true},
-        {"beam, 0, nothing flagged", 1, 0, -1, 0, false},
-        {"beam, 1,5, a later point flagged", 1, 1.5, 400, 0.8, false},
-        {"plate, 1,5, a later point flagged that could need 2,0", 2, 1.5, 400, 2.0, true},
-        {"plate, 1,5, a later point flagged that could need 1,0", 2, 1.5, 400, 1.0, false},
-        {"plate, 1,5, a later point flagged that could need 1,5", 2, 1.5, 400, 1.5, false},
-        {"plate, 0, a later point flagged", 2, 0, 400, 0, true},
-        {"plate, 1,5, nothing flagged", 2, 1.5, -1, 0, false},
+        {"beam, 0, a later point flagged", 1, 5, 0, 400, 0.8, true},
+        {"beam, 0, nothing flagged", 1, 5, 0, -1, 0, false},
+        {"beam, 1,5, a later point flagged", 1, 5, 1.5, 400, 0.8, false},
+        {"beam, 1,5, a point of another situation that could need 2,0", 1, 5, 1.5, 400, 2.0, true},
+        {"beam, 0, a flagged point that could need 0,08", 1, 5, 0, 400, 0.08, false},
+        {"plate, 1,5, a later point flagged that could need 2,0", 2, 5, 1.5, 400, 2.0, true},
+        {"plate, 1,5, a later point flagged that could need 1,0", 2, 5, 1.5, 400, 1.0, false},
+        {"plate, 1,5, a later point flagged that could need 1,5", 2, 5, 1.5, 400, 1.5, false},
+        {"plate, 0, a later point flagged that could need 0,1", 2, 5, 0, 400, 0.1, true},
+        {"plate, 0, a later point flagged that could need 0,09", 2, 5, 0, 400, 0.09, false},
+        {"plate, 0, no lever arm", 2, 20, 0, 400, 0, true},
+        {"plate, 1,5, nothing flagged", 2, 5, 1.5, -1, 0, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        Model m = rcbeam::test::clampedSpanUnderUplift(20);
+        Model m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
         m.SectionType = std::int16_t(k.section);
         DesignResults d;
         d.ShearSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount});

@@ -273,18 +273,23 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 // at both ends and cannot be formed; VRd,max = fcd · b · z / (cot + tan)
 // is below 0, and the strut angle rests on a negative concrete share. Each
 // such cell carries the mark with the note. Support 1's left side has no
-// member. With the top steel 5 cm down z = 48 cm and every value stands.
+// member. With the top steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: the
+// links are marked as before, but VRd,max = fcd · b · 0 = 0,00 kN is the
+// capacity there and stands. With the top steel 5 cm down z = 48 cm and
+// every value stands.
 TEST_F(DesignDialogs, ShearListMarksLinksAndStrutsWithoutALeverArm)
 {
+    const QString mark = QStringLiteral("**)");
     const struct {
         const char* name;
         double topAxis;
-        bool marked;
+        bool marked;      // asq, Theta, cot(Theta)
+        QString capacity; // VRd,max; empty: not checked but for the mark
     } cases[] = {
-        {"no lever arm", 54, true},
-        {"lever arm 48 cm", 5, false},
+        {"no lever arm", 54, true, mark},
+        {"lever arm 0", 53, true, QStringLiteral("0,00")},
+        {"lever arm 48 cm", 5, false, QString()},
     };
-    const QString mark = QStringLiteral("**)");
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         m = rcbeam::test::spanWithTopSteelAt(k.topAxis);
@@ -294,13 +299,15 @@ TEST_F(DesignDialogs, ShearListMarksLinksAndStrutsWithoutALeverArm)
         auto* f = new Form20(m, d);
         f->setDeleteOnUnload(true);
         f->show();
-        // asq, VRd,max, Theta, cot(Theta): support 1 right, support 2 left.
-        for (int c : {2, 12, 14, 16})
-            EXPECT_EQ(f->ListView3->subItem(1, c) == mark, k.marked)
-                << c << " " << f->ListView3->subItem(1, c).toStdString();
-        for (int c : {1, 11, 13, 15})
-            EXPECT_EQ(f->ListView3->subItem(2, c) == mark, k.marked)
-                << c << " " << f->ListView3->subItem(2, c).toStdString();
+        // asq, Theta, cot(Theta) and VRd,max: support 1 right, support 2 left.
+        for (const auto& [row, cols] : {std::pair{1, std::vector<int>{2, 14, 16}}, {2, {1, 13, 15}}})
+            for (int c : cols)
+                EXPECT_EQ(f->ListView3->subItem(row, c) == mark, k.marked)
+                    << row << " " << c << " " << f->ListView3->subItem(row, c).toStdString();
+        for (const auto& [row, c] : {std::pair{1, 12}, {2, 11}})
+            EXPECT_EQ(k.capacity.isEmpty() ? f->ListView3->subItem(row, c) != mark
+                                           : f->ListView3->subItem(row, c) == k.capacity, true)
+                << row << " " << f->ListView3->subItem(row, c).toStdString();
         for (int c : {1, 11, 13, 15})
             EXPECT_NE(f->ListView3->subItem(1, c), mark) << c;
         // The shear forces and VRd,ct rest on no lever arm.

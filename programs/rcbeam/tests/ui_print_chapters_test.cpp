@@ -1055,6 +1055,47 @@ TEST(PrintedLineDiagrams, ShearSteelNeededWithoutALeverArmIsMarked)
     }
 }
 
+// The span 30/60 cm with the top steel 5 cm down (z 48 cm), its links
+// taken as 0 at both supports and midspan, each point decided on a VRd,ct
+// of no meaning. A sound VRd,ct could need the links at the point's own
+// shear there: 2,0 cm²/m marks the three labels (both supports and the
+// span's largest value, 0); 0,08 cm²/m falls below 0,1, which the line cuts
+// to 0 as its own values, so 0,0 is what a sound design prints too.
+TEST(PrintedLineDiagrams, ShearSteelOnAMinimumOfNoMeaningIsMarkedWhereASoundNeedCouldExceedIt)
+{
+    const struct {
+        double bound;
+        int marks, zeros;
+    } cases[] = {{2.0, 3, 0}, {0.08, 0, 3}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.bound);
+        PrintedBeam b(spanWithTopSteelAt(5), true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        b.m.MinimumReinforcement = false;
+        b.m.GraphicValuesOn = 1;
+        DesignResults& d = b.d;
+        for (auto* a : {&d.ShearSteelLine, &d.ShearSteelShallowBoundLine})
+            a->redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.SpanMaxShearSteel(1) = 0;
+        d.SpanMaxShearSteelX(1) = 0;
+        for (int j : {0, 250, PointCount}) {
+            d.ShearCapacityCtShallowLine(1, j) = 1;
+            d.ShearSteelShallowBoundLine(1, j) = k.bound;
+        }
+        BeamPrintout p = b.printout();
+        PrintShearSteelDiagram(p);
+        int marks = 0, zeros = 0;
+        for (const RecordedPrimitive& r : b.texts(QString()))
+            if (r.kind == RecordedPrimitive::Kind::Text) {
+                marks += r.text == QStringLiteral("**)");
+                zeros += r.text == QStringLiteral("0,0");
+            }
+        EXPECT_EQ(marks, k.marks);
+        EXPECT_EQ(zeros, k.zeros);
+    }
+}
+
 // Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
 // Md block only line 1 there without a cantilever, on the axis.
 TEST(PrintedLineDiagrams, EndSupportLabels)

@@ -4,6 +4,7 @@
 
 #include "programs/rcbeam/design/design_sequence.h"
 #include "programs/rcbeam/design/serviceability.h"
+#include "programs/rcbeam/design/shear.h"
 #include "programs/rcbeam/print/chapters.h"
 
 #include "common/core/settings_files.h"
@@ -1078,18 +1079,25 @@ TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // asq, VRd,max, the struts and the utilisation carry the mark beside the
 // span with a note that the check was not possible; the sides without a
 // member print. An angle fixed at 40° does not rest on z: there theta prints
-// 40,0 and cot 40° = 1,192 prints 1,2, the rest stays marked.
+// 40,0 and cot 40° = 1,192 prints 1,2, the rest stays marked. With the top
+// steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
+// 0,00 kN is the capacity there and prints, with no note under its table.
 TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
     const struct {
+        const char* name;
         bool fixed;
-        QString theta, cot; // beside the span
-    } cases[] = {{false, mark, mark}, {true, QStringLiteral("40,0"), QStringLiteral("1,2")}};
+        double topAxis;
+        QString theta, cot, capacity; // beside the span
+        std::size_t notes;
+    } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 3},
+                 {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
+                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 2}};
     for (const auto& f : cases) {
-        SCOPED_TRACE(f.fixed ? "fixed angle" : "angle from VRd,c");
+        SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);
-        m.AxisDistanceD2 = 54;
+        m.AxisDistanceD2 = f.topAxis;
         m.FixedStrutAngle = f.fixed;
         m.StrutAngle = 40;
         DesignedBeam b(m);
@@ -1120,8 +1128,8 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
             // 0,70 ‰ · 30 cm · 100 cm/m
             {"min.asq-rechts [cm²/m]", 28, 1, 137, QStringLiteral("2,10")},
             {"VRd,max [kN]-li.", 29, 1, 165, QStringLiteral("0,00")},
-            {"VRd,max [kN]-re.", 29, 1, 185, mark},
-            {"VRd,max [kN]-li.", 29, 2, 165, mark},
+            {"VRd,max [kN]-re.", 29, 1, 185, f.capacity},
+            {"VRd,max [kN]-li.", 29, 2, 165, f.capacity},
             {"VRd,max [kN]-re.", 29, 2, 185, QStringLiteral("0,00")},
             {"Theta [°]-rechts", 29, 1, 67, f.theta},
             {"cot(Theta)-rechts", 29, 1, 107, f.cot},
@@ -1138,8 +1146,9 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
             const auto [y, page] = row(c.header, c.rowX, c.support);
             EXPECT_EQ(b.cellAt(c.x, y, page), c.cell);
         }
-        // Under the asq, VRd and strut tables; no stop message.
-        EXPECT_EQ(b.texts(QStringLiteral("**) Nachweis nicht möglich")).size(), 3u);
+        // Under the asq, VRd (where VRd,max is marked) and strut tables; no
+        // stop message.
+        EXPECT_EQ(b.texts(QStringLiteral("**) Nachweis nicht möglich")).size(), f.notes);
         EXPECT_TRUE(b.texts(QStringLiteral("Bemessung kann nicht")).empty());
     }
 }
@@ -1174,6 +1183,58 @@ TEST(PrintDesign, TenthPointShearSteelWithoutLeverArmCarriesTheMark)
         EXPECT_EQ(b.cellAt(36 + 15.0 * k, row.p1.y(), row.page), cells[k]) << k;
     const QString note = QStringLiteral("**) Nachweis nicht möglich, da der innere Hebelarm z nicht größer als 0 ist !");
     EXPECT_EQ(b.cellAt(20, row.p1.y() + 8, row.page), note);
+}
+
+// Tenth points of a 6 m span 30/60 cm (z = min(0,9 · 55; 55 - 7) = 48 cm)
+// where links were decided on a VRd,ct of no meaning: a flagged cell is no
+// result only where the links a sound VRd,ct could need there (its bound)
+// exceed the value printed. With the joint check the cell prints the larger
+// of the links and the joint steel, so joint steel at or above the bound is
+// what a sound design prints too; a bound below 0,1 is cut to 0 as the
+// line's own values are.
+TEST(PrintDesign, TenthPointShearSteelOnAMinimumOfNoMeaningMarkedWhereASoundNeedCouldExceedIt)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const struct {
+        int tenth;
+        bool flagged;
+        double bound, links, joint;
+        QString withJoint, withoutJoint;
+    } points[] = {
+        {0, true, 2.0, 0, 3.0, QStringLiteral("3,00"), mark},
+        {1, true, 2.0, 0, 2.0, QStringLiteral("2,00"), mark},
+        {2, true, 2.0, 0, 1.5, mark, mark},
+        {3, true, 0.08, 0, 0, QStringLiteral("0,00"), QStringLiteral("0,00")},
+        {4, false, 0, 1.2, 0.5, QStringLiteral("1,20"), QStringLiteral("1,20")},
+        {5, true, 2.0, 0, 0, mark, mark},
+        {6, false, 0, 0, 0, QStringLiteral("0,00"), QStringLiteral("0,00")},
+    };
+    for (const bool joint : {true, false}) {
+        SCOPED_TRACE(joint ? "joint" : "no joint");
+        DesignedBeam b(beam({6}, 10, 5, 30, 60));
+        ASSERT_NEAR(*SupportSideShearLeverArm(b.m, 1, 2), 0.48, 1e-12);
+        DesignResults& d = b.d;
+        b.m.CheckJoint = joint ? -1 : 0;
+        d.JointCheckApplies = joint;
+        for (auto* a : {&d.ShearSteelLine, &d.JointSteelLine, &d.ShearSteelShallowBoundLine})
+            a->redim(Bounds{1, 3}, Bounds{0, PointCount});
+        for (auto* a : {&d.ShearCapacityCtShallowLine, &d.ShearSteelWithoutLeverArmLine})
+            a->redim(Bounds{1, 3}, Bounds{0, PointCount});
+        for (const auto& k : points) {
+            d.ShearCapacityCtShallowLine(1, 50 * k.tenth) = k.flagged ? 1 : 0;
+            d.ShearSteelShallowBoundLine(1, 50 * k.tenth) = k.bound;
+            d.ShearSteelLine(1, 50 * k.tenth) = k.links;
+            d.JointSteelLine(1, 50 * k.tenth) = k.joint;
+        }
+        BeamPrintout p = b.printout();
+        PrintShearSteelTenthPoints(p);
+        const RecordedPrimitive row = b.text(QStringLiteral("as,q"));
+        for (const auto& k : points)
+            EXPECT_EQ(b.cellAt(36 + 15.0 * k.tenth, row.p1.y(), row.page), joint ? k.withJoint : k.withoutJoint)
+                << k.tenth;
+        EXPECT_EQ(b.texts(note).size(), 1u);
+    }
 }
 
 // Two 6 m plate spans 100/60 cm under g 68 kN/m (1,35 · 68 = 91,8 kN/m) on

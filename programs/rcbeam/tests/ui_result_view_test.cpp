@@ -959,19 +959,25 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // asq, VRd,max, the struts and the utilisation carry the mark there with a
 // note that the check was not possible, in place of "no links needed". An
 // angle fixed at 40° does not rest on z: there theta shows 40,0 and
-// cot 40° = 1,192 shows 1,2, without the note under their table.
+// cot 40° = 1,192 shows 1,2, without the note under their table. With the
+// top steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
+// 0,00 kN is the capacity there and shows, without the note under its table.
 TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
     const struct {
+        const char* name;
         bool fixed;
-        QString theta, cot; // beside the span
+        double topAxis;
+        QString theta, cot, capacity; // beside the span
         qsizetype notes;
-    } cases[] = {{false, mark, mark, 4}, {true, QStringLiteral("40,0"), QStringLiteral("1,2"), 3}};
+    } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 4},
+                 {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
+                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 3}};
     for (const auto& f : cases) {
-        SCOPED_TRACE(f.fixed ? "fixed angle" : "angle from VRd,c");
+        SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);
-        m.AxisDistanceD2 = 54;
+        m.AxisDistanceD2 = f.topAxis;
         m.FixedStrutAngle = f.fixed;
         m.StrutAngle = 40;
         ReportedBeam b(std::move(m));
@@ -1003,12 +1009,12 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
             EXPECT_EQ(row(r.header, r.support), r.cells);
         }
         // The sides beside the span; the cells after the Stütze column.
-        EXPECT_EQ(row(vrd, 1).mid(3), QStringList({"0,00", mark}));
-        EXPECT_EQ(row(vrd, 2).mid(3), QStringList({mark, "0,00"}));
+        EXPECT_EQ(row(vrd, 1).mid(3), QStringList({"0,00", f.capacity}));
+        EXPECT_EQ(row(vrd, 2).mid(3), QStringList({f.capacity, "0,00"}));
         EXPECT_EQ(row(util, 1).mid(3), QStringList({mark, mark}));
         EXPECT_EQ(row(util, 2).mid(1, 2), QStringList({mark, mark}));
-        // Under the asq, VRd and utilisation tables, and the strut table
-        // where its angle rests on z.
+        // Under the asq, VRd (where VRd,max is marked) and utilisation
+        // tables, and the strut table where its angle rests on z.
         EXPECT_EQ(u.count(QStringLiteral("**) Nachweis nicht möglich")), f.notes);
         EXPECT_FALSE(u.contains(QStringLiteral("Keine Querkraftbewehrung")));
         EXPECT_FALSE(u.contains(QStringLiteral("Bemessung kann nicht")));
