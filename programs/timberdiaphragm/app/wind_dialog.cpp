@@ -116,6 +116,13 @@ void Form11::CalcVelocityPressure()
     Textbox1[4]->setValue(v.q);
 }
 
+double Form11::formedUnknownZoneQ() const
+{
+    return timberdiaphragm::CalcVelocityPressure(0, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory),
+                                                 float(Textbox1[5]->value()), model_.ZoneVelocityPressure)
+        .q;
+}
+
 void Form11::Field_LostFocus()
 {
     model_.ReferenceHeight = float(Textbox1[5]->value());
@@ -139,8 +146,11 @@ void Form11::Command3_Click()
 
 void Form11::ComEnde_Click()
 {
-    // Without q the commit is refused; the dialog stays open.
-    if (const QString why = unknownWindZoneMessage(model_); !why.isEmpty()) {
+    // A zone that names none has no q of its own: by the table (z up to
+    // 25 m) it is 0, above that the profile of the qref held. Loads from a q
+    // of 0 or below would be the additional loads alone or turned round, so
+    // that commit is refused and the dialog stays open.
+    if (const QString why = unknownWindZoneMessage(model_); !why.isEmpty() && !(formedUnknownZoneQ() > 0)) {
         platform::MsgBox(why, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
         return;
     }

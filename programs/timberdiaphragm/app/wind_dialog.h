@@ -53,6 +53,9 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // The rounded q a zone that names none forms at the z in its box.
+    double formedUnknownZoneQ() const;
+
     Model& model_;
     Form9& loads_;
     std::function<void(Form11&)> openSite_;

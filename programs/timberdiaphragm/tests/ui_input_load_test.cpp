@@ -748,11 +748,12 @@ TEST_F(LoadDialog, BoxesAreLeftForAnotherControlNotForAnotherWindowOrAMenu)
 }
 
 // A wind zone without a reference pressure (9 read from a file, or 0)
-// would give wind loads of the additional loads alone: a lost focus shows
-// the q it forms, but the load dialog's line loads stay, the wind dialog's
-// commit is refused and the dialog stays open; the site dialog keeps the
-// site it returns with and forms q as for any zone, without a word. A
-// place with zone 1 forms q again.
+// would give wind loads of the additional loads alone up to 25 m: a lost
+// focus shows the q it forms, but the load dialog's line loads stay, the
+// wind dialog's commit is refused and the dialog stays open; the site
+// dialog keeps the site it returns with and forms q as for any zone,
+// without a word. Above 25 m the profile of the qref held gives q, and the
+// commit writes the loads from it. A place with zone 1 forms q again.
 TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
 {
     const auto message = [](const char* zone) {
@@ -830,16 +831,26 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
             EXPECT_NEAR(w->Textbox1[4]->value(), 1.199725, 1e-5);
             EXPECT_NEAR(state.model.WindVelocityPressure.num(), 1.199725, 1e-5);
             EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
-            // Its own commit stays refused for the zone.
-            messages.expectExactly(message("9"), QStringLiteral("Fehler"));
+            // Its own commit forms q anew, rounded to 1,20, and writes the
+            // loads from it. h/bx = 8/12: cpe D 0,8 - (1/3)(0,1)/0,75 =
+            // 0,75556, E 0,5 - (1/3)(0,2)/0,75 = 0,41111; h/by = 0,8: D
+            // 0,77333, E 0,44667. Pressure in x 3 x 0,75556 x 1,2 + 0,5 =
+            // 3,22, suction 3 x 0,41111 x 1,2 = 1,48; in y 2,784 and 1,608.
             w->ComEnde->click();
             settle();
-            EXPECT_EQ(messages.pending(), 0);
-            EXPECT_EQ(openWindow<Form11>(), w);
+            EXPECT_EQ(openWindow<Form11>(), nullptr);
+            EXPECT_TRUE(d->isEnabled());
+            EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 1.2);
+            EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, 0.47f);
+            const double formed[4] = {3.22, 1.48, 2.784, 1.608};
             for (int i = 0; i < 4; ++i)
-                EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), lineLoads[i], 1e-7) << " box " << i;
+                EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), formed[i], 1e-4) << " box " << i;
             // Zone 1 at 300 m, z 10,5: q 0,65 from the table; the commit
             // writes the loads: pressure in y 3 x 0,77333 x 0,65 = 1,508.
+            d->Command3->click();
+            settle();
+            w = openWindow<Form11>();
+            ASSERT_NE(w, nullptr);
             w->Textbox1[5]->setValue(10.5);
             w->Command3->click();
             settle();
@@ -870,6 +881,84 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureLeavesQAndTheLoads)
         d->Command1->click();
         settle();
         EXPECT_TRUE(form->isEnabled()) << zone;
+    }
+}
+
+// Above 25 m a zone that names none takes q from the profile of the qref
+// held (terrain 1: 1,7 x qref x 3^0,37 at 30 m, 3^0,37 = 1,501533); the
+// commit writes the loads from it while that q is above 0, and is refused
+// while it is 0 or below, the loads as they were. Loads for q 1,20 with
+// h 8, bx 12, by 10, hx = hy = 3, wx 0,5, wy 0: 3,22 / 1,48 / 2,784 / 1,608.
+TEST_F(LoadDialog, WindZoneWithoutAReferencePressureAboveTwentyFiveMetres)
+{
+    struct Case {
+        const char* what;
+        std::int16_t zone;
+        float qref;
+        double q;           // as the commit rounds it
+        bool commits;
+        double loads[4];    // the load dialog's boxes afterwards
+    };
+    const double held[4] = {1.2, 0.6, 1.3, 0.7};
+    const Case cases[] = {
+        {"zone 9, qref 0,47: q 1,1997", 9, 0.47f, 1.2, true, {3.22, 1.48, 2.784, 1.608}},
+        {"zone 0, qref 0,47: q 1,1997", 0, 0.47f, 1.2, true, {3.22, 1.48, 2.784, 1.608}},
+        {"zone 9, qref 0", 9, 0.0f, 0.0, false, {held[0], held[1], held[2], held[3]}},
+        {"zone 9, qref -0,2: q -0,51", 9, -0.2f, -0.51, false, {held[0], held[1], held[2], held[3]}},
+        {"zone 9, qref 0,001: q 0,0026 rounds to 0", 9, 0.001f, 0.0, false, {held[0], held[1], held[2], held[3]}},
+    };
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.model.WindZone = common::Cell::int16(c.zone);
+        state.model.SiteAltitude = 300;
+        state.model.TerrainCategory = common::Cell::int16(1);
+        state.model.WindVelocityPressure = common::Cell(0.8);
+        state.model.ZoneVelocityPressure = c.qref;
+        state.model.AutomaticWindLoads = true;
+        state.model.WindPressureX = common::Cell(held[0]);
+        state.model.WindSuctionX = common::Cell(held[1]);
+        state.model.WindPressureY = common::Cell(held[2]);
+        state.model.WindSuctionY = float(held[3]);
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(30);
+        w->Textbox1[6]->setValue(8);
+        w->Textbox1[0]->setValue(3);
+        w->Textbox1[1]->setValue(3);
+        w->Textbox1[2]->setValue(0.5);
+        w->Textbox1[3]->setValue(0);
+        w->Field_LostFocus();
+        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), c.q);
+        if (!c.commits)
+            messages.expectExactly(
+                QStringLiteral("Für die Windlastzone %1 ist kein Geschwindigkeitsdruck bekannt (Windlastzonen 1 bis 8). "
+                               "Der Winddruck q und die Windlasten bleiben unverändert; bitte über \"Standortdaten "
+                               "definieren\" einen Standort mit Windlastzone wählen.")
+                    .arg(c.zone),
+                QStringLiteral("Fehler"));
+        w->ComEnde->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(openWindow<Form11>(), c.commits ? nullptr : w);
+        EXPECT_EQ(d->isEnabled(), c.commits);
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), c.q);
+        EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, c.qref);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), c.loads[i], 1e-4) << " box " << i;
+        if (!c.commits) {
+            w->Command1->click();
+            settle();
+        }
+        d->Command1->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
     }
 }
 
