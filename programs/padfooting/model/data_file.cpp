@@ -183,7 +183,7 @@ using common::kAnySingle;
 //   rows 10 to 23, a mesh, and its cm²/m as a bar's area. Further past, as
 //   below 0, no row is named anywhere and the entry is kept;
 // - a socket bar diameter of 0.5 (the list shows the first bar, while the
-//   areas and names take none), and one between 0 and 0.5 or below 0;
+//   areas and names take none);
 // - a diameter entry halfway between two: the dialog's list rounds its
 //   position, one less (2.5 gives 1.5, then 2: the third bar), the names and
 //   areas the entry itself (2.5 gives 2: the second bar), and at a half the
