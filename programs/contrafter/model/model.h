@@ -41,6 +41,15 @@ inline bool switchTestFails(const common::Cell& c)
     return c.isText() && !c.toNumber(v);
 }
 
+// A switch tested for True itself: -1, held as a number, a truth word or a
+// text that spells it. 1 or 2 count as set, where a step asks for that,
+// but are not True.
+inline bool switchIsTrue(const common::Cell& c)
+{
+    double v = 0;
+    return c.toNumber(v) && v == -1;
+}
+
 // Whether a switch, or a value held as read, differs from its earlier
 // value, for a change count: a
 // comparison with a text that is no number cannot be made and counts as one.
