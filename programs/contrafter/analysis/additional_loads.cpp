@@ -102,21 +102,26 @@ void PrepareAdditionalLoads(Model& m)
     double lt = std::max(0.0, p.CantileverLeft) + std::max(0.0f, p.CantileverRight);
     for (int i = 1; i <= p.SpanCount; ++i)
         lt += p.SpanLength(i);
-    if (p.PartialLoadStart > lt)
-        p.PartialLoadStart = 0;
+    // A start that is a text cannot be compared: only the length's own
+    // test can set it.
+    double start = 0;
+    const bool startIsNumber = heldNumber(p.PartialLoadStart, start);
+    if (startIsNumber && start > lt)
+        p.PartialLoadStart = common::Cell(0.0);
     if (p.PartialLoadLength > lt) {
-        p.PartialLoadStart = 0;
+        p.PartialLoadStart = common::Cell(0.0);
         p.PartialLoadLength = float(lt);
     }
-    if (p.PartialLoadStart + p.PartialLoadLength > lt)
-        p.PartialLoadLength = float(lt - p.PartialLoadStart);
+    if (heldNumber(p.PartialLoadStart, start) && start + p.PartialLoadLength > lt)
+        p.PartialLoadLength = float(lt - start);
 }
 
 void AddPartialTrapezoidLoads(Model& m)
 {
     const Position& p = m.in;
     const RafterModel& r = m.rafter;
-    const double A = p.PartialLoadStart, L = p.PartialLoadLength;
+    // A partial load on the rafter comes with a number for its start.
+    const double A = p.PartialLoadStart.num(), L = p.PartialLoadLength;
     constexpr int cases[] = {1, 2, 3, 9};
     for (int action = 1; action <= 4; ++action) {
         const double vl = p.PartialLoadValues(action, 1), vr = p.PartialLoadValues(action, 2);

@@ -37,7 +37,7 @@ CpeInputs cpeInputs(const Model& m)
     ci.TotalLength = m.TotalLength;
     ci.PositiveCpeOn = p.PositiveCpeOn;
     ci.UnderwindCpe10 = p.UnderwindCpe10;
-    ci.UnderwindCpe1 = p.UnderwindCpe1;
+    ci.UnderwindCpe1 = p.UnderwindCpe1.isText() ? 0.0 : p.UnderwindCpe1.num();
     ci.ParapetHeight = p.ParapetHeight;
     ci.BuildingHeight = p.BuildingHeight;
     return ci;
@@ -48,6 +48,7 @@ void PrepareWindCoefficients(Model& m)
     LoadValues& v = m.loadValues;
     FillCpeTable(v.tables);
     const CpeInputs ci = cpeInputs(m);
+    const float underwindBefore = v.cpe.UnderwindCpe;
     if (m.FlatRoof)
         PickFlatRoofCpe(ci, v.tables, v.cpe);
     switch (m.in.RoofForm) {
@@ -56,6 +57,11 @@ void PrepareWindCoefficients(Model& m)
     case 3: InterpolateCpeMonopitch(ci, v.tables, v.cpe); break;
     default: break;
     }
+    // A cpe,1 that is a text leaves the underwind's cpe as it stood, but
+    // where the load area takes cpe,10 alone.
+    double cpe1 = 0;
+    if (!heldNumber(m.in.UnderwindCpe1, cpe1) && v.cpe.RafterLoadArea <= 10)
+        v.cpe.UnderwindCpe = underwindBefore;
 }
 
 void ComputeDeadAndSnowLoads(const Model& m, LoadValues& v)
@@ -176,8 +182,9 @@ void ComputeSnowDrift(const Model& m, LoadValues& v)
     const Position& p = m.in;
     const double sk = p.SnowLoadSk;
     const double mu1 = v.SnowShapeCoefficient;
-    const double hv = p.StepHeight;
-    const double b1 = p.AdjacentWidth;
+    // A file with the drift on holds numbers here.
+    const double hv = p.StepHeight.num();
+    const double b1 = p.AdjacentWidth.num();
     const double a2 = p.AdjacentPitch;
     const double tl = m.TotalLength;
 

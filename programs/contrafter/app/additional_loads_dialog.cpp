@@ -247,8 +247,11 @@ void Form4::Form_Load()
     }
     Check1->setValue(p.SnowDriftOn ? 1 : 0);
     Frame3->setEnabled(p.SnowDriftOn);
-    Textbox1[0]->setValue(p.StepHeight);
-    Textbox1[1]->setValue(p.AdjacentWidth);
+    // A value that holds a text is not shown: its box keeps what it shows.
+    if (double v = 0; heldNumber(p.StepHeight, v))
+        Textbox1[0]->setValue(v);
+    if (double v = 0; heldNumber(p.AdjacentWidth, v))
+        Textbox1[1]->setValue(v);
     Textbox1[2]->setValue(p.AdjacentPitch);
     // The check box of a type not chosen starts unticked.
     Check2->setValue(p.StepType == 1 && p.HigherRoofPitchedToAnnex == 1 ? 1 : 0);
@@ -443,8 +446,8 @@ bool Form4::ComEnde_Click()
     }
     p.WindExtraLoadsAllDirections = Option1[0]->Value();
     p.SnowDriftOn = Check1->Value() == 1;
-    p.StepHeight = Textbox1[0]->value();
-    p.AdjacentWidth = Textbox1[1]->value();
+    p.StepHeight = common::Cell(Textbox1[0]->value());
+    p.AdjacentWidth = common::Cell(Textbox1[1]->value());
     p.AdjacentPitch = float(Textbox1[2]->value());
     if (Option2[0]->Value()) {
         p.StepType = 1;

@@ -304,13 +304,15 @@ void Form7::Form_Load()
     ComboKat->setListIndex(p.ImposedLoadCategory - 1);
     opening_ = p;
 
-    const double values[14] = {p.RoofingLoad,    p.ConstructionLoad,  p.RoofFinishLoad,       p.RoofFinishLoadOther,
+    // A value that holds a text is not shown: its box keeps what it shows.
+    const common::Cell values[14] = {p.RoofingLoad,    p.ConstructionLoad,  p.RoofFinishLoad,       p.RoofFinishLoadOther,
                                p.SnowLoadSk,     p.VelocityPressure,  p.BuildingHeight,       p.UnderwindCpe1,
                                p.UnderwindCpe10, p.ParapetHeight,     p.DeadLoadReduction,    0,
                                p.ConstantWindPressure, p.EdgeRafterSpacing};
     for (int i = 0; i < 14; ++i)
         if (Textbox1[std::size_t(i)])
-            Textbox1[std::size_t(i)]->setValue(values[i]);
+            if (double v = 0; heldNumber(values[i], v))
+                Textbox1[std::size_t(i)]->setValue(v);
     Textbox1[3]->setInputenabled(!(p.SpanCount == 1 && p.CantileverRight == 0));
 
     Check1[7]->setEnabled(true);
@@ -504,13 +506,13 @@ int Form7::countChanges() const
     n += switchDiffers(a.UnderwindOn, b.UnderwindOn) ? 1 : 0;
     n += switchDiffers(a.Underwind90On, b.Underwind90On) ? 1 : 0;
     if (b.UnderwindOn.isOn()) {
-        differs(a.UnderwindCpe1, b.UnderwindCpe1);
+        n += switchDiffers(a.UnderwindCpe1, b.UnderwindCpe1) ? 1 : 0;
         differs(a.UnderwindCpe10, b.UnderwindCpe10);
     }
     differs(a.PositiveCpeOn, b.PositiveCpeOn);
     n += switchDiffers(a.UpliftCheckOn, b.UpliftCheckOn) ? 1 : 0;
     if (b.UpliftCheckOn.isOn())
-        differs(a.DeadLoadReduction, b.DeadLoadReduction);
+        n += switchDiffers(a.DeadLoadReduction, b.DeadLoadReduction) ? 1 : 0;
     n += switchDiffers(a.PointLoadOn, b.PointLoadOn) ? 1 : 0;
     differs(a.ParapetHeight, b.ParapetHeight);
     differs(a.ImposedLoadDuration, b.ImposedLoadDuration);
@@ -522,7 +524,7 @@ int Form7::countChanges() const
     differs(a.ImposedLoadCategory, b.ImposedLoadCategory);
     differs(a.GableUnderwindOn, b.GableUnderwindOn);
     differs(a.NorthLowlandSnow, b.NorthLowlandSnow);
-    differs(a.EdgeRafterSpacing, b.EdgeRafterSpacing);
+    n += switchDiffers(a.EdgeRafterSpacing, b.EdgeRafterSpacing) ? 1 : 0;
     differs(a.UpperCantileverUnderwind, b.UpperCantileverUnderwind);
     differs(a.FinishOnRightCantilever, b.FinishOnRightCantilever);
     differs(a.SnowOverhangReduced, b.SnowOverhangReduced);
@@ -544,12 +546,12 @@ void Form7::ComEnde_Click()
     p.SnowLoadSk = float(v(4));
     p.VelocityPressure = float(v(5));
     p.BuildingHeight = float(v(6));
-    p.UnderwindCpe1 = v(7);
+    p.UnderwindCpe1 = common::Cell(v(7));
     p.UnderwindCpe10 = float(v(8));
     p.ParapetHeight = float(v(9));
-    p.DeadLoadReduction = v(10);
+    p.DeadLoadReduction = common::Cell(v(10));
     p.ConstantWindPressure = float(v(12));
-    p.EdgeRafterSpacing = v(13);
+    p.EdgeRafterSpacing = common::Cell(v(13));
     auto on = [this](int i) { return Check1[std::size_t(i)]->Value() == 1; };
     p.UnderwindOn = common::Cell(on(0));
     p.UpliftCheckOn = common::Cell(on(1));

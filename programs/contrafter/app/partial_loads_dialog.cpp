@@ -101,7 +101,9 @@ void Form5::Form_KeyPress(int& keyAscii)
 void Form5::Form_Load()
 {
     const Position& p = m_.in;
-    Textbox1[0]->setValue(p.PartialLoadStart);
+    // A start that holds a text is not shown: the box keeps what it shows.
+    if (double a = 0; heldNumber(p.PartialLoadStart, a))
+        Textbox1[0]->setValue(a);
     Textbox1[1]->setValue(p.PartialLoadLength);
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)
@@ -111,26 +113,27 @@ void Form5::Form_Load()
 void Form5::Textbox1_LostFocus(int)
 {
     Position& p = m_.in;
-    p.PartialLoadStart = Textbox1[0]->value();
+    double a = Textbox1[0]->value();
     p.PartialLoadLength = float(Textbox1[1]->value());
     double total = p.CantileverLeft + p.CantileverRight;
     for (int k = 1; k <= std::clamp<int>(p.SpanCount, 0, kMaxSpans); ++k)
         if (p.SpanLength.inRange(k))
             total += p.SpanLength(k);
-    if (p.PartialLoadStart > total) {
-        p.PartialLoadStart = 0;
+    if (a > total) {
+        a = 0;
         Textbox1[0]->setValue(0);
     }
     if (p.PartialLoadLength > total) {
-        p.PartialLoadStart = 0;
+        a = 0;
         p.PartialLoadLength = float(total);
         Textbox1[0]->setValue(0);
         Textbox1[1]->setValue(total);
     }
-    if (p.PartialLoadStart + p.PartialLoadLength > total) {
-        p.PartialLoadLength = float(total - p.PartialLoadStart);
+    if (a + p.PartialLoadLength > total) {
+        p.PartialLoadLength = float(total - a);
         Textbox1[1]->setValue(p.PartialLoadLength);
     }
+    p.PartialLoadStart = common::Cell(a);
 }
 
 void Form5::Command1_Click()
@@ -144,7 +147,7 @@ void Form5::ComEnde_Click()
     for (auto* b : Textbox1)
         b->commitEntry();
     Position& p = m_.in;
-    p.PartialLoadStart = Textbox1[0]->value();
+    p.PartialLoadStart = common::Cell(Textbox1[0]->value());
     p.PartialLoadLength = float(Textbox1[1]->value());
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)

@@ -395,7 +395,7 @@ void partialLoads(Canvas& c, const Model& m, AddFrame& a)
     const SystemFrame& f = a.f;
     c.setDrawWidth(1);
     updateScale(a);
-    const double k = f.k, LS = a.LS, A = in.PartialLoadStart, L = in.PartialLoadLength;
+    const double k = f.k, LS = a.LS, A = in.PartialLoadStart.num(), L = in.PartialLoadLength;
     double h = 0;
     for (int gi = 1; gi <= 4; ++gi) {
         step([&] {

@@ -164,7 +164,7 @@ ResultsListWindow::ResultsListWindow(const Model& m, std::function<void(QWidget*
 
 void ResultsListWindow::Form_Load()
 {
-    ComSog->setEnabled(model_.in.UpliftCheckOn.isOn());
+    ComSog->setEnabled(switchIsTrue(model_.in.UpliftCheckOn));
     FillSupportForceLists();
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -60,8 +61,8 @@ common::TextWriter writerFor(const Model& m)
         Field::single(p.RoofFinishLoadOther), Field::single(p.SnowLoadSk), Field::single(p.VelocityPressure),
         Field::single(p.ReferenceVelocityPressure)});
     w.record({Field::int16(p.WindZone), Field::int16(p.TerrainCategory), Field::boolean(p.PositiveCpeOn)});
-    w.record({Field::single(p.BuildingHeight), Field::dbl(p.UnderwindCpe1), Field::single(p.UnderwindCpe10),
-        Field::single(p.ParapetHeight), Field::dbl(p.DeadLoadReduction)});
+    w.record({Field::single(p.BuildingHeight), Field::any(p.UnderwindCpe1), Field::single(p.UnderwindCpe10),
+        Field::single(p.ParapetHeight), Field::any(p.DeadLoadReduction)});
     w.record({Field::single(p.SnowGuardPosition), Field::any(p.UnderwindOn), Field::any(p.UpliftCheckOn),
         Field::any(p.PointLoadOn), Field::boolean(p.SnowOverhangOn)});
     w.record({Field::boolean(p.SnowGuardOn), Field::int16(p.RoofForm), Field::int16(p.ReservedFlagB),
@@ -78,9 +79,9 @@ common::TextWriter writerFor(const Model& m)
         Field::any(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
         Field::int16(p.ImposedLoadCategory)});
     w.record({Field::dbl(p.GMean), Field::boolean(p.LateralBucklingCheckOn), Field::single(p.LateralBucklingLength),
-        Field::boolean(p.NorthLowlandSnow), Field::boolean(p.GableUnderwindOn), Field::dbl(p.EdgeRafterSpacing),
+        Field::boolean(p.NorthLowlandSnow), Field::boolean(p.GableUnderwindOn), Field::any(p.EdgeRafterSpacing),
         Field::boolean(p.WindExtraLoadsAllDirections), Field::boolean(p.UpperCantileverUnderwind)});
-    w.record({Field::boolean(p.SnowDriftOn), Field::dbl(p.StepHeight), Field::dbl(p.AdjacentWidth),
+    w.record({Field::boolean(p.SnowDriftOn), Field::any(p.StepHeight), Field::any(p.AdjacentWidth),
         Field::any(p.ReservedDriftValue), Field::int16(p.StepType), Field::single(p.AdjacentPitch),
         Field::int16(p.HigherRoofPitchedToAnnex), Field::int16(p.TroughFormation), Field::int16(p.DriftLimitRule)});
     const common::PositionRemarks& r = m.remarks;
@@ -94,7 +95,7 @@ common::TextWriter writerFor(const Model& m)
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)
             w.record({Field::single(p.PartialLoadValues(row, side))});
-    w.record({Field::single(p.PartialLoadLength), Field::dbl(p.PartialLoadStart), Field::text(p.PlaceName)});
+    w.record({Field::single(p.PartialLoadLength), Field::any(p.PartialLoadStart), Field::text(p.PlaceName)});
     return w;
 }
 
@@ -169,8 +170,46 @@ void readSystem(common::TextRecords& rec, Model& d)
         }
 }
 
+// The number a quoted text spells; an empty text or a truth word in quotes
+// is a text, no number.
+bool numberInText(const QString& s, double& v)
+{
+    return !s.isEmpty() && !s.startsWith(u'#') && common::TextReader::numberOfFieldText(s, v);
+}
+
+// A value as a number field spells it: a number, empty (0), a bare truth
+// word (-1, 0) or a quoted number.
+bool numberOf(const common::Cell& c, double& v)
+{
+    if (c.isText())
+        return numberInText(c.str(), v);
+    return c.toNumber(v);
+}
+
+// A value that holds what the file gives it: a number, a quoted number
+// (taken as the number), a truth word or a text. A text is refused only
+// where a later step would compute with it (textIsUsed): that step cannot
+// be carried out and leaves another value standing in for it. A number
+// with a blank or tab about it is a damaged number and is refused.
+common::RecordField held(common::TextRecords& rec, common::Cell& c, std::function<bool()> textIsUsed = {})
+{
+    return F::valueOrWord(c).refuseIf([&rec, &c, textIsUsed] {
+        double v = 0;
+        if (numberOf(c, v)) {
+            if (rec.lastFieldEndsInABlank())
+                return QStringLiteral("keine Zahl.");
+            if (c.isText())
+                c = common::Cell(v);
+            return QString();
+        }
+        if (numberInText(c.str().trimmed(), v))
+            return QStringLiteral("keine Zahl.");
+        return textIsUsed && textIsUsed() ? QStringLiteral("keine Zahl.") : QString();
+    });
+}
+
 // The cantilevers, the roof, the loads, the wind and the snow.
-void readLoads(common::TextRecords& rec, Position& p)
+void readLoads(common::TextRecords& rec, Position& p, int& underwindLine)
 {
     // The geometry and the loads must be numbers: a text would leave the
     // boxes with the previous position's pitch, cantilever or spacing, and
@@ -188,9 +227,14 @@ void readLoads(common::TextRecords& rec, Position& p)
     // rounds to the one position the dialog, q check and printout share.
     rec.read({F::number(p.WindZone, kAnyInt16).rounded(),
               F::number(p.TerrainCategory, kAnyInt16).rounded(), F::truth(p.PositiveCpeOn)});
-    rec.read({F::number(p.BuildingHeight, kAnySingle), F::number(p.UnderwindCpe1, kAnyNumber),
+    // The factor on g is used only by the suction check, which with a text
+    // there takes no share of the dead load: a result on the safe side,
+    // shown with the text as its factor. cpe,1 of the underwind is judged
+    // once the switches that use it are read.
+    underwindLine = rec.line();
+    rec.read({F::number(p.BuildingHeight, kAnySingle), held(rec, p.UnderwindCpe1),
               F::number(p.UnderwindCpe10, kAnySingle), F::number(p.ParapetHeight, kAnySingle),
-              F::number(p.DeadLoadReduction, kAnyNumber)});
+              held(rec, p.DeadLoadReduction)});
     // The five switches hold whatever the file gives them, a text or a word
     // too, and are written back so; a text that is no number is off.
     rec.read({F::number(p.SnowGuardPosition, kAnySingle), F::valueOrWord(p.UnderwindOn),
@@ -198,22 +242,6 @@ void readLoads(common::TextRecords& rec, Position& p)
     rec.read({F::truth(p.SnowGuardOn), F::number(p.RoofForm, kAnyInt16).rounded(),
               F::number(p.ReservedFlagB, kAnyInt16).rounded(), F::number(p.ImposedLoadDuration, kAnyInt16).rounded()});
     rec.read({F::number(p.SiteAltitude, kAnyInt16).rounded(), F::number(p.SnowZone, kAnyInt16).rounded()});
-}
-
-// The number a quoted text spells; an empty text or a truth word in quotes
-// is a text, no number.
-bool numberInText(const QString& s, double& v)
-{
-    return !s.isEmpty() && !s.startsWith(u'#') && common::TextReader::numberOfFieldText(s, v);
-}
-
-// A value as a number field spells it: a number, empty (0), a bare truth
-// word (-1, 0) or a quoted number.
-bool numberOf(const common::Cell& c, double& v)
-{
-    if (c.isText())
-        return numberInText(c.str(), v);
-    return c.toNumber(v);
 }
 
 // The value read, or the timber's own where the file holds a text.
@@ -285,14 +313,21 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
               F::number(p.ImposedLoadCategory, kAnyInt16).rounded()});
     // 0 (older files) takes the rafter spacing, which may be wider than
     // the box of the edge rafter.
+    // The suction check scales its forces by the edge rafter's spacing: a
+    // text would leave every force at 0, no anchoring at all.
+    const common::RecordField edgeSpacing
+        = held(rec, p.EdgeRafterSpacing, [&p] { return p.UpliftCheckOn.isOn(); });
     rec.read({strength(5), F::truth(p.LateralBucklingCheckOn),
               F::number(p.LateralBucklingLength, kAnySingle), F::truth(p.NorthLowlandSnow),
-              F::truth(p.GableUnderwindOn), F::number(p.EdgeRafterSpacing, kAnyNumber),
+              F::truth(p.GableUnderwindOn), edgeSpacing,
               F::truth(p.WindExtraLoadsAllDirections), F::truth(p.UpperCantileverUnderwind)});
     takeStrength(s.cells[5], timber.gmean, p.GMean);
     // The step kind and the slope choice are whole numbers: a fraction
     // rounds, so the drift is drawn as the kind it is computed with.
-    rec.read({F::truth(p.SnowDriftOn), F::number(p.StepHeight, kAnyNumber), F::number(p.AdjacentWidth, kAnyNumber),
+    // With the drift on, a text in hv or b1 would leave the wedge of an
+    // earlier calculation in its place.
+    const auto drift = [&p] { return p.SnowDriftOn; };
+    rec.read({F::truth(p.SnowDriftOn), held(rec, p.StepHeight, drift), held(rec, p.AdjacentWidth, drift),
               F::value(p.ReservedDriftValue), F::number(p.StepType, kAnyInt16).rounded(),
               F::number(p.AdjacentPitch, kAnySingle), F::number(p.HigherRoofPitchedToAnnex, kAnyInt16).rounded(),
               F::number(p.TroughFormation, kAnyInt16).rounded(),
@@ -340,8 +375,17 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     for (int row = 1; row <= 4; ++row)
         for (int side = 1; side <= 2; ++side)
             rec.read({F::number(p.PartialLoadValues(row, side), kAnySingle)});
-    rec.read(
-        {F::number(p.PartialLoadLength, kAnySingle), F::number(p.PartialLoadStart, kAnyNumber), F::text(p.PlaceName)});
+    // With a partial load on the rafter, a text in its start would leave it
+    // where an earlier calculation put it.
+    const auto partial = [&p] {
+        for (int row = 1; row <= 4; ++row)
+            for (int side = 1; side <= 2; ++side)
+                if (p.PartialLoadValues(row, side) != 0)
+                    return true;
+        return false;
+    };
+    rec.read({F::number(p.PartialLoadLength, kAnySingle), held(rec, p.PartialLoadStart, partial),
+              F::text(p.PlaceName)});
 }
 
 // Under "anderes Material" a strength that is a text is the value the user
@@ -398,7 +442,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         p.PurlinWidth = m.in.PurlinWidth;
         common::TextRecords rec(bytes);
         readSystem(rec, d);
-        readLoads(rec, p);
+        int underwindLine = 0;
+        readLoads(rec, p, underwindLine);
         readDesign(rec, p, s);
         readRemarksAndChecks(rec, d);
         if (!rec.finish()) {
@@ -407,9 +452,21 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
             return false;
         }
 
+        // The underwind's cpe comes from cpe,1 wherever the eaves, the 90°
+        // case, the gable or the upper cantilever take underwind: a text there
+        // would leave the cpe of an earlier calculation, or none, in use.
+        const bool underwindUsed = p.UnderwindOn.isOn() || p.Underwind90On.isOn() || p.GableUnderwindOn
+                                   || p.UpperCantileverUnderwind;
+        if (p.UnderwindCpe1.isText() && underwindUsed) {
+            if (problem)
+                *problem = QStringLiteral("Zeile %1: „%2“ – keine Zahl.").arg(underwindLine).arg(p.UnderwindCpe1.str());
+            return false;
+        }
+
         // Files from before the edge rafter's spacing and the user materials
         // hold 0: the rafter spacing and the first material.
-        common::zeroTo(p.EdgeRafterSpacing, p.InfluenceWidth);
+        if (!p.EdgeRafterSpacing.isText() && p.EdgeRafterSpacing.num() == 0)
+            p.EdgeRafterSpacing = common::Cell(p.InfluenceWidth);
         if (double v = 0; numberOf(p.UserMaterialIndex, v) && v == 0)
             p.UserMaterialIndex = common::Cell(1.0);
         if (!takeUserStrengths(s, d)) {

@@ -41,11 +41,31 @@ inline bool switchTestFails(const common::Cell& c)
     return c.isText() && !c.toNumber(v);
 }
 
-// Whether a switch differs from its earlier value, for a change count: a
+// A switch tested for True itself: -1, held as a number, a truth word or a
+// text that spells it. 1 or 2 count as set, where a step asks for that,
+// but are not True.
+inline bool switchIsTrue(const common::Cell& c)
+{
+    double v = 0;
+    return c.toNumber(v) && v == -1;
+}
+
+// Whether a switch, or a value held as read, differs from its earlier
+// value, for a change count: a
 // comparison with a text that is no number cannot be made and counts as one.
 inline bool switchDiffers(const common::Cell& before, const common::Cell& now)
 {
     return switchTestFails(before) || switchTestFails(now) || before.num() != now.num();
+}
+
+// The number a value holds, for a step that computes with it; false for a
+// text that is no number, where the step cannot be carried out.
+inline bool heldNumber(const common::Cell& c, double& v)
+{
+    if (c.isText())
+        return c.toNumber(v);
+    v = c.num();
+    return true;
 }
 
 // The limits of the input boxes: they bind what is typed, not what a data
@@ -97,7 +117,7 @@ struct Position {
     float CantileverRight = 0;
     double RoofPitch = 35;
     double InfluenceWidth = 67;
-    double EdgeRafterSpacing = 67;
+    common::Cell EdgeRafterSpacing = common::Cell(67.0);
     float ClawDepth = 3;
     // A file may hold a fraction; the box shows and passes on a whole number.
     double SectionCount = 1;
@@ -130,10 +150,10 @@ struct Position {
     Int16 TerrainCategory = 1;
     bool PositiveCpeOn = true;
     float BuildingHeight = 8;
-    double UnderwindCpe1 = -1;
+    common::Cell UnderwindCpe1 = common::Cell(-1.0);
     float UnderwindCpe10 = -0.8f;
     float ParapetHeight = 0;
-    double DeadLoadReduction = 0.8;
+    common::Cell DeadLoadReduction = common::Cell(0.8);
     float SnowGuardPosition = 1;
     // These three, Underwind90On and GlulamFmIncrease keep what the file or
     // the dialog gave them, a text as well; every use takes any number but 0
@@ -160,8 +180,8 @@ struct Position {
 
     // Snow at a roof step.
     bool SnowDriftOn = false;
-    double StepHeight = 2;
-    double AdjacentWidth = 6;
+    common::Cell StepHeight = common::Cell(2.0);
+    common::Cell AdjacentWidth = common::Cell(6.0);
     Int16 StepType = 1;
     float AdjacentPitch = 20;
     Int16 HigherRoofPitchedToAnnex = 1;
@@ -176,7 +196,7 @@ struct Position {
     // right ordinate (kN/m).
     common::Array<float, 2> PartialLoadValues{common::Bounds{1, 4}, common::Bounds{1, 2}};
     float PartialLoadLength = 0.5f;
-    double PartialLoadStart = 0;
+    common::Cell PartialLoadStart = common::Cell(0.0);
 
     // Design parameters.
     Int16 ServiceClass = 1;

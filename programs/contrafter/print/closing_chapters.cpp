@@ -149,7 +149,7 @@ void ConstructionNotesChapter(RafterPrintout& p)
 void UpliftChapter(ChapterOut& o)
 {
     const Model& m = o.m;
-    if (!m.in.UpliftCheckOn.isOn())
+    if (!switchIsTrue(m.in.UpliftCheckOn))
         return;
     const std::vector<int> nodes = supportNodesOf(m);
     const QString reduction = QStringLiteral("Abminderungsfaktor für LF g = ") + F(m.in.DeadLoadReduction, "0.00") +

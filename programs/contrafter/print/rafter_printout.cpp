@@ -172,7 +172,7 @@ bool RunRafterPrintout(RafterPrintout& p, const PrintChapters& ch)
     // holds a text: it ends here, its pages left for "Druck stoppen".
     if (switchTestFails(p.m.in.UpliftCheckOn))
         return false;
-    run(ch.uplift, p.m.in.UpliftCheckOn.isOn());
+    run(ch.uplift, switchIsTrue(p.m.in.UpliftCheckOn));
     run(ch.constructionNotes, p.opt.PrintConstructionNotes);
     run(ch.remarks, p.opt.RemarksToPrint);
     p.Projektdaten();

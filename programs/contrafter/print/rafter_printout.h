@@ -2,6 +2,7 @@
 
 #include "programs/contrafter/graphics/state.h"
 
+#include "common/core/value_cell.h"
 #include "common/ui/rich_text_writer.h"
 #include "families/roof/ui/roof_canvas_text.h"
 
@@ -77,6 +78,12 @@ private:
 // --- printing helpers -----------------------------------------------------
 
 using roof::F;
+// A value held as read: a text is printed as it stands, as formatting a
+// text gives the text.
+inline QString F(const common::Cell& c, const char* pattern)
+{
+    return c.isText() ? c.str() : F(c.num(), pattern);
+}
 using roof::printAt;
 using roof::setFont;
 using roof::step;

@@ -35,7 +35,7 @@ void WindParametersSection(ChapterOut& o)
     const QString hp = F(in.ParapetHeight, "0.000") + QStringLiteral(" m");
     const bool upperNote = in.UpperCantileverUnderwind && in.CantileverRight > 0;
     const bool gableNote = in.GableUnderwindOn && in.RoofForm != 2;
-    const bool extraNote = in.UpliftCheckOn.isOn() && in.AdditionalLoadCount > 0;
+    const bool extraNote = switchIsTrue(in.UpliftCheckOn) && in.AdditionalLoadCount > 0;
     const QString extra = in.WindExtraLoadsAllDirections
                               ? QStringLiteral("Zusatzlasten der Einwirkung Wind werden auch bei Anströmung unter 90° "
                                                "und 180° angesetzt (auch für Sognachweis)!")

@@ -110,7 +110,7 @@ void WindCoefficientsSection(ChapterOut& o)
     const QString e10 = e("e/10 = ", lv.WindE10), e4 = e("e/4 = ", lv.WindE4), e2 = e("e/2 = ", lv.WindE2);
     const QString e10at90 = e("e/10 (90°) = ", lv.WindE10At90), e4at90 = e("e/4 (90°) = ", lv.WindE4At90),
                   e2at90 = e("e/2 (90°) = ", lv.WindE2At90);
-    auto under = [](const char* label, double value) {
+    auto under = [](const char* label, const common::Cell& value) {
         return QString::fromUtf8(label) + F(value, "0.00") + QStringLiteral(" [-]");
     };
     const QString u1 = under("cpe,1 (Unterwind) = ", in.UnderwindCpe1);

@@ -678,6 +678,16 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         // (AUserMaterialIndexHoldsAText).
         std::vector<TruthField> anyValue = switches;
         anyValue.push_back({userMaterialLine, 0, "UserMaterialIndex", true, true});
+        // cpe,1, the factor on g, the edge spacing, hv, b1 and the partial
+        // load's start hold a text where no step computes with it
+        // (AValueHoldsATextWhereNoStepComputesWithIt).
+        const int lastLine = int(goodLines.size());
+        anyValue.insert(anyValue.end(), {{materialLine - 6, 1, "UnderwindCpe1", true, true},
+                                         {materialLine - 6, 4, "DeadLoadReduction", true, true},
+                                         {materialLine + 2, 5, "EdgeRafterSpacing", true, true},
+                                         {materialLine + 3, 1, "StepHeight", true, true},
+                                         {materialLine + 3, 2, "AdjacentWidth", true, true},
+                                         {lastLine, 1, "PartialLoadStart", true, true}});
         const auto withoutSwitchesOnly = [&](std::vector<DamagedCopy> copies) {
             std::erase_if(copies, [&](const DamagedCopy& c) {
                 const ReadResult r = readCopy(c.bytes);
@@ -942,6 +952,109 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         ASSERT_TRUE(readDataBytes(saved, again));
         EXPECT_EQ(again.in.UserMaterialIndex, m.in.UserMaterialIndex);
         EXPECT_EQ(dataFileBytes(again), saved);
+    }
+}
+
+// cpe,1 of the underwind, the factor on g, the edge rafter's spacing, hv,
+// b1 and the partial load's start hold a text where no step computes with
+// it, and save it as read. Where a step would (an underwind switch, the
+// suction check, the drift, a partial load), that step could not be
+// carried out and an earlier value would stand in: the file is refused at
+// the text's line. hand_written.ct3 has the underwind at 90°, the gable and
+// the upper cantilever on, the suction check on, the drift off and partial
+// loads on the rafter.
+TEST(ContrafterDataFile, AValueHoldsATextWhereNoStepComputesWithIt)
+{
+    using Lines = std::vector<std::pair<int, QByteArray>>;
+    const Lines noUnderwind = {{51, "24,#FALSE#,0,#FALSE#,2,1"}, {52, "720,#TRUE#,2.4,#FALSE#,#FALSE#,0,#FALSE#,#FALSE#"}};
+    const Lines noPartialLoad = {{58, "0"}, {59, "0"}, {64, "0"}, {65, "0"}};
+    const struct {
+        const char* what;
+        Lines lines;
+        common::Cell Position::*field;
+        int line, field_; // where the value stands (from 1, from 0)
+        bool taken;
+    } cases[] = {
+        {"cpe,1 a text, underwind used", {{44, "9.5,\"abc\",-0.9,0,0.75"}}, &Position::UnderwindCpe1, 44, 1, false},
+        {"cpe,1 a word, only the gable uses it",
+         {{44, "9.5,abc,-0.9,0,0.75"}, {51, "24,#FALSE#,0,#FALSE#,2,1"},
+          {52, "720,#TRUE#,2.4,#FALSE#,#FALSE#,0,#FALSE#,#TRUE#"}},
+         &Position::UnderwindCpe1, 44, 1, false},
+        {"cpe,1 a text, no underwind", [&] { Lines l = noUnderwind; l.push_back({44, "9.5,\"abc\",-0.9,0,0.75"}); return l; }(),
+         &Position::UnderwindCpe1, 44, 1, true},
+        {"factor on g a text, suction check on", {{44, "9.5,-1.2,-0.9,0,\"abc\""}}, &Position::DeadLoadReduction, 44, 4,
+         true},
+        {"factor on g a word", {{44, "9.5,-1.2,-0.9,0,abc"}}, &Position::DeadLoadReduction, 44, 4, true},
+        {"edge spacing a text, suction check on", {{52, "720,#TRUE#,2.4,#FALSE#,#TRUE#,\"abc\",#FALSE#,#TRUE#"}},
+         &Position::EdgeRafterSpacing, 52, 5, false},
+        {"edge spacing a text, suction check off",
+         {{45, "1.5,#FALSE#,#FALSE#,#TRUE#,#FALSE#"}, {52, "720,#TRUE#,2.4,#FALSE#,#TRUE#,\"abc\",#FALSE#,#TRUE#"}},
+         &Position::EdgeRafterSpacing, 52, 5, true},
+        {"hv a text, drift off", {{53, "#FALSE#,\"abc\",6,,1,20,1,1,1"}}, &Position::StepHeight, 53, 1, true},
+        {"hv a text, drift on", {{53, "#TRUE#,\"abc\",6,,1,20,1,1,1"}}, &Position::StepHeight, 53, 1, false},
+        {"b1 a word, drift off", {{53, "#FALSE#,2,abc,,1,20,1,1,1"}}, &Position::AdjacentWidth, 53, 2, true},
+        {"b1 a word, drift on", {{53, "#TRUE#,2,abc,,1,20,1,1,1"}}, &Position::AdjacentWidth, 53, 2, false},
+        {"start a text, partial loads on", {{66, "1.25,\"abc\",\"Kassel\""}}, &Position::PartialLoadStart, 66, 1, false},
+        {"start a text, no partial load",
+         [&] { Lines l = noPartialLoad; l.push_back({66, "1.25,\"abc\",\"Kassel\""}); return l; }(),
+         &Position::PartialLoadStart, 66, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = linesOf(fixture("hand_written.ct3"));
+        for (const auto& [line, text] : c.lines)
+            lines[line - 1] = text;
+        const QByteArray bytes = lines.join("\r\n") + "\r\n";
+        Model m = newPosition();
+        m.PositionText = QStringLiteral("vorher");
+        const QByteArray before = dataFileBytes(m);
+        QString problem;
+        const bool taken = readDataBytes(bytes, m, &problem);
+        ASSERT_EQ(taken, c.taken) << problem.toStdString();
+        if (!taken) {
+            EXPECT_EQ(problem, QStringLiteral("Zeile %1: „abc“ – keine Zahl.").arg(c.line));
+            EXPECT_EQ(dataFileBytes(m), before);
+            continue;
+        }
+        const common::Cell& held = m.in.*c.field;
+        ASSERT_TRUE(held.isText());
+        EXPECT_EQ(held.textValue(), QStringLiteral("abc"));
+        const QByteArray saved = dataFileBytes(m);
+        EXPECT_EQ(linesOf(saved).value(c.line - 1).split(',').value(c.field_), QByteArray("\"abc\""));
+        Model again = newPosition();
+        ASSERT_TRUE(readDataBytes(saved, again));
+        EXPECT_EQ(again.in.*c.field, held);
+        EXPECT_EQ(dataFileBytes(again), saved);
+    }
+}
+
+// In those values a quoted number is the number, and a number with a blank
+// or tab about it is a damaged number, which refuses the file.
+TEST(ContrafterDataFile, AHeldValueTakesAQuotedNumberAndRefusesASpoiltOne)
+{
+    const struct {
+        const char* what;
+        QByteArray line44;
+        bool taken;
+        double factor;
+    } cases[] = {
+        {"a quoted number", "9.5,-1.2,-0.9,0,\"0.6\"", true, 0.6},
+        {"a plain number", "9.5,-1.2,-0.9,0,0.6", true, 0.6},
+        {"a tab before", "9.5,-1.2,-0.9,0,\t0.6", false, 0},
+        {"a quoted number with a blank", "9.5,-1.2,-0.9,0,\"0.6 \"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = newPosition();
+        QString problem;
+        ASSERT_EQ(readDataBytes(handWrittenWithLine(44, c.line44), m, &problem), c.taken) << problem.toStdString();
+        if (!c.taken) {
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 44: "))) << problem.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(m.in.DeadLoadReduction.isNumber());
+        EXPECT_DOUBLE_EQ(m.in.DeadLoadReduction.num(), c.factor);
+        EXPECT_EQ(linesOf(dataFileBytes(m)).value(43), QByteArray("9.5,-1.2,-0.9,0,0.6"));
     }
 }
 

@@ -197,15 +197,21 @@ TEST(ContrafterBearing, AccidentalSnowCompetesWithGammaOne)
 
 // α 30°, V(g) 4,0, V(w) -3,0, H(w) 1,0: 4·cos 30° = 3,464;
 // 3·cos 30° + 1·sin 30° = 3,098; 1,5 · 3,098 - 0,9 · 3,464 = 1,529 kN.
+// A factor on g that is a text gives no dead-load share: column 1 stays 0
+// and the anchor takes 1,5 · 3,098 = 4,647 kN; at the other support
+// (V(g) 4,0, V(w) -1,0) 1,5 · 1·cos 30° = 1,299 kN.
 TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
 {
     const struct {
+        common::Cell reduction;
         double edgeSpacing;
-        double dead, suction, anchor;
-    } cases[] = {{100, 3.4641, 3.0981, 1.5294}, {50, 1.7321, 1.5490, 0.7647}};
+        double dead, suction, anchor, otherAnchor;
+    } cases[] = {{common::Cell(1.0), 100, 3.4641, 3.0981, 1.5294, 0},
+                 {common::Cell(1.0), 50, 1.7321, 1.5490, 0.7647, 0},
+                 {common::Cell("abc"), 100, 0, 3.0981, 4.6471, 1.2990}};
     for (const auto& c : cases) {
         Model m = test::rafter({4}, 30);
-        m.in.DeadLoadReduction = 1;
+        m.in.DeadLoadReduction = c.reduction;
         m.in.EdgeRafterSpacing = c.edgeSpacing;
         auto& r = m.results.SupportReactions;
         r(1, 2, 1) = 4;
@@ -218,7 +224,7 @@ TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
         EXPECT_NEAR(m.res.UpliftForces(1, 1), c.dead, 1e-3) << c.edgeSpacing;
         EXPECT_NEAR(m.res.UpliftForces(1, 2), c.suction, 1e-3);
         EXPECT_NEAR(m.res.UpliftForces(1, 3), c.anchor, 1e-3);
-        EXPECT_EQ(m.res.UpliftForces(2, 3), 0);
+        EXPECT_NEAR(m.res.UpliftForces(2, 3), c.otherAnchor, 1e-3);
         EXPECT_NEAR(m.res.UpliftForceMax, c.anchor, 1e-3);
     }
 }

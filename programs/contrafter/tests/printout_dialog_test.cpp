@@ -348,7 +348,9 @@ TEST_F(PrintRun, ChaptersRunInOrderWithNumberedPagesAndFooters)
 // suction chapter belongs in it: the run ends before that chapter, without
 // the later chapters and the last footer and without a message; the dialog
 // keeps its run caption and "Druck stoppen" discards the pages printed so
-// far. A number or a quoted number prints in full.
+// far. A number or a quoted number prints in full, the suction chapter only
+// where the switch is True itself (-1): 1 or 2 set it for the calculation
+// but are not True.
 TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
 {
     const struct {
@@ -356,8 +358,10 @@ TEST_F(PrintRun, ASuctionSwitchHoldingATextEndsTheRunBeforeItsChapter)
         common::Cell uplift;
         QStringList order; // empty: the run ended before the suction chapter
     } cases[] = {
-        {"2", common::Cell(2), {"system", "loads", "forces", "design", "uplift", "remarks"}},
-        {"\"1\"", common::Cell(QStringLiteral("1")), {"system", "loads", "forces", "design", "uplift", "remarks"}},
+        {"-1", common::Cell(-1), {"system", "loads", "forces", "design", "uplift", "remarks"}},
+        {"\"-1\"", common::Cell(QStringLiteral("-1")), {"system", "loads", "forces", "design", "uplift", "remarks"}},
+        {"2", common::Cell(2), {"system", "loads", "forces", "design", "remarks"}},
+        {"\"1\"", common::Cell(QStringLiteral("1")), {"system", "loads", "forces", "design", "remarks"}},
         {"\"0\"", common::Cell(QStringLiteral("0")), {"system", "loads", "forces", "design", "remarks"}},
         {"ja", common::Cell(QStringLiteral("ja")), {}},
         {"\"#TRUE#\"", common::Cell(QStringLiteral("#TRUE#")), {}},

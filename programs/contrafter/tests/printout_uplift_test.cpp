@@ -107,6 +107,25 @@ TEST_F(UpliftChapterTest, OneRowPerSupportAndTheSummary)
     EXPECT_TRUE(t.contains(QStringLiteral("--> F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor")));
 }
 
+// The factor on g is printed as it is held: a number in its format, a text
+// as it stands.
+TEST_F(UpliftChapterTest, TheFactorOnGIsPrintedAsHeld)
+{
+    const struct {
+        common::Cell factor;
+        const char* shown;
+    } cases[] = {{common::Cell(0.8), "0,80"}, {common::Cell(1.0), "1,00"}, {common::Cell("abc"), "abc"}};
+    for (const auto& c : cases) {
+        st.model.in.DeadLoadReduction = c.factor;
+        const platform::RecordingCanvas page = print(60);
+        const QString line = QStringLiteral("Abminderungsfaktor für LF g = ") + QString::fromUtf8(c.shown)
+                             + QStringLiteral(" [-] (für trockene Konstruktion, fehlenden Ausbau usw.)");
+        const platform::RecordedPrimitive* shown = text(page, line);
+        ASSERT_NE(shown, nullptr) << c.shown;
+        EXPECT_EQ(shown->p1.y(), 66);
+    }
+}
+
 // A negative building height leaves the wind areas of a duopitch roof
 // unformed: the suction and anchor forces say so in the printout, the report
 // and the results window. The dead-load share takes no wind and is shown: a

@@ -102,6 +102,28 @@ TEST_F(WindSectionTest, ZoneAndTerrainCategory)
     }
 }
 
+// The note on wind extra loads comes with the suction check only where its
+// switch is True itself; 2 sets the check for the calculation but is not
+// True.
+TEST_F(WindSectionTest, ExtraLoadNoteOnlyWhenTheSuctionSwitchIsTrue)
+{
+    const struct {
+        common::Cell uplift;
+        bool noted;
+    } cases[] = {{common::Cell(true), true}, {common::Cell(-1), true}, {common::Cell(2), false},
+                 {common::Cell(1), false},   {common::Cell(false), false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.uplift.num());
+        Model& m = st.model;
+        m.in.UpliftCheckOn = k.uplift;
+        m.in.AdditionalLoadCount = 1;
+        m.in.WindExtraLoadsAllDirections = false;
+        const QString note = QStringLiteral("Zusatzlasten der Einwirkung Wind werden bei Anströmung unter 90° und "
+                                            "180° (auch für Sognachweis) nicht angesetzt!");
+        EXPECT_EQ(report().contains(note), k.noted);
+    }
+}
+
 TEST_F(WindSectionTest, FreelyChosenPressureAndNotes)
 {
     Model& m = st.model;

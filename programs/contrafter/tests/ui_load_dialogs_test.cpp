@@ -244,6 +244,43 @@ TEST_F(BaseLoads, CommitCountsASwitchHeldAsATextAsAChange)
     }
 }
 
+// cpe,1, the factor on g and the edge spacing opened holding a text leave
+// their boxes as they show; the commit stores the box's number. A text
+// cannot be compared with it, so the change counts where the value is
+// compared (cpe,1 with the underwind on, the factor with the suction
+// check on, the spacing always).
+TEST_F(BaseLoads, AValueHeldAsATextTakesItsBoxOnCommit)
+{
+    const struct {
+        const char* what;
+        common::Cell Position::*field;
+        int box;
+        bool underwind, uplift;
+        bool reset;
+    } cases[] = {
+        {"cpe,1, underwind on", &Position::UnderwindCpe1, 7, true, false, true},
+        {"cpe,1, underwind off", &Position::UnderwindCpe1, 7, false, false, false},
+        {"factor on g, suction check on", &Position::DeadLoadReduction, 10, false, true, true},
+        {"factor on g, suction check off", &Position::DeadLoadReduction, 10, false, false, false},
+        {"edge spacing", &Position::EdgeRafterSpacing, 13, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m().in.UnderwindOn = common::Cell(c.underwind);
+        m().in.UpliftCheckOn = common::Cell(c.uplift);
+        m().in.*c.field = common::Cell(QStringLiteral("abc"));
+        m().AnalysisValid = true;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        const double shown = d->Textbox1[std::size_t(c.box)]->value();
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(!m().AnalysisValid, c.reset);
+        ASSERT_TRUE((m().in.*c.field).isNumber());
+        EXPECT_EQ((m().in.*c.field).num(), shown);
+    }
+}
+
 // A stored duration or category that its list does not hold leaves no item
 // chosen, and the commit then stores 0; a duration below 1 opens as "lang".
 TEST_F(BaseLoads, ImposedLoadListsChooseNothingForAValueTheyDoNotHold)
