@@ -183,6 +183,45 @@ TEST_F(BoardManager, DeletingShiftsTheChosenBoardsWithoutAWord)
     settle();
 }
 
+// Deleting board 1 of 3 moves the later board numbers up and clears the
+// number of the board that went; a first board number that is a text that
+// is no number names no board and stays as it is.
+TEST_F(BoardManager, DeletingABoardLeavesATextBoardNumber)
+{
+    const BoardTable start = state.Boards;
+    const struct {
+        common::Cell board1, after1;
+        std::int16_t board2, after2;
+    } cases[] = {
+        {common::Cell(3), common::Cell(2), 3, 2},
+        {common::Cell(1), common::Cell(0), 1, 0},
+        {common::Cell(u"3"), common::Cell(2), 2, 1},
+        {common::Cell(u"ja"), common::Cell(u"ja"), 3, 2},
+        {common::Cell(u""), common::Cell(u""), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board1.str().toStdString());
+        state.Boards = start;
+        state.model.Sheathing1Material = common::Cell(13);
+        state.model.Sheathing1BoardIndex = c.board1;
+        state.model.Sheathing2BoardIndex = c.board2;
+        Form99* m = openManager();
+        ASSERT_NE(m, nullptr);
+        m->Combo1->setListIndex(0);
+        messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        m->Command2[1]->click();
+        settle();
+        EXPECT_EQ(state.Boards.BoardCount, 2);
+        EXPECT_TRUE(state.model.Sheathing1BoardIndex == c.after1) << state.model.Sheathing1BoardIndex.str().toStdString();
+        EXPECT_EQ(state.model.Sheathing2BoardIndex, c.after2);
+        m->Command1->click();
+        settle();
+        sheathing->Command1->click();
+        settle();
+    }
+}
+
 // The fixed fh,1,k stands on the line of its option, right of it.
 TEST_F(BoardManager, TheFixedEmbedmentBoxStandsBesideTheFifthOption)
 {

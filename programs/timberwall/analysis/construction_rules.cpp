@@ -3,6 +3,7 @@
 #include "families/timber/core/panel_rules.h"
 
 #include <cmath>
+#include <optional>
 
 namespace timberwall {
 
@@ -150,7 +151,13 @@ void CheckPanelSlenderness(const Model& m, MessageList& list)
 
 void CheckPanelWidth1(const Model& m, MessageList& list)
 {
-    panelWidth(list, 1, m.Sheathing1HorizontalJoint.isOn(), m.WallHeight, m.Sheathing1PanelWidth);
+    // An empty flag or a text that is no number cannot be compared: the rule
+    // gives no message. A narrow panel is still caught by the 8.7.5(8) rule.
+    const common::Cell& flag = m.Sheathing1HorizontalJoint;
+    const std::optional<bool> joint = jointOf(flag);
+    if (!joint || flag.isEmpty())
+        return;
+    panelWidth(list, 1, *joint, m.WallHeight, m.Sheathing1PanelWidth);
 }
 
 void CheckPanelWidth2(const Model& m, MessageList& list)

@@ -11,10 +11,11 @@ namespace timberwall {
 
 namespace {
 
-// Entry code of a table whose first entry is code 1; outside it the line fails.
+// Entry code of a table whose first entry is code 1; outside it the line
+// fails. An entry that holds no name prints as the empty text it is.
 QString nameOf(const QStringList& l, int code)
 {
-    if (code < 1 || code > l.size() || l.at(code - 1).isEmpty())
+    if (code < 1 || code > l.size())
         throw std::out_of_range("no name for the code");
     return l.at(code - 1);
 }

@@ -666,9 +666,10 @@ TEST(WallShearCapacity, TermsReductionsAndSum)
 }
 
 // The joint flag of layer 1 keeps the value it was given. The panel
-// edges, the panel-width rule and the 5/6 reduction of the shear capacity all
-// take any number but 0 as jointed, and a text that is no number as not
-// jointed, whatever edge counts a wall calculated before left behind.
+// edges and the 5/6 reduction of the shear capacity take any number but 0 as
+// jointed, and a text that is no number as not jointed, whatever edge counts
+// a wall calculated before left behind. The panel-width rule cannot compare
+// an empty flag or a text that is no number and stays silent for them.
 TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsGiven)
 {
     // One side as above: min(F 10, P 11.88, B 7.98336) = 7.98336, reduced x 5/6
@@ -682,8 +683,8 @@ TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsGiven)
     } cases[] = {{common::Cell(-1), 6.6528, 4, false},     {common::Cell(true), 6.6528, 4, false},
                  {common::Cell(2), 6.6528, 4, false},      {common::Cell(0.5), 6.6528, 4, false},
                  {common::Cell(1), 6.6528, 4, false},     {common::Cell(0), 7.98336, 2, true},
-                 {common::Cell(), 7.98336, 2, true},       {common::Cell(false), 7.98336, 2, true},
-                 {common::Cell(u"ja"), 7.98336, 2, true},  {common::Cell(u""), 7.98336, 2, true},
+                 {common::Cell(), 7.98336, 2, false},      {common::Cell(false), 7.98336, 2, true},
+                 {common::Cell(u"ja"), 7.98336, 2, false}, {common::Cell(u""), 7.98336, 2, false},
                  {common::Cell(u"-1"), 6.6528, 4, false},  {common::Cell(u"0"), 7.98336, 2, true}};
     for (const auto& c : cases) {
         for (const int before : {0, 4}) {
@@ -710,6 +711,10 @@ TEST(WallShearCapacity, JointFlagOfLayerOneHeldAsGiven)
             MessageList list;
             CheckPanelWidth1(m, list);
             EXPECT_EQ(list.stored() == 1, c.widthMessage);
+            // Whatever the flag, the narrow panel keeps the wall from being
+            // calculated.
+            const std::vector<std::string> all = messages(m);
+            EXPECT_NE(std::find(all.begin(), all.end(), Deflection1), all.end());
         }
     }
 }

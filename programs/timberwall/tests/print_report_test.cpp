@@ -771,6 +771,68 @@ TEST_F(Report, JointNoteFollowsThePanelAndTheWallHeight)
     }
 }
 
+// A code inside its list names its entry, also one that holds no name
+// (grades 14 to 20, fastener types 9 and 10): the line prints its label
+// with nothing after it. A code outside its list leaves the line out, and
+// its advance still counts.
+TEST_F(Report, EmptyListEntriesPrintTheirBareLabel)
+{
+    const struct {
+        int grade;
+        const char* gradeLine; // nullptr: left out
+    } grades[] = {{2, "Holzfestigkeitsklasse = Nadelholz C24"},
+                  {13, "Holzfestigkeitsklasse = Brettschichtholz GL36c"},
+                  {14, "Holzfestigkeitsklasse = "},
+                  {20, "Holzfestigkeitsklasse = "},
+                  {0, nullptr},
+                  {21, nullptr}};
+    for (const auto& c : grades) {
+        SCOPED_TRACE(c.grade);
+        state.model.RibMaterial = std::int16_t(c.grade);
+        state.model.RibServiceClass = common::Cell(1);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 140;
+        PrintDimensionsRibsSheathing(r);
+        // Heading 1.2 at 140 + 6 + 5 + 4 + 4 + 7 = 166; grade line 5 below,
+        // the service class 4 below that.
+        const double heading = yOf(page, QStringLiteral("1.2 Querschnittswerte/Material Rippen"));
+        EXPECT_EQ(heading, 166);
+        const QStringList graded = page.texts().filter(QStringLiteral("Holzfestigkeitsklasse"));
+        if (c.gradeLine) {
+            EXPECT_EQ(graded, QStringList{QString::fromUtf8(c.gradeLine)});
+            EXPECT_EQ(yOf(page, QString::fromUtf8(c.gradeLine)), heading + 5);
+        } else {
+            EXPECT_TRUE(graded.isEmpty());
+        }
+        EXPECT_EQ(yOf(page, QStringLiteral("Nutzungsklasse für Rippen: NKL 1")), heading + 9);
+    }
+
+    const struct {
+        int type;
+        const char* first; // nullptr: left out
+    } types[] = {{8, "VM = Klammern DIN 18182-2"}, {9, "VM = "}, {10, "VM = "}, {0, nullptr}, {11, nullptr}};
+    for (const auto& c : types) {
+        SCOPED_TRACE(c.type);
+        state.model.SingleSheathing = true;
+        state.model.FastenerType1 = std::int16_t(c.type);
+        state.model.FastenerSpacing1 = 50;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 100;
+        PrintFasteners(r);
+        const QStringList named = page.texts().filter(QStringLiteral("VM = "));
+        if (c.first) {
+            EXPECT_EQ(named, QStringList{QString::fromUtf8(c.first)});
+            EXPECT_EQ(yOf(page, QString::fromUtf8(c.first)), 111);
+        } else {
+            EXPECT_TRUE(named.isEmpty());
+        }
+        // 100 + 6 for 1.4.1, 5 for the first line, 4 for the spacing.
+        EXPECT_EQ(yOf(page, QStringLiteral("Abstand av = 50 mm")), 115);
+    }
+}
+
 // Layer 1's joint line prints any number but 0 as jointed; a flag that is
 // a text that is no number names neither, and its line is left out while
 // its advance still counts (the fastener chapter keeps its place).
