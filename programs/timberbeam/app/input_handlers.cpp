@@ -494,11 +494,14 @@ void Form1::ComKragLasten_Click()
     showDialog(new beams::Form4(std::move(store), this, [this, before = CantileverLoadsSnapshot(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
-        // Changed loads are taken in at once: the load gate of the next
-        // calculation and the result lines would still describe the old ones.
+        // The load transfer runs for changed loads, so the calculation's
+        // "no load" gate counts them: with the last load removed it would
+        // otherwise design from the results of the removed loads, and with
+        // a first load added it would refuse. The result lines stay, as
+        // after the window's other dialogs.
         if (!(CantileverLoadsSnapshot(m_) == before)) {
             markChanged();
-            TransferInput();
+            TransferLoadInput();
         }
         Zeichnen1();
     }));

@@ -233,45 +233,69 @@ TEST_F(CantileverLoads, OnlyACommittedChangeMarksTheFileChanged)
     EXPECT_EQ(model.CantileverLoadTable(1, 3), 5);
 }
 
-// An "Übernehmen" that changes nothing leaves the result lines of the last
-// calculation; one that removes every cantilever load takes the loads in at
-// once: the lines are reset and the next calculation finds no load, where it
-// would otherwise design with the results of the removed loads.
-TEST_F(CantileverLoads, ACommittedChangeResetsTheResultLinesAndTheLoadGate)
+// "Übernehmen" leaves the result lines of the last calculation, whether it
+// changed the loads or not. A change reaches the calculation's "no load"
+// gate at once: with the only load removed it finds no load (and designs
+// nothing from the removed one's results), with a first load added it
+// calculates.
+TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLines)
 {
-    const QString notCalculated = QStringLiteral("Biegung: eta nicht berechnet ! ");
-    model.CantileverLoadCount = 1;
-    model.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
-    const std::array<double, 10> row = load(2, 2, 1, 0);
-    for (int c = 1; c <= 10; ++c)
-        model.CantileverLoadTable(1, c) = row[std::size_t(c - 1)];
+    const QString etaShown = QStringLiteral("Biegung:  eta = ");
     form->Textbox1[1]->setValue(2.0);
     form->Option2[2]->setValue(true);
-    form->Check8->setValue(0); // the cantilever load is the only load
-    form->ComStartCalc->click();
-    const QString bending = form->Label2[1]->text();
-    ASSERT_TRUE(bending.startsWith(QStringLiteral("Biegung:  eta = "))) << bending.toStdString();
+    form->Check8->setValue(0); // the cantilever loads are the only loads
+    struct Case {
+        const char* what;
+        bool loadedBefore;
+        std::function<void(beams::Form4*)> edit;
+        bool loadedAfter;
+    };
+    const Case cases[] = {
+        {"committed unchanged", true, [](beams::Form4*) {}, true},
+        {"every load removed", true,
+         [this](beams::Form4* d) {
+             messages.expect(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), platform::vbYes);
+             d->Com1_Click(2);
+         },
+         false},
+        {"a first load added", false, [](beams::Form4* d) { d->Com1_Click(0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.CantileverLoadCount = 0;
+        if (c.loadedBefore) {
+            model.CantileverLoadCount = 1;
+            model.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+            const std::array<double, 10> row = load(2, 2, 1, 0);
+            for (int k = 1; k <= 10; ++k)
+                model.CantileverLoadTable(1, k) = row[std::size_t(k - 1)];
+        }
+        form->TransferInput();
+        if (c.loadedBefore) {
+            form->ComStartCalc->click();
+            ASSERT_TRUE(form->Label2[1]->text().startsWith(etaShown)) << form->Label2[1]->text().toStdString();
+        }
+        const QString shown = form->Label2[1]->text();
 
-    form->ComKragLasten_Click();
-    auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
-    ASSERT_NE(d, nullptr);
-    d->Command1_Click();
-    settle();
-    EXPECT_EQ(form->Label2[1]->text(), bending);
-    EXPECT_FALSE(model.AnalysisCurrent);
+        form->ComKragLasten_Click();
+        auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
+        ASSERT_NE(d, nullptr);
+        c.edit(d);
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(form->Label2[1]->text(), shown);
+        EXPECT_FALSE(model.AnalysisCurrent);
 
-    form->ComKragLasten_Click();
-    d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
-    ASSERT_NE(d, nullptr);
-    messages.expect(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), platform::vbYes);
-    d->Com1_Click(2);
-    d->Command1_Click();
-    settle();
-    EXPECT_EQ(form->Label2[1]->text(), notCalculated);
-    messages.expect(QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
-    form->ComStartCalc->click();
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(form->Label2[1]->text(), notCalculated);
+        if (!c.loadedAfter)
+            messages.expect(QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
+        form->ComStartCalc->click();
+        EXPECT_EQ(messages.pending(), 0);
+        if (c.loadedAfter)
+            EXPECT_TRUE(form->Label2[1]->text().startsWith(etaShown)) << form->Label2[1]->text().toStdString();
+        else
+            EXPECT_EQ(form->Label2[1]->text(), shown);
+    }
 }
 
 // With both cantilevers a row whose "Kragarm" is still empty is not fitted,
