@@ -38,8 +38,10 @@ double simplified(int zone, double z)
 } // namespace
 
 VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double terrainCategory, double z,
-                                      float previousZoneQref)
+                                      float previousZoneQref, bool zoneIsNoNumber)
 {
+    if (zoneIsNoNumber)
+        windZone = 1;
     VelocityPressure v;
     const bool known = windZone >= 1 && windZone <= 8;
     v.zoneQref = known ? float(zoneReferencePressure(windZone)) : previousZoneQref;
@@ -48,7 +50,7 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double ter
     if (known && siteAltitude > 800)
         v.zoneQref = float(v.zoneQref * (siteAltitude / 1000.0 + 0.2));
     double q;
-    if (z > 25 || (z > 10 && windZone == 8))
+    if (z > 25 || (z > 10 && (windZone == 8 || zoneIsNoNumber)))
         q = profile(terrainCategory, v.zoneQref, z);
     else
         q = simplified(windZone, z);

@@ -22,8 +22,11 @@ struct VelocityPressure {
     double unrounded = 0;
 };
 // zoneQref is what the zone left unchanged when the code lies outside 1..8.
+// A zone that is no number cannot be compared with the codes, so each test
+// on it holds: the lookup meets its first code, zone 1, and above 10 m the
+// zone-8 test sends q to the height profile.
 VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double terrainCategory, double z,
-                                      float previousZoneQref);
+                                      float previousZoneQref, bool zoneIsNoNumber = false);
 // The same over the model: writes ZoneVelocityPressure and WindVelocityPressure.
 void CalcVelocityPressure(Model& m);
 

@@ -262,7 +262,7 @@ void Form24::Command1_Click()
     const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
     const VelocityPressure v =
         CalcVelocityPressure(zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory),
-                             model_.ReferenceHeight, model_.ZoneVelocityPressure);
+                             model_.ReferenceHeight, model_.ZoneVelocityPressure, windZoneIsNoNumber(model_));
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));
     wind_.Textbox1[4]->setValue(float(v.unrounded));

@@ -92,8 +92,17 @@ void Form11::Form_Load()
         Textbox1[i]->setValue(stored_[i]);
 }
 
+bool windZoneIsNoNumber(const Model& m)
+{
+    double v = 0;
+    return !m.WindZone.toNumber(v);
+}
+
 QString unknownWindZoneMessage(const Model& m)
 {
+    // A text that is no number meets the zone lookup's first code, zone 1.
+    if (windZoneIsNoNumber(m))
+        return {};
     // A zone with a fraction (from a file) names no zone of the table.
     const double zone = m.WindZone.num();
     if (zone == std::trunc(zone) && zoneReferencePressure(codeOf(m.WindZone)) > 0)
@@ -110,7 +119,8 @@ void Form11::CalcVelocityPressure()
     // q is 0 by the table, or the profile's of the qref held.
     const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
     const VelocityPressure v = timberdiaphragm::CalcVelocityPressure(
-        zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure);
+        zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure,
+        windZoneIsNoNumber(model_));
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = Cell(v.q);
     Textbox1[4]->setValue(v.q);

@@ -22,6 +22,8 @@ class Form9;
 // Empty while the position's wind zone has a reference pressure (1 to 8);
 // otherwise the message that q cannot be formed from it.
 QString unknownWindZoneMessage(const Model& m);
+// True for a wind zone held as a text that is no number.
+bool windZoneIsNoNumber(const Model& m);
 
 // Reference and building height, the velocity pressure of the site, the
 // influence heights and additional loads; its commit writes the four wind

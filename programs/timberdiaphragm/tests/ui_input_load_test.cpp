@@ -962,6 +962,126 @@ TEST_F(LoadDialog, WindZoneWithoutAReferencePressureAboveTwentyFiveMetres)
     }
 }
 
+// A wind zone held as a text that is no number cannot be compared with the
+// zone codes: the lookup meets zone 1 (qref 0,32 in place of the 0,47
+// held), the table gives zone 1's row up to 10 m, and above 10 m the zone-8
+// test holds, so q comes from the height profile (terrain 1):
+//   z 12: 1,7 * 0,32 * 1,2^0,37 = 0,58196 (0,58)
+//   z 30: 1,7 * 0,32 * 3^0,37 = 0,81683 (0,82)
+//   z 30 at 1000 m: qref 0,32 * 1,2 = 0,384, 1,7 * 0,384 * 3^0,37 = 0,98020 (0,98)
+// A quoted number is that zone: "4" at 8 m gives 0,80 and qref 0,47.
+// Loads with h 8, bx 12, by 10, hx = hy = 3, wx 0,5, wy 0 (cpe as above):
+// pressure x 3 * 0,75556 q + 0,5, suction x 3 * 0,41111 q, pressure y
+// 3 * 0,77333 q, suction y 3 * 0,44667 q.
+TEST_F(LoadDialog, WindZoneTextTakesZoneOne)
+{
+    struct Case {
+        const char* zone;
+        std::int16_t altitude;
+        double z;
+        double q;
+        float qref;
+    };
+    const Case cases[] = {
+        {"abc", 300, 8, 0.50, 0.32f},
+        {"Küste", 300, 10, 0.50, 0.32f},
+        {"abc", 300, 12, 0.58, 0.32f},
+        {"abc", 300, 30, 0.82, 0.32f},
+        {"abc", 1000, 30, 0.98, 0.384f},
+        {"4", 300, 8, 0.80, 0.47f},
+    };
+    const double kD90 = 3 * (0.8 - 0.1 / 3 / 0.75), kE90 = 3 * 0.41111, kD0 = 3 * 0.77333, kE0 = 3 * 0.44667;
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " z " + std::to_string(c.z) + " at " + std::to_string(c.altitude));
+        state.model.WindZone = common::Cell(QString::fromUtf8(c.zone));
+        state.model.SiteAltitude = c.altitude;
+        state.model.TerrainCategory = common::Cell::int16(1);
+        state.model.WindVelocityPressure = common::Cell(0.8);
+        state.model.ZoneVelocityPressure = 0.47f;
+        state.model.AutomaticWindLoads = true;
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(c.z);
+        w->Textbox1[6]->setValue(8);
+        w->Textbox1[0]->setValue(3);
+        w->Textbox1[1]->setValue(3);
+        w->Textbox1[2]->setValue(0.5);
+        w->Textbox1[3]->setValue(0);
+        w->Field_LostFocus();
+        EXPECT_DOUBLE_EQ(w->Textbox1[4]->value(), c.q);
+        w->ComEnde->click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(openWindow<Form11>(), nullptr);
+        EXPECT_TRUE(d->isEnabled());
+        EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), c.q);
+        EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, c.qref);
+        const double loads[4] = {kD90 * c.q + 0.5, kE90 * c.q, kD0 * c.q, kE0 * c.q};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), loads[i], 1e-4) << " box " << i;
+        d->Command1->click();
+        settle();
+    }
+}
+
+// The site dialog's commit forms q by the same rule, unrounded, for a text
+// zone that a place without a zone leaves as it is: at 113 m, z 8 the table's
+// 0,50, z 12 1,7 * 0,32 * 1,2^0,37 = 0,58196, z 30 0,81683; the altitude
+// changed by hand to 900 m, z 30: qref 0,32 * 1,1 = 0,352 and
+// 1,7 * 0,352 * 3^0,37 = 0,89852.
+TEST_F(LoadDialog, SiteCommitTakesZoneOneForAWindZoneText)
+{
+    const struct {
+        const char* altitude;
+        double z, q;
+        float qref;
+    } cases[] = {
+        {"113", 8, 0.50, 0.32f},
+        {"113", 12, 0.58196, 0.32f},
+        {"113", 30, 0.81683, 0.32f},
+        {"900", 30, 0.89852, 0.352f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.altitude) + " m, z " + std::to_string(c.z));
+        state.SiteTable = {place("01067", "Dresden", "113", "", 300, 170)};
+        state.SiteCount = 1;
+        state.model.WindZone = common::Cell(QStringLiteral("abc"));
+        state.model.SiteAltitude = 300;
+        state.model.TerrainCategory = common::Cell::int16(1);
+        state.model.ZoneVelocityPressure = 0.47f;
+        Form9* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Option1[0]->setValue(true);
+        d->Command3->click();
+        settle();
+        auto* w = openWindow<Form11>();
+        ASSERT_NE(w, nullptr);
+        w->Textbox1[5]->setValue(c.z);
+        w->Command3->click();
+        settle();
+        auto* site = openWindow<Form24>();
+        ASSERT_NE(site, nullptr);
+        site->Text1[6]->setText(QString::fromLatin1(c.altitude));
+        site->Command1->click();
+        settle();
+        EXPECT_EQ(state.model.WindZone.str(), QStringLiteral("abc"));
+        EXPECT_NEAR(w->Textbox1[4]->value(), c.q, 1e-5);
+        EXPECT_NEAR(state.model.WindVelocityPressure.num(), c.q, 1e-5);
+        EXPECT_FLOAT_EQ(state.model.ZoneVelocityPressure, c.qref);
+        w->Command1->click();
+        settle();
+        d->Command1->click();
+        settle();
+    }
+}
+
 } // namespace
 
 // Both wind captions end before the wind button beside them; only the
