@@ -193,7 +193,11 @@ using common::kAnySingle;
 // - a count of bars with a fraction: the dialog and the printout show it
 //   whole beside the area worked out from the fraction;
 // - a count of bars beyond what an int holds: its area would be undefined;
-// - a point or line load count beyond the tables.
+// - a point or line load count beyond the tables;
+// - a text that is no number in a number slot, also one the main window
+//   shows in a box, list or option: the control cannot take it and keeps
+//   the open position's value, and the footing would be designed and saved
+//   with that value.
 // The entries of the diameter and mesh lists (0 none chosen); an entry short
 // of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
@@ -238,44 +242,35 @@ void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& grou
 
 // A switch that stands in a number slot (the minimum reinforcement, the
 // compact-footing switch): a number, a truth word or nothing reads as for a
-// Boolean switch. The slot takes a text as well, quoted or a bare word, and
-// its check box takes a text holding a number as that number (ticked unless
-// 0); a text that is no number ticks no box, so the box keeps the tick of the
-// position open before the read, and that is what the switch then holds. A
-// bare word in #...# that is no truth word is no value at all and refused,
-// blanks or tabs in front of it too.
+// Boolean switch. Its check box takes a quoted text holding a number as that
+// number (ticked unless 0). Any other text, quoted or a bare word, is refused
+// as no truth value: the box would keep the tick of the position open before
+// the read, and this footing would be designed and saved with it.
 struct SlotSwitch {
     bool& target;
-    bool before;
-    common::Cell text;
-    bool isText = false;
+    common::Cell quotedNumber;
+    bool quoted = false;
     // The switch is field place (from 0) of a line of two or three fields.
-    SlotSwitch(const common::TextRecords& rec, bool& t, bool previous, int place, int fields)
-        : target(t), before(previous)
+    SlotSwitch(const common::TextRecords& rec, bool& t, int place, int fields) : target(t)
     {
-        const auto look = [&](bool words) {
-            common::TextRecords ahead = rec;
-            common::Cell c[3];
-            const auto f = [&](int i) { return words ? F::valueOrWord(c[i]) : F::value(c[i]); };
-            const bool read = fields == 2 ? ahead.read({f(0), f(1)}) : ahead.read({f(0), f(1), f(2)});
-            return read && c[place].isText() ? c[place] : common::Cell();
-        };
-        const common::Cell quoted = look(false);
-        const common::Cell word = look(true);
-        isText = quoted.isText() || (word.isText() && !word.str().trimmed().startsWith(QLatin1Char('#')));
+        common::TextRecords ahead = rec;
+        common::Cell c[3];
+        const bool read = fields == 2 ? ahead.read({F::value(c[0]), F::value(c[1])})
+                                      : ahead.read({F::value(c[0]), F::value(c[1]), F::value(c[2])});
+        double v = 0;
+        quoted = read && c[place].isText() && c[place].toNumber(v);
     }
-    F field() { return isText ? F::valueOrWord(text) : F::truth(target); }
+    F field() { return quoted ? F::value(quotedNumber) : F::truth(target); }
     void apply()
     {
-        double v = 0;
-        if (isText)
-            target = text.toNumber(v) ? v != 0 : before;
+        if (quoted)
+            target = quotedNumber.num() != 0;
     }
 };
 
 // Concrete, soil, covers, project data, preliminary remarks, dimensions,
 // punching and the bending design switches.
-void readFootingData(common::TextRecords& rec, Model& m, const Model& before)
+void readFootingData(common::TextRecords& rec, Model& m)
 {
     rec.read({F::number(m.ConcreteClass, kAnyNumber)});
     // Written back as read; no box sets it.
@@ -287,7 +282,7 @@ void readFootingData(common::TextRecords& rec, Model& m, const Model& before)
     // The Boolean switches take any number, not 0 being on; so do the two
     // that stand in number slots (the minimum reinforcement and, on line 13,
     // the compact-footing switch), whose value only sets its check box.
-    SlotSwitch minimum(rec, m.MinimumReinforcement, before.MinimumReinforcement, 0, 2);
+    SlotSwitch minimum(rec, m.MinimumReinforcement, 0, 2);
     if (rec.read({minimum.field(), F::truth(m.UsePassiveEarthPressure)}))
         minimum.apply();
     for (int i = 1; i <= 3; ++i)
@@ -299,7 +294,7 @@ void readFootingData(common::TextRecords& rec, Model& m, const Model& before)
               F::number(m.ColumnWidthX, kAnyNumber), F::number(m.ColumnWidthY, kAnyNumber),
               F::number(m.ColumnAxisX, kAnyNumber), F::number(m.ColumnAxisY, kAnyNumber)});
     rec.read({F::number(m.PunchingLoadFactor, kAnyNumber), F::number(m.StirrupRowSpacing, kAnySingle)});
-    SlotSwitch compact(rec, m.PunchingCompactOnly, before.PunchingCompactOnly, 2, 3);
+    SlotSwitch compact(rec, m.PunchingCompactOnly, 2, 3);
     if (rec.read({F::number(m.RebarDistribution, kAnyNumber), F::number(m.BendingDesignSection, kAnyInt16).rounded(),
                   compact.field()}))
         compact.apply();
@@ -605,9 +600,9 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
 // The records in file order. Every file of the program holds the records
 // up to the column-load settings; older ones may end before any record
 // after them.
-void readRecords(common::TextRecords& rec, Model& m, const Model& before)
+void readRecords(common::TextRecords& rec, Model& m)
 {
-    readFootingData(rec, m, before);
+    readFootingData(rec, m);
     readCollectives(rec, m);
     readReinforcement(rec, m);
     readCharacteristicLoads(rec, m);
@@ -649,8 +644,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.RemarkLines.assign(201, QString());
     m.OverturningCheck = true;
     common::TextRecords rec(bytes);
-    // The open position gives the ticks that a switch's text leaves standing.
-    readRecords(rec, m, target);
+    readRecords(rec, m);
     // What follows the last record is left unread.
     if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
         if (problem)

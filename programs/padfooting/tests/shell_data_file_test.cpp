@@ -346,11 +346,6 @@ TEST_P(PadfootingDamagedCopies, NoneIsTakenWithoutAWord)
     for (const auto& [first, last] : integerLines)
         for (int line = first; line <= last; ++line)
             known.push_back({"fraction in a whole number", line});
-    // The compact-footing switch's number slot takes a bare word as a text
-    // (ATextInASwitchSlotKeepsTheOpenPositionsTick): its truth word's first
-    // # turned into a tab or a letter leaves a word there.
-    known.push_back({"byte to tab", 13});
-    known.push_back({"byte to letter", 13});
     expectNoDamageTakenSilently(copies, readCopy, known);
 }
 
@@ -775,8 +770,7 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         // A 16-bit field (the section) or a single (d4) cannot hold it.
         {13, "1,32768,#FALSE#", range.arg(13).arg("32768", "-32768", "32767")},
         {3, "300,35,5,6,5,1e39", QStringLiteral("Zeile 3: „1e39“ ist keine Zahl einfacher Genauigkeit.")},
-        // A Boolean switch takes any number and the truth words, not a word
-        // (the two in number slots take one, see below).
+        // A Boolean switch takes any number and the truth words, not a word.
         {5, "#TRUE#,ja", QStringLiteral("Zeile 5: „ja“ ist kein Wahrheitswert.")},
         {178, "jein,#TRUE#", QStringLiteral("Zeile 178: „jein“ ist kein Wahrheitswert.")},
         {178, "#TRUE#,\"ja\"", QStringLiteral("Zeile 178: „ja“ ist kein Wahrheitswert.")},
@@ -865,9 +859,8 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
 // #FALSE#. They are written back as #TRUE# or #FALSE#. A word that is no
 // number, a quoted text among them, refuses the file. The two switches in
 // number slots (minimum reinforcement, compact footings) take a quoted text
-// holding a number as that number, as their check boxes do; a text that is
-// no number opens there (see the next test), a bare word in #...# that is
-// no truth word is refused.
+// holding a number as that number, as their check boxes do; any other text
+// is refused there too (see ATextThatIsNoNumberInANumberSlotIsRefused).
 TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -955,23 +948,15 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
     }
 }
 
-// A number slot takes a text, quoted or a bare word, and the file opens. A
-// text that is no number ticks no check box, so the switch keeps the tick of
-// the position open before the read, the other fields read as the file has
-// them, and a save writes the kept tick as #TRUE# or #FALSE#.
-TEST(PadfootingDataFile, ATextInASwitchSlotKeepsTheOpenPositionsTick)
+// A text that is no number in a number slot refuses the file, naming the
+// line, and the open position stays as it was. This holds for the slots the
+// main window shows in a box, list or option (the control could not take the
+// text and would keep the open position's value, which would then be
+// computed and saved as this footing's) as for those read straight from the
+// data, and for the two switches in number slots, quoted or a bare word.
+TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
-    const struct {
-        int line; // from 1
-        int field;
-        bool Model::*value;
-        const char* what;
-    } switches[] = {
-        {5, 0, &Model::MinimumReinforcement, "MinimumReinforcement"},
-        {13, 2, &Model::PunchingCompactOnly, "PunchingCompactOnly"},
-    };
-    const QByteArray texts[] = {"\"ja\"", "\"\"", "\"#TRUE#\"", "\"#JA#\"", "\"1x\"", "ja", "nein  ", "2x"};
     const auto withField = [&](int line, int field, const QByteArray& text) {
         QList<QByteArray> l = good;
         QList<QByteArray> parts = l[line - 1].split(',');
@@ -979,28 +964,76 @@ TEST(PadfootingDataFile, ATextInASwitchSlotKeepsTheOpenPositionsTick)
         l[line - 1] = parts.join(',');
         return join(l);
     };
-    for (const auto& s : switches) {
-        for (const QByteArray& text : texts) {
-            for (const bool before : {true, false}) {
-                SCOPED_TRACE(std::string(s.what) + " = " + text.toStdString() + (before ? ", ticked" : ", not ticked"));
-                // Both switches and another field of the open position; the
-                // file replaces all but the one whose slot holds the text.
-                Model open;
-                open.MinimumReinforcement = before;
-                open.PunchingCompactOnly = before;
-                open.FootingDepth = 77;
-                QString problem;
-                ASSERT_EQ(readDataBytes(withField(s.line, s.field, text), open, nullptr, &problem), ReadOutcome::Loaded)
-                    << problem.toStdString();
-                EXPECT_EQ(open.*s.value, before);
-                const QByteArray word = before ? "#TRUE#" : "#FALSE#";
-                Model asWord;
-                ASSERT_EQ(readDataBytes(withField(s.line, s.field, word), asWord), ReadOutcome::Loaded);
-                EXPECT_EQ(open.FootingDepth, 90);
-                const QByteArray saved = dataFileBytes(open);
-                EXPECT_EQ(saved, dataFileBytes(asWord));
-                EXPECT_EQ(lines(saved)[s.line - 1].split(',')[s.field], word);
+    struct Case {
+        std::string what;
+        int line; // from 1
+        int field;
+        QByteArray text;
+        QString problem; // empty: only the line and the reason are known
+    };
+    std::vector<Case> cases;
+    const QString noNumber = QStringLiteral("Zeile %1: „%2“ ist keine Zahl.");
+    const struct {
+        const char* what;
+        int line;
+        int field;
+    } numberSlots[] = {
+        // Shown in a list or box of the main window.
+        {"ConcreteClass", 1, 0},
+        {"FootingDepth", 11, 2},
+        {"CollectiveN(1)", 14, 0},
+        {"GroundwaterLevel", 536, 1},
+        // Read straight from the data.
+        {"CollectiveN(2)", 24, 0},
+        {"CharLoadN(1)", 180, 0},
+        {"UniformBarsX count", 164, 0},
+        {"SocketTopWidthX", 550, 0},
+        {"GammaGl", 531, 1},
+    };
+    for (const auto& s : numberSlots)
+        for (const char* text : {"abc", "1x"})
+            cases.push_back({s.what, s.line, s.field, '"' + QByteArray(text) + '"', noNumber.arg(s.line).arg(text)});
+    const QString noTruth = QStringLiteral("Zeile %1: „%2“ ist kein Wahrheitswert.");
+    const struct {
+        const char* what;
+        int line;
+        int field;
+    } switchSlots[] = {{"MinimumReinforcement", 5, 0}, {"PunchingCompactOnly", 13, 2}};
+    const struct {
+        QByteArray text;
+        const char* shown; // nullptr: not checked word for word
+    } switchTexts[] = {{"\"ja\"", "ja"}, {"\"\"", ""},    {"\"#TRUE#\"", "#TRUE#"}, {"\"#JA#\"", "#JA#"},
+                       {"\"1x\"", "1x"}, {"ja", "ja"},    {"nein  ", nullptr},      {"2x", "2x"}};
+    for (const auto& s : switchSlots)
+        for (const auto& t : switchTexts)
+            cases.push_back({s.what, s.line, s.field, t.text,
+                             t.shown ? noTruth.arg(s.line).arg(QString::fromUtf8(t.shown)) : QString()});
+    for (const auto& c : cases) {
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(c.what + " = " + c.text.toStdString() + (ticked ? ", ticked" : ", not ticked"));
+            // The open position shows collective 2 in the load boxes.
+            Model open;
+            open.ConcreteClass = 7;
+            open.FootingDepth = 65;
+            open.ActiveCollective = 2;
+            open.CollectiveN[1] = 111;
+            open.CollectiveN[2] = 555;
+            open.GroundwaterLevel = -2.5;
+            open.MinimumReinforcement = ticked;
+            open.PunchingCompactOnly = ticked;
+            Model m = open;
+            QString problem;
+            EXPECT_EQ(readDataBytes(withField(c.line, c.field, c.text), m, nullptr, &problem), ReadOutcome::Refused);
+            if (!c.problem.isEmpty()) {
+                EXPECT_EQ(problem, c.problem);
+            } else {
+                EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
+                EXPECT_TRUE(problem.endsWith(QStringLiteral(" ist kein Wahrheitswert."))) << problem.toStdString();
             }
+            EXPECT_EQ(m.FootingDepth, 65);
+            EXPECT_EQ(m.MinimumReinforcement, ticked);
+            EXPECT_EQ(m.PunchingCompactOnly, ticked);
+            EXPECT_EQ(dataFileBytes(m), dataFileBytes(open));
         }
     }
 }

@@ -809,9 +809,9 @@ TEST_F(MainWindowTest, ShortFileOpensWithoutANotice)
 }
 
 // A text that is no number in the slot of "Mindestbewehrung erf." or of the
-// compact-footing switch opens without a word; its box keeps the tick it had
-// (at start unticked), the switch takes it and a save writes it.
-TEST_F(MainWindowTest, ATextInASwitchSlotLeavesItsBoxAsItWas)
+// compact-footing switch refuses the file: the box keeps the tick it had,
+// the open position and the window title stay as they were.
+TEST_F(MainWindowTest, ATextInASwitchSlotRefusesTheFile)
 {
     const struct {
         int box;
@@ -820,27 +820,29 @@ TEST_F(MainWindowTest, ATextInASwitchSlotLeavesItsBoxAsItWas)
         bool Model::*value;
     } cases[] = {{6, 5, 0, &Model::MinimumReinforcement}, {2, 13, 2, &Model::PunchingCompactOnly}};
     for (const auto& c : cases) {
-        for (const int tick : {0, 1}) {
-            SCOPED_TRACE("Check" + std::to_string(c.box) + (tick ? " ticked" : " unticked"));
-            QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
-            QList<QByteArray> parts = l[c.line - 1].split(',');
-            parts[c.field] = "\"ja\"";
-            l[c.line - 1] = parts.join(',');
-            l[177] = "#TRUE#,#FALSE#"; // not always after Heft 525: the compact-footing box counts
-            const QString path = file(QStringLiteral("text%1%2.pd2").arg(c.box).arg(tick));
-            writeAll(path, l.join("\r\n") + "\r\n");
-            form->Check[5]->setValue(0);
-            if (tick)
-                form->Check[c.box]->setValue(1);
-            const auto shownBefore = messages.shown().size();
-            form->openDataFile(path);
-            EXPECT_EQ(messages.shown().size(), shownBefore);
-            EXPECT_EQ(form->windowTitle(), path);
-            EXPECT_EQ(form->Check[c.box]->Value(), tick);
-            EXPECT_EQ(state.model.*c.value, tick == 1);
-            EXPECT_EQ(fileLines(dataFileBytes(state.model))[c.line - 1].split(',')[c.field],
-                      tick ? QByteArray("#TRUE#") : QByteArray("#FALSE#"));
-            form->Check[c.box]->setValue(0);
+        for (const QByteArray& text : {QByteArray("\"ja\""), QByteArray("ja")}) {
+            for (const int tick : {0, 1}) {
+                SCOPED_TRACE("Check" + std::to_string(c.box) + " = " + text.toStdString()
+                             + (tick ? " ticked" : " unticked"));
+                QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
+                QList<QByteArray> parts = l[c.line - 1].split(',');
+                parts[c.field] = text;
+                l[c.line - 1] = parts.join(',');
+                l[177] = "#TRUE#,#FALSE#"; // not always after Heft 525: the compact-footing box counts
+                const QString path = file(QStringLiteral("text%1%2.pd2").arg(c.box).arg(tick));
+                writeAll(path, l.join("\r\n") + "\r\n");
+                form->Check[5]->setValue(0);
+                form->Check[c.box]->setValue(tick);
+                const QString title = form->windowTitle();
+                const QByteArray before = dataFileBytes(state.model);
+                messages.expect(QStringLiteral("nicht geladen"));
+                form->openDataFile(path);
+                EXPECT_EQ(form->windowTitle(), title);
+                EXPECT_EQ(form->Check[c.box]->Value(), tick);
+                EXPECT_EQ(state.model.*c.value, tick == 1);
+                EXPECT_EQ(dataFileBytes(state.model), before);
+                form->Check[c.box]->setValue(0);
+            }
         }
     }
 }
