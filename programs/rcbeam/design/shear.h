@@ -45,9 +45,10 @@ bool AnyStrutWithoutLeverArm(const Model& m);
 // at z = 0 the 0 it shows is the capacity there.
 bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side);
 bool AnyStrutCapacityWithoutLeverArm(const Model& m);
-// Such a side whose strut angle rests on z, as it does unless the angle is
-// fixed or the side carries no shear; a fixed angle, the lower bound of a
-// side without shear and their cot hold there.
+// Such a side below 0 (z < 0) whose strut angle rests on z, as it does
+// unless the angle is fixed or the side carries no shear; a fixed angle, the
+// lower bound of a side without shear and their cot hold there, as does the
+// angle of a zero concrete share at z = 0.
 bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d);
 // Such a side whose utilisation and link spacing rest on z, as they do
@@ -80,6 +81,9 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
 // Whether a sound VRd,ct could need more links at such a point than the
 // value shown there [cm²/m].
 bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown);
+// Whether any flagged point could need more links than the line shows there:
+// where none could, no links needed is the result a sound design gives.
+bool ShearSteelCouldBeNeededOnShallowMinimum(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -1081,7 +1081,9 @@ TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // member print. An angle fixed at 40° does not rest on z: there theta prints
 // 40,0 and cot 40° = 1,192 prints 1,2, the rest stays marked. With the top
 // steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
-// 0,00 kN is the capacity there and prints, with no note under its table.
+// 0,00 kN is the capacity there and prints, with no note under its table;
+// the concrete share 0,24 · fck^(1/3) · b · 0 is 0, so tan theta = 1 / 1,2,
+// theta = 39,8° and cot 1,2 print, while the utilisation VEd / 0 is marked.
 TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
@@ -1093,7 +1095,7 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
         std::size_t notes;
     } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 3},
                  {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
-                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 2}};
+                 {"lever arm 0", false, 53, QStringLiteral("39,8"), QStringLiteral("1,2"), QStringLiteral("0,00"), 2}};
     for (const auto& f : cases) {
         SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);

@@ -961,7 +961,10 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // angle fixed at 40° does not rest on z: there theta shows 40,0 and
 // cot 40° = 1,192 shows 1,2, without the note under their table. With the
 // top steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
-// 0,00 kN is the capacity there and shows, without the note under its table.
+// 0,00 kN is the capacity there and shows, without the note under its table;
+// the concrete share 0,24 · fck^(1/3) · b · 0 is 0, so tan theta = 1 / 1,2:
+// theta = 39,8° and cot 1,2 show, also without their note, while the
+// utilisation VEd / 0 stays marked.
 TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
@@ -973,7 +976,7 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
         qsizetype notes;
     } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 4},
                  {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
-                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 3}};
+                 {"lever arm 0", false, 53, QStringLiteral("39,8"), QStringLiteral("1,2"), QStringLiteral("0,00"), 2}};
     for (const auto& f : cases) {
         SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);
