@@ -36,8 +36,8 @@ double shearLeverArm(double h, double d1, double d2, double cover);
 // The lever arm z [m] the shear design takes at support k, side 1 (left) or
 // 2 (right): that of the member there; none where no member is.
 std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
-// A support side whose member has no usable lever arm (z <= 0): VRd,max, the
-// strut and the utilisation cannot be formed there.
+// A support side whose member has no usable lever arm (z <= 0): the
+// utilisation cannot be formed there, nor VRd,max and the strut below 0.
 bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
 bool AnyStrutWithoutLeverArm(const Model& m);

@@ -1057,6 +1057,60 @@ TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
     }
 }
 
+// The clamped span 30/20,5 cm under the slight uplift needs no links
+// (VEd at most 0,02 kN). A point is then taken as decided on a VRd,ct of no
+// meaning, with the links a sound VRd,ct could need there: below the
+// 0,1 cm²/m that the line cuts to 0 a sound design needs none either, and
+// the sentence with the minimum links 0,70 ‰ · 30 · 100 = 2,10 cm²/m
+// stands; from 0,1 on, or without a lever arm (top steel 20 cm down:
+// z < 0), it does not. Where the point is support 1's right side its asq
+// cell is marked, and the note stands under the asq table either way.
+TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
+    const struct {
+        const char* name;
+        double topAxis;
+        int point; // < 0: none flagged
+        double bound;
+        bool sentence;
+        QString asq; // support 1, right
+    } cases[] = {
+        {"nothing flagged", 5, -1, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,08", 5, 250, 0.08, true, QStringLiteral("0,00")},
+        {"midspan could need 0,1", 5, 250, 0.1, false, QStringLiteral("0,00")},
+        {"midspan could need 2,0", 5, 250, 2.0, false, QStringLiteral("0,00")},
+        {"midspan without a lever arm", 20, 250, 0, false, QStringLiteral("0,00")},
+        {"support could need 0,08", 5, 0, 0.08, true, mark},
+        {"support could need 2,0", 5, 0, 2.0, false, mark},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(clampedSpanUnderUplift(k.topAxis), true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        ASSERT_FALSE(b.d.ShearSteelRequired);
+        if (k.point >= 0) {
+            b.d.ShearCapacityCtShallowLine(1, k.point) = 1;
+            b.d.ShearSteelShallowBoundLine(1, k.point) = k.bound;
+        }
+        const QString u = b.report();
+        EXPECT_EQ(u.contains(beam), k.sentence);
+        EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), k.sentence);
+        const qsizetype h = u.indexOf(QStringLiteral("min.asq-rechts [cm²/m]"));
+        const qsizetype next = u.indexOf(QStringLiteral("Ved [kN]-links"), h);
+        ASSERT_GE(h, 0);
+        ASSERT_GT(next, h);
+        const qsizetype at = u.indexOf(QStringLiteral("\n1\t"), h);
+        const QStringList row = u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
+                                    .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_GE(row.size(), 3);
+        EXPECT_EQ(row[2], k.asq);
+        EXPECT_EQ(u.mid(h, next - h).contains(note), k.asq == mark);
+    }
+}
+
 // The 6 m span 30/20,5 cm clamped at both ends under g = -0,005 kN/m (VEd
 // at most 1,35 · 0,005 · 3 = 0,02 kN). With the top steel 20 cm down the
 // span's minimum 0,185 · 2,2 / 500 · 30 · 20,5² / 0,5 = 20,53 cm² is the
