@@ -133,7 +133,9 @@ bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, in
 {
     // Without shear the angle takes its lower bound, whatever z is.
     const bool noShear = d.SupportStrutShear.inRange(k, side) && d.SupportStrutShear(k, side) == 0;
-    return !m.FixedStrutAngle && !noShear && StrutWithoutLeverArm(m, k, side);
+    // At z = 0 the concrete share is 0 and the angle its formula's value
+    // for that; only below 0 does it rest on a share of no meaning.
+    return !m.FixedStrutAngle && !noShear && StrutCapacityWithoutLeverArm(m, k, side);
 }
 
 bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d)
@@ -249,6 +251,19 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
     for (int j = 0; j <= PointCount; ++j)
         if (ShearSteelPointCouldExceed(m, d, span, j, largest))
             return true;
+    return false;
+}
+
+bool ShearSteelCouldBeNeededOnShallowMinimum(const Model& m, const DesignResults& d)
+{
+    // Flags whose bounds a sound design would cut to 0 leave "no links
+    // needed" standing.
+    const auto& f = d.ShearCapacityCtShallowLine;
+    const auto& ss = d.ShearSteelLine;
+    for (int mem = f.lbound(1); mem <= f.ubound(1); ++mem)
+        for (int j = f.lbound(2); j <= f.ubound(2); ++j)
+            if (ShearSteelPointCouldExceed(m, d, mem, j, ss.inRange(mem, j) ? ss(mem, j) : 0))
+                return true;
     return false;
 }
 

@@ -36,8 +36,8 @@ double shearLeverArm(double h, double d1, double d2, double cover);
 // The lever arm z [m] the shear design takes at support k, side 1 (left) or
 // 2 (right): that of the member there; none where no member is.
 std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
-// A support side whose member has no usable lever arm (z <= 0): VRd,max, the
-// strut and the utilisation cannot be formed there.
+// A support side whose member has no usable lever arm (z <= 0): the
+// utilisation cannot be formed there, nor VRd,max and the strut below 0.
 bool StrutWithoutLeverArm(const Model& m, int k, int side);
 // Whether any support side of the beam is such a side.
 bool AnyStrutWithoutLeverArm(const Model& m);
@@ -45,9 +45,10 @@ bool AnyStrutWithoutLeverArm(const Model& m);
 // at z = 0 the 0 it shows is the capacity there.
 bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side);
 bool AnyStrutCapacityWithoutLeverArm(const Model& m);
-// Such a side whose strut angle rests on z, as it does unless the angle is
-// fixed or the side carries no shear; a fixed angle, the lower bound of a
-// side without shear and their cot hold there.
+// Such a side below 0 (z < 0) whose strut angle rests on z, as it does
+// unless the angle is fixed or the side carries no shear; a fixed angle, the
+// lower bound of a side without shear and their cot hold there, as does the
+// angle of a zero concrete share at z = 0.
 bool StrutAngleWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side);
 bool AnyStrutAngleWithoutLeverArm(const Model& m, const DesignResults& d);
 // Such a side whose utilisation and link spacing rest on z, as they do
@@ -80,6 +81,9 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
 // Whether a sound VRd,ct could need more links at such a point than the
 // value shown there [cm²/m].
 bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown);
+// Whether any flagged point could need more links than the line shows there:
+// where none could, no links needed is the result a sound design gives.
+bool ShearSteelCouldBeNeededOnShallowMinimum(const Model& m, const DesignResults& d);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
 // max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
 double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);

@@ -501,10 +501,10 @@ void Zeichnen3(Canvas& c, const GraphicInput& in)
         message = checkJoint && d.JointCheckApplies ? QStringLiteral("Keine Querkraftbewehrung / Fugenbewehrung erforderlich !")
                                                     : QStringLiteral("Keine Querkraftbewehrung erforderlich !");
     }
-    // No links decided on a VRd,ct of no meaning is no result, nor where
-    // links are needed that no lever arm forms: the line stands with its
-    // values marked.
-    if (ShearSteelOnShallowMinimumAnywhere(d) || ShearSteelWithoutLeverArmAnywhere(d))
+    // No links decided on a VRd,ct of no meaning is no result where a sound
+    // one could need them, nor where links are needed that no lever arm
+    // forms: the line stands with its values marked.
+    if (ShearSteelCouldBeNeededOnShallowMinimum(m, d) || ShearSteelWithoutLeverArmAnywhere(d))
         message.clear();
     font(c, "Arial", 12, palette(1), true);
     if (!message.isEmpty()) {

@@ -297,15 +297,15 @@ void shear(BeamPrintout& p)
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
     // member's own lever arm, the strut angle unless it is fixed: they carry
-    // the mark where that is not above zero (VRd,max where it is below, its
-    // 0 at zero being the capacity there), as does asq there where links are
-    // needed, and print elsewhere, as do the shear forces and the minimum
-    // shear steel.
+    // the mark where that is not above zero (VRd,max and the strut where it
+    // is below, their values at zero being those of a section without one),
+    // as does asq there where links are needed, and print elsewhere, as do
+    // the shear forces and the minimum shear steel.
     const bool stopped = PrintGeometryStopNote(p);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
     // No links needed is no result where a sound VRd,ct could have needed
     // them: the tables stand with their marks.
-    const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
+    const bool anyShallow = !stopped && ShearSteelCouldBeNeededOnShallowMinimum(m, d);
     if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         setFont(p.c, 12);
         const QString text =
@@ -356,7 +356,7 @@ void shear(BeamPrintout& p)
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
     footnote(anySteelMarked);
-    if (anyShallow && AnyShearSteelOnShallowMinimum(m, d))
+    if (!stopped && AnyShearSteelOnShallowMinimum(m, d))
         PrintGeometryStopFootnote(p);
 
     shearDesignTable(p,

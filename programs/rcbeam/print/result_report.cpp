@@ -591,15 +591,16 @@ void shear(Writer& w, const ReportSource& s)
     w.bold(false);
     // VRd,ct, and with it whether and how much shear steel is needed, takes
     // the bending steel. VRd,max, the strut and the utilisation take the
-    // member's own lever arm, the strut angle unless it is fixed: they carry
-    // the mark where that is not above zero, as does asq there where links
-    // are needed, and are shown elsewhere, as are the shear forces and the
-    // minimum shear steel.
+    // member's own lever arm, the strut angle unless it is fixed: VRd,max and
+    // the strut carry the mark where that is below zero (their values at zero
+    // being those of a section without one), the utilisation where it is not
+    // above zero, as does asq there where links are needed; they are shown
+    // elsewhere, as are the shear forces and the minimum shear steel.
     const bool stopped = stopNote(w, d);
     const bool anySteelMarked = AnyShearSteelWithoutLeverArm(m, d);
     // No links needed is no result where a sound VRd,ct could have needed
     // them.
-    const bool anyShallow = !stopped && ShearSteelOnShallowMinimumAnywhere(d);
+    const bool anyShallow = !stopped && ShearSteelCouldBeNeededOnShallowMinimum(m, d);
     if (!stopped && !d.ShearSteelRequired && !ShearSteelWithoutLeverArmAnywhere(d) && !anyShallow) {
         w << (m.SectionType != 1 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
                                        (d.PlateShearCapacityCtShallow ? GeometryStopMark()
@@ -641,7 +642,7 @@ void shear(Writer& w, const ReportSource& s)
                          return asq(1) + asq(2) + lmin + rmin;
                      });
     footnote(anySteelMarked);
-    if (anyShallow && AnyShearSteelOnShallowMinimum(m, d))
+    if (!stopped && AnyShearSteelOnShallowMinimum(m, d))
         stopFootnote(w, true);
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {

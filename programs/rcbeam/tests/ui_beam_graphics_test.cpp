@@ -955,6 +955,47 @@ TEST_F(BeamGraphics, ShearLineDecidedOnAMinimumSteelOfNoMeaningIsMarked)
     }
 }
 
+// The clamped span 30/20,5 cm under the slight uplift, without minimum
+// links, needs none (VEd at most 0,02 kN). Its midspan is then taken as
+// decided on a VRd,ct of no meaning, with the links a sound VRd,ct could
+// need there: below the 0,1 cm²/m that the line cuts to 0 a sound design
+// needs none either and the message stands; from 0,1 on, or without a
+// lever arm (top steel 20 cm down: z < 0), the line stands in its place.
+TEST_F(BeamGraphics, ShearMessageStandsWhereNoFlaggedPointCouldNeedLinks)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        bool flagged;
+        double bound;
+        bool message;
+    } cases[] = {
+        {"nothing flagged", 5, false, 0, true},
+        {"could need 0,08", 5, true, 0.08, true},
+        {"could need 0,1", 5, true, 0.1, false},
+        {"could need 2,0", 5, true, 2.0, false},
+        {"no lever arm", 20, true, 0, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = clampedSpanUnderUplift(k.topAxis);
+        m.MinimumReinforcement = false;
+        m.GraphicValuesOn = 1;
+        AnalysisState s = analyse(m);
+        DesignResults d;
+        RunDesignSequence(m, s, d, DesignCommand::SteelLine);
+        ASSERT_EQ(d.DesignAborted, 0);
+        ASSERT_FALSE(d.ShearSteelRequired);
+        if (k.flagged) {
+            d.ShearCapacityCtShallowLine(1, 250) = 1;
+            d.ShearSteelShallowBoundLine(1, 250) = k.bound;
+        }
+        Drawn asv = draw(Zeichnen3, m, s, d);
+        EXPECT_EQ(asv.canvas.findText(QStringLiteral("Keine Querkraftbewehrung erforderlich !")) != nullptr, k.message);
+        EXPECT_EQ(asv.canvas.findText(QStringLiteral("asq - Linie")) != nullptr, !k.message);
+    }
+}
+
 // The 6 m span 30/60 cm under g 60 kN/m, without minimum links, needs links
 // at both ends. With the top steel 54 cm down (z -1 cm) none is formed and
 // every asv is 0, but "none needed" is no result: the line stands in place

@@ -275,20 +275,22 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
 // such cell carries the mark with the note. Support 1's left side has no
 // member. With the top steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: the
 // links are marked as before, but VRd,max = fcd · b · 0 = 0,00 kN is the
-// capacity there and stands. With the top steel 5 cm down z = 48 cm and
-// every value stands.
+// capacity there and stands, as does the angle of a zero concrete share
+// 0,24 · fck^(1/3) · b · 0: tan theta = 1 / 1,2, theta = 39,8°, cot 1,2.
+// With the top steel 5 cm down z = 48 cm and every value stands.
 TEST_F(DesignDialogs, ShearListMarksLinksAndStrutsWithoutALeverArm)
 {
     const QString mark = QStringLiteral("**)");
     const struct {
         const char* name;
         double topAxis;
-        bool marked;      // asq, Theta, cot(Theta)
-        QString capacity; // VRd,max; empty: not checked but for the mark
+        bool marked; // asq
+        // VRd,max, Theta, cot(Theta); empty: not checked but for the mark
+        QString capacity, theta, cot;
     } cases[] = {
-        {"no lever arm", 54, true, mark},
-        {"lever arm 0", 53, true, QStringLiteral("0,00")},
-        {"lever arm 48 cm", 5, false, QString()},
+        {"no lever arm", 54, true, mark, mark, mark},
+        {"lever arm 0", 53, true, QStringLiteral("0,00"), QStringLiteral("39,8"), QStringLiteral("1,2")},
+        {"lever arm 48 cm", 5, false, QString(), QString(), QString()},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -299,15 +301,19 @@ TEST_F(DesignDialogs, ShearListMarksLinksAndStrutsWithoutALeverArm)
         auto* f = new Form20(m, d);
         f->setDeleteOnUnload(true);
         f->show();
-        // asq, Theta, cot(Theta) and VRd,max: support 1 right, support 2 left.
-        for (const auto& [row, cols] : {std::pair{1, std::vector<int>{2, 14, 16}}, {2, {1, 13, 15}}})
-            for (int c : cols)
-                EXPECT_EQ(f->ListView3->subItem(row, c) == mark, k.marked)
-                    << row << " " << c << " " << f->ListView3->subItem(row, c).toStdString();
-        for (const auto& [row, c] : {std::pair{1, 12}, {2, 11}})
-            EXPECT_EQ(k.capacity.isEmpty() ? f->ListView3->subItem(row, c) != mark
-                                           : f->ListView3->subItem(row, c) == k.capacity, true)
+        // asq, VRd,max, Theta and cot(Theta): support 1 right, support 2 left.
+        for (const auto& [row, c] : {std::pair{1, 2}, {2, 1}})
+            EXPECT_EQ(f->ListView3->subItem(row, c) == mark, k.marked)
                 << row << " " << f->ListView3->subItem(row, c).toStdString();
+        const struct {
+            int row, col;
+            const QString& want;
+        } cells[] = {{1, 12, k.capacity}, {2, 11, k.capacity}, {1, 14, k.theta},
+                     {2, 13, k.theta},    {1, 16, k.cot},      {2, 15, k.cot}};
+        for (const auto& c : cells)
+            EXPECT_EQ(c.want.isEmpty() ? f->ListView3->subItem(c.row, c.col) != mark
+                                       : f->ListView3->subItem(c.row, c.col) == c.want, true)
+                << c.row << " " << c.col << " " << f->ListView3->subItem(c.row, c.col).toStdString();
         for (int c : {1, 11, 13, 15})
             EXPECT_NE(f->ListView3->subItem(1, c), mark) << c;
         // The shear forces and VRd,ct rest on no lever arm.

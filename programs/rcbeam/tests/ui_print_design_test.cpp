@@ -1081,7 +1081,9 @@ TEST(PrintDesign, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // member print. An angle fixed at 40° does not rest on z: there theta prints
 // 40,0 and cot 40° = 1,192 prints 1,2, the rest stays marked. With the top
 // steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
-// 0,00 kN is the capacity there and prints, with no note under its table.
+// 0,00 kN is the capacity there and prints, with no note under its table;
+// the concrete share 0,24 · fck^(1/3) · b · 0 is 0, so tan theta = 1 / 1,2,
+// theta = 39,8° and cot 1,2 print, while the utilisation VEd / 0 is marked.
 TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
@@ -1093,7 +1095,7 @@ TEST(PrintDesign, ALeverArmNotAboveZeroMarksTheShearDesign)
         std::size_t notes;
     } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 3},
                  {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
-                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 2}};
+                 {"lever arm 0", false, 53, QStringLiteral("39,8"), QStringLiteral("1,2"), QStringLiteral("0,00"), 2}};
     for (const auto& f : cases) {
         SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);
@@ -1424,6 +1426,63 @@ TEST(PrintDesign, NoLinksDecidedOnAMinimumSteelOfNoMeaningPrintTheMarkedTables)
         EXPECT_EQ(b.cellAt(20, tenth.p1.y() + 8, tenth.page), note);
         // Under the asq table, the VRd table and the tenth points.
         EXPECT_EQ(notes, 3);
+    }
+}
+
+// The clamped span 30/20,5 cm under the slight uplift needs no links
+// (VEd at most 0,02 kN). Its midspan is then taken as decided on a VRd,ct
+// of no meaning, with the links a sound VRd,ct could need there: below the
+// 0,1 cm²/m that the line cuts to 0 a sound design needs none either, and
+// the sentence stands (beam: minimum links 0,70 ‰ · 30 · 100 = 2,10 cm²/m);
+// from 0,1 on, or without a lever arm (top steel 20 cm down:
+// z = min(0,9 · 0,5; 0,5 - 2 · 3,5) < 0), the tables stand in its place.
+TEST(PrintDesign, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
+{
+    const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
+    const QString plate = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ");
+    const struct {
+        const char* name;
+        int section;
+        double topAxis;
+        bool flagged;
+        double bound;
+        QString sentence; // empty: the tables instead
+    } cases[] = {
+        {"nothing flagged", 1, 5, false, 0, beam},
+        {"could need 0,08", 1, 5, true, 0.08, beam},
+        {"could need 0,099", 1, 5, true, 0.099, beam},
+        {"could need 0,1", 1, 5, true, 0.1, QString()},
+        {"could need 2,0", 1, 5, true, 2.0, QString()},
+        {"no lever arm", 1, 20, true, 0, QString()},
+        {"plate, could need 0,08", 2, 5, true, 0.08, plate},
+        {"plate, could need 2,0", 2, 5, true, 2.0, QString()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model model = clampedSpanUnderUplift(k.topAxis);
+        if (k.section == 2) {
+            model.SectionType = 2;
+            model.SpanSections(1, 1) = model.SpanSections(1, 3) = 110;
+        }
+        DesignedBeam b(model, true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        ASSERT_FALSE(b.d.ShearSteelRequired);
+        if (k.flagged) {
+            b.d.ShearCapacityCtShallowLine(1, 250) = 1;
+            b.d.ShearSteelShallowBoundLine(1, 250) = k.bound;
+        }
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const auto sentences = b.texts(QStringLiteral("Keine Querkraftbewehrung"));
+        if (k.sentence.isEmpty()) {
+            EXPECT_TRUE(sentences.empty());
+            EXPECT_FALSE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
+        } else {
+            EXPECT_EQ(sentences.size(), 1u);
+            for (const RecordedPrimitive& r : sentences)
+                EXPECT_TRUE(r.text.startsWith(k.sentence)) << r.text.toStdString();
+            EXPECT_TRUE(b.texts(QStringLiteral("asq-links [cm²/m]")).empty());
+        }
     }
 }
 

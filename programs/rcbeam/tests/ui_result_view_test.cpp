@@ -961,7 +961,10 @@ TEST(ResultReport, AMinimumSteelOnADepthBelow1cmIsMarkedWithoutAStop)
 // angle fixed at 40° does not rest on z: there theta shows 40,0 and
 // cot 40° = 1,192 shows 1,2, without the note under their table. With the
 // top steel 53 cm down z = min(0,9 · 7; 7 - 7) = 0: VRd,max = fcd · b · 0 =
-// 0,00 kN is the capacity there and shows, without the note under its table.
+// 0,00 kN is the capacity there and shows, without the note under its table;
+// the concrete share 0,24 · fck^(1/3) · b · 0 is 0, so tan theta = 1 / 1,2:
+// theta = 39,8° and cot 1,2 show, also without their note, while the
+// utilisation VEd / 0 stays marked.
 TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
 {
     const QString mark = QStringLiteral("**)");
@@ -973,7 +976,7 @@ TEST(ResultReport, ALeverArmNotAboveZeroMarksTheShearDesign)
         qsizetype notes;
     } cases[] = {{"angle from VRd,c", false, 54, mark, mark, mark, 4},
                  {"fixed angle", true, 54, QStringLiteral("40,0"), QStringLiteral("1,2"), mark, 3},
-                 {"lever arm 0", false, 53, mark, mark, QStringLiteral("0,00"), 3}};
+                 {"lever arm 0", false, 53, QStringLiteral("39,8"), QStringLiteral("1,2"), QStringLiteral("0,00"), 2}};
     for (const auto& f : cases) {
         SCOPED_TRACE(f.name);
         Model m = beam({6}, 40, 0, 30, 60);
@@ -1051,6 +1054,60 @@ TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
         EXPECT_EQ(s1[4], k.moment1);
         EXPECT_EQ(s2.mid(1, 2), QStringList({mark, mark}));
         EXPECT_EQ(s2[4], mark);
+    }
+}
+
+// The clamped span 30/20,5 cm under the slight uplift needs no links
+// (VEd at most 0,02 kN). A point is then taken as decided on a VRd,ct of no
+// meaning, with the links a sound VRd,ct could need there: below the
+// 0,1 cm²/m that the line cuts to 0 a sound design needs none either, and
+// the sentence with the minimum links 0,70 ‰ · 30 · 100 = 2,10 cm²/m
+// stands; from 0,1 on, or without a lever arm (top steel 20 cm down:
+// z < 0), it does not. Where the point is support 1's right side its asq
+// cell is marked, and the note stands under the asq table either way.
+TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
+{
+    const QString mark = QStringLiteral("**)");
+    const QString note = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const QString beam = QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,10 cm²/m)");
+    const struct {
+        const char* name;
+        double topAxis;
+        int point; // < 0: none flagged
+        double bound;
+        bool sentence;
+        QString asq; // support 1, right
+    } cases[] = {
+        {"nothing flagged", 5, -1, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,08", 5, 250, 0.08, true, QStringLiteral("0,00")},
+        {"midspan could need 0,1", 5, 250, 0.1, false, QStringLiteral("0,00")},
+        {"midspan could need 2,0", 5, 250, 2.0, false, QStringLiteral("0,00")},
+        {"midspan without a lever arm", 20, 250, 0, false, QStringLiteral("0,00")},
+        {"support could need 0,08", 5, 0, 0.08, true, mark},
+        {"support could need 2,0", 5, 0, 2.0, false, mark},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ReportedBeam b(clampedSpanUnderUplift(k.topAxis), true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        ASSERT_FALSE(b.d.ShearSteelRequired);
+        if (k.point >= 0) {
+            b.d.ShearCapacityCtShallowLine(1, k.point) = 1;
+            b.d.ShearSteelShallowBoundLine(1, k.point) = k.bound;
+        }
+        const QString u = b.report();
+        EXPECT_EQ(u.contains(beam), k.sentence);
+        EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), k.sentence);
+        const qsizetype h = u.indexOf(QStringLiteral("min.asq-rechts [cm²/m]"));
+        const qsizetype next = u.indexOf(QStringLiteral("Ved [kN]-links"), h);
+        ASSERT_GE(h, 0);
+        ASSERT_GT(next, h);
+        const qsizetype at = u.indexOf(QStringLiteral("\n1\t"), h);
+        const QStringList row = u.mid(at + 1, u.indexOf(QLatin1Char('\n'), at + 1) - at - 1)
+                                    .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        ASSERT_GE(row.size(), 3);
+        EXPECT_EQ(row[2], k.asq);
+        EXPECT_EQ(u.mid(h, next - h).contains(note), k.asq == mark);
     }
 }
 
