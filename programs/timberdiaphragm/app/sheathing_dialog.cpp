@@ -168,9 +168,10 @@ void Form4::BoardDeleted(int number)
 {
     // The position's numbers follow the boards that moved up, so that none
     // names another board; the lists are refilled when the manager closes.
-    // A text that is no number names no board and stays as it is.
+    // A text that is no number, or an empty cell, names no board and stays
+    // as it is (an empty cell is saved as an empty field, not as 0).
     double board1 = 0;
-    if (model_.Sheathing1BoardIndex.toNumber(board1))
+    if (!model_.Sheathing1BoardIndex.isEmpty() && model_.Sheathing1BoardIndex.toNumber(board1))
         model_.Sheathing1BoardIndex = common::Cell(shiftedBoardIndex(boardIndexOf(model_.Sheathing1BoardIndex), number));
     model_.Sheathing2BoardIndex = std::int16_t(shiftedBoardIndex(model_.Sheathing2BoardIndex, number));
 }

@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
 
@@ -185,7 +187,7 @@ TEST_F(BoardManager, DeletingShiftsTheChosenBoardsWithoutAWord)
 
 // Deleting board 1 of 3 moves the later board numbers up and clears the
 // number of the board that went; a first board number that is a text that
-// is no number names no board and stays as it is.
+// is no number, or an empty cell, names no board and stays as it is.
 TEST_F(BoardManager, DeletingABoardLeavesATextBoardNumber)
 {
     const BoardTable start = state.Boards;
@@ -198,9 +200,11 @@ TEST_F(BoardManager, DeletingABoardLeavesATextBoardNumber)
         {common::Cell(u"3"), common::Cell(2), 2, 1},
         {common::Cell(u"ja"), common::Cell(u"ja"), 3, 2},
         {common::Cell(u""), common::Cell(u""), 0, 0},
+        {common::Cell(), common::Cell(), 2, 1},
+        {common::Cell(0), common::Cell(0), 2, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.board1.str().toStdString());
+        SCOPED_TRACE(c.board1.str().toStdString() + " kind " + std::to_string(int(c.board1.kind())));
         state.Boards = start;
         state.model.Sheathing1Material = common::Cell(13);
         state.model.Sheathing1BoardIndex = c.board1;

@@ -219,8 +219,10 @@ void Form1::Command1_Click()
         // The wall's board numbers follow the boards that moved up, so that
         // none names another board after a deletion.
         hooks.deleted = [this, &sheathing](int number) {
-            // A text that is no number is compared with no board and stays.
-            if (const auto board1 = boardNumberOf(state_.model.Sheathing1BoardIndex))
+            // A text that is no number, or an empty cell, names no board and
+            // stays (an empty cell is saved as an empty field, not as 0).
+            if (const auto board1 = boardNumberOf(state_.model.Sheathing1BoardIndex);
+                board1 && !state_.model.Sheathing1BoardIndex.isEmpty())
                 state_.model.Sheathing1BoardIndex = common::Cell(timber::shiftedBoardIndex(listEntryOf(*board1), number));
             state_.model.Sheathing2BoardIndex =
                 std::int16_t(timber::shiftedBoardIndex(state_.model.Sheathing2BoardIndex, number));

@@ -32,6 +32,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <string>
 
 using namespace timberwall;
 using namespace timberwall::test;
@@ -956,42 +957,47 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialogAndLeavesItsLists)
     settle();
 }
 
-// A first board number that is a text names no board: a deletion leaves it
-// as it stands, the dialog opens with no board chosen, and its commit stores
-// the position chosen then (none: 0).
+// A first board number that is a text, or an empty cell, names no board: a
+// deletion leaves it as it stands, the dialog opens with no board chosen,
+// and its commit stores the position chosen then (none: 0).
 TEST_F(WallWindow, DeletingABoardLeavesATextBoardNumber)
 {
-    timber::SheathingMaterialRecord a, b;
-    a[1] = common::Cell(QStringLiteral("Platte A"));
-    b[1] = common::Cell(QStringLiteral("Platte B"));
-    state.Boards.boards = {a, b};
-    state.Boards.BoardCount = 2;
-    state.model.Sheathing1BoardIndex = common::Cell(QStringLiteral("ja"));
-    state.model.Sheathing2BoardIndex = 2;
-    auto* d = opened<Form4>(*form, form->Command1);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Combo1->ListIndex(), -1);
-    d->ComProfile_Click();
-    settle();
-    timber::Form99* manager = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<timber::Form99*>(w); m && m->isVisible())
-            manager = m;
-    ASSERT_NE(manager, nullptr);
-    manager->Combo1->setListIndex(0);
-    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
-                           platform::vbYes);
-    manager->Command2[1]->click();
-    settle();
-    EXPECT_EQ(state.model.Sheathing1BoardIndex.str(), QStringLiteral("ja"));
-    EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
-    manager->Command1->click();
-    settle();
-    EXPECT_EQ(d->Combo1->ListIndex(), -1);
-    d->ComEnde_Click();
-    settle();
-    EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 0);
-    EXPECT_FALSE(state.model.Sheathing1BoardIndex.isText());
+    const common::Cell cases[] = {common::Cell(QStringLiteral("ja")), common::Cell()};
+    for (const common::Cell& board1 : cases) {
+        SCOPED_TRACE(board1.str().toStdString() + " kind " + std::to_string(int(board1.kind())));
+        timber::SheathingMaterialRecord a, b;
+        a[1] = common::Cell(QStringLiteral("Platte A"));
+        b[1] = common::Cell(QStringLiteral("Platte B"));
+        state.Boards.boards = {a, b};
+        state.Boards.BoardCount = 2;
+        state.model.Sheathing1BoardIndex = board1;
+        state.model.Sheathing2BoardIndex = 2;
+        auto* d = opened<Form4>(*form, form->Command1);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Combo1->ListIndex(), -1);
+        d->ComProfile_Click();
+        settle();
+        timber::Form99* manager = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<timber::Form99*>(w); m && m->isVisible())
+                manager = m;
+        ASSERT_NE(manager, nullptr);
+        manager->Combo1->setListIndex(0);
+        messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        manager->Command2[1]->click();
+        settle();
+        EXPECT_TRUE(state.model.Sheathing1BoardIndex == board1) << state.model.Sheathing1BoardIndex.str().toStdString();
+        EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
+        manager->Command1->click();
+        settle();
+        EXPECT_EQ(d->Combo1->ListIndex(), -1);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 0);
+        EXPECT_FALSE(state.model.Sheathing1BoardIndex.isText());
+        EXPECT_FALSE(state.model.Sheathing1BoardIndex.isEmpty());
+    }
 }
 
 // Deleting a board in the manager moves the wall's later board numbers up
