@@ -540,12 +540,13 @@ void Form11::compute(bool store)
             const int mem = side == 1 ? (ls == 1 ? n + 1 : ls - 1) : (ls == n + 1 ? n + 2 : ls);
             const double minimum = d_.MemberMinimumShearSteel(mem);
             QLabel* l = Label[side == 1 ? 12 : 15];
-            // Links decided on a VRd,ct of no meaning have no value; the
-            // minimum stands unless a sound VRd,ct could need more.
+            // Links decided on a VRd,ct of no meaning have no value where a
+            // sound VRd,ct could show more; the minimum stands unless a
+            // sound VRd,ct could need more.
             // Nor have links needed where no lever arm forms them, and the
             // minimum does not govern there.
             const bool none = ShearSteelWithoutLeverArm(m_, d_, ls, side);
-            const bool marked = none || ShearSteelOnShallowMinimum(m_, d_, ls, side);
+            const bool marked = none || SupportShearSteelCouldExceed(m_, d_, ls, side);
             if (m_.MinimumReinforcement && minimum > req)
                 l->setText(QStringLiteral("erf.as = ")
                            + (none || MinimumShearSteelOnShallowMinimum(m_, d_, ls, side, minimum)

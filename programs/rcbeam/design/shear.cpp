@@ -1,8 +1,10 @@
 #include "programs/rcbeam/design/shear.h"
 #include "programs/rcbeam/design/bending.h"
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rcbeam {
 
@@ -162,24 +164,26 @@ bool AnyStrutUtilisationWithoutLeverArm(const Model& m, const DesignResults& d)
 }
 
 namespace {
+// The member's point (member, j) on a support side; member 0 where none is.
+std::pair<int, int> pointAtSupport(const Model& m, int k, int side)
+{
+    const int n = m.SpanCount;
+    if (side == 1 && k > 1)
+        return {k - 1, PointCount};
+    if (side == 1 && k == 1 && m.LeftCantileverLength > 0)
+        return {n + 1, PointCount};
+    if (side == 2 && k <= n)
+        return {k, 0};
+    if (side == 2 && k == n + 1 && m.RightCantileverLength > 0)
+        return {n + 2, PointCount};
+    return {0, PointCount};
+}
+
 // A flag of a (member, point) line at the member's point on a support side.
 bool flagAtSupport(const Model& m, const Array<std::int16_t, 2>& f, int k, int side)
 {
-    const int n = m.SpanCount;
-    int mem = 0, j = PointCount;
-    if (side == 1 && k > 1)
-        mem = k - 1;
-    else if (side == 1 && k == 1 && m.LeftCantileverLength > 0)
-        mem = n + 1;
-    else if (side == 2 && k <= n) {
-        mem = k;
-        j = 0;
-    }
-    else if (side == 2 && k == n + 1 && m.RightCantileverLength > 0)
-        mem = n + 2;
-    else
-        return false;
-    return f.inRange(mem, j) && f(mem, j) != 0;
+    const auto [mem, j] = pointAtSupport(m, k, side);
+    return mem != 0 && f.inRange(mem, j) && f(mem, j) != 0;
 }
 } // namespace
 
@@ -238,6 +242,31 @@ bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int memb
     const auto& bound = d.ShearSteelShallowBoundLine;
     const double b = bound.inRange(member, j) ? bound(member, j) : 0;
     return !(b < 0.1) && b > shown;
+}
+
+bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k, int side)
+{
+    // The support's asq is the line's end value before the line's cut, so a
+    // sound VRd,ct could show its point's bound there as it stands; only a
+    // bound that shows above the value shown makes that value no result.
+    if (!ShearSteelOnShallowMinimum(m, d, k, side))
+        return false;
+    const auto z = SupportSideShearLeverArm(m, k, side);
+    if (!z || *z <= 0)
+        return true;
+    const auto [mem, j] = pointAtSupport(m, k, side);
+    const auto& bound = d.ShearSteelShallowBoundLine;
+    const double b = bound.inRange(mem, j) ? bound(mem, j) : 0;
+    const double shown = d.SupportShearSteel.inRange(k, side) ? d.SupportShearSteel(k, side) : 0;
+    return platform::shownValue(b, "0.00") > platform::shownValue(shown, "0.00");
+}
+
+bool AnySupportShearSteelCouldExceed(const Model& m, const DesignResults& d)
+{
+    for (int k = 1; k <= m.SpanCount + 1; ++k)
+        if (SupportShearSteelCouldExceed(m, d, k, 1) || SupportShearSteelCouldExceed(m, d, k, 2))
+            return true;
+    return false;
 }
 
 bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int span)

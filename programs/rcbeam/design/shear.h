@@ -81,6 +81,10 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
 // Whether a sound VRd,ct could need more links at such a point than the
 // value shown there [cm²/m].
 bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown);
+// Whether a sound VRd,ct could show more links at such a support side than
+// its asq shows ("0.00"), or no lever arm forms them; and at any side.
+bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k, int side);
+bool AnySupportShearSteelCouldExceed(const Model& m, const DesignResults& d);
 // Whether any flagged point could need more links than the line shows there:
 // where none could, no links needed is the result a sound design gives.
 bool ShearSteelCouldBeNeededOnShallowMinimum(const Model& m, const DesignResults& d);

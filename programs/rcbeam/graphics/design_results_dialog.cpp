@@ -221,10 +221,11 @@ void Form20::fillShear()
     for (int j = 1; j <= n + 1; ++j) {
         const int row = ListView3->addItem(fmt(j, "0"));
         for (int side = 1; side <= 2; ++side) {
-            // asq decided on a VRd,ct of no meaning has none, nor has the 0
-            // where links are needed and no lever arm forms them.
+            // asq decided on a VRd,ct of no meaning has none where a sound
+            // one could show more, nor has the 0 where links are needed and
+            // no lever arm forms them.
             const bool marked
-                = ShearSteelOnShallowMinimum(m_, d_, j, side) || ShearSteelWithoutLeverArm(m_, d_, j, side);
+                = SupportShearSteelCouldExceed(m_, d_, j, side) || ShearSteelWithoutLeverArm(m_, d_, j, side);
             shearMarked_ = shearMarked_ || marked;
             ListView3->setSubItem(row, side, marked ? GeometryStopMark() : cell(d_.SupportShearSteel, "0.00", j, side));
         }

@@ -326,7 +326,7 @@ void shear(BeamPrintout& p)
     const QString mark = GeometryStopMark();
     auto struts = [&](int k, int side) { return StrutCapacityWithoutLeverArm(m, k, side); };
     auto steel = [&](int k, int side) {
-        return stopped || ShearSteelWithoutLeverArm(m, d, k, side) || ShearSteelOnShallowMinimum(m, d, k, side);
+        return stopped || ShearSteelWithoutLeverArm(m, d, k, side) || SupportShearSteelCouldExceed(m, d, k, side);
     };
     const bool anyStrutMarked = AnyStrutCapacityWithoutLeverArm(m);
     auto footnote = [&](bool marked) {
@@ -356,7 +356,7 @@ void shear(BeamPrintout& p)
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
     footnote(anySteelMarked);
-    if (!stopped && AnyShearSteelOnShallowMinimum(m, d))
+    if (!stopped && AnySupportShearSteelCouldExceed(m, d))
         PrintGeometryStopFootnote(p);
 
     shearDesignTable(p,

@@ -635,14 +635,14 @@ void shear(Writer& w, const ReportSource& s)
                                                                      : QStringLiteral("nicht ermittelt");
                          auto asq = [&](int side) {
                              return stopped || ShearSteelWithoutLeverArm(m, d, i, side)
-                                     || ShearSteelOnShallowMinimum(m, d, i, side)
+                                     || SupportShearSteelCouldExceed(m, d, i, side)
                                  ? mark
                                  : V(at(d.SupportShearSteel, i, side), "0.00", 3);
                          };
                          return asq(1) + asq(2) + lmin + rmin;
                      });
     footnote(anySteelMarked);
-    if (!stopped && AnyShearSteelOnShallowMinimum(m, d))
+    if (!stopped && AnySupportShearSteelCouldExceed(m, d))
         stopFootnote(w, true);
     auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
         return [&a, &b, f](int i) {

@@ -420,6 +420,50 @@ TEST(ShearSupportMarks, AFlagStaysOnlyWhereTheTakenLinksCouldFallShortOfASoundNe
     }
 }
 
+// A support's asq is shown as "0.00" before the line's cut, so a flagged
+// member point on the support could have shown its bound there: 0,004
+// shows as 0,00 like the value, 0,006 as 0,01 above it, 0,08 as 0,08. A
+// value shown at or above the bound is a result. Without a lever arm (top
+// steel 20 cm down, z < 0) no bound is formed and the cell stays marked.
+TEST(ShearSupportMarks, ASupportAsqIsMarkedOnlyWhereItsBoundShowsAboveIt)
+{
+    const struct {
+        const char* name;
+        double topAxis;
+        int k, side; // the support side flagged
+        double bound, shown;
+        bool marked;
+    } cases[] = {
+        {"support 1 right, bound 0,004", 5, 1, 2, 0.004, 0, false},
+        {"support 1 right, bound 0,006", 5, 1, 2, 0.006, 0, true},
+        {"support 1 right, bound 0,08", 5, 1, 2, 0.08, 0, true},
+        {"support 2 left, bound 0,08", 5, 2, 1, 0.08, 0, true},
+        {"support 2 left, bound 0,004", 5, 2, 1, 0.004, 0, false},
+        {"shown at the bound", 5, 1, 2, 0.08, 0.08, false},
+        {"shown 0,081 beside a bound 0,084", 5, 1, 2, 0.084, 0.081, false},
+        {"shown above the bound", 5, 1, 2, 0.08, 1.5, false},
+        {"shown below a bound of 2,0", 5, 1, 2, 2.0, 1.5, true},
+        {"no lever arm", 20, 1, 2, 0, 0, true},
+        {"no lever arm, support 2 left", 20, 2, 1, 0, 0, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        DesignResults d;
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.ShearSteelShallowBoundLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+        d.SupportShearSteel.redim(Bounds{1, 2}, Bounds{1, 2});
+        const int j = k.side == 2 ? 0 : PointCount;
+        d.ShearCapacityCtShallowLine(1, j) = 1;
+        d.ShearSteelShallowBoundLine(1, j) = k.bound;
+        d.SupportShearSteel(k.k, k.side) = k.shown;
+        EXPECT_EQ(SupportShearSteelCouldExceed(m, d, k.k, k.side), k.marked);
+        EXPECT_EQ(AnySupportShearSteelCouldExceed(m, d), k.marked);
+        // The other side of the support has no flag of its own.
+        EXPECT_FALSE(SupportShearSteelCouldExceed(m, d, k.k, 3 - k.side));
+    }
+}
+
 // The plate 110/20,5 cm under 60 kN beside support 1 (VEd 81,01 kN at
 // points 0 to 2, flagged on VRd,ct 116,62 kN above VRd,ct,min 75,48 kN)
 // with a cover of 0,1 cm: z = min(0,9 · 0,5; 0,5 - 2 · 0,1) = 0,3 cm. The

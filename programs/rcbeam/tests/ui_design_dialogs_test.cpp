@@ -267,6 +267,58 @@ TEST_F(DesignDialogs, ShearListMarksACapacityOnAMinimumSteelOfNoMeaning)
     }
 }
 
+// The clamped span 30/20,5 cm under the slight uplift needs no links. Its
+// member point at support 1's right is taken as decided on a VRd,ct of no
+// meaning, with the links a sound VRd,ct could need there. The support's
+// asq is shown as "0.00" before the line's cut, so a sound design could
+// show that bound: 0,004 shows as 0,00 like the value, 0,08 above it; a
+// value shown at its bound is a result; without a lever arm (top steel
+// 20 cm down) no bound is formed. The list's cell and note and the
+// choice's required links follow.
+TEST_F(DesignDialogs, SupportAsqIsMarkedWhereItsBoundShowsAboveIt)
+{
+    const QString mark = QStringLiteral("**)");
+    const struct {
+        const char* name;
+        double topAxis;
+        double bound, shown;
+        QString asq;
+    } cases[] = {
+        {"bound 0,004", 5, 0.004, 0, QStringLiteral("0,00")},
+        {"bound 0,08", 5, 0.08, 0, mark},
+        {"shown at its bound 0,08", 5, 0.08, 0.08, QStringLiteral("0,08")},
+        {"no lever arm", 20, 0, 0, mark},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+        m.MinimumReinforcement = false;
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+        ASSERT_EQ(d.DesignAborted, 0);
+        d.ShearCapacityCtShallowLine(1, 0) = 1;
+        d.ShearSteelShallowBoundLine(1, 0) = k.bound;
+        d.SupportShearSteel(1, 2) = k.shown;
+        auto* f = new Form20(m, d);
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_EQ(f->ListView3->subItem(1, 2), k.asq); // support 1, right
+        // Without a lever arm VRd,ct is marked with the same note.
+        EXPECT_EQ(f->ShearNote->isVisible(), k.asq == mark || k.topAxis == 20);
+        f->ComEnde_Click();
+        rcbeam::test::settle();
+        QWidget mainWindow;
+        auto* c = new Form11(m, d, &mainWindow);
+        c->setDeleteOnUnload(true);
+        c->show();
+        ASSERT_EQ(c->CurrentLinkSupport, 1);
+        EXPECT_EQ(c->Label[15]->text(),
+                  QStringLiteral("erf.as = ") + (k.asq == mark ? mark : k.asq + QStringLiteral(" cm²/m")));
+        c->Command1_Click();
+        rcbeam::test::settle();
+    }
+}
+
 // The 6 m span 30/60 cm under g 60 with the top steel 54 cm down has the
 // shear lever arm min(0,9 · 6; 6 - 2 · 3,5) = -1 cm: VEd of 243 kN at the
 // supports is far above any VRd,ct (at most 90,5 kN), so links are needed

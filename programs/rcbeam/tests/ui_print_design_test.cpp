@@ -1486,6 +1486,49 @@ TEST(PrintDesign, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
     }
 }
 
+// The same span with its midspan able to need 2,0 cm²/m, so the tables
+// stand. Support 1's right asq is shown as "0.00" before the line's cut:
+// where its member point is flagged, a sound VRd,ct could show the point's
+// bound there. A bound 0,004 shows as 0,00 like the value and 0,08 above
+// it; a value shown at its bound is a result; without a lever arm (top
+// steel 20 cm down) the cell stays marked. The note under the asq table
+// follows the cell.
+TEST(PrintDesign, ASupportAsqIsMarkedWhereItsBoundShowsAboveIt)
+{
+    const QString stop = QStringLiteral("**) Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !");
+    const struct {
+        const char* name;
+        double topAxis;
+        double bound, shown;
+        QString cell;
+    } cases[] = {
+        {"bound 0,004", 5, 0.004, 0, QStringLiteral("0,00")},
+        {"bound 0,08", 5, 0.08, 0, QStringLiteral("**)")},
+        {"shown at its bound 0,08", 5, 0.08, 0.08, QStringLiteral("0,08")},
+        {"no lever arm", 20, 0, 0, QStringLiteral("**)")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        DesignedBeam b(clampedSpanUnderUplift(k.topAxis), true);
+        ASSERT_EQ(b.d.DesignAborted, 0);
+        b.d.ShearCapacityCtShallowLine(1, 250) = 1;
+        b.d.ShearSteelShallowBoundLine(1, 250) = 2.0;
+        b.d.ShearCapacityCtShallowLine(1, 0) = 1;
+        b.d.ShearSteelShallowBoundLine(1, 0) = k.bound;
+        b.d.SupportShearSteel(1, 2) = k.shown;
+        BeamPrintout p = b.printout();
+        PrintDesign(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("asq-rechts [cm²/m]"));
+        EXPECT_EQ(b.cellAt(80, h.p1.y() + b.tableTextHeight(8) + 2, h.page), k.cell);
+        const RecordedPrimitive next = b.text(QStringLiteral("Ved [kN]-links"));
+        ASSERT_EQ(next.page, h.page);
+        bool noted = false;
+        for (const RecordedPrimitive& r : b.texts(stop))
+            noted = noted || (r.page == h.page && r.p1.y() > h.p1.y() && r.p1.y() < next.p1.y());
+        EXPECT_EQ(noted, k.cell == QStringLiteral("**)"));
+    }
+}
+
 // A note under a table goes where its row would: behind a last row at or
 // below 264 mm, which never breaks the page, it starts the next page at 30
 // and leaves the next line 7 mm below it.

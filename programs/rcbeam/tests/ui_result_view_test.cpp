@@ -1064,7 +1064,9 @@ TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
 // the sentence with the minimum links 0,70 ‰ · 30 · 100 = 2,10 cm²/m
 // stands; from 0,1 on, or without a lever arm (top steel 20 cm down:
 // z < 0), it does not. Where the point is support 1's right side its asq
-// cell is marked, and the note stands under the asq table either way.
+// cell, shown as "0.00" before the cut, is marked where the bound shows
+// above it (0,08 over 0,00), with the note under the asq table either way;
+// a bound 0,004 shows as 0,00 and a value shown at the bound is a result.
 TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
 {
     const QString mark = QStringLiteral("**)");
@@ -1075,16 +1077,20 @@ TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
         double topAxis;
         int point; // < 0: none flagged
         double bound;
+        double shown; // asq at support 1, right
         bool sentence;
         QString asq; // support 1, right
     } cases[] = {
-        {"nothing flagged", 5, -1, 0, true, QStringLiteral("0,00")},
-        {"midspan could need 0,08", 5, 250, 0.08, true, QStringLiteral("0,00")},
-        {"midspan could need 0,1", 5, 250, 0.1, false, QStringLiteral("0,00")},
-        {"midspan could need 2,0", 5, 250, 2.0, false, QStringLiteral("0,00")},
-        {"midspan without a lever arm", 20, 250, 0, false, QStringLiteral("0,00")},
-        {"support could need 0,08", 5, 0, 0.08, true, mark},
-        {"support could need 2,0", 5, 0, 2.0, false, mark},
+        {"nothing flagged", 5, -1, 0, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,08", 5, 250, 0.08, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,1", 5, 250, 0.1, 0, false, QStringLiteral("0,00")},
+        {"midspan could need 2,0", 5, 250, 2.0, 0, false, QStringLiteral("0,00")},
+        {"midspan without a lever arm", 20, 250, 0, 0, false, QStringLiteral("0,00")},
+        {"support could need 0,08", 5, 0, 0.08, 0, true, mark},
+        {"support could need 2,0", 5, 0, 2.0, 0, false, mark},
+        {"support could need 0,004", 5, 0, 0.004, 0, true, QStringLiteral("0,00")},
+        {"support shows 0,08 at its bound", 5, 0, 0.08, 0.08, true, QStringLiteral("0,08")},
+        {"support without a lever arm", 20, 0, 0, 0, false, mark},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -1095,6 +1101,7 @@ TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
             b.d.ShearCapacityCtShallowLine(1, k.point) = 1;
             b.d.ShearSteelShallowBoundLine(1, k.point) = k.bound;
         }
+        b.d.SupportShearSteel(1, 2) = k.shown;
         const QString u = b.report();
         EXPECT_EQ(u.contains(beam), k.sentence);
         EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), k.sentence);
