@@ -172,6 +172,8 @@ public:
     bool lastFieldIsDigits() const { return !last_.quoted && lastFieldHoldsDigits(); }
     // The same, in quotes or not.
     bool lastFieldHoldsDigits() const { return last_.size > 0 && bytes_[last_.start] != '#'; }
+    // The field read last stood in quotes.
+    bool lastFieldIsQuoted() const { return last_.quoted; }
     // The field read last ended in a blank before its separator, unquoted.
     bool lastFieldEndsInABlank() const
     {

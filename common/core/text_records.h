@@ -359,6 +359,8 @@ public:
     // The field read last stood unquoted with a blank behind it (for a
     // check given to refuseIf).
     bool lastFieldEndsInABlank() const { return r_.lastFieldEndsInABlank(); }
+    // The field read last stood in quotes: a text, whatever it spells.
+    bool lastFieldIsQuoted() const { return r_.lastFieldIsQuoted(); }
     // The file ended before a record of a group, or before a field with
     // Options::endsAfterAnyField (not refused).
     bool ended() const { return ended_; }

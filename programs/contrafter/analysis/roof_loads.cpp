@@ -37,7 +37,7 @@ CpeInputs cpeInputs(const Model& m)
     ci.TotalLength = m.TotalLength;
     ci.PositiveCpeOn = p.PositiveCpeOn;
     ci.UnderwindCpe10 = p.UnderwindCpe10;
-    ci.UnderwindCpe1 = p.UnderwindCpe1.isText() ? 0.0 : p.UnderwindCpe1.num();
+    ci.UnderwindCpe1 = p.UnderwindCpe1.num();
     ci.ParapetHeight = p.ParapetHeight;
     ci.BuildingHeight = p.BuildingHeight;
     return ci;

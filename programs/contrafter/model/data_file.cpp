@@ -186,25 +186,22 @@ bool numberOf(const common::Cell& c, double& v)
     return c.toNumber(v);
 }
 
-// A value that holds what the file gives it: a number, a quoted number
-// (taken as the number), a truth word or a text. A text is refused only
-// where a later step would compute with it (textIsUsed): that step cannot
-// be carried out and leaves another value standing in for it. A number
-// with a blank or tab about it is a damaged number and is refused.
+// A value that holds what the file gives it: a number, a truth word or a
+// text, a quoted number too, which is saved quoted again. The steps read a
+// text in the suite's locale, so a text is refused only where a later step
+// would compute with it (textIsUsed) and it reads as no number there: that
+// step cannot be carried out and leaves another value standing in for it.
+// An unquoted number with a blank or tab about it is a damaged number and
+// is refused.
 common::RecordField held(common::TextRecords& rec, common::Cell& c, std::function<bool()> textIsUsed = {})
 {
     return F::valueOrWord(c).refuseIf([&rec, &c, textIsUsed] {
         double v = 0;
-        if (numberOf(c, v)) {
-            if (rec.lastFieldEndsInABlank())
-                return QStringLiteral("keine Zahl.");
-            if (c.isText())
-                c = common::Cell(v);
-            return QString();
-        }
-        if (numberInText(c.str().trimmed(), v))
+        if (!c.isText())
+            return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
+        if (!rec.lastFieldIsQuoted() && numberInText(c.str().trimmed(), v))
             return QStringLiteral("keine Zahl.");
-        return textIsUsed && textIsUsed() ? QStringLiteral("keine Zahl.") : QString();
+        return textIsUsed && textIsUsed() && switchTestFails(c) ? QStringLiteral("keine Zahl.") : QString();
     });
 }
 
@@ -358,10 +355,12 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
         if (numberOf(p.UserMaterialIndex, v)) {
             if (rec.lastFieldEndsInABlank())
                 return QStringLiteral("keine Zahl.");
+            // A text beyond 16 bits is held: it names no row and no entry.
+            if (p.UserMaterialIndex.isText())
+                return QString();
             if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
                 return QStringLiteral("der Wert liegt außerhalb von %1 bis %2.").arg(kAnyInt16.min).arg(kAnyInt16.max);
-            if (!p.UserMaterialIndex.isText())
-                p.UserMaterialIndex = common::Cell(v);
+            p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
         const bool spoiltNumber = numberInText(p.UserMaterialIndex.str().trimmed(), v);
@@ -391,8 +390,9 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
 // Under "anderes Material" a strength that is a text is the value the user
 // material puts into its box, a 0 there replaced as the box replaces it; fv,k
 // is the user material's own. Where the user material names no row, or holds
-// no number there, the box would keep the previous position's value: such a
-// strength is marked to be refused, and false returned.
+// no number in a field with a box, the box would keep the previous
+// position's value: such a strength is marked to be refused, and false
+// returned.
 bool takeUserStrengths(StrengthsRead& s, Model& d)
 {
     Position& p = d.in;
@@ -413,6 +413,12 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
         double v = 0;
         if (numberOf(s.cells[i], v))
             continue;
+        // fv,k has no box: every read of the inputs takes it from the row
+        // afresh, a text there as 0, so the file's own is never used.
+        if (u && to[i].into == &Position::Fvk) {
+            p.Fvk = u->values[std::size_t(U::Fvk)].num();
+            continue;
+        }
         if (!u || !u->values[std::size_t(to[i].field)].toNumber(v)) {
             s.refuse[i] = true;
             all = false;
@@ -457,7 +463,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         // would leave the cpe of an earlier calculation, or none, in use.
         const bool underwindUsed = p.UnderwindOn.isOn() || p.Underwind90On.isOn() || p.GableUnderwindOn
                                    || p.UpperCantileverUnderwind;
-        if (p.UnderwindCpe1.isText() && underwindUsed) {
+        if (switchTestFails(p.UnderwindCpe1) && underwindUsed) {
             if (problem)
                 *problem = QStringLiteral("Zeile %1: „%2“ – keine Zahl.").arg(underwindLine).arg(p.UnderwindCpe1.str());
             return false;
@@ -465,7 +471,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 
         // Files from before the edge rafter's spacing and the user materials
         // hold 0: the rafter spacing and the first material.
-        if (!p.EdgeRafterSpacing.isText() && p.EdgeRafterSpacing.num() == 0)
+        if (double v = 0; heldNumber(p.EdgeRafterSpacing, v) && v == 0)
             p.EdgeRafterSpacing = common::Cell(p.InfluenceWidth);
         if (double v = 0; numberOf(p.UserMaterialIndex, v) && v == 0)
             p.UserMaterialIndex = common::Cell(1.0);

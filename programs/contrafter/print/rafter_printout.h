@@ -78,11 +78,15 @@ private:
 // --- printing helpers -----------------------------------------------------
 
 using roof::F;
-// A value held as read: a text is printed as it stands, as formatting a
-// text gives the text.
+// A value held as read: a text that reads as a number in the suite's
+// locale is formatted as that number, any other text is printed as it
+// stands, as formatting gives it back.
 inline QString F(const common::Cell& c, const char* pattern)
 {
-    return c.isText() ? c.str() : F(c.num(), pattern);
+    double v = 0;
+    if (c.isText() && !c.toNumber(v))
+        return c.str();
+    return F(c.num(), pattern);
 }
 using roof::printAt;
 using roof::setFont;

@@ -3,6 +3,7 @@
 #include "common/core/timber_strengths.h"
 #include "common/testing/damaged_copies.h"
 #include "common/testing/truth_fields.h"
+#include "platform/core/context.h"
 
 #include <QFile>
 #include <QList>
@@ -859,6 +860,9 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         {"fc,0,k a text, the user material's fm,k a text", "29,24,2,\"x\",14,11000,1.3", {}, "3",
          &Position::Fc0k, 23},
         {"a blank behind a quoted fm,k", "29,\"24 \",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 0, 50},
+        // fv,k has no box and is the user material's own at every read of
+        // the inputs, its text there 0, so the file's text is never used.
+        {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);
@@ -870,7 +874,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
             {U::Gmean, Cell(750.0)}, {U::Fvk, Cell(3.5)}});
     set(2, {{U::Fmk, Cell(0.0)}, {U::Fc0k, Cell(0.0)}, {U::E0mean, Cell(0.0)}, {U::Gmean, Cell(0.0)},
             {U::Fvk, Cell(0.0)}});
-    set(3, {{U::Fmk, Cell(QStringLiteral("hoch"))}, {U::Fc0k, Cell(23.0)}});
+    set(3, {{U::Fmk, Cell(QStringLiteral("hoch"))}, {U::Fc0k, Cell(23.0)}, {U::Fvk, Cell(QStringLiteral("hoch"))}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QList<QByteArray> lines = linesOf(fixture("hand_written.ct3"));
@@ -927,6 +931,9 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, a quoted truth word", "29,24,2,21,14,11000,1.3", "\"#TRUE#\"", true, "\"#TRUE#\""},
         {"C24, an empty text", "6,24,2,21,14,11000,1.3", "\"\"", true, "\"\""},
         {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
+        // A text beyond 16 bits names no row and no list entry.
+        {"C24, quoted beyond 16 bits", "6,24,2,21,14,11000,1.3", "\"40000\"", true, "\"40000\""},
+        {"user material, quoted beyond 16 bits", "29,24,2,21,14,11000,1.3", "\"-40000\"", true, "\"-40000\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1028,34 +1035,71 @@ TEST(ContrafterDataFile, AValueHoldsATextWhereNoStepComputesWithIt)
     }
 }
 
-// In those values a quoted number is the number, and a number with a blank
-// or tab about it is a damaged number, which refuses the file.
-TEST(ContrafterDataFile, AHeldValueTakesAQuotedNumberAndRefusesASpoiltOne)
+// In those values a quoted number is a text: it is held and saved quoted as
+// read, and the steps compute with the number it spells in the suite's
+// locale, blanks about it aside. Where a step computes with it and it spells
+// none there, the file is refused at its line; an unquoted number with a tab
+// before it is a damaged number and refused anywhere. hand_written.ct3 has
+// the underwind, the suction check and partial loads on, the drift off.
+TEST(ContrafterDataFile, AHeldValueKeepsAQuotedNumberAsItsText)
 {
     const struct {
         const char* what;
-        QByteArray line44;
+        char decimal;
+        int line, field_; // where the value stands (from 1, from 0)
+        QByteArray text;
+        common::Cell Position::*field;
         bool taken;
-        double factor;
+        QByteArray held; // the text held and saved in quotes, "" for a number
+        double number;
     } cases[] = {
-        {"a quoted number", "9.5,-1.2,-0.9,0,\"0.6\"", true, 0.6},
-        {"a plain number", "9.5,-1.2,-0.9,0,0.6", true, 0.6},
-        {"a tab before", "9.5,-1.2,-0.9,0,\t0.6", false, 0},
-        {"a quoted number with a blank", "9.5,-1.2,-0.9,0,\"0.6 \"", false, 0},
+        {"factor on g, quoted, point set", '.', 44, 4, "\"0.6\"", &Position::DeadLoadReduction, true, "0.6", 0.6},
+        {"factor on g, a quoted number with a blank", '.', 44, 4, "\"0.6 \"", &Position::DeadLoadReduction, true,
+         "0.6 ", 0.6},
+        {"factor on g, a plain number", ',', 44, 4, "0.6", &Position::DeadLoadReduction, true, "", 0.6},
+        {"factor on g, a tab before", '.', 44, 4, "\t0.6", &Position::DeadLoadReduction, false, "", 0},
+        {"cpe,1 quoted, underwind used", ',', 44, 1, "\"-1,2\"", &Position::UnderwindCpe1, true, "-1,2", -1.2},
+        {"cpe,1 quoted with a point, comma set, underwind used", ',', 44, 1, "\"-1.2\"", &Position::UnderwindCpe1,
+         false, "", 0},
+        {"edge spacing quoted, suction check on", ',', 52, 5, "\"67,5\"", &Position::EdgeRafterSpacing, true, "67,5",
+         67.5},
+        {"edge spacing quoted with a blank, suction check on", '.', 52, 5, "\" 62.5\"", &Position::EdgeRafterSpacing,
+         true, " 62.5", 62.5},
+        {"start quoted, partial loads on", ',', 66, 1, "\"0,5\"", &Position::PartialLoadStart, true, "0,5", 0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::Context::instance().setDecimalSeparator(QChar(QLatin1Char(c.decimal)));
+        QList<QByteArray> fields = linesOf(fixture("hand_written.ct3")).value(c.line - 1).split(',');
+        fields[c.field_] = c.text;
         Model m = newPosition();
         QString problem;
-        ASSERT_EQ(readDataBytes(handWrittenWithLine(44, c.line44), m, &problem), c.taken) << problem.toStdString();
+        ASSERT_EQ(readDataBytes(handWrittenWithLine(c.line, fields.join(',')), m, &problem), c.taken)
+            << problem.toStdString();
         if (!c.taken) {
-            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile 44: "))) << problem.toStdString();
+            EXPECT_TRUE(problem.startsWith(QStringLiteral("Zeile %1: ").arg(c.line))) << problem.toStdString();
             continue;
         }
-        ASSERT_TRUE(m.in.DeadLoadReduction.isNumber());
-        EXPECT_DOUBLE_EQ(m.in.DeadLoadReduction.num(), c.factor);
-        EXPECT_EQ(linesOf(dataFileBytes(m)).value(43), QByteArray("9.5,-1.2,-0.9,0,0.6"));
+        const common::Cell& held = m.in.*c.field;
+        double v = 0;
+        ASSERT_TRUE(heldNumber(held, v));
+        EXPECT_NEAR(v, c.number, 1e-9);
+        const QByteArray saved = dataFileBytes(m);
+        if (c.held.isEmpty()) {
+            EXPECT_TRUE(held.isNumber());
+            EXPECT_EQ(linesOf(saved).value(c.line - 1).split(',').value(c.field_), c.text);
+        } else {
+            ASSERT_TRUE(held.isText());
+            EXPECT_EQ(held.textValue(), QString::fromLatin1(c.held));
+            EXPECT_TRUE(linesOf(saved).value(c.line - 1).contains("\"" + c.held + "\""))
+                << linesOf(saved).value(c.line - 1).toStdString();
+        }
+        Model again = newPosition();
+        ASSERT_TRUE(readDataBytes(saved, again));
+        EXPECT_EQ(again.in.*c.field, held);
+        EXPECT_EQ(dataFileBytes(again), saved);
     }
+    platform::Context::instance().setDecimalSeparator(QChar(QLatin1Char(',')));
 }
 
 // Every truth field takes any number, not 0 on, and is saved as #TRUE# or

@@ -1,5 +1,6 @@
 #include "programs/contrafter/analysis/plausibility.h"
 #include "programs/contrafter/analysis/roof_loads.h"
+#include "platform/core/context.h"
 
 #include <gtest/gtest.h>
 
@@ -434,4 +435,37 @@ TEST(LoadValuesOnTakeOver, EveryTakeOverRebuildsTheWindLoadsOfTheRoofForm)
     ReadMainInputs(m, in, steps);
     for (int i = 1; i <= kRafterWindLoadCount; ++i)
         EXPECT_EQ(v.windLoad(i), 0) << i;
+}
+
+// The underwind's cpe at the default position's load area (A = 5,1529 m²,
+// lg A = 0,71205) from cpe,1 as held, cpe,10 = −0,8: a text that reads as a
+// number in the suite's locale is that number, cpe = −1,5 + 0,7·0,71205 =
+// −1,00156.
+TEST(LoadValuesOnTakeOver, TheUnderwindCpeTakesCpe1AsHeld)
+{
+    constexpr double fromCpe1 = -1.5 + 0.7 * 0.712052;
+    const struct {
+        const char* what;
+        char decimal;
+        common::Cell cpe1;
+        double underwind;
+    } cases[] = {
+        {"a text in the comma form", ',', common::Cell(QStringLiteral("-1,5")), fromCpe1},
+        {"a text with a point, the point set", '.', common::Cell(QStringLiteral("-1.5")), fromCpe1},
+        {"a text with a blank behind", ',', common::Cell(QStringLiteral("-1,5 ")), fromCpe1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Context::instance().setDecimalSeparator(QChar(QLatin1Char(c.decimal)));
+        Model m;
+        setNewPosition(m);
+        m.in.RoofForm = 1;
+        m.in.UnderwindCpe10 = -0.8f;
+        m.in.UnderwindCpe1 = c.cpe1;
+        LoadValueSteps steps;
+        MainInputs in;
+        ReadMainInputs(m, in, steps);
+        EXPECT_NEAR(m.loadValues.cpe.UnderwindCpe, c.underwind, 1e-5);
+    }
+    platform::Context::instance().setDecimalSeparator(QChar(QLatin1Char(',')));
 }

@@ -107,14 +107,19 @@ TEST_F(UpliftChapterTest, OneRowPerSupportAndTheSummary)
     EXPECT_TRUE(t.contains(QStringLiteral("--> F-Trag = 1,50 x F(LF w) - 0.90 x F(LF g) x Abminderungsfaktor")));
 }
 
-// The factor on g is printed as it is held: a number in its format, a text
-// as it stands.
+// The factor on g is printed as it is held: a number, or a text that reads
+// as one, in its format; any other text as it stands.
 TEST_F(UpliftChapterTest, TheFactorOnGIsPrintedAsHeld)
 {
     const struct {
         common::Cell factor;
         const char* shown;
-    } cases[] = {{common::Cell(0.8), "0,80"}, {common::Cell(1.0), "1,00"}, {common::Cell("abc"), "abc"}};
+    } cases[] = {{common::Cell(0.8), "0,80"},
+                 {common::Cell(1.0), "1,00"},
+                 {common::Cell("abc"), "abc"},
+                 // A text that reads as a number is formatted as that number.
+                 {common::Cell("0,756"), "0,76"},
+                 {common::Cell(" 0,8"), "0,80"}};
     for (const auto& c : cases) {
         st.model.in.DeadLoadReduction = c.factor;
         const platform::RecordingCanvas page = print(60);
