@@ -348,19 +348,15 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
     // a quoted number too, which names the row it spells. Under material 29
     // a text that names no row is taken as a number no longer in the table:
     // the fire design then knows no charring rate and is not made, fv,k
-    // keeps the file's value and the group is solid. A number stays within
-    // 16 bits.
+    // keeps the file's value and the group is solid. A number beyond 16 bits
+    // is held as read, quoted or not: it names no row and no list entry.
     rec.read({F::valueOrWord(p.UserMaterialIndex).refuseIf([&p, &rec] {
         double v = 0;
         if (numberOf(p.UserMaterialIndex, v)) {
             if (rec.lastFieldEndsInABlank())
                 return QStringLiteral("keine Zahl.");
-            // A text beyond 16 bits is held: it names no row and no entry.
-            if (p.UserMaterialIndex.isText())
-                return QString();
-            if (!(v >= kAnyInt16.min && v <= kAnyInt16.max))
-                return QStringLiteral("der Wert liegt außerhalb von %1 bis %2.").arg(kAnyInt16.min).arg(kAnyInt16.max);
-            p.UserMaterialIndex = common::Cell(v);
+            if (!p.UserMaterialIndex.isText())
+                p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
         const bool spoiltNumber = numberInText(p.UserMaterialIndex.str().trimmed(), v);

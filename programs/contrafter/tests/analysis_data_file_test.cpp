@@ -930,8 +930,10 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, an empty text", "29,24,2,21,14,11000,1.3", "\"\"", true, "\"\""},
         {"user material, a quoted truth word", "29,24,2,21,14,11000,1.3", "\"#TRUE#\"", true, "\"#TRUE#\""},
         {"C24, an empty text", "6,24,2,21,14,11000,1.3", "\"\"", true, "\"\""},
-        {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", false, {}},
-        // A text beyond 16 bits names no row and no list entry.
+        // A number beyond 16 bits, quoted or not, names no row and no list
+        // entry: it is held as read.
+        {"C24, beyond 16 bits", "6,24,2,21,14,11000,1.3", "40000", true, "40000"},
+        {"user material, beyond 16 bits", "29,24,2,21,14,11000,1.3", "-40000", true, "-40000"},
         {"C24, quoted beyond 16 bits", "6,24,2,21,14,11000,1.3", "\"40000\"", true, "\"40000\""},
         {"user material, quoted beyond 16 bits", "29,24,2,21,14,11000,1.3", "\"-40000\"", true, "\"-40000\""},
     };
