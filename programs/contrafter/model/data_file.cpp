@@ -277,12 +277,14 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
     // A strength that is a text, no number, is the value the chosen built-in
     // timber puts into its box; fv,k has no box and comes from the timber.
     // Under "anderes Material" the user material gives it, known only once
-    // its number (further on) is read (takeUserStrengths). Where no material
-    // gives the value, the file is refused.
+    // its number (further on) is read (takeUserStrengths); fv,k comes from
+    // the user material under any index outside the timbers. Where no
+    // material gives the value, the file is refused.
     const auto strength = [&](int i) {
         common::Cell& c = s.cells[std::size_t(i)];
         const bool refuseUser = s.refuse[std::size_t(i)];
-        return F::valueOrWord(c).refuseIf([&c, refuseUser, &listIndex, &rec] {
+        const bool shear = i == 1;
+        return F::valueOrWord(c).refuseIf([&c, refuseUser, shear, &listIndex, &rec] {
             double v = 0;
             // A number with a tab or blank about it is a damaged number, not
             // a text: another number, or the timber's value, would stand in
@@ -291,7 +293,7 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
                 return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
             const bool spoiltNumber = numberInText(c.str().trimmed(), v);
             const bool builtIn = listIndex() >= 1 && listIndex() < common::kOtherTimberMaterial;
-            const bool user = listIndex() == common::kOtherTimberMaterial && !refuseUser;
+            const bool user = (listIndex() == common::kOtherTimberMaterial || (shear && !builtIn)) && !refuseUser;
             return (builtIn || user) && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
         });
     };
@@ -388,12 +390,14 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
 // is the user material's own. Where the user material names no row, or holds
 // no number in a field with a box, the box would keep the previous
 // position's value: such a strength is marked to be refused, and false
-// returned.
+// returned. Under an index outside the list only fv,k comes from the user
+// material; the boxed strengths were refused as they were read.
 bool takeUserStrengths(StrengthsRead& s, Model& d)
 {
     Position& p = d.in;
-    if (p.MaterialIndex != common::kOtherTimberMaterial)
+    if (p.MaterialIndex >= 1 && p.MaterialIndex < common::kOtherTimberMaterial)
         return true;
+    const bool other = p.MaterialIndex == common::kOtherTimberMaterial;
     const int row = userMaterialRow(p);
     const common::UserMaterial* u = d.userMaterials.contains(row) ? &d.userMaterials.at(row) : nullptr;
     using U = common::UserMaterial;
@@ -407,7 +411,7 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
     bool all = true;
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
         double v = 0;
-        if (numberOf(s.cells[i], v))
+        if (numberOf(s.cells[i], v) || (!other && to[i].into != &Position::Fvk))
             continue;
         // fv,k has no box: every read of the inputs takes it from the row
         // afresh, a text there as 0, so the file's own is never used.

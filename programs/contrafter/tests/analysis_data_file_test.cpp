@@ -863,6 +863,15 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         // fv,k has no box and is the user material's own at every read of
         // the inputs, its text there 0, so the file's text is never used.
         {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0},
+        // Outside the timbers' list every index takes fv,k from the user
+        // material, so the same holds there; with no such row nothing gives it.
+        {"fv,k a text, material 0", "0,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
+        {"fv,k a text, material 30", "30,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
+        {"fv,k a word, material 30, user material 2 at 0", "30,24,abc,21,14,11000,1.3", {}, "2", &Position::Fvk, 0},
+        {"fv,k a text, material 0, no such user material", "0,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0,
+         50},
+        {"fv,k a text, material 30, no such user material", "30,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk,
+         0, 50},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);
