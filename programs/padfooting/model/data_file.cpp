@@ -344,13 +344,19 @@ QString barOrMeshEntryProblem(double d, int last)
     return d > 0 && d - std::floor(d) == 0.5 ? kHalfwayEntry : QString();
 }
 
+// A bar diameter entry: a mesh row names no bar; past the mesh rows the
+// entry names none, as one below 0 does.
+QString barEntryProblem(double d)
+{
+    if (d > BarDiameters + 0.5 && d < kPastTheMeshRows)
+        return kMeshRowForABar;
+    return d >= kPastTheMeshRows ? QString() : barOrMeshEntryProblem(d, BarDiameters);
+}
+
 template <class T> F barDiameterEntry(T& v)
 {
     return F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber).refuseIf([&v] {
-        const double d = double(v);
-        if (d > BarDiameters + 0.5 && d < kPastTheMeshRows)
-            return kMeshRowForABar;
-        return d >= kPastTheMeshRows ? QString() : barOrMeshEntryProblem(d, BarDiameters);
+        return barEntryProblem(double(v));
     });
 }
 
@@ -361,19 +367,7 @@ template <class T> F barDiameterEntry(T& v)
 // rows none either.
 F socketBarDiameterEntry(double& v, const QString& name)
 {
-    return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] {
-        if (v == 0.5)
-            return kHalfBeforeTheList;
-        if (v == BarDiameters + 0.5)
-            return kHalfPastTheList;
-        if (v > BarDiameters + 0.5 && v < kPastTheMeshRows)
-            return kMeshRowForABar;
-        if (v >= kPastTheMeshRows)
-            return QString();
-        if (!(v < BarDiameters + 0.5))
-            return QStringLiteral("der Wert muss kleiner als %1 sein.").arg(platform::plainNumber(BarDiameters + 0.5));
-        return v > 0 && v - std::floor(v) == 0.5 ? kHalfwayEntry : QString();
-    });
+    return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] { return v == 0.5 ? kHalfBeforeTheList : barEntryProblem(v); });
 }
 
 // A value of chosen bars, by its place q: count (a whole number), diameter

@@ -96,14 +96,6 @@ bool StrutWithoutLeverArm(const Model& m, int k, int side)
     return z && *z <= 0;
 }
 
-bool AnyStrutWithoutLeverArm(const Model& m)
-{
-    for (int k = 1; k <= m.SpanCount + 1; ++k)
-        if (StrutWithoutLeverArm(m, k, 1) || StrutWithoutLeverArm(m, k, 2))
-            return true;
-    return false;
-}
-
 bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side)
 {
     const auto z = SupportSideShearLeverArm(m, k, side);
@@ -226,11 +218,13 @@ bool ShearSteelPointOnShallowMinimum(const DesignResults& d, int member, int j)
     return f.inRange(member, j) && f(member, j) != 0;
 }
 
-bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown)
+namespace {
+// Whether the value shown at a flagged point (member, j) could be exceeded:
+// exceeds compares the point's bound with it. Without a lever arm no bound
+// can be formed, so it could.
+template <class Exceeds>
+bool flaggedPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, Exceeds exceeds)
 {
-    // A flagged point's bound is the most a sound VRd,ct could need there;
-    // below 0,1 the line cuts it to 0 as it does its own values. Without a
-    // lever arm no bound can be formed.
     if (!ShearSteelPointOnShallowMinimum(d, member, j))
         return false;
     const int n = m.SpanCount;
@@ -240,8 +234,15 @@ bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int memb
     if (!z || *z <= 0)
         return true;
     const auto& bound = d.ShearSteelShallowBoundLine;
-    const double b = bound.inRange(member, j) ? bound(member, j) : 0;
-    return !(b < 0.1) && b > shown;
+    return exceeds(bound.inRange(member, j) ? bound(member, j) : 0);
+}
+} // namespace
+
+bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown)
+{
+    // A flagged point's bound is the most a sound VRd,ct could need there;
+    // below 0,1 the line cuts it to 0 as it does its own values.
+    return flaggedPointCouldExceed(m, d, member, j, [shown](double b) { return !(b < 0.1) && b > shown; });
 }
 
 bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k, int side)
@@ -249,16 +250,12 @@ bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k,
     // The support's asq is the line's end value before the line's cut, so a
     // sound VRd,ct could show its point's bound there as it stands; only a
     // bound that shows above the value shown makes that value no result.
-    if (!ShearSteelOnShallowMinimum(m, d, k, side))
-        return false;
-    const auto z = SupportSideShearLeverArm(m, k, side);
-    if (!z || *z <= 0)
-        return true;
+    // The member's point there has the side's lever arm.
     const auto [mem, j] = pointAtSupport(m, k, side);
-    const auto& bound = d.ShearSteelShallowBoundLine;
-    const double b = bound.inRange(mem, j) ? bound(mem, j) : 0;
-    const double shown = d.SupportShearSteel.inRange(k, side) ? d.SupportShearSteel(k, side) : 0;
-    return platform::shownValue(b, "0.00") > platform::shownValue(shown, "0.00");
+    return mem != 0 && flaggedPointCouldExceed(m, d, mem, j, [&](double b) {
+        const double shown = d.SupportShearSteel.inRange(k, side) ? d.SupportShearSteel(k, side) : 0;
+        return platform::shownValue(b, "0.00") > platform::shownValue(shown, "0.00");
+    });
 }
 
 bool AnySupportShearSteelCouldExceed(const Model& m, const DesignResults& d)

@@ -39,8 +39,6 @@ std::optional<double> SupportSideShearLeverArm(const Model& m, int k, int side);
 // A support side whose member has no usable lever arm (z <= 0): the
 // utilisation cannot be formed there, nor VRd,max and the strut below 0.
 bool StrutWithoutLeverArm(const Model& m, int k, int side);
-// Whether any support side of the beam is such a side.
-bool AnyStrutWithoutLeverArm(const Model& m);
 // Such a side whose VRd,max is below 0 (z < 0), a capacity of no meaning;
 // at z = 0 the 0 it shows is the capacity there.
 bool StrutCapacityWithoutLeverArm(const Model& m, int k, int side);

@@ -34,11 +34,6 @@ double at(const A& a, I... idx)
 
 } // namespace
 
-int wholeLoadNumber(double v)
-{
-    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
-}
-
 double SteelSelfWeight(double area)
 {
     // A negative area (an own profile as its file holds it) weighs nothing

@@ -3,6 +3,7 @@
 #include "programs/steelbeam/model/model.h"
 
 #include "families/beam/analysis/continuous_beam.h"
+#include "families/beam/analysis/load_rows.h"
 
 namespace steelbeam {
 
@@ -11,7 +12,7 @@ namespace steelbeam {
 beams::LoadCaseTable BuildLoadCases(const Model& m);
 // A load row's span, kind or action as the load cases take it: rounded
 // half to even; 0 for a value that is no number.
-int wholeLoadNumber(double v);
+inline int wholeLoadNumber(double v) { return beams::nearestSpan(v); }
 // Self weight [kN/m] of a section of A [cm²].
 double SteelSelfWeight(double area);
 

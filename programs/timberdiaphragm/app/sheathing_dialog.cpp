@@ -170,8 +170,7 @@ void Form4::BoardDeleted(int number)
     // names another board; the lists are refilled when the manager closes.
     // A text that is no number, or an empty cell, names no board and stays
     // as it is (an empty cell is saved as an empty field, not as 0).
-    double board1 = 0;
-    if (!model_.Sheathing1BoardIndex.isEmpty() && model_.Sheathing1BoardIndex.toNumber(board1))
+    if (double v = 0; !model_.Sheathing1BoardIndex.isEmpty() && model_.Sheathing1BoardIndex.toNumber(v))
         model_.Sheathing1BoardIndex = common::Cell(shiftedBoardIndex(boardIndexOf(model_.Sheathing1BoardIndex), number));
     model_.Sheathing2BoardIndex = std::int16_t(shiftedBoardIndex(model_.Sheathing2BoardIndex, number));
 }

@@ -259,10 +259,7 @@ void Form24::Command1_Click()
     if (const std::optional<short> zone = whole(Text1[8]))
         model_.WindZone = common::Cell::int16(*zone);
     // The zone as the wind dialog takes it: one with a fraction names none.
-    const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
-    const VelocityPressure v =
-        CalcVelocityPressure(zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory),
-                             model_.ReferenceHeight, model_.ZoneVelocityPressure, windZoneIsNoNumber(model_));
+    const VelocityPressure v = siteVelocityPressure(model_, model_.ReferenceHeight);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));
     wind_.Textbox1[4]->setValue(float(v.unrounded));

@@ -78,24 +78,17 @@ Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite
 void Form11::Form_Load()
 {
     centerOnScreen();
-    // The singles as the decimals they were entered as, for the boxes.
-    stored_ = {model_.WindInfluenceHeightX.num(),
-               model_.WindInfluenceHeightY.num(),
-               model_.AdditionalWindLoadX.num(),
-               platform::singleDecimal(model_.AdditionalWindLoadY),
-               model_.WindVelocityPressure.num(),
-               platform::singleDecimal(model_.ReferenceHeight),
-               platform::singleDecimal(model_.BuildingHeight)};
     held_ = {model_.WindInfluenceHeightX, model_.WindInfluenceHeightY, model_.AdditionalWindLoadX,
              model_.WindVelocityPressure};
-    for (std::size_t i = 0; i < 7; ++i)
-        Textbox1[i]->setValue(stored_[i]);
-}
-
-bool windZoneIsNoNumber(const Model& m)
-{
-    double v = 0;
-    return !m.WindZone.toNumber(v);
+    // The singles as the decimals they were entered as, for the boxes.
+    stored_ = {platform::singleDecimal(model_.AdditionalWindLoadY), platform::singleDecimal(model_.ReferenceHeight),
+               platform::singleDecimal(model_.BuildingHeight)};
+    for (std::size_t i = 0; i < 3; ++i)
+        Textbox1[i]->setValue(held_[i].num());
+    Textbox1[3]->setValue(stored_[0]);
+    Textbox1[4]->setValue(held_[3].num());
+    Textbox1[5]->setValue(stored_[1]);
+    Textbox1[6]->setValue(stored_[2]);
 }
 
 QString unknownWindZoneMessage(const Model& m)
@@ -113,14 +106,16 @@ QString unknownWindZoneMessage(const Model& m)
         .arg(m.WindZone.str());
 }
 
+VelocityPressure siteVelocityPressure(const Model& m, double z)
+{
+    const int zone = unknownWindZoneMessage(m).isEmpty() ? codeOf(m.WindZone) : 0;
+    return CalcVelocityPressure(zone, m.SiteAltitude, terrainCategoryOf(m.TerrainCategory), z, m.ZoneVelocityPressure,
+                                windZoneIsNoNumber(m));
+}
+
 void Form11::CalcVelocityPressure()
 {
-    // A zone with a fraction names no zone of the table, as one beyond it:
-    // q is 0 by the table, or the profile's of the qref held.
-    const int zone = unknownWindZoneMessage(model_).isEmpty() ? codeOf(model_.WindZone) : 0;
-    const VelocityPressure v = timberdiaphragm::CalcVelocityPressure(
-        zone, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory), model_.ReferenceHeight, model_.ZoneVelocityPressure,
-        windZoneIsNoNumber(model_));
+    const VelocityPressure v = siteVelocityPressure(model_, model_.ReferenceHeight);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = Cell(v.q);
     Textbox1[4]->setValue(v.q);
@@ -190,10 +185,10 @@ void Form11::Command1_Click()
     model_.WindInfluenceHeightX = held_[0];
     model_.WindInfluenceHeightY = held_[1];
     model_.AdditionalWindLoadX = held_[2];
-    model_.AdditionalWindLoadY = float(stored_[3]);
+    model_.AdditionalWindLoadY = float(stored_[0]);
     model_.WindVelocityPressure = held_[3];
-    model_.ReferenceHeight = float(stored_[5]);
-    model_.BuildingHeight = float(stored_[6]);
+    model_.ReferenceHeight = float(stored_[1]);
+    model_.BuildingHeight = float(stored_[2]);
     unload();
 }
 

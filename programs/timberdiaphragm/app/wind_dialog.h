@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/model/model.h"
 
 #include "platform/ui/form.h"
@@ -22,8 +23,10 @@ class Form9;
 // Empty while the position's wind zone has a reference pressure (1 to 8);
 // otherwise the message that q cannot be formed from it.
 QString unknownWindZoneMessage(const Model& m);
-// True for a wind zone held as a text that is no number.
-bool windZoneIsNoNumber(const Model& m);
+// The velocity pressure of the position's site at height z. A zone with a
+// fraction names no zone of the table, as one beyond it: q is 0 by the
+// table, or the profile's of the qref held.
+VelocityPressure siteVelocityPressure(const Model& m, double z);
 
 // Reference and building height, the velocity pressure of the site, the
 // influence heights and additional loads; its commit writes the four wind
@@ -61,8 +64,10 @@ private:
     Model& model_;
     Form9& loads_;
     std::function<void(Form11&)> openSite_;
-    std::array<double, 7> stored_{};
-    // hx, hy, wx and q as held, a text too, for the cancel button.
+    // wy, z and h as the boxes showed them, for the cancel button.
+    std::array<double, 3> stored_{};
+    // hx, hy, wx and q as held, a text too, for the boxes and the cancel
+    // button.
     std::array<common::Cell, 4> held_{};
 };
 

@@ -32,6 +32,12 @@ int clampedToInt(double v)
 
 int codeOf(const Cell& c) { return clampedToInt(std::trunc(c.num())); }
 
+bool windZoneIsNoNumber(const Model& m)
+{
+    double v = 0;
+    return !m.WindZone.toNumber(v);
+}
+
 double terrainCategoryOf(const Cell& c)
 {
     double v = 0.0;

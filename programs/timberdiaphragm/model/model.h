@@ -194,6 +194,8 @@ void applyNewFileValues(Model& m, const SiteDefaults& site);
 // file may hold any number there: one beyond an int stays beyond every list
 // and table.
 int codeOf(const common::Cell& c);
+// True for a wind zone held as a text that is no number.
+bool windZoneIsNoNumber(const Model& m);
 // The terrain code the height profile is chosen by: the number held (the
 // profiles test it against 1 and 2, so a fraction takes the third), and 1
 // for a text that is no number, whose test for category 1 is taken as met.

@@ -2,6 +2,7 @@
 // sheathing, fasteners and loads.
 
 #include "programs/timberdiaphragm/print/report.h"
+#include "programs/timberdiaphragm/print/value_line.h"
 #include "programs/timberdiaphragm/graphics/load_graphic.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
@@ -25,16 +26,6 @@ bool on(const common::Cell& c)
 QString cellText(const common::Cell& c)
 {
     return c.isEmpty() ? QString() : c.str();
-}
-
-// A value held as a text that is no number cannot take the number pattern:
-// the line stays empty, in its place.
-QString valueLine(const QString& before, const common::Cell& c, const char* pattern, const QString& after)
-{
-    double v = 0.0;
-    if (!c.toNumber(v))
-        return {};
-    return before + F(v, pattern) + after;
 }
 
 } // namespace

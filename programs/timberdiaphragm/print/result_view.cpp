@@ -1,4 +1,5 @@
 #include "programs/timberdiaphragm/print/result_view.h"
+#include "programs/timberdiaphragm/print/value_line.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
 #include "programs/timberdiaphragm/graphics/load_graphic.h"
@@ -24,16 +25,6 @@ using W = common::RichTextWriter;
 
 QString F(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
 QString U(const char* s) { return QString::fromUtf8(s); }
-
-// A value held as a text that is no number cannot take the number pattern:
-// the line stays empty, in its place.
-QString valueLine(const QString& before, const common::Cell& c, const char* pattern, const QString& after)
-{
-    double v = 0.0;
-    if (!c.toNumber(v))
-        return {};
-    return before + F(v, pattern) + after;
-}
 
 // A step that cannot be done is left out; the report goes on.
 template <class Fn>

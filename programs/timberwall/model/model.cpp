@@ -121,20 +121,19 @@ double materialCodeOf(const common::Cell& c)
     return c.toNumber(v) ? v : 0.0;
 }
 
-std::optional<bool> jointOf(const common::Cell& c)
-{
-    double v = 0;
-    if (!c.toNumber(v))
-        return std::nullopt;
-    return v != 0;
-}
-
 std::optional<double> boardNumberOf(const common::Cell& c)
 {
     double v = 0;
     if (!c.toNumber(v))
         return std::nullopt;
     return v;
+}
+
+std::optional<bool> jointOf(const common::Cell& c)
+{
+    if (auto v = boardNumberOf(c))
+        return *v != 0;
+    return std::nullopt;
 }
 
 } // namespace timberwall
