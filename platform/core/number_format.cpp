@@ -300,6 +300,10 @@ std::optional<double> parseLocaleNumber(QStringView text, QChar decimal, QChar t
                 return std::nullopt;
             if (!grouped && intDigits.size() > 3)
                 return std::nullopt;
+            // No locale groups a number whose first group starts with 0:
+            // "0.750" under the comma setting is no 750.
+            if (!grouped && intDigits[0] == '0')
+                return std::nullopt;
             grouped = true;
             groupLen = 0;
         } else {

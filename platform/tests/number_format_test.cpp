@@ -109,18 +109,38 @@ TEST(Val, NumberAtTheStartWithAPoint)
 
 TEST(ParseLocaleNumber, FollowsTheSuiteSeparator)
 {
-    using platform::parseLocaleNumber;
-    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(parseLocaleNumber(u"2,5"), 2.5);
-    EXPECT_EQ(parseLocaleNumber(u" -1.234,5 "), -1234.5);
-    EXPECT_EQ(parseLocaleNumber(u"1E3"), 1000.0);
-    EXPECT_FALSE(parseLocaleNumber(u"1.5")); // not a valid grouping: refused, not 15
-    EXPECT_FALSE(parseLocaleNumber(u"2,5x"));
-    EXPECT_FALSE(parseLocaleNumber(u""));
+    const struct {
+        char separator;
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {',', "2,5", 2.5},
+        {',', " -1.234,5 ", -1234.5},
+        {',', "1E3", 1000.0},
+        {',', "1.500", 1500.0},
+        {',', "1.5", {}}, // not a valid grouping: refused, not 15
+        {',', "2,5x", {}},
+        {',', "", {}},
+        // No locale groups a number whose first group starts with 0.
+        {',', "0.750", {}},
+        {',', "-0.500", {}},
+        {',', "00.750", {}},
+        {',', "01.500", {}},
+        {',', "0,750", 0.75},
+        {'.', "2.5", 2.5},
+        {'.', "12,345.5", 12345.5},
+        {'.', "2,5", {}},
+        {'.', "0,750", {}},
+        {'.', "-0,500", {}},
+        {'.', "1,500", 1500.0},
+        {'.', "0.750", 0.75},
+    };
+    for (const auto& c : cases) {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(c.separator));
+        EXPECT_EQ(platform::parseLocaleNumber(QString::fromLatin1(c.text)), c.value)
+            << c.separator << " \"" << c.text << '"';
+    }
     platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(parseLocaleNumber(u"2.5"), 2.5);
-    EXPECT_EQ(parseLocaleNumber(u"12,345.5"), 12345.5);
-    EXPECT_FALSE(parseLocaleNumber(u"2,5"));
 }
 
 // Typed entries: point and comma are both the decimal separator, never a

@@ -197,7 +197,9 @@ TEST(ContrafterBearing, AccidentalSnowCompetesWithGammaOne)
 
 // α 30°, V(g) 4,0, V(w) -3,0, H(w) 1,0: 4·cos 30° = 3,464;
 // 3·cos 30° + 1·sin 30° = 3,098; 1,5 · 3,098 - 0,9 · 3,464 = 1,529 kN.
-// A factor on g that is a text gives no dead-load share: column 1 stays 0
+// A factor on g that is a text spelling no number ("0.750" under the comma
+// setting: a grouping mark never follows a leading 0) gives no dead-load
+// share: column 1 stays 0
 // and the anchor takes 1,5 · 3,098 = 4,647 kN; at the other support
 // (V(g) 4,0, V(w) -1,0) 1,5 · 1·cos 30° = 1,299 kN.
 TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
@@ -208,7 +210,8 @@ TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
         double dead, suction, anchor, otherAnchor;
     } cases[] = {{common::Cell(1.0), 100, 3.4641, 3.0981, 1.5294, 0},
                  {common::Cell(1.0), 50, 1.7321, 1.5490, 0.7647, 0},
-                 {common::Cell("abc"), 100, 0, 3.0981, 4.6471, 1.2990}};
+                 {common::Cell("abc"), 100, 0, 3.0981, 4.6471, 1.2990},
+                 {common::Cell("0.750"), 100, 0, 3.0981, 4.6471, 1.2990}};
     for (const auto& c : cases) {
         Model m = test::rafter({4}, 30);
         m.in.DeadLoadReduction = c.reduction;

@@ -117,6 +117,8 @@ TEST_F(UpliftChapterTest, TheFactorOnGIsPrintedAsHeld)
     } cases[] = {{common::Cell(0.8), "0,80"},
                  {common::Cell(1.0), "1,00"},
                  {common::Cell("abc"), "abc"},
+                 // Under the comma setting no locale writes 750 so.
+                 {common::Cell("0.750"), "0.750"},
                  // A text that reads as a number is formatted as that number.
                  {common::Cell("0,756"), "0,76"},
                  {common::Cell(" 0,8"), "0,80"}};
