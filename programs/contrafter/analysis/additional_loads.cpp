@@ -94,25 +94,25 @@ void PrepareAdditionalLoads(Model& m)
             clampDistance(r);
     }
 
-    m.PartialLoadOn = 0;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 2; ++c)
-            if (p.PartialLoadValues(r, c) != 0)
-                m.PartialLoadOn = -1;
+    m.PartialLoadOn = hasPartialLoad(p) ? -1 : 0;
     double lt = std::max(0.0, p.CantileverLeft) + std::max(0.0f, p.CantileverRight);
     for (int i = 1; i <= p.SpanCount; ++i)
         lt += p.SpanLength(i);
     // A start that is a text cannot be compared: only the length's own
     // test can set it.
     double start = 0;
-    const bool startIsNumber = heldNumber(p.PartialLoadStart, start);
-    if (startIsNumber && start > lt)
+    bool startIsNumber = p.PartialLoadStart.toNumber(start);
+    if (startIsNumber && start > lt) {
         p.PartialLoadStart = common::Cell(0.0);
+        start = 0;
+    }
     if (p.PartialLoadLength > lt) {
         p.PartialLoadStart = common::Cell(0.0);
+        start = 0;
+        startIsNumber = true;
         p.PartialLoadLength = float(lt);
     }
-    if (heldNumber(p.PartialLoadStart, start) && start + p.PartialLoadLength > lt)
+    if (startIsNumber && start + p.PartialLoadLength > lt)
         p.PartialLoadLength = float(lt - start);
 }
 

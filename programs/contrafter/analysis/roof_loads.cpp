@@ -59,8 +59,7 @@ void PrepareWindCoefficients(Model& m)
     }
     // A cpe,1 that is a text leaves the underwind's cpe as it stood, but
     // where the load area takes cpe,10 alone.
-    double cpe1 = 0;
-    if (!heldNumber(m.in.UnderwindCpe1, cpe1) && v.cpe.RafterLoadArea <= 10)
+    if (switchTestFails(m.in.UnderwindCpe1) && v.cpe.RafterLoadArea <= 10)
         v.cpe.UnderwindCpe = underwindBefore;
 }
 

@@ -248,9 +248,9 @@ void Form4::Form_Load()
     Check1->setValue(p.SnowDriftOn ? 1 : 0);
     Frame3->setEnabled(p.SnowDriftOn);
     // A value that holds a text is not shown: its box keeps what it shows.
-    if (double v = 0; heldNumber(p.StepHeight, v))
+    if (double v = 0; p.StepHeight.toNumber(v))
         Textbox1[0]->setValue(v);
-    if (double v = 0; heldNumber(p.AdjacentWidth, v))
+    if (double v = 0; p.AdjacentWidth.toNumber(v))
         Textbox1[1]->setValue(v);
     Textbox1[2]->setValue(p.AdjacentPitch);
     // The check box of a type not chosen starts unticked.

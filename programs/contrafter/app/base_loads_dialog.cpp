@@ -311,7 +311,7 @@ void Form7::Form_Load()
                                p.ConstantWindPressure, p.EdgeRafterSpacing};
     for (int i = 0; i < 14; ++i)
         if (Textbox1[std::size_t(i)])
-            if (double v = 0; heldNumber(values[i], v))
+            if (double v = 0; values[i].toNumber(v))
                 Textbox1[std::size_t(i)]->setValue(v);
     Textbox1[3]->setInputenabled(!(p.SpanCount == 1 && p.CantileverRight == 0));
 

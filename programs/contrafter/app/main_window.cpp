@@ -986,7 +986,7 @@ void Form1::setControlsFromModel()
     // take, which round the index itself.
     // A text sets no entry: the list stays as it stands; one that spells a
     // number beyond 16 bits names no entry either.
-    if (double index = 0; p.UserMaterialIndex.toNumber(index) && std::abs(index) <= 32768)
+    if (double index = 0; p.UserMaterialIndex.toNumber(index) && userMaterialIndexFits(index))
         ComboMat->setListIndex(int(platform::roundHalfEven(index - 1)));
     model().in.UserMaterialIndex = p.UserMaterialIndex;
     TextBox2[1]->setValue(p.Fmk);

@@ -102,7 +102,7 @@ void Form5::Form_Load()
 {
     const Position& p = m_.in;
     // A start that holds a text is not shown: the box keeps what it shows.
-    if (double a = 0; heldNumber(p.PartialLoadStart, a))
+    if (double a = 0; p.PartialLoadStart.toNumber(a))
         Textbox1[0]->setValue(a);
     Textbox1[1]->setValue(p.PartialLoadLength);
     for (int row = 1; row <= 4; ++row)

@@ -44,21 +44,20 @@ void ComputeUpliftForces(Model& m)
         return;
     // A spacing that is a text gives no scale: every column stays 0.
     double edge = 0;
-    if (!heldNumber(p.EdgeRafterSpacing, edge))
+    if (!p.EdgeRafterSpacing.toNumber(edge))
         return;
     const double scale = edge / p.InfluenceWidth;
     // A factor that is a text gives no dead-load share: column 1 stays 0
     // and the anchor takes the whole suction.
     double reduction = 0;
-    const bool reduced = heldNumber(p.DeadLoadReduction, reduction);
+    const bool reduced = p.DeadLoadReduction.toNumber(reduction);
     for (int k = 1; k <= r.NodeCount; ++k) {
         if (r.SupportFixity(k, 1) != 0 && r.SupportFixity(k, 2) != 0)
             continue;
         if (!reactions.inRange(k, 2, 6))
             continue;
         const double dead = reduced ? reduction * reactions(k, 2, 1) * cosA * scale : 0.0;
-        if (reduced)
-            res.UpliftForces(k, 1) = dead;
+        res.UpliftForces(k, 1) = dead;
         // The dead-load share takes no wind; the rest waits for formed wind.
         if (unmade)
             continue;

@@ -374,13 +374,7 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
             rec.read({F::number(p.PartialLoadValues(row, side), kAnySingle)});
     // With a partial load on the rafter, a text in its start would leave it
     // where an earlier calculation put it.
-    const auto partial = [&p] {
-        for (int row = 1; row <= 4; ++row)
-            for (int side = 1; side <= 2; ++side)
-                if (p.PartialLoadValues(row, side) != 0)
-                    return true;
-        return false;
-    };
+    const auto partial = [&p] { return hasPartialLoad(p); };
     rec.read({F::number(p.PartialLoadLength, kAnySingle), held(rec, p.PartialLoadStart, partial),
               F::text(p.PlaceName)});
 }
@@ -401,30 +395,32 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
     const int row = userMaterialRow(p);
     const common::UserMaterial* u = d.userMaterials.contains(row) ? &d.userMaterials.at(row) : nullptr;
     using U = common::UserMaterial;
+    // The values are those of the row wherever a strength is taken: the row
+    // exists and, but for fv,k, its field reads as a number.
+    const MaterialValues fromRow =
+        userMaterialValues(d.userMaterials, row, {p.Fmk, p.Ft0k, p.Fc0k, p.E0Mean, p.GMean});
+    constexpr std::size_t shearCell = 1;
     const struct {
         double Position::*into;
         int field;
-        double forZero;
-    } to[6] = {{&Position::Fmk, U::Fmk, 24}, {&Position::Fvk, U::Fvk, 0}, {&Position::Fc0k, U::Fc0k, 15},
-               {&Position::Ft0k, U::Ft0k, 10}, {&Position::E0Mean, U::E0mean, 10000},
-               {&Position::GMean, U::Gmean, 700}};
+        double value;
+    } to[6] = {{&Position::Fmk, U::Fmk, fromRow.fmk},
+               {&Position::Fvk, U::Fvk, shearStrength(p.MaterialIndex, d.userMaterials, row, p.Fvk)},
+               {&Position::Fc0k, U::Fc0k, fromRow.fc0k}, {&Position::Ft0k, U::Ft0k, fromRow.ft0k},
+               {&Position::E0Mean, U::E0mean, fromRow.e0mean}, {&Position::GMean, U::Gmean, fromRow.gmean}};
     bool all = true;
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
         double v = 0;
-        if (numberOf(s.cells[i], v) || (!other && to[i].into != &Position::Fvk))
+        if (numberOf(s.cells[i], v) || (!other && i != shearCell))
             continue;
         // fv,k has no box: every read of the inputs takes it from the row
         // afresh, a text there as 0, so the file's own is never used.
-        if (u && to[i].into == &Position::Fvk) {
-            p.Fvk = u->values[std::size_t(U::Fvk)].num();
-            continue;
-        }
-        if (!u || !u->values[std::size_t(to[i].field)].toNumber(v)) {
+        if (!u || (i != shearCell && !u->values[std::size_t(to[i].field)].toNumber(v))) {
             s.refuse[i] = true;
             all = false;
             continue;
         }
-        p.*to[i].into = v == 0 ? to[i].forZero : v;
+        p.*to[i].into = to[i].value;
     }
     return all;
 }
@@ -435,7 +431,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 {
     // A second read refuses the strengths the user material gives no value.
     StrengthsRead s;
-    for (int pass = 1;; ++pass) {
+    for (int pass = 1; pass <= 2; ++pass) {
         // A fresh position: nothing of the open one mixes in.
         Model d = m;
         setNewPosition(d);
@@ -471,23 +467,18 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
 
         // Files from before the edge rafter's spacing and the user materials
         // hold 0: the rafter spacing and the first material.
-        if (double v = 0; heldNumber(p.EdgeRafterSpacing, v) && v == 0)
+        if (double v = 0; p.EdgeRafterSpacing.toNumber(v) && v == 0)
             p.EdgeRafterSpacing = common::Cell(p.InfluenceWidth);
         if (double v = 0; numberOf(p.UserMaterialIndex, v) && v == 0)
             p.UserMaterialIndex = common::Cell(1.0);
-        if (!takeUserStrengths(s, d)) {
-            if (pass == 1)
-                continue;
-            // The second read refuses at the strength marked; this is not
-            // reached.
-            if (problem)
-                *problem = QStringLiteral("Die Festigkeiten des eigenen Materials fehlen.");
-            return false;
-        }
+        // The second read refuses at the strength marked, before this.
+        if (!takeUserStrengths(s, d))
+            continue;
         d.AnalysisValid = false;
         m = std::move(d);
         return true;
     }
+    return false;
 }
 
 bool readDataFile(const QString& path, Model& m, QString* problem)

@@ -74,7 +74,7 @@ int userMaterialRow(const Position& p)
     // The reader keeps a number within 16 bits; a text is no row, unless it
     // spells a number, and then no row beyond 16 bits either.
     double index = 0;
-    if (!p.UserMaterialIndex.toNumber(index) || !(std::abs(index) <= 32768))
+    if (!p.UserMaterialIndex.toNumber(index) || !userMaterialIndexFits(index))
         return 0;
     return int(platform::roundHalfEven(index));
 }

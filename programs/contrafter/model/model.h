@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -62,10 +63,7 @@ inline bool switchDiffers(const common::Cell& before, const common::Cell& now)
 // text that is no number, where the step cannot be carried out.
 inline bool heldNumber(const common::Cell& c, double& v)
 {
-    if (c.isText())
-        return c.toNumber(v);
-    v = c.num();
-    return true;
+    return c.toNumber(v);
 }
 
 // The limits of the input boxes: they bind what is typed, not what a data
@@ -233,6 +231,16 @@ struct Position {
     Position();
 };
 
+// Whether any of the partial loads' values is set.
+inline bool hasPartialLoad(const Position& p)
+{
+    for (int row = 1; row <= 4; ++row)
+        for (int side = 1; side <= 2; ++side)
+            if (p.PartialLoadValues(row, side) != 0)
+                return true;
+    return false;
+}
+
 // One member-load row of a load case.
 struct MemberLoad {
     int member = 0;
@@ -387,6 +395,11 @@ MaterialValues builtInMaterial(int materialIndex);
 // The row of the user-material table that UserMaterialIndex names, rounded
 // half to even as a table index is.
 int userMaterialRow(const Position& p);
+// A user-material index beyond 16 bits names no row (and no list entry).
+inline bool userMaterialIndexFits(double index)
+{
+    return std::abs(index) <= 32768;
+}
 // A user material's values, a text that is no number (or every value of a
 // material not in the table) keeping what shown holds, each 0 then replaced
 // by 24, 10, 15, 10000 and 700.

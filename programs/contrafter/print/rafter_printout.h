@@ -83,8 +83,7 @@ using roof::F;
 // stands, as formatting gives it back.
 inline QString F(const common::Cell& c, const char* pattern)
 {
-    double v = 0;
-    if (c.isText() && !c.toNumber(v))
+    if (switchTestFails(c))
         return c.str();
     return F(c.num(), pattern);
 }
