@@ -279,7 +279,7 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
     // Under "anderes Material" the user material gives it, known only once
     // its number (further on) is read (takeUserStrengths); fv,k comes from
     // the user material under any index outside the timbers. Where no
-    // material gives the value, the file is refused.
+    // material gives a boxed strength, the file is refused.
     const auto strength = [&](int i) {
         common::Cell& c = s.cells[std::size_t(i)];
         const bool refuseUser = s.refuse[std::size_t(i)];
@@ -357,7 +357,9 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
         if (numberOf(p.UserMaterialIndex, v)) {
             if (rec.lastFieldEndsInABlank())
                 return QStringLiteral("keine Zahl.");
-            if (!p.UserMaterialIndex.isText())
+            // A truth word stays a truth word, saved as the keyword; its
+            // number (-1, 0) names the row.
+            if (!p.UserMaterialIndex.isText() && !p.UserMaterialIndex.isBoolean())
                 p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
@@ -411,11 +413,19 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
     bool all = true;
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
         double v = 0;
-        if (numberOf(s.cells[i], v) || (!other && i != shearCell))
+        if (numberOf(s.cells[i], v))
             continue;
         // fv,k has no box: every read of the inputs takes it from the row
-        // afresh, a text there as 0, so the file's own is never used.
-        if (!u || (i != shearCell && !u->values[std::size_t(to[i].field)].toNumber(v))) {
+        // afresh, a text there as 0, so the file's own is never used. With
+        // no row it keeps the value it holds, as the inputs keep it; the fire
+        // design, its only user, then knows no charring rate and is not made.
+        if (i == shearCell) {
+            p.Fvk = to[i].value;
+            continue;
+        }
+        if (!other)
+            continue;
+        if (!u || !u->values[std::size_t(to[i].field)].toNumber(v)) {
             s.refuse[i] = true;
             all = false;
             continue;

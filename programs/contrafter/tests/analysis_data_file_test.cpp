@@ -4,6 +4,7 @@
 #include "common/testing/damaged_copies.h"
 #include "common/testing/truth_fields.h"
 #include "platform/core/context.h"
+#include "programs/contrafter/design/fire.h"
 
 #include <QFile>
 #include <QList>
@@ -818,7 +819,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
 // of the user material the file names, as its box shows it: a 0 there is
 // fm,k 24, ft,0,k 10, fc,0,k 15, E0,mean 10000, G,mean 700; fv,k is the
 // user material's own. Where the file names no user material, or that one
-// holds no number, the file is refused at the strength.
+// holds no number, the file is refused at a strength with a box.
 TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
 {
     using U = common::UserMaterial;
@@ -832,6 +833,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         Strength field;
         double expected;
         int refusedAt = 0; // the line refused at, 0 when read
+        bool noCharringRate = false;
     } cases[] = {
         {"fm,k a text", "29,\"abc\",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 30},
         {"fv,k a word", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
@@ -864,14 +866,17 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         // the inputs, its text there 0, so the file's text is never used.
         {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0},
         // Outside the timbers' list every index takes fv,k from the user
-        // material, so the same holds there; with no such row nothing gives it.
+        // material, so the same holds there. With no such row no material
+        // gives it and it stays 0, which no check uses: without a row there
+        // is no charring rate and the fire design is not made.
         {"fv,k a text, material 0", "0,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a text, material 30", "30,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a word, material 30, user material 2 at 0", "30,24,abc,21,14,11000,1.3", {}, "2", &Position::Fvk, 0},
         {"fv,k a text, material 0, no such user material", "0,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0,
-         50},
+         0, true},
         {"fv,k a text, material 30, no such user material", "30,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk,
-         0, 50},
+         0, 0, true},
+        {"fv,k a text, no such user material", "29,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);
@@ -906,6 +911,9 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         }
         ASSERT_TRUE(taken) << problem.toStdString();
         EXPECT_DOUBLE_EQ(m.in.*c.field, c.expected);
+        if (c.noCharringRate) {
+            EXPECT_FALSE(charringValues(m).known);
+        }
         // Saved with that number, which opens again the same.
         const QByteArray saved = dataFileBytes(m);
         Model again = newPosition();
@@ -945,6 +953,8 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, beyond 16 bits", "29,24,2,21,14,11000,1.3", "-40000", true, "-40000"},
         {"C24, quoted beyond 16 bits", "6,24,2,21,14,11000,1.3", "\"40000\"", true, "\"40000\""},
         {"user material, quoted beyond 16 bits", "29,24,2,21,14,11000,1.3", "\"-40000\"", true, "\"-40000\""},
+        // A bare truth word is held as read too.
+        {"user material, a truth word", "29,24,2,21,14,11000,1.3", "#TRUE#", true, "#TRUE#"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
