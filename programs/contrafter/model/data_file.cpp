@@ -73,7 +73,8 @@ common::TextWriter writerFor(const Model& m)
         Field::boolean(p.KertoFmReduction), Field::boolean(p.KdefWetIncrease),
         Field::boolean(p.CantileverDoubleLimit)});
     w.record({Field::single(p.SectionWidth), Field::single(p.SectionHeight)});
-    w.record({Field::int16(p.MaterialIndex), Field::dbl(p.Fmk), Field::dbl(p.Fvk), Field::dbl(p.Fc0k),
+    w.record({Field::int16(p.MaterialIndex), Field::dbl(p.Fmk),
+        p.FvkText.isEmpty() ? Field::dbl(p.Fvk) : Field::any(p.FvkText), Field::dbl(p.Fc0k),
         Field::dbl(p.Ft0k), Field::dbl(p.E0Mean), Field::single(p.GammaM)});
     w.record({Field::single(p.BuildingLength), Field::boolean(p.ConstantWindOn), Field::single(p.ConstantWindPressure),
         Field::any(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
@@ -303,6 +304,7 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
     const common::TimberStrengths timber = common::timberClassStrengths(p.MaterialIndex);
     takeStrength(s.cells[0], timber.fmk, p.Fmk);
     takeStrength(s.cells[1], timber.fvk, p.Fvk);
+    p.FvkText.clear();
     takeStrength(s.cells[2], timber.fc0k, p.Fc0k);
     takeStrength(s.cells[3], timber.ft0k, p.Ft0k);
     takeStrength(s.cells[4], timber.e0mean, p.E0Mean);
@@ -417,10 +419,13 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
             continue;
         // fv,k has no box: every read of the inputs takes it from the row
         // afresh, a text there as 0, so the file's own is never used. With
-        // no row it keeps the value it holds, as the inputs keep it; the fire
-        // design, its only user, then knows no charring rate and is not made.
+        // no row it keeps the value it holds, as the inputs keep it, and the
+        // file's text is saved again; the fire design, its only user, then
+        // knows no charring rate and is not made.
         if (i == shearCell) {
             p.Fvk = to[i].value;
+            if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row))
+                p.FvkText = s.cells[i];
             continue;
         }
         if (!other)

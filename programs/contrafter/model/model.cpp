@@ -99,6 +99,11 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMa
     return v;
 }
 
+bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex)
+{
+    return (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial) || t.contains(userMaterialIndex);
+}
+
 double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex, double previous)
 {
     if (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial)

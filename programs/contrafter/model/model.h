@@ -130,6 +130,9 @@ struct Position {
     common::Cell UserMaterialIndex = common::Cell(1.0);
     double Fmk = 24;
     double Fvk = 2;
+    // The file's fv,k where it is a text that no material has replaced
+    // since; saving writes it back, every check uses Fvk.
+    common::Cell FvkText;
     double Fc0k = 21;
     double Ft0k = 14;
     double E0Mean = 11000;
@@ -407,5 +410,8 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMa
 // fv,k by material index; 29 takes field 7 of the user material, and
 // previous when that material is not in the list.
 double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex, double previous);
+// Whether the material gives fv,k: a timber of the list, or a user material
+// in the table.
+bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex);
 
 } // namespace contrafter

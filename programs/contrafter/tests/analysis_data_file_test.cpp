@@ -834,6 +834,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         double expected;
         int refusedAt = 0; // the line refused at, 0 when read
         bool noCharringRate = false;
+        QByteArray saved = {}; // line 50 as saved, where the file's text stays
     } cases[] = {
         {"fm,k a text", "29,\"abc\",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 30},
         {"fv,k a word", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
@@ -867,16 +868,20 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0},
         // Outside the timbers' list every index takes fv,k from the user
         // material, so the same holds there. With no such row no material
-        // gives it and it stays 0, which no check uses: without a row there
-        // is no charring rate and the fire design is not made.
+        // gives it: the checks hold 0, which none uses (without a row there
+        // is no charring rate and the fire design is not made), and the
+        // file's text is saved again as it was.
         {"fv,k a text, material 0", "0,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a text, material 30", "30,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a word, material 30, user material 2 at 0", "30,24,abc,21,14,11000,1.3", {}, "2", &Position::Fvk, 0},
         {"fv,k a text, material 0, no such user material", "0,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0,
-         0, true},
+         0, true, "0,24,\"x\",21,14,11000,1.3"},
         {"fv,k a text, material 30, no such user material", "30,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk,
-         0, 0, true},
-        {"fv,k a text, no such user material", "29,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true},
+         0, 0, true, "30,24,\"x\",21,14,11000,1.3"},
+        {"fv,k a text, no such user material", "29,24,\"x\",21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true,
+         "29,24,\"x\",21,14,11000,1.3"},
+        {"fv,k a word, no such user material", "29,24,abc,21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true,
+         "29,24,\"abc\",21,14,11000,1.3"},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);
@@ -914,8 +919,11 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         if (c.noCharringRate) {
             EXPECT_FALSE(charringValues(m).known);
         }
-        // Saved with that number, which opens again the same.
+        // Saved with that number, or the file's text, and opens again the same.
         const QByteArray saved = dataFileBytes(m);
+        if (!c.saved.isNull()) {
+            EXPECT_EQ(linesOf(saved).value(49), c.saved);
+        }
         Model again = newPosition();
         again.userMaterials = table;
         ASSERT_TRUE(readDataBytes(saved, again));

@@ -136,6 +136,41 @@ TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
     EXPECT_DOUBLE_EQ(m.in.Fvk, 0);
 }
 
+// The file's fv,k held as a text stays until a material gives one: a
+// timber of the list (C24 and the like: 2), or a user material in the
+// table. Without either the text is what a save writes back.
+TEST(ContrafterInputTransfer, AShearStrengthTextStaysUntilAMaterialGivesOne)
+{
+    const struct {
+        const char* what;
+        int listIndex;
+        double userIndex;
+        bool textKept;
+        double fvk;
+    } cases[] = {
+        {"user material beyond the table", 28, 7, true, 0},
+        {"no material, no such user material", -1, 7, true, 0},
+        {"user material in the table", 28, 2, false, 3.7},
+        {"a timber of the list", 5, 7, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingSteps steps;
+        Model m;
+        setNewPosition(m);
+        m.userMaterials.materials.resize(2);
+        m.userMaterials.at(2).values[common::UserMaterial::Fvk] = common::Cell(3.7);
+        m.in.Fvk = 0;
+        m.in.FvkText = common::Cell(QStringLiteral("x"));
+        m.in.UserMaterialIndex = c.userIndex;
+        MainInputs in;
+        in.MaterialListIndex = c.listIndex;
+        ReadMainInputs(m, in, steps);
+        EXPECT_DOUBLE_EQ(m.in.Fvk, c.fvk);
+        EXPECT_EQ(m.in.FvkText, c.textKept ? common::Cell(QStringLiteral("x")) : common::Cell());
+    }
+}
+
 // A user material index with a fraction picks the row it rounds to, half
 // to even, as a table index is taken.
 TEST(ContrafterInputTransfer, AFractionalUserMaterialIndexTakesTheRowItRoundsTo)
