@@ -351,6 +351,18 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{"partial_trapezoid_of_opposite_signs",
                    [](Model& m) { addRow(m, {1, 5, -2, 0, 4, 0, 1, 2, 1, 1}); }, {500 + U5, 1400},
                    {500 + 3 * U5, 2375}, 0},
+        // Ends 2 and 4 at x 1: one layer of 4, s = 162.5, base 1350. Over
+        // 2 m the second of its six lines stands at x 1,4 m, (2 + 2 / 5) s =
+        // 390 high. Of no length, its slope is not formed: all six lines
+        // stand at x 1 m with the start's height 2 s = 325, so with heads.
+        SymbolCase{"partial_trapezoid_second_line", [](Model& m) { addRow(m, {1, 5, 2, 0, 4, 0, 1, 2, 1, 1}); },
+                   {500 + 1.4 * U5, 1350}, {500 + 1.4 * U5, 1740}, 0},
+        SymbolCase{"partial_trapezoid_head_of_its_first_line",
+                   [](Model& m) { addRow(m, {1, 5, 2, 0, 4, 0, 1, 2, 1, 1}); }, {500 + U5, 1350},
+                   {500 + U5 - 50, 1450}, 0},
+        SymbolCase{"partial_trapezoid_of_no_length_heads_its_lines",
+                   [](Model& m) { addRow(m, {1, 5, 2, 0, 4, 0, 1, 0, 1, 1}); }, {500 + U5, 1350},
+                   {500 + U5 + 50, 1450}, 0},
         // Ends -2 and -4: s = 162.5, base raised by 4 s + 50 = 700 to 2050.
         SymbolCase{"trapezoid_below_a_raised_base", [](Model& m) { addRow(m, {1, 4, -2, 0, -4, 0, 0, 0, 1, 1}); },
                    {500, 1725}, {500 + 5 * U5, 1400}, 0},

@@ -233,7 +233,9 @@ struct Drawer {
         c.Line(xs, yb, xs, yb + ts, col);
         c.Line(xe, yb, xe, yb + te, col);
         const bool upward = s >= 0 && e >= 0;
-        for (int i = 0; i <= 5; ++i) {
+        // A shaft's value is interpolated over the load's length, which a
+        // load of no length does not give: it is drawn without shafts.
+        for (int i = 0; i <= 5 && l != 0; ++i) {
             const double t = i * l / 5;
             const double v = l > 0 ? s + t * (e - s) / l : s;
             const double xi = X(ml.a + r.x + t), scaled = v * sL() * r.f;

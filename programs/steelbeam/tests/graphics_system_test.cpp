@@ -342,6 +342,54 @@ TEST_F(Drawing, PartialTrapezoidWithANegativeEnd)
     EXPECT_TRUE(hasLine(xi, yb, xi - 50, yb + 100));
 }
 
+// A partial trapezoid's shafts stand at values interpolated over its length,
+// so a load of length 0 keeps its outline and labels but has no shafts and
+// no heads. The load runs from G 2 to G 1 (the 650 units of room hold a
+// stack of 2 kN/m: 325 units per kN/m); its first shaft is 650 high with a
+// head at the base, and the second stands a fifth of the length on,
+// 1,8 x 325 = 585 high. On a 6 m span alone (1500 units a metre) a load at
+// x 1 m starts at x 2000; on a 2 m right cantilever (8 m in all, 1125 units
+// a metre) one 0,5 m from the support starts at x 500 + 6,5 x 1125 = 7812,5.
+TEST_F(Drawing, PartialTrapezoidOfNoLengthHasNoShafts)
+{
+    struct Member {
+        bool cantilever;
+        double x, xs, unitsPerMetre;
+    };
+    struct Case {
+        double length;
+        bool shafts;
+    };
+    for (const Member& mb : {Member{false, 1, 2000, 1500}, Member{true, 0.5, 7812.5, 1125}})
+        for (const Case& k : {Case{0, false}, Case{2, true}}) {
+            SCOPED_TRACE(testing::Message() << (mb.cantilever ? "cantilever" : "span") << ", length " << k.length);
+            Model m = beam({6}, 0, mb.cantilever ? 2 : 0);
+            const Row r{mb.cantilever ? 2.0 : 1.0, 5, 2, 0, 1, 0, mb.x, k.length, 1, 1};
+            if (mb.cantilever)
+                setCantileverLoads(m, {r});
+            else
+                setLoads(m, {r});
+            draw(m);
+            const double yb = 1350, xs = mb.xs, xe = xs + mb.unitsPerMetre * k.length;
+            // The outline: base, top and both end lines.
+            EXPECT_TRUE(hasLine(xs, yb, xe, yb));
+            EXPECT_TRUE(hasLine(xs, yb + 650, xe, yb + 325));
+            EXPECT_TRUE(hasLine(xe, yb, xe, yb + 325));
+            // The start's end line, and the first shaft over it when there are shafts.
+            int atStart = 0;
+            for (const RecordedPrimitive& p : c.primitives())
+                if (p.kind == RecordedPrimitive::Kind::Line && near(p.p1, xs, yb) && near(p.p2, xs, yb + 650))
+                    ++atStart;
+            EXPECT_EQ(atStart, k.shafts ? 2 : 1);
+            EXPECT_EQ(hasLine(xs, yb, xs - 50, yb + 100), k.shafts);
+            EXPECT_EQ(hasLine(xs, yb, xs + 50, yb + 100), k.shafts);
+            const double x1 = xs + mb.unitsPerMetre * k.length / 5;
+            EXPECT_EQ(hasLine(x1, yb, x1, yb + 585), k.shafts);
+            EXPECT_NE(text(QStringLiteral("2,00")), nullptr);
+            EXPECT_NE(text(QStringLiteral("1,00")), nullptr);
+        }
+}
+
 // Point moments are never piled; the arc runs from 1.25 π to 134.5° (π as 3.1415).
 TEST_F(Drawing, PointMomentSymbols)
 {
