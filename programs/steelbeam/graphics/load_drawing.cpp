@@ -234,14 +234,15 @@ struct Drawer {
         c.Line(xe, yb, xe, yb + te, col);
         const bool upward = s >= 0 && e >= 0;
         // A shaft's value is interpolated over the load's length, which a
-        // load of no length does not give: it is drawn without shafts.
+        // load of no length does not give: it is drawn without shafts. A
+        // negative length runs the shafts back from the start.
         for (int i = 0; i <= 5 && l != 0; ++i) {
             const double t = i * l / 5;
-            const double v = l > 0 ? s + t * (e - s) / l : s;
+            const double v = s + t * (e - s) / l;
             const double xi = X(ml.a + r.x + t), scaled = v * sL() * r.f;
             // With a negative end the outline stands on magnitudes: the
             // shafts reach from the base line up to it.
-            const double yt = upward ? yb + scaled : yb + (l > 0 ? ts + t * (te - ts) / l : ts);
+            const double yt = upward ? yb + scaled : yb + ts + t * (te - ts) / l;
             c.Line(xi, yb, xi, yt, col);
             if (scaled >= 100) {
                 c.Line(xi, yb, xi - 50, yb + 100, col);

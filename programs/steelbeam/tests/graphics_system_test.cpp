@@ -350,6 +350,8 @@ TEST_F(Drawing, PartialTrapezoidWithANegativeEnd)
 // 1,8 x 325 = 585 high. On a 6 m span alone (1500 units a metre) a load at
 // x 1 m starts at x 2000; on a 2 m right cantilever (8 m in all, 1125 units
 // a metre) one 0,5 m from the support starts at x 500 + 6,5 x 1125 = 7812,5.
+// A negative length runs the shafts back from the start, still interpolated:
+// at -2 m the second stands 0,4 m before it at 2 + (-0,4)(-1)/(-2) = 1,8.
 TEST_F(Drawing, PartialTrapezoidOfNoLengthHasNoShafts)
 {
     struct Member {
@@ -361,7 +363,7 @@ TEST_F(Drawing, PartialTrapezoidOfNoLengthHasNoShafts)
         bool shafts;
     };
     for (const Member& mb : {Member{false, 1, 2000, 1500}, Member{true, 0.5, 7812.5, 1125}})
-        for (const Case& k : {Case{0, false}, Case{2, true}}) {
+        for (const Case& k : {Case{0, false}, Case{2, true}, Case{-2, true}}) {
             SCOPED_TRACE(testing::Message() << (mb.cantilever ? "cantilever" : "span") << ", length " << k.length);
             Model m = beam({6}, 0, mb.cantilever ? 2 : 0);
             const Row r{mb.cantilever ? 2.0 : 1.0, 5, 2, 0, 1, 0, mb.x, k.length, 1, 1};
