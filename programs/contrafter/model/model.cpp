@@ -106,11 +106,11 @@ bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, i
 
 double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex, double previous)
 {
+    // A user material no longer in the list leaves the position's own value.
+    if (!shearStrengthGiven(materialIndex, t, userMaterialIndex))
+        return previous;
     if (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial)
         return common::timberClassStrengths(materialIndex).fvk;
-    // A user material no longer in the list leaves the position's own value.
-    if (!t.contains(userMaterialIndex))
-        return previous;
     return t.at(userMaterialIndex).values[common::UserMaterial::Fvk].num();
 }
 
