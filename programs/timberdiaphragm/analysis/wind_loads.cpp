@@ -60,10 +60,24 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double ter
     return v;
 }
 
+bool windZoneNamesNone(const Model& m)
+{
+    if (windZoneIsNoNumber(m))
+        return false;
+    const double zone = m.WindZone.num();
+    return zone != std::trunc(zone) || zoneReferencePressure(codeOf(m.WindZone)) <= 0;
+}
+
+VelocityPressure siteVelocityPressure(const Model& m, double z)
+{
+    const int zone = windZoneNamesNone(m) ? 0 : codeOf(m.WindZone);
+    return CalcVelocityPressure(zone, m.SiteAltitude, terrainCategoryOf(m.TerrainCategory), z, m.ZoneVelocityPressure,
+                                windZoneIsNoNumber(m));
+}
+
 void CalcVelocityPressure(Model& m)
 {
-    const VelocityPressure v = CalcVelocityPressure(codeOf(m.WindZone), m.SiteAltitude, terrainCategoryOf(m.TerrainCategory),
-                                                    m.ReferenceHeight, m.ZoneVelocityPressure);
+    const VelocityPressure v = siteVelocityPressure(m, m.ReferenceHeight);
     m.ZoneVelocityPressure = v.zoneQref;
     m.WindVelocityPressure = common::Cell(v.q);
 }

@@ -27,7 +27,14 @@ struct VelocityPressure {
 // zone-8 test sends q to the height profile.
 VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, double terrainCategory, double z,
                                       float previousZoneQref, bool zoneIsNoNumber = false);
-// The same over the model: writes ZoneVelocityPressure and WindVelocityPressure.
+// Whether the position's wind zone names no row of the zone table: a code
+// outside 1..8 or one with a fraction. A text that is no number names zone 1.
+bool windZoneNamesNone(const Model& m);
+// The velocity pressure of the position's site at height z: a zone that
+// names none gives q 0 by the table, or the profile's of the qref held.
+VelocityPressure siteVelocityPressure(const Model& m, double z);
+// The same over the model at its reference height: writes
+// ZoneVelocityPressure and WindVelocityPressure (rounded q).
 void CalcVelocityPressure(Model& m);
 
 // 0°: d = by, 90°: d = bx; zone E as its magnitude.

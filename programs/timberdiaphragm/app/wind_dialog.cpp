@@ -14,7 +14,6 @@
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
-#include <cmath>
 #include <QPushButton>
 
 namespace timberdiaphragm {
@@ -93,12 +92,9 @@ void Form11::Form_Load()
 
 QString unknownWindZoneMessage(const Model& m)
 {
-    // A text that is no number meets the zone lookup's first code, zone 1.
-    if (windZoneIsNoNumber(m))
-        return {};
-    // A zone with a fraction (from a file) names no zone of the table.
-    const double zone = m.WindZone.num();
-    if (zone == std::trunc(zone) && zoneReferencePressure(codeOf(m.WindZone)) > 0)
+    // A text that is no number meets the zone lookup's first code, zone 1;
+    // a zone with a fraction (from a file) names no zone of the table.
+    if (!windZoneNamesNone(m))
         return {};
     return QStringLiteral("Für die Windlastzone %1 ist kein Geschwindigkeitsdruck bekannt (Windlastzonen 1 bis 8). "
                           "Der Winddruck q und die Windlasten bleiben unverändert; bitte über \"Standortdaten "
@@ -106,19 +102,10 @@ QString unknownWindZoneMessage(const Model& m)
         .arg(m.WindZone.str());
 }
 
-VelocityPressure siteVelocityPressure(const Model& m, double z)
-{
-    const int zone = unknownWindZoneMessage(m).isEmpty() ? codeOf(m.WindZone) : 0;
-    return CalcVelocityPressure(zone, m.SiteAltitude, terrainCategoryOf(m.TerrainCategory), z, m.ZoneVelocityPressure,
-                                windZoneIsNoNumber(m));
-}
-
 void Form11::CalcVelocityPressure()
 {
-    const VelocityPressure v = siteVelocityPressure(model_, model_.ReferenceHeight);
-    model_.ZoneVelocityPressure = v.zoneQref;
-    model_.WindVelocityPressure = Cell(v.q);
-    Textbox1[4]->setValue(v.q);
+    timberdiaphragm::CalcVelocityPressure(model_);
+    Textbox1[4]->setValue(model_.WindVelocityPressure.num());
 }
 
 double Form11::formedUnknownZoneQ() const

@@ -23,10 +23,6 @@ class Form9;
 // Empty while the position's wind zone has a reference pressure (1 to 8);
 // otherwise the message that q cannot be formed from it.
 QString unknownWindZoneMessage(const Model& m);
-// The velocity pressure of the position's site at height z. A zone with a
-// fraction names no zone of the table, as one beyond it: q is 0 by the
-// table, or the profile's of the qref held.
-VelocityPressure siteVelocityPressure(const Model& m, double z);
 
 // Reference and building height, the velocity pressure of the site, the
 // influence heights and additional loads; its commit writes the four wind

@@ -99,6 +99,49 @@ TEST(VelocityPressureOfThePosition, TerrainCodeIsComparedAsHeld)
     }
 }
 
+// The position's own q follows the zone as the wind and site dialogs take
+// it. A text that is no number meets the first code, zone 1 (qref 0,32):
+// its table row up to 10 m, the profile above (terrain 1):
+//   z 12: 1,7 * 0,32 * 1,2^0,37 = 0,58196 -> 0,58
+//   z 20: 1,7 * 0,32 * 2^0,37 = 0,70302 -> 0,70 (not the table's 0,75)
+//   z 30: 1,7 * 0,32 * 3^0,37 = 0,81683 -> 0,82
+//   1000 m: qref 0,32 * 1,2 = 0,384; z 30: 1,7 * 0,384 * 3^0,37 = 0,98020 -> 0,98
+// A zone with a fraction names none: the table gives 0 and qref stays as
+// held (0,47, not raised); z 30: 1,7 * 0,47 * 3^0,37 = 1,19972 -> 1,20.
+TEST(VelocityPressureOfThePosition, ZoneTakenAsTheDialogsTakeIt)
+{
+    const struct {
+        common::Cell zone;
+        int altitude;
+        float z;
+        float qref;
+        double q;
+    } cases[] = {
+        {common::Cell(QStringLiteral("abc")), 300, 8, 0.32f, 0.50},
+        {common::Cell(QStringLiteral("abc")), 300, 10, 0.32f, 0.50},
+        {common::Cell(QStringLiteral("Küste")), 300, 20, 0.32f, 0.70},
+        {common::Cell(QStringLiteral("abc")), 300, 12, 0.32f, 0.58},
+        {common::Cell(QStringLiteral("abc")), 300, 30, 0.32f, 0.82},
+        {common::Cell(QStringLiteral("abc")), 1000, 30, 0.384f, 0.98},
+        {common::Cell(QStringLiteral("4")), 300, 8, 0.47f, 0.80},
+        {common::Cell(1.5), 300, 8, 0.47f, 0.0},
+        {common::Cell(1.5), 300, 30, 0.47f, 1.20},
+        {common::Cell(1.5), 1000, 30, 0.47f, 1.20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone.str().toStdString() + " at " + std::to_string(c.altitude) + " m, z " + std::to_string(c.z));
+        Model m;
+        m.WindZone = c.zone;
+        m.SiteAltitude = std::int16_t(c.altitude);
+        m.TerrainCategory = common::Cell(1);
+        m.ReferenceHeight = c.z;
+        m.ZoneVelocityPressure = 0.47f;
+        CalcVelocityPressure(m);
+        EXPECT_FLOAT_EQ(m.ZoneVelocityPressure, c.qref);
+        EXPECT_DOUBLE_EQ(m.WindVelocityPressure.num(), c.q);
+    }
+}
+
 // A zone beyond the table at a high site keeps the qref it holds (0,564,
 // raised for 1000 m already) call after call; above 25 m its profile gives
 // 1,7 * 0,564 * 3^0,37 = 1,4397.

@@ -239,6 +239,60 @@ TEST_F(LoadDialog, AutomaticWindCancelKeepsHeldTexts)
     settle();
 }
 
+// A held text the numeric box cannot take leaves the fresh box at 0; a
+// quoted number shows as that number. The commit stores what the boxes show
+// and forms the loads from it. h 8, bx 12, by 10, zone 1, z 8: q 0,50;
+// hx 0 and wx 0 give no load in x; hy 3,5 with h/by 0,8:
+// D0 = 0,8 - 0,2 * 0,1 / 0,75 = 0,77333, E0 = 0,5 - 0,2 * 0,2 / 0,75 = 0,44667,
+// wy,d = 3,5 * 0,77333 * 0,5 = 1,35333, wy,s = 3,5 * 0,44667 * 0,5 = 0,78167.
+TEST_F(LoadDialog, AutomaticWindCommitStoresWhatTheBoxesShowForHeldTexts)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    state.model.TerrainCategory = common::Cell::int16(1);
+    state.model.ReferenceHeight = 8;
+    state.model.BuildingHeight = 8;
+    state.model.AdditionalWindLoadY = 0;
+    const struct {
+        common::Cell* field;
+        int box;
+        common::Cell held;
+        double shown;
+    } rows[] = {
+        {&state.model.WindInfluenceHeightX, 0, Cell(QStringLiteral("abc")), 0},
+        {&state.model.WindInfluenceHeightY, 1, Cell(QStringLiteral("3,5")), 3.5},
+        {&state.model.AdditionalWindLoadX, 2, Cell(QStringLiteral("Dach")), 0},
+    };
+    for (const auto& r : rows)
+        *r.field = r.held;
+    state.model.WindVelocityPressure = Cell(QStringLiteral("hoch"));
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    for (const auto& r : rows)
+        EXPECT_DOUBLE_EQ(w->Textbox1[std::size_t(r.box)]->value(), r.shown) << r.held.str().toStdString();
+    w->ComEnde->click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    for (const auto& r : rows) {
+        EXPECT_FALSE(r.field->isText()) << r.held.str().toStdString();
+        EXPECT_DOUBLE_EQ(r.field->num(), r.shown) << r.held.str().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.50);
+    const double loads[4] = {0, 0, 3.5 * (0.8 - 0.2 * 0.1 / 0.75) * 0.5, 3.5 * (0.5 - 0.2 * 0.2 / 0.75) * 0.5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(d->Textbox1[std::size_t(i)]->value(), loads[i], 1e-4) << " box " << i;
+    d->Command1->click();
+    settle();
+}
+
 // The boxes take a typed value as it stands: z 10,004 lies above 10 m, so
 // zone 1 gives q 0,65, not the 0,50 of z 10,00.
 TEST_F(LoadDialog, AutomaticWindTakesTypedValuesAsTheyStand)
