@@ -954,6 +954,7 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 // text and would keep the open position's value, which would then be
 // computed and saved as this footing's) as for those read straight from the
 // data, and for the two switches in number slots, quoted or a bare word.
+// A bare word counts as no number.
 TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -990,9 +991,26 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
         {"SocketTopWidthX", 550, 0},
         {"GammaGl", 531, 1},
     };
+    // A word without quotes is no number either.
+    const struct {
+        QByteArray text;
+        const char* shown;
+    } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"abc", "abc"}, {"1x", "1x"}};
     for (const auto& s : numberSlots)
-        for (const char* text : {"abc", "1x"})
-            cases.push_back({s.what, s.line, s.field, '"' + QByteArray(text) + '"', noNumber.arg(s.line).arg(text)});
+        for (const auto& t : numberTexts)
+            cases.push_back({s.what, s.line, s.field, t.text, noNumber.arg(s.line).arg(QString::fromUtf8(t.shown))});
+    // The fields of a fixed kind take no text either: a single, a 16-bit
+    // whole number.
+    const struct {
+        const char* what;
+        int line;
+        int field;
+    } typedFields[] = {{"RebarCoverD4", 3, 5}, {"BendingDesignSection", 13, 1}, {"CollectiveSurcharge(1)", 21, 0},
+                       {"SocketKind", 548, 0}};
+    for (const auto& s : typedFields)
+        for (const char* text : {"\"abc\"", "abc"})
+            cases.push_back({s.what, s.line, s.field, text,
+                             noNumber.arg(s.line).arg(QString::fromLatin1(text).remove(QLatin1Char('"')))});
     const QString noTruth = QStringLiteral("Zeile %1: „%2“ ist kein Wahrheitswert.");
     const struct {
         const char* what;
