@@ -49,8 +49,7 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     m.E005 = f * p.E0Mean;
     m.G005 = f * p.GMean;
     p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, userMaterialRow(p), p.Fvk);
-    if (shearStrengthGiven(p.MaterialIndex, m.userMaterials, userMaterialRow(p)))
-        p.FvkText.clear();
+    p.FvkHeld = heldShearStrength(p.MaterialIndex, m.userMaterials, userMaterialRow(p), p.FvkHeld);
     m.StiffnessModulus = p.E0Mean / 10.0;
 
     // The count as the box holds it: 0 or below leaves no span, and the

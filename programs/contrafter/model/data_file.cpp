@@ -74,7 +74,7 @@ common::TextWriter writerFor(const Model& m)
         Field::boolean(p.CantileverDoubleLimit)});
     w.record({Field::single(p.SectionWidth), Field::single(p.SectionHeight)});
     w.record({Field::int16(p.MaterialIndex), Field::dbl(p.Fmk),
-        p.FvkText.isEmpty() ? Field::dbl(p.Fvk) : Field::any(p.FvkText), Field::dbl(p.Fc0k),
+        p.FvkHeld ? Field::any(*p.FvkHeld) : Field::dbl(p.Fvk), Field::dbl(p.Fc0k),
         Field::dbl(p.Ft0k), Field::dbl(p.E0Mean), Field::single(p.GammaM)});
     w.record({Field::single(p.BuildingLength), Field::boolean(p.ConstantWindOn), Field::single(p.ConstantWindPressure),
         Field::any(p.Underwind90On), Field::int16(p.WindAreasFromBuildingEdge),
@@ -304,7 +304,7 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
     const common::TimberStrengths timber = common::timberClassStrengths(p.MaterialIndex);
     takeStrength(s.cells[0], timber.fmk, p.Fmk);
     takeStrength(s.cells[1], timber.fvk, p.Fvk);
-    p.FvkText.clear();
+    p.FvkHeld.reset();
     takeStrength(s.cells[2], timber.fc0k, p.Fc0k);
     takeStrength(s.cells[3], timber.ft0k, p.Ft0k);
     takeStrength(s.cells[4], timber.e0mean, p.E0Mean);
@@ -415,19 +415,25 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
     bool all = true;
     for (std::size_t i = 0; i < s.cells.size(); ++i) {
         double v = 0;
-        if (numberOf(s.cells[i], v))
-            continue;
+        const bool number = numberOf(s.cells[i], v);
         // fv,k has no box: every read of the inputs takes it from the row
-        // afresh, a text there as 0, so the file's own is never used. With
-        // no row it keeps the value it holds, as the inputs keep it, and the
-        // file's text is saved again; the fire design, its only user, then
-        // knows no charring rate and is not made.
+        // afresh, a text there as 0 but saved as the row gives it, so the
+        // file's own text is never used. With no row it keeps the number it
+        // holds, as the inputs keep it, and the file's value is saved again
+        // as read; the fire design, its only user, then knows no charring
+        // rate and is not made.
         if (i == shearCell) {
-            p.Fvk = to[i].value;
-            if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row))
-                p.FvkText = s.cells[i];
+            if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row)) {
+                if (!s.cells[i].isNumber())
+                    p.FvkHeld = s.cells[i];
+            } else if (!number) {
+                p.Fvk = to[i].value;
+                p.FvkHeld = heldShearStrength(p.MaterialIndex, d.userMaterials, row, std::nullopt);
+            }
             continue;
         }
+        if (number)
+            continue;
         if (!other)
             continue;
         if (!u || !u->values[std::size_t(to[i].field)].toNumber(v)) {

@@ -104,6 +104,19 @@ bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, i
     return (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial) || t.contains(userMaterialIndex);
 }
 
+std::optional<common::Cell> heldShearStrength(int materialIndex, const common::UserMaterialTable& t,
+    int userMaterialIndex, const std::optional<common::Cell>& previous)
+{
+    if (!shearStrengthGiven(materialIndex, t, userMaterialIndex))
+        return previous;
+    if (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial)
+        return std::nullopt;
+    const common::Cell& c = t.at(userMaterialIndex).values[common::UserMaterial::Fvk];
+    if (!c.isText())
+        return std::nullopt;
+    return c;
+}
+
 double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex, double previous)
 {
     // A user material no longer in the list leaves the position's own value.

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace contrafter {
@@ -130,9 +131,11 @@ struct Position {
     common::Cell UserMaterialIndex = common::Cell(1.0);
     double Fmk = 24;
     double Fvk = 2;
-    // The file's fv,k where it is a text that no material has replaced
-    // since; saving writes it back, every check uses Fvk.
-    common::Cell FvkText;
+    // fv,k where it holds no plain number: the file's value that no
+    // material has replaced since (a text, a truth word, a quoted number,
+    // nothing), or a user material's fv,k that is a text. Saving writes
+    // it back as it stands; every check uses Fvk.
+    std::optional<common::Cell> FvkHeld;
     double Fc0k = 21;
     double Ft0k = 14;
     double E0Mean = 11000;
@@ -413,5 +416,9 @@ double shearStrength(int materialIndex, const common::UserMaterialTable& t, int 
 // Whether the material gives fv,k: a timber of the list, or a user material
 // in the table.
 bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex);
+// fv,k as the position holds it beside its number: where no material gives
+// one, what it held; a user material's value where that is a text.
+std::optional<common::Cell> heldShearStrength(int materialIndex, const common::UserMaterialTable& t,
+    int userMaterialIndex, const std::optional<common::Cell>& previous);
 
 } // namespace contrafter

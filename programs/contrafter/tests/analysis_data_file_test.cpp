@@ -864,13 +864,18 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
          &Position::Fc0k, 23},
         {"a blank behind a quoted fm,k", "29,\"24 \",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 0, 50},
         // fv,k has no box and is the user material's own at every read of
-        // the inputs, its text there 0, so the file's text is never used.
-        {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0},
+        // the inputs, its text there 0 and saved as that text, so the
+        // file's text is never used.
+        {"fv,k a text, the user material's fv,k a text", "29,24,\"x\",21,14,11000,1.3", {}, "3", &Position::Fvk, 0,
+         0, false, "29,24,\"hoch\",21,14,11000,1.3"},
+        {"fv,k a word, material 0, the user material's fv,k a text", "0,24,abc,21,14,11000,1.3", {}, "3",
+         &Position::Fvk, 0, 0, false, "0,24,\"hoch\",21,14,11000,1.3"},
         // Outside the timbers' list every index takes fv,k from the user
         // material, so the same holds there. With no such row no material
-        // gives it: the checks hold 0, which none uses (without a row there
-        // is no charring rate and the fire design is not made), and the
-        // file's text is saved again as it was.
+        // gives it: the checks hold 0, or the number the field spells, which
+        // none uses (without a row there is no charring rate and the fire
+        // design is not made), and the file's value is saved again as read:
+        // a text, a quoted number, a truth word, an empty field.
         {"fv,k a text, material 0", "0,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a text, material 30", "30,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
         {"fv,k a word, material 30, user material 2 at 0", "30,24,abc,21,14,11000,1.3", {}, "2", &Position::Fvk, 0},
@@ -882,6 +887,19 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
          "29,24,\"x\",21,14,11000,1.3"},
         {"fv,k a word, no such user material", "29,24,abc,21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true,
          "29,24,\"abc\",21,14,11000,1.3"},
+        {"fv,k a quoted number, no such user material", "29,24,\"2.5\",21,14,11000,1.3", {}, "4", &Position::Fvk,
+         2.5, 0, true, "29,24,\"2.5\",21,14,11000,1.3"},
+        {"fv,k a quoted number, material 30, no such user material", "30,24,\"2.5\",21,14,11000,1.3", {}, "4",
+         &Position::Fvk, 2.5, 0, true, "30,24,\"2.5\",21,14,11000,1.3"},
+        {"fv,k #TRUE#, no such user material", "29,24,#TRUE#,21,14,11000,1.3", {}, "4", &Position::Fvk, -1, 0,
+         true, "29,24,#TRUE#,21,14,11000,1.3"},
+        {"fv,k #FALSE#, material 0, no such user material", "0,24,#FALSE#,21,14,11000,1.3", {}, "4",
+         &Position::Fvk, 0, 0, true, "0,24,#FALSE#,21,14,11000,1.3"},
+        {"fv,k empty, no such user material", "29,24,,21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0, true,
+         "29,24,,21,14,11000,1.3"},
+        // A plain number is saved as the number.
+        {"fv,k a number, no such user material", "29,24,2.5,21,14,11000,1.3", {}, "4", &Position::Fvk, 2.5, 0,
+         true, "29,24,2.5,21,14,11000,1.3"},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);

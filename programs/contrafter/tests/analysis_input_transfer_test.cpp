@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,20 +139,26 @@ TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
 
 // The file's fv,k held as a text stays until a material gives one: a
 // timber of the list (C24 and the like: 2), or a user material in the
-// table. Without either the text is what a save writes back.
+// table. Without either the text is what a save writes back. A user
+// material whose fv,k is a text gives that text to be saved, and 0 to the
+// checks.
 TEST(ContrafterInputTransfer, AShearStrengthTextStaysUntilAMaterialGivesOne)
 {
+    using common::Cell;
+    const Cell x(QStringLiteral("x"));
     const struct {
         const char* what;
         int listIndex;
         double userIndex;
-        bool textKept;
+        std::optional<Cell> held;
         double fvk;
     } cases[] = {
-        {"user material beyond the table", 28, 7, true, 0},
-        {"no material, no such user material", -1, 7, true, 0},
-        {"user material in the table", 28, 2, false, 3.7},
-        {"a timber of the list", 5, 7, false, 2},
+        {"user material beyond the table", 28, 7, x, 0},
+        {"no material, no such user material", -1, 7, x, 0},
+        {"user material in the table", 28, 2, std::nullopt, 3.7},
+        {"a timber of the list", 5, 7, std::nullopt, 2},
+        {"user material with fv,k a text", 28, 1, Cell(QStringLiteral("hoch")), 0},
+        {"no material, user material with fv,k a text", -1, 1, Cell(QStringLiteral("hoch")), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,15 +166,16 @@ TEST(ContrafterInputTransfer, AShearStrengthTextStaysUntilAMaterialGivesOne)
         Model m;
         setNewPosition(m);
         m.userMaterials.materials.resize(2);
-        m.userMaterials.at(2).values[common::UserMaterial::Fvk] = common::Cell(3.7);
+        m.userMaterials.at(1).values[common::UserMaterial::Fvk] = Cell(QStringLiteral("hoch"));
+        m.userMaterials.at(2).values[common::UserMaterial::Fvk] = Cell(3.7);
         m.in.Fvk = 0;
-        m.in.FvkText = common::Cell(QStringLiteral("x"));
+        m.in.FvkHeld = x;
         m.in.UserMaterialIndex = c.userIndex;
         MainInputs in;
         in.MaterialListIndex = c.listIndex;
         ReadMainInputs(m, in, steps);
         EXPECT_DOUBLE_EQ(m.in.Fvk, c.fvk);
-        EXPECT_EQ(m.in.FvkText, c.textKept ? common::Cell(QStringLiteral("x")) : common::Cell());
+        EXPECT_EQ(m.in.FvkHeld, c.held);
     }
 }
 
