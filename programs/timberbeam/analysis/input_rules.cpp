@@ -392,6 +392,15 @@ void markPointLoadsNearSupports(Model& m)
                                       m.PointLoadNearSupport(s, 2) != 0;
 }
 
+bool noLoadsEntered(const Model& m)
+{
+    bool anyBeamLoad = false;
+    for (double v : {m.BeamLoadGz, m.BeamLoadQz, m.BeamLoadGy, m.BeamLoadQy, m.BeamLoadSz, m.BeamLoadWz,
+                     m.BeamLoadQsz, m.BeamLoadSy, m.BeamLoadWy, m.BeamLoadQsy})
+        anyBeamLoad = anyBeamLoad || v != 0;
+    return !(m.LoadCount > 0 || m.CantileverLoadCount > 0 || m.SelfWeightOn || anyBeamLoad);
+}
+
 LoadOutcome transferLoadInput(LoadInput in, Model& m)
 {
     LoadOutcome out;
@@ -469,10 +478,7 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
     m.LoadsOnZOnly = z > 0 && y == 0;
     m.LoadsOnYOnly = y > 0 && z == 0;
 
-    bool anyBeamLoad = false;
-    for (double v : b)
-        anyBeamLoad = anyBeamLoad || v != 0;
-    m.NoLoadsEntered = !(m.LoadCount > 0 || m.CantileverLoadCount > 0 || m.SelfWeightOn || anyBeamLoad);
+    m.NoLoadsEntered = noLoadsEntered(m);
 
     markPointLoadsNearSupports(m);
     return out;

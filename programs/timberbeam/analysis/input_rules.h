@@ -94,6 +94,9 @@ struct LoadOutcome {
     int adjusted = 0;          // > 0: the notice is shown
 };
 LoadOutcome transferLoadInput(LoadInput in, Model& m);
+// True when the model as it stands holds no load at all: no load row, no
+// cantilever load, no self weight and every beam-wide load 0.
+bool noLoadsEntered(const Model& m);
 // The kind of row i of a load or cantilever load table as the rules test
 // it: on a row carrying a load (a G or Q value and a factor not 0) the kind
 // the load cases round it to; on any other row its number itself, a

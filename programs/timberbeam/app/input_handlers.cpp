@@ -494,14 +494,15 @@ void Form1::ComKragLasten_Click()
     showDialog(new beams::Form4(std::move(store), this, [this, before = CantileverLoadsSnapshot(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
-        // The load transfer runs for changed loads, so the calculation's
-        // "no load" gate counts them: with the last load removed it would
-        // otherwise design from the results of the removed loads, and with
-        // a first load added it would refuse. The result lines stay, as
-        // after the window's other dialogs.
+        // The calculation's "no load" gate counts the changed loads at once:
+        // with the last load removed it would otherwise design from the
+        // results of the removed loads, and with a first load added it would
+        // refuse. Fitting the rows and taking the table's remarks wait for
+        // the next transfer; the result lines stay, as after the window's
+        // other dialogs.
         if (!(CantileverLoadsSnapshot(m_) == before)) {
             markChanged();
-            TransferLoadInput();
+            m_.NoLoadsEntered = noLoadsEntered(m_);
         }
         Zeichnen1();
     }));

@@ -1,6 +1,8 @@
 // The dialogs behind the main window's input buttons.
 #include "ui_test_support.h"
 
+#include <optional>
+
 #include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/app/settings_dialogs.h"
 
@@ -18,6 +20,7 @@
 #include "platform/ui/value_box.h"
 #include "platform/testing/file_access.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -237,41 +240,61 @@ TEST_F(CantileverLoads, OnlyACommittedChangeMarksTheFileChanged)
 // changed the loads or not. A change reaches the calculation's "no load"
 // gate at once: with the only load removed it finds no load (and designs
 // nothing from the removed one's results), with a first load added it
-// calculates.
+// calculates. Fitting a row waits for that calculation's transfer: a row on
+// side 0,3 (the right cantilever of 2,0 m, which the dialog does not fit)
+// moved to x 3,0 stays there at the close without a notice, and the
+// calculation brings it back to the cantilever's end, x = L = 2,0 m.
 TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLines)
 {
     const QString etaShown = QStringLiteral("Biegung:  eta = ");
+    const QString fitted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
     form->Textbox1[1]->setValue(2.0);
     form->Option2[2]->setValue(true);
     form->Check8->setValue(0); // the cantilever loads are the only loads
+    using Row = std::array<double, 10>;
+    const Row uniformRight = load(2, 2, 1, 0);
+    const Row pointOnSide03 = {0.3, 1, 2, 1, 0, 0, 1.5, 0, 1, 1};
     struct Case {
         const char* what;
-        bool loadedBefore;
+        double left;              // left cantilever [m], 0 = none
+        std::optional<Row> stored; // the row before the dialog
         std::function<void(beams::Form4*)> edit;
         bool loadedAfter;
+        double xAtClose;          // x of row 1 after the close (loads left)
+        bool fittedByCalc;
+        double xAfterCalc;
     };
     const Case cases[] = {
-        {"committed unchanged", true, [](beams::Form4*) {}, true},
-        {"every load removed", true,
+        {"committed unchanged", 0, uniformRight, [](beams::Form4*) {}, true, 0, false, 0},
+        {"every load removed", 0, uniformRight,
          [this](beams::Form4* d) {
              messages.expect(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), platform::vbYes);
              d->Com1_Click(2);
          },
-         false},
-        {"a first load added", false, [](beams::Form4* d) { d->Com1_Click(0); }, true},
+         false, 0, false, 0},
+        {"a first load added", 0, std::nullopt, [](beams::Form4* d) { d->Com1_Click(0); }, true, 0, false, 0},
+        {"a row on side 0,3 moved past the right cantilever", 1.0, pointOnSide03,
+         [this](beams::Form4* d) {
+             setRow(d, 1, {0.3, 1, 2, 1, 0, 0, 3.0, 0, 1, 1});
+             d->Tabelle1_OnEndEditing();
+         },
+         true, 3.0, true, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.left > 0) {
+            form->Textbox1[0]->setValue(c.left);
+            form->Option1[2]->setValue(true);
+        }
         model.CantileverLoadCount = 0;
-        if (c.loadedBefore) {
+        if (c.stored) {
             model.CantileverLoadCount = 1;
             model.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
-            const std::array<double, 10> row = load(2, 2, 1, 0);
             for (int k = 1; k <= 10; ++k)
-                model.CantileverLoadTable(1, k) = row[std::size_t(k - 1)];
+                model.CantileverLoadTable(1, k) = (*c.stored)[std::size_t(k - 1)];
         }
         form->TransferInput();
-        if (c.loadedBefore) {
+        if (c.stored) {
             form->ComStartCalc->click();
             ASSERT_TRUE(form->Label2[1]->text().startsWith(etaShown)) << form->Label2[1]->text().toStdString();
         }
@@ -286,16 +309,51 @@ TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLine
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(form->Label2[1]->text(), shown);
         EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_EQ(model.NoLoadsEntered, !c.loadedAfter);
+        if (c.xAtClose > 0) {
+            EXPECT_DOUBLE_EQ(model.CantileverLoadTable(1, 7), c.xAtClose);
+        }
 
         if (!c.loadedAfter)
             messages.expect(QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
+        if (c.fittedByCalc)
+            messages.expect(fitted);
         form->ComStartCalc->click();
         EXPECT_EQ(messages.pending(), 0);
         if (c.loadedAfter)
             EXPECT_TRUE(form->Label2[1]->text().startsWith(etaShown)) << form->Label2[1]->text().toStdString();
         else
             EXPECT_EQ(form->Label2[1]->text(), shown);
+        if (c.fittedByCalc) {
+            EXPECT_DOUBLE_EQ(model.CantileverLoadTable(1, 7), c.xAfterCalc);
+        }
     }
+}
+
+// A remark typed into the main load table reaches the position with the
+// next transfer, also when "Übernehmen" of the cantilever loads has changed
+// them in between.
+TEST_F(CantileverLoads, AChangedCommitLeavesAMainTableRemarkToTheNextTransfer)
+{
+    form->Textbox1[1]->setValue(2.0);
+    form->Option2[2]->setValue(true);
+    editLoads({load(1, 1, 2, 1)});
+    form->Tabelle2_OnStartEditing();
+    form->Tabelle2->setValue(Cell(1), Cell(11), Cell(QStringLiteral("Wand")));
+    form->Tabelle2_OnEndEditing();
+    ASSERT_EQ(model.LoadRemarks(2, 1), QString());
+
+    form->ComKragLasten_Click();
+    auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
+    ASSERT_NE(d, nullptr);
+    d->Com1_Click(0);
+    d->Command1_Click();
+    settle();
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.LoadRemarks(2, 1), QString());
+
+    form->ComStartCalc->click();
+    EXPECT_EQ(model.LoadRemarks(2, 1), QStringLiteral("Wand"));
 }
 
 // With both cantilevers a row whose "Kragarm" is still empty is not fitted,
