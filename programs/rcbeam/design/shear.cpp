@@ -177,6 +177,65 @@ bool flagAtSupport(const Model& m, const Array<std::int16_t, 2>& f, int k, int s
     const auto [mem, j] = pointAtSupport(m, k, side);
     return mem != 0 && f.inRange(mem, j) && f(mem, j) != 0;
 }
+
+double supportShearSteel(const DesignResults& d, int k, int side)
+{
+    return d.SupportShearSteel.inRange(k, side) ? d.SupportShearSteel(k, side) : 0;
+}
+
+// A support side's asq before the other side's is copied onto it, as a
+// sound VRd,ct could have it: the value shown, or the bound of its flagged
+// point where that is higher. None where no lever arm forms links.
+std::optional<double> soundOwnSupportShearSteel(const Model& m, const DesignResults& d, int k, int side)
+{
+    const double shown = supportShearSteel(d, k, side);
+    if (!flagAtSupport(m, d.ShearCapacityCtShallowLine, k, side))
+        return shown;
+    const auto z = SupportSideShearLeverArm(m, k, side);
+    if (!z || *z <= 0)
+        return std::nullopt;
+    const auto [mem, j] = pointAtSupport(m, k, side);
+    const auto& bound = d.ShearSteelShallowBoundLine;
+    return std::max(shown, bound.inRange(mem, j) ? bound(mem, j) : 0.0);
+}
+
+struct SoundSupportValue {
+    bool flagged = false; // the side or the side copied onto it rests on such a VRd,ct
+    std::optional<double> value; // none where no lever arm forms links
+};
+
+// What a sound VRd,ct could show at a support side: its own value, or the
+// other side's where the two differ by less than 0,05 and that one is
+// copied onto it (side 2 of an inner support from side 1; support 1's
+// side 2 from the last support's side 1).
+SoundSupportValue soundSupportShearSteel(const Model& m, const DesignResults& d, int k, int side)
+{
+    const int n = m.SpanCount;
+    SoundSupportValue r;
+    r.flagged = flagAtSupport(m, d.ShearCapacityCtShallowLine, k, side);
+    r.value = soundOwnSupportShearSteel(m, d, k, side);
+    std::optional<std::pair<int, int>> from;
+    if (side == 2 && k >= 2 && k <= n)
+        from = std::pair{k, 1};
+    else if (side == 2 && k == 1)
+        from = std::pair{n + 1, 1};
+    if (!r.value || !from)
+        return r;
+    const double shownOther = supportShearSteel(d, from->first, from->second);
+    // An other side without a lever arm is taken as shown.
+    const double other = soundOwnSupportShearSteel(m, d, from->first, from->second).value_or(shownOther);
+    if (std::abs(*r.value - other) < 0.05) {
+        r.value = other;
+        r.flagged = r.flagged || other > shownOther;
+    }
+    // Values merged from situations designed apart can stand closer than
+    // the copy leaves them; only what the bounds add above the rule applied
+    // to the values shown counts.
+    const double shown = supportShearSteel(d, k, side);
+    if (!(*r.value > (std::abs(shown - shownOther) < 0.05 ? shownOther : shown)))
+        r.value = shown;
+    return r;
+}
 } // namespace
 
 bool ShearSteelWithoutLeverArm(const Model& m, const DesignResults& d, int k, int side)
@@ -193,15 +252,9 @@ bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, i
 bool MinimumShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side, double minimum)
 {
     // The minimum governs only where a sound VRd,ct could need no more
-    // links: those at the side's reduced shear on its strut and lever arm.
-    if (!ShearSteelOnShallowMinimum(m, d, k, side))
-        return false;
-    const auto z = SupportSideShearLeverArm(m, k, side);
-    if (!z || *z <= 0)
-        return true;
-    const double v = d.SupportReducedShear.inRange(k, side) ? d.SupportReducedShear(k, side) : 0;
-    const double theta = d.SupportStrutAngle.inRange(k, side) ? d.SupportStrutAngle(k, side) : 0;
-    return RequiredShearSteel(shearMaterial(m, false), v, theta, *z) > minimum;
+    // links than it: the side's value a sound design could show.
+    const auto sound = soundSupportShearSteel(m, d, k, side);
+    return sound.flagged && (!sound.value || *sound.value > minimum);
 }
 
 bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d)
@@ -247,15 +300,10 @@ bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int memb
 
 bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k, int side)
 {
-    // The support's asq is the line's end value before the line's cut, so a
-    // sound VRd,ct could show its point's bound there as it stands; only a
-    // bound that shows above the value shown makes that value no result.
-    // The member's point there has the side's lever arm.
-    const auto [mem, j] = pointAtSupport(m, k, side);
-    return mem != 0 && flaggedPointCouldExceed(m, d, mem, j, [&](double b) {
-        const double shown = d.SupportShearSteel.inRange(k, side) ? d.SupportShearSteel(k, side) : 0;
-        return platform::shownValue(b, "0.00") > platform::shownValue(shown, "0.00");
-    });
+    // Only a value that shows above the one shown makes that one no result.
+    const auto sound = soundSupportShearSteel(m, d, k, side);
+    const double shown = platform::shownValue(supportShearSteel(d, k, side), "0.00");
+    return sound.flagged && (!sound.value || platform::shownValue(*sound.value, "0.00") > shown);
 }
 
 bool AnySupportShearSteelCouldExceed(const Model& m, const DesignResults& d)

@@ -70,7 +70,8 @@ bool AnyShearCapacityCtOnShallowMinimum(const Model& m, const DesignResults& d);
 bool ShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side);
 bool AnyShearSteelOnShallowMinimum(const Model& m, const DesignResults& d);
 // Whether the minimum links shown at such a side could fall short of a
-// sound need: no lever arm, or links at the reduced shear above it.
+// sound need: no lever arm, or the value a sound design could show there
+// (its point's bound, or the other side's copied onto it) above it.
 bool MinimumShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, int k, int side, double minimum);
 bool ShearSteelOnShallowMinimumAnywhere(const DesignResults& d);
 // asv at a point of a member, and a span's largest asv, decided on it.
@@ -80,7 +81,8 @@ bool SpanMaxShearSteelOnShallowMinimum(const Model& m, const DesignResults& d, i
 // value shown there [cm²/m].
 bool ShearSteelPointCouldExceed(const Model& m, const DesignResults& d, int member, int j, double shown);
 // Whether a sound VRd,ct could show more links at such a support side than
-// its asq shows ("0.00"), or no lever arm forms them; and at any side.
+// its asq shows ("0.00"), its own point's bound or the other side's copied
+// onto it, or no lever arm forms them; and at any side.
 bool SupportShearSteelCouldExceed(const Model& m, const DesignResults& d, int k, int side);
 bool AnySupportShearSteelCouldExceed(const Model& m, const DesignResults& d);
 // Whether any flagged point could need more links than the line shows there:

@@ -292,42 +292,73 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
 
 // Minimum links of 2,10 cm²/m at a side whose no-links answer rests on a
 // minimum steel of no meaning stand only where a sound VRd,ct could need no
-// more. The side of support 1 on the 30/20,5 cm span with both axes 5 cm
-// down and a cover of 1 cm has z = min(0,9 · 15,5; 15,5 - 2 · 1) = 13,5 cm:
-// asv = VEd · tan θ / (z · fyd), at 45° 24,32 / (0,135 · 434,78) · 10 =
-// 4,14 cm²/m (above: marked), 10 / 58,70 · 10 = 1,70 (below), at 18,4°
-// 4,14 · 0,3327 = 1,38 (below). With the top axis 20 cm down z ≤ 0: links
-// cannot be formed, so any flagged side is marked.
+// more: its point's stored bound, the links at the point's own shear. The
+// side of support 1 on the 30/20,5 cm span with both axes 5 cm down and a
+// cover of 1 cm has z = min(0,9 · 15,5; 15,5 - 2 · 1) = 13,5 cm: asv = VEd ·
+// tan θ / (z · fyd), at 45° 24,32 / (0,135 · 43,478) = 4,14 cm²/m (above:
+// marked), 10 / 5,870 = 1,70 (below), at 18,4° 4,14 · 0,3327 = 1,38
+// (below). The support's reduced shear can be the other side's, up to
+// 0,9 kN apart: 12,80 kN at the point needs 2,18 above the minimum, where
+// 12,00 would need 2,04 below it. Side 2 of the inner support of two spans
+// takes side 1's value within 0,05: a bound of 2,12 beside 2,08 shows
+// 2,08, the minimum governs; side 1's bound 2,12 beside side 2's own 2,09
+// shows 2,12 there. With the top axis 20 cm down z ≤ 0: links cannot be
+// formed, so any flagged side is marked.
 TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExceedThem)
 {
     auto withCover = [](Model m, double cover) {
         m.ConcreteCoverTop = m.ConcreteCoverBottom = cover;
         return m;
     };
+    Model twoSpans = rcbeam::test::beam({6, 6}, -0.005, 0, 30, 20.5);
+    twoSpans.AxisDistanceD1 = twoSpans.AxisDistanceD2 = 5;
+    twoSpans.ConcreteCoverTop = twoSpans.ConcreteCoverBottom = 1;
+    rcbeam::computeSectionValues(twoSpans);
+    const Model oneSpan = withCover(rcbeam::test::clampedSpanUnderUplift(5), 1);
     const struct {
         const char* name;
         Model model;
+        int k, side;
         bool flagged;
-        double ved, theta;
+        double ved, theta, bound, shown;
+        // side 1 of the support, where side 2 takes its value
+        bool otherFlagged;
+        double otherBound, otherShown;
         bool marked;
     } cases[] = {
-        {"no lever arm", rcbeam::test::clampedSpanUnderUplift(20), true, 24.32, 45, true},
-        {"no lever arm, not flagged", rcbeam::test::clampedSpanUnderUplift(20), false, 24.32, 45, false},
-        {"45°, need above the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 24.32, 45, true},
-        {"45°, need below the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 10, 45, false},
-        {"18,4°, need below the minimum", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), true, 24.32, 18.4, false},
-        {"45°, not flagged", withCover(rcbeam::test::clampedSpanUnderUplift(5), 1), false, 24.32, 45, false},
+        {"no lever arm", rcbeam::test::clampedSpanUnderUplift(20), 1, 2, true, 24.32, 45, 0, 0, false, 0, 0, true},
+        {"no lever arm, not flagged", rcbeam::test::clampedSpanUnderUplift(20), 1, 2, false, 24.32, 45, 0, 0, false, 0, 0,
+         false},
+        {"45°, need above the minimum", oneSpan, 1, 2, true, 24.32, 45, 4.14, 0, false, 0, 0, true},
+        {"45°, need below the minimum", oneSpan, 1, 2, true, 10, 45, 1.70, 0, false, 0, 0, false},
+        {"18,4°, need below the minimum", oneSpan, 1, 2, true, 24.32, 18.4, 1.38, 0, false, 0, 0, false},
+        {"45°, not flagged", oneSpan, 1, 2, false, 24.32, 45, 0, 0, false, 0, 0, false},
+        {"reduced shear of the other side, 0,8 kN lower", oneSpan, 1, 2, true, 12.00, 45, 2.18, 0, false, 0, 0, true},
+        {"inner support, bound 2,12 copied to 2,08", twoSpans, 2, 2, true, 0, 45, 2.12, 2.08, false, 0, 2.08, false},
+        {"inner support, side 1's bound 2,12 copied onto 2,09", twoSpans, 2, 2, false, 0, 45, 0, 2.09, true, 2.12, 0, true},
+        {"inner support, side 1's bound 2,18 stays apart from 2,09", twoSpans, 2, 2, false, 0, 45, 0, 2.09, true, 2.18, 0,
+         false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         DesignResults d;
-        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
-        d.SupportReducedShear.redim(Bounds{1, 2}, Bounds{1, 2});
-        d.SupportStrutAngle.redim(Bounds{1, 2}, Bounds{1, 2});
-        d.ShearCapacityCtShallowLine(1, 0) = k.flagged ? 1 : 0;
-        d.SupportReducedShear(1, 2) = k.ved;
-        d.SupportStrutAngle(1, 2) = k.theta;
-        EXPECT_EQ(MinimumShearSteelOnShallowMinimum(k.model, d, 1, 2, 2.10), k.marked);
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        d.ShearSteelShallowBoundLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        d.SupportReducedShear.redim(Bounds{1, 3}, Bounds{1, 2});
+        d.SupportStrutAngle.redim(Bounds{1, 3}, Bounds{1, 2});
+        d.SupportShearSteel.redim(Bounds{1, 3}, Bounds{1, 2});
+        // side 2 of support k is member k's point 0, side 1 member k-1's last
+        d.ShearCapacityCtShallowLine(k.k, 0) = k.flagged ? 1 : 0;
+        d.ShearSteelShallowBoundLine(k.k, 0) = k.bound;
+        d.SupportReducedShear(k.k, 2) = k.ved;
+        d.SupportStrutAngle(k.k, 2) = k.theta;
+        d.SupportShearSteel(k.k, 2) = k.shown;
+        if (k.k > 1) {
+            d.ShearCapacityCtShallowLine(k.k - 1, PointCount) = k.otherFlagged ? 1 : 0;
+            d.ShearSteelShallowBoundLine(k.k - 1, PointCount) = k.otherBound;
+            d.SupportShearSteel(k.k, 1) = k.otherShown;
+        }
+        EXPECT_EQ(MinimumShearSteelOnShallowMinimum(k.model, d, k.k, k.side, 2.10), k.marked);
     }
 }
 
@@ -422,45 +453,75 @@ TEST(ShearSupportMarks, AFlagStaysOnlyWhereTheTakenLinksCouldFallShortOfASoundNe
 
 // A support's asq is shown as "0.00" before the line's cut, so a flagged
 // member point on the support could have shown its bound there: 0,004
-// shows as 0,00 like the value, 0,006 as 0,01 above it, 0,08 as 0,08. A
-// value shown at or above the bound is a result. Without a lever arm (top
-// steel 20 cm down, z < 0) no bound is formed and the cell stays marked.
-TEST(ShearSupportMarks, ASupportAsqIsMarkedOnlyWhereItsBoundShowsAboveIt)
+// shows as 0,00 like the value, 0,08 as 0,08. A value shown at or above the
+// bound is a result. Side 2 takes side 1's value where they differ by less
+// than 0,05 (support 1's side 2 the last support's side 1), in a sound
+// design too: 0,006 beside 0 takes 0 and shows 0,00, beside 0,06 stays and
+// shows 0,01; 0,06 beside 0,03 takes 0,03, 0,09 stays. A flagged side 1
+// whose bound 0,04 a side 2 of its own 0,02 would take shows 0,04 there
+// where 0,00 stands, 0,12 beside 0,10 shows 0,12; 0,08 beside 0 stays
+// apart. Merged situations can leave the sides 0,03 apart: a bound below
+// the value shown adds nothing. Without a lever arm (top steel 20 cm down,
+// z < 0) no bound is formed and the cell stays marked.
+TEST(ShearSupportMarks, ASupportAsqIsMarkedOnlyWhereASoundValueShowsAboveIt)
 {
-    const struct {
-        const char* name;
-        double topAxis;
-        int k, side; // the support side flagged
+    Model twoSpans = rcbeam::test::beam({6, 6}, -0.005, 0, 30, 20.5);
+    twoSpans.AxisDistanceD1 = twoSpans.AxisDistanceD2 = 5;
+    rcbeam::computeSectionValues(twoSpans);
+    const Model oneSpan = rcbeam::test::clampedSpanUnderUplift(5);
+    const Model noLeverArm = rcbeam::test::clampedSpanUnderUplift(20);
+    struct Side {
+        bool flagged;
         double bound, shown;
         bool marked;
-    } cases[] = {
-        {"support 1 right, bound 0,004", 5, 1, 2, 0.004, 0, false},
-        {"support 1 right, bound 0,006", 5, 1, 2, 0.006, 0, true},
-        {"support 1 right, bound 0,08", 5, 1, 2, 0.08, 0, true},
-        {"support 2 left, bound 0,08", 5, 2, 1, 0.08, 0, true},
-        {"support 2 left, bound 0,004", 5, 2, 1, 0.004, 0, false},
-        {"shown at the bound", 5, 1, 2, 0.08, 0.08, false},
-        {"shown 0,081 beside a bound 0,084", 5, 1, 2, 0.084, 0.081, false},
-        {"shown above the bound", 5, 1, 2, 0.08, 1.5, false},
-        {"shown below a bound of 2,0", 5, 1, 2, 2.0, 1.5, true},
-        {"no lever arm", 20, 1, 2, 0, 0, true},
-        {"no lever arm, support 2 left", 20, 2, 1, 0, 0, true},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.name);
-        Model m = rcbeam::test::clampedSpanUnderUplift(k.topAxis);
+    const struct {
+        const char* name;
+        Model model;
+        int k; // the support: side 1 and side 2, which takes side 1's value
+        Side left, right;
+    } cases[] = {
+        // one span: side 2 of support 1 takes side 1 of support 2
+        {"support 1 right, bound 0,004", oneSpan, 1, {false, 0, 0, false}, {true, 0.004, 0, false}},
+        {"support 1 right, bound 0,006 beside 0", oneSpan, 1, {false, 0, 0, false}, {true, 0.006, 0, false}},
+        {"support 1 right, bound 0,006 beside 0,06", oneSpan, 1, {false, 0, 0.06, false}, {true, 0.006, 0, true}},
+        {"support 1 right, bound 0,08", oneSpan, 1, {false, 0, 0, false}, {true, 0.08, 0, true}},
+        {"support 2 left, bound 0,08", oneSpan, 1, {true, 0.08, 0, true}, {false, 0, 0, false}},
+        {"support 2 left, bound 0,004", oneSpan, 1, {true, 0.004, 0, false}, {false, 0, 0, false}},
+        {"shown at the bound", oneSpan, 1, {false, 0, 0, false}, {true, 0.08, 0.08, false}},
+        {"shown 0,081 beside a bound 0,084", oneSpan, 1, {false, 0, 0, false}, {true, 0.084, 0.081, false}},
+        {"shown above the bound", oneSpan, 1, {false, 0, 0, false}, {true, 0.08, 1.5, false}},
+        {"shown below a bound of 2,0", oneSpan, 1, {false, 0, 0, false}, {true, 2.0, 1.5, true}},
+        {"no lever arm", noLeverArm, 1, {false, 0, 0, false}, {true, 0, 0, true}},
+        {"no lever arm, support 2 left", noLeverArm, 1, {true, 0, 0, true}, {false, 0, 0, false}},
+        // two spans: side 2 of support 2 takes its side 1
+        {"inner, bound 0,06 beside 0,03", twoSpans, 2, {false, 0, 0.03, false}, {true, 0.06, 0.03, false}},
+        {"inner, bound 0,09 beside 0,03", twoSpans, 2, {false, 0, 0.03, false}, {true, 0.09, 0.03, true}},
+        {"inner, side 1's bound 0,04 beside 0", twoSpans, 2, {true, 0.04, 0, true}, {false, 0, 0, true}},
+        {"inner, side 1's bound 0,12 beside 0,10", twoSpans, 2, {true, 0.12, 0, true}, {false, 0, 0.10, true}},
+        {"inner, side 1's bound 0,08 beside 0", twoSpans, 2, {true, 0.08, 0, true}, {false, 0, 0, false}},
+        {"inner, merged 0,03 apart, bound below", twoSpans, 2, {false, 0, 0.20, false}, {true, 0.05, 0.17, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Model& m = c.model;
+        const int n = m.SpanCount;
+        // The left side is side 1 of support k (support n + 1 for support 1),
+        // the member k - 1's last point; the right side member k's point 0.
+        const int kl = c.k == 1 ? n + 1 : c.k;
         DesignResults d;
-        d.ShearCapacityCtShallowLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
-        d.ShearSteelShallowBoundLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
-        d.SupportShearSteel.redim(Bounds{1, 2}, Bounds{1, 2});
-        const int j = k.side == 2 ? 0 : PointCount;
-        d.ShearCapacityCtShallowLine(1, j) = 1;
-        d.ShearSteelShallowBoundLine(1, j) = k.bound;
-        d.SupportShearSteel(k.k, k.side) = k.shown;
-        EXPECT_EQ(SupportShearSteelCouldExceed(m, d, k.k, k.side), k.marked);
-        EXPECT_EQ(AnySupportShearSteelCouldExceed(m, d), k.marked);
-        // The other side of the support has no flag of its own.
-        EXPECT_FALSE(SupportShearSteelCouldExceed(m, d, k.k, 3 - k.side));
+        d.ShearCapacityCtShallowLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        d.ShearSteelShallowBoundLine.redim(Bounds{1, 4}, Bounds{0, PointCount});
+        d.SupportShearSteel.redim(Bounds{1, 3}, Bounds{1, 2});
+        d.ShearCapacityCtShallowLine(kl - 1, PointCount) = c.left.flagged ? 1 : 0;
+        d.ShearSteelShallowBoundLine(kl - 1, PointCount) = c.left.bound;
+        d.SupportShearSteel(kl, 1) = c.left.shown;
+        d.ShearCapacityCtShallowLine(c.k, 0) = c.right.flagged ? 1 : 0;
+        d.ShearSteelShallowBoundLine(c.k, 0) = c.right.bound;
+        d.SupportShearSteel(c.k, 2) = c.right.shown;
+        EXPECT_EQ(SupportShearSteelCouldExceed(m, d, kl, 1), c.left.marked);
+        EXPECT_EQ(SupportShearSteelCouldExceed(m, d, c.k, 2), c.right.marked);
+        EXPECT_EQ(AnySupportShearSteelCouldExceed(m, d), c.left.marked || c.right.marked);
     }
 }
 

@@ -1067,6 +1067,8 @@ TEST(ResultReport, AStopInPass2ShowsTheSupportMomentOfPass1)
 // cell, shown as "0.00" before the cut, is marked where the bound shows
 // above it (0,08 over 0,00), with the note under the asq table either way;
 // a bound 0,004 shows as 0,00 and a value shown at the bound is a result.
+// That side takes support 2's left value within 0,05 in a sound design
+// too: a bound 0,06 beside 0,03 shows 0,03, 0,09 stays apart.
 TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
 {
     const QString mark = QStringLiteral("**)");
@@ -1078,19 +1080,22 @@ TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
         int point; // < 0: none flagged
         double bound;
         double shown; // asq at support 1, right
+        double last; // asq at support 2, left, which support 1's right takes within 0,05
         bool sentence;
         QString asq; // support 1, right
     } cases[] = {
-        {"nothing flagged", 5, -1, 0, 0, true, QStringLiteral("0,00")},
-        {"midspan could need 0,08", 5, 250, 0.08, 0, true, QStringLiteral("0,00")},
-        {"midspan could need 0,1", 5, 250, 0.1, 0, false, QStringLiteral("0,00")},
-        {"midspan could need 2,0", 5, 250, 2.0, 0, false, QStringLiteral("0,00")},
-        {"midspan without a lever arm", 20, 250, 0, 0, false, QStringLiteral("0,00")},
-        {"support could need 0,08", 5, 0, 0.08, 0, true, mark},
-        {"support could need 2,0", 5, 0, 2.0, 0, false, mark},
-        {"support could need 0,004", 5, 0, 0.004, 0, true, QStringLiteral("0,00")},
-        {"support shows 0,08 at its bound", 5, 0, 0.08, 0.08, true, QStringLiteral("0,08")},
-        {"support without a lever arm", 20, 0, 0, 0, false, mark},
+        {"nothing flagged", 5, -1, 0, 0, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,08", 5, 250, 0.08, 0, 0, true, QStringLiteral("0,00")},
+        {"midspan could need 0,1", 5, 250, 0.1, 0, 0, false, QStringLiteral("0,00")},
+        {"midspan could need 2,0", 5, 250, 2.0, 0, 0, false, QStringLiteral("0,00")},
+        {"midspan without a lever arm", 20, 250, 0, 0, 0, false, QStringLiteral("0,00")},
+        {"support could need 0,08", 5, 0, 0.08, 0, 0, true, mark},
+        {"support could need 2,0", 5, 0, 2.0, 0, 0, false, mark},
+        {"support could need 0,004", 5, 0, 0.004, 0, 0, true, QStringLiteral("0,00")},
+        {"support shows 0,08 at its bound", 5, 0, 0.08, 0.08, 0, true, QStringLiteral("0,08")},
+        {"support without a lever arm", 20, 0, 0, 0, 0, false, mark},
+        {"support could need 0,06, takes support 2's 0,03", 5, 0, 0.06, 0.03, 0.03, true, QStringLiteral("0,03")},
+        {"support could need 0,09, apart from support 2's 0,03", 5, 0, 0.09, 0.03, 0.03, true, mark},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -1102,6 +1107,7 @@ TEST(ResultReport, NoLinksSentenceStandsWhereNoFlaggedPointCouldNeedLinks)
             b.d.ShearSteelShallowBoundLine(1, k.point) = k.bound;
         }
         b.d.SupportShearSteel(1, 2) = k.shown;
+        b.d.SupportShearSteel(2, 1) = k.last;
         const QString u = b.report();
         EXPECT_EQ(u.contains(beam), k.sentence);
         EXPECT_EQ(u.contains(QStringLiteral("Keine Querkraftbewehrung")), k.sentence);
