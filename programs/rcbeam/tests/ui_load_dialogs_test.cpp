@@ -2,6 +2,7 @@
 
 #include "programs/rcbeam/app/strip_loads_dialog.h"
 
+#include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"
 
 #include "common/ui/item_remark_dialog.h"
@@ -38,6 +39,51 @@ TEST_F(MainWindowTest, StripLoadsWithTheirRemark)
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(model.StripLoadG, 1.5);
     EXPECT_EQ(model.StripLoadQ, -2);
+}
+
+// The cantilever-load button marks the results out of date and the file
+// changed as it opens the dialog, whatever the dialog then does; its close
+// draws the system and loads, even over another graphic.
+TEST_F(MainWindowTest, CantileverLoadsMarkOnOpeningAndDrawOnClosing)
+{
+    struct Case {
+        const char* name;
+        bool addRow; // a row added in the dialog
+        bool commit; // closed with "Übernehmen", else closed without it
+        int count;   // cantilever loads afterwards
+    };
+    const Case cases[] = {
+        {"committed unchanged", false, true, 0},
+        {"row added, committed", true, true, 1},
+        {"row added, closed without committing", true, false, 0},
+    };
+    model.RightCantileverLength = 1.5;
+    model.RedrawAlways = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.CantileverLoadCount = 0;
+        model.FileSaved = 1;
+        model.AnalysisCurrent = model.DesignCurrent = true;
+        model.CurrentGraphic = 4;
+        model.RemarkTargetLoadRow = Cell(2);
+        form->ComKragLasten->click();
+        auto* f = openWindow<beams::Form4>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(model.FileSaved, 0);
+        EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_FALSE(model.DesignCurrent);
+        EXPECT_EQ(model.RemarkTargetLoadRow.num(), 0);
+        if (c.addRow)
+            f->Com1_Click(0);
+        if (c.commit)
+            f->Command1_Click();
+        else
+            f->unload();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_EQ(model.CantileverLoadCount, c.count);
+        EXPECT_EQ(model.CurrentGraphic, 1);
+    }
 }
 
 TEST_F(MainWindowTest, LoadCopyAppendsWhatFitsWithoutAWord)

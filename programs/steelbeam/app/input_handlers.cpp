@@ -464,6 +464,31 @@ void Form1::SortLoadsBySpan()
     TransferInput();
 }
 
+namespace {
+
+// What "Übernehmen" of the cantilever loads can change: the rows in use and
+// their remarks.
+struct CantileverLoadsSnapshot {
+    std::int16_t count = 0;
+    std::vector<double> rows;
+    std::vector<QString> remarks;
+
+    explicit CantileverLoadsSnapshot(const Model& m)
+        : count(m.CantileverLoadCount)
+    {
+        for (int i = 1; i <= count; ++i)
+            for (int c = 1; c <= 10; ++c)
+                rows.push_back(m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0);
+        for (int r = 1; r <= m.LoadRemarks.ubound(2); ++r)
+            remarks.push_back(m.LoadRemarks.inRange(3, r) ? m.LoadRemarks(3, r) : QString());
+        while (!remarks.empty() && remarks.back().isEmpty())
+            remarks.pop_back();
+    }
+    bool operator==(const CantileverLoadsSnapshot&) const = default;
+};
+
+} // namespace
+
 void Form1::ComKragLasten_Click()
 {
     if (!beams::cantileversPresent(m_.LeftCantileverLength, m_.RightCantileverLength))
@@ -473,10 +498,12 @@ void Form1::ComKragLasten_Click()
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
                                                             ActionTypeCount},
-                                this, [this] {
-                                    markChanged();
-                                    markOutOfDate();
-                                    TransferInput();
+                                this, [this, before = CantileverLoadsSnapshot(m_)] {
+                                    // Keys typed in the dialog reach no key preview of
+                                    // this window: what "Übernehmen" changed is marked
+                                    // here, or a close would drop it unasked.
+                                    if (!(CantileverLoadsSnapshot(m_) == before))
+                                        markChanged();
                                     Zeichnen1();
                                 });
     f->setDeleteOnUnload(true);
@@ -484,7 +511,6 @@ void Form1::ComKragLasten_Click()
     f->raise();
     redrawIfSet();
     markOutOfDate();
-    markChanged();
     RemarkTargetBeamLoad = Cell(0);
     RemarkTargetLoadRow = Cell(0);
 }

@@ -339,6 +339,47 @@ TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
     EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // only the right cantilever exists
 }
 
+// The cantilever-load dialog marks the results out of date when it opens;
+// the file counts as changed only when "Übernehmen" changed the rows, so an
+// unchanged visit asks no save question and a changed one is not dropped.
+TEST_F(MainWindowTest, OnlyChangedCantileverLoadsMarkTheFileChanged)
+{
+    struct Case {
+        const char* name;
+        bool addRow; // a row added in the dialog
+        bool commit; // closed with "Übernehmen", else closed without it
+        int count;   // cantilever loads afterwards
+        bool changed;
+    };
+    const Case cases[] = {
+        {"committed unchanged", false, true, 0, false},
+        {"row added, committed", true, true, 1, true},
+        {"row added, closed without committing", true, false, 0, false},
+    };
+    form->Option2[2]->setValue(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.CantileverLoadCount = 0;
+        model.DataSaved = 1;
+        model.AnalysisCurrent = model.DesignCurrent = true;
+        form->ComKragLasten_Click();
+        auto* cantilever = openWindow<beams::Form4>();
+        ASSERT_NE(cantilever, nullptr);
+        if (c.addRow)
+            cantilever->Com1_Click(0);
+        if (c.commit)
+            cantilever->Command1_Click();
+        else
+            cantilever->unload();
+        settle();
+        EXPECT_EQ(model.CantileverLoadCount, c.count);
+        EXPECT_EQ(model.DataSaved, c.changed ? 0 : 1);
+        EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_FALSE(model.DesignCurrent);
+        EXPECT_EQ(model.CurrentGraphic, 1); // the close draws system and loads
+    }
+}
+
 TEST_F(MainWindowTest, SpanTableEditsAndClearing)
 {
     editSpans({4, 6});
