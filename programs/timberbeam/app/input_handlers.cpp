@@ -499,12 +499,14 @@ void Form1::ComKragLasten_Click()
         // results of the removed loads, and with a first load added it would
         // refuse. Fitting the rows and taking the table's remarks wait for
         // the next transfer; the result lines stay, as after the window's
-        // other dialogs.
-        if (!(CantileverLoadsSnapshot(m_) == before)) {
+        // other dialogs. The close's own drawing still sees the gate as it
+        // stood before the commit.
+        const bool changed = !(CantileverLoadsSnapshot(m_) == before);
+        if (changed)
             markChanged();
-            m_.NoLoadsEntered = noLoadsEntered(m_);
-        }
         Zeichnen1();
+        if (changed)
+            m_.NoLoadsEntered = noLoadsEntered(m_);
     }));
     redrawIfSet();
     markOutOfDate();
