@@ -417,7 +417,8 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
         double v = 0;
         const bool number = numberOf(s.cells[i], v);
         // fv,k has no box: every read of the inputs takes it from the row
-        // afresh, a text there as 0 but saved as the row gives it, so the
+        // afresh, a value there that is no number as its number but saved
+        // as the row gives it (a text as 0, #TRUE# as -1), so the
         // file's own text is never used. With no row it keeps the number it
         // holds, as the inputs keep it, and the file's value is saved again
         // as read; the fire design, its only user, then knows no charring
@@ -426,7 +427,12 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
             if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row)) {
                 if (!s.cells[i].isNumber())
                     p.FvkHeld = s.cells[i];
-            } else if (!number) {
+            } else if (number) {
+                // An empty field, a truth word or a quoted number stays in
+                // that form until the inputs are read, which take the row's.
+                if (!s.cells[i].isNumber())
+                    p.FvkHeld = s.cells[i];
+            } else {
                 p.Fvk = to[i].value;
                 p.FvkHeld = heldShearStrength(p.MaterialIndex, d.userMaterials, row, std::nullopt);
             }

@@ -112,7 +112,7 @@ std::optional<common::Cell> heldShearStrength(int materialIndex, const common::U
     if (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial)
         return std::nullopt;
     const common::Cell& c = t.at(userMaterialIndex).values[common::UserMaterial::Fvk];
-    if (!c.isText())
+    if (c.isNumber())
         return std::nullopt;
     return c;
 }

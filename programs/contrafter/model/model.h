@@ -417,7 +417,8 @@ double shearStrength(int materialIndex, const common::UserMaterialTable& t, int 
 // in the table.
 bool shearStrengthGiven(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex);
 // fv,k as the position holds it beside its number: where no material gives
-// one, what it held; a user material's value where that is a text.
+// one, what it held; a user material's value where that is no number (a
+// text, an empty value or a truth word), saved in that form.
 std::optional<common::Cell> heldShearStrength(int materialIndex, const common::UserMaterialTable& t,
     int userMaterialIndex, const std::optional<common::Cell>& previous);
 

@@ -655,8 +655,8 @@ TEST(ContrafterDataFile, NoDamagedCopyIsTakenWithoutAWord)
         const std::map<int, std::vector<QByteArray>> classValues = {
             {19, {"24", "2.5", "24", "16.5", "11600", "720"}}, {6, {"24", "2", "21", "14", "11000", "690"}},
             // The user material: the first one, never set, as its boxes
-            // show it.
-            {29, {"24", "0", "15", "10", "10000", "700"}}};
+            // show it; its fv,k holds no value and is written as nothing.
+            {29, {"24", "", "15", "10", "10000", "700"}}};
         const std::vector<TruthField> strengths = {
             {materialLine, 1, "Fmk", true, true},    {materialLine, 2, "Fvk", true, true},
             {materialLine, 3, "Fc0k", true, true},   {materialLine, 4, "Ft0k", true, true},
@@ -835,6 +835,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         int refusedAt = 0; // the line refused at, 0 when read
         bool noCharringRate = false;
         QByteArray saved = {}; // line 50 as saved, where the file's text stays
+        std::optional<Cell> userFvk = {}; // user material 1's fv,k, where not 3.5
     } cases[] = {
         {"fm,k a text", "29,\"abc\",2,21,14,11000,1.3", {}, "1", &Position::Fmk, 30},
         {"fv,k a word", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5},
@@ -870,6 +871,22 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
          0, false, "29,24,\"hoch\",21,14,11000,1.3"},
         {"fv,k a word, material 0, the user material's fv,k a text", "0,24,abc,21,14,11000,1.3", {}, "3",
          &Position::Fvk, 0, 0, false, "0,24,\"hoch\",21,14,11000,1.3"},
+        // So is its empty value (0 to the checks), saved as nothing, and
+        // its truth word (#TRUE# -1), saved as the word.
+        {"fv,k a word, the user material's fv,k empty", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, 0, 0,
+         false, "29,24,,21,14,11000,1.3", Cell()},
+        {"fv,k a text, material 30, the user material's fv,k empty", "30,24,\"x\",21,14,11000,1.3", {}, "1",
+         &Position::Fvk, 0, 0, false, "30,24,,21,14,11000,1.3", Cell()},
+        {"fv,k a word, the user material's fv,k #TRUE#", "29,24,abc,21,14,11000,1.3", {}, "1", &Position::Fvk, -1,
+         0, false, "29,24,#TRUE#,21,14,11000,1.3", Cell(true)},
+        {"fv,k a text, material 0, the user material's fv,k #FALSE#", "0,24,\"x\",21,14,11000,1.3", {}, "1",
+         &Position::Fvk, 0, 0, false, "0,24,#FALSE#,21,14,11000,1.3", Cell(false)},
+        // The file's own empty field or truth word under a user material
+        // stays as read until the inputs take the material's value.
+        {"fv,k empty, user material 1", "29,24,,21,14,11000,1.3", {}, "1", &Position::Fvk, 0, 0, false,
+         "29,24,,21,14,11000,1.3"},
+        {"fv,k #TRUE#, material 0, user material 1", "0,24,#TRUE#,21,14,11000,1.3", {}, "1", &Position::Fvk, -1, 0,
+         false, "0,24,#TRUE#,21,14,11000,1.3"},
         // Outside the timbers' list every index takes fv,k from the user
         // material, so the same holds there. With no such row no material
         // gives it: the checks hold 0, or the number the field spells, which
@@ -920,8 +937,11 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
             lines[51] = c.gmean;
         lines[55] = c.index;
         const QByteArray bytes = lines.join("\r\n") + "\r\n";
+        common::UserMaterialTable materials = table;
+        if (c.userFvk)
+            materials.at(1).values[U::Fvk] = *c.userFvk;
         Model m = newPosition();
-        m.userMaterials = table;
+        m.userMaterials = materials;
         m.PositionText = QStringLiteral("vorher");
         const QByteArray before = dataFileBytes(m);
         QString problem;
@@ -943,7 +963,7 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
             EXPECT_EQ(linesOf(saved).value(49), c.saved);
         }
         Model again = newPosition();
-        again.userMaterials = table;
+        again.userMaterials = materials;
         ASSERT_TRUE(readDataBytes(saved, again));
         EXPECT_DOUBLE_EQ(again.in.*c.field, c.expected);
         EXPECT_EQ(dataFileBytes(again), saved);

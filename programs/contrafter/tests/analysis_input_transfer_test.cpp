@@ -140,8 +140,8 @@ TEST(ContrafterInputTransfer, UserMaterialGivesItsShearStrength)
 // The file's fv,k held as a text stays until a material gives one: a
 // timber of the list (C24 and the like: 2), or a user material in the
 // table. Without either the text is what a save writes back. A user
-// material whose fv,k is a text gives that text to be saved, and 0 to the
-// checks.
+// material whose fv,k is no number gives that value to be saved, and its
+// number to the checks: a text 0, an empty value 0, #TRUE# -1.
 TEST(ContrafterInputTransfer, AShearStrengthTextStaysUntilAMaterialGivesOne)
 {
     using common::Cell;
@@ -159,15 +159,23 @@ TEST(ContrafterInputTransfer, AShearStrengthTextStaysUntilAMaterialGivesOne)
         {"a timber of the list", 5, 7, std::nullopt, 2},
         {"user material with fv,k a text", 28, 1, Cell(QStringLiteral("hoch")), 0},
         {"no material, user material with fv,k a text", -1, 1, Cell(QStringLiteral("hoch")), 0},
+        {"user material with fv,k empty", 28, 3, Cell(), 0},
+        {"material 30, user material with fv,k empty", 29, 3, Cell(), 0},
+        {"user material with fv,k #TRUE#", 28, 4, Cell(true), -1},
+        {"no material, user material with fv,k #FALSE#", -1, 5, Cell(false), 0},
+        {"a timber of the list, user material with fv,k #TRUE#", 5, 4, std::nullopt, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingSteps steps;
         Model m;
         setNewPosition(m);
-        m.userMaterials.materials.resize(2);
+        m.userMaterials.materials.resize(5);
         m.userMaterials.at(1).values[common::UserMaterial::Fvk] = Cell(QStringLiteral("hoch"));
         m.userMaterials.at(2).values[common::UserMaterial::Fvk] = Cell(3.7);
+        // Row 3's fv,k never set.
+        m.userMaterials.at(4).values[common::UserMaterial::Fvk] = Cell(true);
+        m.userMaterials.at(5).values[common::UserMaterial::Fvk] = Cell(false);
         m.in.Fvk = 0;
         m.in.FvkHeld = x;
         m.in.UserMaterialIndex = c.userIndex;

@@ -785,6 +785,57 @@ TEST_F(Contrafter, TextsInTheStrengthsOfTheUserMaterialOpenWithItsValues)
     }
 }
 
+// Opening runs the inputs, so fv,k is the chosen user material's whatever
+// the file held: its number goes to the checks, and a value that is no
+// number is saved in its own form, an empty one as nothing, a truth word as
+// the word (#TRUE# -1). Saved, opened and saved again: the same bytes.
+TEST_F(Contrafter, AUserMaterialsFvkOpensAndSavesAsTheMaterialHoldsIt)
+{
+    using U = common::UserMaterial;
+    const struct {
+        const char* what;
+        Cell fvk; // of the user material
+        double used;
+        QByteArray savedStart;
+    } cases[] = {
+        {"a number", Cell(3.5), 3.5, "29,24,3.5,21,"},
+        {"never set", Cell(), 0, "29,24,,21,"},
+        {"#TRUE#", Cell(true), -1, "29,24,#TRUE#,21,"},
+        {"#FALSE#", Cell(false), 0, "29,24,#FALSE#,21,"},
+        {"a text", Cell(QStringLiteral("hoch")), 0, "29,24,\"hoch\",21,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = form->model();
+        setNewPosition(m);
+        QList<QByteArray> lines = dataFileBytes(m).split('\n');
+        lines[40] = "29,24,2,21,14,11000,1.3\r";
+        const QString path = file(QStringLiteral("user.ct3"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+        common::UserMaterialTable& table = form->model().userMaterials;
+        table.materials.assign(1, U{});
+        table.at(1).values[U::Fvk] = c.fvk;
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        ASSERT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->model().in.Fvk, c.used);
+        form->mnuFSave_Click();
+        const QByteArray first = readAll(path);
+        const QByteArray saved = first.split('\n').value(40);
+        EXPECT_TRUE(saved.startsWith(c.savedStart)) << saved.toStdString();
+        form->FileSaved() = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->model().in.Fvk, c.used);
+        form->mnuFSave_Click();
+        EXPECT_EQ(readAll(path), first);
+    }
+}
+
 // A user material index with a fraction is kept and saved as read; the user
 // list stands on the index less one, rounded half to even (at a half it can
 // name another row than the design and the printout take).
