@@ -494,19 +494,17 @@ void Form1::ComKragLasten_Click()
     showDialog(new beams::Form4(std::move(store), this, [this, before = CantileverLoadsSnapshot(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
-        // The calculation's "no load" gate counts the changed loads at once:
-        // with the last load removed it would otherwise design from the
-        // results of the removed loads, and with a first load added it would
-        // refuse. Fitting the rows and taking the table's remarks wait for
-        // the next transfer; the result lines stay, as after the window's
-        // other dialogs. The close's own drawing still sees the gate as it
-        // stood before the commit.
-        const bool changed = !(CantileverLoadsSnapshot(m_) == before);
-        if (changed)
+        // The calculation's "no load" gate counts the changed loads until the
+        // next transfer: with the last load removed it would otherwise design
+        // from the results of the removed loads, and with a first load added
+        // it would refuse. Fitting the rows, taking the table's remarks and
+        // the drawing's gate wait for that transfer; the result lines stay,
+        // as after the window's other dialogs.
+        if (!(CantileverLoadsSnapshot(m_) == before)) {
             markChanged();
+            CantileverLoadsChangedSinceTransfer = true;
+        }
         Zeichnen1();
-        if (changed)
-            m_.NoLoadsEntered = noLoadsEntered(m_);
     }));
     redrawIfSet();
     markOutOfDate();

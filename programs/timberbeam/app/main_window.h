@@ -86,6 +86,9 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // "Übernehmen" of the cantilever loads changed them since the last load
+    // transfer: the calculation's "no load" gate counts them anew until then.
+    bool CantileverLoadsChangedSinceTransfer = false;
     bool ExitConfirmed = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;

@@ -73,7 +73,7 @@ void Form1::placeRedrawCheck()
 
 bool Form1::beamLoaded()
 {
-    if (!m_.NoLoadsEntered)
+    if (!(CantileverLoadsChangedSinceTransfer ? noLoadsEntered(m_) : m_.NoLoadsEntered))
         return true;
     platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));

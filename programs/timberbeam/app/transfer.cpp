@@ -286,6 +286,7 @@ void Form1::TransferSystemInput()
 
 void Form1::TransferLoadInput()
 {
+    CantileverLoadsChangedSinceTransfer = false;
     LoadInput in;
     for (int k = 0; k < 10; ++k)
         in.beamLoads[std::size_t(k)] = Textbox3[std::size_t(kBeamLoadBoxes[k])]->value();

@@ -240,7 +240,8 @@ TEST_F(CantileverLoads, OnlyACommittedChangeMarksTheFileChanged)
 // changed the loads or not. A change reaches the calculation's "no load"
 // gate at once: with the only load removed it finds no load (and designs
 // nothing from the removed one's results), with a first load added it
-// calculates. Fitting a row waits for that calculation's transfer: a row on
+// calculates. The drawing's gate, fitting a row and the remarks wait for
+// that calculation's transfer: a row on
 // side 0,3 (the right cantilever of 2,0 m, which the dialog does not fit)
 // moved to x 3,0 stays there at the close without a notice, and the
 // calculation brings it back to the cantilever's end, x = L = 2,0 m.
@@ -299,6 +300,7 @@ TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLine
             ASSERT_TRUE(form->Label2[1]->text().startsWith(etaShown)) << form->Label2[1]->text().toStdString();
         }
         const QString shown = form->Label2[1]->text();
+        const bool gateBefore = model.NoLoadsEntered;
 
         form->ComKragLasten_Click();
         auto* d = dynamic_cast<beams::Form4*>(form->lastDialog.data());
@@ -309,7 +311,8 @@ TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLine
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(form->Label2[1]->text(), shown);
         EXPECT_FALSE(model.AnalysisCurrent);
-        EXPECT_EQ(model.NoLoadsEntered, !c.loadedAfter);
+        // The drawing's gate stays as the last transfer left it.
+        EXPECT_EQ(model.NoLoadsEntered, gateBefore);
         if (c.xAtClose > 0) {
             EXPECT_DOUBLE_EQ(model.CantileverLoadTable(1, 7), c.xAtClose);
         }
