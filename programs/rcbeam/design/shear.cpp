@@ -214,6 +214,7 @@ SoundSupportValue soundSupportShearSteel(const Model& m, const DesignResults& d,
     SoundSupportValue r;
     r.flagged = flagAtSupport(m, d.ShearCapacityCtShallowLine, k, side);
     r.value = soundOwnSupportShearSteel(m, d, k, side);
+    const SoundSupportValue own = r;
     std::optional<std::pair<int, int>> from;
     if (side == 2 && k >= 2 && k <= n)
         from = std::pair{k, 1};
@@ -229,11 +230,16 @@ SoundSupportValue soundSupportShearSteel(const Model& m, const DesignResults& d,
         r.flagged = r.flagged || other > shownOther;
     }
     // Values merged from situations designed apart can stand closer than
-    // the copy leaves them; only what the bounds add above the rule applied
-    // to the values shown counts.
+    // the copy leaves them; a copy counts only where the bounds add to it
+    // above the rule applied to the values shown. Otherwise a side that
+    // shows its own value keeps its own sound one, its bound included; one
+    // that shows the copied value keeps that.
     const double shown = supportShearSteel(d, k, side);
-    if (!(*r.value > (std::abs(shown - shownOther) < 0.05 ? shownOther : shown)))
+    if (!(*r.value > (std::abs(shown - shownOther) < 0.05 ? shownOther : shown))) {
+        if (shown != shownOther)
+            return own;
         r.value = shown;
+    }
     return r;
 }
 } // namespace

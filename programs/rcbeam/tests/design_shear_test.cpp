@@ -302,8 +302,10 @@ TEST_F(ShearDesign, ShearCapacityOnAMinimumSteelOfNoMeaningIsFlagged)
 // 12,00 would need 2,04 below it. Side 2 of the inner support of two spans
 // takes side 1's value within 0,05: a bound of 2,12 beside 2,08 shows
 // 2,08, the minimum governs; side 1's bound 2,12 beside side 2's own 2,09
-// shows 2,12 there. With the top axis 20 cm down z ≤ 0: links cannot be
-// formed, so any flagged side is marked.
+// shows 2,12 there. Situations merged apart can leave 2,14 beside 2,17
+// uncopied: a bound of 2,16 needs more than a minimum of 2,15. With the
+// top axis 20 cm down z ≤ 0: links cannot be formed, so any flagged side
+// is marked.
 TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExceedThem)
 {
     auto withCover = [](Model m, double cover) {
@@ -325,6 +327,7 @@ TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExce
         bool otherFlagged;
         double otherBound, otherShown;
         bool marked;
+        double minimum = 2.10;
     } cases[] = {
         {"no lever arm", rcbeam::test::clampedSpanUnderUplift(20), 1, 2, true, 24.32, 45, 0, 0, false, 0, 0, true},
         {"no lever arm, not flagged", rcbeam::test::clampedSpanUnderUplift(20), 1, 2, false, 24.32, 45, 0, 0, false, 0, 0,
@@ -338,6 +341,8 @@ TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExce
         {"inner support, side 1's bound 2,12 copied onto 2,09", twoSpans, 2, 2, false, 0, 45, 0, 2.09, true, 2.12, 0, true},
         {"inner support, side 1's bound 2,18 stays apart from 2,09", twoSpans, 2, 2, false, 0, 45, 0, 2.09, true, 2.18, 0,
          false},
+        {"inner, merged 0,03 apart, bound 2,16 above the minimum 2,15", twoSpans, 2, 2, true, 0, 45, 2.16, 2.14, false, 0,
+         2.17, true, 2.15},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -358,7 +363,7 @@ TEST(ShearSupportMarks, MinimumLinksAtAFlaggedSideMarkedWhereASoundNeedCouldExce
             d.ShearSteelShallowBoundLine(k.k - 1, PointCount) = k.otherBound;
             d.SupportShearSteel(k.k, 1) = k.otherShown;
         }
-        EXPECT_EQ(MinimumShearSteelOnShallowMinimum(k.model, d, k.k, k.side, 2.10), k.marked);
+        EXPECT_EQ(MinimumShearSteelOnShallowMinimum(k.model, d, k.k, k.side, k.minimum), k.marked);
     }
 }
 
@@ -461,7 +466,9 @@ TEST(ShearSupportMarks, AFlagStaysOnlyWhereTheTakenLinksCouldFallShortOfASoundNe
 // whose bound 0,04 a side 2 of its own 0,02 would take shows 0,04 there
 // where 0,00 stands, 0,12 beside 0,10 shows 0,12; 0,08 beside 0 stays
 // apart. Merged situations can leave the sides 0,03 apart: a bound below
-// the value shown adds nothing. Without a lever arm (top steel 20 cm down,
+// the value shown adds nothing, one above it counts: 0,14 beside 0,17
+// with a bound of 0,16 could show 0,17 (0,16 takes 0,17), at least 0,16.
+// Without a lever arm (top steel 20 cm down,
 // z < 0) no bound is formed and the cell stays marked.
 TEST(ShearSupportMarks, ASupportAsqIsMarkedOnlyWhereASoundValueShowsAboveIt)
 {
@@ -501,6 +508,8 @@ TEST(ShearSupportMarks, ASupportAsqIsMarkedOnlyWhereASoundValueShowsAboveIt)
         {"inner, side 1's bound 0,12 beside 0,10", twoSpans, 2, {true, 0.12, 0, true}, {false, 0, 0.10, true}},
         {"inner, side 1's bound 0,08 beside 0", twoSpans, 2, {true, 0.08, 0, true}, {false, 0, 0, false}},
         {"inner, merged 0,03 apart, bound below", twoSpans, 2, {false, 0, 0.20, false}, {true, 0.05, 0.17, false}},
+        {"inner, merged 0,03 apart, bound 0,16 above 0,14", twoSpans, 2, {false, 0, 0.17, false},
+         {true, 0.16, 0.14, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
