@@ -496,10 +496,9 @@ void Form1::ComKragLasten_Click()
         // "Übernehmen" changed is marked here, or a close would drop it.
         // The calculation's "no load" gate counts the changed loads until the
         // next transfer: with the last load removed it would otherwise design
-        // from the results of the removed loads, and with a first load added
-        // it would refuse. Fitting the rows, taking the table's remarks and
-        // the drawing's gate wait for that transfer; the result lines stay,
-        // as after the window's other dialogs.
+        // from the results of the removed loads. Fitting the rows, taking the
+        // table's remarks and the drawing's gate wait for that transfer; the
+        // result lines stay, as after the window's other dialogs.
         if (!(CantileverLoadsSnapshot(m_) == before)) {
             markChanged();
             CantileverLoadsChangedSinceTransfer = true;

@@ -73,7 +73,10 @@ void Form1::placeRedrawCheck()
 
 bool Form1::beamLoaded()
 {
-    if (!(CantileverLoadsChangedSinceTransfer ? noLoadsEntered(m_) : m_.NoLoadsEntered))
+    // Cantilever loads taken over since the last transfer can only close the
+    // gate: with the last load removed the stale gate would let a design run
+    // on the removed loads' results.
+    if (!(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_))))
         return true;
     platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));

@@ -237,11 +237,11 @@ TEST_F(CantileverLoads, OnlyACommittedChangeMarksTheFileChanged)
 }
 
 // "Übernehmen" leaves the result lines of the last calculation, whether it
-// changed the loads or not. A change reaches the calculation's "no load"
-// gate at once: with the only load removed it finds no load (and designs
-// nothing from the removed one's results), with a first load added it
-// calculates. The drawing's gate, fitting a row and the remarks wait for
-// that calculation's transfer: a row on
+// changed the loads or not. A change that removes the only load closes the
+// calculation's "no load" gate at once (it designs nothing from the removed
+// one's results); a first load added opens it only with the next transfer.
+// The drawing's gate, fitting a row and the remarks wait for that transfer
+// too: a row on
 // side 0,3 (the right cantilever of 2,0 m, which the dialog does not fit)
 // moved to x 3,0 stays there at the close without a notice, and the
 // calculation brings it back to the cantilever's end, x = L = 2,0 m.
@@ -273,7 +273,9 @@ TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLine
              d->Com1_Click(2);
          },
          false, 0, false, 0},
-        {"a first load added", 0, std::nullopt, [](beams::Form4* d) { d->Com1_Click(0); }, true, 0, false, 0},
+        // The gate of the last transfer still finds no load: the Part's own
+        // refusal until the next transfer.
+        {"a first load added", 0, std::nullopt, [](beams::Form4* d) { d->Com1_Click(0); }, false, 0, false, 0},
         {"a row on side 0,3 moved past the right cantilever", 1.0, pointOnSide03,
          [this](beams::Form4* d) {
              setRow(d, 1, {0.3, 1, 2, 1, 0, 0, 3.0, 0, 1, 1});
