@@ -10,7 +10,8 @@ namespace common {
 
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
     : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField),
-      emptyFieldBeforeTheLineEnd_(options.emptyFieldBeforeTheLineEnd)
+      emptyFieldBeforeTheLineEnd_(options.emptyFieldBeforeTheLineEnd),
+      quotedEmptyIsNoNumber_(options.quotedEmptyIsNoNumber)
 {
     r_.takeFileLines(std::move(options.fileLines));
     r_.readTheLastValueAsItStands(options.lastValueAsItStands);
@@ -157,7 +158,7 @@ bool TextRecords::readField(const RecordField& f)
     }
     // A field in quotes is a text, and the text "#TRUE#" is no number: the
     // truth words are truth values only where they stand bare.
-    if (number && r_.lastFieldIsQuotedTruthWord()) {
+    if (number && (r_.lastFieldIsQuotedTruthWord() || (quotedEmptyIsNoNumber_ && r_.lastFieldIsQuotedEmpty()))) {
         r_.refuseLastFieldAsNo("keine Zahl");
         return failFromReader(f.label_);
     }
