@@ -197,7 +197,8 @@ using common::kAnySingle;
 // - a text that is no number in a number slot, also one the main window
 //   shows in a box, list or option: the control cannot take it and keeps
 //   the open position's value, and the footing would be designed and saved
-//   with that value.
+//   with that value. The empty text "" is such a text, not an empty item;
+//   so is a word without quotes, which fits no kind of field.
 // The entries of the diameter and mesh lists (0 none chosen); an entry short
 // of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
@@ -637,7 +638,9 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.CurrentFileName = target.CurrentFileName;
     m.RemarkLines.assign(201, QString());
     m.OverturningCheck = true;
-    common::TextRecords rec(bytes);
+    common::TextRecords::Options options;
+    options.quotedEmptyIsNoNumber = true;
+    common::TextRecords rec(bytes, options);
     readRecords(rec, m);
     // What follows the last record is left unread.
     if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {

@@ -954,7 +954,7 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 // text and would keep the open position's value, which would then be
 // computed and saved as this footing's) as for those read straight from the
 // data, and for the two switches in number slots, quoted or a bare word.
-// A bare word counts as no number.
+// The empty text "" counts as a text here, and a bare word as no number.
 TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -991,11 +991,12 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
         {"SocketTopWidthX", 550, 0},
         {"GammaGl", 531, 1},
     };
-    // A word without quotes is no number either.
+    // The empty text "" is a text as any other, not an empty item; a word
+    // without quotes is no number either.
     const struct {
         QByteArray text;
         const char* shown;
-    } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"abc", "abc"}, {"1x", "1x"}};
+    } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"\"\"", ""}, {"abc", "abc"}, {"1x", "1x"}};
     for (const auto& s : numberSlots)
         for (const auto& t : numberTexts)
             cases.push_back({s.what, s.line, s.field, t.text, noNumber.arg(s.line).arg(QString::fromUtf8(t.shown))});
