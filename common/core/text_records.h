@@ -315,8 +315,10 @@ public:
         // stands, line end or not.
         bool lastValueAsItStands = false;
         // A field in quotes is a text, and the empty text "" is no number:
-        // a number target refuses it, as it refuses any other text that is
-        // no number, where without this it reads as an empty field (0).
+        // a field of no fixed kind (a double or a number cell) refuses it,
+        // as it refuses any other text that is no number, where without
+        // this it reads as an empty field (0). Fields of a fixed kind (a
+        // single, a whole number) keep reading it as 0.
         bool quotedEmptyIsNoNumber = false;
         // The bytes are lines taken out of a file (blank ones left out):
         // the file's line (from 1) of each, which every message names.
