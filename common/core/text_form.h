@@ -187,6 +187,8 @@ public:
     bool lastFieldIsQuotedTruthWord() const { return last_.quoted && last_.size > 0 && bytes_[last_.start] == '#'; }
     // The field read last was empty: no quotes, no characters.
     bool lastFieldIsEmpty() const { return !last_.quoted && last_.size == 0; }
+    // The field read last was the empty text: two quotes, nothing between.
+    bool lastFieldIsQuotedEmpty() const { return last_.quoted && last_.size == 0; }
     // The field read last holds no point and no exponent: a whole number as
     // the writers write one (digits), or an empty field.
     bool lastFieldIsWhole() const

@@ -10,7 +10,8 @@ namespace common {
 
 TextRecords::TextRecords(const QByteArray& bytes, Options options)
     : r_(bytes), endsAfterAnyField_(options.endsAfterAnyField),
-      emptyFieldBeforeTheLineEnd_(options.emptyFieldBeforeTheLineEnd)
+      emptyFieldBeforeTheLineEnd_(options.emptyFieldBeforeTheLineEnd),
+      quotedEmptyIsNoNumber_(options.quotedEmptyIsNoNumber)
 {
     r_.takeFileLines(std::move(options.fileLines));
     r_.readTheLastValueAsItStands(options.lastValueAsItStands);
@@ -88,8 +89,26 @@ bool TextRecords::readValue(const RecordField& f)
     const auto int32 = [&](int& v) {
         return r_.readInt32(v, int(std::max(k.min, -2147483648.0)), int(std::min(k.max, 2147483647.0)));
     };
+    // The empty text "" in a field of no fixed kind (a double or a number
+    // cell) is refused as no number before its box is judged.
+    const auto emptyText = [&] {
+        if (!quotedEmptyIsNoNumber_ || !r_.lastFieldIsQuotedEmpty())
+            return false;
+        r_.refuseLastFieldAsNo("keine Zahl");
+        return true;
+    };
     const auto read = Overloaded{
-        [&](double* v) { return r_.readDouble(*v, k.min, k.max); },
+        [&](double* v) {
+            if (!quotedEmptyIsNoNumber_)
+                return r_.readDouble(*v, k.min, k.max);
+            double d = 0;
+            if (!r_.readDouble(d, kAnyNumber.min, kAnyNumber.max) || emptyText())
+                return false;
+            if (!(d >= k.min && d <= k.max))
+                return r_.refuseLastFieldOutOfRange(k.min, k.max);
+            *v = d;
+            return true;
+        },
         [&](float* v) { return r_.readSingle(*v, k.min, k.max); },
         [&](std::int16_t* v) {
             // Read as a whole number so that a value beyond 16 bits is
@@ -102,11 +121,17 @@ bool TextRecords::readValue(const RecordField& f)
         },
         [&](int* v) { return int32(*v); },
         [&](RecordField::NumberCell c) {
-            if (!f.rounded_)
+            if (!f.rounded_ && !quotedEmptyIsNoNumber_)
                 return r_.readAnyNumber(*c.cell, k.min, k.max, true);
             Cell v;
-            if (!r_.readAnyNumber(v, kAnyNumber.min, kAnyNumber.max, true))
+            if (!r_.readAnyNumber(v, kAnyNumber.min, kAnyNumber.max, true) || emptyText())
                 return false;
+            if (!f.rounded_) {
+                if (!(v.num() >= k.min && v.num() <= k.max))
+                    return r_.refuseLastFieldOutOfRange(k.min, k.max);
+                *c.cell = v;
+                return true;
+            }
             const double whole = platform::roundHalfEven(v.num());
             if (!(whole >= k.min && whole <= k.max))
                 return r_.refuseLastFieldOutOfRange(k.min, k.max);

@@ -314,6 +314,12 @@ public:
         // A table a user keeps by hand: its last value is read as it
         // stands, line end or not.
         bool lastValueAsItStands = false;
+        // A field in quotes is a text, and the empty text "" is no number:
+        // a field of no fixed kind (a double or a number cell) refuses it,
+        // as it refuses any other text that is no number, where without
+        // this it reads as an empty field (0). Fields of a fixed kind (a
+        // single, a whole number) keep reading it as 0.
+        bool quotedEmptyIsNoNumber = false;
         // The bytes are lines taken out of a file (blank ones left out):
         // the file's line (from 1) of each, which every message names.
         std::vector<int> fileLines = {};
@@ -407,6 +413,7 @@ private:
     TextReader r_;
     bool endsAfterAnyField_ = false;
     bool emptyFieldBeforeTheLineEnd_ = false;
+    bool quotedEmptyIsNoNumber_ = false;
     bool failed_ = false;
     bool ended_ = false;
     QString problem_;

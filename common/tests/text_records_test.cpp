@@ -760,6 +760,83 @@ TEST(TextRecords, TruthWordsInANumberFieldReadAsMinusOneAndZero)
     }
 }
 
+// Where the reader is told so, the empty text "" in a number field of no
+// fixed kind (a double or a number cell) is a text, and no number: it is
+// refused as such even where the field has a box, while an empty field still
+// reads as 0, a quoted number as its number, a field that takes any value
+// keeps "" as its text, and the fields of a fixed kind (single, whole
+// numbers) read "" as 0 as without it.
+TEST(TextRecords, AQuotedEmptyTextIsNoNumberWhereTheReaderIsToldSo)
+{
+    enum class Target { Int16, RoundedInt16, Int, Double, BoxedDouble, Float, CellOf, BoxedCell, RoundedCell, Value };
+    const QString noNumber = QStringLiteral("Zeile 1: „“ ist keine Zahl.");
+    const struct {
+        Target target;
+        QByteArray field;
+        double value;    // when read
+        QString problem; // empty: read
+    } cases[] = {
+        {Target::Double, "\"\"", 0, noNumber},
+        {Target::BoxedDouble, "\"\"", 0, noNumber},
+        {Target::CellOf, "\"\"", 0, noNumber},
+        {Target::BoxedCell, "\"\"", 0, noNumber},
+        {Target::RoundedCell, "\"\"", 0, noNumber},
+        {Target::BoxedDouble, "12", 0, QStringLiteral("Zeile 1: der Wert „12“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {Target::BoxedCell, "0", 0, QStringLiteral("Zeile 1: der Wert „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 9.")},
+        {Target::BoxedDouble, "\"9\"", 9, {}},
+        {Target::BoxedCell, "1", 1, {}},
+        {Target::Int16, "\"\"", 0, {}},
+        {Target::RoundedInt16, "\"\"", 0, {}},
+        {Target::Int, "\"\"", 0, {}},
+        {Target::Float, "\"\"", 0, {}},
+        {Target::Double, "", 0, {}},
+        {Target::CellOf, "", 0, {}},
+        {Target::Int16, "", 0, {}},
+        {Target::Double, "\"0\"", 0, {}},
+        {Target::CellOf, "\"-2.5\"", -2.5, {}},
+        {Target::Value, "\"\"", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString() + " as target " + std::to_string(int(c.target)));
+        TextRecords::Options options;
+        options.quotedEmptyIsNoNumber = true;
+        TextRecords rec(c.field + ",5\r\n", options);
+        std::int16_t i16 = 7;
+        int i32 = 7;
+        double d = 7;
+        float f = 7;
+        Cell cell(7.0);
+        double read = 7;
+        int after = 0;
+        const F next = F::number(after, {0, 10});
+        switch (c.target) {
+        case Target::Int16: rec.read({F::number(i16, kAnyInt16), next}), read = i16; break;
+        case Target::RoundedInt16: rec.read({F::number(i16, kAnyInt16).rounded(), next}), read = i16; break;
+        case Target::Int: rec.read({F::number(i32, kAnyNumber), next}), read = i32; break;
+        case Target::Double: rec.read({F::number(d, kAnyNumber), next}), read = d; break;
+        case Target::BoxedDouble: rec.read({F::number(d, {1, 9}), next}), read = d; break;
+        case Target::Float: rec.read({F::number(f, kAnySingle), next}), read = f; break;
+        case Target::CellOf: rec.read({F::number(cell, kAnyNumber), next}), read = cell.num(); break;
+        case Target::BoxedCell: rec.read({F::number(cell, {1, 9}), next}), read = cell.num(); break;
+        case Target::RoundedCell: rec.read({F::number(cell, kAnyNumber).rounded(), next}), read = cell.num(); break;
+        case Target::Value: rec.read({F::value(cell), next}), read = 0; break;
+        }
+        if (!c.problem.isEmpty()) {
+            EXPECT_FALSE(rec.finish());
+            EXPECT_EQ(rec.problem(), c.problem);
+            EXPECT_EQ(after, 0);
+            continue;
+        }
+        ASSERT_TRUE(rec.finish()) << rec.problem().toStdString();
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(after, 5);
+        if (c.target == Target::Value) {
+            EXPECT_TRUE(cell.isText());
+            EXPECT_EQ(TextWriter::fieldText(cell), QByteArray("\"\""));
+        }
+    }
+}
+
 // A cell read rounded keeps the number as read, and its box judges the
 // number rounded half to even: a box of 0 to 500 takes 500.5 and -0.5 (both
 // 500 and 0), and a refusal names the box's own limits.

@@ -117,12 +117,11 @@ FormInputs inputsFor(const Model& m)
     in.permanentShare = m.CollectivePermanentShare[1];
     in.punchingLoadFactor = m.PunchingLoadFactor;
     in.stirrupRowSpacing = m.StirrupRowSpacing;
-    // A class beyond the list gets an index the list refuses, so it keeps its
-    // choice and that is the class designed with. A class of 0 as well: its
-    // index -1 would clear the choice and leave the design no concrete.
     // A fractional class gives the index rounded half to even, as a list
-    // takes a fractional index. Compared as a double: a value beyond int's
-    // range never reaches int().
+    // takes a fractional index. The data file holds no class beyond the list
+    // (the reader refuses one); should a model hold one, it gets an index the
+    // list refuses, so the list keeps its choice. Compared as a double: a
+    // value beyond int's range never reaches int().
     const double concreteIndex = platform::roundHalfEven(m.ConcreteClass - 1);
     in.concreteListIndex = concreteIndex >= 0 && concreteIndex <= 8 ? int(concreteIndex) : -2;
     in.check1 = m.UsePassiveEarthPressure;

@@ -163,8 +163,8 @@ using common::kAnySingle;
 // bind only what is typed, and a value beyond them is shown and computed as
 // it stands (the plan check and the covers' fit correct the geometry as
 // they do for typed values). A choice of two options beyond them shows and
-// computes as the second; a concrete class, column bar size or column
-// concrete beyond its list as the list's last entry. A socket kind or
+// computes as the second; a column bar size or column concrete beyond its
+// list as the list's last entry. A socket kind or
 // design method none of the options is kept: the checks and the design
 // treat it as the kind or method it does not name. A negative point or line
 // load count reads no loads, as 0 does, and is kept. A stirrup row spacing
@@ -194,16 +194,25 @@ using common::kAnySingle;
 //   whole beside the area worked out from the fraction;
 // - a count of bars beyond what an int holds: its area would be undefined;
 // - a point or line load count beyond the tables;
+// - a concrete class whose list position, rounded half to even as the list
+//   rounds it, lies beyond the list (below 0,5 or above 9,5, 0 and an
+//   empty field too): the list could not show it and would keep the open
+//   position's class, or show none while the design took the last row and
+//   read its factor tables past their columns;
 // - a text that is no number in a number slot, also one the main window
 //   shows in a box, list or option: the control cannot take it and keeps
 //   the open position's value, and the footing would be designed and saved
-//   with that value.
+//   with that value. The empty text "" is such a text, not an empty item;
+//   so is a word without quotes, which fits no kind of field.
 // The entries of the diameter and mesh lists (0 none chosen); an entry short
 // of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
 constexpr int BaseMeshes = 14;
 // The design takes a count of bars as an int.
 constexpr BoxRange kBarCount{-2147483520.0, 2147483520.0};
+// The concrete list's nine classes; its position is the class less 1,
+// rounded half to even.
+constexpr BoxRange kConcreteClass{0.5, 9.5};
 // Up to the tables' rows; below 1 no load line follows. The point count is
 // a number: its whole part says how many rows follow, so anything below 51
 // fits (the load dialog makes as many rows as it rounds to, half to even,
@@ -272,7 +281,7 @@ struct SlotSwitch {
 // punching and the bending design switches.
 void readFootingData(common::TextRecords& rec, Model& m)
 {
-    rec.read({F::number(m.ConcreteClass, kAnyNumber)});
+    rec.read({F::number(m.ConcreteClass, kConcreteClass)});
     // Written back as read; no box sets it.
     rec.read({F::value(m.ReservedFileValue)});
     rec.read({F::number(m.AllowableSoilPressure, kAnyNumber), F::number(m.BaseFrictionAngle, kAnyNumber),
@@ -637,7 +646,9 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     m.CurrentFileName = target.CurrentFileName;
     m.RemarkLines.assign(201, QString());
     m.OverturningCheck = true;
-    common::TextRecords rec(bytes);
+    common::TextRecords::Options options;
+    options.quotedEmptyIsNoNumber = true;
+    common::TextRecords rec(bytes, options);
     readRecords(rec, m);
     // What follows the last record is left unread.
     if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {

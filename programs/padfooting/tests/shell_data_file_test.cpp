@@ -767,6 +767,15 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
         QByteArray text;
         QString problem;
     } cases[] = {
+        // A concrete class whose list position (class less 1, rounded half
+        // to even) lies beyond the nine classes; an empty field is a class 0.
+        {1, "12", range.arg(1).arg("12", "0,5", "9,5")},
+        {1, "0", range.arg(1).arg("0", "0,5", "9,5")},
+        {1, "-3", range.arg(1).arg("-3", "0,5", "9,5")},
+        {1, "9.6", range.arg(1).arg("9.6", "0,5", "9,5")},
+        {1, "0.4", range.arg(1).arg("0.4", "0,5", "9,5")},
+        {1, "", range.arg(1).arg("", "0,5", "9,5")},
+        {1, "\"\"", QStringLiteral("Zeile 1: „“ ist keine Zahl.")},
         // A 16-bit field (the section) or a single (d4) cannot hold it.
         {13, "1,32768,#FALSE#", range.arg(13).arg("32768", "-32768", "32767")},
         {3, "300,35,5,6,5,1e39", QStringLiteral("Zeile 3: „1e39“ ist keine Zahl einfacher Genauigkeit.")},
@@ -831,6 +840,7 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     EXPECT_EQ(problem, QStringLiteral("Die Datei ist abgeschnitten: sie endet mitten in Zeile 215."));
     // The last values that stay allowed open.
     QList<QByteArray> edge = good;
+    edge[0] = "9.5"; // position 8,5 rounds to 8, the last class
     edge[11] = "1.2,.03";
     edge[117] = "9";
     edge[169] = "14";
@@ -839,6 +849,7 @@ TEST(PadfootingDataFile, RefusalNamesTheLineAndTheReason)
     edge[559] = "3";
     ASSERT_EQ(readDataBytes(join(edge), m, nullptr, &problem), ReadOutcome::Loaded);
     EXPECT_EQ(m.StirrupRowSpacing, 0.03f);
+    EXPECT_EQ(m.ConcreteClass, 9.5);
     // A row spacing of 0 or below reads as it stands; the punching design copes.
     for (const auto& [text, spacing] : {std::pair{"1.2,0", 0.0f}, std::pair{"1.2,-0.5", -0.5f}}) {
         QList<QByteArray> lines = edge;
@@ -954,7 +965,7 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 // text and would keep the open position's value, which would then be
 // computed and saved as this footing's) as for those read straight from the
 // data, and for the two switches in number slots, quoted or a bare word.
-// A bare word counts as no number.
+// The empty text "" counts as a text here, and a bare word as no number.
 TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
@@ -991,11 +1002,12 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
         {"SocketTopWidthX", 550, 0},
         {"GammaGl", 531, 1},
     };
-    // A word without quotes is no number either.
+    // The empty text "" is a text as any other, not an empty item; a word
+    // without quotes is no number either.
     const struct {
         QByteArray text;
         const char* shown;
-    } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"abc", "abc"}, {"1x", "1x"}};
+    } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"\"\"", ""}, {"abc", "abc"}, {"1x", "1x"}};
     for (const auto& s : numberSlots)
         for (const auto& t : numberTexts)
             cases.push_back({s.what, s.line, s.field, t.text, noNumber.arg(s.line).arg(QString::fromUtf8(t.shown))});
@@ -1056,6 +1068,35 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
     }
 }
 
+// A field of a fixed kind (a single) reads the empty text "" as 0, as an
+// empty field, where a number slot refuses it.
+TEST(PadfootingDataFile, TheEmptyTextInAFieldOfAFixedKindReadsAsZero)
+{
+    const QList<QByteArray> good = lines(fixture("loads.pd2"));
+    const struct {
+        const char* what;
+        int line; // from 1
+        int field;
+        float Model::*value;
+    } fields[] = {{"RebarCoverD4", 3, 5, &Model::RebarCoverD4}, {"UndrainedCohesion", 536, 3, &Model::UndrainedCohesion}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.what);
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[f.line - 1].split(',');
+        parts[f.field] = "\"\"";
+        l[f.line - 1] = parts.join(',');
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_EQ(m.*f.value, 0.0f);
+    }
+    QList<QByteArray> l = good;
+    l[20] = "\"\"";
+    Model m;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.CollectiveSurcharge[1], 0.0f);
+}
+
 // Every number beyond the input boxes is read as it stands and saved back:
 // a value is refused only where it does not fit its field's kind (a single,
 // a 16-bit whole number) or lies outside a list, count or limit that stays.
@@ -1071,6 +1112,7 @@ TEST(PadfootingDataFile, NumbersBeyondTheBoxesAreTakenUnlessTheyDoNotFit)
         const char* what;
     };
     const Field fields[] = {
+        {1, 1, 1, 1, 0.5, 9.5, "concrete class: a position in the list of nine"},
         {3, 3, 1, 6, -single, single, "cover d4: a single"},
         {12, 12, 1, 2, -single, single, "stirrup row spacing: a single"},
         {13, 13, 1, 2, -32768, 32767, "design section: a 16-bit number"},

@@ -564,19 +564,20 @@ TEST_F(MainWindowTest, ForeignExtensionIsRefused)
     EXPECT_EQ(form->Textbox4[4]->value(), 200);
 }
 
-// A concrete class the list does not hold leaves the list's choice (C20/25 of
-// a new position) as it was, and that choice is the class designed with. A
-// fractional class is taken as the list takes a fractional index.
-TEST_F(MainWindowTest, ConcreteClassBeyondTheListKeepsTheChosenClass)
+// A concrete class from a file is shown in the list at its position (class
+// less 1), and the class shown is the one designed with. A fractional class
+// is taken as the list takes a fractional index, rounded half to even, up to
+// the list's ends (a class beyond them refuses the file).
+TEST_F(MainWindowTest, ConcreteClassFromAFileIsTheListEntryDesignedWith)
 {
     struct Case {
         const char* stored;
         const char* shown;
         double used;
-    } cases[] = {{"4", "C25/30", 4}, {"12", "C20/25", 3}, {"0", "C20/25", 3}, {"-3", "C20/25", 3},
+    } cases[] = {{"4", "C25/30", 4},
                    // a fraction takes the index rounded half to even
                    {"4.7", "C30/37", 5}, {"5.5", "C30/37", 5}, {"0.6", "C12/15", 1},
-                   {"9.4", "C50/60", 9}, {"9.6", "C20/25", 3}, {"0.4", "C20/25", 3}};
+                   {"9.4", "C50/60", 9}, {"0.5", "C12/15", 1}, {"9.5", "C50/60", 9}};
     for (const Case& c : cases) {
         form->ComboBeton->setListIndex(2);
         form->DataSaved() = 1;
