@@ -273,8 +273,8 @@ TEST_F(CantileverLoads, ACommittedChangeReachesTheLoadGateAndLeavesTheResultLine
              d->Com1_Click(2);
          },
          false, 0, false, 0},
-        // The gate of the last transfer still finds no load: the Part's own
-        // refusal until the next transfer.
+        // The gate of the last transfer still finds no load and refuses
+        // until the next transfer.
         {"a first load added", 0, std::nullopt, [](beams::Form4* d) { d->Com1_Click(0); }, false, 0, false, 0},
         {"a row on side 0,3 moved past the right cantilever", 1.0, pointOnSide03,
          [this](beams::Form4* d) {
