@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <cmath>
+
 namespace beams {
 
 using common::Cell;
@@ -62,14 +64,25 @@ void BeamSpanCommands::Com1_Click(int index)
         spanRemoved(removed, rows);
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = spanLoadRows();
+        const std::vector<LoadRow> before = loads;
         const int gone = removeSpanLoads(loads, removed);
-        writeSpanLoadRows(loads);
-        if (gone > 0)
+        if (gone > 0) {
+            writeSpanLoadRows(loads);
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
                                   "Felder bleiben auf ihren Feldern.")
                        .arg(removed)
                        .arg(gone),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        } else {
+            // No row went: the later rows take their new span in place, so
+            // the load row chosen before stays chosen.
+            for (std::size_t i = 0; i < loads.size(); ++i) {
+                const double was = before[i].v[1];
+                const double now = loads[i].v[1];
+                if (now != was && !(std::isnan(now) && std::isnan(was)))
+                    spanLoadTable().setValue(Cell(int(i) + 1), Cell(1), Cell(now));
+            }
+        }
         if (!fillingSpanControls())
             transferSpans();
         spanButton(1)->setEnabled(false);

@@ -412,6 +412,51 @@ protected:
         EXPECT_EQ(this->messages.pending(), 0);
     }
 
+    // "Feld entfernen" leaves the chosen load row chosen where no load row
+    // goes with the span, and "Zeile löschen" then deletes that row; where
+    // rows went the choice is cleared and "Zeile löschen" deletes nothing.
+    // chosenLoadRow: the program's record of the chosen load row.
+    void removingASpanWithoutLoadsKeepsTheChosenLoadRow(int Form::*chosenLoadRow)
+    {
+        Form& f = *this->form;
+        struct Case {
+            const char* what;
+            std::vector<double> spansBefore, spansAfter;
+            int chosenAfter;
+            std::vector<double> spansLeft, marksLeft; // after "Zeile löschen"
+        };
+        const Case cases[] = {
+            {"no load after it", {1, 1, 1}, {1, 1, 1}, 3, {1, 1}, {1, 2}},
+            {"loads after it", {1, 3, 3}, {1, 2, 2}, 3, {1, 2}, {1, 2}},
+            {"a load of its own", {1, 2, 3}, {1, 2}, 0, {1, 2}, {1, 3}},
+        };
+        for (const Case& c : cases) {
+            editSpans({4, 5, 6});
+            std::vector<std::array<double, 10>> rows;
+            // Column 3 marks each row by its place before the removal.
+            for (std::size_t i = 0; i < c.spansBefore.size(); ++i)
+                rows.push_back({c.spansBefore[i], 1, double(i) + 1, 0, 0, 0, 1, 0, 1, 1});
+            editLoads(rows);
+            f.Tabelle2->RowLabel_Click(3);
+            ASSERT_EQ(f.*chosenLoadRow, 3) << c.what;
+            f.Tabelle1->RowLabel_Click(2);
+            if (c.chosenAfter == 0)
+                this->messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+            f.Com1_Click(1);
+            EXPECT_EQ(this->messages.pending(), 0) << c.what;
+            EXPECT_EQ(this->state.SpanCount, 2) << c.what;
+            EXPECT_EQ(f.*chosenLoadRow, c.chosenAfter) << c.what;
+            EXPECT_EQ(column(1), c.spansAfter) << c.what;
+            ASSERT_EQ(this->state.LoadCount, int(c.spansAfter.size())) << c.what;
+            for (int r = 1; r <= this->state.LoadCount; ++r)
+                EXPECT_EQ(this->state.LoadTable(r, 1), c.spansAfter[std::size_t(r - 1)]) << c.what << " row " << r;
+            f.Com2_Click(1);
+            EXPECT_EQ(column(1), c.spansLeft) << c.what;
+            EXPECT_EQ(column(3), c.marksLeft) << c.what;
+            EXPECT_EQ(this->messages.pending(), 0) << c.what;
+        }
+    }
+
     // "alle Felder entfernen" keeps the span row clicked last: "Feld
     // einfügen" then inserts before it, and where that row is gone the table
     // adds its row at the end, showing what the table still holds there.

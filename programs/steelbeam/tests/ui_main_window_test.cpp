@@ -786,6 +786,11 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
     clearingAllSpansKeepsTheChosenRow();
 }
 
+TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+{
+    removingASpanWithoutLoadsKeepsTheChosenLoadRow(&Form1::CurrentLoadRow);
+}
+
 // With the focus in the span or load table, a switch to another window and
 // back leaves and enters neither; a Tab to the remark box leaves it.
 TEST_F(MainWindowTest, FocusAwayFromTheWindowNeitherLeavesNorEntersATable)
