@@ -712,10 +712,23 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
     QImage square(100, 100, QImage::Format_RGB32);
     square.fill(Qt::red);
     ASSERT_TRUE(square.save(picture));
-    struct Case { const char* what; QString path; std::function<void(beams::Form12*)> act; std::int16_t saved; };
+    struct Case {
+        const char* what;
+        QString path;
+        double size;
+        std::function<void(beams::Form12*)> act;
+        std::int16_t saved;
+    };
+    const auto keep = [](beams::Form12*) {};
+    const auto width120 = [](beams::Form12* d) { d->Textbox1[0]->setValue(120); };
     const Case cases[] = {
-        {"opened and closed", picture, [](beams::Form12*) {}, 1},
-        {"a picture chosen", QString(), [&](beams::Form12* d) {
+        {"opened and closed", picture, 100, keep, 1},
+        // A file saved without a picture holds 0 x 0; the dialog shows and
+        // writes 100 x 100, which nothing reads while there is no picture.
+        {"no picture, opened and closed", QString(), 0, keep, 1},
+        {"no picture, a width typed", QString(), 100, width120, 1},
+        {"a picture with 0 x 0, opened and closed", picture, 0, keep, 0},
+        {"a picture chosen", QString(), 0, [&](beams::Form12* d) {
              d->ComLadenGrafik->click();
              auto* b = openWindow<beams::Form18>();
              ASSERT_NE(b, nullptr);
@@ -724,12 +737,12 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
              b->Com1->click();
              settle();
          }, 0},
-        {"another width", picture, [](beams::Form12* d) { d->Textbox1[0]->setValue(120); }, 0},
-        {"the picture cleared", picture, [](beams::Form12* d) { d->Command2->click(); }, 0}};
+        {"another width", picture, 100, width120, 0},
+        {"the picture cleared", picture, 100, [](beams::Form12* d) { d->Command2->click(); }, 0}};
     for (const Case& c : cases) {
         model.PrintPicturePath = c.path;
-        model.PrintPictureWidth = 100;
-        model.PrintPictureHeight = Cell(100.0);
+        model.PrintPictureWidth = c.size;
+        model.PrintPictureHeight = Cell(c.size);
         model.FileSaved = 1;
         form->ComGrafik->click();
         auto* d = openWindow<beams::Form12>();
