@@ -17,7 +17,9 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -652,6 +654,39 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     }
     EXPECT_EQ(model.ConcreteClass, 5);
     EXPECT_EQ(model.remarks.RemarkLines(1), QStringLiteral("Nachweis siehe Anlage"));
+}
+
+// A strut angle that came without a key the window sees marks the file
+// changed, and nothing more: the design reads the box again anyway.
+TEST_F(MainWindowTest, AStrutAngleEnteredWithoutAKeyMarksOnlyTheFileChanged)
+{
+    form->Check5->setValue(1);
+    ASSERT_TRUE(form->Textbox4->isEnabled());
+    QLineEdit* field = form->Textbox4->field();
+    struct Case { const char* what; std::function<void()> act; double shown; std::int16_t saved; };
+    const Case cases[] = {
+        {"pasted from the context menu", [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("30"));
+             field->selectAll();
+             field->paste();
+         }, 30, 0},
+        {"dropped or pasted with the middle button", [&] {
+             field->selectAll();
+             field->insert(QStringLiteral("35"));
+         }, 35, 0},
+        {"set by the program, as when a file is read", [&] { form->Textbox4->setValue(50); }, 50, 1}};
+    for (const Case& c : cases) {
+        model.StrutAngle = 45;
+        model.FileSaved = 1;
+        model.AnalysisCurrent = 1;
+        model.DesignCurrent = 1;
+        c.act();
+        EXPECT_EQ(form->Textbox4->value(), c.shown) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+        EXPECT_EQ(model.AnalysisCurrent, 1) << c.what;
+        EXPECT_EQ(model.DesignCurrent, 1) << c.what;
+        EXPECT_EQ(model.StrutAngle, 45) << c.what;
+    }
 }
 
 TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
