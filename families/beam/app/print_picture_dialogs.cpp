@@ -148,8 +148,12 @@ void Form12::Form_Load()
 
 bool Form12::pictureChanged() const
 {
-    return m_.PrintPicturePath != openedPath_ || m_.PrintPictureWidth != openedWidth_ ||
-           m_.PrintPictureHeight.num() != openedHeight_;
+    if (m_.PrintPicturePath != openedPath_)
+        return true;
+    // Without a picture the sizes are never read, so the 100 x 100 the boxes
+    // start with is no change of a file saved with 0 x 0.
+    return !m_.PrintPicturePath.isEmpty()
+           && (m_.PrintPictureWidth != openedWidth_ || m_.PrintPictureHeight.num() != openedHeight_);
 }
 
 void Form12::Form_Unload(bool&)

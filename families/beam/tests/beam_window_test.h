@@ -324,12 +324,17 @@ protected:
              [&] { f.ComTextWeg->click(); }, true},
             {"picture kept", pictureOf("", 100, 100), [&] { closePicture(keep); }, false},
             {"stored picture kept", pictureOf("bild.bmp", 120, 120), [&] { closePicture(keep); }, false},
-            {"width typed", pictureOf("", 100, 100),
+            {"width typed", pictureOf("bild.bmp", 100, 100),
              [&] { closePicture([](beams::Form12& d) { d.Textbox1[0]->setValue(120); }); }, true},
+            // Without a picture no size is printed, so a size alone is no change.
+            {"width typed without a picture", pictureOf("", 100, 100),
+             [&] { closePicture([](beams::Form12& d) { d.Textbox1[0]->setValue(120); }); }, false},
             {"picture removed", pictureOf("bild.bmp", 100, 100),
              [&] { closePicture([](beams::Form12& d) { d.Command2->click(); }); }, true},
-            // A new position's size 0 leaves the dialog as 100 x 100.
-            {"size 0 closed", pictureOf("", 0, 0), [&] { closePicture(keep); }, true},
+            // A stored size 0 leaves the dialog as 100 x 100: a change of the
+            // printed size only where a picture is printed.
+            {"size 0 with a picture closed", pictureOf("bild.bmp", 0, 0), [&] { closePicture(keep); }, true},
+            {"size 0 without a picture closed", pictureOf("", 0, 0), [&] { closePicture(keep); }, false},
         };
         for (const Case& c : cases) {
             c.before();

@@ -59,6 +59,9 @@ void Form1::connectHandlers()
         connect(Textbox1[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guard([&] { Textbox1_LostFocus(i); }); });
     }
     connect(Textbox4, &platform::ValueBoxBase::lostFocus, this, [this] { guard([&] { TransferInput(); }); });
+    // A paste from the menu, a drop or a middle click presses no key the
+    // preview would see; the angle is read again before each design.
+    connect(Textbox4->field(), &QLineEdit::textEdited, this, [this] { markChanged(); });
     connect(ComboLast, &platform::ComboBox::Click, this, [this] { guard([&] { ComboLast_Click(); }); });
     connect(ComboBeton, &platform::ComboBox::Click, this, [this] { guard([&] { ComboBeton_Click(); }); });
     connect(Label3, &ClickLabel::Click, this, [this] { guard([&] { Label3_Click(); }); });

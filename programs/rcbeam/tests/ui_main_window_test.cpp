@@ -17,7 +17,9 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -654,6 +656,39 @@ TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
     EXPECT_EQ(model.remarks.RemarkLines(1), QStringLiteral("Nachweis siehe Anlage"));
 }
 
+// A strut angle that came without a key the window sees marks the file
+// changed, and nothing more: the design reads the box again anyway.
+TEST_F(MainWindowTest, AStrutAngleEnteredWithoutAKeyMarksOnlyTheFileChanged)
+{
+    form->Check5->setValue(1);
+    ASSERT_TRUE(form->Textbox4->isEnabled());
+    QLineEdit* field = form->Textbox4->field();
+    struct Case { const char* what; std::function<void()> act; double shown; std::int16_t saved; };
+    const Case cases[] = {
+        {"pasted from the context menu", [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("30"));
+             field->selectAll();
+             field->paste();
+         }, 30, 0},
+        {"dropped or pasted with the middle button", [&] {
+             field->selectAll();
+             field->insert(QStringLiteral("35"));
+         }, 35, 0},
+        {"set by the program, as when a file is read", [&] { form->Textbox4->setValue(50); }, 50, 1}};
+    for (const Case& c : cases) {
+        model.StrutAngle = 45;
+        model.FileSaved = 1;
+        model.AnalysisCurrent = 1;
+        model.DesignCurrent = 1;
+        c.act();
+        EXPECT_EQ(form->Textbox4->value(), c.shown) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+        EXPECT_EQ(model.AnalysisCurrent, 1) << c.what;
+        EXPECT_EQ(model.DesignCurrent, 1) << c.what;
+        EXPECT_EQ(model.StrutAngle, 45) << c.what;
+    }
+}
+
 TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
 {
     struct Case { const char* what; std::function<void()> setUp; std::int16_t saved; };
@@ -712,10 +747,23 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
     QImage square(100, 100, QImage::Format_RGB32);
     square.fill(Qt::red);
     ASSERT_TRUE(square.save(picture));
-    struct Case { const char* what; QString path; std::function<void(beams::Form12*)> act; std::int16_t saved; };
+    struct Case {
+        const char* what;
+        QString path;
+        double size;
+        std::function<void(beams::Form12*)> act;
+        std::int16_t saved;
+    };
+    const auto keep = [](beams::Form12*) {};
+    const auto width120 = [](beams::Form12* d) { d->Textbox1[0]->setValue(120); };
     const Case cases[] = {
-        {"opened and closed", picture, [](beams::Form12*) {}, 1},
-        {"a picture chosen", QString(), [&](beams::Form12* d) {
+        {"opened and closed", picture, 100, keep, 1},
+        // A file saved without a picture holds 0 x 0; the dialog shows and
+        // writes 100 x 100, which nothing reads while there is no picture.
+        {"no picture, opened and closed", QString(), 0, keep, 1},
+        {"no picture, a width typed", QString(), 100, width120, 1},
+        {"a picture with 0 x 0, opened and closed", picture, 0, keep, 0},
+        {"a picture chosen", QString(), 0, [&](beams::Form12* d) {
              d->ComLadenGrafik->click();
              auto* b = openWindow<beams::Form18>();
              ASSERT_NE(b, nullptr);
@@ -724,12 +772,12 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
              b->Com1->click();
              settle();
          }, 0},
-        {"another width", picture, [](beams::Form12* d) { d->Textbox1[0]->setValue(120); }, 0},
-        {"the picture cleared", picture, [](beams::Form12* d) { d->Command2->click(); }, 0}};
+        {"another width", picture, 100, width120, 0},
+        {"the picture cleared", picture, 100, [](beams::Form12* d) { d->Command2->click(); }, 0}};
     for (const Case& c : cases) {
         model.PrintPicturePath = c.path;
-        model.PrintPictureWidth = 100;
-        model.PrintPictureHeight = Cell(100.0);
+        model.PrintPictureWidth = c.size;
+        model.PrintPictureHeight = Cell(c.size);
         model.FileSaved = 1;
         form->ComGrafik->click();
         auto* d = openWindow<beams::Form12>();
