@@ -60,8 +60,12 @@ void Form1::connectHandlers()
     }
     connect(Textbox4, &platform::ValueBoxBase::lostFocus, this, [this] { guard([&] { TransferInput(); }); });
     // A paste from the menu, a drop or a middle click presses no key the
-    // preview would see; the angle is read again before each design.
-    connect(Textbox4->field(), &QLineEdit::textEdited, this, [this] { markChanged(); });
+    // preview would see, so the edit itself marks the file changed.
+    std::vector<platform::ValueBox2*> valueBoxes(Textbox1.begin(), Textbox1.end());
+    valueBoxes.insert(valueBoxes.end(), Textbox3.begin(), Textbox3.end());
+    valueBoxes.push_back(Textbox4);
+    for (platform::ValueBox2* box : valueBoxes)
+        connect(box->field(), &QLineEdit::textEdited, this, [this] { markChanged(); });
     connect(ComboLast, &platform::ComboBox::Click, this, [this] { guard([&] { ComboLast_Click(); }); });
     connect(ComboBeton, &platform::ComboBox::Click, this, [this] { guard([&] { ComboBeton_Click(); }); });
     connect(Label3, &ClickLabel::Click, this, [this] { guard([&] { Label3_Click(); }); });

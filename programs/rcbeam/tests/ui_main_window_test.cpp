@@ -689,6 +689,47 @@ TEST_F(MainWindowTest, AStrutAngleEnteredWithoutAKeyMarksOnlyTheFileChanged)
     }
 }
 
+// The other value boxes of the window: a value that came without a key the
+// window sees marks the file changed, else a close would drop it unasked.
+TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksTheFileChanged)
+{
+    // A left cantilever, a partly restrained right end and a lightweight
+    // concrete, so that every kind of box below takes input.
+    form->Option1[2]->setValue(true);
+    form->Option2[6]->setValue(true);
+    form->ComboBeton->setListIndex(9);
+    struct Box { const char* what; platform::ValueBox2* box; };
+    const Box boxes[] = {
+        {"left cantilever length", form->Textbox1[0]},
+        {"left cantilever height h0", form->Textbox1[5]},
+        {"axis distance d1", form->Textbox1[2]},
+        {"dry density", form->Textbox1[12]},
+        {"right restraint", form->Textbox1[14]},
+        {"beam-wide g", form->Textbox3[0]},
+        {"beam-wide q", form->Textbox3[1]}};
+    struct Way { const char* what; std::function<void(platform::ValueBox2*)> act; double shown; std::int16_t saved; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](platform::ValueBox2* b) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+             b->field()->selectAll();
+             b->field()->paste();
+         }, 12, 0},
+        {"dropped or pasted with the middle button", [](platform::ValueBox2* b) {
+             b->field()->selectAll();
+             b->field()->insert(QStringLiteral("15"));
+         }, 15, 0},
+        {"set by the program, as when a file is read", [](platform::ValueBox2* b) { b->setValue(18); }, 18, 1}};
+    for (const Box& box : boxes) {
+        ASSERT_TRUE(box.box->isEnabled()) << box.what;
+        for (const Way& way : ways) {
+            model.FileSaved = 1;
+            way.act(box.box);
+            EXPECT_EQ(box.box->value(), way.shown) << box.what << ", " << way.what;
+            EXPECT_EQ(model.FileSaved, way.saved) << box.what << ", " << way.what;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
 {
     struct Case { const char* what; std::function<void()> setUp; std::int16_t saved; };

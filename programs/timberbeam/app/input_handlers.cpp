@@ -150,6 +150,15 @@ void Form1::connectHandlers()
         on(b, &platform::ValueBoxBase::gotFocus, [this] { Textbox5_GotFocus(); });
         on(b, &platform::ValueBoxBase::lostFocus, [this] { Textbox5_LostFocus(); });
     }
+    // A paste from the menu, a drop or a middle click presses no key the
+    // preview would see, so the edit itself marks the data changed.
+    std::vector<platform::ValueBox2*> valueBoxes(TextBox2.begin(), TextBox2.end());
+    valueBoxes.insert(valueBoxes.end(), Textbox1.begin(), Textbox1.end());
+    valueBoxes.insert(valueBoxes.end(), Textbox3.begin(), Textbox3.end());
+    valueBoxes.insert(valueBoxes.end(), Textbox5.begin(), Textbox5.end());
+    for (platform::ValueBox2* box : valueBoxes)
+        if (box)
+            connect(box->field(), &QLineEdit::textEdited, this, [this] { markChanged(); });
 
     // Buttons of the input area.
     on(Command1, &QPushButton::clicked, [this] {

@@ -8,6 +8,8 @@
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +175,49 @@ TEST_F(MainWindowTest, ARemarkTypedIntoALoadRowOutlastsARelayout)
     EXPECT_EQ(column(3), (std::vector<double>{2, 3}));
     EXPECT_TRUE(model.AnalysisCurrent);
     EXPECT_EQ(model.DataSaved, 1);
+}
+
+// A value that came into a box without a key the window sees marks the
+// data changed, else a close would drop it unasked.
+TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksTheDataChanged)
+{
+    // A left cantilever and an own material, so that every kind of box
+    // below takes input.
+    form->Option1[2]->setValue(true);
+    form->MaterialBox->setListIndex(OtherMaterial - 1);
+    form->Check8->setValue(1);
+    struct Box { const char* what; platform::ValueBox2* box; };
+    const Box boxes[] = {
+        {"fm,k of an own material", form->TextBox2[1]},
+        {"gamma,M", form->TextBox2[4]},
+        {"left cantilever length", form->Textbox1[0]},
+        {"girder count", form->Textbox1[2]},
+        {"beam-wide gz", form->Textbox3[0]},
+        {"beam-wide snow qz", form->Textbox3[5]},
+        {"unit weight", form->Textbox3[2]},
+        {"width b", form->Textbox5[0]},
+        {"height h", form->Textbox5[1]}};
+    struct Way { const char* what; std::function<void(platform::ValueBox2*)> act; double shown; std::int16_t saved; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](platform::ValueBox2* b) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             b->field()->selectAll();
+             b->field()->paste();
+         }, 3, 0},
+        {"dropped or pasted with the middle button", [](platform::ValueBox2* b) {
+             b->field()->selectAll();
+             b->field()->insert(QStringLiteral("4"));
+         }, 4, 0},
+        {"set by the program, as when a file is read", [](platform::ValueBox2* b) { b->setValue(5); }, 5, 1}};
+    for (const Box& box : boxes) {
+        ASSERT_TRUE(box.box->isEnabled()) << box.what;
+        for (const Way& way : ways) {
+            model.DataSaved = 1;
+            way.act(box.box);
+            EXPECT_EQ(box.box->value(), way.shown) << box.what << ", " << way.what;
+            EXPECT_EQ(model.DataSaved, way.saved) << box.what << ", " << way.what;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, F6SortsBySpanWithTheRemarks)
