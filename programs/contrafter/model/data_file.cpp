@@ -276,25 +276,30 @@ void readDesign(common::TextRecords& rec, Position& p, StrengthsRead& s)
     double material = p.MaterialIndex;
     const auto listIndex = [&material] { return int(platform::roundHalfEven(material - 1) + 1); };
     // A strength that is a text, no number, is the value the chosen built-in
-    // timber puts into its box; fv,k has no box and comes from the timber.
-    // Under "anderes Material" the user material gives it, known only once
-    // its number (further on) is read (takeUserStrengths); fv,k comes from
-    // the user material under any index outside the timbers. Where no
-    // material gives a boxed strength, the file is refused.
+    // timber puts into its box. Under "anderes Material" the user material
+    // gives it, known only once its number (further on) is read
+    // (takeUserStrengths). Where no material gives a boxed strength, the
+    // file is refused.
+    // fv,k has no box: a text there, whatever it spells, is held as a text,
+    // replaced by the material's value at every read of the inputs and
+    // saved as read where no material gives one.
     const auto strength = [&](int i) {
         common::Cell& c = s.cells[std::size_t(i)];
         const bool refuseUser = s.refuse[std::size_t(i)];
         const bool shear = i == 1;
         return F::valueOrWord(c).refuseIf([&c, refuseUser, shear, &listIndex, &rec] {
             double v = 0;
-            // A number with a tab or blank about it is a damaged number, not
-            // a text: another number, or the timber's value, would stand in
-            // for it unseen.
+            // An unquoted number with a tab or blank about it is a damaged
+            // number, not a text.
             if (numberOf(c, v))
                 return rec.lastFieldEndsInABlank() ? QStringLiteral("keine Zahl.") : QString();
             const bool spoiltNumber = numberInText(c.str().trimmed(), v);
+            if (shear)
+                return !rec.lastFieldIsQuoted() && spoiltNumber ? QStringLiteral("keine Zahl.") : QString();
+            // A quoted one in a boxed strength would leave the box's value
+            // standing in for it unseen.
             const bool builtIn = listIndex() >= 1 && listIndex() < common::kOtherTimberMaterial;
-            const bool user = (listIndex() == common::kOtherTimberMaterial || (shear && !builtIn)) && !refuseUser;
+            const bool user = listIndex() == common::kOtherTimberMaterial && !refuseUser;
             return (builtIn || user) && !spoiltNumber ? QString() : QStringLiteral("keine Zahl.");
         });
     };

@@ -794,6 +794,15 @@ TEST(ContrafterDataFile, AStrengthHoldingATextTakesTheChosenTimbersValue)
         {"C24, a blank before fm,k", 50, "6, 30,2,21,14,11000,1.3", &Position::Fmk, 30, "6,30,2,21,14,11000,1.3"},
         // A number with a tab in front is a damaged number.
         {"C24, a tab before fm,k", 50, "6,\t30,2,21,14,11000,1.3", &Position::Fmk, 0, {}},
+        {"C24, a tab before fv,k", 50, "6,24,\t3,21,14,11000,1.3", &Position::Fvk, 0, {}},
+        {"C24, a blank behind fv,k", 50, "6,24,3 ,21,14,11000,1.3", &Position::Fvk, 0, {}},
+        // In quotes it is a text; fv,k has no box, and the timber gives it.
+        {"C24, fv,k a quoted number, a blank before", 50, "6,24,\" 3\",21,14,11000,1.3", &Position::Fvk, 2,
+         "6,24,2,21,14,11000,1.3"},
+        {"C24, fv,k a quoted number, a blank behind", 50, "6,24,\"3 \",21,14,11000,1.3", &Position::Fvk, 2,
+         "6,24,2,21,14,11000,1.3"},
+        {"C24, fv,k a quoted number, a tab before", 50, "6,24,\"\t3\",21,14,11000,1.3", &Position::Fvk, 2,
+         "6,24,2,21,14,11000,1.3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -917,6 +926,32 @@ TEST(ContrafterDataFile, AStrengthHoldingATextUnderTheUserMaterialTakesItsValue)
         // A plain number is saved as the number.
         {"fv,k a number, no such user material", "29,24,2.5,21,14,11000,1.3", {}, "4", &Position::Fvk, 2.5, 0,
          true, "29,24,2.5,21,14,11000,1.3"},
+        // A number with a blank or tab about it is a text in quotes, read as
+        // any other text: the row's fv,k where the row exists, else held.
+        {"fv,k \" 2\", user material 1", "29,24,\" 2\",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5, 0, false,
+         "29,24,3.5,21,14,11000,1.3"},
+        {"fv,k \"2 \", user material 1", "29,24,\"2 \",21,14,11000,1.3", {}, "1", &Position::Fvk, 3.5, 0, false,
+         "29,24,3.5,21,14,11000,1.3"},
+        {"fv,k \"\\t2\", material 0, user material 1", "0,24,\"\t2\",21,14,11000,1.3", {}, "1", &Position::Fvk,
+         3.5, 0, false, "0,24,3.5,21,14,11000,1.3"},
+        {"fv,k \" 2\", material 0, no such user material", "0,24,\" 2\",21,14,11000,1.3", {}, "4",
+         &Position::Fvk, 0, 0, true, "0,24,\" 2\",21,14,11000,1.3"},
+        {"fv,k \"2 \", no such user material", "29,24,\"2 \",21,14,11000,1.3", {}, "4", &Position::Fvk, 0, 0,
+         true, "29,24,\"2 \",21,14,11000,1.3"},
+        {"fv,k \"\\t2\", material 30, no such user material", "30,24,\"\t2\",21,14,11000,1.3", {}, "4",
+         &Position::Fvk, 0, 0, true, "30,24,\"\t2\",21,14,11000,1.3"},
+        // The row's own fv,k such a text: saved so, and opened again. In the
+        // comma setting "3.5" reads as no number (the point groups
+        // thousands), so the checks take 0.
+        {"fv,k a text, the user material's fv,k \"3.5 \"", "29,24,\"x\",21,14,11000,1.3", {}, "1", &Position::Fvk,
+         0, 0, false, "29,24,\"3.5 \",21,14,11000,1.3", Cell(QStringLiteral("3.5 "))},
+        {"fv,k a text, the user material's fv,k \"\\t3.5\"", "29,24,\"x\",21,14,11000,1.3", {}, "1",
+         &Position::Fvk, 0, 0, false, "29,24,\"\t3.5\",21,14,11000,1.3", Cell(QStringLiteral("\t3.5"))},
+        // Unquoted, it is a damaged number.
+        {"fv,k a tab before a number, user material 1", "29,24,\t2,21,14,11000,1.3", {}, "1", &Position::Fvk, 0,
+         50},
+        {"fv,k a blank behind a number, no such user material", "0,24,2 ,21,14,11000,1.3", {}, "4",
+         &Position::Fvk, 0, 50},
     };
     common::UserMaterialTable table;
     table.materials.resize(3);

@@ -803,6 +803,12 @@ TEST_F(Contrafter, AUserMaterialsFvkOpensAndSavesAsTheMaterialHoldsIt)
         {"#TRUE#", Cell(true), -1, "29,24,#TRUE#,21,"},
         {"#FALSE#", Cell(false), 0, "29,24,#FALSE#,21,"},
         {"a text", Cell(QStringLiteral("hoch")), 0, "29,24,\"hoch\",21,"},
+        // A number with a tab or blank about it is a text, read in the comma
+        // setting: "3.5" is no number there (the point groups thousands),
+        // "3,5" is 3,5.
+        {"a tab before 3.5", Cell(QStringLiteral("\t3.5")), 0, "29,24,\"\t3.5\",21,"},
+        {"a blank behind 3.5", Cell(QStringLiteral("3.5 ")), 0, "29,24,\"3.5 \",21,"},
+        {"a blank behind 3,5", Cell(QStringLiteral("3,5 ")), 3.5, "29,24,\"3,5 \",21,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -829,7 +835,9 @@ TEST_F(Contrafter, AUserMaterialsFvkOpensAndSavesAsTheMaterialHoldsIt)
         EXPECT_TRUE(saved.startsWith(c.savedStart)) << saved.toStdString();
         form->FileSaved() = 1;
         dialogs->answerFile(path);
+        const auto shown = messages.shown().size();
         form->mnuFOpen_Click();
+        EXPECT_EQ(messages.shown().size(), shown) << messages.shown().value(shown).text.toStdString();
         EXPECT_EQ(form->model().in.Fvk, c.used);
         form->mnuFSave_Click();
         EXPECT_EQ(readAll(path), first);
