@@ -36,6 +36,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <vector>
 
 namespace steelbeam {
 
@@ -183,7 +184,14 @@ void Form1::connectHandlers()
             redrawIfSet();
         });
     });
-    connect(Textbox4, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    // A paste from the menu, a drop or a middle click presses no key the
+    // preview would see, so the edit itself marks the data changed.
+    std::vector<QLineEdit*> valueFields{Textbox4};
+    for (platform::ValueBox2* box : {Textbox1[0], Textbox1[1], Textbox1[2], Textbox3[0], Textbox3[1], Textbox2,
+                                     Textbox5, Textbox6, Textbox7})
+        valueFields.push_back(box->field());
+    for (QLineEdit* field : valueFields)
+        connect(field, &QLineEdit::textEdited, this, [this] { markChanged(); });
     for (int i = 0; i < 3; ++i) {
         on(Textbox1[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox1_GotFocus(i); });
         on(Textbox1[i], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox1_LostFocus(i); });

@@ -12,9 +12,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <functional>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -95,6 +99,66 @@ TEST_F(MainWindowTest, LeavingTheMaterialNameTransfersAndEnterDoesNot)
     QApplication::processEvents();
     EXPECT_EQ(model.RemarkBoxLines(1), QStringLiteral("Neue Bemerkung"));
     EXPECT_EQ(model.CurrentGraphic, 1);
+}
+
+// A value that reaches a box without a key the window sees (a paste from the
+// context menu, a drop, a middle-click paste) marks the data changed, else a
+// close after a save would drop it unasked; a value the program sets does not.
+TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksTheDataChanged)
+{
+    // Cantilevers at both ends, the other material and a restraint spacing,
+    // so that every box below takes input.
+    form->Option1[2]->setValue(true);
+    form->Option2[2]->setValue(true);
+    form->Option2[5]->setValue(true);
+    form->Option4[3]->setValue(true);
+    struct Box {
+        const char* what;
+        QLineEdit* field;
+        std::function<void()> setByProgram;
+    };
+    auto valueBox = [](const char* what, platform::ValueBox2* b) {
+        return Box{what, b->field(), [b] { b->setValue(5); }};
+    };
+    const Box boxes[] = {valueBox("left cantilever length", form->Textbox1[0]),
+                         valueBox("right cantilever length", form->Textbox1[1]),
+                         valueBox("girder count", form->Textbox1[2]),
+                         valueBox("beam-wide g", form->Textbox3[0]),
+                         valueBox("beam-wide q", form->Textbox3[1]),
+                         valueBox("restraint spacing", form->Textbox2),
+                         valueBox("fyk", form->Textbox5),
+                         valueBox("E", form->Textbox6),
+                         valueBox("gamma M", form->Textbox7),
+                         Box{"material name", form->Textbox4, [this] { form->Textbox4->setText(QStringLiteral("5")); }}};
+    struct Way {
+        const char* what;
+        std::function<void(const Box&)> act;
+        std::int16_t saved;
+    };
+    const Way ways[] = {{"pasted from the context menu",
+                         [](const Box& b) {
+                             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+                             b.field->selectAll();
+                             b.field->paste();
+                         },
+                         0},
+                        {"dropped or pasted with the middle button",
+                         [](const Box& b) {
+                             b.field->selectAll();
+                             b.field->insert(QStringLiteral("4"));
+                         },
+                         0},
+                        {"set by the program, as when a file is read", [](const Box& b) { b.setByProgram(); }, 1}};
+    for (const Box& box : boxes) {
+        ASSERT_TRUE(box.field->isEnabled()) << box.what;
+        for (const Way& way : ways) {
+            model.DataSaved = 1;
+            const QString before = box.field->text();
+            way.act(box);
+            EXPECT_NE(box.field->text(), before) << box.what << ", " << way.what;
+            EXPECT_EQ(model.DataSaved, way.saved) << box.what << ", " << way.what;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SortingBySpanKeepsOrderAndRemarks)
