@@ -237,8 +237,7 @@ void FileCommands::ChooseFileToOpen()
             d.FileName = before;
         return;
     }
-    // A refused file leaves the position without a name: the next save asks
-    // for one.
+    // The program's read decides what a file it refuses leaves of the name.
     fileSettings().project.CurrentFileName = Cell(d.FileName);
     readPosition();
 }

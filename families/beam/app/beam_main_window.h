@@ -101,6 +101,14 @@ public:
         window().LoadDataFile();
     }
 
+    // Open: the names held before the dialog are noted for a file that
+    // cannot be read.
+    void ChooseFileToOpen() override
+    {
+        noteNamesBeforeOpen();
+        common::SuiteMainWindow<Window>::ChooseFileToOpen();
+    }
+
 protected:
     // The constructor's body: the keys to the window first, the forms' own
     // face where the places of the controls are made for it, then menus,
@@ -332,11 +340,15 @@ protected:
     }
 
     // A read that failed (missing: the file could not be read): the message,
-    // with the line and reason of a damaged file, and the file name cleared.
+    // with the line and reason of a damaged file. The position keeps the
+    // name it had before the open, the one its caption still shows, and so
+    // does the dialog the next save goes by: a save neither writes into the
+    // unread file nor loses the position's own file.
     void dataFileUnread(const QString& path, bool missing, const QString& problem = QString())
     {
         showUnreadDataFile(path, missing, problem);
-        window().model().suite.project.CurrentFileName = common::Cell(QString());
+        window().model().suite.project.CurrentFileName = common::Cell(nameBeforeOpen_);
+        this->dataFileDialog().FileName = dialogNameBeforeOpen_;
     }
 
     // The end of the start-up: the focus moves go to moved, the file handed
@@ -347,6 +359,7 @@ protected:
         HandedOverFileOpened = false;
         QObject::connect(qApp, &QApplication::focusChanged, &window(),
                          [moved](QWidget* o, QWidget* n) { guard([&] { moved(o, n); }); });
+        noteNamesBeforeOpen();
         common::OpenHandedOverFile(*this);
         HandedOverFileOpened = window().model().suite.FileHandedOver;
         if (!HandedOverFileOpened)
@@ -370,6 +383,17 @@ protected:
 
 private:
     Window& window() { return static_cast<Window&>(*this); }
+
+    void noteNamesBeforeOpen()
+    {
+        nameBeforeOpen_ = window().model().suite.project.CurrentFileName.str();
+        dialogNameBeforeOpen_ = this->dataFileDialog().FileName;
+    }
+
+    // The position's file name and the data file dialog's before the last
+    // open began.
+    QString nameBeforeOpen_;
+    QString dialogNameBeforeOpen_;
 };
 
 } // namespace beams

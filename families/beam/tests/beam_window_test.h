@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QPalette>
@@ -190,6 +191,42 @@ void startWithHandedOverFile(const char* fixture, const QString& fileName, Check
     platform::test::settle();
 }
 
+// A window started with "Posdat.dat" naming a file that does not exist:
+// after the message the new position has no file, so "Speichern" asks for
+// a name, and the extension alone is never written.
+template <class Form, class Model>
+void startWithMissingHandedOverFile(const QString& extension)
+{
+    using platform::test::writeAll;
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString folder = platform::test::testProgramFolder();
+    const QString missing = folder + QStringLiteral("fehlt") + extension;
+    const QString own = folder + QStringLiteral("pos") + extension;
+    writeAll(folder + QStringLiteral("Posdat.dat"), "\"" + missing.toUtf8() + "\"\r\n");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    Model model;
+    {
+        messages.expect(QStringLiteral("Die Datei konnte nicht gelesen werden"));
+        Form form(model);
+        form.load();
+        platform::test::settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(model.suite.project.CurrentFileName.str(), QString());
+        dialogs.answerFile(own);
+        form.mnuFSave_Click();
+        EXPECT_EQ(dialogs.fileRequests().size(), 1U);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_TRUE(QFileInfo::exists(own));
+        EXPECT_FALSE(QFileInfo::exists(folder + extension));
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        model.suite.CloseConfirmed = true;
+    }
+    platform::test::settle();
+    QDir::setCurrent(before);
+}
+
 template <class Form, class State>
 class BeamWindowTest : public common::test::ProgramWindowTest<Form, State> {
 protected:
@@ -287,6 +324,73 @@ protected:
         EXPECT_FALSE(written);
         EXPECT_EQ(this->state.DataSaved, 0);
         EXPECT_EQ(readAll(path), before);
+    }
+
+    // A file that cannot be opened (missing, or damaged: the program's
+    // twelve-span copy of its fixture) leaves the position the name it had:
+    // a new position's "Speichern" still asks for a name, an opened one's
+    // caption shows its file and its "Speichern" writes that file again;
+    // the extension alone is never written.
+    void unreadFileLeavesThePositionsName(const QString& extension, const QByteArray& damaged)
+    {
+        using platform::test::writeAll;
+        Form& f = *this->form;
+        const QString folder = QDir::currentPath();
+        QDir::setCurrent(this->file(QString()));
+        const QString own = this->file(QStringLiteral("a") + extension);
+        const QString missing = this->file(QStringLiteral("fehlt") + extension);
+        const QString bad = this->file(QStringLiteral("kaputt") + extension);
+        writeAll(bad, damaged);
+        const struct {
+            const char* what;
+            QString path;
+            QString message;
+        } unread[] = {
+            {"missing", missing, QStringLiteral("Die Datei konnte nicht gelesen werden")},
+            {"damaged", bad, QStringLiteral("beschädigt")},
+        };
+        const auto asked = [&] { return this->dialogs->fileRequests().size(); };
+        const auto openUnread = [&](const auto& u) {
+            this->dialogs->answerFile(u.path);
+            this->messages.expect(u.message);
+            f.mnuFOpen_Click();
+            EXPECT_EQ(this->messages.pending(), 0);
+        };
+
+        for (const auto& u : unread) {
+            SCOPED_TRACE(u.what);
+            openUnread(u);
+            EXPECT_EQ(this->state.suite.project.CurrentFileName.str(), QString());
+        }
+        // The new position still has no file: the save asks for one.
+        std::size_t before = asked();
+        this->dialogs->answerFile(own);
+        f.mnuFSave_Click();
+        EXPECT_EQ(asked(), before + 1);
+        EXPECT_EQ(this->dialogs->pending(), 0);
+        EXPECT_EQ(f.windowTitle(), own);
+
+        int spans = f.Tabelle1->Rowcount();
+        for (const auto& u : unread) {
+            SCOPED_TRACE(u.what);
+            openUnread(u);
+            EXPECT_EQ(f.windowTitle(), own);
+            EXPECT_EQ(this->state.suite.project.CurrentFileName.str(), own);
+            f.Com1_Click(0);
+            ++spans;
+            ASSERT_EQ(f.Tabelle1->Rowcount(), spans);
+            before = asked();
+            f.mnuFSave_Click();
+            EXPECT_EQ(asked(), before);
+            EXPECT_EQ(f.windowTitle(), own);
+        }
+        // The position's own file holds the added spans.
+        this->dialogs->answerFile(own);
+        f.mnuFOpen_Click();
+        EXPECT_EQ(f.Tabelle1->Rowcount(), spans);
+        EXPECT_FALSE(QFileInfo::exists(this->file(extension)));
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        QDir::setCurrent(folder);
     }
 
     // "gesamten Text löschen" and closing the print picture dialog mark the

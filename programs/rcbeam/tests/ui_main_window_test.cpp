@@ -107,6 +107,12 @@ TEST_F(HeldProjectData, FirstProjectDialogShowsThem)
     EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("4a"));
 }
 
+TEST(RcbeamStartUp, MissingHandedOverFileLeavesThePositionWithoutAName)
+{
+    installDesignTables();
+    beams::test::startWithMissingHandedOverFile<Form1, Model>(QStringLiteral(".cc2"));
+}
+
 TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
 {
     installDesignTables();
@@ -283,6 +289,13 @@ TEST_F(MainWindowTest, AnOlderFileOpensWithoutANotice)
         EXPECT_EQ(model.JointWidth, c.jointWidth) << c.name;
         EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
     }
+}
+
+TEST_F(MainWindowTest, UnreadFileLeavesThePositionsName)
+{
+    QByteArray damaged = readAll(fixturePath("two_spans.cc2"));
+    damaged.replace(0, 1, "12"); // twelve spans
+    unreadFileLeavesThePositionsName(QStringLiteral(".cc2"), damaged);
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)

@@ -136,6 +136,12 @@ TEST_F(HeldProjectData, FirstProjectDialogShowsThem)
     EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("4a"));
 }
 
+TEST(SteelbeamStartUp, MissingHandedOverFileLeavesThePositionWithoutAName)
+{
+    installProfiles();
+    beams::test::startWithMissingHandedOverFile<Form1, Model>(QStringLiteral(".svt"));
+}
+
 TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
 {
     installProfiles();
@@ -263,6 +269,13 @@ TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
 TEST_F(MainWindowTest, FailedSaveKeepsTheOldFile)
 {
     failedSaveKeepsTheOldFile(QStringLiteral("pos.svt"));
+}
+
+TEST_F(MainWindowTest, UnreadFileLeavesThePositionsName)
+{
+    QByteArray damaged = readAll(fixturePath("two_spans.svt"));
+    damaged.replace(0, 1, "12"); // twelve spans
+    unreadFileLeavesThePositionsName(QStringLiteral(".svt"), damaged);
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)

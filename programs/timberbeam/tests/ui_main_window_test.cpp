@@ -105,6 +105,11 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
     EXPECT_EQ(model.CurrentGraphic, 1);
 }
 
+TEST(TimberbeamStartUp, MissingHandedOverFileLeavesThePositionWithoutAName)
+{
+    beams::test::startWithMissingHandedOverFile<Form1, Model>(QStringLiteral(".tb3"));
+}
+
 TEST(TimberbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
 {
     beams::test::startWithHandedOverFile<Form1, Model>(
@@ -373,6 +378,13 @@ TEST_F(MainWindowTest, StrengthsAndModuliOfZeroOrLessOpenAndTheirChecksSaySo)
             EXPECT_TRUE(form->Label2[std::size_t(line)]->styleSheet().contains(QStringLiteral("128, 0, 0"))) << line;
         }
     }
+}
+
+TEST_F(MainWindowTest, UnreadFileLeavesThePositionsName)
+{
+    QByteArray damaged = readAll(fixturePath("three_spans.tb3"));
+    damaged.replace(0, 1, "12"); // twelve spans
+    unreadFileLeavesThePositionsName(QStringLiteral(".tb3"), damaged);
 }
 
 TEST_F(MainWindowTest, DamagedOrUnreadableFilesAreRefusedAndThePositionStays)
