@@ -162,6 +162,15 @@ int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan, int (*spanOf)(d
     return int(before - rows.size());
 }
 
+int chosenRowAfterSpanRemoved(const std::vector<LoadRow>& rows, int chosen, int removedSpan, int (*spanOf)(double))
+{
+    if (chosen < 1 || chosen > int(rows.size()) || spanOf(rows[std::size_t(chosen - 1)].v[1]) == removedSpan)
+        return 0;
+    const auto gone = std::count_if(rows.begin(), rows.begin() + (chosen - 1),
+                                    [&](const LoadRow& r) { return spanOf(r.v[1]) == removedSpan; });
+    return chosen - int(gone);
+}
+
 void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan)
 {
     for (LoadRow& r : rows)

@@ -90,6 +90,11 @@ int nearestSpan(double v);
 // number of load rows removed. spanOf gives the span a row's span number puts it on, rounded as the
 // program's analysis rounds it (a file may hold a fraction).
 int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan, int (*spanOf)(double) = nearestSpan);
+// Where the row chosen (counted from 1) of rows stands once removeSpanLoads
+// has taken out removedSpan's rows: lowered by the rows that went before it;
+// 0 where it went itself or no row was chosen.
+int chosenRowAfterSpanRemoved(const std::vector<LoadRow>& rows, int chosen, int removedSpan,
+                              int (*spanOf)(double) = nearestSpan);
 // A span inserted at position span: loads from that span on move up one.
 void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan);
 

@@ -67,7 +67,11 @@ void BeamSpanCommands::Com1_Click(int index)
         const std::vector<LoadRow> before = loads;
         const int gone = removeSpanLoads(loads, removed);
         if (gone > 0) {
+            // The rebuild forgets the chosen load row; it stays chosen under
+            // its new number unless it went with the span.
+            const int chosen = chosenRowAfterSpanRemoved(before, chosenLoadRow(), removed);
             writeSpanLoadRows(loads);
+            chosenLoadRow() = chosen;
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
                                   "Felder bleiben auf ihren Feldern.")
                        .arg(removed)

@@ -48,6 +48,8 @@ protected:
     virtual bool fillingSpanControls() const = 0;
     virtual std::vector<LoadRow> spanLoadRows() = 0;
     virtual void writeSpanLoadRows(const std::vector<LoadRow>& rows) = 0;
+    // The load row chosen in the load table, 0 for none.
+    virtual int& chosenLoadRow() = 0;
     // The results no longer fit the input.
     virtual void spansOutOfDate() = 0;
     // The file is changed.

@@ -150,8 +150,10 @@ bool Form12::pictureChanged() const
 {
     if (m_.PrintPicturePath != openedPath_)
         return true;
-    // Without a picture the sizes are never read, so the 100 x 100 the boxes
-    // start with is no change of a file saved with 0 x 0.
+    // Without a picture nothing printed or computed reads the sizes (only
+    // this dialog shows them again and fits a picture chosen later to them),
+    // so the 100 x 100 the boxes start with is no change of a file saved
+    // with 0 x 0.
     return !m_.PrintPicturePath.isEmpty()
            && (m_.PrintPictureWidth != openedWidth_ || m_.PrintPictureHeight.num() != openedHeight_);
 }

@@ -126,6 +126,25 @@ TEST(LoadList, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
     EXPECT_EQ(rows[2].v[3], 5);
 }
 
+// The chosen row of spans 1,6 2,5 1 3 once span 2 is removed: 1,6 goes by
+// either rounding, 2,5 goes where half rounds to even and stays (span 3)
+// where it rounds away from zero; a row that stays is lowered by the rows
+// that went before it.
+TEST(LoadList, TheChosenRowMovesWithItsRowWhenASpanGoes)
+{
+    const std::vector<LoadRow> rows = {row(1.6, 2, 1, 0, 0, 0, 0, 0), row(2.5, 2, 2, 0, 0, 0, 0, 0),
+                                       row(1, 2, 3, 0, 0, 0, 0, 0), row(3, 2, 4, 0, 0, 0, 0, 0)};
+    const auto awayFromZero = +[](double v) { return int(std::lround(v)); };
+    struct Case { int chosen; bool halfAway; int after; };
+    const Case cases[] = {{0, false, 0}, {1, false, 0}, {2, false, 0}, {3, false, 1}, {4, false, 2},
+                          {5, false, 0}, {1, true, 0},  {2, true, 1},  {3, true, 2},  {4, true, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.halfAway ? chosenRowAfterSpanRemoved(rows, c.chosen, 2, awayFromZero)
+                             : chosenRowAfterSpanRemoved(rows, c.chosen, 2),
+                  c.after)
+            << "row " << c.chosen << (c.halfAway ? " rounded away from zero" : " rounded half to even");
+}
+
 TEST(LoadList, InsertingASpanMovesTheLoadsFromThatSpanOn)
 {
     std::vector<LoadRow> rows = {row(1, 2, 1, 0, 0, 0, 0, 0), row(2, 2, 1, 0, 0, 0, 0, 0),

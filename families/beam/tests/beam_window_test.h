@@ -521,23 +521,29 @@ protected:
         EXPECT_EQ(this->messages.pending(), 0);
     }
 
-    // "Feld entfernen" leaves the chosen load row chosen where no load row
-    // goes with the span, and "Zeile löschen" then deletes that row; where
-    // rows went the choice is cleared and "Zeile löschen" deletes nothing.
+    // "Feld entfernen" on span 2 of three keeps the chosen load row chosen,
+    // under its new number where rows before it went with the span, and
+    // "Zeile löschen" then deletes that row; where the chosen row itself
+    // went, the choice is cleared and "Zeile löschen" deletes nothing.
     // chosenLoadRow: the program's record of the chosen load row.
-    void removingASpanWithoutLoadsKeepsTheChosenLoadRow(int Form::*chosenLoadRow)
+    void removingASpanKeepsTheChosenLoadRowWithItsRow(int Form::*chosenLoadRow)
     {
         Form& f = *this->form;
         struct Case {
             const char* what;
-            std::vector<double> spansBefore, spansAfter;
+            std::vector<double> spansBefore;
+            int chosenBefore;
+            std::vector<double> spansAfter;
             int chosenAfter;
             std::vector<double> spansLeft, marksLeft; // after "Zeile löschen"
         };
         const Case cases[] = {
-            {"no load after it", {1, 1, 1}, {1, 1, 1}, 3, {1, 1}, {1, 2}},
-            {"loads after it", {1, 3, 3}, {1, 2, 2}, 3, {1, 2}, {1, 2}},
-            {"a load of its own", {1, 2, 3}, {1, 2}, 0, {1, 2}, {1, 3}},
+            {"no load after it", {1, 1, 1}, 3, {1, 1, 1}, 3, {1, 1}, {1, 2}},
+            {"loads after it", {1, 3, 3}, 3, {1, 2, 2}, 3, {1, 2}, {1, 2}},
+            {"chosen row before its load", {1, 2, 3}, 1, {1, 2}, 1, {2}, {3}},
+            {"chosen row after its load", {1, 2, 3}, 3, {1, 2}, 2, {1}, {1}},
+            {"chosen row after two of its loads", {2, 1, 2, 3}, 4, {1, 2}, 2, {1}, {2}},
+            {"chosen row on it", {1, 2, 3}, 2, {1, 2}, 0, {1, 2}, {1, 3}},
         };
         for (const Case& c : cases) {
             editSpans({4, 5, 6});
@@ -546,10 +552,10 @@ protected:
             for (std::size_t i = 0; i < c.spansBefore.size(); ++i)
                 rows.push_back({c.spansBefore[i], 1, double(i) + 1, 0, 0, 0, 1, 0, 1, 1});
             editLoads(rows);
-            f.Tabelle2->RowLabel_Click(3);
-            ASSERT_EQ(f.*chosenLoadRow, 3) << c.what;
+            f.Tabelle2->RowLabel_Click(c.chosenBefore);
+            ASSERT_EQ(f.*chosenLoadRow, c.chosenBefore) << c.what;
             f.Tabelle1->RowLabel_Click(2);
-            if (c.chosenAfter == 0)
+            if (c.spansAfter.size() < c.spansBefore.size())
                 this->messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
             f.Com1_Click(1);
             EXPECT_EQ(this->messages.pending(), 0) << c.what;

@@ -314,9 +314,14 @@ void Form1::Com1_Click(int index)
         std::vector<LoadRow> loads = loadRows();
         const std::vector<LoadRow> before = loads;
         // The analysis takes a row's span rounded half away from zero.
-        const int gone = removeSpanLoads(loads, removed, [](double v) { return std::isfinite(v) ? int(std::lround(v)) : 0; });
+        const auto spanOf = +[](double v) { return std::isfinite(v) ? int(std::lround(v)) : 0; };
+        const int gone = removeSpanLoads(loads, removed, spanOf);
         if (gone > 0) {
+            // The rebuild forgets the chosen load row; it stays chosen under
+            // its new number unless it went with the span.
+            const int chosen = beams::chosenRowAfterSpanRemoved(before, SelectedLoadRow, removed, spanOf);
             writeLoadRows(loads);
+            SelectedLoadRow = chosen;
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
                                   "Felder bleiben auf ihren Feldern.")
                        .arg(removed)

@@ -813,7 +813,8 @@ TEST_F(MainWindowTest, ThePrintPictureDialogMarksTheFileChangedOnlyWhenItChanged
     const Case cases[] = {
         {"opened and closed", picture, 100, keep, 1},
         // A file saved without a picture holds 0 x 0; the dialog shows and
-        // writes 100 x 100, which nothing reads while there is no picture.
+        // writes 100 x 100, which nothing printed or computed reads while
+        // there is no picture.
         {"no picture, opened and closed", QString(), 0, keep, 1},
         {"no picture, a width typed", QString(), 100, width120, 1},
         {"a picture with 0 x 0, opened and closed", picture, 0, keep, 0},
@@ -898,26 +899,39 @@ TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans
     EXPECT_EQ(model.SpanCount, 2);
 }
 
-// "Feld entfernen" leaves the load table's chosen row where no load row
-// went with the span: the later rows only take their new span numbers.
-TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+// "Feld entfernen" on span 2 of three keeps the load table's chosen row
+// chosen, under its new number where rows before it went with the span, and
+// "Zeile löschen" then deletes that row; where the chosen row itself went,
+// the choice is cleared and "Zeile löschen" deletes nothing.
+TEST_F(MainWindowTest, RemovingASpanKeepsTheChosenLoadRowWithItsRow)
 {
-    struct Case { const char* what; std::vector<double> spansBefore, spansAfter; int chosenAfter; };
-    const Case cases[] = {{"no load after it", {1, 1, 1}, {1, 1, 1}, 3},
-                          {"loads after it", {1, 3, 3}, {1, 2, 2}, 3},
-                          {"a load of its own", {1, 2, 3}, {1, 2}, 0}};
+    struct Case {
+        const char* what;
+        std::vector<double> spansBefore;
+        int chosenBefore;
+        std::vector<double> spansAfter;
+        int chosenAfter;
+        std::vector<double> spansLeft, marksLeft; // after "Zeile löschen"
+    };
+    const Case cases[] = {{"no load after it", {1, 1, 1}, 3, {1, 1, 1}, 3, {1, 1}, {1, 2}},
+                          {"loads after it", {1, 3, 3}, 3, {1, 2, 2}, 3, {1, 2}, {1, 2}},
+                          {"chosen row before its load", {1, 2, 3}, 1, {1, 2}, 1, {2}, {3}},
+                          {"chosen row after its load", {1, 2, 3}, 3, {1, 2}, 2, {1}, {1}},
+                          {"chosen row after two of its loads", {2, 1, 2, 3}, 4, {1, 2}, 2, {1}, {2}},
+                          {"chosen row on it", {1, 2, 3}, 2, {1, 2}, 0, {1, 2}, {1, 3}}};
     for (const Case& c : cases) {
         while (form->Tabelle1->Rowcount() < 3)
             form->Com1_Click(0);
         form->TransferInput();
         std::vector<std::array<double, 10>> rows;
+        // Column 3 marks each row by its place before the removal.
         for (std::size_t i = 0; i < c.spansBefore.size(); ++i)
             rows.push_back(load(c.spansBefore[i], 2, double(i) + 1, 0, 0, 0));
         editLoads(rows);
-        form->Tabelle2->RowLabel_Click(3);
-        ASSERT_EQ(form->SelectedLoadRow, 3) << c.what;
+        form->Tabelle2->RowLabel_Click(c.chosenBefore);
+        ASSERT_EQ(form->SelectedLoadRow, c.chosenBefore) << c.what;
         form->Tabelle1->RowLabel_Click(2);
-        if (c.chosenAfter == 0)
+        if (c.spansAfter.size() < c.spansBefore.size())
             messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
         form->Com1_Click(1);
         EXPECT_EQ(messages.pending(), 0) << c.what;
@@ -927,6 +941,10 @@ TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
         ASSERT_EQ(model.LoadCount, int(c.spansAfter.size())) << c.what;
         for (int r = 1; r <= model.LoadCount; ++r)
             EXPECT_EQ(model.LoadTable(r, 1), c.spansAfter[std::size_t(r - 1)]) << c.what << " row " << r;
+        form->Com2_Click(1);
+        EXPECT_EQ(column(1), c.spansLeft) << c.what;
+        EXPECT_EQ(column(3), c.marksLeft) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
     }
 }
 

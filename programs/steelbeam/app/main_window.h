@@ -173,6 +173,7 @@ protected:
     bool fillingSpanControls() const override { return SuppressInputEvents; }
     std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
     void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    int& chosenLoadRow() override { return CurrentLoadRow; }
     void spansOutOfDate() override { markOutOfDate(); }
     void spansChanged() override { markChanged(); }
     void transferSpans() override { TransferInput(); }

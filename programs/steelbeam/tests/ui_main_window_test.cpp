@@ -799,9 +799,9 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
     clearingAllSpansKeepsTheChosenRow();
 }
 
-TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+TEST_F(MainWindowTest, RemovingASpanKeepsTheChosenLoadRowWithItsRow)
 {
-    removingASpanWithoutLoadsKeepsTheChosenLoadRow(&Form1::CurrentLoadRow);
+    removingASpanKeepsTheChosenLoadRowWithItsRow(&Form1::CurrentLoadRow);
 }
 
 // With the focus in the span or load table, a switch to another window and

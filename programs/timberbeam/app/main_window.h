@@ -185,6 +185,7 @@ protected:
     bool fillingSpanControls() const override { return FillingControls; }
     std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
     void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    int& chosenLoadRow() override { return SelectedLoadRow; }
     void spansOutOfDate() override { markOutOfDate(); }
     void spansChanged() override { markChanged(); }
     void transferSpans() override { TransferInput(); }

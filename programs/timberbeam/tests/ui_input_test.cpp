@@ -426,9 +426,9 @@ TEST_F(MainWindowTest, ClearingAllSpansKeepsTheChosenRow)
     clearingAllSpansKeepsTheChosenRow();
 }
 
-TEST_F(MainWindowTest, RemovingASpanWithoutLoadsKeepsTheChosenLoadRow)
+TEST_F(MainWindowTest, RemovingASpanKeepsTheChosenLoadRowWithItsRow)
 {
-    removingASpanWithoutLoadsKeepsTheChosenLoadRow(&Form1::SelectedLoadRow);
+    removingASpanKeepsTheChosenLoadRowWithItsRow(&Form1::SelectedLoadRow);
 }
 
 // With the focus in the span or load table, a switch to another window and
