@@ -31,7 +31,11 @@ QString withDataFileExtension(const QString& path)
 namespace {
 
 Field N(double v) { return Field::dbl(v); }
-Field N(const NumberSlot& v) { return v.isEmpty() ? Field::any(Cell()) : Field::dbl(v.value()); }
+Field N(const NumberSlot& v)
+{
+    // An empty slot is written as nothing, a text the file held as that text.
+    return v.isEmpty() || v.cell().isText() ? Field::any(v.cell()) : Field::dbl(v.value());
+}
 Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }
 Field B(bool v) { return Field::boolean(v); }
@@ -203,7 +207,9 @@ using common::kAnySingle;
 //   shows in a box, list or option: the control cannot take it and keeps
 //   the open position's value, and the footing would be designed and saved
 //   with that value. The empty text "" is such a text, not an empty item;
-//   so is a word without quotes, which fits no kind of field.
+//   so is a word without quotes, which fits no kind of field. A quoted text
+//   in a force of collectives 2 to 10 is kept in the characteristic-load
+//   mode, where no step shows or computes it before a run replaces it.
 // The entries of the diameter and mesh lists (0 none chosen); an entry short
 // of a half past the last rounds to the last, in the list and the names.
 constexpr int BarDiameters = 9;
@@ -309,14 +315,41 @@ void readFootingData(common::TextRecords& rec, Model& m)
         compact.apply();
 }
 
-void readCollectives(common::TextRecords& rec, Model& m)
+// A force of collectives 2 to 10 (holdText): in the characteristic-load
+// mode the calculation overwrites these before anything reads them, and
+// the main window shows only collective 1, so a quoted text there is kept
+// as it stands and saved back as read until a run replaces it. *held tells
+// that one was kept: in the design-load mode the file is read again
+// without, so the text is refused where it stands.
+void readCollectiveForce(common::TextRecords& rec, NumberSlot& slot, bool holdText, bool* held)
+{
+    if (holdText) {
+        common::TextRecords asNumber = rec;
+        Cell number;
+        if (asNumber.read({F::number(number, kAnyNumber)})) {
+            rec = std::move(asNumber);
+            slot.cell() = number;
+            return;
+        }
+        common::TextRecords asText = rec;
+        Cell text;
+        if (asText.read({F::value(text)}) && text.isText()) {
+            rec = std::move(asText);
+            slot.cell() = text;
+            *held = true;
+            return;
+        }
+    }
+    rec.read({F::number(slot.cell(), kAnyNumber)});
+}
+
+void readCollectives(common::TextRecords& rec, Model& m, bool* heldForceText)
 {
     for (int k = 1; k <= EditedCollectives; ++k) {
-        rec.read({F::number(m.CollectiveN[k].cell(), kAnyNumber)});
-        rec.read({F::number(m.CollectiveHx[k].cell(), kAnyNumber)});
-        rec.read({F::number(m.CollectiveHy[k].cell(), kAnyNumber)});
-        rec.read({F::number(m.CollectiveMy[k].cell(), kAnyNumber)});
-        rec.read({F::number(m.CollectiveMx[k].cell(), kAnyNumber)});
+        const bool hold = heldForceText && k > 1;
+        for (NumberSlot* slot : {&m.CollectiveN[k], &m.CollectiveHx[k], &m.CollectiveHy[k], &m.CollectiveMy[k],
+                                 &m.CollectiveMx[k]})
+            readCollectiveForce(rec, *slot, hold, heldForceText);
         rec.read({F::number(m.CollectiveSoilUnitWeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSoilHeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSurcharge[k], kAnySingle)});
@@ -603,10 +636,10 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
 // The records in file order. Every file of the program holds the records
 // up to the column-load settings; older ones may end before any record
 // after them.
-void readRecords(common::TextRecords& rec, Model& m)
+void readRecords(common::TextRecords& rec, Model& m, bool* heldForceText)
 {
     readFootingData(rec, m);
-    readCollectives(rec, m);
+    readCollectives(rec, m, heldForceText);
     readReinforcement(rec, m);
     readCharacteristicLoads(rec, m);
     readAdditionalLoads(rec, m);
@@ -641,17 +674,34 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
     common::clearReadReports(defaulted, problem);
     // Read into a new position, so a short file never keeps values of the
     // open one and a refused file changes nothing.
-    Model m = target;
-    m.setNewFileDefaults();
-    m.CurrentFileName = target.CurrentFileName;
-    m.RemarkLines.assign(201, QString());
-    m.OverturningCheck = true;
+    const auto fresh = [&target] {
+        Model m = target;
+        m.setNewFileDefaults();
+        m.CurrentFileName = target.CurrentFileName;
+        m.RemarkLines.assign(201, QString());
+        m.OverturningCheck = true;
+        return m;
+    };
     common::TextRecords::Options options;
     options.quotedEmptyIsNoNumber = true;
-    common::TextRecords rec(bytes, options);
-    readRecords(rec, m);
     // What follows the last record is left unread.
-    if (!(rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread())) {
+    const auto finished = [](common::TextRecords& rec) {
+        return rec.onlyBlankLinesLeft() ? rec.finish() : rec.finishLeavingLaterLinesUnread();
+    };
+    Model m = fresh();
+    common::TextRecords rec(bytes, options);
+    bool heldForceText = false;
+    readRecords(rec, m, &heldForceText);
+    bool read = finished(rec);
+    // The mode stands after the collectives: in the design-load mode every
+    // collective is computed and shown as it stands.
+    if (read && heldForceText && !m.GenerateCombinations) {
+        m = fresh();
+        rec = common::TextRecords(bytes, options);
+        readRecords(rec, m, nullptr);
+        read = finished(rec);
+    }
+    if (!read) {
         if (problem)
             *problem = rec.problem();
         return ReadOutcome::Refused;

@@ -41,6 +41,8 @@ public:
     bool isEmpty() const { return cell_.isEmpty(); }
     // For the reader: an empty item stays empty.
     Cell& cell() { return cell_; }
+    // A text the file held, kept until the next value is taken over.
+    const Cell& cell() const { return cell_; }
 
 private:
     Cell cell_;

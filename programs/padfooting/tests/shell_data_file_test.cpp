@@ -966,22 +966,27 @@ TEST(PadfootingDataFile, BooleanFieldsTakeAnyNumber)
 // computed and saved as this footing's) as for those read straight from the
 // data, and for the two switches in number slots, quoted or a bare word.
 // The empty text "" counts as a text here, and a bare word as no number.
+// In the design-load mode this holds for the forces of every collective;
+// with characteristic loads a bare word there is refused too.
 TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
 {
     const QList<QByteArray> good = lines(fixture("loads.pd2"));
-    const auto withField = [&](int line, int field, const QByteArray& text) {
-        QList<QByteArray> l = good;
-        QList<QByteArray> parts = l[line - 1].split(',');
-        parts[field] = text;
-        l[line - 1] = parts.join(',');
-        return join(l);
-    };
     struct Case {
         std::string what;
         int line; // from 1
         int field;
         QByteArray text;
         QString problem; // empty: only the line and the reason are known
+        bool designLoads = false; // the file in the design-load mode
+    };
+    const auto withField = [&](const Case& c) {
+        QList<QByteArray> l = good;
+        QList<QByteArray> parts = l[c.line - 1].split(',');
+        parts[c.field] = c.text;
+        l[c.line - 1] = parts.join(',');
+        if (c.designLoads)
+            l[178] = "#FALSE#";
+        return join(l);
     };
     std::vector<Case> cases;
     const QString noNumber = QStringLiteral("Zeile %1: „%2“ ist keine Zahl.");
@@ -989,18 +994,25 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
         const char* what;
         int line;
         int field;
+        bool designLoads;
     } numberSlots[] = {
         // Shown in a list or box of the main window.
-        {"ConcreteClass", 1, 0},
-        {"FootingDepth", 11, 2},
-        {"CollectiveN(1)", 14, 0},
-        {"GroundwaterLevel", 536, 1},
+        {"ConcreteClass", 1, 0, false},
+        {"FootingDepth", 11, 2, false},
+        {"CollectiveN(1)", 14, 0, false},
+        {"CollectiveN(1), design loads", 14, 0, true},
+        {"GroundwaterLevel", 536, 1, false},
+        // Computed and shown on browsing in the design-load mode.
+        {"CollectiveN(2), design loads", 24, 0, true},
+        {"CollectiveMx(10), design loads", 108, 0, true},
+        // Used in both modes.
+        {"CollectiveSoilUnitWeight(2)", 29, 0, false},
+        {"CollectiveStabilityFactor(10)", 112, 0, false},
         // Read straight from the data.
-        {"CollectiveN(2)", 24, 0},
-        {"CharLoadN(1)", 180, 0},
-        {"UniformBarsX count", 164, 0},
-        {"SocketTopWidthX", 550, 0},
-        {"GammaGl", 531, 1},
+        {"CharLoadN(1)", 180, 0, false},
+        {"UniformBarsX count", 164, 0, false},
+        {"SocketTopWidthX", 550, 0, false},
+        {"GammaGl", 531, 1, false},
     };
     // The empty text "" is a text as any other, not an empty item; a word
     // without quotes is no number either.
@@ -1010,7 +1022,12 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
     } numberTexts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"\"\"", ""}, {"abc", "abc"}, {"1x", "1x"}};
     for (const auto& s : numberSlots)
         for (const auto& t : numberTexts)
-            cases.push_back({s.what, s.line, s.field, t.text, noNumber.arg(s.line).arg(QString::fromUtf8(t.shown))});
+            cases.push_back({s.what, s.line, s.field, t.text, noNumber.arg(s.line).arg(QString::fromUtf8(t.shown)),
+                             s.designLoads});
+    // A bare word fits no kind of field, whatever the mode.
+    for (const auto& [what, line] : {std::pair{"CollectiveN(2)", 24}, std::pair{"CollectiveMx(10)", 108}})
+        for (const char* word : {"abc", "1x"})
+            cases.push_back({what, line, 0, word, noNumber.arg(line).arg(QString::fromLatin1(word))});
     // The fields of a fixed kind take no text either: a single, a 16-bit
     // whole number.
     const struct {
@@ -1053,7 +1070,7 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
             open.PunchingCompactOnly = ticked;
             Model m = open;
             QString problem;
-            EXPECT_EQ(readDataBytes(withField(c.line, c.field, c.text), m, nullptr, &problem), ReadOutcome::Refused);
+            EXPECT_EQ(readDataBytes(withField(c), m, nullptr, &problem), ReadOutcome::Refused);
             if (!c.problem.isEmpty()) {
                 EXPECT_EQ(problem, c.problem);
             } else {
@@ -1066,6 +1083,49 @@ TEST(PadfootingDataFile, ATextThatIsNoNumberInANumberSlotIsRefused)
             EXPECT_EQ(dataFileBytes(m), dataFileBytes(open));
         }
     }
+}
+
+// With characteristic loads the forces of collectives 2 to 10 are replaced
+// by the calculation before any step reads them and no control shows them:
+// a quoted text there is kept and saved back as it stood, the rest of the
+// file as without it.
+TEST(PadfootingDataFile, AQuotedTextInALaterCollectivesForceIsKeptWithCharacteristicLoads)
+{
+    const QByteArray fixtureBytes = fixture("loads.pd2");
+    Model plain;
+    ASSERT_EQ(readDataBytes(fixtureBytes, plain), ReadOutcome::Loaded);
+    const QList<QByteArray> savedPlain = lines(dataFileBytes(plain));
+    const struct {
+        const char* what;
+        int line; // from 1
+        NumberSlot& (*slot)(Model&);
+    } forceSlots[] = {
+        {"CollectiveN(2)", 24, [](Model& m) -> NumberSlot& { return m.CollectiveN[2]; }},
+        {"CollectiveHx(2)", 25, [](Model& m) -> NumberSlot& { return m.CollectiveHx[2]; }},
+        {"CollectiveHy(5)", 56, [](Model& m) -> NumberSlot& { return m.CollectiveHy[5]; }},
+        {"CollectiveMy(7)", 77, [](Model& m) -> NumberSlot& { return m.CollectiveMy[7]; }},
+        {"CollectiveMx(10)", 108, [](Model& m) -> NumberSlot& { return m.CollectiveMx[10]; }},
+    };
+    const struct {
+        QByteArray text;
+        const char* held;
+    } texts[] = {{"\"abc\"", "abc"}, {"\"1x\"", "1x"}, {"\"\"", ""}, {"\"a,b\"", "a,b"}};
+    for (const auto& s : forceSlots)
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(s.what) + " = " + t.text.toStdString());
+            QList<QByteArray> l = lines(fixtureBytes);
+            l[s.line - 1] = t.text;
+            Model m;
+            m.CollectiveN[2] = 555; // the open position's
+            QString problem;
+            ASSERT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+            const Cell& held = s.slot(m).cell();
+            EXPECT_TRUE(held.isText());
+            EXPECT_EQ(held.textValue(), QString::fromUtf8(t.held));
+            QList<QByteArray> expected = savedPlain;
+            expected[s.line - 1] = t.text;
+            EXPECT_EQ(lines(dataFileBytes(m)), expected);
+        }
 }
 
 // A field of a fixed kind (a single) reads the empty text "" as 0, as an

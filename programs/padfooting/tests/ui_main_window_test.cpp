@@ -848,6 +848,47 @@ TEST_F(MainWindowTest, ATextInASwitchSlotRefusesTheFile)
     }
 }
 
+// With characteristic loads a quoted text in a force of collective 2
+// opens the file: the run that follows the reading replaces it by the
+// combination's design value, and a run stopped by the socket checks
+// leaves it, so it is saved as it stood.
+TEST_F(MainWindowTest, ATextInALaterCollectivesForceOpensWithCharacteristicLoads)
+{
+    const struct {
+        const char* what;
+        bool socketStops;
+    } cases[] = {{"run", false}, {"socket too deep", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
+        l[23] = "\"abc\""; // CollectiveN(2)
+        l[27] = "\"\""; // CollectiveMx(2)
+        if (c.socketStops) {
+            l[547] = "2"; // an attached socket
+            l[551] = "86,60,5"; // tk 86 cm in a footing of 90 cm
+        }
+        const QString path = file(QStringLiteral("text%1.pd2").arg(int(c.socketStops)));
+        writeAll(path, l.join("\r\n") + "\r\n");
+        const auto shownBefore = messages.shown().size();
+        form->openDataFile(path);
+        EXPECT_EQ(messages.shown().size(), shownBefore);
+        EXPECT_EQ(form->windowTitle(), path);
+        EXPECT_EQ(form->Label4[0]->text().startsWith(QStringLiteral("Fehler bei Köcher")), c.socketStops);
+        form->saveFile();
+        const QList<QByteArray> saved = fileLines(readAll(path));
+        ASSERT_GE(saved.size(), 28);
+        if (c.socketStops) {
+            EXPECT_EQ(saved[23], "\"abc\"");
+            EXPECT_EQ(saved[27], "\"\"");
+        } else {
+            // Combination 2 is 1,35*G: G = 400 kN with Mx = 12,5 kNm on a
+            // column in the footing's middle.
+            EXPECT_NEAR(saved[23].toDouble(), 1.35 * 400, 1e-9);
+            EXPECT_NEAR(saved[27].toDouble(), 1.35 * 12.5, 1e-9);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, FileWithImpossibleCountsChangesNothing)
 {
     QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
