@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -42,6 +43,28 @@ struct CantileverLoadStore {
     bool addEnabledByRowsAtOpen = false;
     // How the program's load cases and rules read the kind column.
     ListCellReading kindReading = fiveLoadKinds();
+};
+
+// What "Übernehmen" of the cantilever loads can change: the rows in use and
+// their remarks, compared before and after the dialog.
+struct CantileverLoadsSnapshot {
+    std::int16_t count = 0;
+    std::vector<double> rows;
+    std::vector<QString> remarks;
+
+    CantileverLoadsSnapshot(std::int16_t n, const common::Array<double, 2>& table,
+                            const common::Array<QString, 2>& loadRemarks)
+        : count(n)
+    {
+        for (int i = 1; i <= count; ++i)
+            for (int c = 1; c <= 10; ++c)
+                rows.push_back(table.inRange(i, c) ? table(i, c) : 0.0);
+        for (int r = 1; r <= loadRemarks.ubound(2); ++r)
+            remarks.push_back(loadRemarks.inRange(3, r) ? loadRemarks(3, r) : QString());
+        while (!remarks.empty() && remarks.back().isEmpty())
+            remarks.pop_back();
+    }
+    bool operator==(const CantileverLoadsSnapshot&) const = default;
 };
 
 // "   Kragarmlasten": the load table of the cantilevers.

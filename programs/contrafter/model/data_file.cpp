@@ -370,8 +370,9 @@ void readRemarksAndChecks(common::TextRecords& rec, Model& d)
                 p.UserMaterialIndex = common::Cell(v);
             return QString();
         }
+        // A quoted one is a text, held as read; it names the row it spells.
         const bool spoiltNumber = numberInText(p.UserMaterialIndex.str().trimmed(), v);
-        return spoiltNumber ? QStringLiteral("keine Zahl.") : QString();
+        return !rec.lastFieldIsQuoted() && spoiltNumber ? QStringLiteral("keine Zahl.") : QString();
     })});
     rec.read({F::truth(p.FireDesignOn), F::number(p.FireResistanceClass, kAnyInt16).rounded(),
               F::number(p.Kc90, kAnySingle),

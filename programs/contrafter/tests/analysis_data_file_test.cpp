@@ -1036,6 +1036,13 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, quoted beyond 16 bits", "29,24,2,21,14,11000,1.3", "\"-40000\"", true, "\"-40000\""},
         // A bare truth word is held as read too.
         {"user material, a truth word", "29,24,2,21,14,11000,1.3", "#TRUE#", true, "#TRUE#"},
+        // A quoted number with a blank or tab about it is a text as well;
+        // unquoted it is a damaged number.
+        {"user material, quoted with a blank before", "29,24,2,21,14,11000,1.3", "\" 2\"", true, "\" 2\""},
+        {"user material, quoted with a blank after", "29,24,2,21,14,11000,1.3", "\"2 \"", true, "\"2 \""},
+        {"C24, quoted with a tab before", "6,24,2,21,14,11000,1.3", "\"\t2\"", true, "\"\t2\""},
+        {"user material, a tab before", "29,24,2,21,14,11000,1.3", "\t2", false, ""},
+        {"user material, a blank after", "29,24,2,21,14,11000,1.3", "2 ", false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

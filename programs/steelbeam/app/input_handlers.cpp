@@ -474,26 +474,10 @@ void Form1::SortLoadsBySpan()
 
 namespace {
 
-// What "Übernehmen" of the cantilever loads can change: the rows in use and
-// their remarks.
-struct CantileverLoadsSnapshot {
-    std::int16_t count = 0;
-    std::vector<double> rows;
-    std::vector<QString> remarks;
-
-    explicit CantileverLoadsSnapshot(const Model& m)
-        : count(m.CantileverLoadCount)
-    {
-        for (int i = 1; i <= count; ++i)
-            for (int c = 1; c <= 10; ++c)
-                rows.push_back(m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0);
-        for (int r = 1; r <= m.LoadRemarks.ubound(2); ++r)
-            remarks.push_back(m.LoadRemarks.inRange(3, r) ? m.LoadRemarks(3, r) : QString());
-        while (!remarks.empty() && remarks.back().isEmpty())
-            remarks.pop_back();
-    }
-    bool operator==(const CantileverLoadsSnapshot&) const = default;
-};
+beams::CantileverLoadsSnapshot cantileverLoadsOf(const Model& m)
+{
+    return {m.CantileverLoadCount, m.CantileverLoadTable, m.LoadRemarks};
+}
 
 } // namespace
 
@@ -506,11 +490,11 @@ void Form1::ComKragLasten_Click()
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
                                                             ActionTypeCount},
-                                this, [this, before = CantileverLoadsSnapshot(m_)] {
+                                this, [this, before = cantileverLoadsOf(m_)] {
                                     // Keys typed in the dialog reach no key preview of
                                     // this window: what "Übernehmen" changed is marked
                                     // here, or a close would drop it unasked.
-                                    if (!(CantileverLoadsSnapshot(m_) == before))
+                                    if (!(cantileverLoadsOf(m_) == before))
                                         markChanged();
                                     Zeichnen1();
                                 });

@@ -462,26 +462,10 @@ void Form1::SortLoadsBySpan()
 
 namespace {
 
-// What "Übernehmen" of the cantilever loads can change: the rows in use and
-// their remarks.
-struct CantileverLoadsSnapshot {
-    std::int16_t count = 0;
-    std::vector<double> rows;
-    std::vector<QString> remarks;
-
-    explicit CantileverLoadsSnapshot(const Model& m)
-        : count(m.CantileverLoadCount)
-    {
-        for (int i = 1; i <= count; ++i)
-            for (int c = 1; c <= 10; ++c)
-                rows.push_back(m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0);
-        for (int r = 1; r <= m.LoadRemarks.ubound(2); ++r)
-            remarks.push_back(m.LoadRemarks.inRange(3, r) ? m.LoadRemarks(3, r) : QString());
-        while (!remarks.empty() && remarks.back().isEmpty())
-            remarks.pop_back();
-    }
-    bool operator==(const CantileverLoadsSnapshot&) const = default;
-};
+beams::CantileverLoadsSnapshot cantileverLoadsOf(const Model& m)
+{
+    return {m.CantileverLoadCount, m.CantileverLoadTable, m.LoadRemarks};
+}
 
 } // namespace
 
@@ -500,7 +484,7 @@ void Form1::ComKragLasten_Click()
     store.caption = QStringLiteral(" Kragarmlasten");
     store.narrowForm = true;
     store.removalsEmptyRemarks = true;
-    showDialog(new beams::Form4(std::move(store), this, [this, before = CantileverLoadsSnapshot(m_)] {
+    showDialog(new beams::Form4(std::move(store), this, [this, before = cantileverLoadsOf(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
         // The calculation's "no load" gate counts the changed loads until the
@@ -508,7 +492,7 @@ void Form1::ComKragLasten_Click()
         // from the results of the removed loads. Fitting the rows, taking the
         // table's remarks and the drawing's gate wait for that transfer; the
         // result lines stay, as after the window's other dialogs.
-        if (!(CantileverLoadsSnapshot(m_) == before)) {
+        if (!(cantileverLoadsOf(m_) == before)) {
             markChanged();
             CantileverLoadsChangedSinceTransfer = true;
         }
