@@ -341,14 +341,17 @@ protected:
 
     // A read that failed (missing: the file could not be read): the message,
     // with the line and reason of a damaged file. The position keeps the
-    // name it had before the open, the one its caption still shows, and so
-    // does the dialog the next save goes by: a save neither writes into the
-    // unread file nor loses the position's own file.
+    // name it had before the open, the one its caption still shows, so a
+    // save never writes into the unread file. A position without a name
+    // gets the dialog's earlier name back as well: the next save goes by
+    // the dialog's name and asks for one, rather than writing the
+    // extension alone.
     void dataFileUnread(const QString& path, bool missing, const QString& problem = QString())
     {
         showUnreadDataFile(path, missing, problem);
         window().model().suite.project.CurrentFileName = common::Cell(nameBeforeOpen_);
-        this->dataFileDialog().FileName = dialogNameBeforeOpen_;
+        if (nameBeforeOpen_.isEmpty())
+            this->dataFileDialog().FileName = dialogNameBeforeOpen_;
     }
 
     // The end of the start-up: the focus moves go to moved, the file handed
