@@ -24,6 +24,8 @@ void BeamSpanCommands::Com1_Click(int index)
     spansOutOfDate();
     const int rows = spans.Rowcount();
     bool done = true;
+    // Whether the command left the spans as they were, so there is nothing new to save.
+    bool unchanged = false;
     // An insert without a chosen span changes nothing, yet still brings the input
     // across and redraws, as every span button does.
     bool transferAnyway = false;
@@ -99,6 +101,8 @@ void BeamSpanCommands::Com1_Click(int index)
             done = false;
             break;
         }
+        // A table that held only the default span is left as it was.
+        unchanged = rows == 1 && spans.Value(Cell(1), Cell(1)).num() == 5.0;
         spans.Refresh();
         spans.AddRow();
         spans.setValue(Cell(1), Cell(1), Cell(5.0));
@@ -116,7 +120,8 @@ void BeamSpanCommands::Com1_Click(int index)
         }
         return;
     }
-    spansChanged();
+    if (!unchanged)
+        spansChanged();
     if (fillingSpanControls())
         return;
     transferSpans();

@@ -35,6 +35,34 @@ using platform::MsgBox;
 using beams::guard;
 using beams::within;
 
+namespace {
+
+// What a click on an end condition can change in the data file: the
+// conditions, the cantilevers, the restraints, the end support widths and,
+// when a cantilever goes, the loads moved off it.
+struct EndConditionData {
+    std::int16_t left, right;
+    double leftLength, rightLength;
+    Array<double, 1> cantileverSections;
+    double leftPercent;
+    std::int16_t rightPercent;
+    Array<double, 1> supportWidths;
+    std::int16_t loadCount, cantileverLoadCount;
+    Array<double, 2> loads, cantileverLoads;
+
+    explicit EndConditionData(const Model& m)
+        : left(m.LeftEndCondition), right(m.RightEndCondition), leftLength(m.LeftCantileverLength),
+          rightLength(m.RightCantileverLength), cantileverSections(m.CantileverSections),
+          leftPercent(m.LeftRestraintPercent), rightPercent(m.RightRestraintPercent), supportWidths(m.SupportWidths),
+          loadCount(m.LoadCount), cantileverLoadCount(m.CantileverLoadCount), loads(m.LoadTable),
+          cantileverLoads(m.CantileverLoadTable)
+    {
+    }
+    bool operator==(const EndConditionData&) const = default;
+};
+
+} // namespace
+
 void Form1::connectHandlers()
 {
     beams::connectTable(
@@ -394,6 +422,9 @@ void Form1::Com1_Click(int index)
 void Form1::Option1_Click(int index)
 {
     if (!FillingControls) {
+        // A click on the condition already chosen is raised too; it marks the
+        // file changed only where it rewrote something that is saved.
+        const EndConditionData before(m_);
         TransferInput();
         if (index == 2) {
             Section s{m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 1) : 30, m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 2) : 50,
@@ -406,7 +437,8 @@ void Form1::Option1_Click(int index)
         TransferInput();
         if (m_.RedrawAlways)
             inputRedraw();
-        markChanged();
+        if (!(EndConditionData(m_) == before))
+            markChanged();
     }
     markOutOfDate();
 }
@@ -414,6 +446,7 @@ void Form1::Option1_Click(int index)
 void Form1::Option2_Click(int index)
 {
     if (!FillingControls) {
+        const EndConditionData before(m_);
         TransferInput();
         const int n = m_.SpanCount;
         if (index == 2 && m_.SpanSections.inRange(n, 4)) {
@@ -425,7 +458,7 @@ void Form1::Option2_Click(int index)
         TransferInput();
         if (m_.RedrawAlways)
             inputRedraw();
-        if (index != 3 && index != 4)
+        if (index != 3 && index != 4 && !(EndConditionData(m_) == before))
             markChanged();
     }
     markOutOfDate();
@@ -434,6 +467,10 @@ void Form1::Option2_Click(int index)
 void Form1::Option3_Click(int index)
 {
     if (!FillingControls) {
+        // "Balken" chosen again, or "Platte" on spans that are plates already,
+        // leaves the data as saved.
+        const std::int16_t typeBefore = m_.SectionType;
+        const Array<double, 2> sectionsBefore = m_.SpanSections;
         if (index == 1) {
             for (int i = 1; i <= m_.SpanCount && i <= Tabelle1->Rowcount(); ++i) {
                 if (!m_.SpanSections.inRange(i, 4))
@@ -448,7 +485,8 @@ void Form1::Option3_Click(int index)
         TransferInput();
         if (m_.RedrawAlways)
             inputRedraw();
-        markChanged();
+        if (m_.SectionType != typeBefore || !(m_.SpanSections == sectionsBefore))
+            markChanged();
     }
     markOutOfDate();
 }

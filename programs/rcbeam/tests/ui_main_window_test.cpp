@@ -765,6 +765,59 @@ TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMo
     }
 }
 
+// An end condition or section type clicked marks the file changed only when
+// the click changed what is saved: a click on the button already chosen
+// leaves it as saved, unless it rewrites the values it fills in. The results
+// go out of date either way.
+TEST_F(MainWindowTest, AnOptionClickMarksTheFileChangedOnlyWhenItChangedTheData)
+{
+    using platform::OptionButton;
+    struct Case { const char* what; std::function<void()> setUp; OptionButton* clicked; std::int16_t saved; };
+    const auto choose = [](OptionButton* b) { return [b] { b->setValue(true); }; };
+    const Case cases[] = {
+        {"left pinned again", [] {}, form->Option1[0], 1},
+        {"left fixed chosen", [] {}, form->Option1[1], 0},
+        {"left fixed again", [] {}, form->Option1[1], 1},
+        {"left column restraint chosen", [] {}, form->Option1[3], 0},
+        {"left column restraint again", [] {}, form->Option1[3], 1},
+        {"left partial restraint again", choose(form->Option1[4]), form->Option1[4], 1},
+        {"left pinned chosen", [] {}, form->Option1[0], 0},
+        {"right pinned again", [] {}, form->Option2[0], 1},
+        {"right fixed again", choose(form->Option2[1]), form->Option2[1], 1},
+        {"right column restraint again", choose(form->Option2[5]), form->Option2[5], 1},
+        {"right partial restraint chosen", [] {}, form->Option2[6], 0},
+        {"right partial restraint again", [] {}, form->Option2[6], 1},
+        {"reinforcing steel again", [] {}, form->Option2[3], 1},
+        // The cantilever takes span 1's section again: 70 cm where 60 stood.
+        {"left cantilever again over another height", [&] {
+             form->Option1[2]->setValue(true);
+             form->Textbox1[5]->setValue(60);
+             form->TransferInput();
+         }, form->Option1[2], 0},
+        {"left cantilever again with span 1's section", [] {}, form->Option1[2], 1},
+        {"beam again", [] {}, form->Option3[0], 1},
+        {"plate chosen", [] {}, form->Option3[1], 0},
+        {"plate again on plate spans", [] {}, form->Option3[1], 1},
+        {"plate again after b0 typed as 40", [&] {
+             form->Tabelle1->setValue(Cell(1), Cell(2), Cell(40.0));
+             form->TransferInput();
+         }, form->Option3[1], 0},
+        {"beam chosen after plate", [] {}, form->Option3[0], 0}};
+    for (const Case& c : cases) {
+        c.setUp();
+        model.FileSaved = 1;
+        model.AnalysisCurrent = model.DesignCurrent = -1;
+        platform::test::clickWidget(c.clicked, c.clicked->rect().center());
+        EXPECT_TRUE(c.clicked->isChecked()) << c.what;
+        EXPECT_EQ(model.FileSaved, c.saved) << c.what;
+        EXPECT_EQ(model.AnalysisCurrent, 0) << c.what;
+    }
+    EXPECT_EQ(model.LeftEndCondition, 2);
+    EXPECT_EQ(model.RightEndCondition, 4);
+    EXPECT_EQ(model.SectionType, 1);
+    EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 100, 70, 100, 70}));
+}
+
 // "alle Felder entfernen" leaves its new first row picked, as the table's
 // click on a row it appends picks it, whichever row was picked before:
 // "Feld einfügen" is enabled and inserts a copy of that row before it.

@@ -545,3 +545,35 @@ TEST_F(MainWindowTest, UpFromASpanLeavesTheFocusOnTheRowButtonAbove)
     EXPECT_EQ(spans->Value(Cell(1), Cell(1)).num(), 8.0);
     EXPECT_EQ(model.SpanData(1, 1), 8.0);
 }
+
+// A confirmed "alle Felder entfernen" leaves one span of 5 m; the file is
+// marked changed only when the table held more than that. It is brought
+// across and redrawn either way.
+TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMore)
+{
+    struct Case { const char* what; std::vector<double> spans; int saved; };
+    const Case cases[] = {
+        {"only the default span", {5}, 1},
+        {"two spans of 5 m", {5, 5}, 0},
+        {"one span of 6 m", {6}, 0},
+        {"three spans", {4, 5, 6}, 0}};
+    for (const Case& c : cases) {
+        editSpans(c.spans);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), int(c.spans.size())) << c.what;
+        model.DataSaved = 1;
+        model.AnalysisCurrent = model.DesignCurrent = true;
+        model.RedrawAlways = true;
+        model.CurrentGraphic = 4;
+        messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        form->Com1_Click(2);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
+        EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5.0) << c.what;
+        EXPECT_EQ(model.SpanCount, 1) << c.what;
+        EXPECT_EQ(model.spanLength(1), 5) << c.what;
+        EXPECT_EQ(model.DataSaved, c.saved) << c.what;
+        EXPECT_FALSE(model.AnalysisCurrent) << c.what;
+        EXPECT_FALSE(model.DesignCurrent) << c.what;
+        EXPECT_EQ(model.CurrentGraphic, 1) << c.what;
+    }
+}
