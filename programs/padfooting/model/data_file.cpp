@@ -33,8 +33,9 @@ namespace {
 Field N(double v) { return Field::dbl(v); }
 Field N(const NumberSlot& v)
 {
-    // An empty slot is written as nothing, a text the file held as that text.
-    return v.isEmpty() || v.cell().isText() ? Field::any(v.cell()) : Field::dbl(v.value());
+    // An empty slot is written as nothing, a text or a truth word the file
+    // held as that text or keyword.
+    return v.isEmpty() || v.cell().isText() || v.cell().isBoolean() ? Field::any(v.cell()) : Field::dbl(v.value());
 }
 Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }

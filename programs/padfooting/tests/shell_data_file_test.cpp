@@ -1128,6 +1128,33 @@ TEST(PadfootingDataFile, AQuotedTextInALaterCollectivesForceIsKeptWithCharacteri
         }
 }
 
+// A truth word in a number slot stays a truth word: it computes as -1 or 0
+// and is saved as the keyword it was read as.
+TEST(PadfootingDataFile, ATruthWordInANumberSlotIsSavedAsTheKeyword)
+{
+    const QByteArray fixtureBytes = fixture("loads.pd2");
+    Model plain;
+    ASSERT_EQ(readDataBytes(fixtureBytes, plain), ReadOutcome::Loaded);
+    const QList<QByteArray> savedPlain = lines(dataFileBytes(plain));
+    const struct {
+        QByteArray word;
+        double value;
+    } words[] = {{"#TRUE#", -1}, {"#FALSE#", 0}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word.toStdString());
+        QList<QByteArray> l = lines(fixtureBytes);
+        l[23] = w.word; // CollectiveN(2)
+        Model m;
+        QString problem;
+        ASSERT_EQ(readDataBytes(join(l), m, nullptr, &problem), ReadOutcome::Loaded) << problem.toStdString();
+        EXPECT_TRUE(m.CollectiveN[2].cell().isBoolean());
+        EXPECT_EQ(m.CollectiveN[2].value(), w.value);
+        QList<QByteArray> expected = savedPlain;
+        expected[23] = w.word;
+        EXPECT_EQ(lines(dataFileBytes(m)), expected);
+    }
+}
+
 // A field of a fixed kind (a single) reads the empty text "" as 0, as an
 // empty field, where a number slot refuses it.
 TEST(PadfootingDataFile, TheEmptyTextInAFieldOfAFixedKindReadsAsZero)
