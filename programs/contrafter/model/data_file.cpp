@@ -502,7 +502,8 @@ bool readDataBytes(const QByteArray& bytes, Model& m, QString* problem)
         // hold 0: the rafter spacing and the first material.
         if (double v = 0; p.EdgeRafterSpacing.toNumber(v) && v == 0)
             p.EdgeRafterSpacing = common::Cell(p.InfluenceWidth);
-        if (double v = 0; numberOf(p.UserMaterialIndex, v) && v == 0)
+        // A held text counts by the number it spells, blanks about it too.
+        if (double v = 0; (numberOf(p.UserMaterialIndex, v) || p.UserMaterialIndex.toNumber(v)) && v == 0)
             p.UserMaterialIndex = common::Cell(1.0);
         // The second read refuses at the strength marked, before this.
         if (!takeUserStrengths(s, d))

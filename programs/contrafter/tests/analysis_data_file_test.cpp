@@ -1041,6 +1041,8 @@ TEST(ContrafterDataFile, AUserMaterialIndexHoldsAText)
         {"user material, quoted with a blank before", "29,24,2,21,14,11000,1.3", "\" 2\"", true, "\" 2\""},
         {"user material, quoted with a blank after", "29,24,2,21,14,11000,1.3", "\"2 \"", true, "\"2 \""},
         {"C24, quoted with a tab before", "6,24,2,21,14,11000,1.3", "\"\t2\"", true, "\"\t2\""},
+        // A held 0 becomes the first user material, as a 0 does.
+        {"user material, quoted zero with a blank", "29,24,2,21,14,11000,1.3", "\" 0\"", true, "1"},
         {"user material, a tab before", "29,24,2,21,14,11000,1.3", "\t2", false, ""},
         {"user material, a blank after", "29,24,2,21,14,11000,1.3", "2 ", false, ""},
     };
