@@ -192,6 +192,10 @@ void Form1::connectHandlers()
         valueFields.push_back(box->field());
     for (QLineEdit* field : valueFields)
         connect(field, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    // The leave of E marks only the design, so only a key marked the
+    // deflection line: an E that came without a key would leave the line of
+    // the old E current.
+    connect(Textbox6->field(), &QLineEdit::textEdited, this, [this] { markOutOfDate(); });
     for (int i = 0; i < 3; ++i) {
         on(Textbox1[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox1_GotFocus(i); });
         on(Textbox1[i], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox1_LostFocus(i); });

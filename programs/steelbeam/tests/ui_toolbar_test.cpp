@@ -11,8 +11,11 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
+#include <cmath>
 #include <vector>
 
 using namespace steelbeam;
@@ -112,4 +115,50 @@ TEST_F(MainWindowTest, ToolbarCommandsShowNoHourglassOverTheirMessages)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(form->Picture1->cursor().pixmap().toImage(), Form1::drawingCursor().pixmap().toImage());
     }
+}
+
+// An E of another material that came into its box without a key, the focus
+// still in the box: "Verformungslinie" analyses again with the new E.
+// IPE 200 (Iy 1943,17 cm⁴) on one span of 5 m, g 2 kN/m, no q, no self weight:
+// f = 5 g L⁴ / (384 E I), 0,838 cm with E 10000 kN/cm².
+TEST_F(MainWindowTest, DeflectionLineTakesAnEThatCameWithoutAKey)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    editSpans({5});
+    form->ComboProfile2->setListIndex(form->ComboProfile2->findText(QStringLiteral("IPE 200")));
+    form->Check8->setValue(0);
+    form->Textbox3[0]->setValue(2);
+    form->Textbox3[1]->setValue(0);
+    form->Option2[5]->setValue(true);
+    form->SSTab1->setTab(2);
+    settle();
+    QLineEdit* field = form->Textbox6->field();
+    ASSERT_TRUE(field->isEnabled());
+    struct Way { const char* what; void (*put)(QLineEdit*, const QString&); };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* f, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             f->selectAll();
+             f->paste();
+         }},
+        {"dropped or pasted with the middle button", [](QLineEdit* f, const QString& t) {
+             f->selectAll();
+             f->insert(t);
+         }}};
+    const double Iy = 1943.17, g = 2, L = 5;
+    const auto deflection = [&](double E) { return 5 * g * std::pow(L, 4) / (384 * E * Iy / 10000) * 100; };
+    for (const Way& way : ways)
+        for (double E : {10000.0, 7000.0}) {
+            SCOPED_TRACE(testing::Message() << way.what << ", E " << E);
+            ASSERT_TRUE(platform::test::showActive(form.get()));
+            form->Toolbar1_ButtonClick(18);
+            ASSERT_TRUE(model.AnalysisCurrent);
+            field->setFocus();
+            ASSERT_TRUE(field->hasFocus());
+            way.put(field, QString::number(E));
+            ASSERT_EQ(form->Textbox6->value(), E);
+            form->toolbar()->action(18)->trigger();
+            EXPECT_NEAR(model.Results.MaxAbsDeflection, deflection(E), 1e-4);
+        }
+    EXPECT_NEAR(deflection(10000), 0.8376, 1e-4);
 }

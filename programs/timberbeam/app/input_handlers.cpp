@@ -159,6 +159,10 @@ void Form1::connectHandlers()
     for (platform::ValueBox2* box : valueBoxes)
         if (box)
             connect(box->field(), &QLineEdit::textEdited, this, [this] { markChanged(); });
+    // The unit weight's leave compares no snapshot, so only a key marked its
+    // change: one that came without a key would leave the forces of the old
+    // self weight current.
+    connect(Textbox3[2]->field(), &QLineEdit::textEdited, this, [this] { markOutOfDate(); });
 
     // Buttons of the input area.
     on(Command1, &QPushButton::clicked, [this] {

@@ -7,6 +7,8 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -167,4 +169,56 @@ TEST_F(MainWindowTest, ResultCommandsTakeTheValueOfTheFocusedBox)
     form->toolbar()->action(18)->trigger();
     EXPECT_EQ(model.BeamLoadGz, 25);
     EXPECT_EQ(steps.count(Step::AllocateAnalysisArrays), ++runs);
+}
+
+// A unit weight that came into its box without a key, the focus still in
+// the box: the next result command analyses again with the new self weight.
+// One span of 4 m, b/h 10/20 cm, one girder, self weight alone: the design
+// moment at midspan is 1,35 b h gamma L² / 8 (gamma 7 kN/m³: 0,378 kNm).
+TEST_F(MainWindowTest, ResultCommandsTakeAUnitWeightThatCameWithoutAKey)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    editSpans({4});
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Textbox1[2]->setValue(1);
+    ASSERT_EQ(form->Check8->Value(), 1);
+    form->SSTab1->setTab(1);
+    settle();
+    QLineEdit* field = form->Textbox3[2]->field();
+    ASSERT_TRUE(field->isEnabled());
+    const auto closeDialogs = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<platform::Form*>(w); f && f != form.get() && f->isVisible())
+                f->unload();
+        settle();
+    };
+    struct Way { const char* what; void (*put)(QLineEdit*, const QString&); };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* f, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             f->selectAll();
+             f->paste();
+         }},
+        {"dropped or pasted with the middle button", [](QLineEdit* f, const QString& t) {
+             f->selectAll();
+             f->insert(t);
+         }}};
+    double gamma = 6; // the start value; each row takes a new one
+    for (const Way& way : ways)
+        for (int index : {16, 21, 25, 26}) {
+            SCOPED_TRACE(testing::Message() << way.what << ", command " << index);
+            ASSERT_TRUE(platform::test::showActive(form.get()));
+            form->Toolbar1_ButtonClick(16);
+            ASSERT_TRUE(model.AnalysisCurrent);
+            field->setFocus();
+            ASSERT_TRUE(field->hasFocus());
+            gamma += 1;
+            way.put(field, QString::number(gamma));
+            ASSERT_EQ(form->Textbox3[2]->value(), gamma);
+            form->toolbar()->action(index)->trigger();
+            const double w = 0.10 * 0.20 * gamma; // kN/m
+            EXPECT_NEAR(model.Results.SpanMaxMomentMy(1), 1.35 * w * 4 * 4 / 8, 1e-6);
+            closeDialogs();
+        }
 }
