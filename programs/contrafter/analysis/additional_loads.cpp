@@ -70,7 +70,10 @@ void PrepareAdditionalLoads(Model& m)
             limit = float(p.CantileverLeft);
         else if (code == 100 && p.CantileverRight > 0)
             limit = p.CantileverRight;
-        else if (f >= 1 && f <= p.SpanCount && f != 99 && f != 100)
+        // The span range is tested on the code as stored: a code below 1 has
+        // no span to be pulled back into, the transfer stops it at its
+        // member's end.
+        else if (code >= 1 && code <= p.SpanCount)
             limit = p.SpanLength(f);
         if (limit >= 0 && a(r, Distance) > limit)
             a(r, Distance) = limit;

@@ -462,3 +462,41 @@ TEST(AdditionalLoads, TransferNeverWritesARowWithoutItsMember)
     ASSERT_EQ(m.loads.LoadItemCount(1), 1);
     EXPECT_EQ(m.loads.of(1)[0].member, 1);
 }
+
+TEST(AdditionalLoads, APointLoadIsPulledBackOnlyWhenItsCodeLiesWithinTheSpans)
+{
+    // Two spans of 4 m at 30°: each span member is 4 / cos 30° = 4,6188 m
+    // long. A code below 1 is no span the preparation clamps to and keeps its
+    // distance; the transfer still puts it on the nearest span's member, no
+    // further out than that member's end. Behind a left cantilever span 1 is
+    // member 2.
+    const struct {
+        double left;  // left cantilever, m
+        float code;
+        float given;  // distance entered, m
+        float kept;   // distance after the preparation, m
+        int member;
+        double x;     // position on the member, m
+    } cases[] = {
+        {0, 0.6f, 6.0f, 6.0f, 1, 4.6188},
+        {0, 0.6f, 2.0f, 2.0f, 1, 2.3094},
+        {0, 1.3f, 6.0f, 4.0f, 1, 4.6188},
+        {0, 2.0f, 6.0f, 4.0f, 2, 4.6188},
+        {1.0, 0.6f, 6.0f, 6.0f, 2, 4.6188},
+    };
+    for (const auto& c : cases) {
+        Model m = rafter(2, c.left);
+        m.in.RoofPitch = 30;
+        BuildRafterModel(m);
+        gridRow(m, {c.code, 2, 5.0f, 0, c.given, 1, 1, 1});
+        PrepareAdditionalLoads(m);
+        ASSERT_EQ(m.in.AdditionalLoadCount, 1) << c.code;
+        EXPECT_EQ(m.in.AdditionalLoads(1, 5), c.kept) << c.code << " " << c.given;
+        DimensionLoadCaseTable(m);
+        TransferAdditionalLoads(m);
+        ASSERT_EQ(m.loads.LoadItemCount(1), 1) << c.code;
+        EXPECT_EQ(m.loads.of(1)[0].member, c.member) << c.code;
+        EXPECT_NEAR(m.loads.of(1)[0].x, c.x, 1e-4) << c.code << " " << c.given;
+        EXPECT_NEAR(m.loads.of(1)[0].pz, 5.0, 1e-6) << c.code;
+    }
+}
