@@ -236,10 +236,12 @@ const std::vector<CloseRequest> closeRequests = {
      "Zurück", nullptr, unsavedFrameNoQuestion},
 
     {"steelbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück"},
+    // A visit to the picture dialogs that chooses no picture leaves the
+    // position unchanged: the frame asks only the end question.
     {"steelbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden"},
-     "Zurück", nullptr, unsavedFrame},
+     "Zurück"},
     {"steelbeam", "Bild laden", {"tab:Bemerkungen", "button:Grafik für Ausdruck laden", "button:Bild laden"}, "Abbruch",
-     nullptr, {"button:Zurück", "frame", "button:Nein", "button:Ja"}},
+     nullptr, {"button:Zurück", "frame", "button:Ja"}},
     {"timberbeam", "Auflagerbreiten / kc90 - Werte definieren", {"button:Auflagerbreiten / kc90 - Werte definieren"},
      "Übernehmen", nullptr, unsavedFrame},
     {"timberbeam", "Lastarten", {"tab:Lasteingabe", "button:Lastarten"}, "Zurück"},
@@ -248,8 +250,7 @@ const std::vector<CloseRequest> closeRequests = {
     {"timberbeam", "Bemessungsparameter", {"tab:Material / Bemessungsparameter", "button:Bemessungsparameter"},
      "Zurück", nullptr, unsavedFrame},
     {"timberbeam", "Grafik für Ausdruck laden und einfügen",
-     {"tab:Bemerkungen zur Position / Grafik einfügen", "button:Grafik für Ausdruck laden"},
-     "Zurück", nullptr, unsavedFrame},
+     {"tab:Bemerkungen zur Position / Grafik einfügen", "button:Grafik für Ausdruck laden"}, "Zurück"},
     {"rcbeam", "Lastarten", {"tab:Belastungen", "button:Lastarten"}, "Zurück"},
     {"rcbeam", "Streichlasten eingeben", {"tab:Belastungen", "button:Streichlasten"}, "Zurück", nullptr, unsavedFrame},
     {"rcbeam", "Lagerdefinition", {"tab:Material / Bemessung", "button:Auflagerbreiten etc."},
@@ -261,9 +262,9 @@ const std::vector<CloseRequest> closeRequests = {
     {"rcbeam", "Einstellungen für Verbundfuge", {"tab:Material / Bemessung", "button:Verbundfuge"},
      "Zurück", nullptr, unsavedFrame},
     {"rcbeam", "Grafik für Ausdruck laden und einfügen", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden"},
-     "Zurück", nullptr, unsavedFrame},
+     "Zurück"},
     {"rcbeam", "Bild laden", {"tab:Material / Bemessung", "button:Grafik für Ausdruck laden", "button:Bild laden"},
-     "Abbruch", nullptr, {"button:Zurück", "frame", "button:Nein", "button:Ja"}},
+     "Abbruch", nullptr, {"button:Zurück", "frame", "button:Ja"}},
     {"steelbeam", "Querschnittswerte", {"button:Querschnittswerte für gewähltes Profil einsehen"}, "Zurück"},
 
     {"planeframe", "Systemeingabe", {"button:Systemeingabe"}, "Abbruch", nullptr, unsavedFrame},
