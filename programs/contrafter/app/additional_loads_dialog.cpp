@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 namespace contrafter {
@@ -24,6 +25,16 @@ namespace contrafter {
 using common::Cell;
 
 namespace {
+
+// The field a stored code stands for: the nearest field, as the loads are
+// computed and printed; the cantilever codes only as they stand.
+int fieldShown(double code)
+{
+    if (code == kLeftCantileverCode || code == kRightCantileverCode)
+        return int(code);
+    const long f = std::abs(code) < 1e6 ? std::lround(code) : 0;
+    return f == kLeftCantileverCode || f == kRightCantileverCode ? 0 : int(f);
+}
 
 const QString kError = QStringLiteral(" Fehler");
 constexpr int kColumns = kAdditionalLoadValues;
@@ -241,7 +252,7 @@ void Form4::Form_Load()
             LoadRow row{};
             for (int c = 1; c <= kColumns; ++c)
                 row[std::size_t(c - 1)] = p.AdditionalLoads(r, c);
-            row[0] = fieldListPosition(int(row[0]), system_);
+            row[0] = fieldListPosition(fieldShown(row[0]), system_);
             writeRow(r, row);
         }
     }

@@ -711,6 +711,33 @@ TEST_F(AdditionalLoads, StoredRowsComeBackWithTheirCantileversAndADeletedRowClos
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
+// A stored field code with a fraction shows the field its load is computed
+// and printed on, the nearest one, and the commit stores that field.
+TEST_F(AdditionalLoads, AFractionalFieldCodeShowsItsNearestField)
+{
+    Position& p = m().in;
+    const struct {
+        float code;
+        const char* shown;
+        float stored;
+    } cases[] = {{1.7f, "2", 2}, {1.3f, "1", 1}, {2, "2", 2}, {99, "Kragarm links", 99}};
+    p.AdditionalLoadCount = 4;
+    for (int r = 0; r < 4; ++r) {
+        const float row[8] = {cases[r].code, 2, 4, 0, 0.5f, 1, 1, 1};
+        for (int c = 0; c < 8; ++c)
+            p.AdditionalLoads(r + 1, c + 1) = row[c];
+    }
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 4);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(shown(*d, r + 1, 1), QString::fromLatin1(cases[r].shown)) << cases[r].code;
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(p.AdditionalLoads(r + 1, 1), cases[r].stored) << cases[r].code;
+}
+
 TEST_F(AdditionalLoads, ThirtyStoredRowsSwitchAddingOffOnlyWithTheNextEdit)
 {
     Position& p = m().in;
