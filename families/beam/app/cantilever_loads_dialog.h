@@ -67,6 +67,12 @@ struct CantileverLoadsSnapshot {
     bool operator==(const CantileverLoadsSnapshot&) const = default;
 };
 
+template <class Model>
+CantileverLoadsSnapshot cantileverLoadsOf(const Model& m)
+{
+    return {m.CantileverLoadCount, m.CantileverLoadTable, m.LoadRemarks};
+}
+
 // "   Kragarmlasten": the load table of the cantilevers.
 class Form4 : public platform::Form {
 public:

@@ -48,8 +48,9 @@ void ReadMainInputs(Model& m, const MainInputs& in, InputTransferServices& servi
     const double f = fifthPercentileFactor(p.MaterialIndex);
     m.E005 = f * p.E0Mean;
     m.G005 = f * p.GMean;
-    p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, userMaterialRow(p), p.Fvk);
-    p.FvkHeld = heldShearStrength(p.MaterialIndex, m.userMaterials, userMaterialRow(p), p.FvkHeld);
+    const int row = userMaterialRow(p);
+    p.Fvk = shearStrength(p.MaterialIndex, m.userMaterials, row, p.Fvk);
+    p.FvkHeld = heldShearStrength(p.MaterialIndex, m.userMaterials, row, p.FvkHeld);
     m.StiffnessModulus = p.E0Mean / 10.0;
 
     // The count as the box holds it: 0 or below leaves no span, and the

@@ -430,12 +430,10 @@ bool takeUserStrengths(StrengthsRead& s, Model& d)
         // as read; the fire design, its only user, then knows no charring
         // rate and is not made.
         if (i == shearCell) {
-            if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row)) {
-                if (!s.cells[i].isNumber())
-                    p.FvkHeld = s.cells[i];
-            } else if (number) {
-                // An empty field, a truth word or a quoted number stays in
-                // that form until the inputs are read, which take the row's.
+            // Under a row, an empty field, a truth word or a quoted number
+            // stays in that form until the inputs are read, which take the
+            // row's.
+            if (!shearStrengthGiven(p.MaterialIndex, d.userMaterials, row) || number) {
                 if (!s.cells[i].isNumber())
                     p.FvkHeld = s.cells[i];
             } else {

@@ -35,7 +35,7 @@ Field N(const NumberSlot& v)
 {
     // An empty slot is written as nothing, a text or a truth word the file
     // held as that text or keyword.
-    return v.isEmpty() || v.cell().isText() || v.cell().isBoolean() ? Field::any(v.cell()) : Field::dbl(v.value());
+    return v.cell().isNumber() ? Field::dbl(v.value()) : Field::any(v.cell());
 }
 Field S(float v) { return Field::single(v); }
 Field I(std::int16_t v) { return Field::int16(v); }

@@ -476,14 +476,6 @@ void Form1::SortLoadsBySpan()
     TransferInput();
 }
 
-namespace {
-
-beams::CantileverLoadsSnapshot cantileverLoadsOf(const Model& m)
-{
-    return {m.CantileverLoadCount, m.CantileverLoadTable, m.LoadRemarks};
-}
-
-} // namespace
 
 void Form1::ComKragLasten_Click()
 {
@@ -494,11 +486,11 @@ void Form1::ComKragLasten_Click()
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
                                                             ActionTypeCount},
-                                this, [this, before = cantileverLoadsOf(m_)] {
+                                this, [this, before = beams::cantileverLoadsOf(m_)] {
                                     // Keys typed in the dialog reach no key preview of
                                     // this window: what "Übernehmen" changed is marked
                                     // here, or a close would drop it unasked.
-                                    if (!(cantileverLoadsOf(m_) == before))
+                                    if (!(beams::cantileverLoadsOf(m_) == before))
                                         markChanged();
                                     Zeichnen1();
                                 });

@@ -464,14 +464,6 @@ void Form1::SortLoadsBySpan()
     TransferInput();
 }
 
-namespace {
-
-beams::CantileverLoadsSnapshot cantileverLoadsOf(const Model& m)
-{
-    return {m.CantileverLoadCount, m.CantileverLoadTable, m.LoadRemarks};
-}
-
-} // namespace
 
 void Form1::ComKragLasten_Click()
 {
@@ -488,7 +480,7 @@ void Form1::ComKragLasten_Click()
     store.caption = QStringLiteral(" Kragarmlasten");
     store.narrowForm = true;
     store.removalsEmptyRemarks = true;
-    showDialog(new beams::Form4(std::move(store), this, [this, before = cantileverLoadsOf(m_)] {
+    showDialog(new beams::Form4(std::move(store), this, [this, before = beams::cantileverLoadsOf(m_)] {
         // Edits in the dialog reach no key preview of this window: what
         // "Übernehmen" changed is marked here, or a close would drop it.
         // The calculation's "no load" gate counts the changed loads until the
@@ -496,7 +488,7 @@ void Form1::ComKragLasten_Click()
         // from the results of the removed loads. Fitting the rows, taking the
         // table's remarks and the drawing's gate wait for that transfer; the
         // result lines stay, as after the window's other dialogs.
-        if (!(cantileverLoadsOf(m_) == before)) {
+        if (!(beams::cantileverLoadsOf(m_) == before)) {
             markChanged();
             CantileverLoadsChangedSinceTransfer = true;
         }

@@ -258,7 +258,6 @@ void Form24::Command1_Click()
     // A place without a zone keeps the zone the position has.
     if (const std::optional<short> zone = whole(Text1[8]))
         model_.WindZone = common::Cell::int16(*zone);
-    // The zone as the wind dialog takes it: one with a fraction names none.
     const VelocityPressure v = siteVelocityPressure(model_, model_.ReferenceHeight);
     model_.ZoneVelocityPressure = v.zoneQref;
     model_.WindVelocityPressure = common::Cell(double(float(v.unrounded)));

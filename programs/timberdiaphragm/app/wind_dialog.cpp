@@ -110,9 +110,8 @@ void Form11::CalcVelocityPressure()
 
 double Form11::formedUnknownZoneQ() const
 {
-    return timberdiaphragm::CalcVelocityPressure(0, model_.SiteAltitude, terrainCategoryOf(model_.TerrainCategory),
-                                                 float(Textbox1[5]->value()), model_.ZoneVelocityPressure)
-        .q;
+    // Asked only where the zone names none.
+    return siteVelocityPressure(model_, float(Textbox1[5]->value())).q;
 }
 
 void Form11::Field_LostFocus()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/model/model.h"
 
 #include "platform/ui/form.h"
