@@ -65,17 +65,21 @@ void PrepareAdditionalLoads(Model& m)
     auto clampDistance = [&](int r) {
         const float code = a(r, Field);
         const int f = fieldNumber(code);
-        float limit = -1;
+        float limit = 0;
+        bool cut = true;
         if (code == 99 && p.CantileverLeft > 0)
             limit = float(p.CantileverLeft);
         else if (code == 100 && p.CantileverRight > 0)
             limit = p.CantileverRight;
         // The span range is tested on the code as stored: a code below 1 has
         // no span to be pulled back into, the transfer stops it at its
-        // member's end.
+        // member's end. A span of negative length cuts too: its design is
+        // not made, and the transfer would stop the load there anyway.
         else if (code >= 1 && code <= p.SpanCount)
             limit = p.SpanLength(f);
-        if (limit >= 0 && a(r, Distance) > limit)
+        else
+            cut = false;
+        if (cut && a(r, Distance) > limit)
             a(r, Distance) = limit;
     };
     const bool flat = p.RoofPitch == 0;

@@ -26,16 +26,6 @@ using common::Cell;
 
 namespace {
 
-// The field a stored code stands for: the nearest field, as the loads are
-// computed and printed; the cantilever codes only as they stand.
-int fieldShown(double code)
-{
-    if (code == kLeftCantileverCode || code == kRightCantileverCode)
-        return int(code);
-    const long f = std::abs(code) < 1e6 ? std::lround(code) : 0;
-    return f == kLeftCantileverCode || f == kRightCantileverCode ? 0 : int(f);
-}
-
 const QString kError = QStringLiteral(" Fehler");
 constexpr int kColumns = kAdditionalLoadValues;
 
@@ -252,7 +242,7 @@ void Form4::Form_Load()
             LoadRow row{};
             for (int c = 1; c <= kColumns; ++c)
                 row[std::size_t(c - 1)] = p.AdditionalLoads(r, c);
-            row[0] = fieldListPosition(fieldShown(row[0]), system_);
+            row[0] = fieldCellOf(row[0], system_);
             writeRow(r, row);
         }
     }
@@ -451,7 +441,7 @@ bool Form4::ComEnde_Click()
     p.AdditionalLoadCount = Int16(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int row = int(r) + 1;
-        p.AdditionalLoads(row, 1) = float(fieldCodeOf(int(rows[r][0]), system_));
+        p.AdditionalLoads(row, 1) = float(fieldCodeAt(rows[r][0], system_));
         for (int c = 2; c <= kColumns; ++c)
             p.AdditionalLoads(row, c) = float(rows[r][std::size_t(c - 1)]);
     }

@@ -463,6 +463,24 @@ TEST(AdditionalLoads, TransferNeverWritesARowWithoutItsMember)
     EXPECT_EQ(m.loads.of(1)[0].member, 1);
 }
 
+TEST(AdditionalLoads, ADistanceIsCutToItsSpanAlsoWhereThatSpanIsNegative)
+{
+    // Span 1 of 4 m, span 2 as given; a point load and a moment on span 2.
+    const struct {
+        float span2, kind, given, kept;
+    } cases[] = {
+        {3, 2, 5, 3}, {3, 4, 2, 2}, {-3, 2, 2, -3}, {-3, 4, 0, -3}, {-3, 2, -5, -5},
+    };
+    for (const auto& c : cases) {
+        Model m = rafter(2, 0);
+        m.in.SpanLength(2) = c.span2;
+        gridRow(m, {2, c.kind, 5.0f, 0, c.given, 1, 1, 1});
+        PrepareAdditionalLoads(m);
+        ASSERT_EQ(m.in.AdditionalLoadCount, 1) << c.span2 << " " << c.given;
+        EXPECT_EQ(m.in.AdditionalLoads(1, 5), c.kept) << c.span2 << " " << c.kind << " " << c.given;
+    }
+}
+
 TEST(AdditionalLoads, APointLoadIsPulledBackOnlyWhenItsCodeLiesWithinTheSpans)
 {
     // Two spans of 4 m at 30°: each span member is 4 / cos 30° = 4,6188 m

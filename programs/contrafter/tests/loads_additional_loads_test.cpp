@@ -44,6 +44,26 @@ TEST(AdditionalLoadFields, ListPositionsAndStoredCodesFollowTheCantilevers)
     EXPECT_EQ(fieldCodeOf(5, rafter()), 0);
 }
 
+TEST(AdditionalLoadFields, ASpanCodeWithAFractionIsCarriedAsItStands)
+{
+    // Two spans; codes 1..2 go into the cell and back unchanged, the
+    // cantilever codes by their list positions.
+    const struct {
+        double left, right;
+        double code, cell, stored;
+    } cases[] = {
+        {1.2, 0.8, 1.7, 1.7, 1.7}, {1.2, 0.8, 1.3, 1.3, 1.3}, {1.2, 0.8, 1.5, 1.5, 1.5},
+        {1.2, 0.8, 2, 2, 2},       {1.2, 0.8, 99, 3, 99},      {1.2, 0.8, 100, 4, 100},
+        {0, 0.8, 100, 3, 100},     {0, 0.8, 99, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const FieldSystem s = rafter(30, c.left, c.right);
+        const double cell = fieldCellOf(c.code, s);
+        EXPECT_EQ(cell, c.cell) << c.code << " " << c.left;
+        EXPECT_EQ(fieldCodeAt(cell, s), c.stored) << c.code << " " << c.left;
+    }
+}
+
 TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
 {
     // Columns: field position, kind, Q left, Q right, distance, direction, reference, group.
@@ -56,6 +76,8 @@ TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
     } cases[] = {
         {"uniform: Q right = Q left, no distance", 30, {1, 1, 1, 0, 2, 1, 1, 1}, true, {1, 1, 1, 1, 0, 1, 1, 1}},
         {"point load beyond its span", 30, {1, 2, 5, 3, 7.5, 1, 1, 1}, true, {1, 2, 5, 0, 6, 1, 1, 1}},
+        {"point load on a fraction of span 2", 30, {1.7, 2, 5, 0, 7.5, 1, 1, 1}, true, {1.7, 2, 5, 0, 4, 1, 1, 1}},
+        {"moment on a fraction of span 1", 30, {1.3, 4, 2, 0, 7.5, 1, 1, 1}, true, {1.3, 4, 2, 0, 6, 1, 1, 1}},
         {"point load beyond the left cantilever", 30, {3, 2, 5, 0, 7.5, 1, 1, 1}, true, {3, 2, 5, 0, 1.2, 1, 1, 1}},
         {"point load vertical projection", 30, {2, 2, 5, 0, 1, 2, 1, 1}, true, {2, 2, 5, 0, 1, 1, 1, 1}},
         {"point load horizontal projection", 30, {2, 2, 5, 0, 1, 4, 1, 1}, true, {2, 2, 5, 0, 1, 3, 1, 1}},

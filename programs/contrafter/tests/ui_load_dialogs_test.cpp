@@ -10,6 +10,7 @@
 #include "families/roof/ui/snow_wind_dialogs.h"
 #include "controls/sheetbox/sheetbox3.h"
 
+#include "platform/core/number_format.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace contrafter;
@@ -551,6 +553,13 @@ protected:
         const int code = int(cell(d, row, col));
         return code > 0 ? d.Tabelle2->listEditor(col - 1)->itemText(code - 1) : QString();
     }
+    // The entry a list cell paints: the one at its value less one, made whole
+    // half to even, as the table control draws a list cell.
+    static QString painted(Form4& d, int row, int col)
+    {
+        const int index = int(platform::roundHalfEven(cell(d, row, col) - 1));
+        return index >= 0 ? d.Tabelle2->listEditor(col - 1)->itemText(index) : QString();
+    }
 };
 
 } // namespace
@@ -711,30 +720,32 @@ TEST_F(AdditionalLoads, StoredRowsComeBackWithTheirCantileversAndADeletedRowClos
     EXPECT_EQ(form->FileSaved(), 0);
 }
 
-// A stored field code with a fraction shows the field its load is computed
-// and printed on, the nearest one, and the commit stores that field.
-TEST_F(AdditionalLoads, AFractionalFieldCodeShowsItsNearestField)
+// A stored span code with a fraction goes into the cell as it stands: the
+// list paints the entry at the value less one made whole half to even, and
+// the commit stores the code back unchanged.
+TEST_F(AdditionalLoads, AFractionalFieldCodeIsKeptAsItStands)
 {
     Position& p = m().in;
     const struct {
         float code;
         const char* shown;
         float stored;
-    } cases[] = {{1.7f, "2", 2}, {1.3f, "1", 1}, {2, "2", 2}, {99, "Kragarm links", 99}};
-    p.AdditionalLoadCount = 4;
-    for (int r = 0; r < 4; ++r) {
+    } cases[] = {{1.7f, "2", 1.7f}, {1.3f, "1", 1.3f}, {1.5f, "1", 1.5f}, {2, "2", 2}, {99, "Kragarm links", 99}};
+    const int n = int(std::size(cases));
+    p.AdditionalLoadCount = Int16(n);
+    for (int r = 0; r < n; ++r) {
         const float row[8] = {cases[r].code, 2, 4, 0, 0.5f, 1, 1, 1};
         for (int c = 0; c < 8; ++c)
             p.AdditionalLoads(r + 1, c + 1) = row[c];
     }
     Form4* d = openLoads();
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->Tabelle2->Rowcount(), 4);
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(shown(*d, r + 1, 1), QString::fromLatin1(cases[r].shown)) << cases[r].code;
+    ASSERT_EQ(d->Tabelle2->Rowcount(), n);
+    for (int r = 0; r < n; ++r)
+        EXPECT_EQ(painted(*d, r + 1, 1), QString::fromLatin1(cases[r].shown)) << cases[r].code;
     EXPECT_TRUE(d->ComEnde_Click());
     settle();
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < n; ++r)
         EXPECT_EQ(p.AdditionalLoads(r + 1, 1), cases[r].stored) << cases[r].code;
 }
 

@@ -1,6 +1,7 @@
 #include "programs/contrafter/analysis/loads/additional_loads.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace contrafter {
 
@@ -68,6 +69,33 @@ double fieldLength(int listPosition, const FieldSystem& s)
     }
 }
 
+namespace {
+
+bool isSpanPosition(double v, const FieldSystem& s)
+{
+    return v >= 1 && v <= s.spanCount;
+}
+
+} // namespace
+
+double fieldCellOf(double fieldCode, const FieldSystem& s)
+{
+    if (isSpanPosition(fieldCode, s))
+        return fieldCode;
+    if (fieldCode == kLeftCantileverCode || fieldCode == kRightCantileverCode)
+        return fieldListPosition(int(fieldCode), s);
+    // Any other code stands for its nearest field, as its load is computed.
+    const long f = std::abs(fieldCode) < 1e6 ? std::lround(fieldCode) : 0;
+    return f == kLeftCantileverCode || f == kRightCantileverCode ? 0 : fieldListPosition(int(f), s);
+}
+
+double fieldCodeAt(double position, const FieldSystem& s)
+{
+    if (isSpanPosition(position, s))
+        return position;
+    return std::abs(position) < 1e6 ? fieldCodeOf(int(position), s) : 0;
+}
+
 void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual)
 {
     double& qLeft = row[2];
@@ -90,7 +118,11 @@ void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqua
             direction = 1;
     };
     auto cutToField = [&] {
-        const int position = int(row[0]);
+        // A fraction of a span is cut to the span its load is computed on.
+        const double cell = row[0];
+        const int position = isSpanPosition(cell, s) ? int(std::lround(cell))
+                             : std::abs(cell) < 1e6 ? int(cell)
+                                                     : 0;
         if (fieldCodeOf(position, s) != 0)
             distance = std::min(distance, fieldLength(position, s));
     };
@@ -120,7 +152,7 @@ int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s)
         return 0;
     // A row without a kind or a group acts nowhere, whatever its field.
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (fieldCodeOf(int(rows[r][0]), s) == 0 && rows[r][1] != 0 && rows[r][7] != 0)
+        if (fieldCodeAt(rows[r][0], s) == 0 && rows[r][1] != 0 && rows[r][7] != 0)
             return int(r) + 1;
     return 0;
 }

@@ -38,6 +38,12 @@ int fieldListPosition(int fieldCode, const FieldSystem& s);
 int fieldCodeOf(int listPosition, const FieldSystem& s);
 // The length of the field at a list position; 0 outside the list.
 double fieldLength(int listPosition, const FieldSystem& s);
+// A span code 1..span count as it stands (a fraction too); the cantilever
+// codes when exact; any other code as its nearest field.
+double fieldCellOf(double fieldCode, const FieldSystem& s);
+// The stored code of a cell: a span position as it stands, the cantilever
+// positions by fieldCodeOf.
+double fieldCodeAt(double position, const FieldSystem& s);
 
 // The corrections of an ended edit: by load kind, then distances cut to the
 // field, directions that do not suit a point load or a pitch of 0, and a
