@@ -233,10 +233,6 @@ void Form1::showResultLines()
 
 void Form1::TransferInput()
 {
-    // While the controls are being filled they show part old, part new
-    // values; a transfer then would mix them into the model.
-    if (FillingControls)
-        return;
     Array<QString, 1> lines;
     const int n = common::RemarkLineSplit(Text1, lines);
     m_.RemarkLineCount = std::int16_t(n);

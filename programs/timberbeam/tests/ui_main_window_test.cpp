@@ -543,6 +543,65 @@ TEST_F(MainWindowTest, SectionLabelFollowsANewSizeAtOnce)
     EXPECT_EQ(form->Picture1->Image(), after); // already the drawing of 10/30
 }
 
+// A file of a listed strength class, opened or a new position begun while
+// the cursor stands in a value box of "anderes Material": the list's choice
+// disables the box under the cursor halfway through the fill. The position
+// that comes up is the file's (three spans 4 / 6,5 / 3 m, two loads, 12/24 cm)
+// or the new one's (one span of 5 m, no loads, 10/20 cm), not the one before.
+TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPosition)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    struct Case {
+        const char* what;
+        bool open;
+        std::vector<double> spans;
+        int loads;
+        double width, height;
+    };
+    const Case cases[] = {
+        {"open", true, {4, 6.5, 3}, 2, 12, 24},
+        {"new", false, {5}, 0, 10, 20},
+    };
+    writeAll(file(QStringLiteral("pos.tb3")), readAll(fixturePath("three_spans.tb3")));
+    for (const Case& c : cases) {
+        // The position before: two spans of 7 m with one load on each.
+        editSpans({7, 7});
+        editLoads({load(1, 2, 1, 0), load(2, 2, 1, 0)});
+        form->MaterialBox->setListIndex(OtherMaterial - 1);
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2) << c.what;
+        QLineEdit* fmk = form->TextBox2[1]->field();
+        ASSERT_TRUE(fmk->isEnabled()) << c.what;
+        fmk->setFocus();
+        settle();
+        if (!fmk->hasFocus())
+            GTEST_SKIP() << "no focus on this platform";
+        model.DataSaved = 1;
+        if (c.open) {
+            dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+            form->mnuFOpen_Click();
+        } else {
+            form->NewDataFile();
+        }
+        settle();
+        if (!c.open)
+            closeProjectDialog();
+        ASSERT_FALSE(fmk->hasFocus()) << c.what; // the fill took the box away
+        std::vector<double> shown;
+        for (int r = 1; r <= form->Tabelle1->Rowcount(); ++r)
+            shown.push_back(form->Tabelle1->Value(Cell(r), Cell(1)).num());
+        EXPECT_EQ(shown, c.spans) << c.what;
+        ASSERT_EQ(model.SpanCount, int(c.spans.size())) << c.what;
+        for (int i = 1; i <= model.SpanCount; ++i)
+            EXPECT_EQ(model.spanLength(i), c.spans[std::size_t(i - 1)]) << c.what << " span " << i;
+        EXPECT_EQ(form->Tabelle2->Rowcount(), c.loads) << c.what;
+        EXPECT_EQ(model.LoadCount, c.loads) << c.what;
+        EXPECT_EQ(model.SectionWidth, c.width) << c.what;
+        EXPECT_EQ(model.SectionHeight, c.height) << c.what;
+    }
+}
+
 namespace {
 
 class StartUpOnOtherColours : public MainWindowTest {
