@@ -55,6 +55,13 @@ TEST(AdditionalLoadFields, ASpanCodeWithAFractionIsCarriedAsItStands)
         {1.2, 0.8, 1.7, 1.7, 1.7}, {1.2, 0.8, 1.3, 1.3, 1.3}, {1.2, 0.8, 1.5, 1.5, 1.5},
         {1.2, 0.8, 2, 2, 2},       {1.2, 0.8, 99, 3, 99},      {1.2, 0.8, 100, 4, 100},
         {0, 0.8, 100, 3, 100},     {0, 0.8, 99, 0, 0},
+        // Below 1: a code that rounds to 1 is computed on span 1 and kept as
+        // it stands; one that rounds to 0 or less matches no entry.
+        {0, 0.8, 0.6, 0.6, 0.6},   {1.2, 0.8, 0.6, 0.6, 0.6},  {0, 0.8, 0.5, 0.5, 0.5},
+        {0, 0.8, 0.4, 0, 0},       {1.2, 0.8, -0.6, 0, 0},
+        // Beyond the last span, short of the cantilever codes: no entry.
+        {0, 0.8, 2.4, 0, 0},       {1.2, 0.8, 2.4, 0, 0},      {1.2, 0.8, 99.4, 0, 0},
+        {1.2, 0.8, 100.4, 0, 0},
     };
     for (const auto& c : cases) {
         const FieldSystem s = rafter(30, c.left, c.right);

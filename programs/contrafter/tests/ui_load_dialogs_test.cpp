@@ -730,7 +730,8 @@ TEST_F(AdditionalLoads, AFractionalFieldCodeIsKeptAsItStands)
         float code;
         const char* shown;
         float stored;
-    } cases[] = {{1.7f, "2", 1.7f}, {1.3f, "1", 1.3f}, {1.5f, "1", 1.5f}, {2, "2", 2}, {99, "Kragarm links", 99}};
+    } cases[] = {{1.7f, "2", 1.7f}, {1.3f, "1", 1.3f}, {1.5f, "1", 1.5f}, {2, "2", 2}, {99, "Kragarm links", 99},
+                   {0.6f, "1", 0.6f}, {0.5f, "1", 0.5f}};
     const int n = int(std::size(cases));
     p.AdditionalLoadCount = Int16(n);
     for (int r = 0; r < n; ++r) {

@@ -76,22 +76,30 @@ bool isSpanPosition(double v, const FieldSystem& s)
     return v >= 1 && v <= s.spanCount;
 }
 
+// A code just below 1 is computed on span 1 (it rounds to 1). It matches no
+// entry of the list, but an empty cell would be stored as 0, which loads no
+// span, and the dialog closes only by storing: such a code is kept as it
+// stands, and the cell paints it as "1".
+bool isComputedOnSpanOne(double v, const FieldSystem& s)
+{
+    return s.spanCount >= 1 && v >= 0.5 && v < 1;
+}
+
 } // namespace
 
 double fieldCellOf(double fieldCode, const FieldSystem& s)
 {
-    if (isSpanPosition(fieldCode, s))
+    if (isSpanPosition(fieldCode, s) || isComputedOnSpanOne(fieldCode, s))
         return fieldCode;
     if (fieldCode == kLeftCantileverCode || fieldCode == kRightCantileverCode)
         return fieldListPosition(int(fieldCode), s);
-    // Any other code stands for its nearest field, as its load is computed.
-    const long f = std::abs(fieldCode) < 1e6 ? std::lround(fieldCode) : 0;
-    return f == kLeftCantileverCode || f == kRightCantileverCode ? 0 : fieldListPosition(int(f), s);
+    // Any other code matches no entry and leaves the cell empty.
+    return 0;
 }
 
 double fieldCodeAt(double position, const FieldSystem& s)
 {
-    if (isSpanPosition(position, s))
+    if (isSpanPosition(position, s) || isComputedOnSpanOne(position, s))
         return position;
     return std::abs(position) < 1e6 ? fieldCodeOf(int(position), s) : 0;
 }

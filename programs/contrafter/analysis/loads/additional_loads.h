@@ -39,10 +39,11 @@ int fieldCodeOf(int listPosition, const FieldSystem& s);
 // The length of the field at a list position; 0 outside the list.
 double fieldLength(int listPosition, const FieldSystem& s);
 // A span code 1..span count as it stands (a fraction too); the cantilever
-// codes when exact; any other code as its nearest field.
+// codes when exact; a code from 0.5 to below 1 as it stands, since it is
+// computed on span 1; any other code as 0, an empty cell.
 double fieldCellOf(double fieldCode, const FieldSystem& s);
-// The stored code of a cell: a span position as it stands, the cantilever
-// positions by fieldCodeOf.
+// The stored code of a cell: a span position (or a code kept below 1) as it
+// stands, the cantilever positions by fieldCodeOf.
 double fieldCodeAt(double position, const FieldSystem& s);
 
 // The corrections of an ended edit: by load kind, then distances cut to the
