@@ -20,8 +20,17 @@ void Model::setArrayDefaults()
         BendingBarsX[i][2] = 1;
         BendingBarsY[i][2] = 1;
     }
-    UniformBarsX[2] = 1;
-    UniformBarsY[2] = 1;
+    // A new position holds these as 0, not empty.
+    for (int k = 1; k <= CharLoadKinds; ++k) {
+        CharLoadN[k] = 0;
+        CharLoadHx[k] = 0;
+        CharLoadHy[k] = 0;
+        CharLoadMx[k] = 0;
+    }
+    for (int q = 1; q <= 3; ++q) {
+        UniformBarsX[q] = q == 2 ? 1 : 0;
+        UniformBarsY[q] = q == 2 ? 1 : 0;
+    }
     for (int i = 1; i <= SocketRebarItems; ++i) {
         SocketRebarSizes[i] = 3;
         SocketRebarCounts[i] = 4;
