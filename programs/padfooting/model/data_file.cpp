@@ -113,7 +113,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), Field::any(m.ColumnPositionNumber), B(m.WindAlternating),
               T(m.ColumnLoadFile), B(m.AutoRefreshColumnLoads)});
     w.record({N(m.PointLoadCount), I(m.LineLoadCount)});
-    const int p = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int p = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     const int l = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
     for (int i = 1; i <= p; ++i)
         for (int c = 1; c <= 4; ++c)
@@ -500,18 +500,19 @@ void readCharacteristicLoads(common::TextRecords& rec, Model& m)
 void readAdditionalLoads(common::TextRecords& rec, Model& m)
 {
     const QString& g = kAdditionalLoadsGroup;
-    double p = 0;
+    Cell count;
     std::int16_t l = 0;
-    const auto pointCount = F::number(p, kAnyNumber).refuseIf([&p] {
+    const auto pointCount = F::number(count, kAnyNumber).refuseIf([&count] {
         // From 51 on the rows read would pass the table's 50.
-        return p >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
-                                                 .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
-                                           : QString();
+        return count.num() >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
+                                                           .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
+                                                     : QString();
     });
     if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
-    m.PointLoadCount = p;
+    m.PointLoadCount.cell() = count;
     m.LineLoadCount = l;
+    const double p = count.num();
     // The first column's load case code, where it is none of the list's
     // (files hold such), is skipped by the analysis and kept as read.
     // Clamped before it is converted: a count below 1 reads no rows.

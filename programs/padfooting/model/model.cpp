@@ -72,7 +72,7 @@ void removeRemark(Model& m, int column, int i, int count)
 void deletePointLoad(Model& m, int i)
 {
     // Clamped before it is converted: a file may hold any count.
-    const int count = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int count = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     if (i < 1 || i > count)
         return;
     removeRow(m.PointLoads, i, count);

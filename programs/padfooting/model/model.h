@@ -108,7 +108,7 @@ struct Model {
     Row<NumberSlot, CharLoadKinds> CharLoadN{}, CharLoadHx{}, CharLoadHy{}, CharLoadMx{};
     Row<float, CharLoadKinds> CharLoadMy{};
     bool SnowAccidental = false;
-    double PointLoadCount = 0;
+    NumberSlot PointLoadCount = 0;
     std::int16_t LineLoadCount = 0;
     std::array<Row<NumberSlot, 4>, MaxAdditionalLoads + 1> PointLoads{};
     std::array<Row<float, 6>, MaxAdditionalLoads + 1> LineLoads{};

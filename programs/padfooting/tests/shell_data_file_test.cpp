@@ -1171,6 +1171,7 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
         int line, field; // from 1, from 0
         bool zeroTakesAValue;
         Value value;
+        int rowsAfter = 0; // lines after it that a count of 0 or -1 leaves out
     } fields[] = {
         {"CollectiveStabilityFactor(2)", 32, 0, false,
          [](const Model& m) { return double(m.CollectiveStabilityFactor[2]); }},
@@ -1183,6 +1184,8 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
         {"UniformBarsY(2)", 167, 0, false, [](const Model& m) { return double(m.UniformBarsY[2]); }},
         {"UniformBarsY(3)", 169, 0, false, [](const Model& m) { return double(m.UniformBarsY[3]); }},
         {"PointLoads(1, 2)", 218, 0, false, [](const Model& m) { return double(m.PointLoads[1][2]); }},
+        // The two point loads' eight lines go with their count.
+        {"PointLoadCount", 216, 0, false, [](const Model& m) { return double(m.PointLoadCount); }, 8},
         {"GammaGl", 531, 1, true, [](const Model& m) { return double(m.GammaGl); }},
         {"GammaEp", 531, 2, true, [](const Model& m) { return double(m.GammaEp); }},
         {"GammaGStb", 536, 4, true, [](const Model& m) { return double(m.GammaGStb); }},
@@ -1213,6 +1216,7 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
                 QList<QByteArray> parts = l[s.line - 1].split(',');
                 parts[s.field] = it.item;
                 l[s.line - 1] = parts.join(',');
+                l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
                 return l;
             };
             Model m;
