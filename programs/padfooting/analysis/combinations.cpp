@@ -258,7 +258,7 @@ struct AdditionalLoads {
 AdditionalLoads additionalLoadsOf(const Model& m)
 {
     AdditionalLoads a;
-    const int points = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int points = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     for (int j = 1; j <= points; ++j) {
         const auto& p = m.PointLoads[j];
         const int k = int(p[1]);

@@ -239,7 +239,7 @@ void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& ou
             const Direction g = directionOf(m, a, k, d);
             const double Zs = out.columnTensionForce[k][d];
             const double asT = out.columnAsTension[k][d], asC = out.columnAsCompression[k][d];
-            const double asProv = d == 1 ? m.ColumnRebarProvided12 : double(m.ColumnRebarProvided34);
+            const double asProv = d == 1 ? m.ColumnRebarProvided12.value() : double(m.ColumnRebarProvided34);
             double z = 0.9 * (g.bc - ds);
             if (g.bc - 2 * ds > z)
                 z = g.bc - 2 * ds;

@@ -31,7 +31,7 @@ void drawLoadGraphic(platform::Canvas& c, const Model& m, LoadGraphicKind kind, 
     const double k = g.k, bx = m.FootingWidthX, by = m.FootingWidthY;
     auto at = [&](double x, double y) { return QPointF(g.X0 + k * (bx / 2 + x), g.Y0 + k * (by / 2 - y)); };
     if (kind == LoadGraphicKind::PointLoads) {
-        const int n = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+        const int n = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
         for (int i = 1; i <= n; ++i) {
             const QPointF P = at(m.PointLoads[i][3], m.PointLoads[i][4]);
             c.setFillStyle(platform::vbFSSolid);

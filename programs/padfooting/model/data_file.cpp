@@ -46,6 +46,10 @@ Field T(const QString& v) { return Field::text(v); }
 // area are written as numbers.
 Field bar(float v, int q) { return q == 3 ? S(v) : Field::wholeNumber(v); }
 Field bar(double v, int q) { return q == 3 ? N(v) : Field::wholeNumber(v); }
+Field bar(const NumberSlot& v, int q)
+{
+    return q == 3 || !v.cell().isNumber() ? N(v) : Field::wholeNumber(v.value());
+}
 
 void charKind(common::TextWriter& w, const Model& m, int k)
 {
@@ -109,7 +113,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), Field::any(m.ColumnPositionNumber), B(m.WindAlternating),
               T(m.ColumnLoadFile), B(m.AutoRefreshColumnLoads)});
     w.record({N(m.PointLoadCount), I(m.LineLoadCount)});
-    const int p = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int p = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     const int l = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
     for (int i = 1; i <= p; ++i)
         for (int c = 1; c <= 4; ++c)
@@ -150,7 +154,10 @@ common::TextWriter writerFor(const Model& m)
     // The socket's diameters (list entries) and counts: a whole value is
     // written as its digits, so that it reads back.
     for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
-        const auto W = [a](int i) { return Field::wholeNumber((*a)[i]); };
+        const auto W = [a](int i) {
+            const NumberSlot& v = (*a)[i];
+            return v.cell().isNumber() ? Field::wholeNumber(v.value()) : N(v);
+        };
         w.record({W(1), W(2), W(3), I(std::int16_t((*a)[4]))});
         w.record({W(5), W(6), W(7), I(std::int16_t((*a)[8]))});
         w.record({W(9), W(10), W(11), W(12), W(13), I(std::int16_t((*a)[14]))});
@@ -244,15 +251,19 @@ template <class T> F zeroOr(T& v, const BoxRange& box, double replacement, const
 {
     return F::number(v, box).orZero().zeroFilled(replacement, name);
 }
+F zeroOr(NumberSlot& v, const BoxRange& box, double replacement, const QString& name)
+{
+    return F::number(v.cell(), box).orZero().zeroFilled(replacement, name);
+}
 
 // Taken from a column's load file as well as typed: the loads of another
 // program's position may pass the boxes' +-50000 and are kept as they stand.
 void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& group = QString())
 {
-    rec.read({F::number(m.CharLoadN[k], kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadHx[k], kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadHy[k], kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadMx[k], kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadN[k].cell(), kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadHx[k].cell(), kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadHy[k].cell(), kAnyNumber)}, group);
+    rec.read({F::number(m.CharLoadMx[k].cell(), kAnyNumber)}, group);
     rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
 
@@ -354,7 +365,7 @@ void readCollectives(common::TextRecords& rec, Model& m, bool* heldForceText)
         rec.read({F::number(m.CollectiveSoilUnitWeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSoilHeight[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectiveSurcharge[k], kAnySingle)});
-        rec.read({F::number(m.CollectiveStabilityFactor[k], kAnyNumber)});
+        rec.read({F::number(m.CollectiveStabilityFactor[k].cell(), kAnyNumber)});
         rec.read({F::number(m.CollectivePermanentShare[k], kAnySingle)});
     }
 }
@@ -408,9 +419,11 @@ template <class T> F barDiameterEntry(T& v)
 // d - 1 below -0,5), the areas and the names (row 0 or below) all name no
 // bar; from there to short of a half past 1 the first bar. Past the mesh
 // rows none either.
-F socketBarDiameterEntry(double& v, const QString& name)
+F socketBarDiameterEntry(NumberSlot& v, const QString& name)
 {
-    return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] { return v == 0.5 ? kHalfBeforeTheList : barEntryProblem(v); });
+    return zeroOr(v, kAnyNumber, 3, name).refuseIf([&v] {
+        return v.value() == 0.5 ? kHalfBeforeTheList : barEntryProblem(v.value());
+    });
 }
 
 // A value of chosen bars, by its place q: count (a whole number), diameter
@@ -423,6 +436,17 @@ template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
         rec.read({barDiameterEntry(v)});
     else
         rec.read({F::number(v, kBarCount).whole()});
+}
+
+// The same for a number slot: an empty item or a truth word stays as read.
+void readBarValue(common::TextRecords& rec, NumberSlot& v, int q)
+{
+    if (q == 3)
+        rec.read({F::number(v.cell(), kAnyNumber)});
+    else if (q == 2)
+        rec.read({F::number(v.cell(), kAnyNumber).refuseIf([&v] { return barEntryProblem(v.value()); })});
+    else
+        rec.read({F::number(v.cell(), kBarCount).whole()});
 }
 
 // The chosen bars of the footing and of punching.
@@ -476,25 +500,26 @@ void readCharacteristicLoads(common::TextRecords& rec, Model& m)
 void readAdditionalLoads(common::TextRecords& rec, Model& m)
 {
     const QString& g = kAdditionalLoadsGroup;
-    double p = 0;
+    Cell count;
     std::int16_t l = 0;
-    const auto pointCount = F::number(p, kAnyNumber).refuseIf([&p] {
+    const auto pointCount = F::number(count, kAnyNumber).refuseIf([&count] {
         // From 51 on the rows read would pass the table's 50.
-        return p >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
-                                                 .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
-                                           : QString();
+        return count.num() >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
+                                                           .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
+                                                     : QString();
     });
     if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
-    m.PointLoadCount = p;
+    m.PointLoadCount.cell() = count;
     m.LineLoadCount = l;
+    const double p = count.num();
     // The first column's load case code, where it is none of the list's
     // (files hold such), is skipped by the analysis and kept as read.
     // Clamped before it is converted: a count below 1 reads no rows.
     const int points = int(std::clamp(p, 0.0, double(MaxAdditionalLoads)));
     for (int i = 1; i <= points; ++i)
         for (int c = 1; c <= 4; ++c)
-            rec.read({F::number(m.PointLoads[i][c], kAnyNumber)}, g);
+            rec.read({F::number(m.PointLoads[i][c].cell(), kAnyNumber)}, g);
     for (int i = 1; i <= l; ++i)
         for (int c = 1; c <= 6; ++c)
             rec.read({F::number(m.LineLoads[i][c], kAnySingle)}, g);
@@ -548,7 +573,7 @@ void readSocket(common::TextRecords& rec, Model& m)
     rec.read({zeroOr(m.SocketWallX, kAnyNumber, 20, QStringLiteral("Köcherwand in x")),
               zeroOr(m.SocketWallY, kAnySingle, 20, QStringLiteral("Köcherwand in y"))},
              g);
-    rec.read({F::number(m.SocketDepth, kAnyNumber),
+    rec.read({F::number(m.SocketDepth.cell(), kAnyNumber),
               zeroOr(m.SocketHeight, kAnyNumber, 50, QStringLiteral("Köcherhöhe")), F::number(m.SocketTf, kAnySingle)},
              g);
     rec.read({zeroOr(m.SocketCoverDs, kAnyNumber, 5, QStringLiteral("Betondeckung ds")),
@@ -565,7 +590,8 @@ void readColumn(common::TextRecords& rec, Model& m)
     // code outside the list leaves the dialog's list unchosen and the design
     // takes its fallback bar.
     rec.read({F::number(m.ColumnMaxBarSize, kAnyInt16).rounded()}, g);
-    rec.read({F::number(m.ColumnRebarRequired12, kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)}, g);
+    rec.read({F::number(m.ColumnRebarRequired12.cell(), kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)},
+             g);
     rec.read(
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
          zeroOr(m.ColumnRebarProvided34, kAnySingle, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 3 und 4"))},
@@ -609,7 +635,7 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         // would print "3" beside the area of two and a half. The closing
         // item is a 16-bit number either way, a fraction taken rounded half
         // to even.
-        const auto item = [&](double& v, int i) {
+        const auto item = [&](NumberSlot& v, int i) {
             return sizes ? socketBarDiameterEntry(v, name(i)) : zeroOr(v, kAnyNumber, fill, name(i)).whole();
         };
         // A closing diameter, rounded, names a mesh from 10 to 23.
@@ -620,8 +646,8 @@ void readSocketRebar(common::TextRecords& rec, Model& m)
         };
         for (const auto& [first, last] : lines) {
             std::int16_t closing = std::int16_t((*a)[last]);
-            double* v = &(*a)[first];
-            // A line holds 3 or 5 doubles and the closing 16-bit number.
+            NumberSlot* v = &(*a)[first];
+            // A line holds 3 or 5 number slots and the closing 16-bit number.
             if (last - first == 3)
                 rec.read({item(v[0], first), item(v[1], first + 1), item(v[2], first + 2), closingItem(closing, last)},
                          kSocketRebarGroup);

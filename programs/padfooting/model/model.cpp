@@ -20,8 +20,17 @@ void Model::setArrayDefaults()
         BendingBarsX[i][2] = 1;
         BendingBarsY[i][2] = 1;
     }
-    UniformBarsX[2] = 1;
-    UniformBarsY[2] = 1;
+    // A new position holds these as 0, not empty.
+    for (int k = 1; k <= CharLoadKinds; ++k) {
+        CharLoadN[k] = 0;
+        CharLoadHx[k] = 0;
+        CharLoadHy[k] = 0;
+        CharLoadMx[k] = 0;
+    }
+    for (int q = 1; q <= 3; ++q) {
+        UniformBarsX[q] = q == 2 ? 1 : 0;
+        UniformBarsY[q] = q == 2 ? 1 : 0;
+    }
     for (int i = 1; i <= SocketRebarItems; ++i) {
         SocketRebarSizes[i] = 3;
         SocketRebarCounts[i] = 4;
@@ -63,7 +72,7 @@ void removeRemark(Model& m, int column, int i, int count)
 void deletePointLoad(Model& m, int i)
 {
     // Clamped before it is converted: a file may hold any count.
-    const int count = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int count = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     if (i < 1 || i > count)
         return;
     removeRow(m.PointLoads, i, count);

@@ -84,7 +84,7 @@ struct Model {
     double PassiveEarthPressure = 0;
     std::int16_t Din1054Edition = 2;
     bool GroundwaterAboveBase = false;
-    double GammaGl = 1.1, GammaEp = 1.4, GammaGStb = 0.95, GammaGDst = 1.05;
+    NumberSlot GammaGl = 1.1, GammaEp = 1.4, GammaGStb = 0.95, GammaGDst = 1.05;
     float GammaQDst = 1.5f;
 
     // Concrete and design options
@@ -103,14 +103,14 @@ struct Model {
     Row<NumberSlot, MaxCollectives> CollectiveN{}, CollectiveHx{}, CollectiveHy{}, CollectiveMx{}, CollectiveMy{};
     Row<float, MaxCollectives> CollectiveSurcharge{};
     Row<NumberSlot, MaxCollectives> CollectiveSoilUnitWeight{}, CollectiveSoilHeight{};
-    Row<double, MaxCollectives> CollectiveStabilityFactor{};
+    Row<NumberSlot, MaxCollectives> CollectiveStabilityFactor{};
     Row<float, MaxCollectives> CollectivePermanentShare{};
-    Row<double, CharLoadKinds> CharLoadN{}, CharLoadHx{}, CharLoadHy{}, CharLoadMx{};
+    Row<NumberSlot, CharLoadKinds> CharLoadN{}, CharLoadHx{}, CharLoadHy{}, CharLoadMx{};
     Row<float, CharLoadKinds> CharLoadMy{};
     bool SnowAccidental = false;
-    double PointLoadCount = 0;
+    NumberSlot PointLoadCount = 0;
     std::int16_t LineLoadCount = 0;
-    std::array<Row<double, 4>, MaxAdditionalLoads + 1> PointLoads{};
+    std::array<Row<NumberSlot, 4>, MaxAdditionalLoads + 1> PointLoads{};
     std::array<Row<float, 6>, MaxAdditionalLoads + 1> LineLoads{};
     // [row][column]: column 1 unused, 2 point loads, 3 line loads
     std::array<Row<QString, 3>, LoadRemarkRows + 1> LoadRemarks{};
@@ -123,18 +123,18 @@ struct Model {
     std::int16_t SocketKind = 1;
     bool ProfiledSocketWalls = true;
     std::int16_t SocketDesignMethod = 2;
-    double SocketTopWidthX = 40, SocketBottomWidthX = 40, SocketTopWidthY = 40;
+    NumberSlot SocketTopWidthX = 40, SocketBottomWidthX = 40, SocketTopWidthY = 40;
     float SocketBottomWidthY = 40;
-    double SocketWallX = 20;
+    NumberSlot SocketWallX = 20;
     float SocketWallY = 20;
-    double SocketDepth = 60, SocketHeight = 60;
+    NumberSlot SocketDepth = 60, SocketHeight = 60;
     float SocketTf = 5;
-    double SocketCoverD1 = 6, SocketCoverDs = 6;
+    NumberSlot SocketCoverD1 = 6, SocketCoverDs = 6;
     float SocketCoverD2 = 6, SocketStrutAngle = 45;
     std::int16_t ColumnMaxBarSize = 6, ColumnConcreteClass = 3, ColumnBarAnchorage = 1, ColumnBondCondition = 1;
-    double ColumnRebarRequired12 = 10;
+    NumberSlot ColumnRebarRequired12 = 10;
     float ColumnRebarRequired34 = 10;
-    double ColumnRebarProvided12 = 10;
+    NumberSlot ColumnRebarProvided12 = 10;
     float ColumnRebarProvided34 = 10;
     bool CheckColumnAnchorage = true, AutoColumnRebar = true, ReservedSocketFlag = false;
 
@@ -142,9 +142,9 @@ struct Model {
     bool ReinforcementChosen = false;
     std::array<Row<float, 3>, 9> BendingBarsX{}, BendingBarsY{};
     Row<float, 2> BaseMesh{};
-    Row<double, 3> UniformBarsX{}, UniformBarsY{};
+    Row<NumberSlot, 3> UniformBarsX{}, UniformBarsY{};
     std::array<Row<float, 2>, 4> PunchingExtraBars{}; // [q][1 x, 2 y]
-    Row<double, SocketRebarItems> SocketRebarSizes{}, SocketRebarCounts{};
+    Row<NumberSlot, SocketRebarItems> SocketRebarSizes{}, SocketRebarCounts{};
 
     // Calculation results that the shell writes
     double SocketSelfWeight = 0, SocketSelfWeightReduced = 0;

@@ -72,10 +72,14 @@ void additionalLoads(PrintState& p, bool lineLoads)
     const QString more = QStringLiteral("Fortsetzung Zusatzlasten:");
     if (!lineLoads) {
         RuledTable t(p, {20, 40, 60, 80, 100, 120, 170},
-                     {{21, QStringLiteral("Nr.")}, {41, QStringLiteral("Lastfall")}, {61, QStringLiteral("Last [kN]")},
-                      {81, QStringLiteral("xF [cm]")}, {101, QStringLiteral("yF [cm]")}, {121, QStringLiteral("Bemerkung")}},
+                     {{21, QStringLiteral("Nr.")},
+                      {41, QStringLiteral("Lastfall")},
+                      {61, QStringLiteral("Last [kN]")},
+                      {81, QStringLiteral("xF [cm]")},
+                      {101, QStringLiteral("yF [cm]")},
+                      {121, QStringLiteral("Bemerkung")}},
                      p.BlockY, more);
-        const int n = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+        const int n = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
         for (int i = 1; i <= n; ++i) {
             const auto& L = m.PointLoads[std::size_t(i)];
             t.row({{22, num(i, "0")},

@@ -265,7 +265,7 @@ void appendPointLoads(ReportWriter& w, const ReportInput& in)
     w.tab() << QStringLiteral("Bemerkung");
     w.bold(false);
     w.br();
-    const int n = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    const int n = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
     for (int i = 1; i <= n; ++i) {
         const auto& L = m.PointLoads[std::size_t(i)];
         w << fmt(i, "0");

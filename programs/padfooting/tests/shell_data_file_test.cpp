@@ -379,13 +379,13 @@ TEST(PadfootingDataFile, IntegerFieldsTakeAFractionRoundedHalfToEven)
         {554, 0, "-0.5", 0, [](const Model& m) { return double(m.ColumnMaxBarSize); }, 0, 0},
         {557, 0, "2.5", 2, [](const Model& m) { return double(m.ColumnConcreteClass); }, 0, 0},
         {560, 0, "1.5", 2, [](const Model& m) { return double(m.SocketDesignMethod); }, 0, 0},
-        {563, 3, "3.5", 4, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        {563, 3, "3.5", 4, [](const Model& m) { return double(m.SocketRebarSizes[4]); }, 0, 0},
         // Below the first bar none, as 0 in the list, the areas and the names.
-        {563, 3, "-1.5", -2, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
+        {563, 3, "-1.5", -2, [](const Model& m) { return double(m.SocketRebarSizes[4]); }, 0, 0},
         // Past the tables' 23 rows (23,5 goes to 24) none either.
-        {563, 3, "23.5", 24, [](const Model& m) { return m.SocketRebarSizes[4]; }, 0, 0},
-        {565, 5, "32767.4", 32767, [](const Model& m) { return m.SocketRebarSizes[14]; }, 0, 0},
-        {566, 3, "4.5", 4, [](const Model& m) { return m.SocketRebarCounts[4]; }, 0, 0},
+        {563, 3, "23.5", 24, [](const Model& m) { return double(m.SocketRebarSizes[4]); }, 0, 0},
+        {565, 5, "32767.4", 32767, [](const Model& m) { return double(m.SocketRebarSizes[14]); }, 0, 0},
+        {566, 3, "4.5", 4, [](const Model& m) { return double(m.SocketRebarCounts[4]); }, 0, 0},
         // The one line load (lines 225 to 230) is not read for a count of 0.
         {216, 1, "0.5", 0, [](const Model& m) { return double(m.LineLoadCount); }, 225, 6},
         // Two of the three remark lines (533 to 535) are read.
@@ -513,23 +513,23 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
     } taken[] = {
         {118, 0, "2.4", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
         {119, 0, "2.6", [](const Model& m) { return double(m.BendingBarsY[1][2]); }},
-        {166, 0, "3.6", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {166, 0, "3.6", [](const Model& m) { return double(m.UniformBarsX[2]); }},
         {175, 0, "0.7", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
         {170, 0, "2.4", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "13.6", [](const Model& m) { return double(m.BaseMesh[1]); }},
-        {563, 0, "2.6", [](const Model& m) { return m.SocketRebarSizes[1]; }},
-        {565, 4, "8.6", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+        {563, 0, "2.6", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
+        {565, 4, "8.6", [](const Model& m) { return double(m.SocketRebarSizes[13]); }},
         // Short of a half past the last entry: the last entry.
         {118, 0, "9.3", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
-        {167, 0, "9.4", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {167, 0, "9.4", [](const Model& m) { return double(m.UniformBarsY[2]); }},
         {174, 0, "9.2", [](const Model& m) { return double(m.PunchingExtraBars[2][1]); }},
         {170, 0, "14.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
-        {563, 0, "9.4", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {563, 0, "9.4", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
         // Down to half below 0 a bar or mesh entry names none, as 0 does (the
         // list position d - 1 is -1 or -2, no entry, the name row 0 none);
         // short of a half below a socket's first bar (1) that bar.
         {118, 0, "-0.3", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
-        {167, 0, "-0.5", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {167, 0, "-0.5", [](const Model& m) { return double(m.UniformBarsY[2]); }},
         {175, 0, "-0.4", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
         {170, 0, "-0.3", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "-0.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
@@ -537,16 +537,16 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         // the list refuses, and the names take a row below 0; a mesh list
         // left without a selection stores its position -1, with area 0.
         {118, 0, "-0.6", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
-        {166, 0, "-1", [](const Model& m) { return m.UniformBarsX[2]; }},
-        {167, 0, "-4294967295", [](const Model& m) { return m.UniformBarsY[2]; }},
+        {166, 0, "-1", [](const Model& m) { return double(m.UniformBarsX[2]); }},
+        {167, 0, "-4294967295", [](const Model& m) { return double(m.UniformBarsY[2]); }},
         {175, 0, "-2.5", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
         {170, 0, "-0.51", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "-7", [](const Model& m) { return double(m.BaseMesh[1]); }},
         // Below a half a socket's list, area and name name no bar.
-        {563, 0, "0.3", [](const Model& m) { return m.SocketRebarSizes[1]; }},
-        {563, 0, "-0.5", [](const Model& m) { return m.SocketRebarSizes[1]; }},
-        {565, 4, "-1", [](const Model& m) { return m.SocketRebarSizes[13]; }},
-        {564, 3, "-1", [](const Model& m) { return m.SocketRebarSizes[8]; }},
+        {563, 0, "0.3", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
+        {563, 0, "-0.5", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
+        {565, 4, "-1", [](const Model& m) { return double(m.SocketRebarSizes[13]); }},
+        {564, 3, "-1", [](const Model& m) { return double(m.SocketRebarSizes[8]); }},
         // Half past the last mesh the list shows the last, Q636B, and only
         // the name row (23,5 goes to 24) is past the names.
         {170, 0, "14.5", [](const Model& m) { return double(m.BaseMesh[1]); }},
@@ -556,20 +556,20 @@ TEST(PadfootingDataFile, ListEntriesTakeAFractionNotHalfway)
         {170, 0, "14.7", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "15", [](const Model& m) { return double(m.BaseMesh[1]); }},
         {170, 0, "1e30", [](const Model& m) { return double(m.BaseMesh[1]); }},
-        {563, 0, "0.7", [](const Model& m) { return m.SocketRebarSizes[1]; }},
+        {563, 0, "0.7", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
         // Past the tables' last row (23,5 goes to 24, past row 23) a bar
         // entry names none in the list, the names and the areas, as below 0.
         {118, 0, "23.5", [](const Model& m) { return double(m.BendingBarsX[1][2]); }},
         {119, 0, "24.5", [](const Model& m) { return double(m.BendingBarsY[1][2]); }},
-        {166, 0, "1E+300", [](const Model& m) { return m.UniformBarsX[2]; }},
+        {166, 0, "1E+300", [](const Model& m) { return double(m.UniformBarsX[2]); }},
         {175, 0, "40000", [](const Model& m) { return double(m.PunchingExtraBars[2][2]); }},
-        {563, 0, "23.5", [](const Model& m) { return m.SocketRebarSizes[1]; }},
-        {565, 4, "1e9", [](const Model& m) { return m.SocketRebarSizes[13]; }},
-        {565, 4, "0.51", [](const Model& m) { return m.SocketRebarSizes[13]; }},
+        {563, 0, "23.5", [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
+        {565, 4, "1e9", [](const Model& m) { return double(m.SocketRebarSizes[13]); }},
+        {565, 4, "0.51", [](const Model& m) { return double(m.SocketRebarSizes[13]); }},
         // A count of bars with a point or an exponent is taken when whole.
-        {566, 1, "4.0", [](const Model& m) { return m.SocketRebarCounts[2]; }},
-        {567, 0, "1E+01", [](const Model& m) { return m.SocketRebarCounts[5]; }},
-        {568, 2, "3.", [](const Model& m) { return m.SocketRebarCounts[11]; }},
+        {566, 1, "4.0", [](const Model& m) { return double(m.SocketRebarCounts[2]); }},
+        {567, 0, "1E+01", [](const Model& m) { return double(m.SocketRebarCounts[5]); }},
+        {568, 2, "3.", [](const Model& m) { return double(m.SocketRebarCounts[11]); }},
     };
     for (const auto& c : taken) {
         SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
@@ -1153,6 +1153,79 @@ TEST(PadfootingDataFile, ATruthWordInANumberSlotIsSavedAsTheKeyword)
         expected[23] = w.word;
         EXPECT_EQ(lines(dataFileBytes(m)), expected);
     }
+}
+
+// The number slots that no main-window box takes over on opening keep an
+// empty item and a truth word: they compute as 0 (empty, #FALSE#) or -1
+// (#TRUE#) and are saved in the form they were read in. A slot that takes a value in place of 0 on reading is checked
+// with #TRUE# only (an empty item or #FALSE# there takes that value).
+TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
+{
+    const QByteArray fixtureBytes = fixture("loads.pd2");
+    Model plain;
+    ASSERT_EQ(readDataBytes(fixtureBytes, plain), ReadOutcome::Loaded);
+    const QList<QByteArray> savedPlain = lines(dataFileBytes(plain));
+    using Value = double (*)(const Model&);
+    const struct {
+        const char* what;
+        int line, field; // from 1, from 0
+        bool zeroTakesAValue;
+        Value value;
+        int rowsAfter = 0; // lines after it that a count of 0 or -1 leaves out
+    } fields[] = {
+        {"CollectiveStabilityFactor(2)", 32, 0, false,
+         [](const Model& m) { return double(m.CollectiveStabilityFactor[2]); }},
+        {"CharLoadN(1)", 180, 0, false, [](const Model& m) { return double(m.CharLoadN[1]); }},
+        {"CharLoadHx(1)", 181, 0, false, [](const Model& m) { return double(m.CharLoadHx[1]); }},
+        {"CharLoadHy(1)", 182, 0, false, [](const Model& m) { return double(m.CharLoadHy[1]); }},
+        {"CharLoadMx(1)", 183, 0, false, [](const Model& m) { return double(m.CharLoadMx[1]); }},
+        {"CharLoadN(8)", 538, 0, false, [](const Model& m) { return double(m.CharLoadN[8]); }},
+        {"UniformBarsX(1)", 164, 0, false, [](const Model& m) { return double(m.UniformBarsX[1]); }},
+        {"UniformBarsY(2)", 167, 0, false, [](const Model& m) { return double(m.UniformBarsY[2]); }},
+        {"UniformBarsY(3)", 169, 0, false, [](const Model& m) { return double(m.UniformBarsY[3]); }},
+        {"PointLoads(1, 2)", 218, 0, false, [](const Model& m) { return double(m.PointLoads[1][2]); }},
+        // The two point loads' eight lines go with their count.
+        {"PointLoadCount", 216, 0, false, [](const Model& m) { return double(m.PointLoadCount); }, 8},
+        {"GammaGl", 531, 1, true, [](const Model& m) { return double(m.GammaGl); }},
+        {"GammaEp", 531, 2, true, [](const Model& m) { return double(m.GammaEp); }},
+        {"GammaGStb", 536, 4, true, [](const Model& m) { return double(m.GammaGStb); }},
+        {"GammaGDst", 536, 5, true, [](const Model& m) { return double(m.GammaGDst); }},
+        {"SocketTopWidthX", 550, 0, true, [](const Model& m) { return double(m.SocketTopWidthX); }},
+        {"SocketBottomWidthX", 550, 1, true, [](const Model& m) { return double(m.SocketBottomWidthX); }},
+        {"SocketTopWidthY", 550, 2, true, [](const Model& m) { return double(m.SocketTopWidthY); }},
+        {"SocketWallX", 551, 0, true, [](const Model& m) { return double(m.SocketWallX); }},
+        {"SocketDepth", 552, 0, false, [](const Model& m) { return double(m.SocketDepth); }},
+        {"SocketHeight", 552, 1, true, [](const Model& m) { return double(m.SocketHeight); }},
+        {"SocketCoverDs", 553, 0, true, [](const Model& m) { return double(m.SocketCoverDs); }},
+        {"SocketCoverD1", 553, 1, true, [](const Model& m) { return double(m.SocketCoverD1); }},
+        {"ColumnRebarRequired12", 555, 0, false, [](const Model& m) { return double(m.ColumnRebarRequired12); }},
+        {"ColumnRebarProvided12", 556, 0, true, [](const Model& m) { return double(m.ColumnRebarProvided12); }},
+        {"SocketRebarSizes(1)", 563, 0, true, [](const Model& m) { return double(m.SocketRebarSizes[1]); }},
+        {"SocketRebarCounts(2)", 566, 1, true, [](const Model& m) { return double(m.SocketRebarCounts[2]); }},
+    };
+    const struct {
+        QByteArray item;
+        double value;
+    } items[] = {{"", 0}, {"#TRUE#", -1}, {"#FALSE#", 0}};
+    for (const auto& s : fields)
+        for (const auto& it : items) {
+            if (s.zeroTakesAValue && it.value == 0)
+                continue;
+            SCOPED_TRACE(std::string(s.what) + " <" + it.item.toStdString() + ">");
+            const auto withItem = [&](QList<QByteArray> l) {
+                QList<QByteArray> parts = l[s.line - 1].split(',');
+                parts[s.field] = it.item;
+                l[s.line - 1] = parts.join(',');
+                l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
+                return l;
+            };
+            Model m;
+            QString problem;
+            ASSERT_EQ(readDataBytes(join(withItem(lines(fixtureBytes))), m, nullptr, &problem), ReadOutcome::Loaded)
+                << problem.toStdString();
+            EXPECT_EQ(s.value(m), it.value);
+            EXPECT_EQ(lines(dataFileBytes(m)), withItem(savedPlain));
+        }
 }
 
 // A field of a fixed kind (a single) reads the empty text "" as 0, as an
