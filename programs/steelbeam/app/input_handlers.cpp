@@ -169,9 +169,14 @@ void Form1::connectHandlers()
     on(ComboProfile, &platform::ComboBox::Click, [this] { ComboProfile_Click(); });
     on(ComboProfile2, &platform::ComboBox::Click, [this] { ComboProfile2_Click(); });
     for (auto* b : {Textbox5, Textbox6, Textbox7, Textbox2})
-        on(b, &platform::ValueBoxBase::lostFocus, [this] {
-            if (SuppressInputEvents)
+        on(b, &platform::ValueBoxBase::lostFocus, [this, b] {
+            if (SuppressInputEvents) {
+                // Only the spacing's transfer and design mark wait while
+                // the controls are filled; its leave still redraws.
+                if (b == Textbox2)
+                    Zeichnen1();
                 return;
+            }
             m_.DesignCurrent = false;
             TransferInput();
             Zeichnen1();

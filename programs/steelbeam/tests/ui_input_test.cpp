@@ -577,3 +577,39 @@ TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMo
         EXPECT_EQ(model.CurrentGraphic, 1) << c.what;
     }
 }
+
+// Leaving a design value box marks the design out of date, brings the input
+// across and redraws; while the controls are being filled the boxes wait,
+// except the restraint spacing, whose leave still redraws.
+TEST_F(MainWindowTest, LeavingADesignBoxWhileSuppressedRedrawsOnlyForTheRestraintSpacing)
+{
+    form->Option2[5]->setValue(true); // "anderes Material:"
+    form->Option4[3]->setValue(true); // restraint spacing
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    struct Case {
+        const char* what;
+        platform::ValueBox2* box;
+        bool suppressed;
+        bool redraws;
+    } cases[] = {{"fyk", form->Textbox5, true, false},       {"E", form->Textbox6, true, false},
+                 {"gamma M", form->Textbox7, true, false},   {"restraint spacing", form->Textbox2, true, true},
+                 {"fyk", form->Textbox5, false, true},       {"restraint spacing", form->Textbox2, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.suppressed ? ", suppressed" : ""));
+        ASSERT_TRUE(c.box->field()->isEnabled());
+        c.box->field()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.box->field());
+        form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+        model.RemarkBoxLines(1) = QString();
+        model.DesignCurrent = true;
+        model.CurrentGraphic = 4;
+        form->SuppressInputEvents = c.suppressed;
+        form->Text1->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        form->SuppressInputEvents = false;
+        EXPECT_EQ(model.CurrentGraphic, c.redraws ? 1 : 4);
+        EXPECT_EQ(model.DesignCurrent, c.suppressed);
+        EXPECT_EQ(model.RemarkBoxLines(1), c.suppressed ? QString() : QStringLiteral("Neue Bemerkung"));
+    }
+}
