@@ -111,11 +111,11 @@ void Form1::connectHandlers()
             markChanged();
             if (outOfDate)
                 markOutOfDate();
-            if (!SuppressInputEvents) {
+            if (!SuppressInputEvents)
                 TransferInput();
-                if (redraw)
-                    redrawIfSet();
-            }
+            // The redraw does not wait for the controls to be filled.
+            if (redraw)
+                redrawIfSet();
         });
     };
     for (auto* c : {Check1, Check2, Check4, Check5, Check6, Check7, Check8, Check9})
@@ -137,10 +137,9 @@ void Form1::connectHandlers()
     });
     on(SSTab1, &platform::TabPages::Click, [this] {
         markOutOfDate();
-        if (!SuppressInputEvents) {
+        if (!SuppressInputEvents)
             TransferInput();
-            redrawIfSet();
-        }
+        redrawIfSet();
     });
     on(ComboLast, &platform::ComboBox::Click, [this] {
         markChanged();

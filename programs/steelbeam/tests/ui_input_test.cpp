@@ -10,6 +10,7 @@
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
@@ -612,4 +613,35 @@ TEST_F(MainWindowTest, LeavingADesignBoxWhileSuppressedRedrawsOnlyForTheRestrain
         EXPECT_EQ(model.DesignCurrent, c.suppressed);
         EXPECT_EQ(model.RemarkBoxLines(1), c.suppressed ? QString() : QStringLiteral("Neue Bemerkung"));
     }
+}
+
+// A check box clicked or another input page chosen while the controls are
+// being filled brings nothing across, but redraws when "Grafik stets
+// aktualisieren" is on, as it does at any other time.
+TEST_F(MainWindowTest, ACheckBoxOrPageChosenWhileSuppressedStillRedrawsIfSet)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+    };
+    const auto toggle = [](platform::CheckBox* c) { return [c] { c->setValue(c->Value() == 1 ? 0 : 1); }; };
+    const Case cases[] = {{"Check1", toggle(form->Check1)},   {"Check2", toggle(form->Check2)},
+                          {"Check4", toggle(form->Check4)},   {"Check5", toggle(form->Check5)},
+                          {"Check6", toggle(form->Check6)},   {"Check7", toggle(form->Check7)},
+                          {"Check8", toggle(form->Check8)},   {"Check9", toggle(form->Check9)},
+                          {"Check11", toggle(form->Check11)},
+                          {"input page", [this] { form->SSTab1->setTab(form->SSTab1->currentIndex() == 1 ? 2 : 1); }}};
+    for (const Case& c : cases)
+        for (const bool redrawAlways : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (redrawAlways ? ", redraw always" : ""));
+            form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+            model.RemarkBoxLines(1) = QString();
+            model.RedrawAlways = redrawAlways;
+            model.CurrentGraphic = 4;
+            form->SuppressInputEvents = true;
+            c.click();
+            form->SuppressInputEvents = false;
+            EXPECT_EQ(model.CurrentGraphic, redrawAlways ? 1 : 4);
+            EXPECT_EQ(model.RemarkBoxLines(1), QString());
+        }
 }
