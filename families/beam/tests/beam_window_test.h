@@ -18,7 +18,12 @@
 #include "platform/ui/value_box.h"
 #include "platform/ui/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -303,6 +308,84 @@ protected:
         f.mnuFClose_Click();
         EXPECT_TRUE(f.isLoaded());
         EXPECT_EQ(this->messages.pending(), 0);
+    }
+
+    // A value pasted into a cell of the span or load table (from the context
+    // menu, or dropped or middle-click pasted) presses no key the window
+    // sees; a file command chosen straight after takes the cell's entry, so
+    // the value reaches the table and the input and the position asks to be
+    // saved. `saved` is the program's file-saved flag, `span` span 1's
+    // length as the table shows it; `spanInInput`
+    // and `loadInInput` read span 1's length and load row 1's G left from the
+    // program's input.
+    void aCellValueWithoutAKeyIsTakenByTheFileMenu(const QString& question, std::int16_t& saved, double span,
+                                                   const std::function<double()>& spanInInput,
+                                                   const std::function<double()>& loadInInput)
+    {
+        Form& f = *this->form;
+        editSpans({span});
+        editLoads({{1, 1, 2, 0, 0, 0, 1, 0, 1, 1}});
+        ASSERT_TRUE(platform::test::showActive(&f));
+        struct Way {
+            const char* what;
+            std::function<void(QLineEdit*, const QString&)> put;
+        };
+        const Way ways[] = {{"pasted from the context menu",
+                             [](QLineEdit* e, const QString& v) {
+                                 QApplication::clipboard()->setText(v);
+                                 e->selectAll();
+                                 e->paste();
+                             }},
+                            {"dropped or pasted with the middle button", [](QLineEdit* e, const QString& v) {
+                                 e->selectAll();
+                                 e->insert(v);
+                             }}};
+        const QString commands[] = {QStringLiteral("&Neu"), QStringLiteral("&Öffnen"), QStringLiteral("S&chließen")};
+        const auto cellOf = [&](const char* what, auto* table, int column, double value,
+                                const std::function<double()>& inInput) {
+            for (const Way& way : ways)
+                for (const QString& command : commands) {
+                    SCOPED_TRACE(std::string(what) + ", " + way.what + ", " + command.toStdString());
+                    QWidget* page = table;
+                    while (page && f.SSTab1->indexOf(page) < 0)
+                        page = page->parentWidget();
+                    ASSERT_NE(page, nullptr);
+                    f.SSTab1->setTab(f.SSTab1->indexOf(page));
+                    QApplication::processEvents();
+                    const auto cell = table->textGeometry(column - 1);
+                    table->Picture2_MouseDown(1, 0, float(cell.left + cell.width / 2), 130); // row 1
+                    QApplication::processEvents();
+                    QLineEdit* editor = table->textEditor(column - 1)->field();
+                    ASSERT_EQ(QApplication::focusWidget(), editor);
+                    saved = 1;
+                    value += 1;
+                    way.put(editor, QString::number(value));
+                    ASSERT_EQ(editor->text(), QString::number(value));
+                    // Cancelled: the position stays, holding the pasted value.
+                    this->messages.expect(question, platform::vbCancel);
+                    QAction* entry = fileMenuEntry(command);
+                    ASSERT_NE(entry, nullptr);
+                    entry->trigger();
+                    EXPECT_EQ(this->messages.pending(), 0) << "no save question";
+                    EXPECT_EQ(saved, 0);
+                    EXPECT_EQ(table->Value(Cell(1), Cell(column)).num(), value);
+                    EXPECT_EQ(inInput(), value);
+                    editor->clearFocus();
+                    QApplication::processEvents();
+                }
+        };
+        cellOf("span length", f.Tabelle1, 1, span, spanInInput);
+        cellOf("load G left", f.Tabelle2, 3, 2, loadInInput);
+    }
+
+    QAction* fileMenuEntry(const QString& caption)
+    {
+        for (QAction* a : this->form->menuBar()->actions())
+            if (a->menu())
+                for (QAction* entry : a->menu()->actions())
+                    if (entry->text() == caption)
+                        return entry;
+        return nullptr;
     }
 
     // A save that cannot be written after a change leaves the file as the

@@ -1350,3 +1350,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
         EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(5)).num(), c.gRight);
     }
 }
+
+TEST_F(MainWindowTest, ACellValuePastedBeforeAFileCommandAsksToBeSaved)
+{
+    aCellValueWithoutAKeyIsTakenByTheFileMenu(
+        kSaveQuestion, model.FileSaved, 5, [this] { return model.SpanData(1, 1); }, [this] { return model.LoadTable(1, 3); });
+}

@@ -111,11 +111,11 @@ void Form1::connectHandlers()
             markChanged();
             if (outOfDate)
                 markOutOfDate();
-            if (!SuppressInputEvents) {
+            if (!SuppressInputEvents)
                 TransferInput();
-                if (redraw)
-                    redrawIfSet();
-            }
+            // The redraw does not wait for the controls to be filled.
+            if (redraw)
+                redrawIfSet();
         });
     };
     for (auto* c : {Check1, Check2, Check4, Check5, Check6, Check7, Check8, Check9})
@@ -137,10 +137,9 @@ void Form1::connectHandlers()
     });
     on(SSTab1, &platform::TabPages::Click, [this] {
         markOutOfDate();
-        if (!SuppressInputEvents) {
+        if (!SuppressInputEvents)
             TransferInput();
-            redrawIfSet();
-        }
+        redrawIfSet();
     });
     on(ComboLast, &platform::ComboBox::Click, [this] {
         markChanged();
@@ -169,9 +168,14 @@ void Form1::connectHandlers()
     on(ComboProfile, &platform::ComboBox::Click, [this] { ComboProfile_Click(); });
     on(ComboProfile2, &platform::ComboBox::Click, [this] { ComboProfile2_Click(); });
     for (auto* b : {Textbox5, Textbox6, Textbox7, Textbox2})
-        on(b, &platform::ValueBoxBase::lostFocus, [this] {
-            if (SuppressInputEvents)
+        on(b, &platform::ValueBoxBase::lostFocus, [this, b] {
+            if (SuppressInputEvents) {
+                // Only the spacing's transfer and design mark wait while
+                // the controls are filled; its leave still redraws.
+                if (b == Textbox2)
+                    Zeichnen1();
                 return;
+            }
             m_.DesignCurrent = false;
             TransferInput();
             Zeichnen1();

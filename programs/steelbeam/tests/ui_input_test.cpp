@@ -10,6 +10,7 @@
 #include "platform/testing/modal_messages.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
@@ -576,4 +577,71 @@ TEST_F(MainWindowTest, RemovingAllSpansMarksTheFileChangedOnlyWhenTheTableHeldMo
         EXPECT_FALSE(model.DesignCurrent) << c.what;
         EXPECT_EQ(model.CurrentGraphic, 1) << c.what;
     }
+}
+
+// Leaving a design value box marks the design out of date, brings the input
+// across and redraws; while the controls are being filled the boxes wait,
+// except the restraint spacing, whose leave still redraws.
+TEST_F(MainWindowTest, LeavingADesignBoxWhileSuppressedRedrawsOnlyForTheRestraintSpacing)
+{
+    form->Option2[5]->setValue(true); // "anderes Material:"
+    form->Option4[3]->setValue(true); // restraint spacing
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    struct Case {
+        const char* what;
+        platform::ValueBox2* box;
+        bool suppressed;
+        bool redraws;
+    } cases[] = {{"fyk", form->Textbox5, true, false},       {"E", form->Textbox6, true, false},
+                 {"gamma M", form->Textbox7, true, false},   {"restraint spacing", form->Textbox2, true, true},
+                 {"fyk", form->Textbox5, false, true},       {"restraint spacing", form->Textbox2, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.suppressed ? ", suppressed" : ""));
+        ASSERT_TRUE(c.box->field()->isEnabled());
+        c.box->field()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.box->field());
+        form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+        model.RemarkBoxLines(1) = QString();
+        model.DesignCurrent = true;
+        model.CurrentGraphic = 4;
+        form->SuppressInputEvents = c.suppressed;
+        form->Text1->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        form->SuppressInputEvents = false;
+        EXPECT_EQ(model.CurrentGraphic, c.redraws ? 1 : 4);
+        EXPECT_EQ(model.DesignCurrent, c.suppressed);
+        EXPECT_EQ(model.RemarkBoxLines(1), c.suppressed ? QString() : QStringLiteral("Neue Bemerkung"));
+    }
+}
+
+// A check box clicked or another input page chosen while the controls are
+// being filled brings nothing across, but redraws when "Grafik stets
+// aktualisieren" is on, as it does at any other time.
+TEST_F(MainWindowTest, ACheckBoxOrPageChosenWhileSuppressedStillRedrawsIfSet)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+    };
+    const auto toggle = [](platform::CheckBox* c) { return [c] { c->setValue(c->Value() == 1 ? 0 : 1); }; };
+    const Case cases[] = {{"Check1", toggle(form->Check1)},   {"Check2", toggle(form->Check2)},
+                          {"Check4", toggle(form->Check4)},   {"Check5", toggle(form->Check5)},
+                          {"Check6", toggle(form->Check6)},   {"Check7", toggle(form->Check7)},
+                          {"Check8", toggle(form->Check8)},   {"Check9", toggle(form->Check9)},
+                          {"Check11", toggle(form->Check11)},
+                          {"input page", [this] { form->SSTab1->setTab(form->SSTab1->currentIndex() == 1 ? 2 : 1); }}};
+    for (const Case& c : cases)
+        for (const bool redrawAlways : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (redrawAlways ? ", redraw always" : ""));
+            form->Text1->setPlainText(QStringLiteral("Neue Bemerkung"));
+            model.RemarkBoxLines(1) = QString();
+            model.RedrawAlways = redrawAlways;
+            model.CurrentGraphic = 4;
+            form->SuppressInputEvents = true;
+            c.click();
+            form->SuppressInputEvents = false;
+            EXPECT_EQ(model.CurrentGraphic, redrawAlways ? 1 : 4);
+            EXPECT_EQ(model.RemarkBoxLines(1), QString());
+        }
 }

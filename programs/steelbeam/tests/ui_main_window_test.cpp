@@ -1158,3 +1158,9 @@ TEST_F(MainWindowTest, AFractionalLoadKindTakesTheEntryItsListShows)
         EXPECT_EQ(kinds->currentText(), QString::fromUtf8(c.text));
     }
 }
+
+TEST_F(MainWindowTest, ACellValuePastedBeforeAFileCommandAsksToBeSaved)
+{
+    aCellValueWithoutAKeyIsTakenByTheFileMenu(
+        kSaveQuestion, model.DataSaved, 5, [this] { return model.SpanData(1, 1); }, [this] { return model.LoadTable(1, 3); });
+}
