@@ -189,8 +189,11 @@ void Form1::fillControls()
 
 void Form1::TransferInput()
 {
-    // While the controls are being filled they show part old, part new
-    // values; a transfer then would mix them into the model.
+    // The handlers skip their transfer while the controls are filled, but a
+    // span entry ended by the fill processes the waiting messages, and a
+    // result request or a save among them comes here: the controls then show
+    // part old, part new values, and the fill takes the loads back from the
+    // model, so a transfer would put the old loads into the new position.
     if (SuppressInputEvents)
         return;
     Array<QString, 1> lines;

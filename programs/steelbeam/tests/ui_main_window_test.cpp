@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTimer>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -246,6 +247,64 @@ TEST_F(MainWindowTest, NewRunsTheProfileChoiceOnTheFreshPosition)
     form->Textbox3_LostFocus(0);
     EXPECT_EQ(model.BeamLoadG, 6);
     EXPECT_FALSE(model.AnalysisCurrent);
+}
+
+// A file opened or a new position begun while the cursor stands in a span
+// cell: emptying the spans table ends that entry, whose end processes the
+// window messages waiting, here a result request. The position that comes up
+// is the file's (as reading it gives) or the new one's (one span of 5 m, no
+// loads), not the three 7 m spans with their loads from before.
+TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    Model file;
+    ASSERT_EQ(readDataFile(fixturePath("two_spans.svt"), file), ReadOutcome::Loaded);
+    std::vector<double> fileSpans;
+    for (int i = 1; i <= file.SpanCount; ++i)
+        fileSpans.push_back(file.spanLength(i));
+    struct Case {
+        const char* what;
+        bool open;
+        int button; // moments, or a stress graphic that designs too
+    };
+    const Case cases[] = {{"open, moments", true, 16}, {"open, stresses", true, 20},
+                          {"new, moments", false, 16}, {"new, stresses", false, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editSpans({7, 7, 7});
+        editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
+        ASSERT_EQ(model.LoadCount, 3);
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        QLineEdit* cell = form->Tabelle1->textEditor(0)->field();
+        ASSERT_EQ(QApplication::focusWidget(), cell);
+        model.DataSaved = 1;
+        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        if (c.open) {
+            dialogs->answerFile(fixturePath("two_spans.svt"));
+            form->mnuFOpen_Click();
+        } else {
+            form->NewDataFile();
+            closeProjectDialog();
+        }
+        QApplication::processEvents();
+        const std::vector<double> spans = c.open ? fileSpans : std::vector<double>{5};
+        const int loads = c.open ? file.LoadCount : 0;
+        std::vector<double> shown, used;
+        for (int r = 1; r <= form->Tabelle1->Rowcount(); ++r)
+            shown.push_back(form->Tabelle1->Value(Cell(r), Cell(1)).num());
+        for (int i = 1; i <= model.SpanCount; ++i)
+            used.push_back(model.spanLength(i));
+        EXPECT_EQ(shown, spans);
+        EXPECT_EQ(used, spans);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), loads);
+        EXPECT_EQ(model.LoadCount, loads);
+        for (int r = 1; r <= std::min<int>(loads, model.LoadCount); ++r)
+            for (int k = 1; k <= 10; ++k)
+                EXPECT_EQ(model.LoadTable(r, k), file.LoadTable(r, k)) << "load " << r << ", value " << k;
+        EXPECT_EQ(model.RightCantileverLength, c.open ? file.RightCantileverLength : 0);
+    }
 }
 
 // --- mends ---------------------------------------------------------------

@@ -233,6 +233,12 @@ void Form1::showResultLines()
 
 void Form1::TransferInput()
 {
+    // A span entry ended by the fill processes the waiting messages, and a
+    // result request or a save among them comes here while the controls show
+    // part old, part new values; the fill takes the loads back from the
+    // model, so a transfer then would put the old loads into the position.
+    if (FillingControls)
+        return;
     Array<QString, 1> lines;
     const int n = common::RemarkLineSplit(Text1, lines);
     m_.RemarkLineCount = std::int16_t(n);

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <map>
 
@@ -599,6 +600,56 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
         EXPECT_EQ(model.LoadCount, c.loads) << c.what;
         EXPECT_EQ(model.SectionWidth, c.width) << c.what;
         EXPECT_EQ(model.SectionHeight, c.height) << c.what;
+    }
+}
+
+// A file opened or a new position begun while the cursor stands in a span
+// cell and a result request waits: emptying the spans table ends the entry,
+// whose end processes the waiting request. The position that comes up is the
+// file's (three spans 4 / 6,5 / 3 m and the loads reading it gives) or the new
+// one's (one span of 5 m, no loads), not the one before.
+TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    writeAll(file(QStringLiteral("pos.tb3")), readAll(fixturePath("three_spans.tb3")));
+    Model read;
+    ASSERT_EQ(readDataFile(file(QStringLiteral("pos.tb3")), read).outcome, ReadOutcome::Loaded);
+    struct Case {
+        const char* what;
+        bool open;
+        std::vector<double> spans;
+    };
+    const Case cases[] = {{"open", true, {4, 6.5, 3}}, {"new", false, {5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The position before: two spans of 7 m with one load on each.
+        editSpans({7, 7});
+        editLoads({load(1, 2, 1, 0), load(2, 2, 1, 0)});
+        form->TransferInput();
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.DataSaved = 1;
+        QTimer::singleShot(0, form.get(), [this] { form->Toolbar1_ButtonClick(16); });
+        if (c.open) {
+            dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+            form->mnuFOpen_Click();
+        } else {
+            form->NewDataFile();
+            closeProjectDialog();
+        }
+        QApplication::processEvents();
+        const int loads = c.open ? read.LoadCount : 0;
+        std::vector<double> used;
+        for (int i = 1; i <= model.SpanCount; ++i)
+            used.push_back(model.spanLength(i));
+        EXPECT_EQ(used, c.spans);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), loads);
+        EXPECT_EQ(model.LoadCount, loads);
+        for (int r = 1; r <= std::min<int>(loads, model.LoadCount); ++r)
+            for (int k = 1; k <= 10; ++k)
+                EXPECT_EQ(model.LoadTable(r, k), read.LoadTable(r, k)) << "load " << r << ", value " << k;
     }
 }
 
