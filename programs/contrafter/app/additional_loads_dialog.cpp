@@ -234,6 +234,7 @@ void Form4::Form_Load()
     Option1[p.WindExtraLoadsAllDirections ? 0 : 1]->setValue(true);
     SelectedRow = 0;
     setUpTable();
+    asLoaded_.clear();
     // Every stored row, also beyond the rows the table adds itself.
     const int count = std::clamp<int>(p.AdditionalLoadCount, 0, kMaxAdditionalLoads);
     if (count > 0) {
@@ -242,6 +243,7 @@ void Form4::Form_Load()
             LoadRow row{};
             for (int c = 1; c <= kColumns; ++c)
                 row[std::size_t(c - 1)] = p.AdditionalLoads(r, c);
+            asLoaded_.push_back(row);
             row[0] = fieldCellOf(row[0], system_);
             writeRow(r, row);
         }
@@ -314,6 +316,8 @@ void Form4::Com2_Click(int index)
         for (int r = SelectedRow; r < rows; ++r)
             writeRow(r, all[std::size_t(r)]);
         Tabelle2->RemoveRow(Cell(rows));
+        if (std::size_t(SelectedRow) <= asLoaded_.size())
+            asLoaded_.erase(asLoaded_.begin() + (SelectedRow - 1));
         Com2[1]->setEnabled(false);
         if (Tabelle2->Rowcount() < kAdditionalLoadRows)
             Com2[0]->setEnabled(true);
@@ -323,6 +327,7 @@ void Form4::Com2_Click(int index)
                              platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
             return;
         Tabelle2->Refresh();
+        asLoaded_.clear();
         Com2[0]->setEnabled(true);
         Com2[1]->setEnabled(false);
         SelectedRow = 0;
@@ -429,7 +434,7 @@ bool Form4::ComEnde_Click()
     for (auto* b : Textbox1)
         b->commitEntry();
     const std::vector<LoadRow> rows = tableRows();
-    if (const int bad = firstRowWithoutField(rows, system_)) {
+    if (const int bad = firstRowWithoutField(rows, system_, asLoaded_)) {
         platform::MsgBox(QStringLiteral("In Zeile %1 der Zusatzlasten ist kein Feld gewählt!\nBitte ergänzen oder die "
                                         "Zeile löschen.")
                              .arg(bad),

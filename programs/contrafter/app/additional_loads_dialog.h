@@ -87,6 +87,8 @@ private:
     void applyStepType();
 
     FieldSystem system_;
+    // The stored rows the table opened with, kept in step with deleted rows.
+    std::vector<LoadRow> asLoaded_;
     bool tableFocused_ = false;
 };
 

@@ -366,6 +366,21 @@ void Form1::buildWindow()
     Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
     Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_OnStartEditing(); }); };
     Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
+
+    // A paste from the menu, a drop or a middle click presses no key the
+    // window sees, so the edit itself marks the data unsaved; else a file
+    // command or the close would drop the value unasked.
+    std::vector<QLineEdit*> fields;
+    for (const auto* boxes : {&Textbox1, &Textbox5})
+        for (platform::ValueBox2* b : *boxes)
+            if (b)
+                fields.push_back(b->field());
+    for (platform::ValueBox2* b : TextBox2)
+        if (b)
+            fields.push_back(b->field());
+    fields.push_back(Tabelle1->textEditor(0)->field());
+    for (QLineEdit* f : fields)
+        connect(f, &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
 }
 
 platform::ZoomFrame& Form1::zoomFrame()
@@ -529,7 +544,6 @@ void Form1::Tabelle1_OnEndEditing()
     if (changed == 0)
         return;
     Ruecksetzen();
-    FileSaved() = 0;
     if (InputLoading != -1)
         Zuweisen();
 }
@@ -559,7 +573,6 @@ void Form1::Textbox1_LostFocus(int index)
         changed = changed || float(Textbox1[std::size_t(i)]->value()) != PreviousInputValues[std::size_t(i + 1)];
     if (changed) {
         Ruecksetzen();
-        FileSaved() = 0;
         Zuweisen();
     }
 }
@@ -603,7 +616,6 @@ void Form1::Textbox5_LostFocus()
         changed = changed || float(Textbox5[std::size_t(i)]->value()) != PreviousInputValues[std::size_t(i + 6)];
     if (changed) {
         Ruecksetzen();
-        FileSaved() = 0;
         Zuweisen();
     }
 }

@@ -102,6 +102,41 @@ TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
     }
 }
 
+TEST(AdditionalLoadRows, AnEmptyFieldIsRefusedOnlyWhereItMovesTheLoadOntoTheLeftCantilever)
+{
+    // Behind a left cantilever of 1,2 m the members are: 1 the cantilever,
+    // 2 and 3 the spans. A stored code c is computed on member
+    // round(c) + 1, 99 on member 1; an empty cell is stored as 0, member 1.
+    // So a row opened with a code on member 1 and left empty stays where it
+    // acted; any other row would newly load the cantilever.
+    const LoadRow now = {0, 4, 2, 0, 0.5, 1, 1, 1};
+    const struct {
+        const char* what;
+        bool loaded; // the row was opened from the data
+        double code, kind, group;
+        int refused;
+    } cases[] = {
+        {"code 0 from the file", true, 0, 4, 1, 0},
+        {"code 0,4 from the file", true, 0.4, 4, 1, 0},
+        {"code -0,3 from the file", true, -0.3, 4, 1, 0},
+        {"cantilever 99, field emptied", true, 99, 4, 1, 0},
+        {"code 0,5 is span 1", true, 0.5, 4, 1, 1},
+        {"code -0,5 acts nowhere", true, -0.5, 4, 1, 1},
+        {"span 1, field emptied", true, 1, 4, 1, 1},
+        {"span 2, field emptied", true, 2, 4, 1, 1},
+        {"code 99,3 acts nowhere", true, 99.3, 4, 1, 1},
+        {"code 0 without a kind", true, 0, 0, 1, 1},
+        {"code 0 without a group", true, 0, 4, 0, 1},
+        {"a new row", false, 0, 4, 1, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<LoadRow> asLoaded;
+        if (c.loaded)
+            asLoaded.push_back({c.code, c.kind, 2, 0, 0.5, 1, 1, c.group});
+        EXPECT_EQ(firstRowWithoutField({now}, rafter(30, 1.2, 0.8), asLoaded), c.refused) << c.what;
+    }
+}
+
 TEST(AdditionalLoadRows, OnlyARowWithoutAFieldThatWouldActBesideALeftCantileverIsRefused)
 {
     // An empty field is stored as 0, which the transfer puts on member 1:

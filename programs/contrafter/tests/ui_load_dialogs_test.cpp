@@ -853,6 +853,73 @@ TEST_F(AdditionalLoads, OnlyARowWithoutAFieldBesideALeftCantileverKeepsTheDialog
     EXPECT_EQ(m().in.AdditionalLoads(1, 1), 0.0f);
 }
 
+TEST_F(AdditionalLoads, ARowThatAlreadyLoadedTheLeftCantileverIsStoredWithItsEmptyField)
+{
+    // Behind the left cantilever a stored 0,4 rounds to 0 and 99 names it:
+    // both load member 1, where the stored 0 of an empty cell puts them too.
+    // A span row left empty, or a new row, would move onto the cantilever.
+    system(1.2, 0.5, 35);
+    Position& p = m().in;
+    const float rows[3][8] = {{0.4f, 4, 2, 0, 0.5f, 1, 1, 1}, {1, 4, 3, 0, 0.5f, 1, 1, 1}, {99, 4, 5, 0, 0.5f, 1, 1, 1}};
+    p.AdditionalLoadCount = 3;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c)
+            p.AdditionalLoads(r + 1, c + 1) = rows[r][c];
+    const QString refused = QStringLiteral("In Zeile %1 der Zusatzlasten ist kein Feld gewählt!\nBitte ergänzen oder "
+                                           "die Zeile löschen.");
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(cell(*d, 1, 1), 0.0);
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    ASSERT_EQ(p.AdditionalLoadCount, 3);
+    EXPECT_EQ(p.AdditionalLoads(1, 1), 0.0f);
+    EXPECT_EQ(p.AdditionalLoads(2, 1), 1.0f);
+    EXPECT_EQ(p.AdditionalLoads(3, 1), 99.0f);
+
+    d = openLoads();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        int emptied;      // row whose field is emptied
+        int deleted;      // row deleted before the commit, 0 none
+        int refusedRow;   // 0: stored
+    } steps[] = {
+        {2, 0, 2}, // the span row would move onto the cantilever
+        {0, 2, 0}, // deleted, the rows below move up with what they loaded
+        {2, 0, 0}, // the cantilever row, now row 2, stays on the cantilever
+    };
+    for (const auto& s : steps) {
+        if (s.emptied)
+            d->Tabelle2->setValue(Cell(s.emptied), Cell(1), Cell(0));
+        if (s.deleted) {
+            d->SelectedRow = s.deleted;
+            d->Com2_Click(1);
+        }
+        if (s.refusedRow) {
+            messages.expectExactly(refused.arg(s.refusedRow), QStringLiteral("Achtung"));
+            EXPECT_FALSE(d->ComEnde_Click()) << s.emptied << s.deleted;
+            settle();
+            EXPECT_EQ(form->openDialog(), d);
+        }
+    }
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    ASSERT_EQ(p.AdditionalLoadCount, 2);
+    EXPECT_EQ(p.AdditionalLoads(1, 1), 0.0f);
+    EXPECT_EQ(p.AdditionalLoads(2, 1), 0.0f);
+    EXPECT_EQ(p.AdditionalLoads(2, 3), 5.0f);
+
+    // A row added below copies the empty field, but it is a new load.
+    d = openLoads();
+    ASSERT_NE(d, nullptr);
+    d->Com2_Click(0);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 3);
+    messages.expectExactly(refused.arg(3), QStringLiteral("Achtung"));
+    EXPECT_FALSE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+}
+
 TEST_F(AdditionalLoads, TheCommitWritesOnlyTheChosenStepTypesCheckBox)
 {
     Position& p = m().in;

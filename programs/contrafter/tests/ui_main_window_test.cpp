@@ -32,6 +32,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
@@ -589,6 +591,44 @@ TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
     dialogs->answerFile(file(QStringLiteral("k")));
     form->mnuFSave_Click();
     EXPECT_EQ(form->FileSaved(), 1);
+}
+
+// A value that comes into a box or a span cell without a key the window
+// sees marks the data unsaved at once, before any leave: a file command
+// from the menu leaves no box.
+TEST_F(Contrafter, AValueEnteredWithoutAKeyMarksTheFileUnsaved)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    struct Field { const char* what; QLineEdit* field; };
+    const Field fields[] = {
+        {"left cantilever", form->Textbox1[0]->field()},
+        {"span count", form->Textbox1[3]->field()},
+        {"pitch", form->Textbox1[2]->field()},
+        {"claw depth", form->TextBox2[0]->field()},
+        {"width b", form->Textbox5[0]->field()},
+        {"spacing e", form->Textbox5[3]->field()},
+        {"span length cell", form->Tabelle1->textEditor(0)->field()}};
+    struct Way { const char* what; std::function<void(QLineEdit*)> act; int saved; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             e->selectAll();
+             e->paste();
+         }, 0},
+        {"dropped or pasted with the middle button", [](QLineEdit* e) {
+             e->selectAll();
+             e->insert(QStringLiteral("4"));
+         }, 0},
+        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, 1}};
+    for (const Field& f : fields) {
+        ASSERT_NE(f.field, nullptr) << f.what;
+        for (const Way& way : ways) {
+            form->FileSaved() = 1;
+            way.act(f.field);
+            EXPECT_EQ(form->FileSaved(), way.saved) << f.what << ", " << way.what;
+        }
+    }
 }
 
 // "&Speichern" writes at once only when the file dialog itself opened or
@@ -1490,7 +1530,10 @@ TEST_F(Contrafter, EveryInputChangeDropsTheResultsAndUnchangedInputKeepsThem)
         if (k != 5) {
             EXPECT_EQ(label(4), kFieldReset) << k;
         }
-        EXPECT_EQ(form->FileSaved(), k == 1 ? 1 : 0) << k;
+        // The boxes' and the table's handlers leave the unsaved mark to the
+        // key or the edit that made the change; the material list and the
+        // design parameters set it themselves.
+        EXPECT_EQ(form->FileSaved(), k >= 4 ? 0 : 1) << k;
         if (auto* d = form->openDialog())
             d->unload();
         settle();

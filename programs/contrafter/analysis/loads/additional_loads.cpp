@@ -154,14 +154,25 @@ void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqua
     }
 }
 
-int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s)
+int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s,
+                         const std::vector<LoadRow>& asLoaded)
 {
     if (!(s.cantileverLeft > 0))
         return 0;
     // A row without a kind or a group acts nowhere, whatever its field.
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (fieldCodeAt(rows[r][0], s) == 0 && rows[r][1] != 0 && rows[r][7] != 0)
-            return int(r) + 1;
+    auto acts = [](const LoadRow& row) { return row[1] != 0 && row[7] != 0; };
+    // The left cantilever is member 1: code 99, and a code that rounds to 0.
+    auto onLeftCantilever = [&](const LoadRow& stored) {
+        const double code = stored[0];
+        return acts(stored) && (code == kLeftCantileverCode || (std::abs(code) < 1e6 && std::lround(code) == 0));
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (fieldCodeAt(rows[r][0], s) != 0 || !acts(rows[r]))
+            continue;
+        if (r < asLoaded.size() && onLeftCantilever(asLoaded[r]))
+            continue;
+        return int(r) + 1;
+    }
     return 0;
 }
 

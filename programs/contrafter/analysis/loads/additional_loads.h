@@ -56,7 +56,11 @@ void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqua
 // the rafter has a left cantilever; 0 when there is none. Stored as field 0,
 // such a row would go onto the left cantilever, which nobody chose. Without
 // a left cantilever field 0 loads no member, and a row whose kind or group
-// is empty acts nowhere; both are stored as they stand.
-int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s);
+// is empty acts nowhere; both are stored as they stand. asLoaded holds the
+// stored rows the table was opened with, row for row (rows added later have
+// none): a row that already loaded the left cantilever stays there when
+// stored as 0, so it passes.
+int firstRowWithoutField(const std::vector<LoadRow>& rows, const FieldSystem& s,
+                         const std::vector<LoadRow>& asLoaded = {});
 
 } // namespace contrafter
