@@ -707,6 +707,21 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
         m.CurrentFileName = target.CurrentFileName;
         m.RemarkLines.assign(201, QString());
         m.OverturningCheck = true;
+        // The arrays are cleared before the records are read: an entry a
+        // shorter file does not hold stays empty (0), not a new file's value.
+        m.CollectiveN = m.CollectiveHx = m.CollectiveHy = m.CollectiveMx = m.CollectiveMy = {};
+        m.CollectiveSoilUnitWeight = m.CollectiveSoilHeight = m.CollectiveStabilityFactor = {};
+        m.CollectiveSurcharge = m.CollectivePermanentShare = {};
+        m.PreliminaryRemarkLines = {};
+        m.BendingBarsX = m.BendingBarsY = {};
+        m.PunchingExtraBars = {};
+        m.BaseMesh = {};
+        m.UniformBarsX = m.UniformBarsY = {};
+        m.CharLoadN = m.CharLoadHx = m.CharLoadHy = m.CharLoadMx = {};
+        m.CharLoadMy = {};
+        m.PointLoads = {};
+        m.LineLoads = {};
+        m.LoadRemarks = {};
         return m;
     };
     common::TextRecords::Options options;

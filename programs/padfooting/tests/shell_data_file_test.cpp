@@ -177,6 +177,43 @@ TEST(PadfootingDataFile, ShortFileTakesNewFileValuesNotThePreviousOnes)
     EXPECT_TRUE(defaulted.isEmpty());
 }
 
+TEST(PadfootingDataFile, ShortFileLeavesTheClearedArraysEmpty)
+{
+    // A file that ends after the column-file link holds no impact loads:
+    // the load arrays are cleared before reading, so kinds 8 and 9 stay
+    // empty (counting 0) and are saved as empty items, the My single as 0.
+    QList<QByteArray> l = lines(fixture("loads.pd2"));
+    l.resize(215);
+    Model m;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    const QList<QByteArray> saved = lines(dataFileBytes(m));
+    ASSERT_EQ(saved.size(), 551); // no point or line loads, no remark lines
+    const int kind8 = 551 - 15 - 6 - 10; // the ten lines before SocketKind
+    struct Case {
+        int kind;
+        const char* what;
+        const NumberSlot& slot;
+        int line;
+    };
+    const Case cases[] = {
+        {8, "N", m.CharLoadN[8], kind8},      {8, "Hx", m.CharLoadHx[8], kind8 + 1},
+        {8, "Hy", m.CharLoadHy[8], kind8 + 2}, {8, "Mx", m.CharLoadMx[8], kind8 + 3},
+        {9, "N", m.CharLoadN[9], kind8 + 5},  {9, "Hx", m.CharLoadHx[9], kind8 + 6},
+        {9, "Hy", m.CharLoadHy[9], kind8 + 7}, {9, "Mx", m.CharLoadMx[9], kind8 + 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 %2").arg(c.kind).arg(QLatin1String(c.what)).toStdString());
+        EXPECT_TRUE(c.slot.isEmpty());
+        EXPECT_EQ(c.slot.value(), 0.0);
+        EXPECT_EQ(saved[c.line], QByteArray());
+    }
+    EXPECT_EQ(saved[kind8 + 4], "0");
+    EXPECT_EQ(saved[kind8 + 9], "0");
+    // What the file holds is read over the cleared arrays as before.
+    EXPECT_EQ(m.CharLoadN[1], 400);
+    EXPECT_EQ(m.CollectiveN[1], 700);
+}
+
 TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
 {
     QList<QByteArray> l = lines(dataFileBytes(Model()));
