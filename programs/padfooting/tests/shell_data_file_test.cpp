@@ -1210,6 +1210,7 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
         Value value;
         int rowsAfter = 0; // lines after it that a count of 0 or -1 leaves out
     } fields[] = {
+        {"CollectiveN(2)", 24, 0, false, [](const Model& m) { return double(m.CollectiveN[2]); }},
         {"CollectiveStabilityFactor(2)", 32, 0, false,
          [](const Model& m) { return double(m.CollectiveStabilityFactor[2]); }},
         {"CharLoadN(1)", 180, 0, false, [](const Model& m) { return double(m.CharLoadN[1]); }},
@@ -1243,17 +1244,28 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
     const struct {
         QByteArray item;
         double value;
-    } items[] = {{"", 0}, {"#TRUE#", -1}, {"#FALSE#", 0}};
+        bool fraction = false;
+    } items[] = {{"", 0}, {"#TRUE#", -1}, {"#FALSE#", 0},
+                 // A number in quotes is a text: saved back in quotes, and
+                 // computed with as the number it spells.
+                 {"\"2\"", 2}, {"\"0\"", 0}, {"\"2.25\"", 2.25, true}};
+    // The counts of bars take no fraction.
+    const auto wholeOnly = [](const char* what) {
+        return QByteArray(what).startsWith("UniformBarsX(1)") || QByteArray(what).startsWith("SocketRebarCounts");
+    };
     for (const auto& s : fields)
         for (const auto& it : items) {
             if (s.zeroTakesAValue && it.value == 0)
+                continue;
+            if (it.fraction && wholeOnly(s.what))
                 continue;
             SCOPED_TRACE(std::string(s.what) + " <" + it.item.toStdString() + ">");
             const auto withItem = [&](QList<QByteArray> l) {
                 QList<QByteArray> parts = l[s.line - 1].split(',');
                 parts[s.field] = it.item;
                 l[s.line - 1] = parts.join(',');
-                l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
+                if (it.value < 1)
+                    l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
                 return l;
             };
             Model m;
