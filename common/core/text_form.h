@@ -174,6 +174,8 @@ public:
     bool lastFieldHoldsDigits() const { return last_.size > 0 && bytes_[last_.start] != '#'; }
     // The field read last stood in quotes.
     bool lastFieldIsQuoted() const { return last_.quoted; }
+    // The text of the field read last, without its quotes.
+    QString lastFieldText() const { return textOf(last_); }
     // The field read last ended in a blank before its separator, unquoted.
     bool lastFieldEndsInABlank() const
     {

@@ -228,6 +228,10 @@ bool TextRecords::readField(const RecordField& f)
             return false;
         }
     }
+    if (f.quotedText_)
+        *f.quotedText_ = std::holds_alternative<RecordField::NumberCell>(f.target_) && r_.lastFieldIsQuoted()
+            ? r_.lastFieldText()
+            : QString();
     return true;
 }
 
@@ -268,6 +272,8 @@ void TextRecords::fill(const RecordField& f, int line)
                    [](auto&&) {},
                },
                f.target_);
+    if (zero && f.quotedText_)
+        f.quotedText_->clear();
     if (zero)
         valuesFilled_ << QStringLiteral("Zeile %1: %2 = %3").arg(line).arg(f.name_, shown);
 }

@@ -249,6 +249,14 @@ public:
         label_ = name;
         return *this;
     }
+    // For a number cell: a field in quotes that reads as a number leaves
+    // its text in *text, for a reader that writes it back as a text; any
+    // other field, or a 0 that takes the working value, leaves it empty.
+    RecordField& keepingQuotedText(QString* text)
+    {
+        quotedText_ = text;
+        return *this;
+    }
     // An empty field, which reads as 0, is refused ("hier fehlt die Zahl
     // (Nd)."). For the number targets.
     RecordField& notEmpty()
@@ -297,6 +305,7 @@ private:
     QString name_;
     QString label_;
     bool notEmpty_ = false;
+    QString* quotedText_ = nullptr;
 };
 
 // Reads a file's records one after another (see the example above).

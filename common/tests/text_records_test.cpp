@@ -1167,3 +1167,38 @@ TEST(TextWriter, AWholeNumberIsWrittenAsDigitsThatReadBack)
     EXPECT_EQ(TextWriter::fieldText(Cell(3e9)), QByteArray("3E+09"));
     EXPECT_EQ(TextWriter::fieldText(Cell(1e5f)), QByteArray("1E+05"));
 }
+
+// A number cell read with keepingQuotedText: a number in quotes gives its
+// text beside the number; an unquoted field, or a 0 that takes the working
+// value, gives none.
+TEST(TextRecords, AQuotedNumberLeavesItsTextWhereAskedFor)
+{
+    const struct {
+        QByteArray field;
+        bool fillsZero;
+        double number;
+        QString text;
+    } cases[] = {
+        {"\"1.50\"", false, 1.5, QStringLiteral("1.50")},
+        {"\"-2E+01\"", false, -20, QStringLiteral("-2E+01")},
+        {"1.5", false, 1.5, QString()},
+        {"", false, 0, QString()},
+        {"#TRUE#", false, -1, QString()},
+        {"\"0\"", false, 0, QStringLiteral("0")},
+        {"\"0\"", true, 3, QString()},
+        {"\"4\"", true, 4, QStringLiteral("4")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString() + (c.fillsZero ? " filled" : ""));
+        TextRecords rec(c.field + "\r\n");
+        Cell cell;
+        QString text = QStringLiteral("before");
+        F field = F::number(cell, kAnyNumber).keepingQuotedText(&text);
+        if (c.fillsZero)
+            field.zeroFilled(3, QStringLiteral("Wert"));
+        rec.read({field});
+        ASSERT_TRUE(rec.finish()) << rec.problem().toStdString();
+        EXPECT_EQ(cell.num(), c.number);
+        EXPECT_EQ(text, c.text);
+    }
+}

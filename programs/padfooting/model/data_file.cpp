@@ -34,7 +34,9 @@ Field N(double v) { return Field::dbl(v); }
 Field N(const NumberSlot& v)
 {
     // An empty slot is written as nothing, a text or a truth word the file
-    // held as that text or keyword.
+    // held as that text or keyword, a number it held in quotes as that text.
+    if (!v.quotedText().isEmpty())
+        return Field::text(v.quotedText());
     return v.cell().isNumber() ? Field::dbl(v.value()) : Field::any(v.cell());
 }
 Field S(float v) { return Field::single(v); }
@@ -48,7 +50,7 @@ Field bar(float v, int q) { return q == 3 ? S(v) : Field::wholeNumber(v); }
 Field bar(double v, int q) { return q == 3 ? N(v) : Field::wholeNumber(v); }
 Field bar(const NumberSlot& v, int q)
 {
-    return q == 3 || !v.cell().isNumber() ? N(v) : Field::wholeNumber(v.value());
+    return q == 3 || !v.cell().isNumber() || !v.quotedText().isEmpty() ? N(v) : Field::wholeNumber(v.value());
 }
 
 void charKind(common::TextWriter& w, const Model& m, int k)
@@ -156,7 +158,7 @@ common::TextWriter writerFor(const Model& m)
     for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
         const auto W = [a](int i) {
             const NumberSlot& v = (*a)[i];
-            return v.cell().isNumber() ? Field::wholeNumber(v.value()) : N(v);
+            return v.cell().isNumber() && v.quotedText().isEmpty() ? Field::wholeNumber(v.value()) : N(v);
         };
         w.record({W(1), W(2), W(3), I(std::int16_t((*a)[4]))});
         w.record({W(5), W(6), W(7), I(std::int16_t((*a)[8]))});
@@ -251,19 +253,24 @@ template <class T> F zeroOr(T& v, const BoxRange& box, double replacement, const
 {
     return F::number(v, box).orZero().zeroFilled(replacement, name);
 }
+// A number slot: a number in quotes keeps its text to be saved as read.
+F numberSlot(NumberSlot& v, const BoxRange& box)
+{
+    return F::number(v.cell(), box).keepingQuotedText(&v.quotedText());
+}
 F zeroOr(NumberSlot& v, const BoxRange& box, double replacement, const QString& name)
 {
-    return F::number(v.cell(), box).orZero().zeroFilled(replacement, name);
+    return numberSlot(v, box).orZero().zeroFilled(replacement, name);
 }
 
 // Taken from a column's load file as well as typed: the loads of another
 // program's position may pass the boxes' +-50000 and are kept as they stand.
 void readCharKind(common::TextRecords& rec, Model& m, int k, const QString& group = QString())
 {
-    rec.read({F::number(m.CharLoadN[k].cell(), kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadHx[k].cell(), kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadHy[k].cell(), kAnyNumber)}, group);
-    rec.read({F::number(m.CharLoadMx[k].cell(), kAnyNumber)}, group);
+    rec.read({numberSlot(m.CharLoadN[k], kAnyNumber)}, group);
+    rec.read({numberSlot(m.CharLoadHx[k], kAnyNumber)}, group);
+    rec.read({numberSlot(m.CharLoadHy[k], kAnyNumber)}, group);
+    rec.read({numberSlot(m.CharLoadMx[k], kAnyNumber)}, group);
     rec.read({F::number(m.CharLoadMy[k], kAnySingle)}, group);
 }
 
@@ -338,9 +345,11 @@ void readCollectiveForce(common::TextRecords& rec, NumberSlot& slot, bool holdTe
     if (holdText) {
         common::TextRecords asNumber = rec;
         Cell number;
-        if (asNumber.read({F::number(number, kAnyNumber)})) {
+        QString quoted;
+        if (asNumber.read({F::number(number, kAnyNumber).keepingQuotedText(&quoted)})) {
             rec = std::move(asNumber);
             slot.cell() = number;
+            slot.quotedText() = quoted;
             return;
         }
         common::TextRecords asText = rec;
@@ -348,11 +357,12 @@ void readCollectiveForce(common::TextRecords& rec, NumberSlot& slot, bool holdTe
         if (asText.read({F::value(text)}) && text.isText()) {
             rec = std::move(asText);
             slot.cell() = text;
+            slot.quotedText().clear();
             *held = true;
             return;
         }
     }
-    rec.read({F::number(slot.cell(), kAnyNumber)});
+    rec.read({numberSlot(slot, kAnyNumber)});
 }
 
 void readCollectives(common::TextRecords& rec, Model& m, bool* heldForceText)
@@ -362,10 +372,10 @@ void readCollectives(common::TextRecords& rec, Model& m, bool* heldForceText)
         for (NumberSlot* slot : {&m.CollectiveN[k], &m.CollectiveHx[k], &m.CollectiveHy[k], &m.CollectiveMy[k],
                                  &m.CollectiveMx[k]})
             readCollectiveForce(rec, *slot, hold, heldForceText);
-        rec.read({F::number(m.CollectiveSoilUnitWeight[k].cell(), kAnyNumber)});
-        rec.read({F::number(m.CollectiveSoilHeight[k].cell(), kAnyNumber)});
+        rec.read({numberSlot(m.CollectiveSoilUnitWeight[k], kAnyNumber)});
+        rec.read({numberSlot(m.CollectiveSoilHeight[k], kAnyNumber)});
         rec.read({F::number(m.CollectiveSurcharge[k], kAnySingle)});
-        rec.read({F::number(m.CollectiveStabilityFactor[k].cell(), kAnyNumber)});
+        rec.read({numberSlot(m.CollectiveStabilityFactor[k], kAnyNumber)});
         rec.read({F::number(m.CollectivePermanentShare[k], kAnySingle)});
     }
 }
@@ -442,11 +452,11 @@ template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
 void readBarValue(common::TextRecords& rec, NumberSlot& v, int q)
 {
     if (q == 3)
-        rec.read({F::number(v.cell(), kAnyNumber)});
+        rec.read({numberSlot(v, kAnyNumber)});
     else if (q == 2)
-        rec.read({F::number(v.cell(), kAnyNumber).refuseIf([&v] { return barEntryProblem(v.value()); })});
+        rec.read({numberSlot(v, kAnyNumber).refuseIf([&v] { return barEntryProblem(v.value()); })});
     else
-        rec.read({F::number(v.cell(), kBarCount).whole()});
+        rec.read({numberSlot(v, kBarCount).whole()});
 }
 
 // The chosen bars of the footing and of punching.
@@ -501,8 +511,9 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
 {
     const QString& g = kAdditionalLoadsGroup;
     Cell count;
+    QString quotedCount;
     std::int16_t l = 0;
-    const auto pointCount = F::number(count, kAnyNumber).refuseIf([&count] {
+    const auto pointCount = F::number(count, kAnyNumber).keepingQuotedText(&quotedCount).refuseIf([&count] {
         // From 51 on the rows read would pass the table's 50.
         return count.num() >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
                                                            .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
@@ -511,6 +522,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
     m.PointLoadCount.cell() = count;
+    m.PointLoadCount.quotedText() = quotedCount;
     m.LineLoadCount = l;
     const double p = count.num();
     // The first column's load case code, where it is none of the list's
@@ -519,7 +531,7 @@ void readAdditionalLoads(common::TextRecords& rec, Model& m)
     const int points = int(std::clamp(p, 0.0, double(MaxAdditionalLoads)));
     for (int i = 1; i <= points; ++i)
         for (int c = 1; c <= 4; ++c)
-            rec.read({F::number(m.PointLoads[i][c].cell(), kAnyNumber)}, g);
+            rec.read({numberSlot(m.PointLoads[i][c], kAnyNumber)}, g);
     for (int i = 1; i <= l; ++i)
         for (int c = 1; c <= 6; ++c)
             rec.read({F::number(m.LineLoads[i][c], kAnySingle)}, g);
@@ -573,7 +585,7 @@ void readSocket(common::TextRecords& rec, Model& m)
     rec.read({zeroOr(m.SocketWallX, kAnyNumber, 20, QStringLiteral("Köcherwand in x")),
               zeroOr(m.SocketWallY, kAnySingle, 20, QStringLiteral("Köcherwand in y"))},
              g);
-    rec.read({F::number(m.SocketDepth.cell(), kAnyNumber),
+    rec.read({numberSlot(m.SocketDepth, kAnyNumber),
               zeroOr(m.SocketHeight, kAnyNumber, 50, QStringLiteral("Köcherhöhe")), F::number(m.SocketTf, kAnySingle)},
              g);
     rec.read({zeroOr(m.SocketCoverDs, kAnyNumber, 5, QStringLiteral("Betondeckung ds")),
@@ -590,7 +602,7 @@ void readColumn(common::TextRecords& rec, Model& m)
     // code outside the list leaves the dialog's list unchosen and the design
     // takes its fallback bar.
     rec.read({F::number(m.ColumnMaxBarSize, kAnyInt16).rounded()}, g);
-    rec.read({F::number(m.ColumnRebarRequired12.cell(), kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)},
+    rec.read({numberSlot(m.ColumnRebarRequired12, kAnyNumber), F::number(m.ColumnRebarRequired34, kAnySingle)},
              g);
     rec.read(
         {zeroOr(m.ColumnRebarProvided12, kAnyNumber, 1, QStringLiteral("vorhandene Stützenbewehrung Seiten 1 und 2")),
@@ -707,6 +719,21 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, common::Filled
         m.CurrentFileName = target.CurrentFileName;
         m.RemarkLines.assign(201, QString());
         m.OverturningCheck = true;
+        // The arrays are cleared before the records are read: an entry a
+        // shorter file does not hold stays empty (0), not a new file's value.
+        m.CollectiveN = m.CollectiveHx = m.CollectiveHy = m.CollectiveMx = m.CollectiveMy = {};
+        m.CollectiveSoilUnitWeight = m.CollectiveSoilHeight = m.CollectiveStabilityFactor = {};
+        m.CollectiveSurcharge = m.CollectivePermanentShare = {};
+        m.PreliminaryRemarkLines = {};
+        m.BendingBarsX = m.BendingBarsY = {};
+        m.PunchingExtraBars = {};
+        m.BaseMesh = {};
+        m.UniformBarsX = m.UniformBarsY = {};
+        m.CharLoadN = m.CharLoadHx = m.CharLoadHy = m.CharLoadMx = {};
+        m.CharLoadMy = {};
+        m.PointLoads = {};
+        m.LineLoads = {};
+        m.LoadRemarks = {};
         return m;
     };
     common::TextRecords::Options options;

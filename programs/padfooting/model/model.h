@@ -32,6 +32,7 @@ public:
     NumberSlot& operator=(double v)
     {
         cell_ = Cell(v);
+        quoted_.clear();
         return *this;
     }
     NumberSlot& operator*=(double f) { return *this = value() * f; }
@@ -43,9 +44,15 @@ public:
     Cell& cell() { return cell_; }
     // A text the file held, kept until the next value is taken over.
     const Cell& cell() const { return cell_; }
+    // A number the file held in quotes, as a text: the text, saved back in
+    // quotes until the next value is taken over; empty otherwise. The cell
+    // holds its number.
+    QString& quotedText() { return quoted_; }
+    const QString& quotedText() const { return quoted_; }
 
 private:
     Cell cell_;
+    QString quoted_;
 };
 
 // The input of the one pad-footing position being edited. Holds no widget.

@@ -177,6 +177,43 @@ TEST(PadfootingDataFile, ShortFileTakesNewFileValuesNotThePreviousOnes)
     EXPECT_TRUE(defaulted.isEmpty());
 }
 
+TEST(PadfootingDataFile, ShortFileLeavesTheClearedArraysEmpty)
+{
+    // A file that ends after the column-file link holds no impact loads:
+    // the load arrays are cleared before reading, so kinds 8 and 9 stay
+    // empty (counting 0) and are saved as empty items, the My single as 0.
+    QList<QByteArray> l = lines(fixture("loads.pd2"));
+    l.resize(215);
+    Model m;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    const QList<QByteArray> saved = lines(dataFileBytes(m));
+    ASSERT_EQ(saved.size(), 551); // no point or line loads, no remark lines
+    const int kind8 = 551 - 15 - 6 - 10; // the ten lines before SocketKind
+    struct Case {
+        int kind;
+        const char* what;
+        const NumberSlot& slot;
+        int line;
+    };
+    const Case cases[] = {
+        {8, "N", m.CharLoadN[8], kind8},      {8, "Hx", m.CharLoadHx[8], kind8 + 1},
+        {8, "Hy", m.CharLoadHy[8], kind8 + 2}, {8, "Mx", m.CharLoadMx[8], kind8 + 3},
+        {9, "N", m.CharLoadN[9], kind8 + 5},  {9, "Hx", m.CharLoadHx[9], kind8 + 6},
+        {9, "Hy", m.CharLoadHy[9], kind8 + 7}, {9, "Mx", m.CharLoadMx[9], kind8 + 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 %2").arg(c.kind).arg(QLatin1String(c.what)).toStdString());
+        EXPECT_TRUE(c.slot.isEmpty());
+        EXPECT_EQ(c.slot.value(), 0.0);
+        EXPECT_EQ(saved[c.line], QByteArray());
+    }
+    EXPECT_EQ(saved[kind8 + 4], "0");
+    EXPECT_EQ(saved[kind8 + 9], "0");
+    // What the file holds is read over the cleared arrays as before.
+    EXPECT_EQ(m.CharLoadN[1], 400);
+    EXPECT_EQ(m.CollectiveN[1], 700);
+}
+
 TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
 {
     QList<QByteArray> l = lines(dataFileBytes(Model()));
@@ -1173,6 +1210,7 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
         Value value;
         int rowsAfter = 0; // lines after it that a count of 0 or -1 leaves out
     } fields[] = {
+        {"CollectiveN(2)", 24, 0, false, [](const Model& m) { return double(m.CollectiveN[2]); }},
         {"CollectiveStabilityFactor(2)", 32, 0, false,
          [](const Model& m) { return double(m.CollectiveStabilityFactor[2]); }},
         {"CharLoadN(1)", 180, 0, false, [](const Model& m) { return double(m.CharLoadN[1]); }},
@@ -1206,17 +1244,28 @@ TEST(PadfootingDataFile, EmptyItemsAndTruthWordsInNumberSlotsAreSavedAsRead)
     const struct {
         QByteArray item;
         double value;
-    } items[] = {{"", 0}, {"#TRUE#", -1}, {"#FALSE#", 0}};
+        bool fraction = false;
+    } items[] = {{"", 0}, {"#TRUE#", -1}, {"#FALSE#", 0},
+                 // A number in quotes is a text: saved back in quotes, and
+                 // computed with as the number it spells.
+                 {"\"2\"", 2}, {"\"0\"", 0}, {"\"2.25\"", 2.25, true}};
+    // The counts of bars take no fraction.
+    const auto wholeOnly = [](const char* what) {
+        return QByteArray(what).startsWith("UniformBarsX(1)") || QByteArray(what).startsWith("SocketRebarCounts");
+    };
     for (const auto& s : fields)
         for (const auto& it : items) {
             if (s.zeroTakesAValue && it.value == 0)
+                continue;
+            if (it.fraction && wholeOnly(s.what))
                 continue;
             SCOPED_TRACE(std::string(s.what) + " <" + it.item.toStdString() + ">");
             const auto withItem = [&](QList<QByteArray> l) {
                 QList<QByteArray> parts = l[s.line - 1].split(',');
                 parts[s.field] = it.item;
                 l[s.line - 1] = parts.join(',');
-                l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
+                if (it.value < 1)
+                    l.erase(l.begin() + s.line, l.begin() + s.line + s.rowsAfter);
                 return l;
             };
             Model m;
