@@ -448,13 +448,31 @@ void Form1::NewDataFile()
     RemarkTargetCantileverRow = 0;
     // The action of the beam-wide q stays as chosen.
     const std::int16_t action = m_.BeamLoadQActionType;
+    // The cantilever loads, like the tables, stand until the input is emptied
+    // below, so the profile choice's transfer fits them to the pinned ends.
+    const std::int16_t cantileverLoads = m_.CantileverLoadCount;
+    const auto cantileverTable = m_.CantileverLoadTable;
     resetInput(m_);
     m_.BeamLoadQActionType = action;
-    setInputDefaults(false);
-    // The profile list's selection in ProfilTabelle runs the profile choice
-    // (analysis, design and utilisation graphic) on the fresh input.
+    m_.CantileverLoadCount = cantileverLoads;
+    m_.CantileverLoadTable = cantileverTable;
+    setBeamDefaults(false);
     SuppressInputEvents = false;
     ProfilTabelle();
+    setDesignDefaults();
+    m_.LoadCount = 0;
+    m_.CantileverLoadCount = 0;
+    m_.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    m_.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    m_.SpanCount = 1;
+    m_.SpanData(1, 0) = 1;
+    m_.SpanData(1, 1) = 5;
+    m_.SpanData(1, 2) = 1;
+    fillSpansTable();
+    fillLoadTable();
+    // The profile choice and the zeta list's click analysed the old spans and
+    // loads; those results are not the new position's.
+    markOutOfDate();
     ClearGraphic(1);
     TransferInput();
     Zeichnen1();

@@ -202,6 +202,8 @@ private:
     void fillSpansTable();
     void fillLoadTable();
     void setInputDefaults(bool startUp);
+    void setBeamDefaults(bool startUp);
+    void setDesignDefaults();
     void fillControls();
     void fillProfileList(int series);
     void profileChosen(bool seriesChanged);

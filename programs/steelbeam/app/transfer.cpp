@@ -67,6 +67,16 @@ void Form1::fillLoadTable()
 // The input of a new position on the controls (start-up and "Neu").
 void Form1::setInputDefaults(bool startUp)
 {
+    setBeamDefaults(startUp);
+    setDesignDefaults();
+    fillSpansTable();
+    fillLoadTable();
+}
+
+// The system, the loads over the whole beam, the material and the profile
+// lists of a new position; the tables keep their rows.
+void Form1::setBeamDefaults(bool startUp)
+{
     if (startUp) {
         // The start-up gives the length boxes 1.0; a new position keeps their text.
         Textbox1[0]->setValue(1.0);
@@ -74,7 +84,14 @@ void Form1::setInputDefaults(bool startUp)
     }
     Option1[0]->setValue(true);
     Option2[0]->setValue(true);
-    fillSpansTable();
+    Textbox1[2]->setValue(1);
+    GirderCountSnapshot = 1;
+    Textbox4->setEnabled(false);
+    Textbox5->setValue(240);
+    Textbox6->setValue(20000);
+    Textbox5->setInputenabled(false);
+    Textbox6->setInputenabled(false);
+    Textbox7->setValue(1.1);
     Com1[1]->setEnabled(false);
     Com2[1]->setEnabled(false);
     Com1[0]->setEnabled(true);
@@ -82,13 +99,6 @@ void Form1::setInputDefaults(bool startUp)
     Textbox3[0]->setValue(5.0);
     Textbox3[1]->setValue(10.0);
     Check8->setValue(1);
-    Check7->setValue(1);
-    Check11->setValue(0);
-    Textbox4->setEnabled(false);
-    Textbox5->setValue(240);
-    Textbox6->setValue(20000);
-    Textbox5->setInputenabled(false);
-    Textbox6->setInputenabled(false);
     Option2[3]->setValue(true);
     Check1->setValue(0);
     if (ComboProfile->ListCount() > 0)
@@ -96,6 +106,14 @@ void Form1::setInputDefaults(bool startUp)
     fillProfileList(1);
     if (ComboProfile2->ListCount() > 0)
         ComboProfile2->setListIndex(0);
+    ComboLast->setListIndex(std::clamp<int>(m_.BeamLoadQActionType, 1, ActionTypeCount) - 1);
+    Text1->clear();
+    LastAcceptedRemarkText.clear();
+}
+
+// The design options of a new position.
+void Form1::setDesignDefaults()
+{
     Option3[0]->setValue(true);
     Option4[0]->setValue(true);
     Textbox2->setValue(0);
@@ -103,24 +121,19 @@ void Form1::setInputDefaults(bool startUp)
     Check2->setValue(0);
     Option5[0]->setValue(true);
     Check4->setValue(1);
-    Textbox7->setValue(1.1);
     Check5->setValue(1);
     Check5->setEnabled(false);
     Check6->setValue(1);
+    Check7->setValue(1);
     Check9->setValue(0);
     Check12->setValue(0);
     Check10->setValue(0);
+    Check11->setValue(0);
     Option6[0]->setValue(true);
-    Textbox1[2]->setValue(1);
-    GirderCountSnapshot = 1;
     ComboPsi->Clear();
     for (const char* s : {"Zeta = 1,00", "Zeta = 1,12", "Zeta = 1,35", "Zeta automatisch ermitteln"})
         ComboPsi->AddItem(QString::fromUtf8(s));
     ComboPsi->setListIndex(3);
-    ComboLast->setListIndex(std::clamp<int>(m_.BeamLoadQActionType, 1, ActionTypeCount) - 1);
-    fillLoadTable();
-    Text1->clear();
-    LastAcceptedRemarkText.clear();
 }
 
 // The controls from a position that was read.

@@ -223,30 +223,59 @@ TEST_F(MainWindowTest, NewWithCancelKeepsTheInputAndWithNoResets)
     EXPECT_EQ(dialogs->fileRequests().size(), 1u);
 }
 
-// "Neu" runs the profile choice of the fresh position once: one span of 5 m
-// under g = 5 kN/m plus the IPE 80's own weight, 7.64 cm² x 78.5 kN/m³.
-TEST_F(MainWindowTest, NewRunsTheProfileChoiceOnTheFreshPosition)
+// "Neu" leaves no result current; the next result command analyses one span
+// of 5 m under g = 5 kN/m plus the IPE 80's own weight, 7.64 cm² x 78.5 kN/m³:
+// M = g L² / 8 = 15.81 kNm. Cantilever loads of the old position are fitted
+// to the pinned ends before the input is emptied, with the one notice.
+TEST_F(MainWindowTest, NewLeavesNoResultCurrentAndFitsTheOldCantileverLoads)
 {
-    editSpans({4, 6});
-    model.DataSaved = 1;
-    const int analyses = form->AnalysisRuns;
-    const int designs = form->DesignRuns;
-    form->mnuFNew_Click();
-    closeProjectDialog();
-    EXPECT_EQ(form->AnalysisRuns, analyses + 1);
-    EXPECT_EQ(form->DesignRuns, designs + 1);
-    EXPECT_TRUE(model.AnalysisCurrent);
-    EXPECT_TRUE(model.DesignCurrent);
-    EXPECT_EQ(model.DataSaved, 0);
-    const double g = 5 + 7.64e-4 * 78.5;
-    const AnalysisResults& r = model.Results;
-    EXPECT_NEAR(r.SpanMoments(250, 1, r.LoadCaseCount), g * 5 * 5 / 8, 1e-3);
-    EXPECT_EQ(model.CurrentGraphic, 1);
-    // The window answers input again.
-    form->Textbox3[0]->setValue(6);
-    form->Textbox3_LostFocus(0);
-    EXPECT_EQ(model.BeamLoadG, 6);
-    EXPECT_FALSE(model.AnalysisCurrent);
+    const struct {
+        const char* name;
+        bool cantileverLoads;
+    } cases[] = {
+        {"with cantilever loads", true},
+        {"without cantilever loads", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editSpans({4, 6});
+        form->Option1[2]->setValue(true);
+        form->ComboProfile2->setListIndex(5);
+        if (c.cantileverLoads) {
+            model.CantileverLoadCount = 1;
+            model.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+            model.CantileverLoadTable(1, 1) = 1;
+            model.CantileverLoadTable(1, 2) = 2;
+            model.CantileverLoadTable(1, 3) = 4;
+            model.CantileverLoadTable(1, 10) = 1;
+            messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
+                                   QStringLiteral("Hinweis"));
+        }
+        model.DataSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_FALSE(model.DesignCurrent);
+        EXPECT_EQ(model.DataSaved, 0);
+        EXPECT_EQ(model.CantileverLoadCount, 0);
+        EXPECT_EQ(model.SpanCount, 1);
+        EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), 0);
+        EXPECT_EQ(model.CurrentGraphic, 1);
+        const int analyses = form->AnalysisRuns;
+        form->Toolbar1_ButtonClick(16);
+        EXPECT_EQ(form->AnalysisRuns, analyses + 1);
+        ASSERT_TRUE(model.AnalysisCurrent);
+        const double g = 5 + 7.64e-4 * 78.5;
+        const AnalysisResults& r = model.Results;
+        EXPECT_NEAR(r.SpanMoments(250, 1, r.LoadCaseCount), g * 5 * 5 / 8, 1e-3);
+        // The window answers input again.
+        form->Textbox3[0]->setValue(6);
+        form->Textbox3_LostFocus(0);
+        EXPECT_EQ(model.BeamLoadG, 6);
+        EXPECT_FALSE(model.AnalysisCurrent);
+    }
 }
 
 // A file opened or a new position begun while the cursor stands in a span
