@@ -314,6 +314,11 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(fixturePath("two_spans.svt"));
             form->mnuFOpen_Click();
         } else {
+            // "Neu" fits the old loads to the pinned ends before it empties
+            // them, and says so where there were cantilever loads.
+            if (model.CantileverLoadCount > 0)
+                messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
+                                       QStringLiteral("Hinweis"));
             form->NewDataFile();
             closeProjectDialog();
         }
