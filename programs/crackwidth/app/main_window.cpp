@@ -289,6 +289,12 @@ void Form1::buildWindow()
     connect(ComErgEins, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEins_Click(); }); });
     connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
     connect(ComInfo, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo_Click(); }); });
+
+    // A paste from the menu, a drop or a middle click presses no key the
+    // window sees, so the edit itself marks the data unsaved; else a file
+    // command or the close would drop the value unasked.
+    for (platform::ValueBox2* b : Textbox1)
+        connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved = 0; });
 }
 
 // --- start-up ---------------------------------------------------------------

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -225,6 +228,54 @@ TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
     QApplication::sendEvent(form->Textbox1[0]->field(), &enter);
     EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("50,0"));
+}
+
+// A value that comes into a box without a key the window sees marks the
+// position changed at once: "Neu" from the menu leaves no box, so it has
+// to ask before the value goes.
+TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Option1[9]->setValue(true); // opens the free bar diameter box
+    form->ReadInputs();
+    dialogs->answerFile(file(QStringLiteral("gespeichert")));
+    form->mnuFSave_Click();
+    ASSERT_EQ(form->DataSaved, 1);
+    struct Field { const char* what; QLineEdit* field; };
+    const Field fields[] = {{"height h", form->Textbox1[0]->field()},
+        {"width b", form->Textbox1[1]->field()},
+        {"axis distance d1", form->Textbox1[2]->field()},
+        {"moment Md", form->Textbox1[3]->field()},
+        {"normal force Nd", form->Textbox1[4]->field()},
+        {"free bar diameter", form->Textbox1[5]->field()}};
+    struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             e->selectAll();
+             e->paste();
+         }, QStringLiteral("3"), true},
+        {"dropped or pasted with the middle button", [](QLineEdit* e) {
+             e->selectAll();
+             e->insert(QStringLiteral("4"));
+         }, QStringLiteral("4"), true},
+        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    for (const Field& f : fields) {
+        ASSERT_FALSE(f.field->isReadOnly()) << f.what;
+        for (const Way& way : ways) {
+            form->DataSaved = 1; // as the save left it
+            way.act(f.field);
+            EXPECT_EQ(form->DataSaved, way.marks ? 0 : 1) << f.what << ", " << way.what;
+            // Unmarked, "Neu" would go on unasked; the line above has failed.
+            if (!way.marks || form->DataSaved != 0)
+                continue;
+            messages.expect(kSaveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
+            EXPECT_EQ(f.field->text(), way.text) << f.what << ", " << way.what;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SaveThenOpenGivesTheSameFile)

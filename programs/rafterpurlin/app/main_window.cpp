@@ -55,6 +55,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -63,6 +64,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace rafterpurlin {
 
@@ -455,6 +457,23 @@ void Form1::buildWindow()
     Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
     Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_OnStartEditing(); }); };
     Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
+
+    // A paste from the menu, a drop or a middle click presses no key the
+    // window sees, so the edit itself marks the data unsaved; else a file
+    // command or the close would drop the value unasked.
+    std::vector<QLineEdit*> fields;
+    auto take = [&fields](const auto& boxes) {
+        for (platform::ValueBox2* b : boxes)
+            if (b)
+                fields.push_back(b->field());
+    };
+    take(Textbox1);
+    take(TextBox2);
+    take(Textbox5);
+    for (int k = 0; Tabelle1->textEditor(k); ++k)
+        fields.push_back(Tabelle1->textEditor(k)->field());
+    for (QLineEdit* f : fields)
+        connect(f, &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
 }
 
 // --- start-up and closing ---------------------------------------------------------

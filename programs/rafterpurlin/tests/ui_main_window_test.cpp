@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/analysis/run_services.h"
 
 #include "families/roof/ui/snow_wind_defaults_dialog.h"
+#include "common/core/timber_strengths.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <functional>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <QAction>
 #include <QLabel>
@@ -512,6 +516,58 @@ TEST_F(Rafterpurlin, NewPositionAfterAChangedOne)
     EXPECT_EQ(n.DeflLimitFin, 2);
     EXPECT_EQ(n.ReservedValue, 1);
     EXPECT_EQ(n.SpanCount, 2);
+}
+
+// A value that comes into a box or a span cell without a key the window
+// sees marks the position changed at once: "Neu" from the menu leaves no
+// box, so it has to ask before the value goes.
+TEST_F(Rafterpurlin, AValueEnteredWithoutAKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    // The strength boxes take input for a material of one's own only.
+    form->MaterialBox->setListIndex(common::kOtherTimberMaterial - 1);
+    dialogs->answerFile(file(QStringLiteral("gespeichert")));
+    form->mnuFSave_Click();
+    ASSERT_EQ(form->FileSaved(), 1);
+    struct Field { const char* what; QLineEdit* field; };
+    const Field fields[] = {{"left cantilever", form->Textbox1[0]->field()},
+        {"roof pitch", form->Textbox1[2]->field()},
+        {"fc,0,k", form->TextBox2[0]->field()},
+        {"E0,mean", form->TextBox2[5]->field()},
+        {"building depth", form->TextBox2[6]->field()},
+        {"width b", form->Textbox5[0]->field()},
+        {"height h", form->Textbox5[1]->field()},
+        {"influence width", form->Textbox5[3]->field()},
+        {"span length cell", form->Tabelle1->textEditor(0)->field()}};
+    struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             e->selectAll();
+             e->paste();
+         }, QStringLiteral("3"), true},
+        {"dropped or pasted with the middle button", [](QLineEdit* e) {
+             e->selectAll();
+             e->insert(QStringLiteral("4"));
+         }, QStringLiteral("4"), true},
+        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    for (const Field& f : fields) {
+        ASSERT_NE(f.field, nullptr) << f.what;
+        ASSERT_FALSE(f.field->isReadOnly()) << f.what;
+        for (const Way& way : ways) {
+            form->FileSaved() = 1; // as the save left it
+            way.act(f.field);
+            EXPECT_EQ(form->FileSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
+            // Unmarked, "Neu" would go on unasked; the line above has failed.
+            if (!way.marks || form->FileSaved() != 0)
+                continue;
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
+            EXPECT_EQ(f.field->text(), way.text) << f.what << ", " << way.what;
+        }
+    }
 }
 
 TEST_F(Rafterpurlin, NewCommandAnswersSetCaptions)

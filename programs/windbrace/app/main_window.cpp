@@ -42,6 +42,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -187,6 +188,10 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, left, top, labelWidth + 1600, 300);
         TextBox2[std::size_t(i)] = b;
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { recalcUnlessSuppressed(); }); });
+        // A paste from the menu, a drop or a middle click presses no key the
+        // window sees, so the edit itself marks the data unsaved; else a file
+        // command or the close would drop the value unasked.
+        connect(b->field(), &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
     };
 
     const double colW = 6900;

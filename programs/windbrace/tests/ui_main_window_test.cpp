@@ -26,6 +26,9 @@
 #include <QLabel>
 #include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QClipboard>
 
 #include <functional>
 
@@ -725,6 +728,54 @@ TEST_F(Windbrace, FailedSaveAsShowsTheChosenNameAndTheNextSaveWritesIt)
     EXPECT_EQ(form->FileSaved(), 1);
     EXPECT_EQ(readAll(old), oldBytes);
     EXPECT_TRUE(readAll(written).contains("\r\n20,4,10,0,5,2,0.5,2,0.5\r\n"));
+}
+
+// A value that comes into a box without a key the window sees marks
+// the position changed at once: "Neu" from the menu leaves no box, so it
+// has to ask before the value goes.
+TEST_F(Windbrace, AValueEnteredWithoutAKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    dialogs->answerFile(file(QStringLiteral("gespeichert")));
+    form->mnuFSave_Click();
+    ASSERT_EQ(form->FileSaved(), 1);
+    struct Field { const char* what; QLineEdit* field; };
+    const Field fields[] = {{"house length", form->TextBox2[0]->field()},
+        {"ridge height", form->TextBox2[1]->field()},
+        {"knee wall height", form->TextBox2[2]->field()},
+        {"house width", form->TextBox2[7]->field()},
+        {"kmod", form->TextBox2[8]->field()},
+        {"nails per rafter", form->TextBox2[10]->field()},
+        {"strap count", form->TextBox2[11]->field()}};
+    struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             e->selectAll();
+             e->paste();
+         }, QStringLiteral("3"), true},
+        {"dropped or pasted with the middle button", [](QLineEdit* e) {
+             e->selectAll();
+             e->insert(QStringLiteral("4"));
+         }, QStringLiteral("4"), true},
+        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    for (const Field& f : fields) {
+        ASSERT_NE(f.field, nullptr) << f.what;
+        ASSERT_FALSE(f.field->isReadOnly()) << f.what;
+        for (const Way& way : ways) {
+            form->FileSaved() = 1; // as the save left it
+            way.act(f.field);
+            EXPECT_EQ(form->FileSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
+            // Unmarked, "Neu" would go on unasked; the line above has failed.
+            if (!way.marks || form->FileSaved() != 0)
+                continue;
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
+            EXPECT_EQ(f.field->text(), way.text) << f.what << ", " << way.what;
+        }
+    }
 }
 
 TEST_F(Windbrace, ClosingWithUnsavedDataAsksToSaveFirst)
