@@ -223,6 +223,11 @@ void Form1::TransferInput()
 
 void Form1::TransferSystemInput()
 {
+    // The design commands read the system here themselves; one processed by
+    // a span entry that the fill ends would take the emptied spans table and
+    // the fill would then show no spans.
+    if (FillingControls)
+        return;
     m_.MomentRounding = m_.FaceMoments = 0;
     m_.AlwaysOneWhole = 1;
     m_.AlwaysOneNumber = 1;

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -234,6 +235,44 @@ TEST_F(MainWindowTest, AShortNameIsWrittenAfterOneBeep)
         EXPECT_EQ(model.FileSaved, 1);
     }
     QDir::setCurrent(before);
+}
+
+// A file opened while the cursor stands in a span cell and a design request
+// waits: emptying the spans table ends the entry, whose end processes the
+// request. The position that comes up is the file's, as reading it gives,
+// not the two 5 m spans with fixed ends from before.
+TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSystem)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    Model file;
+    ASSERT_EQ(readDataFile(fixturePath("two_spans.cc2"), file), ReadOutcome::Loaded);
+    form->Textbox3[0]->setValue(10);
+    form->Com1_Click(0);
+    form->Option1[1]->setValue(true);
+    form->Option2[1]->setValue(true);
+    form->TransferInput();
+    ASSERT_EQ(model.SpanCount, 2);
+    ASSERT_EQ(model.LeftEndCondition, 1);
+    form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+    model.FileSaved = 1;
+    QTimer::singleShot(0, form.get(), [this] { form->Toolbar1_ButtonClick(21); }); // As line
+    dialogs->answerFile(fixturePath("two_spans.cc2"));
+    form->mnuFOpen_Click();
+    QApplication::processEvents();
+    ASSERT_EQ(model.SpanCount, file.SpanCount);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), file.SpanCount);
+    for (int i = 1; i <= file.SpanCount; ++i) {
+        EXPECT_EQ(model.spanLength(i), file.spanLength(i)) << "span " << i;
+        EXPECT_EQ(form->Tabelle1->Value(Cell(i), Cell(1)).num(), file.spanLength(i)) << "span " << i;
+    }
+    EXPECT_EQ(model.LeftEndCondition, file.LeftEndCondition);
+    EXPECT_EQ(model.RightEndCondition, file.RightEndCondition);
+    EXPECT_EQ(model.LeftCantileverLength, file.LeftCantileverLength);
+    EXPECT_EQ(model.RightCantileverLength, file.RightCantileverLength);
+    EXPECT_EQ(model.ConcreteClass, file.ConcreteClass);
 }
 
 // An opened file shows its cantilever lengths and sections as it holds them:

@@ -220,6 +220,11 @@ void Form1::TransferInput()
 
 void Form1::TransferSystemInput()
 {
+    // The design commands read the system here themselves; one reached the
+    // same way mid-fill would put the previous ends, profile and material
+    // into the position, which the fill then shows.
+    if (SuppressInputEvents)
+        return;
     Model& m = m_;
     // 1, 2: material and partial factor.
     if (Option2[3]->Value() || Option2[4]->Value()) {

@@ -282,7 +282,8 @@ TEST_F(MainWindowTest, NewLeavesNoResultCurrentAndFitsTheOldCantileverLoads)
 // cell: emptying the spans table ends that entry, whose end processes the
 // window messages waiting, here a result request. The position that comes up
 // is the file's (as reading it gives) or the new one's (one span of 5 m, no
-// loads), not the three 7 m spans with their loads from before.
+// loads), not the three 7 m spans with their loads from before, nor their
+// fixed ends, S355 and third IPE.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -301,9 +302,21 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, moments", false, 16}, {"new, stresses", false, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a fresh position, without the cantilever loads of
+        // a file opened before.
+        form->NewDataFile();
+        closeProjectDialog();
         editSpans({7, 7, 7});
         editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
         ASSERT_EQ(model.LoadCount, 3);
+        form->Option1[1]->setValue(true);
+        form->Option2[1]->setValue(true);
+        form->Option2[4]->setValue(true); // S355
+        form->ComboProfile->setListIndex(0);
+        form->ComboProfile2->setListIndex(2);
+        ASSERT_EQ(model.RightEndCondition, 1);
+        ASSERT_EQ(model.SteelGrade, 2);
+        ASSERT_EQ(model.SelectedProfileIndex, 3);
         form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
         QApplication::processEvents();
         QLineEdit* cell = form->Tabelle1->textEditor(0)->field();
@@ -337,7 +350,25 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         for (int r = 1; r <= std::min<int>(loads, model.LoadCount); ++r)
             for (int k = 1; k <= 10; ++k)
                 EXPECT_EQ(model.LoadTable(r, k), file.LoadTable(r, k)) << "load " << r << ", value " << k;
-        EXPECT_EQ(model.RightCantileverLength, c.open ? file.RightCantileverLength : 0);
+        // A new position has hinged ends, S235 and the first IPE.
+        struct System {
+            int leftEnd, rightEnd;
+            double leftCantilever, rightCantilever;
+            int grade, series, row;
+        };
+        const System expected = c.open ? System{file.LeftEndCondition, file.RightEndCondition,
+                                                file.LeftCantileverLength, file.RightCantileverLength,
+                                                file.SteelGrade, file.ProfileSeries, file.SelectedProfileIndex}
+                                       : System{0, 0, 0, 0, 1, 1, 1};
+        EXPECT_EQ(model.LeftEndCondition, expected.leftEnd);
+        EXPECT_EQ(model.RightEndCondition, expected.rightEnd);
+        EXPECT_TRUE(form->Option1[std::size_t(expected.leftEnd)]->isChecked());
+        EXPECT_TRUE(form->Option2[std::size_t(expected.rightEnd)]->isChecked());
+        EXPECT_EQ(model.LeftCantileverLength, expected.leftCantilever);
+        EXPECT_EQ(model.RightCantileverLength, expected.rightCantilever);
+        EXPECT_EQ(model.SteelGrade, expected.grade);
+        EXPECT_EQ(model.ProfileSeries, expected.series);
+        EXPECT_EQ(model.SelectedProfileIndex, expected.row);
     }
 }
 

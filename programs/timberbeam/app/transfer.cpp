@@ -252,6 +252,11 @@ void Form1::TransferInput()
 
 void Form1::TransferSystemInput()
 {
+    // The result view reads the system here itself; reached the same way
+    // mid-fill, it would put the previous ends and cantilevers into the
+    // position, which the fill then shows.
+    if (FillingControls)
+        return;
     SystemInput in;
     for (int r = 1; r <= Tabelle1->Rowcount(); ++r)
         in.spanLengths.push_back(Tabelle1->Value(Cell(r), Cell(1)).num());

@@ -2,6 +2,7 @@
 
 #include "programs/timberbeam/analysis/load_cases.h"
 #include "programs/timberbeam/model/data_file.h"
+#include "programs/timberbeam/print/result_view.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
@@ -607,7 +608,8 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 // cell and a result request waits: emptying the spans table ends the entry,
 // whose end processes the waiting request. The position that comes up is the
 // file's (three spans 4 / 6,5 / 3 m and the loads reading it gives) or the new
-// one's (one span of 5 m, no loads), not the one before.
+// one's (one span of 5 m, no loads, hinged ends), not the one before, nor its
+// left cantilever of 2 m and fixed right end.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -619,19 +621,32 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* what;
         bool open;
         std::vector<double> spans;
+        int button; // moments, or the result view, which reads the system first
     };
-    const Case cases[] = {{"open", true, {4, 6.5, 3}}, {"new", false, {5}}};
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16},
+                          {"open, result view", true, {4, 6.5, 3}, 26},
+                          {"new, moments", false, {5}, 16},
+                          {"new, result view", false, {5}, 26}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a fresh position, without the cantilever loads of
+        // a file opened before.
+        form->NewDataFile();
+        closeProjectDialog();
         // The position before: two spans of 7 m with one load on each.
         editSpans({7, 7});
         editLoads({load(1, 2, 1, 0), load(2, 2, 1, 0)});
+        form->Option1[2]->setValue(true);
+        form->Textbox1[0]->setValue(2);
+        form->Option2[1]->setValue(true);
         form->TransferInput();
+        ASSERT_EQ(model.LeftCantileverLength, 2);
+        ASSERT_EQ(model.RightEndCondition, 1);
         form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.DataSaved = 1;
-        QTimer::singleShot(0, form.get(), [this] { form->Toolbar1_ButtonClick(16); });
+        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
         if (c.open) {
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
             form->mnuFOpen_Click();
@@ -650,6 +665,17 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         for (int r = 1; r <= std::min<int>(loads, model.LoadCount); ++r)
             for (int k = 1; k <= 10; ++k)
                 EXPECT_EQ(model.LoadTable(r, k), read.LoadTable(r, k)) << "load " << r << ", value " << k;
+        const int leftEnd = c.open ? read.LeftEndCondition : 0;
+        const int rightEnd = c.open ? read.RightEndCondition : 0;
+        EXPECT_EQ(model.LeftEndCondition, leftEnd);
+        EXPECT_EQ(model.RightEndCondition, rightEnd);
+        EXPECT_TRUE(form->Option1[std::size_t(leftEnd)]->isChecked());
+        EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
+        EXPECT_EQ(model.LeftCantileverLength, c.open ? read.LeftCantileverLength : 0);
+        EXPECT_EQ(model.RightCantileverLength, c.open ? read.RightCantileverLength : 0);
+        if (auto* view = platform::test::openWindow<Form23>())
+            view->ComEnde->click();
+        QApplication::processEvents();
     }
 }
 
