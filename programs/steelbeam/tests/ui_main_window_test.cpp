@@ -303,7 +303,11 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case from a fresh position, without the cantilever loads of
-        // a file opened before.
+        // a file opened before; "Neu" fits those to the pinned ends before it
+        // empties them, and says so.
+        if (model.CantileverLoadCount > 0)
+            messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
+                                   QStringLiteral("Hinweis"));
         form->NewDataFile();
         closeProjectDialog();
         editSpans({7, 7, 7});
@@ -327,11 +331,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(fixturePath("two_spans.svt"));
             form->mnuFOpen_Click();
         } else {
-            // "Neu" fits the old loads to the pinned ends before it empties
-            // them, and says so where there were cantilever loads.
-            if (model.CantileverLoadCount > 0)
-                messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
-                                       QStringLiteral("Hinweis"));
+            ASSERT_EQ(model.CantileverLoadCount, 0);
             form->NewDataFile();
             closeProjectDialog();
         }
