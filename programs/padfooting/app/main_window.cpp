@@ -24,10 +24,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+
+#include <vector>
 
 namespace padfooting {
 
@@ -256,6 +259,18 @@ void Form1::buildWindow()
     Command12->setVisible(false);
     connect(ComErgEins, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEins_Click(); }); });
     connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
+
+    // A paste from the menu, a drop or a middle click presses no key the
+    // window sees, so the edit itself marks the data unsaved; else a file
+    // command or the close would drop the value unasked.
+    std::vector<platform::ValueBoxBase*> boxes(Textbox1.begin(), Textbox1.end());
+    boxes.insert(boxes.end(), Textbox4.begin(), Textbox4.end());
+    boxes.insert(boxes.end(), Textbox5.begin(), Textbox5.end());
+    boxes.insert(boxes.end(), Textbox6.begin(), Textbox6.end());
+    boxes.insert(boxes.end(), Textbox7.begin(), Textbox7.end());
+    for (platform::ValueBoxBase* b : boxes)
+        if (b)
+            connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved() = 0; });
 }
 
 void Form1::buildGeometryPage(QWidget* page)

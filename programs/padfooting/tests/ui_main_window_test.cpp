@@ -12,9 +12,12 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1112,5 +1115,67 @@ TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
         EXPECT_EQ(m.CollectiveN[1], 500);
         EXPECT_DOUBLE_EQ(m.CollectiveN[2], 405) << snow;
         EXPECT_EQ(m.CollectiveMy[2], 0) << snow;
+    }
+}
+
+// A value that comes into a box without a key the window sees marks the
+// position changed at once: "&Neu" from the menu leaves no box, yet asks
+// and keeps the value on Cancel. A value the program writes marks nothing.
+TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    struct Field { const char* what; QLineEdit* field; double value; };
+    const Field fields[] = {
+        {"cohesion cu,k", form->Textbox1[1] ? form->Textbox1[1]->field() : nullptr, 20},
+        {"width bx", form->Textbox4[4] ? form->Textbox4[4]->field() : nullptr, 250},
+        {"column load", form->Textbox5[0] ? form->Textbox5[0]->field() : nullptr, 20},
+        {"surcharge q", form->Textbox6[0] ? form->Textbox6[0]->field() : nullptr, 20},
+        {"punching load factor", form->Textbox7[0] ? form->Textbox7[0]->field() : nullptr, 2},
+    };
+    struct Way { const char* what; std::function<void(QLineEdit*, const QString&)> act; bool marks; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e, const QString& v) {
+             QGuiApplication::clipboard()->setText(v);
+             e->selectAll();
+             e->paste();
+         }, true},
+        {"dropped or pasted with the middle button", [](QLineEdit* e, const QString& v) {
+             e->selectAll();
+             e->insert(v);
+         }, true},
+        {"pasted, then the box left", [](QLineEdit* e, const QString& v) {
+             e->setFocus();
+             QGuiApplication::clipboard()->setText(v);
+             e->selectAll();
+             e->paste();
+             e->clearFocus();
+             platform::test::settle();
+         }, true},
+        {"set by the program", [](QLineEdit* e, const QString& v) { e->setText(v); }, false}};
+    // A leave shows the value taken in the box's own format.
+    const auto shown = [](const QLineEdit* e) { return QString(e->text()).replace(u',', u'.').toDouble(); };
+    for (const Field& f : fields) {
+        ASSERT_NE(f.field, nullptr) << f.what;
+        // The column-load boxes show for design collectives; the engineer
+        // reaches a box on its own tab page.
+        form->Option2[0]->setValue(true);
+        for (int page = 0; page < 3 && !f.field->isVisible(); ++page)
+            form->SSTab1->setTab(page);
+        ASSERT_TRUE(f.field->isVisible()) << f.what;
+        for (const Way& way : ways) {
+            f.field->setText(QStringLiteral("1"));
+            form->DataSaved() = 1;
+            way.act(f.field, QString::number(f.value));
+            ASSERT_EQ(shown(f.field), f.value) << f.what << ", " << way.what;
+            EXPECT_EQ(form->DataSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
+            if (!way.marks)
+                continue;
+            const qsizetype asked = messages.shown().size();
+            messages.expect(kSaveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.shown().size(), asked + 1) << f.what << ", " << way.what;
+            EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
+            EXPECT_EQ(shown(f.field), f.value) << f.what << ", " << way.what;
+        }
     }
 }

@@ -15,9 +15,11 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -820,4 +822,66 @@ TEST_F(Timbercolumn, MaterialsManagerKeepsTheEditedListAfterAFailedWrite)
     EXPECT_EQ(state.userMaterials.count(), 2);
     d->Command1_Click();
     settle();
+}
+
+// A value that comes into a box without a key the window sees marks the
+// position changed at once: "&Neu" from the menu leaves no box, yet asks
+// and keeps the value on Cancel. A value the program writes marks nothing.
+TEST_F(Timbercolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    // The strength boxes take input only for "anderes Material".
+    form->MaterialBox->setListIndex(kOtherMaterial - 1);
+    settle();
+    struct Field { const char* what; QLineEdit* field; };
+    const Field fields[] = {
+        {"column height H", form->Textbox1[4] ? form->Textbox1[4]->field() : nullptr},
+        {"buckling factor beta,y", form->Textbox1[0] ? form->Textbox1[0]->field() : nullptr},
+        {"unit weight", form->Textbox1[1] ? form->Textbox1[1]->field() : nullptr},
+        {"width by", form->Textbox5[0] ? form->Textbox5[0]->field() : nullptr},
+        {"width bz", form->Textbox5[1] ? form->Textbox5[1]->field() : nullptr},
+        {"strength fm,k", form->TextBox2[1] ? form->TextBox2[1]->field() : nullptr},
+        {"modulus G", form->TextBox2[7] ? form->TextBox2[7]->field() : nullptr},
+        {"gamma M", form->Textbox7 ? form->Textbox7->field() : nullptr},
+    };
+    struct Way { const char* what; std::function<void(QLineEdit*)> act; bool marks; };
+    const Way ways[] = {
+        {"pasted from the context menu", [](QLineEdit* e) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+             e->selectAll();
+             e->paste();
+         }, true},
+        {"dropped or pasted with the middle button", [](QLineEdit* e) {
+             e->selectAll();
+             e->insert(QStringLiteral("2"));
+         }, true},
+        {"pasted, then the box left", [](QLineEdit* e) {
+             e->setFocus();
+             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+             e->selectAll();
+             e->paste();
+             e->clearFocus();
+             platform::test::settle();
+         }, true},
+        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("2")); }, false}};
+    // A leave shows the value taken in the box's own format.
+    const auto shown = [](const QLineEdit* e) { return QString(e->text()).replace(u',', u'.').toDouble(); };
+    for (const Field& f : fields) {
+        ASSERT_NE(f.field, nullptr) << f.what;
+        for (const Way& way : ways) {
+            f.field->setText(QStringLiteral("1"));
+            form->DataSaved() = 1;
+            way.act(f.field);
+            ASSERT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+            EXPECT_EQ(form->DataSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
+            if (!way.marks)
+                continue;
+            const qsizetype asked = messages.shown().size();
+            messages.expect(kSaveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.shown().size(), asked + 1) << f.what << ", " << way.what;
+            EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
+            EXPECT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+        }
+    }
 }
