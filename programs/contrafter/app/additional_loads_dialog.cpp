@@ -302,6 +302,14 @@ void Form4::Com2_Click(int index)
             for (int c = 1; c <= kColumns; ++c)
                 above[std::size_t(c - 1)] = Tabelle2->Value(Cell(n - 1), Cell(c)).num();
             writeRow(n, above);
+            // A copy of a row that still acts on the left cantilever acts there too.
+            const double code = fieldCodeAt(above[0], system_);
+            const bool onLeftCantilever = code == 0 || code == kLeftCantileverCode;
+            if (onLeftCantilever && std::size_t(n - 1) <= asLoaded_.size()) {
+                const LoadRow source = asLoaded_[std::size_t(n - 2)];
+                asLoaded_.resize(std::size_t(n - 1));
+                asLoaded_.push_back(source);
+            }
         } else if (n == 1) {
             writeRow(1, kFirstRow);
         }

@@ -87,7 +87,8 @@ private:
     void applyStepType();
 
     FieldSystem system_;
-    // The stored rows the table opened with, kept in step with deleted rows.
+    // The stored rows the table opened with, kept in step with deleted rows;
+    // a row added as a copy takes its source's.
     std::vector<LoadRow> asLoaded_;
     bool tableFocused_ = false;
 };

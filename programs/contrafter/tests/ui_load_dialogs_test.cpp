@@ -909,15 +909,45 @@ TEST_F(AdditionalLoads, ARowThatAlreadyLoadedTheLeftCantileverIsStoredWithItsEmp
     EXPECT_EQ(p.AdditionalLoads(2, 1), 0.0f);
     EXPECT_EQ(p.AdditionalLoads(2, 3), 5.0f);
 
-    // A row added below copies the empty field, but it is a new load.
+    // A row added below takes all values of the row above, and so acts where
+    // its source acts: a copy of the cantilever row stays on the cantilever,
+    // a copy of a span row keeps its span, and emptied it would move.
     d = openLoads();
     ASSERT_NE(d, nullptr);
-    d->Com2_Click(0);
-    ASSERT_EQ(d->Tabelle2->Rowcount(), 3);
-    messages.expectExactly(refused.arg(3), QStringLiteral("Achtung"));
-    EXPECT_FALSE(d->ComEnde_Click());
+    const struct {
+        int spanOfCopy; // field set in the copy, 0 left as copied
+        int emptied;    // row whose field is emptied after the copy, 0 none
+        int refusedRow; // 0: stored
+    } copies[] = {
+        {0, 0, 0}, // row 3 copies the empty cantilever row 2
+        {1, 0, 0}, // row 4 copies row 3 and is set to span 1
+        {0, 5, 5}, // row 5 copies span 1, emptied it would move onto the cantilever
+    };
+    for (const auto& c : copies) {
+        const int source = d->Tabelle2->Rowcount();
+        d->Com2_Click(0);
+        ASSERT_EQ(d->Tabelle2->Rowcount(), source + 1);
+        if (c.spanOfCopy)
+            d->Tabelle2->setValue(Cell(source + 1), Cell(1), Cell(c.spanOfCopy));
+        if (c.emptied)
+            d->Tabelle2->setValue(Cell(c.emptied), Cell(1), Cell(0));
+        if (c.refusedRow) {
+            messages.expectExactly(refused.arg(c.refusedRow), QStringLiteral("Achtung"));
+            EXPECT_FALSE(d->ComEnde_Click()) << source;
+            settle();
+            EXPECT_EQ(form->openDialog(), d);
+        }
+    }
+    d->SelectedRow = 5;
+    d->Com2_Click(1);
+    EXPECT_TRUE(d->ComEnde_Click());
     settle();
-    EXPECT_EQ(form->openDialog(), d);
+    ASSERT_EQ(p.AdditionalLoadCount, 4);
+    const float stored[4][2] = {{0, 2}, {0, 5}, {0, 5}, {1, 5}}; // field, direction
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(p.AdditionalLoads(r + 1, 1), stored[r][0]) << r + 1;
+        EXPECT_EQ(p.AdditionalLoads(r + 1, 3), stored[r][1]) << r + 1;
+    }
 }
 
 TEST_F(AdditionalLoads, TheCommitWritesOnlyTheChosenStepTypesCheckBox)
