@@ -922,14 +922,18 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
     const QString path = file(QStringLiteral("System"));
     dialogs->answerFile(path);
     form->mnuFSave_Click();
-    const auto saveAs = [&](std::size_t option) {
+    // Saved again under the same name each time.
+    const auto saveWith = [&](std::size_t option) {
+        ASSERT_EQ(form->windowTitle(), path + QStringLiteral(".ps3"));
         form->Option2[option]->setValue(true);
         form->saveFile(false);
         settle();
     };
     for (const Choice& c : choices) {
         for (const Way& way : ways) {
-            saveAs(c.from);
+            saveWith(c.from);
+            if (HasFatalFailure())
+                return;
             ASSERT_EQ(form->DataSaved(), 1) << c.what << ", " << way.what;
             way.act(form->Option2[c.from], form->Option2[c.to], c.arrow);
             settle();
@@ -944,12 +948,16 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
             EXPECT_EQ(m().SystemKind, c.systemKind) << c.what << ", " << way.what;
         }
         // A click on the system already chosen.
-        saveAs(c.to);
+        saveWith(c.to);
+        if (HasFatalFailure())
+            return;
         platform::test::clickWidget(form->Option2[c.to], QPointF(6, form->Option2[c.to]->height() / 2.0));
         settle();
         EXPECT_EQ(form->DataSaved(), 1) << c.what << ", clicked again";
         // Written by the program while a file is read in.
-        saveAs(c.from);
+        saveWith(c.from);
+        if (HasFatalFailure())
+            return;
         form->LoadingInProgress = true;
         form->Option2[c.to]->setValue(true);
         form->LoadingInProgress = false;
