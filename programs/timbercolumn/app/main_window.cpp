@@ -765,8 +765,13 @@ void Form1::redraw()
 
 void Form1::Option2_Click()
 {
-    if (!LoadingInProgress)
-        Zuordnen();
+    if (LoadingInProgress)
+        return;
+    // A system chosen with the mouse or the arrow keys presses no character
+    // key, yet the data file stores it: it is a change to be saved.
+    if (systemFromOptions() != model().SystemKind)
+        DataSaved() = 0;
+    Zuordnen();
 }
 
 // --- buttons -----------------------------------------------------------------------

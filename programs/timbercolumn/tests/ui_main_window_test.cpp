@@ -885,3 +885,82 @@ TEST_F(Timbercolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
         }
     }
 }
+
+// The system is stored in the data file: one chosen with the mouse or with
+// the arrow keys (which give no character) leaves the saved position
+// changed, and "Neu" asks before it drops it. A click on the system already
+// chosen, or the program's own setting while a file is read in, changes
+// nothing to be saved.
+TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    struct Choice {
+        const char* what;
+        std::size_t from, to; // option buttons, "to" the next one by the arrow key
+        int arrow;
+        int systemKind;       // as the data file stores it
+    };
+    const Choice choices[] = {
+        {"Pendelstütze", 1, 0, Qt::Key_Up, 1},
+        {"Kragstütze", 0, 1, Qt::Key_Down, 2},
+        {"Eulerfall 3", 1, 5, Qt::Key_Down, 4},
+    };
+    struct Way {
+        const char* what;
+        std::function<void(platform::OptionButton* from, platform::OptionButton* to, int arrow)> act;
+    };
+    const Way ways[] = {
+        {"mouse", [](platform::OptionButton*, platform::OptionButton* to, int) {
+             // On the round indicator, left of the caption.
+             platform::test::clickWidget(to, QPointF(6, to->height() / 2.0));
+         }},
+        {"arrow key", [](platform::OptionButton* from, platform::OptionButton*, int arrow) {
+             from->setFocus(Qt::TabFocusReason);
+             platform::test::pressKey(from, arrow);
+         }},
+    };
+    const QString path = file(QStringLiteral("System"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    // Saved again under the same name each time.
+    const auto saveWith = [&](std::size_t option) {
+        ASSERT_EQ(form->windowTitle(), path + QStringLiteral(".ps3"));
+        form->Option2[option]->setValue(true);
+        form->saveFile(false);
+        settle();
+    };
+    for (const Choice& c : choices) {
+        for (const Way& way : ways) {
+            saveWith(c.from);
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(form->DataSaved(), 1) << c.what << ", " << way.what;
+            way.act(form->Option2[c.from], form->Option2[c.to], c.arrow);
+            settle();
+            ASSERT_TRUE(form->Option2[c.to]->Value()) << c.what << ", " << way.what;
+            EXPECT_EQ(m().SystemKind, c.systemKind) << c.what << ", " << way.what;
+            EXPECT_EQ(form->DataSaved(), 0) << c.what << ", " << way.what;
+            const qsizetype asked = messages.shown().size();
+            messages.expect(kSaveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.shown().size(), asked + 1) << c.what << ", " << way.what;
+            EXPECT_EQ(messages.pending(), 0) << c.what << ", " << way.what;
+            EXPECT_EQ(m().SystemKind, c.systemKind) << c.what << ", " << way.what;
+        }
+        // A click on the system already chosen.
+        saveWith(c.to);
+        if (HasFatalFailure())
+            return;
+        platform::test::clickWidget(form->Option2[c.to], QPointF(6, form->Option2[c.to]->height() / 2.0));
+        settle();
+        EXPECT_EQ(form->DataSaved(), 1) << c.what << ", clicked again";
+        // Written by the program while a file is read in.
+        saveWith(c.from);
+        if (HasFatalFailure())
+            return;
+        form->LoadingInProgress = true;
+        form->Option2[c.to]->setValue(true);
+        form->LoadingInProgress = false;
+        EXPECT_EQ(form->DataSaved(), 1) << c.what << ", set while reading a file";
+    }
+}
