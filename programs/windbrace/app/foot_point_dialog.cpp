@@ -14,7 +14,7 @@
 
 namespace windbrace {
 
-Form4::Form4(FootPoint& foot) : foot_(foot)
+Form4::Form4(FootPoint& foot, std::function<void()> changed) : foot_(foot), changed_(std::move(changed))
 {
     setWindowTitle(QStringLiteral(" Fusspunkt"));
     platform::setTwipsSize(this, 9000, 8700);
@@ -92,10 +92,18 @@ void Form4::Form_Resize()
 
 void Form4::Command1_Click()
 {
+    const FootPoint before = foot_;
     foot_.AngleConnectorType = std::int16_t(Combo16->ListIndex() + 1);
     foot_.PurlinAnchorType = Combo1->ListIndex() + 1;
     foot_.BoltSize = DCombo2->ListIndex() + 1;
     foot_.FootPointVariant = Option1[0]->Value() ? 1 : 2;
+    // The choices are stored in the data file, and the lists take no key the
+    // main window sees: a change is marked here, or "Neu" would drop it unasked.
+    const bool differs = foot_.AngleConnectorType != before.AngleConnectorType
+        || foot_.PurlinAnchorType != before.PurlinAnchorType || foot_.BoltSize != before.BoltSize
+        || foot_.FootPointVariant != before.FootPointVariant;
+    if (differs && changed_)
+        changed_();
     unload();
 }
 

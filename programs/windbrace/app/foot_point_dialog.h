@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,8 @@ namespace windbrace {
 // " Fusspunkt": how the strap is anchored at the eaves; nothing is recalculated.
 class Form4 : public platform::Form {
 public:
-    explicit Form4(FootPoint& foot);
+    // changed: run when "Zurück" takes over values that differ from the ones held.
+    explicit Form4(FootPoint& foot, std::function<void()> changed = {});
 
     platform::ComboBox* Combo16;
     platform::ComboBox* Combo1;
@@ -38,6 +40,7 @@ protected:
 
 private:
     FootPoint& foot_;
+    std::function<void()> changed_;
 };
 
 } // namespace windbrace

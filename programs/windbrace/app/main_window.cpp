@@ -301,6 +301,25 @@ void Form1::buildWindow()
     for (auto* o : Option3)
         connect(o, &platform::OptionButton::Click, this, recalc);
     connect(Check1, &platform::CheckBox::Click, this, recalc);
+    // Roof form, dormers, bracing pattern and the knee-wall box are stored in
+    // the data file; a mouse click presses no key the window sees, so a click
+    // that changes the choice marks the data unsaved itself (one on the button
+    // already chosen changes nothing, and a choice set in code is no click).
+    auto markOnTurn = [this](platform::OptionButton* o) {
+        connect(o, &QAbstractButton::pressed, this, [this, o] { optionWasOn_ = o->Value(); });
+        connect(o, &QAbstractButton::clicked, this, [this] {
+            if (!optionWasOn_)
+                FileSaved() = 0;
+            optionWasOn_ = true;
+        });
+    };
+    for (auto* o : Option1)
+        markOnTurn(o);
+    for (auto* o : Option2)
+        markOnTurn(o);
+    for (auto* o : Option3)
+        markOnTurn(o);
+    connect(Check1, &QAbstractButton::clicked, this, [this] { FileSaved() = 0; });
     auto list = [this] { guarded([&] { listChanged(); }); };
     connect(Combo1, &platform::ComboBox::Click, this, list);
     connect(Combo4, &platform::ComboBox::Click, this, list);
@@ -696,7 +715,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     Zuweisen();
-    showDialog(new Form4(model().foot));
+    showDialog(new Form4(model().foot, [this] { FileSaved() = 0; }));
 }
 
 void Form1::ComProfile_Click()

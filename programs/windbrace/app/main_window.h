@@ -107,6 +107,8 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    // Whether the option button being clicked was on at its press.
+    bool optionWasOn_ = true;
     void buildWindow();
     common::SuiteCommands suiteCommands();
     void buildMenu();

@@ -110,6 +110,52 @@ TEST_F(Windbrace, MonoPitchRoofOffersOneDormerAndBlanksTheRightLine)
     EXPECT_TRUE(form->Option2[3]->isEnabled());
 }
 
+// Roof form, dormers, bracing pattern and the knee-wall box are stored in the
+// data file; after a save, a mouse click that changes one must make "Neu" ask
+// before it goes. A click on the button already chosen and a choice set in
+// code leave the data saved.
+TEST_F(Windbrace, ChoicesClickedWithTheMouseMarkThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    auto mouse = [](QAbstractButton* b) {
+        return [b] { platform::test::clickWidget(b, QPointF(6, b->height() / 2.0)); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> chosen; // the choice the act leads to
+        bool marks;
+    };
+    const Case cases[] = {
+        {"Pultdach", mouse(form->Option1[0]), [&] { return form->Option1[0]->Value(); }, true},
+        {"a dormer on the left", mouse(form->Option2[1]), [&] { return form->Option2[1]->Value(); }, true},
+        {"bracing pattern 3", mouse(form->Option3[2]), [&] { return form->Option3[2]->Value(); }, true},
+        {"half knee wall", mouse(form->Check1), [&] { return form->Check1->Value() == 1; }, true},
+        {"Satteldach, already chosen", mouse(form->Option1[1]), [&] { return form->Option1[1]->Value(); }, false},
+        {"Pultdach set in code", [&] { form->Option1[0]->setValue(true); },
+         [&] { return form->Option1[0]->Value(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Option1[1]->setValue(true);
+        form->Option2[0]->setValue(true);
+        form->Option3[0]->setValue(true);
+        form->Check1->setValue(0);
+        form->Zuweisen();
+        form->FileSaved() = 1; // as a save leaves it
+        c.act();
+        ASSERT_TRUE(c.chosen());
+        EXPECT_EQ(form->FileSaved(), c.marks ? 0 : 1);
+        if (!c.marks || form->FileSaved() != 0)
+            continue;
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_TRUE(c.chosen());
+    }
+}
+
 TEST_F(Windbrace, OverUtilisationIsDarkRedUntilTheNextRunFits)
 {
     // L = 1 m: alpha,WR = atan(6.4031) = 81.12°, Fd = 3.25 / 0.15430 = 21.06 kN, eta 1.55.
@@ -199,6 +245,54 @@ TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
     settle();
     EXPECT_EQ(form->model().foot.FootPointVariant, 2);
     EXPECT_EQ(form->model().foot.BoltSize, 2);
+}
+
+// The foot-point choices are stored in the data file: after a save, one
+// changed and taken with "Zurück" must make "Neu" ask before it goes; one
+// left unchanged, or dropped with the close button, leaves the data saved.
+TEST_F(Windbrace, FootPointChoicesTakenOverMarkThePositionChanged)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form4*)> choose;
+        bool back; // "Zurück", else the window's close button
+        bool marks;
+    };
+    const Case cases[] = {
+        {"variant 2", [](Form4* d) { d->Option1[1]->click(); }, true, true},
+        {"angle connector Typ 70", [](Form4* d) { d->Combo16->setListIndex(0); }, true, true},
+        {"anchor Typ 330", [](Form4* d) { d->Combo1->setListIndex(4); }, true, true},
+        {"bolt 20 mm", [](Form4* d) { d->DCombo2->setListIndex(3); }, true, true},
+        {"the defaults chosen again", [](Form4* d) { d->Combo16->setListIndex(2); d->Option1[0]->click(); },
+         true, false},
+        {"variant 2, closed with the close button", [](Form4* d) { d->Option1[1]->click(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->model().foot = FootPoint{};
+        form->FileSaved() = 1; // as a save leaves it
+        form->Command2->click();
+        auto* d = openWindow<Form4>();
+        ASSERT_NE(d, nullptr);
+        c.choose(d);
+        if (c.back)
+            d->Command1->click();
+        else
+            d->close();
+        settle();
+        ASSERT_EQ(openWindow<Form4>(), nullptr);
+        EXPECT_EQ(form->FileSaved(), c.marks ? 0 : 1);
+        if (!c.marks || form->FileSaved() != 0)
+            continue;
+        const FootPoint chosen = form->model().foot;
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(form->model().foot.AngleConnectorType, chosen.AngleConnectorType);
+        EXPECT_EQ(form->model().foot.PurlinAnchorType, chosen.PurlinAnchorType);
+        EXPECT_EQ(form->model().foot.BoltSize, chosen.BoltSize);
+        EXPECT_EQ(form->model().foot.FootPointVariant, chosen.FootPointVariant);
+    }
 }
 
 // A purlin anchor or bolt read with a fraction: the dialog's list stands on
