@@ -50,6 +50,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <tuple>
+
 namespace steelcolumn {
 
 using common::Cell;
@@ -802,10 +804,19 @@ void Form1::redraw()
 
 void Form1::Option2_Click()
 {
-    // A system or material chosen with the mouse is a change to be saved too.
-    DataSaved() = 0;
-    if (!LoadingFile)
-        Zuordnen();
+    if (LoadingFile)
+        return;
+    // A system or material chosen with the mouse presses no key, yet the data
+    // file stores it: a choice that changes what is stored is a change to be
+    // saved; a click on the option already chosen is none.
+    const Model& m = model();
+    const auto stored = [&m] {
+        return std::tuple(m.SystemKind, m.MaterialKind, m.YieldStrength, m.ElasticModulus);
+    };
+    const auto before = stored();
+    Zuordnen();
+    if (stored() != before)
+        DataSaved() = 0;
 }
 
 // --- buttons -----------------------------------------------------------------------

@@ -1102,3 +1102,79 @@ TEST_F(Steelcolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
         }
     }
 }
+
+// The system and the material are stored in the data file: one chosen with
+// the mouse leaves the saved position changed, and "&Neu" asks before it
+// drops it. A click on the option already chosen, or the program's own
+// setting while a file is read in, changes nothing to be saved.
+TEST_F(Steelcolumn, AChosenSystemOrMaterialMarksThePositionChanged)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    struct Choice {
+        const char* what;
+        std::size_t from, to; // option buttons of one group
+        int systemKind, materialKind; // as the data file stores them
+        double yield;                 // f_y,k in N/mm², kept where the material is free
+    };
+    // S235 has f_y,k = 240 N/mm², S355 360 N/mm²; the free material keeps
+    // the grade's value last in use.
+    const Choice choices[] = {
+        {"Pendelstütze", 1, 0, 1, 1, 240},
+        {"Kragstütze", 0, 1, 2, 1, 240},
+        {"Rahmenstütze", 0, 2, 3, 1, 240},
+        {"Eulerfall 3", 0, 5, 4, 1, 240},
+        {"S235", 4, 3, 1, 1, 240},
+        {"S355", 3, 4, 1, 2, 360},
+        {"freies Material", 3, 6, 1, 3, 240},
+    };
+    const QString path = file(QStringLiteral("Wahl"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const auto saveWith = [&](std::size_t option) {
+        // Both groups back to the start choice, then the one under test.
+        form->Option2[0]->setValue(true);
+        form->Option2[3]->setValue(true);
+        form->Option2[option]->setValue(true);
+        form->saveFile(false);
+        settle();
+    };
+    const auto click = [](platform::OptionButton* o) {
+        // On the round indicator, left of the caption.
+        platform::test::clickWidget(o, QPointF(6, o->height() / 2.0));
+        settle();
+    };
+    for (const Choice& c : choices) {
+        // Chosen with the mouse.
+        saveWith(c.from);
+        ASSERT_EQ(form->DataSaved(), 1) << c.what;
+        click(form->Option2[c.to]);
+        ASSERT_TRUE(form->Option2[c.to]->Value()) << c.what;
+        EXPECT_EQ(m().SystemKind, c.systemKind) << c.what;
+        EXPECT_EQ(m().MaterialKind, c.materialKind) << c.what;
+        EXPECT_EQ(m().YieldStrength, c.yield) << c.what;
+        EXPECT_EQ(form->DataSaved(), 0) << c.what << ", chosen";
+        const qsizetype asked = messages.shown().size();
+        messages.expect(kSaveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_TRUE(form->Option2[c.to]->Value()) << c.what;
+        EXPECT_EQ(m().SystemKind, c.systemKind) << c.what;
+        EXPECT_EQ(m().MaterialKind, c.materialKind) << c.what;
+
+        // A click on the option already chosen.
+        saveWith(c.to);
+        ASSERT_EQ(form->DataSaved(), 1) << c.what;
+        click(form->Option2[c.to]);
+        ASSERT_TRUE(form->Option2[c.to]->Value()) << c.what;
+        EXPECT_EQ(form->DataSaved(), 1) << c.what << ", clicked again";
+
+        // Written by the program while a file is read in.
+        saveWith(c.from);
+        ASSERT_EQ(form->DataSaved(), 1) << c.what;
+        form->LoadingFile = true;
+        form->Option2[c.to]->setValue(true);
+        form->LoadingFile = false;
+        EXPECT_EQ(form->DataSaved(), 1) << c.what << ", set while reading a file";
+    }
+}
