@@ -38,7 +38,9 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -690,13 +692,24 @@ void Form1::showDialog(platform::Form* dialog)
 void Form1::Command1_Click()
 {
     Zuweisen();
-    showDialog(new Form2(model().loads, [this] { Zuweisen(); }));
+    auto* d = new Form2(model().loads, [this] { Zuweisen(); });
+    // "Zurück" stores the load parameters, but no step marks them changed;
+    // a later "Neu" or close would drop them unasked.
+    for (platform::ValueBox2* b : d->Textbox1)
+        connect(b->field(), &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
+    showDialog(d);
 }
 
 void Form1::Command2_Click()
 {
     Zuweisen();
-    showDialog(new Form4(model().foot));
+    auto* d = new Form4(model().foot);
+    // The same for the foot-point choices "Zurück" stores.
+    for (QComboBox* c : d->findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, [this] { FileSaved() = 0; });
+    for (QAbstractButton* o : d->Option1)
+        connect(o, &QAbstractButton::clicked, this, [this] { FileSaved() = 0; });
+    showDialog(d);
 }
 
 void Form1::ComProfile_Click()
