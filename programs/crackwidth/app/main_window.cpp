@@ -295,6 +295,9 @@ void Form1::buildWindow()
     // command or the close would drop the value unasked.
     for (platform::ValueBox2* b : Textbox1)
         connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved = 0; });
+    // The same for a text pasted into the crack-width list, which a typed
+    // text marks through its keys.
+    connect(ComboWk->lineEdit(), &QLineEdit::textEdited, this, [this] { DataSaved = 0; });
 }
 
 // --- start-up ---------------------------------------------------------------

@@ -248,7 +248,8 @@ TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
         {"axis distance d1", form->Textbox1[2]->field()},
         {"moment Md", form->Textbox1[3]->field()},
         {"normal force Nd", form->Textbox1[4]->field()},
-        {"free bar diameter", form->Textbox1[5]->field()}};
+        {"free bar diameter", form->Textbox1[5]->field()},
+        {"crack width wk, a text in the list", form->ComboWk->lineEdit()}};
     struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
     const Way ways[] = {
         {"pasted from the context menu", [](QLineEdit* e) {

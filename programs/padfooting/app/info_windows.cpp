@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -81,6 +82,10 @@ Form14::Form14(Form1& main)
     ComEnde = pictureButton(this, QStringLiteral("Zurück zum Hauptfenster"));
     platform::setTwipsGeometry(ComEnde, 60, 3300, 6780, 600);
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    // The closing stores the factors but marks nothing, so the edit does;
+    // else a later "Neu" would drop them unasked.
+    for (auto* b : TextBox1)
+        connect(b->field(), &QLineEdit::textEdited, this, [this] { main_.DataSaved() = 0; });
     centerOnScreen();
 }
 

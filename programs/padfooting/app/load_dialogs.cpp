@@ -19,10 +19,12 @@
 #include "platform/ui/window_shrink.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -222,6 +224,14 @@ Form9::Form9(Form1& main)
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    // Nothing else marks the loads changed: a closing that stores them, or
+    // the zeroing that stores at once, would leave a later "Neu" to drop
+    // them unasked. textEdited and clicked come from the user only.
+    for (auto* b : Textbox1)
+        if (b)
+            connect(b->field(), &QLineEdit::textEdited, this, [this] { main_.DataSaved() = 0; });
+    connect(Check12, &QCheckBox::clicked, this, [this] { main_.DataSaved() = 0; });
+    connect(Command1, &QPushButton::clicked, this, [this] { main_.DataSaved() = 0; });
     centerOnScreen();
 }
 

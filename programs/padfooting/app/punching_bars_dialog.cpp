@@ -9,8 +9,11 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace padfooting {
@@ -110,6 +113,11 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     Command1->setCursor(Qt::PointingHandCursor);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // The chosen bars go into the data file and nothing else marks them.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, [this] { m_.DataSaved = 0; });
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, [this] { m_.DataSaved = 0; });
 }
 
 void Form11::Form_Load()
@@ -167,6 +175,7 @@ void Form11::Command3_Click()
                          QStringLiteral("Achtung")) != platform::vbYes)
         return;
     m_.PunchingExtraBars = {};
+    m_.DataSaved = 0;
     ShowChosenPunchingBars();
 }
 

@@ -19,8 +19,11 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -254,6 +257,18 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         auto* d = new Form11(m_, design_.punching);
         d->showModeless(this);
     });
+    // The chosen bars go into the data file, yet no step of the window marks
+    // the position changed; a later "Neu" would drop them unasked. Only the
+    // user's own edits mark (textEdited, activated and clicked never fire
+    // for the program's writes).
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, [this] { m_.DataSaved = 0; });
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, [this] { m_.DataSaved = 0; });
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Command2),
+                               static_cast<QAbstractButton*>(Command3), static_cast<QAbstractButton*>(Command4),
+                               static_cast<QAbstractButton*>(Command5)})
+        connect(b, &QAbstractButton::clicked, this, [this] { m_.DataSaved = 0; });
 }
 
 void Form21::Form_Load()

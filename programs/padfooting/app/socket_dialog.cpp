@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -107,6 +108,9 @@ Form19::Form19(Form1& main)
         platform::setTwipsGeometry(b, l, t, captionWidth + 900 + unitWidth, 300);
         Textbox1[std::size_t(i)] = b;
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { changed(); }); });
+        // A paste or a drop presses no key the dialog sees, yet the closing
+        // stores the value.
+        connect(b->field(), &QLineEdit::textEdited, this, [this] { main_.DataSaved() = 0; });
     };
     for (int i = 0; i <= 8; ++i)
         box(x, i, 120, 240 + 360 * i, 900, 500);

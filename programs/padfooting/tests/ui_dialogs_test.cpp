@@ -12,16 +12,21 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/window_shrink.h"
+#include "platform/testing/ui_input.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDateTime>
 #include <QEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+
 
 #include <cstring>
 #include <functional>
@@ -1228,3 +1233,96 @@ INSTANTIATE_TEST_SUITE_P(
                       SocketControlsCase{"blockProfiled", 2, 0, 1, {false, true, false}, 1, false, true, true},
                       SocketControlsCase{"blockSmooth", 2, 1, 2, {false, false, true}, 0, false, true, false}),
     [](const ::testing::TestParamInfo<SocketControlsCase>& i) { return std::string(i.param.name); });
+
+// --- marking the position changed ------------------------------------------------------
+
+// A value typed or pasted into a dialog's box reaches the data when the
+// dialog closes; "&Neu" must then ask before dropping it, and Cancel keeps it.
+TEST_F(DialogTest, AValueEnteredInADialogIsNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    struct Case {
+        const char* what;
+        std::function<QLineEdit*()> open; // opens the dialog, gives the box
+        double value;
+        std::function<void()> close;
+        std::function<double()> stored;
+    };
+    const Case cases[] = {
+        {"characteristic loads, N of the permanent loads",
+         [&] { return openLoads()->Textbox1[std::size_t(Form9::boxIndex(1, 0))]->field(); }, 250,
+         [&] { form->loadsDialog()->ComEnde->click(); }, [&] { return state.model.CharLoadN[1]; }},
+        {"safety factors, gamma Gl",
+         [&] {
+             form->Command[4]->click();
+             return form->factorsDialog()->TextBox1[0]->field();
+         },
+         1.5, [&] { form->factorsDialog()->ComEnde->click(); }, [&] { return state.model.GammaGl; }},
+        {"socket, hk",
+         [&] {
+             form->ComKocher->click();
+             Form19* d = form->socketDialog();
+             d->Option1[1]->setValue(true);
+             d->SSTab1->setTab(0);
+             return d->Textbox1[3]->field();
+         },
+         80, [&] { form->socketDialog()->ComEnde->click(); }, [&] { return state.model.SocketHeight; }},
+    };
+    struct Way { const char* what; std::function<void(QLineEdit*, const QString&)> act; };
+    const Way ways[] = {
+        {"typed", [](QLineEdit* e, const QString& v) {
+             e->setFocus();
+             e->selectAll();
+             platform::test::typeText(e, v);
+         }},
+        {"pasted from the context menu", [](QLineEdit* e, const QString& v) {
+             QGuiApplication::clipboard()->setText(v);
+             e->selectAll();
+             e->paste();
+         }},
+        {"dropped", [](QLineEdit* e, const QString& v) {
+             e->selectAll();
+             e->insert(v);
+         }},
+    };
+    for (const Case& c : cases) {
+        double value = c.value;
+        for (const Way& way : ways) {
+            // Each way enters a new value, so the closing must store it.
+            value += 1;
+            form->DataSaved() = 1;
+            QLineEdit* box = c.open();
+            ASSERT_NE(box, nullptr) << c.what;
+            ASSERT_TRUE(platform::test::showActive(box->window())) << c.what;
+            way.act(box, QString::number(value));
+            c.close();
+            settle();
+            ASSERT_TRUE(form->isEnabled()) << c.what << ", " << way.what;
+            ASSERT_EQ(c.stored(), value) << c.what << ", " << way.what;
+            EXPECT_EQ(form->DataSaved(), 0) << c.what << ", " << way.what;
+            if (form->DataSaved() != 0)
+                continue; // "Neu" would reset the window unasked
+            const qsizetype asked = messages.shown().size();
+            messages.expect(saveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.shown().size(), asked + 1) << c.what << ", " << way.what;
+            EXPECT_EQ(messages.pending(), 0) << c.what << ", " << way.what;
+            EXPECT_EQ(c.stored(), value) << c.what << ", " << way.what;
+        }
+    }
+    // The load dialog's other inputs the closing stores.
+    struct Click { const char* what; std::function<QAbstractButton*(Form9*)> button; };
+    const Click clicks[] = {
+        {"snow option ticked", [](Form9* d) { return d->Check12; }},
+        {"all values zeroed", [](Form9* d) { return d->Command1; }},
+    };
+    for (const Click& c : clicks) {
+        form->DataSaved() = 1;
+        Form9* d = openLoads();
+        ASSERT_NE(d, nullptr) << c.what;
+        c.button(d)->click();
+        d->ComEnde->click();
+        settle();
+        EXPECT_EQ(form->DataSaved(), 0) << c.what;
+    }
+}

@@ -4,7 +4,11 @@
 
 #include "platform/ui/controls.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace padfooting;
@@ -454,3 +458,60 @@ TEST(SocketGraphicsDialog, HiddenUseHandsOverEverySketchWithoutShowing)
 }
 
 } // namespace
+
+// The chosen bars go into the data file, so every user's edit in the two
+// bar windows marks the position changed; what the window writes itself
+// does not.
+TEST(BarChoiceWindows, AUsersEditMarksThePositionChanged)
+{
+    struct Case {
+        const char* what;
+        bool form21; // else the punching bars window
+        std::function<void(QWidget*)> act;
+        bool marks;
+    };
+    const auto paste = [](platform::ValueBoxBase* b) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        b->field()->selectAll();
+        b->field()->paste();
+    };
+    const auto type = [](platform::ValueBoxBase* b) {
+        b->field()->setFocus();
+        b->field()->selectAll();
+        platform::test::typeText(b->field(), QStringLiteral("7"));
+    };
+    const auto choose = [](QComboBox* c) {
+        c->setFocus();
+        platform::test::pressKey(c, Qt::Key_Down);
+    };
+    const Case cases[] = {
+        {"bars in x pasted", true, [&](QWidget* w) { paste(static_cast<Form21*>(w)->Textbox1); }, true},
+        {"bars in x typed", true, [&](QWidget* w) { type(static_cast<Form21*>(w)->Textbox1); }, true},
+        {"diameter in x chosen", true, [&](QWidget* w) { choose(static_cast<Form21*>(w)->Combo3); }, true},
+        {"\"Bewehrung auswählen\" ticked", true, [](QWidget* w) { static_cast<Form21*>(w)->Check1->click(); }, true},
+        {"bars in x set by the program", true, [](QWidget* w) { static_cast<Form21*>(w)->Textbox1->setValue(7); },
+         false},
+        {"punching bars pasted", false, [&](QWidget* w) { paste(static_cast<Form11*>(w)->Textbox1); }, true},
+        {"punching bars typed", false, [&](QWidget* w) { type(static_cast<Form11*>(w)->Textbox1); }, true},
+        {"punching diameter chosen", false, [&](QWidget* w) { choose(static_cast<Form11*>(w)->Combo3); }, true},
+        {"punching bars cleared", false, [](QWidget* w) { static_cast<Form11*>(w)->Command3->click(); }, true},
+        {"punching bars set by the program", false,
+         [](QWidget* w) { static_cast<Form11*>(w)->Textbox1->setValue(7); }, false},
+    };
+    for (const Case& c : cases) {
+        platform::test::ScriptedMessages messages;
+        if (QString::fromUtf8(c.what).endsWith(QStringLiteral("cleared")))
+            messages.expect(QStringLiteral("Bewehrung löschen ?"), platform::vbYes);
+        Model m;
+        m.ReinforcementChosen = true; // else the bar pages take no input
+        m.DataSaved = 1;
+        AnalysisResults a;
+        DesignResults d;
+        PunchingResults p;
+        QWidget* w = c.form21 ? static_cast<QWidget*>(new Form21(m, a, d)) : new Form11(m, p);
+        ASSERT_TRUE(platform::test::showActive(w)) << c.what;
+        c.act(w);
+        EXPECT_EQ(m.DataSaved, c.marks ? 0 : 1) << c.what;
+        delete w;
+    }
+}

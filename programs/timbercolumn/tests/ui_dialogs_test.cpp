@@ -9,7 +9,9 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionButton>
@@ -400,4 +402,38 @@ TEST_F(Settings, AWindowSwitchNeitherLeavesNorEntersTheNodeTable)
     ASSERT_NE(d, nullptr);
     columns::testing::checkNodeTableFocusFollowsTheWindow(*d, m().NodeLoadRemarkRow);
     back(d->Command2);
+}
+
+// Opening the sill dialog marks the position changed, so a kc,90 pasted
+// into it (no key the dialog sees) and taken by "Zurück" is not dropped by
+// a later "Neu" unasked: the question comes, and Cancel keeps it.
+TEST_F(Settings, APastedSillValueIsNotDroppedUnasked)
+{
+    struct Way { const char* what; double value; std::function<void(QLineEdit*, const QString&)> act; };
+    const Way ways[] = {
+        {"pasted from the context menu", 1.5, [](QLineEdit* e, const QString& v) {
+             QGuiApplication::clipboard()->setText(v);
+             e->selectAll();
+             e->paste();
+         }},
+        {"dropped", 1.75, [](QLineEdit* e, const QString& v) {
+             e->selectAll();
+             e->insert(v);
+         }},
+    };
+    for (const Way& way : ways) {
+        form->DataSaved() = 1;
+        auto* d = open<Form7>(&Form1::Command10_Click);
+        ASSERT_NE(d, nullptr) << way.what;
+        way.act(d->Textbox1[0]->field(), QString::number(way.value));
+        back(d->ComEnde);
+        ASSERT_DOUBLE_EQ(m().Kc90, way.value) << way.what;
+        EXPECT_EQ(form->DataSaved(), 0) << way.what;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << way.what;
+        EXPECT_EQ(messages.pending(), 0) << way.what;
+        EXPECT_DOUBLE_EQ(m().Kc90, way.value) << way.what;
+    }
 }

@@ -38,7 +38,9 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -709,7 +711,13 @@ void Form1::showDialog(platform::Form* dialog)
 void Form1::Command1_Click()
 {
     Zuweisen();
-    showDialog(new Form2(model().loads, [this] { Zuweisen(); }));
+    // "Zurück" stores the load parameters, but no step marks them changed;
+    // a later "Neu" or close would drop them unasked.
+    showDialog(new Form2(model().loads, [this, before = model().loads] {
+        if (!(model().loads == before))
+            FileSaved() = 0;
+        Zuweisen();
+    }));
 }
 
 void Form1::Command2_Click()

@@ -1008,3 +1008,68 @@ TEST_F(Windbrace, CancelledSaveBeforeNewKeepsThePosition)
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
     EXPECT_EQ(form->FileSaved(), 0);
 }
+
+// What the load-parameter and foot-point dialogs store on "Zurück" counts as
+// a change: "Neu" then asks, and Cancel keeps the value.
+TEST_F(Windbrace, AnInputInADialogIsNotDroppedUnasked)
+{
+    const auto type = [](platform::ValueBox2* b, const QString& v) {
+        b->field()->setFocus();
+        b->field()->selectAll();
+        platform::test::typeText(b->field(), v);
+    };
+    struct Case {
+        const char* what;
+        bool loads; // else the foot-point dialog
+        std::function<void(QWidget*)> act;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"q typed", true, [&](QWidget* w) { type(static_cast<Form2*>(w)->Textbox1[0], QStringLiteral("1,25")); },
+         [&] { return form->model().loads.VelocityPressure == 1.25; }},
+        {"cpe,Druck pasted", true,
+         [](QWidget* w) {
+             QLineEdit* e = static_cast<Form2*>(w)->Textbox1[1]->field();
+             QGuiApplication::clipboard()->setText(QStringLiteral("0,9"));
+             e->selectAll();
+             e->paste();
+         },
+         [&] { return form->model().loads.CpePressureGable == 0.9; }},
+        {"qs,d dropped", true,
+         [](QWidget* w) {
+             QLineEdit* e = static_cast<Form2*>(w)->Textbox1[5]->field();
+             e->selectAll();
+             e->insert(QStringLiteral("2"));
+         },
+         [&] { return form->model().loads.LateralLoad == 2.0f; }},
+        {"rafter anchor chosen", false,
+         [](QWidget* w) {
+             auto* c = static_cast<Form4*>(w)->Combo1;
+             c->setFocus();
+             platform::test::pressKey(c, Qt::Key_Down);
+         },
+         [&] { return form->model().foot.PurlinAnchorType == 2; }},
+        {"variant 2 clicked", false, [](QWidget* w) { static_cast<Form4*>(w)->Option1[1]->click(); },
+         [&] { return form->model().foot.FootPointVariant == 2; }},
+    };
+    for (const Case& c : cases) {
+        form->FileSaved() = 1;
+        (c.loads ? form->Command1 : form->Command2)->click();
+        QWidget* d = c.loads ? static_cast<QWidget*>(openWindow<Form2>()) : openWindow<Form4>();
+        ASSERT_NE(d, nullptr) << c.what;
+        ASSERT_TRUE(platform::test::showActive(d)) << c.what;
+        c.act(d);
+        (c.loads ? static_cast<Form2*>(d)->Command1 : static_cast<Form4*>(d)->Command1)->click();
+        settle();
+        ASSERT_TRUE(c.stored()) << c.what;
+        EXPECT_EQ(form->FileSaved(), 0) << c.what;
+        if (form->FileSaved() != 0)
+            continue; // "Neu" would reset the window unasked
+        const qsizetype asked = messages.shown().size();
+        messages.expect(kSaveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
