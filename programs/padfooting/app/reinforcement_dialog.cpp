@@ -265,8 +265,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         connect(e, &QLineEdit::textEdited, this, [this] { m_.DataSaved = 0; });
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, &QComboBox::activated, this, [this] { m_.DataSaved = 0; });
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Command2),
-                               static_cast<QAbstractButton*>(Command3), static_cast<QAbstractButton*>(Command4),
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Command4),
                                static_cast<QAbstractButton*>(Command5)})
         connect(b, &QAbstractButton::clicked, this, [this] { m_.DataSaved = 0; });
 }
@@ -440,6 +439,7 @@ void Form21::ClearBending_Click()
                          QStringLiteral("Achtung")) != platform::vbYes)
         return;
     clearChosenBending(m_);
+    m_.DataSaved = 0;
     ShowChosenReinforcement();
 }
 

@@ -243,12 +243,17 @@ TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
     // 10 * 1.131 + 1.88 * 200 / 100
     EXPECT_EQ(f->Label5->text(), QStringLiteral("(15,07 cm² inkl. Grundmatte)"));
 
+    // Refusing the clear changes nothing and leaves the position saved;
+    // the clear itself is a change to be saved.
+    m.DataSaved = 1;
     messages.expect(QStringLiteral("Biegebewehrung löschen ?"), platform::vbNo);
     f->Command3->click();
     EXPECT_EQ(m.UniformBarsX[1], 10);
+    EXPECT_EQ(m.DataSaved, 1);
     messages.expect(QStringLiteral("Biegebewehrung löschen ?"), platform::vbYes);
     f->Command3->click();
     EXPECT_EQ(m.UniformBarsX[1], 0);
+    EXPECT_EQ(m.DataSaved, 0);
     EXPECT_EQ(m.BaseMesh[1], 0);
     EXPECT_EQ(m.SocketRebarCounts[2], 4);
     f->Command1->click();
