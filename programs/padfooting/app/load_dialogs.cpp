@@ -370,6 +370,10 @@ Form10::Form10(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] { guarded([&] { Check3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    // The closing stores both options into the data file and nothing else
+    // marks them; clicked comes from the user only.
+    for (auto* c : {Check1, Check2})
+        connect(c, &QCheckBox::clicked, this, [this] { main_.DataSaved() = 0; });
     centerOnScreen();
 }
 

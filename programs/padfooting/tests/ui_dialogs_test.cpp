@@ -1454,3 +1454,46 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         EXPECT_EQ(m.CharLoadN[1], 100) << c.what;
     }
 }
+
+// The two options of the column-load dialog are stored when it closes, read
+// or not; a click on one must make "&Neu" ask.
+TEST_F(DialogTest, AnOptionClickedInTheColumnLoadDialogIsNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    Model& m = state.model;
+    struct Case {
+        const char* what;
+        std::function<platform::CheckBox*(Form10*)> option;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"wind alternating", [](Form10* d) { return d->Check1; }, [&] { return m.WindAlternating; }},
+        {"refresh on loading", [](Form10* d) { return d->Check2; }, [&] { return m.AutoRefreshColumnLoads; }},
+    };
+    for (const Case& c : cases) {
+        m.WindAlternating = false;
+        m.AutoRefreshColumnLoads = false;
+        form->DataSaved() = 1;
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        ASSERT_NE(d, nullptr) << c.what;
+        ASSERT_TRUE(platform::test::showActive(d)) << c.what;
+        c.option(d)->click();
+        messages.expect(QStringLiteral("Es wurden keine Lasten geladen, trotzdem beenden?"), platform::vbYes);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+        ASSERT_TRUE(c.stored()) << c.what;
+        EXPECT_EQ(form->DataSaved(), 0) << c.what;
+        if (form->DataSaved() != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(saveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
