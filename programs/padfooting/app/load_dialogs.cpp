@@ -31,6 +31,8 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace padfooting {
 
@@ -368,6 +370,10 @@ Form10::Form10(Form1& main, Form9& loads)
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] { guarded([&] { Check3_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    // The closing stores both options into the data file and nothing else
+    // marks them; clicked comes from the user only.
+    for (auto* c : {Check1, Check2})
+        connect(c, &QCheckBox::clicked, this, [this] { main_.DataSaved() = 0; });
     centerOnScreen();
 }
 
@@ -486,6 +492,13 @@ void Form10::ComEnde_Click()
     m.WindAlternating = Check1->Value() == 1;
     m.AutoRefreshColumnLoads = Check2->Value() == 1;
     if (m.ColumnLoadsRead) {
+        // The boxes are written here, not typed, so nothing else marks the
+        // loads changed; the closing of the load dialog then stores them and
+        // a later "Neu" would drop them unasked.
+        std::array<double, 39> before{};
+        for (std::size_t i = 0; i < before.size(); ++i)
+            before[i] = loads_.Textbox1[i]->value();
+        const int snowBefore = loads_.Check12->Value();
         for (auto* b : loads_.Textbox1)
             b->setValue(0);
         Model mapped = m;
@@ -500,6 +513,11 @@ void Form10::ComEnde_Click()
                     loads_.Textbox1[std::size_t(i)]->setValue(values[c]);
         }
         loads_.Check12->setValue(t.AccidentalSnow ? 1 : 0);
+        bool changed = loads_.Check12->Value() != snowBefore;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed = changed || loads_.Textbox1[i]->value() != before[i];
+        if (changed)
+            main_.DataSaved() = 0;
     } else {
         hide();
         if (MsgBox(QStringLiteral("Es wurden keine Lasten geladen, trotzdem beenden?"),
@@ -788,6 +806,44 @@ void Form12::keepOnFooting(bool lineLoads)
         }
 }
 
+namespace {
+
+// The additional loads as the data file keeps them, by value.
+struct StoredAdditionalLoads {
+    std::vector<double> numbers;
+    std::vector<QString> remarks;
+    bool operator==(const StoredAdditionalLoads&) const = default;
+};
+
+StoredAdditionalLoads storedAdditionalLoads(const Model& m)
+{
+    StoredAdditionalLoads s;
+    s.numbers.push_back(m.PointLoadCount.value());
+    s.numbers.push_back(m.LineLoadCount);
+    for (const auto& row : m.PointLoads)
+        for (const NumberSlot& v : row)
+            s.numbers.push_back(v.value());
+    for (const auto& row : m.LineLoads)
+        for (const float v : row)
+            s.numbers.push_back(v);
+    for (const auto& row : m.LoadRemarks)
+        for (const QString& t : row)
+            s.remarks.push_back(t);
+    return s;
+}
+
+} // namespace
+
+void Form12::storeMarkingChanges(const std::function<void()>& store)
+{
+    // The tables are stored only here and nothing marks them, so a stored
+    // change marks the position changed; else "Neu" would drop it unasked.
+    const StoredAdditionalLoads before = storedAdditionalLoads(main_.model());
+    store();
+    if (!(storedAdditionalLoads(main_.model()) == before))
+        main_.DataSaved() = 0;
+}
+
 void Form12::commitPointLoads()
 {
     Model& m = main_.model();
@@ -830,28 +886,30 @@ void Form12::showGraphic(int mode)
 
 void Form12::Command1_Click()
 {
-    commitLineLoads();
+    storeMarkingChanges([this] { commitLineLoads(); });
     showGraphic(2);
 }
 
 void Form12::Command2_Click()
 {
-    commitPointLoads();
+    storeMarkingChanges([this] { commitPointLoads(); });
     showGraphic(1);
 }
 
 void Form12::ComEnde_Click()
 {
     loads_.show();
-    Model& m = main_.model();
-    for (auto& row : m.PointLoads)
-        row.fill(0);
-    for (auto& row : m.LineLoads)
-        row.fill(0);
-    for (auto& row : m.LoadRemarks)
-        row.fill(QString());
-    commitPointLoads();
-    commitLineLoads();
+    storeMarkingChanges([this] {
+        Model& m = main_.model();
+        for (auto& row : m.PointLoads)
+            row.fill(0);
+        for (auto& row : m.LineLoads)
+            row.fill(0);
+        for (auto& row : m.LoadRemarks)
+            row.fill(QString());
+        commitPointLoads();
+        commitLineLoads();
+    });
     shrinkAndUnload(*this);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -156,6 +157,9 @@ public:
     void keepOnFooting(bool lineLoads);
     void commitPointLoads();
     void commitLineLoads();
+    // Runs a store of the tables and marks the position changed when the
+    // stored loads differ afterwards.
+    void storeMarkingChanges(const std::function<void()>& store);
 
 protected:
     void Form_Load() override;

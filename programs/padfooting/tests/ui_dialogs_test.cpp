@@ -1326,3 +1326,174 @@ TEST_F(DialogTest, AValueEnteredInADialogIsNotDroppedUnasked)
         EXPECT_EQ(form->DataSaved(), 0) << c.what;
     }
 }
+
+// The additional-loads tables reach the data when the dialog closes; a
+// changed row must make "&Neu" ask, and Cancel keeps it. Closing without a
+// change leaves the position saved.
+TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    const auto enterText = [](sheetbox::SheetBox4* t, int col, const QString& v, bool paste) {
+        QLineEdit* e = t->textBoxEditor(col - 1);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        ASSERT_TRUE(platform::test::waitUntil([e] { return e->hasFocus(); }, "the remark cell to take the focus"));
+        e->selectAll();
+        if (paste) {
+            QGuiApplication::clipboard()->setText(v);
+            e->paste();
+        } else {
+            platform::test::typeText(e, v);
+        }
+        // Down takes the entry.
+        platform::test::pressKey(e, Qt::Key_Down);
+        e->clearFocus();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Form12*)> edit;
+        bool changed;
+        std::function<bool()> stored; // the change is in the data
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Form12*) {}, false, [&] { return state.model.PointLoadCount == 1; }},
+        {"point-load remark typed", [&](Form12* d) { enterText(d->Tabelle2, 5, QStringLiteral("Wand"), false); },
+         true, [&] { return state.model.LoadRemarks[1][2] == QStringLiteral("Wand"); }},
+        {"line-load remark pasted", [&](Form12* d) { enterText(d->Tabelle3, 7, QStringLiteral("Attika"), true); },
+         true, [&] { return state.model.LoadRemarks[1][3] == QStringLiteral("Attika"); }},
+        {"point load's value entered",
+         [](Form12* d) { d->Tabelle2->setValue(Cell(1), Cell(2), Cell(35.0)); }, true,
+         [&] { return state.model.PointLoads[1][2] == 35.0; }},
+        {"point-load row appended", [](Form12* d) { d->Com2[0]->click(); }, true,
+         [&] { return state.model.PointLoadCount == 2; }},
+        {"all line-load rows deleted", [](Form12* d) { d->Com2[5]->click(); }, true,
+         [&] { return state.model.LineLoadCount == 0; }},
+    };
+    for (const Case& c : cases) {
+        Model& m = state.model;
+        m.PointLoadCount = 1;
+        m.PointLoads[1] = {0, 1, 20, 10, -10};
+        m.LineLoadCount = 1;
+        m.LineLoads[1] = {0, 1, 5, -50, 0, 50, 0};
+        m.LoadRemarks = {};
+        form->DataSaved() = 1;
+        Form9* loads = openLoads();
+        loads->Command3->click();
+        Form12* d = loads->additionalLoadsDialog();
+        ASSERT_NE(d, nullptr) << c.what;
+        ASSERT_TRUE(platform::test::showActive(d)) << c.what;
+        c.edit(d);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+        ASSERT_TRUE(c.stored()) << c.what;
+        EXPECT_EQ(form->DataSaved(), c.changed ? 0 : 1) << c.what;
+        if (!c.changed || form->DataSaved() != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(saveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
+
+// Loads taken over from a column file are written into the load dialog's
+// boxes and stored when it closes; "&Neu" must then ask. A take-over that
+// leaves every value as it was changes nothing.
+TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    writeAll(file(QStringLiteral("S1.abc")), columnFile("0"));
+    Model& m = state.model;
+    const auto takeOver = [&] {
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        ASSERT_NE(d, nullptr);
+        d->setFolder(platform::test::testProgramFolder());
+        ASSERT_EQ(d->File1->count(), 1);
+        d->File1_Click(0);
+        d->Com1_Click();
+        ASSERT_TRUE(m.ColumnLoadsRead);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+    };
+    struct Case {
+        const char* what;
+        bool takenOverBefore; // the same file's loads already stand in the position
+        bool changed;
+    };
+    const Case cases[] = {
+        {"other loads before", false, true},
+        {"the same loads again", true, false},
+    };
+    for (const Case& c : cases) {
+        m.SocketKind = 1;
+        m.CharLoadN[1] = 400;
+        m.SnowAccidental = true;
+        if (c.takenOverBefore)
+            takeOver();
+        form->DataSaved() = 1;
+        takeOver();
+        // The file's permanent action gives N 100, and no accidental snow.
+        ASSERT_EQ(m.CharLoadN[1], 100) << c.what;
+        ASSERT_FALSE(m.SnowAccidental) << c.what;
+        EXPECT_EQ(form->DataSaved(), c.changed ? 0 : 1) << c.what;
+        if (!c.changed || form->DataSaved() != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(saveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_EQ(m.CharLoadN[1], 100) << c.what;
+    }
+}
+
+// The two options of the column-load dialog are stored when it closes, read
+// or not; a click on one must make "&Neu" ask.
+TEST_F(DialogTest, AnOptionClickedInTheColumnLoadDialogIsNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    Model& m = state.model;
+    struct Case {
+        const char* what;
+        std::function<platform::CheckBox*(Form10*)> option;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"wind alternating", [](Form10* d) { return d->Check1; }, [&] { return m.WindAlternating; }},
+        {"refresh on loading", [](Form10* d) { return d->Check2; }, [&] { return m.AutoRefreshColumnLoads; }},
+    };
+    for (const Case& c : cases) {
+        m.WindAlternating = false;
+        m.AutoRefreshColumnLoads = false;
+        form->DataSaved() = 1;
+        Form9* loads = openLoads();
+        loads->Command2->click();
+        Form10* d = loads->importDialog();
+        ASSERT_NE(d, nullptr) << c.what;
+        ASSERT_TRUE(platform::test::showActive(d)) << c.what;
+        c.option(d)->click();
+        messages.expect(QStringLiteral("Es wurden keine Lasten geladen, trotzdem beenden?"), platform::vbYes);
+        d->ComEnde->click();
+        settle();
+        loads->ComEnde->click();
+        settle();
+        ASSERT_TRUE(c.stored()) << c.what;
+        EXPECT_EQ(form->DataSaved(), 0) << c.what;
+        if (form->DataSaved() != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(saveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
+        EXPECT_EQ(messages.pending(), 0) << c.what;
+        EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
