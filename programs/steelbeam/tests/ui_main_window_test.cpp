@@ -3,12 +3,15 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/print/print_dialog.h"
+#include "programs/steelbeam/print/result_view.h"
 
+#include "common/ui/result_view_window.h"
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_color.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/tab_pages.h"
@@ -23,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -298,8 +302,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         bool open;
         int button; // moments, or a stress graphic that designs too
     };
-    const Case cases[] = {{"open, moments", true, 16}, {"open, stresses", true, 20},
-                          {"new, moments", false, 16}, {"new, stresses", false, 20}};
+    const Case cases[] = {{"open, moments", true, 16},      {"open, stresses", true, 20},
+                          {"open, result view", true, 26}, {"new, moments", false, 16},
+                          {"new, stresses", false, 20},    {"new, result view", false, 26}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case from a fresh position, without the cantilever loads of
@@ -369,6 +374,21 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.SteelGrade, expected.grade);
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
+        if (c.button == 26) {
+            // The report lists the Iy of the file's IPE 160 (869,3 cm^4 by the
+            // profile tables) or of the new IPE 80 (80,1 cm^4), not that of
+            // the IPE 120 before (317,8 cm^4).
+            auto* view = platform::test::openWindow<Form23>();
+            ASSERT_NE(view, nullptr);
+            const QString text = view->Rbox1->Text();
+            const qsizetype at = text.indexOf(QStringLiteral("Iy = "));
+            ASSERT_GE(at, 0);
+            const double iy = QLocale(QLocale::German).toDouble(text.mid(at + 5).section(QLatin1Char(' '), 0, 0));
+            const double published = c.open ? 869.3 : 80.1;
+            EXPECT_NEAR(iy, published, published * 0.005);
+            view->ComEnde->click();
+            QApplication::processEvents();
+        }
     }
 }
 
