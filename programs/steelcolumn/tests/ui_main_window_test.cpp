@@ -34,6 +34,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -549,6 +550,45 @@ TEST_F(Steelcolumn, EveryWayOutAsksForUnsavedChanges)
     // "Bdat.dat" written on closing.
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Bdat.dat"))));
 }
+
+// Both ways out of the window, the close box and the toolbar's "Programm
+// beenden", offer unsaved input for saving first; a saved position ends at once.
+struct WayOutCase {
+    const char* name;
+    bool closeBox;
+    bool saved;
+};
+
+class SteelcolumnWayOut : public Steelcolumn, public ::testing::WithParamInterface<WayOutCase> {
+protected:
+    void leave()
+    {
+        if (GetParam().closeBox)
+            form->close();
+        else
+            form->Toolbar1_ButtonClick(12);
+    }
+};
+
+TEST_P(SteelcolumnWayOut, UnsavedInputIsOfferedForSavingFirst)
+{
+    form->DataSaved() = GetParam().saved ? 1 : 0;
+    if (!GetParam().saved) {
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+        leave();
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(form->isLoaded());
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    }
+    leave();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(form->isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SteelcolumnWayOut,
+    ::testing::Values(WayOutCase{"CloseBoxSaved", true, true}, WayOutCase{"CloseBoxUnsaved", true, false},
+        WayOutCase{"ToolbarSaved", false, true}, WayOutCase{"ToolbarUnsaved", false, false}),
+    [](const ::testing::TestParamInfo<WayOutCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Steelcolumn, ClickedChoicesCountAsUnsavedChanges)
 {
