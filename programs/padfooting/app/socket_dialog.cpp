@@ -207,6 +207,20 @@ Form19::Form19(Form1& main)
     connect(Check2, &platform::CheckBox::Click, this, click);
     connect(Combo1, &platform::ComboBox::Click, this, click);
     connect(Combo2, &platform::ComboBox::Click, this, click);
+    // clicked and activated come from the user only, after the handlers above.
+    auto chose = [this] { guarded([&] { userChose(); }); };
+    for (auto* o : Option1)
+        connect(o, &QAbstractButton::clicked, this, chose);
+    for (auto* o : Option2)
+        connect(o, &QAbstractButton::clicked, this, chose);
+    for (auto* o : Option3)
+        connect(o, &QAbstractButton::clicked, this, chose);
+    for (auto* o : Option4)
+        connect(o, &QAbstractButton::clicked, this, chose);
+    connect(Check1, &QAbstractButton::clicked, this, chose);
+    connect(Check2, &QAbstractButton::clicked, this, chose);
+    connect(Combo1, &QComboBox::activated, this, chose);
+    connect(Combo2, &QComboBox::activated, this, chose);
     connect(Comxy, &QPushButton::clicked, this, [this] { guarded([&] { Comxy_Click(); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
     const int info = platform::vbOKOnly | platform::vbInformation;
@@ -256,6 +270,7 @@ void Form19::Form_Load()
     Option4[m.ColumnBondCondition == 2 ? 1 : 0]->setValue(true);
     Option4[m.ColumnBarAnchorage == 2 ? 3 : 2]->setValue(true);
     UpdateSocketControls();
+    lastChoices_ = shownChoices();
     LoadingInProgress = false;
 }
 
@@ -274,6 +289,27 @@ void Form19::changed()
 {
     if (!LoadingInProgress)
         UpdateSocketControls();
+}
+
+std::array<int, 9> Form19::shownChoices() const
+{
+    const auto selected = [](const auto& options) {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i]->Value())
+                return int(i);
+        return -1;
+    };
+    return {selected(Option1),        int(Option2[0]->Value()), selected(Option3),
+            int(Option4[1]->Value()), int(Option4[3]->Value()), Check1->Value(),
+            Check2->Value(),          Combo1->ListIndex(),      Combo2->ListIndex()};
+}
+
+void Form19::userChose()
+{
+    const std::array<int, 9> now = shownChoices();
+    if (now != lastChoices_)
+        main_.DataSaved() = 0;
+    lastChoices_ = now;
 }
 
 int Form19::pictureVariant() const
@@ -346,9 +382,14 @@ void Form19::UpdateSocketControls()
 
 void Form19::Comxy_Click()
 {
-    Textbox1[9]->setValue(Textbox1[0]->value());
-    Textbox1[10]->setValue(Textbox1[1]->value());
-    Textbox1[11]->setValue(Textbox1[2]->value());
+    bool changes = false;
+    for (int i = 0; i < 3; ++i) {
+        changes = changes || Textbox1[std::size_t(9 + i)]->value() != Textbox1[std::size_t(i)]->value();
+        Textbox1[std::size_t(9 + i)]->setValue(Textbox1[std::size_t(i)]->value());
+    }
+    // The copies reach the data file through the closing.
+    if (changes)
+        main_.DataSaved() = 0;
 }
 
 void Form19::ComEnde_Click()

@@ -58,6 +58,12 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    // The choices the closing stores, as the controls show them.
+    std::array<int, 9> shownChoices() const;
+    // A choice by the user marks the position changed when it changes what
+    // the closing stores; the closing itself marks nothing.
+    void userChose();
+    std::array<int, 9> lastChoices_{};
     void changed();
     Form1& main_;
 };

@@ -15,6 +15,7 @@
 #include "platform/testing/ui_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QDateTime>
 #include <QEvent>
@@ -1495,5 +1496,101 @@ TEST_F(DialogTest, AnOptionClickedInTheColumnLoadDialogIsNotDroppedUnasked)
         EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
         EXPECT_EQ(messages.pending(), 0) << c.what;
         EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
+
+// The socket dialog's choices reach the data when it closes. A choice the
+// user makes must mark the position changed, so "&Neu" asks before dropping
+// it; the choices the dialog shows on opening, and a click that changes
+// nothing, mark nothing.
+TEST_F(DialogTest, ASocketChoiceIsNotDroppedUnasked)
+{
+    const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+    const auto chooseEntry = [](Form19* d, platform::ComboBox* box, int row) {
+        d->SSTab1->setTab(2);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex entry = list->model()->index(row, 0);
+        list->setCurrentIndex(entry);
+        platform::test::pressEnter(list);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> start;   // before opening, in both runs
+        std::function<void(Model&)> loaded;  // the same choice stored beforehand
+        std::function<void(Form19*)> choose; // the user's choice
+        bool changes;
+        std::function<bool(const Model&)> stored;
+    };
+    const auto none = [](Model&) {};
+    const Case cases[] = {
+        {"no socket", none, [](Model& m) { m.SocketKind = 1; }, [](Form19* d) { d->Option1[0]->click(); }, true,
+         [](const Model& m) { return m.SocketKind == 1; }},
+        {"smooth walls", none,
+         [](Model& m) {
+             m.ProfiledSocketWalls = false;
+             m.SocketDesignMethod = 1;
+         },
+         [](Form19* d) { d->Option2[1]->click(); }, true, [](const Model& m) { return !m.ProfiledSocketWalls; }},
+        {"Heft 411", none, [](Model& m) { m.SocketDesignMethod = 1; }, [](Form19* d) { d->Option3[0]->click(); }, true,
+         [](const Model& m) { return m.SocketDesignMethod == 1; }},
+        {"moderate bond", none, [](Model& m) { m.ColumnBondCondition = 2; }, [](Form19* d) { d->Option4[1]->click(); },
+         true, [](const Model& m) { return m.ColumnBondCondition == 2; }},
+        {"hooked bars", none, [](Model& m) { m.ColumnBarAnchorage = 2; }, [](Form19* d) { d->Option4[3]->click(); },
+         true, [](const Model& m) { return m.ColumnBarAnchorage == 2; }},
+        {"anchorage check off", none, [](Model& m) { m.CheckColumnAnchorage = false; },
+         [](Form19* d) { d->Check1->click(); }, true, [](const Model& m) { return !m.CheckColumnAnchorage; }},
+        {"automatic reinforcement off", none, [](Model& m) { m.AutoColumnRebar = false; },
+         [](Form19* d) { d->Check2->click(); }, true, [](const Model& m) { return !m.AutoColumnRebar; }},
+        {"bars up to 12 mm", none, [](Model& m) { m.ColumnMaxBarSize = 4; },
+         [&](Form19* d) { chooseEntry(d, d->Combo1, 3); }, true,
+         [](const Model& m) { return m.ColumnMaxBarSize == 4; }},
+        {"column C30/37", none, [](Model& m) { m.ColumnConcreteClass = 5; },
+         [&](Form19* d) { chooseEntry(d, d->Combo2, 4); }, true,
+         [](const Model& m) { return m.ColumnConcreteClass == 5; }},
+        {"y geometry as x", [](Model& m) { m.SocketTopWidthX = 50; }, [](Model& m) { m.SocketTopWidthY = 50; },
+         [](Form19* d) { d->Comxy->click(); }, true, [](const Model& m) { return m.SocketTopWidthY == 50; }},
+        // Clicks that leave every stored choice as it was.
+        {"attached socket clicked again", none, none, [](Form19* d) { d->Option1[1]->click(); }, false,
+         [](const Model& m) { return m.SocketKind == 2; }},
+        {"y geometry as x already", none, none, [](Form19* d) { d->Comxy->click(); }, false,
+         [](const Model& m) { return m.SocketTopWidthY == 40; }},
+    };
+    for (const Case& c : cases) {
+        for (const bool byUser : {false, true}) {
+            const std::string what = std::string(c.what) + (byUser ? ", chosen" : ", shown on opening");
+            state.model.SocketKind = 2; // attached, profiled, DBV: every choice open
+            state.model.ProfiledSocketWalls = true;
+            state.model.SocketDesignMethod = 2;
+            state.model.CheckColumnAnchorage = true;
+            state.model.AutoColumnRebar = true;
+            state.model.ColumnBondCondition = 1;
+            state.model.ColumnBarAnchorage = 1;
+            state.model.ColumnMaxBarSize = 6;
+            state.model.ColumnConcreteClass = 3;
+            state.model.SocketTopWidthX = state.model.SocketTopWidthY = 40;
+            c.start(state.model);
+            if (!byUser)
+                c.loaded(state.model);
+            form->DataSaved() = 1;
+            form->ComKocher->click();
+            Form19* d = form->socketDialog();
+            ASSERT_NE(d, nullptr) << what;
+            ASSERT_TRUE(platform::test::showActive(d)) << what;
+            if (byUser)
+                c.choose(d);
+            d->ComEnde->click();
+            settle();
+            ASSERT_TRUE(form->isEnabled()) << what;
+            EXPECT_TRUE(c.stored(state.model)) << what;
+            const bool marked = byUser && c.changes;
+            EXPECT_EQ(form->DataSaved(), marked ? 0 : 1) << what;
+            if (!marked || form->DataSaved() != 0)
+                continue; // "Neu" would reset the window unasked
+            messages.expect(saveQuestion, platform::vbCancel);
+            form->mnuFNew_Click();
+            EXPECT_EQ(messages.pending(), 0) << what;
+            EXPECT_TRUE(c.stored(state.model)) << what;
+        }
     }
 }
