@@ -12,10 +12,10 @@ namespace common {
 
 ItemRemarkDialog::ItemRemarkDialog(SuiteHost& host, LoadRemarkStore store, ItemRemarkVariant variant)
     : SuiteDialog()
+    , host_(host)
     , store_(store)
     , variant_(variant)
 {
-    (void)host;
     setWindowTitle(QStringLiteral("  Bemerkungen"));
     platform::setTwipsSize(this, 8670, 1245);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Bemerkung:"), this), 120, 150, 1200, 300);
@@ -69,7 +69,13 @@ void ItemRemarkDialog::Form_Resize()
 void ItemRemarkDialog::Command1_Click()
 {
     const QString text = Text1->text();
-    forSelected([&](QString& entry) { entry = text; });
+    bool changed = false;
+    forSelected([&](QString& entry) {
+        changed = changed || entry != text;
+        entry = text;
+    });
+    if (changed)
+        host_.markPositionChanged();
     store_.RemarkEditItem = Cell(0);
     store_.RemarkEditLoadRow = Cell(0);
     store_.RemarkEditCantileverRow = 0;

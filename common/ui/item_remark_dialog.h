@@ -47,6 +47,7 @@ private:
     template <class F>
     void forSelected(F f);
 
+    SuiteHost& host_;
     LoadRemarkStore store_;
     ItemRemarkVariant variant_;
 };

@@ -134,6 +134,7 @@ void ProjectDataDialog::Form_Load()
         main->setEnabled(false);
     loading_ = true;
     const ProjectDialogFields f = loadProjectDialog(host_.suite(), userShortDateText(QDate::currentDate()));
+    shown_ = f;
     Combo1->addItems(f.projects);
     // Filling the list chooses no entry; the field shows the project.
     Combo1->setCurrentIndex(-1);
@@ -179,6 +180,13 @@ void ProjectDataDialog::ComEnde_Click()
     f.date = Text1[2]->text();
     f.remark = Text1[3]->text();
     commitProjectDialog(s, f);
+    // The project data belong to the position's file: a field edited here
+    // marks the position unsaved (what the dialog filled in itself, such as
+    // today's date, does not). Marked before a pending save, which leaves
+    // the position saved again.
+    if (f.project != shown_.project || f.path != shown_.path || f.position != shown_.position || f.date != shown_.date
+        || f.remark != shown_.remark)
+        host_.markPositionChanged();
     host_.setFileDialogInitDir(s.project.ProjectPath);
     if (s.SaveAsPending == 1)
         saveDialog();

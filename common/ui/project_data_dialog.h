@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_dialog.h"
 
+#include "common/core/project_data.h"
 #include "common/ui/folder_chooser.h"
 
 #include <QPointer>
@@ -51,6 +52,8 @@ private:
     SuiteHost& host_;
     QPointer<FolderChooserDialog> chooser_;
     bool loading_ = false;
+    // The fields as the load filled them.
+    ProjectDialogFields shown_;
 };
 
 // Shows the project-data dialog without waiting; the main window is disabled

@@ -232,9 +232,24 @@ void PositionRemarksDialog::Command4_Click()
     templates_->showModeless(this);
 }
 
+namespace {
+// What of the remarks the position's file keeps: the count, its lines and
+// the three preliminary lines.
+QStringList storedRemarks(const RemarkStore& r)
+{
+    QStringList out{QString::number(r.RemarkLineCount)};
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
+        out << (r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
+    for (int i = 1; i <= 3; ++i)
+        out << (r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString());
+    return out;
+}
+} // namespace
+
 void PositionRemarksDialog::ComBem_Click()
 {
     platform::doEvents();
+    const QStringList before = storedRemarks(store_);
     if (Text2) {
         storeRemarks(store_, remarkBoxText(Text1), remarkBoxText(Text2));
     } else {
@@ -244,6 +259,8 @@ void PositionRemarksDialog::ComBem_Click()
         storeRemarks(RemarkStore{unused, store_.RemarkLines, count}, remarkBoxText(Text1), QString());
         store_.RemarkLineCount = count;
     }
+    if (storedRemarks(store_) != before)
+        host_.markPositionChanged();
     unload();
 }
 

@@ -84,6 +84,9 @@ public:
     virtual void openDataFile(const QString& path) { (void)path; }
     // Saves the position under CurrentFileName.
     virtual void saveFile() {}
+    // A dialog took over a changed value of the open position: the main
+    // window marks the position unsaved, as its own edits do.
+    virtual void markPositionChanged() {}
     // The save dialog: the chosen path, nothing when cancelled.
     struct SaveRequest {
         QString startFolder;
@@ -108,10 +111,12 @@ public:
     // The page-header dialog, created hidden (with its load) when it does
     // not exist; it holds the logo.
     PageHeaderSettingsDialog* pageHeaderDialog();
+
 private:
     // Created hidden with its load; the printout's logo leaves the main
     // window enabled.
     PageHeaderSettingsDialog* pageHeaderDialog(bool disablesMainWindow);
+
 public:
     bool hasPageHeaderDialog() const { return !pageHeader_.isNull(); }
 

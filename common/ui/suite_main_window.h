@@ -25,6 +25,8 @@ public:
     QWidget* mainWindow() override { return &window(); }
     void setFileDialogInitDir(const QString& folder) override { window().CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { window().CmDialog1.FileName = path; }
+    // A "Neu", "Öffnen" or closing afterwards asks before the change is lost.
+    void markPositionChanged() override { this->setSavedFlag(0); }
 
 protected:
     platform::CommonDialog& dataFileDialog() override { return window().CmDialog1; }

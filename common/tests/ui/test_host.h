@@ -33,7 +33,13 @@ public:
     void setFileDialogInitDir(const QString& f) override { initDirs << f; }
     void setFileDialogFileName(const QString& p) override { dialogFileNames << p; }
     void openDataFile(const QString& p) override { opened << p; }
-    void saveFile() override { saved << settings.project.CurrentFileName.str(); }
+    void saveFile() override
+    {
+        saved << settings.project.CurrentFileName.str();
+        // A save leaves the position saved, as the programs' saveFile does.
+        positionUnsaved = false;
+    }
+    void markPositionChanged() override { positionUnsaved = true; }
     std::optional<QString> askSaveFileName(const SaveRequest& r) override
     {
         saveRequests.push_back(r);
@@ -52,6 +58,8 @@ public:
 
     SuiteSettings settings;
     QStringList initDirs, dialogFileNames, opened, saved;
+    // Set by a dialog that took over a changed value of the position.
+    bool positionUnsaved = false;
     std::vector<SaveRequest> saveRequests;
     std::optional<QString> saveAnswer;
     std::vector<FontChoice> fontPresets;

@@ -6,6 +6,7 @@
 #include "programs/padfooting/print/printout.h"
 #include "programs/padfooting/print/result_report.h"
 
+#include "common/testing/position_dialog_changes.h"
 #include "common/testing/shipped_tables.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
@@ -1177,5 +1178,56 @@ TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
             EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
             EXPECT_EQ(shown(f.field), f.value) << f.what << ", " << way.what;
         }
+    }
+}
+
+// The project data and the remarks are part of the position's file: taking
+// a changed value over from their dialogs marks the position changed, so
+// that "Neu" asks and Cancel keeps the value; taking over what the dialog
+// showed marks nothing.
+TEST_F(MainWindowTest, DialogsTakingOverAChangedValueMarkThePositionChanged)
+{
+    using common::test::takeOverOpenProjectData;
+    using common::test::takeOverOpenRemarks;
+    const common::test::DialogChange cases[] = {
+        {"project data: position number", [&] {
+             form->mnuProjekt_Click();
+             takeOverOpenProjectData([](common::ProjectDataDialog& d) { d.Text1[1]->setText(QStringLiteral("F7")); });
+             EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("F7"));
+         }, true},
+        {"project data: remark", [&] {
+             form->mnuProjekt_Click();
+             takeOverOpenProjectData([](common::ProjectDataDialog& d) { d.Text1[3]->setText(QStringLiteral("Einzelfundament Achse 3")); });
+         }, true},
+        {"project data: nothing edited", [&] {
+             form->mnuProjekt_Click();
+             takeOverOpenProjectData([](common::ProjectDataDialog&) {});
+         }, false},
+        {"remarks: a remark line", [&] {
+             form->ComBem_Click();
+             takeOverOpenRemarks([](common::PositionRemarksDialog& d) { d.Text1->setPlainText(QStringLiteral("Baugrundgutachten vom 12.03.")); });
+             EXPECT_EQ(state.remarks.RemarkLines(1), QStringLiteral("Baugrundgutachten vom 12.03."));
+         }, true},
+        {"remarks: a preliminary line", [&] {
+             form->ComBem_Click();
+             takeOverOpenRemarks([](common::PositionRemarksDialog& d) { d.Text2->setPlainText(QStringLiteral("Vorabzug")); });
+         }, true},
+        {"remarks: nothing edited", [&] {
+             form->ComBem_Click();
+             takeOverOpenRemarks([](common::PositionRemarksDialog&) {});
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->DataSaved() = 1; // as a save leaves it
+        c.run();
+        EXPECT_EQ(form->DataSaved(), c.marks ? 0 : 1);
+        if (!c.marks || form->DataSaved() != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(kSaveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1);
+        EXPECT_EQ(messages.pending(), 0);
     }
 }

@@ -5,6 +5,7 @@
 #include "programs/steelbeam/print/print_dialog.h"
 #include "programs/steelbeam/print/result_view.h"
 
+#include "common/testing/position_dialog_changes.h"
 #include "common/ui/result_view_window.h"
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
@@ -1307,4 +1308,52 @@ TEST_F(MainWindowTest, ACellValuePastedBeforeAFileCommandAsksToBeSaved)
 {
     aCellValueWithoutAKeyIsTakenByTheFileMenu(
         kSaveQuestion, model.DataSaved, 5, [this] { return model.SpanData(1, 1); }, [this] { return model.LoadTable(1, 3); });
+}
+
+// The project data and the load remarks are part of the position's file:
+// taking a changed value over from their dialogs marks the position
+// changed, so that "Neu" asks; taking over what the dialog showed marks
+// nothing.
+TEST_F(MainWindowTest, DialogsTakingOverAChangedValueMarkThePositionChanged)
+{
+    using common::test::takeOverOpenItemRemark;
+    using common::test::takeOverOpenProjectData;
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    const auto remarkOfLoadQ = [&] {
+        form->Textbox3[1]->field()->setFocus();
+        settle();
+        platform::test::pressKey(form->Textbox3[1]->field(), Qt::Key_F5);
+    };
+    const common::test::DialogChange cases[] = {
+        {"project data: position number", [&] {
+             form->mnuProjekt_Click();
+             takeOverOpenProjectData([](common::ProjectDataDialog& d) { d.Text1[1]->setText(QStringLiteral("T4")); });
+         }, true},
+        {"project data: nothing edited", [&] {
+             form->mnuProjekt_Click();
+             takeOverOpenProjectData([](common::ProjectDataDialog&) {});
+         }, false},
+        {"remark of the live load: a text", [&] {
+             remarkOfLoadQ();
+             takeOverOpenItemRemark(QStringLiteral("Nutzlast"));
+             EXPECT_EQ(model.LoadRemarks(1, 2), QStringLiteral("Nutzlast"));
+         }, true},
+        {"remark of the live load: the same text", [&] {
+             remarkOfLoadQ();
+             takeOverOpenItemRemark(QStringLiteral("Nutzlast"));
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.DataSaved = 1; // as a save leaves it
+        c.run();
+        EXPECT_EQ(model.DataSaved, c.marks ? 0 : 1);
+        if (!c.marks || model.DataSaved != 0)
+            continue;
+        const qsizetype asked = messages.shown().size();
+        messages.expect(kSaveQuestion, platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.shown().size(), asked + 1);
+        EXPECT_EQ(messages.pending(), 0);
+    }
 }

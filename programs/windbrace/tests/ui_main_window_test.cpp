@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "common/testing/position_dialog_changes.h"
 #include "platform/core/number_format.h"
 
 #include "programs/windbrace/model/data_file.h"
@@ -1071,5 +1072,51 @@ TEST_F(Windbrace, AnInputInADialogIsNotDroppedUnasked)
         EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
         EXPECT_EQ(messages.pending(), 0) << c.what;
         EXPECT_TRUE(c.stored()) << c.what;
+    }
+}
+
+// The project data and the remarks are part of the position's file: taking
+// a changed value over from their dialogs, opened from the menu, marks the
+// position changed, so that "Neu" asks; taking over what the dialog showed
+// marks nothing.
+TEST_F(Windbrace, DialogsTakingOverAChangedValueMarkThePositionChanged)
+{
+    using common::test::takeOverOpenProjectData;
+    using common::test::takeOverOpenRemarks;
+    using common::test::triggerMenuCommand;
+    const QString projectData = QStringLiteral("Projektd&aten");
+    const QString remarks = QStringLiteral("&Vorbemerkungen");
+    const common::test::DialogChange cases[] = {
+        {"project data: position number", [&] {
+             triggerMenuCommand(*form, projectData);
+             takeOverOpenProjectData([](common::ProjectDataDialog& d) { d.Text1[1]->setText(QStringLiteral("D2")); });
+         }, true},
+        {"project data: date", [&] {
+             triggerMenuCommand(*form, projectData);
+             takeOverOpenProjectData([](common::ProjectDataDialog& d) { d.Text1[2]->setText(QStringLiteral("03.02.2027")); });
+         }, true},
+        {"project data: nothing edited", [&] {
+             triggerMenuCommand(*form, projectData);
+             takeOverOpenProjectData([](common::ProjectDataDialog&) {});
+         }, false},
+        {"remarks: a remark line", [&] {
+             triggerMenuCommand(*form, remarks);
+             takeOverOpenRemarks([](common::PositionRemarksDialog& d) { d.Text1->setPlainText(QStringLiteral("Dachverband Achse A-B")); });
+         }, true},
+        {"remarks: nothing edited", [&] {
+             triggerMenuCommand(*form, remarks);
+             takeOverOpenRemarks([](common::PositionRemarksDialog&) {});
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->FileSaved() = 1; // as a save leaves it
+        c.run();
+        EXPECT_EQ(form->FileSaved(), c.marks ? 0 : 1);
+        if (!c.marks || form->FileSaved() != 0)
+            continue;
+        messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+        form->mnuFNew_Click();
+        EXPECT_EQ(messages.pending(), 0);
     }
 }
