@@ -12,12 +12,6 @@ namespace {
 
 constexpr int Field = 1, Kind = 2, QLeft = 3, QRight = 4, Distance = 5, Direction = 6, Reference = 7, Group = 8;
 
-// The field a code stands for, to the nearest whole number as it is printed.
-int fieldNumber(float code)
-{
-    return std::abs(code) < 1e6f ? int(std::lround(code)) : 0;
-}
-
 bool fieldExists(const Position& p, int f)
 {
     if (f == 99)
@@ -42,6 +36,11 @@ bool keep(const Position& p, int row)
 
 } // namespace
 
+int nearestField(double code)
+{
+    return std::abs(code) < 1e6 ? int(std::lround(code)) : 0;
+}
+
 void PrepareAdditionalLoads(Model& m)
 {
     Position& p = m.in;
@@ -64,9 +63,8 @@ void PrepareAdditionalLoads(Model& m)
 
     auto clampDistance = [&](int r) {
         const float code = a(r, Field);
-        const int f = fieldNumber(code);
-        float limit = 0;
-        bool cut = true;
+        const int f = nearestField(code);
+        float limit;
         if (code == 99 && p.CantileverLeft > 0)
             limit = float(p.CantileverLeft);
         else if (code == 100 && p.CantileverRight > 0)
@@ -78,8 +76,8 @@ void PrepareAdditionalLoads(Model& m)
         else if (code >= 1 && code <= p.SpanCount)
             limit = p.SpanLength(f);
         else
-            cut = false;
-        if (cut && a(r, Distance) > limit)
+            return;
+        if (a(r, Distance) > limit)
             a(r, Distance) = limit;
     };
     const bool flat = p.RoofPitch == 0;
@@ -163,7 +161,7 @@ bool convert(const Model& m, int i, MemberLoad& row)
             return false;
         f = code == 99 ? 1 : r.MemberCount;
     } else {
-        const int span = fieldNumber(code);
+        const int span = nearestField(code);
         if (span > p.SpanCount || span == 99 || span == 100)
             return false;
         f = p.CantileverLeft > 0 ? span + 1 : span;

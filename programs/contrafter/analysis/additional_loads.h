@@ -4,6 +4,10 @@
 
 namespace contrafter {
 
+// The field a code stands for, to the nearest whole number as it is printed;
+// 0 for a code too large to be a field.
+int nearestField(double code);
+
 // Fits the grid rows to the current rafter: rows of a span beyond the span
 // count or of a cantilever that is gone are removed, other codes stay;
 // positions are pulled into their field and directions normalised. Sets

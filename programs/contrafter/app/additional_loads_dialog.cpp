@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
 #include <limits>
 
 namespace contrafter {

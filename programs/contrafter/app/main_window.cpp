@@ -55,6 +55,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -370,17 +371,18 @@ void Form1::buildWindow()
     // A paste from the menu, a drop or a middle click presses no key the
     // window sees, so the edit itself marks the data unsaved; else a file
     // command or the close would drop the value unasked.
-    std::vector<QLineEdit*> fields;
-    for (const auto* boxes : {&Textbox1, &Textbox5})
-        for (platform::ValueBox2* b : *boxes)
-            if (b)
-                fields.push_back(b->field());
-    for (platform::ValueBox2* b : TextBox2)
-        if (b)
-            fields.push_back(b->field());
-    fields.push_back(Tabelle1->textEditor(0)->field());
-    for (QLineEdit* f : fields)
+    auto markOnEdit = [this](QLineEdit* f) {
         connect(f, &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
+    };
+    auto markBoxes = [&markOnEdit](const auto& boxes) {
+        for (platform::ValueBox2* b : boxes)
+            if (b)
+                markOnEdit(b->field());
+    };
+    markBoxes(Textbox1);
+    markBoxes(Textbox5);
+    markBoxes(TextBox2);
+    markOnEdit(Tabelle1->textEditor(0)->field());
 }
 
 platform::ZoomFrame& Form1::zoomFrame()

@@ -461,19 +461,19 @@ void Form1::buildWindow()
     // A paste from the menu, a drop or a middle click presses no key the
     // window sees, so the edit itself marks the data unsaved; else a file
     // command or the close would drop the value unasked.
-    std::vector<QLineEdit*> fields;
-    auto take = [&fields](const auto& boxes) {
+    auto markOnEdit = [this](QLineEdit* f) {
+        connect(f, &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
+    };
+    auto markBoxes = [&markOnEdit](const auto& boxes) {
         for (platform::ValueBox2* b : boxes)
             if (b)
-                fields.push_back(b->field());
+                markOnEdit(b->field());
     };
-    take(Textbox1);
-    take(TextBox2);
-    take(Textbox5);
+    markBoxes(Textbox1);
+    markBoxes(TextBox2);
+    markBoxes(Textbox5);
     for (int k = 0; Tabelle1->textEditor(k); ++k)
-        fields.push_back(Tabelle1->textEditor(k)->field());
-    for (QLineEdit* f : fields)
-        connect(f, &QLineEdit::textEdited, this, [this] { FileSaved() = 0; });
+        markOnEdit(Tabelle1->textEditor(k)->field());
 }
 
 // --- start-up and closing ---------------------------------------------------------

@@ -457,13 +457,13 @@ void Form1::connectInputHandlers()
             redraw();
         });
     });
-    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[2], Textbox1[4], Textbox7})
+    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[2], Textbox1[4], Textbox7}) {
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
-    // A paste from the menu, a drop or a middle click presses no key the
-    // window sees, so the edit itself marks the data unsaved; else a file
-    // command or the close would drop the value unasked.
-    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[2], Textbox1[4], Textbox7})
+        // A paste from the menu, a drop or a middle click presses no key the
+        // window sees, so the edit itself marks the data unsaved; else a file
+        // command or the close would drop the value unasked.
         connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved() = 0; });
+    }
     connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile_Click(); }); });
     connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile2_Click(); }); });
     onClick(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });

@@ -415,14 +415,13 @@ void Form1::connectInputHandlers()
         });
     });
     for (platform::ValueBox2* b : {Textbox1[0], Textbox1[1], Textbox1[2], Textbox1[4], Textbox5[0], Textbox5[1],
-             TextBox2[1], TextBox2[2], TextBox2[3], TextBox2[5], TextBox2[7], Textbox7})
+             TextBox2[1], TextBox2[2], TextBox2[3], TextBox2[5], TextBox2[7], Textbox7}) {
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
-    // A paste from the menu, a drop or a middle click presses no key the
-    // window sees, so the edit itself marks the data unsaved; else a file
-    // command or the close would drop the value unasked.
-    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[1], Textbox1[2], Textbox1[4], Textbox5[0], Textbox5[1],
-             TextBox2[1], TextBox2[2], TextBox2[3], TextBox2[5], TextBox2[7], Textbox7})
+        // A paste from the menu, a drop or a middle click presses no key the
+        // window sees, so the edit itself marks the data unsaved; else a file
+        // command or the close would drop the value unasked.
         connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved() = 0; });
+    }
     connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
     connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
     onClick(ComProfile, [this] { ComProfile_Click(); });

@@ -99,10 +99,7 @@ void Form4::Command1_Click()
     foot_.FootPointVariant = Option1[0]->Value() ? 1 : 2;
     // The choices are stored in the data file, and the lists take no key the
     // main window sees: a change is marked here, or "Neu" would drop it unasked.
-    const bool differs = foot_.AngleConnectorType != before.AngleConnectorType
-        || foot_.PurlinAnchorType != before.PurlinAnchorType || foot_.BoltSize != before.BoltSize
-        || foot_.FootPointVariant != before.FootPointVariant;
-    if (differs && changed_)
+    if (!(foot_ == before) && changed_)
         changed_();
     unload();
 }

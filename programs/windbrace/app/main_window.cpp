@@ -40,7 +40,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -296,13 +295,6 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Picture5, 7140, 5440, 8295, 5360);
 
     auto recalc = [this] { guarded([&] { recalcUnlessSuppressed(); }); };
-    for (auto* o : Option1)
-        connect(o, &platform::OptionButton::Click, this, recalc);
-    for (auto* o : Option2)
-        connect(o, &platform::OptionButton::Click, this, recalc);
-    for (auto* o : Option3)
-        connect(o, &platform::OptionButton::Click, this, recalc);
-    connect(Check1, &platform::CheckBox::Click, this, recalc);
     // Roof form, dormers, bracing pattern and the knee-wall box are stored in
     // the data file; a mouse click presses no key the window sees, so a click
     // that changes the choice marks the data unsaved itself (one on the button
@@ -315,12 +307,19 @@ void Form1::buildWindow()
             optionWasOn_ = true;
         });
     };
-    for (auto* o : Option1)
+    for (auto* o : Option1) {
+        connect(o, &platform::OptionButton::Click, this, recalc);
         markOnTurn(o);
-    for (auto* o : Option2)
+    }
+    for (auto* o : Option2) {
+        connect(o, &platform::OptionButton::Click, this, recalc);
         markOnTurn(o);
-    for (auto* o : Option3)
+    }
+    for (auto* o : Option3) {
+        connect(o, &platform::OptionButton::Click, this, recalc);
         markOnTurn(o);
+    }
+    connect(Check1, &platform::CheckBox::Click, this, recalc);
     connect(Check1, &QAbstractButton::clicked, this, [this] { FileSaved() = 0; });
     auto list = [this] { guarded([&] { listChanged(); }); };
     connect(Combo1, &platform::ComboBox::Click, this, list);

@@ -93,6 +93,8 @@ struct FootPoint {
     // Carried by the data file only.
     common::Cell FootPointSpareInt = common::Cell::int16(12);
     common::Cell FootPointSpareSingle = common::Cell(12.0f);
+
+    bool operator==(const FootPoint&) const = default;
 };
 
 // Derived by the geometry check.

@@ -1,5 +1,7 @@
 #include "programs/contrafter/analysis/loads/additional_loads.h"
 
+#include "programs/contrafter/analysis/additional_loads.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,12 @@ double fieldLength(int listPosition, const FieldSystem& s)
 
 namespace {
 
+// A code with its fraction dropped; 0 for a code too large to be a field.
+int truncated(double v)
+{
+    return std::abs(v) < 1e6 ? int(v) : 0;
+}
+
 bool isSpanPosition(double v, const FieldSystem& s)
 {
     return v >= 1 && v <= s.spanCount;
@@ -85,11 +93,17 @@ bool isComputedOnSpanOne(double v, const FieldSystem& s)
     return s.spanCount >= 1 && v >= 0.5 && v < 1;
 }
 
+// A span position, or a code computed on span 1, is kept as it stands.
+bool keptAsItStands(double v, const FieldSystem& s)
+{
+    return isSpanPosition(v, s) || isComputedOnSpanOne(v, s);
+}
+
 } // namespace
 
 double fieldCellOf(double fieldCode, const FieldSystem& s)
 {
-    if (isSpanPosition(fieldCode, s) || isComputedOnSpanOne(fieldCode, s))
+    if (keptAsItStands(fieldCode, s))
         return fieldCode;
     if (fieldCode == kLeftCantileverCode || fieldCode == kRightCantileverCode)
         return fieldListPosition(int(fieldCode), s);
@@ -99,9 +113,9 @@ double fieldCellOf(double fieldCode, const FieldSystem& s)
 
 double fieldCodeAt(double position, const FieldSystem& s)
 {
-    if (isSpanPosition(position, s) || isComputedOnSpanOne(position, s))
+    if (keptAsItStands(position, s))
         return position;
-    return std::abs(position) < 1e6 ? fieldCodeOf(int(position), s) : 0;
+    return std::abs(position) < 1e6 ? fieldCodeOf(truncated(position), s) : 0;
 }
 
 void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual)
@@ -128,9 +142,7 @@ void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqua
     auto cutToField = [&] {
         // A fraction of a span is cut to the span its load is computed on.
         const double cell = row[0];
-        const int position = isSpanPosition(cell, s) ? int(std::lround(cell))
-                             : std::abs(cell) < 1e6 ? int(cell)
-                                                     : 0;
+        const int position = isSpanPosition(cell, s) ? nearestField(cell) : truncated(cell);
         if (fieldCodeOf(position, s) != 0)
             distance = std::min(distance, fieldLength(position, s));
     };
