@@ -31,7 +31,6 @@
 #include <QStyle>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace padfooting {
@@ -495,9 +494,13 @@ void Form10::ComEnde_Click()
         // The boxes are written here, not typed, so nothing else marks the
         // loads changed; the closing of the load dialog then stores them and
         // a later "Neu" would drop them unasked.
-        std::array<double, 39> before{};
-        for (std::size_t i = 0; i < before.size(); ++i)
-            before[i] = loads_.Textbox1[i]->value();
+        const auto boxValues = [this] {
+            std::array<double, std::tuple_size_v<decltype(loads_.Textbox1)>> v{};
+            for (std::size_t i = 0; i < v.size(); ++i)
+                v[i] = loads_.Textbox1[i]->value();
+            return v;
+        };
+        const auto before = boxValues();
         const int snowBefore = loads_.Check12->Value();
         for (auto* b : loads_.Textbox1)
             b->setValue(0);
@@ -513,10 +516,7 @@ void Form10::ComEnde_Click()
                     loads_.Textbox1[std::size_t(i)]->setValue(values[c]);
         }
         loads_.Check12->setValue(t.AccidentalSnow ? 1 : 0);
-        bool changed = loads_.Check12->Value() != snowBefore;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            changed = changed || loads_.Textbox1[i]->value() != before[i];
-        if (changed)
+        if (loads_.Check12->Value() != snowBefore || boxValues() != before)
             main_.DataSaved() = 0;
     } else {
         hide();
@@ -810,25 +810,19 @@ namespace {
 
 // The additional loads as the data file keeps them, by value.
 struct StoredAdditionalLoads {
-    std::vector<double> numbers;
-    std::vector<QString> remarks;
+    std::vector<double> points; // the count, then the loads
+    std::int16_t lineCount = 0;
+    decltype(Model::LineLoads) lines{};
+    decltype(Model::LoadRemarks) remarks{};
     bool operator==(const StoredAdditionalLoads&) const = default;
 };
 
 StoredAdditionalLoads storedAdditionalLoads(const Model& m)
 {
-    StoredAdditionalLoads s;
-    s.numbers.push_back(m.PointLoadCount.value());
-    s.numbers.push_back(m.LineLoadCount);
+    StoredAdditionalLoads s{{m.PointLoadCount.value()}, m.LineLoadCount, m.LineLoads, m.LoadRemarks};
     for (const auto& row : m.PointLoads)
         for (const NumberSlot& v : row)
-            s.numbers.push_back(v.value());
-    for (const auto& row : m.LineLoads)
-        for (const float v : row)
-            s.numbers.push_back(v);
-    for (const auto& row : m.LoadRemarks)
-        for (const QString& t : row)
-            s.remarks.push_back(t);
+            s.points.push_back(v.value());
     return s;
 }
 
@@ -840,7 +834,7 @@ void Form12::storeMarkingChanges(const std::function<void()>& store)
     // change marks the position changed; else "Neu" would drop it unasked.
     const StoredAdditionalLoads before = storedAdditionalLoads(main_.model());
     store();
-    if (!(storedAdditionalLoads(main_.model()) == before))
+    if (storedAdditionalLoads(main_.model()) != before)
         main_.DataSaved() = 0;
 }
 

@@ -157,9 +157,6 @@ public:
     void keepOnFooting(bool lineLoads);
     void commitPointLoads();
     void commitLineLoads();
-    // Runs a store of the tables and marks the position changed when the
-    // stored loads differ afterwards.
-    void storeMarkingChanges(const std::function<void()>& store);
 
 protected:
     void Form_Load() override;
@@ -167,6 +164,9 @@ protected:
 
 private:
     sheetbox::SheetBox4* table(bool lineLoads) const { return lineLoads ? Tabelle3 : Tabelle2; }
+    // Runs a store of the tables and marks the position changed when the
+    // stored loads differ afterwards.
+    void storeMarkingChanges(const std::function<void()>& store);
     void appendRow(bool lineLoads);
     void deleteRow(bool lineLoads);
     void showGraphic(int mode);
