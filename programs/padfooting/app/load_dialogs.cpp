@@ -808,21 +808,27 @@ void Form12::keepOnFooting(bool lineLoads)
 
 namespace {
 
-// The additional loads as the data file keeps them, by value.
+// The additional loads as the data file keeps them, by value: the rows
+// past each count are not written, so what they hold changes nothing.
 struct StoredAdditionalLoads {
     std::vector<double> points; // the count, then the loads
     std::int16_t lineCount = 0;
-    decltype(Model::LineLoads) lines{};
+    std::vector<float> lines;
     decltype(Model::LoadRemarks) remarks{};
     bool operator==(const StoredAdditionalLoads&) const = default;
 };
 
 StoredAdditionalLoads storedAdditionalLoads(const Model& m)
 {
-    StoredAdditionalLoads s{{m.PointLoadCount.value()}, m.LineLoadCount, m.LineLoads, m.LoadRemarks};
-    for (const auto& row : m.PointLoads)
-        for (const NumberSlot& v : row)
-            s.points.push_back(v.value());
+    StoredAdditionalLoads s{{m.PointLoadCount.value()}, m.LineLoadCount, {}, m.LoadRemarks};
+    const int points = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
+    const int lines = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
+    for (int i = 1; i <= points; ++i)
+        for (int c = 1; c <= 4; ++c)
+            s.points.push_back(m.PointLoads[i][c].value());
+    for (int i = 1; i <= lines; ++i)
+        for (int c = 1; c <= 6; ++c)
+            s.lines.push_back(m.LineLoads[i][c]);
     return s;
 }
 

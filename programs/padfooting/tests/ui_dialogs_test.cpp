@@ -1354,9 +1354,12 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
         std::function<void(Form12*)> edit;
         bool changed;
         std::function<bool()> stored; // the change is in the data
+        bool rowsPastTheCounts = false; // left over, as a switch to design collectives leaves them
     };
     const Case cases[] = {
         {"nothing changed", [](Form12*) {}, false, [&] { return state.model.PointLoadCount == 1; }},
+        {"nothing changed, rows left past the counts", [](Form12*) {}, false,
+         [&] { return state.model.PointLoadCount == 1 && state.model.LineLoadCount == 1; }, true},
         {"point-load remark typed", [&](Form12* d) { enterText(d->Tabelle2, 5, QStringLiteral("Wand"), false); },
          true, [&] { return state.model.LoadRemarks[1][2] == QStringLiteral("Wand"); }},
         {"line-load remark pasted", [&](Form12* d) { enterText(d->Tabelle3, 7, QStringLiteral("Attika"), true); },
@@ -1376,6 +1379,8 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
         m.LineLoadCount = 1;
         m.LineLoads[1] = {0, 1, 5, -50, 0, 50, 0};
         m.LoadRemarks = {};
+        m.PointLoads[2] = c.rowsPastTheCounts ? Row<NumberSlot, 4>{0, 2, 15, 0, 0} : Row<NumberSlot, 4>{};
+        m.LineLoads[2] = c.rowsPastTheCounts ? Row<float, 6>{0, 2, 3, -20, 10, 20, 10} : Row<float, 6>{};
         form->DataSaved() = 1;
         Form9* loads = openLoads();
         loads->Command3->click();
