@@ -387,6 +387,9 @@ void Form10::Form_Load()
     const common::SuiteSettings& s = main_.suite();
     setFolder(!s.project.ProjectPath.isEmpty() ? s.project.ProjectPath : s.header.DefaultPath);
     const Model& m = main_.model();
+    linkReadBefore_ = m.ColumnLoadsRead;
+    linkPositionBefore_ = m.ColumnPositionNumber;
+    linkFileBefore_ = m.ColumnLoadFile;
     Check1->setValue(m.WindAlternating ? 1 : 0);
     Check2->setValue(m.AutoRefreshColumnLoads ? 1 : 0);
     Check3->setValue(1);
@@ -493,7 +496,8 @@ void Form10::ComEnde_Click()
     if (m.ColumnLoadsRead) {
         // The boxes are written here, not typed, so nothing else marks the
         // loads changed; the closing of the load dialog then stores them and
-        // a later "Neu" would drop them unasked.
+        // a later "Neu" would drop them unasked. A new link to the column
+        // file is kept as well, even where its loads equal the boxes'.
         const auto boxValues = [this] {
             std::array<double, std::tuple_size_v<decltype(loads_.Textbox1)>> v{};
             for (std::size_t i = 0; i < v.size(); ++i)
@@ -516,7 +520,9 @@ void Form10::ComEnde_Click()
                     loads_.Textbox1[std::size_t(i)]->setValue(values[c]);
         }
         loads_.Check12->setValue(t.AccidentalSnow ? 1 : 0);
-        if (loads_.Check12->Value() != snowBefore || boxValues() != before)
+        const bool linkChanged = m.ColumnLoadsRead != linkReadBefore_ || m.ColumnPositionNumber != linkPositionBefore_
+            || m.ColumnLoadFile != linkFileBefore_;
+        if (linkChanged || loads_.Check12->Value() != snowBefore || boxValues() != before)
             main_.DataSaved() = 0;
     } else {
         hide();

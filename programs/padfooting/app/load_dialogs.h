@@ -126,6 +126,11 @@ private:
     Form9& loads_;
     QString folder_;
     QPointer<QWidget> info_;
+    // The link to a column file as the position held it when the window
+    // opened; the data file keeps it with the loads.
+    bool linkReadBefore_ = false;
+    common::Cell linkPositionBefore_;
+    QString linkFileBefore_;
 };
 
 // "  Eingabe von Einzel- und Linienlasten": additional loads on the footing.

@@ -1406,8 +1406,9 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
 }
 
 // Loads taken over from a column file are written into the load dialog's
-// boxes and stored when it closes; "&Neu" must then ask. A take-over that
-// leaves every value as it was changes nothing.
+// boxes and stored when it closes, with the link to the file; "&Neu" must
+// then ask. A take-over that leaves every value and the link as they were
+// changes nothing.
 TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
 {
     const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
@@ -1432,10 +1433,12 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         const char* what;
         bool takenOverBefore; // the same file's loads already stand in the position
         bool changed;
+        bool unlinkedBefore = false; // those loads stand there without the link
     };
     const Case cases[] = {
         {"other loads before", false, true},
         {"the same loads again", true, false},
+        {"the same loads, not linked before", true, true, true},
     };
     for (const Case& c : cases) {
         m.SocketKind = 1;
@@ -1443,6 +1446,11 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         m.SnowAccidental = true;
         if (c.takenOverBefore)
             takeOver();
+        if (c.unlinkedBefore) {
+            m.ColumnLoadsRead = false;
+            m.ColumnPositionNumber = Cell();
+            m.ColumnLoadFile.clear();
+        }
         form->DataSaved() = 1;
         takeOver();
         // The file's permanent action gives N 100, and no accidental snow.
@@ -1457,6 +1465,8 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
         EXPECT_EQ(messages.pending(), 0) << c.what;
         EXPECT_EQ(m.CharLoadN[1], 100) << c.what;
+        EXPECT_TRUE(m.ColumnLoadsRead) << c.what;
+        EXPECT_TRUE(m.ColumnLoadFile.endsWith(QStringLiteral("S1.abc"))) << c.what;
     }
 }
 
