@@ -31,7 +31,6 @@
 #include <QStyle>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace padfooting {
@@ -388,6 +387,9 @@ void Form10::Form_Load()
     const common::SuiteSettings& s = main_.suite();
     setFolder(!s.project.ProjectPath.isEmpty() ? s.project.ProjectPath : s.header.DefaultPath);
     const Model& m = main_.model();
+    linkReadBefore_ = m.ColumnLoadsRead;
+    linkPositionBefore_ = m.ColumnPositionNumber;
+    linkFileBefore_ = m.ColumnLoadFile;
     Check1->setValue(m.WindAlternating ? 1 : 0);
     Check2->setValue(m.AutoRefreshColumnLoads ? 1 : 0);
     Check3->setValue(1);
@@ -494,10 +496,15 @@ void Form10::ComEnde_Click()
     if (m.ColumnLoadsRead) {
         // The boxes are written here, not typed, so nothing else marks the
         // loads changed; the closing of the load dialog then stores them and
-        // a later "Neu" would drop them unasked.
-        std::array<double, 39> before{};
-        for (std::size_t i = 0; i < before.size(); ++i)
-            before[i] = loads_.Textbox1[i]->value();
+        // a later "Neu" would drop them unasked. A new link to the column
+        // file is kept as well, even where its loads equal the boxes'.
+        const auto boxValues = [this] {
+            std::array<double, std::tuple_size_v<decltype(loads_.Textbox1)>> v{};
+            for (std::size_t i = 0; i < v.size(); ++i)
+                v[i] = loads_.Textbox1[i]->value();
+            return v;
+        };
+        const auto before = boxValues();
         const int snowBefore = loads_.Check12->Value();
         for (auto* b : loads_.Textbox1)
             b->setValue(0);
@@ -513,10 +520,9 @@ void Form10::ComEnde_Click()
                     loads_.Textbox1[std::size_t(i)]->setValue(values[c]);
         }
         loads_.Check12->setValue(t.AccidentalSnow ? 1 : 0);
-        bool changed = loads_.Check12->Value() != snowBefore;
-        for (std::size_t i = 0; i < before.size(); ++i)
-            changed = changed || loads_.Textbox1[i]->value() != before[i];
-        if (changed)
+        const bool linkChanged = m.ColumnLoadsRead != linkReadBefore_ || m.ColumnPositionNumber != linkPositionBefore_
+            || m.ColumnLoadFile != linkFileBefore_;
+        if (linkChanged || loads_.Check12->Value() != snowBefore || boxValues() != before)
             main_.DataSaved() = 0;
     } else {
         hide();
@@ -808,27 +814,27 @@ void Form12::keepOnFooting(bool lineLoads)
 
 namespace {
 
-// The additional loads as the data file keeps them, by value.
+// The additional loads as the data file keeps them, by value: the rows
+// past each count are not written, so what they hold changes nothing.
 struct StoredAdditionalLoads {
-    std::vector<double> numbers;
-    std::vector<QString> remarks;
+    std::vector<double> points; // the count, then the loads
+    std::int16_t lineCount = 0;
+    std::vector<float> lines;
+    decltype(Model::LoadRemarks) remarks{};
     bool operator==(const StoredAdditionalLoads&) const = default;
 };
 
 StoredAdditionalLoads storedAdditionalLoads(const Model& m)
 {
-    StoredAdditionalLoads s;
-    s.numbers.push_back(m.PointLoadCount.value());
-    s.numbers.push_back(m.LineLoadCount);
-    for (const auto& row : m.PointLoads)
-        for (const NumberSlot& v : row)
-            s.numbers.push_back(v.value());
-    for (const auto& row : m.LineLoads)
-        for (const float v : row)
-            s.numbers.push_back(v);
-    for (const auto& row : m.LoadRemarks)
-        for (const QString& t : row)
-            s.remarks.push_back(t);
+    StoredAdditionalLoads s{{m.PointLoadCount.value()}, m.LineLoadCount, {}, m.LoadRemarks};
+    const int points = int(std::clamp(m.PointLoadCount.value(), 0.0, double(MaxAdditionalLoads)));
+    const int lines = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
+    for (int i = 1; i <= points; ++i)
+        for (int c = 1; c <= 4; ++c)
+            s.points.push_back(m.PointLoads[i][c].value());
+    for (int i = 1; i <= lines; ++i)
+        for (int c = 1; c <= 6; ++c)
+            s.lines.push_back(m.LineLoads[i][c]);
     return s;
 }
 
@@ -840,7 +846,7 @@ void Form12::storeMarkingChanges(const std::function<void()>& store)
     // change marks the position changed; else "Neu" would drop it unasked.
     const StoredAdditionalLoads before = storedAdditionalLoads(main_.model());
     store();
-    if (!(storedAdditionalLoads(main_.model()) == before))
+    if (storedAdditionalLoads(main_.model()) != before)
         main_.DataSaved() = 0;
 }
 

@@ -126,6 +126,11 @@ private:
     Form9& loads_;
     QString folder_;
     QPointer<QWidget> info_;
+    // The link to a column file as the position held it when the window
+    // opened; the data file keeps it with the loads.
+    bool linkReadBefore_ = false;
+    common::Cell linkPositionBefore_;
+    QString linkFileBefore_;
 };
 
 // "  Eingabe von Einzel- und Linienlasten": additional loads on the footing.
@@ -157,9 +162,6 @@ public:
     void keepOnFooting(bool lineLoads);
     void commitPointLoads();
     void commitLineLoads();
-    // Runs a store of the tables and marks the position changed when the
-    // stored loads differ afterwards.
-    void storeMarkingChanges(const std::function<void()>& store);
 
 protected:
     void Form_Load() override;
@@ -167,6 +169,9 @@ protected:
 
 private:
     sheetbox::SheetBox4* table(bool lineLoads) const { return lineLoads ? Tabelle3 : Tabelle2; }
+    // Runs a store of the tables and marks the position changed when the
+    // stored loads differ afterwards.
+    void storeMarkingChanges(const std::function<void()>& store);
     void appendRow(bool lineLoads);
     void deleteRow(bool lineLoads);
     void showGraphic(int mode);

@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <vector>
-
 namespace padfooting {
 
 namespace {
@@ -263,14 +261,20 @@ void Form1::buildWindow()
     // A paste from the menu, a drop or a middle click presses no key the
     // window sees, so the edit itself marks the data unsaved; else a file
     // command or the close would drop the value unasked.
-    std::vector<platform::ValueBoxBase*> boxes(Textbox1.begin(), Textbox1.end());
-    boxes.insert(boxes.end(), Textbox4.begin(), Textbox4.end());
-    boxes.insert(boxes.end(), Textbox5.begin(), Textbox5.end());
-    boxes.insert(boxes.end(), Textbox6.begin(), Textbox6.end());
-    boxes.insert(boxes.end(), Textbox7.begin(), Textbox7.end());
-    for (platform::ValueBoxBase* b : boxes)
+    auto mark = [this](platform::ValueBoxBase* b) {
         if (b)
             connect(b->field(), &QLineEdit::textEdited, this, [this] { DataSaved() = 0; });
+    };
+    for (auto* b : Textbox1)
+        mark(b);
+    for (auto* b : Textbox4)
+        mark(b);
+    for (auto* b : Textbox5)
+        mark(b);
+    for (auto* b : Textbox6)
+        mark(b);
+    for (auto* b : Textbox7)
+        mark(b);
 }
 
 void Form1::buildGeometryPage(QWidget* page)

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/punching_bars_dialog.h"
 
+#include "programs/padfooting/app/user_edits.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "platform/core/message_box.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,10 +114,7 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // The chosen bars go into the data file and nothing else marks them.
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textEdited, this, [this] { m_.DataSaved = 0; });
-    for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, this, [this] { m_.DataSaved = 0; });
+    markUnsavedOnUserEdits(*this, m_);
 }
 
 void Form11::Form_Load()

@@ -7,6 +7,7 @@
 #include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/app/punching_bars_dialog.h"
 #include "programs/padfooting/app/socket_graphics_dialog.h"
+#include "programs/padfooting/app/user_edits.h"
 #include "programs/padfooting/model/tables.h"
 
 #include "common/ui/tool_pictures.h"
@@ -261,10 +262,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     // the position changed; a later "Neu" would drop them unasked. Only the
     // user's own edits mark (textEdited, activated and clicked never fire
     // for the program's writes).
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textEdited, this, [this] { m_.DataSaved = 0; });
-    for (QComboBox* c : findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, this, [this] { m_.DataSaved = 0; });
+    markUnsavedOnUserEdits(*this, m_);
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Command4),
                                static_cast<QAbstractButton*>(Command5)})
         connect(b, &QAbstractButton::clicked, this, [this] { m_.DataSaved = 0; });

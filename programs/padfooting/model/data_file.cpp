@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace padfooting {
 
@@ -47,11 +46,13 @@ Field T(const QString& v) { return Field::text(v); }
 // written as its digits, so that it reads back; an entry's fraction and the
 // area are written as numbers.
 Field bar(float v, int q) { return q == 3 ? S(v) : Field::wholeNumber(v); }
-Field bar(double v, int q) { return q == 3 ? N(v) : Field::wholeNumber(v); }
-Field bar(const NumberSlot& v, int q)
+// A whole count or list entry held as a number: its digits; anything else
+// (empty, a text, a number read in quotes) as it stands.
+Field wholeOr(const NumberSlot& v)
 {
-    return q == 3 || !v.cell().isNumber() || !v.quotedText().isEmpty() ? N(v) : Field::wholeNumber(v.value());
+    return v.cell().isNumber() && v.quotedText().isEmpty() ? Field::wholeNumber(v.value()) : N(v);
 }
+Field bar(const NumberSlot& v, int q) { return q == 3 ? N(v) : wholeOr(v); }
 
 void charKind(common::TextWriter& w, const Model& m, int k)
 {
@@ -156,10 +157,7 @@ common::TextWriter writerFor(const Model& m)
     // The socket's diameters (list entries) and counts: a whole value is
     // written as its digits, so that it reads back.
     for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
-        const auto W = [a](int i) {
-            const NumberSlot& v = (*a)[i];
-            return v.cell().isNumber() && v.quotedText().isEmpty() ? Field::wholeNumber(v.value()) : N(v);
-        };
+        const auto W = [a](int i) { return wholeOr((*a)[i]); };
         w.record({W(1), W(2), W(3), I(std::int16_t((*a)[4]))});
         w.record({W(5), W(6), W(7), I(std::int16_t((*a)[8]))});
         w.record({W(9), W(10), W(11), W(12), W(13), I(std::int16_t((*a)[14]))});
@@ -344,12 +342,10 @@ void readCollectiveForce(common::TextRecords& rec, NumberSlot& slot, bool holdTe
 {
     if (holdText) {
         common::TextRecords asNumber = rec;
-        Cell number;
-        QString quoted;
-        if (asNumber.read({F::number(number, kAnyNumber).keepingQuotedText(&quoted)})) {
+        NumberSlot number;
+        if (asNumber.read({numberSlot(number, kAnyNumber)})) {
             rec = std::move(asNumber);
-            slot.cell() = number;
-            slot.quotedText() = quoted;
+            slot = number;
             return;
         }
         common::TextRecords asText = rec;
@@ -417,9 +413,9 @@ QString barEntryProblem(double d)
     return d >= kPastTheMeshRows ? QString() : barOrMeshEntryProblem(d, BarDiameters);
 }
 
-template <class T> F barDiameterEntry(T& v)
+F barDiameterEntry(float& v)
 {
-    return F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber).refuseIf([&v] {
+    return F::number(v, kAnySingle).refuseIf([&v] {
         return barEntryProblem(double(v));
     });
 }
@@ -438,10 +434,10 @@ F socketBarDiameterEntry(NumberSlot& v, const QString& name)
 
 // A value of chosen bars, by its place q: count (a whole number), diameter
 // (list entry), or the area the program works out from them.
-template <class T> void readBarValue(common::TextRecords& rec, T& v, int q)
+void readBarValue(common::TextRecords& rec, float& v, int q)
 {
     if (q == 3)
-        rec.read({F::number(v, std::is_same_v<T, float> ? kAnySingle : kAnyNumber)});
+        rec.read({F::number(v, kAnySingle)});
     else if (q == 2)
         rec.read({barDiameterEntry(v)});
     else
@@ -510,21 +506,19 @@ void readCharacteristicLoads(common::TextRecords& rec, Model& m)
 void readAdditionalLoads(common::TextRecords& rec, Model& m)
 {
     const QString& g = kAdditionalLoadsGroup;
-    Cell count;
-    QString quotedCount;
+    NumberSlot count;
     std::int16_t l = 0;
-    const auto pointCount = F::number(count, kAnyNumber).keepingQuotedText(&quotedCount).refuseIf([&count] {
+    const auto pointCount = numberSlot(count, kAnyNumber).refuseIf([&count] {
         // From 51 on the rows read would pass the table's 50.
-        return count.num() >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
+        return count.value() >= MaxAdditionalLoads + 1 ? QStringLiteral("der Wert muss kleiner als %1 sein.")
                                                            .arg(platform::plainNumber(double(MaxAdditionalLoads + 1)))
                                                      : QString();
     });
     if (!rec.read({pointCount, F::number(l, kLineLoadCount).rounded()}, g))
         return;
-    m.PointLoadCount.cell() = count;
-    m.PointLoadCount.quotedText() = quotedCount;
+    m.PointLoadCount = count;
     m.LineLoadCount = l;
-    const double p = count.num();
+    const double p = count.value();
     // The first column's load case code, where it is none of the list's
     // (files hold such), is skipped by the analysis and kept as read.
     // Clamped before it is converted: a count below 1 reads no rows.

@@ -1355,9 +1355,12 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
         std::function<void(Form12*)> edit;
         bool changed;
         std::function<bool()> stored; // the change is in the data
+        bool rowsPastTheCounts = false; // left over, as a switch to design collectives leaves them
     };
     const Case cases[] = {
         {"nothing changed", [](Form12*) {}, false, [&] { return state.model.PointLoadCount == 1; }},
+        {"nothing changed, rows left past the counts", [](Form12*) {}, false,
+         [&] { return state.model.PointLoadCount == 1 && state.model.LineLoadCount == 1; }, true},
         {"point-load remark typed", [&](Form12* d) { enterText(d->Tabelle2, 5, QStringLiteral("Wand"), false); },
          true, [&] { return state.model.LoadRemarks[1][2] == QStringLiteral("Wand"); }},
         {"line-load remark pasted", [&](Form12* d) { enterText(d->Tabelle3, 7, QStringLiteral("Attika"), true); },
@@ -1377,6 +1380,8 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
         m.LineLoadCount = 1;
         m.LineLoads[1] = {0, 1, 5, -50, 0, 50, 0};
         m.LoadRemarks = {};
+        m.PointLoads[2] = c.rowsPastTheCounts ? Row<NumberSlot, 4>{0, 2, 15, 0, 0} : Row<NumberSlot, 4>{};
+        m.LineLoads[2] = c.rowsPastTheCounts ? Row<float, 6>{0, 2, 3, -20, 10, 20, 10} : Row<float, 6>{};
         form->DataSaved() = 1;
         Form9* loads = openLoads();
         loads->Command3->click();
@@ -1402,8 +1407,9 @@ TEST_F(DialogTest, AnAdditionalLoadChangedInTheTablesIsNotDroppedUnasked)
 }
 
 // Loads taken over from a column file are written into the load dialog's
-// boxes and stored when it closes; "&Neu" must then ask. A take-over that
-// leaves every value as it was changes nothing.
+// boxes and stored when it closes, with the link to the file; "&Neu" must
+// then ask. A take-over that leaves every value and the link as they were
+// changes nothing.
 TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
 {
     const QString saveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
@@ -1428,10 +1434,12 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         const char* what;
         bool takenOverBefore; // the same file's loads already stand in the position
         bool changed;
+        bool unlinkedBefore = false; // those loads stand there without the link
     };
     const Case cases[] = {
         {"other loads before", false, true},
         {"the same loads again", true, false},
+        {"the same loads, not linked before", true, true, true},
     };
     for (const Case& c : cases) {
         m.SocketKind = 1;
@@ -1439,6 +1447,11 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         m.SnowAccidental = true;
         if (c.takenOverBefore)
             takeOver();
+        if (c.unlinkedBefore) {
+            m.ColumnLoadsRead = false;
+            m.ColumnPositionNumber = Cell();
+            m.ColumnLoadFile.clear();
+        }
         form->DataSaved() = 1;
         takeOver();
         // The file's permanent action gives N 100, and no accidental snow.
@@ -1453,6 +1466,8 @@ TEST_F(DialogTest, ImportedColumnLoadsAreNotDroppedUnasked)
         EXPECT_EQ(messages.shown().size(), asked + 1) << c.what;
         EXPECT_EQ(messages.pending(), 0) << c.what;
         EXPECT_EQ(m.CharLoadN[1], 100) << c.what;
+        EXPECT_TRUE(m.ColumnLoadsRead) << c.what;
+        EXPECT_TRUE(m.ColumnLoadFile.endsWith(QStringLiteral("S1.abc"))) << c.what;
     }
 }
 
