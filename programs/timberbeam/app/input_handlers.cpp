@@ -545,8 +545,10 @@ void Form1::Text1_Change()
 
 void Form1::Command2_Click()
 {
+    // The dialog marks the position changed itself where "Zurück" stores
+    // other lines; a visit that changes nothing leaves it saved.
     auto* dlg = beams::positionRemarksDialog(*this, this, m_.AdditionalRemarkLines, m_.AdditionalRemarkLineCount,
-                                             [this] { markChanged(); });
+                                             [] {});
     lastDialog = dlg;
     dialogs_.emplace_back(dlg);
     dlg->showModeless(this);
