@@ -169,11 +169,12 @@ protected:
 
     // A command that arrives while a position is being filled into the
     // controls (a span entry's end lets waiting messages run) waits until the
-    // whole position is in them.
+    // whole position is in them; an error in it then is reported as for a
+    // direct click instead of leaving the event loop.
     bool toolbarCommandDeferred(bool filling, int index)
     {
         if (filling)
-            QTimer::singleShot(0, &window(), [this, index] { window().Toolbar1_ButtonClick(index); });
+            QTimer::singleShot(0, &window(), [this, index] { guard([&] { window().Toolbar1_ButtonClick(index); }); });
         return filling;
     }
 
