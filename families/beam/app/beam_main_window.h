@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -165,6 +166,17 @@ protected:
     private:
         platform::PictureBox* picture_;
     };
+
+    // A command that arrives while a position is being filled into the
+    // controls (a span entry's end lets waiting messages run) waits until the
+    // whole position is in them; an error in it then is reported as for a
+    // direct click instead of leaving the event loop.
+    bool toolbarCommandDeferred(bool filling, int index)
+    {
+        if (filling)
+            QTimer::singleShot(0, &window(), [this, index] { guard([&] { window().Toolbar1_ButtonClick(index); }); });
+        return filling;
+    }
 
     // Buttons 1 to 12 (addFileButtons): the file commands, printer set-up,
     // settings and calculator; the drawing's arrow pointer before a command

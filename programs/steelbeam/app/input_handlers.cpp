@@ -167,19 +167,23 @@ void Form1::connectHandlers()
     });
     on(ComboProfile, &platform::ComboBox::Click, [this] { ComboProfile_Click(); });
     on(ComboProfile2, &platform::ComboBox::Click, [this] { ComboProfile2_Click(); });
-    for (auto* b : {Textbox5, Textbox6, Textbox7, Textbox2})
-        on(b, &platform::ValueBoxBase::lostFocus, [this, b] {
-            if (SuppressInputEvents) {
-                // Only the spacing's transfer and design mark wait while
-                // the controls are filled; its leave still redraws.
-                if (b == Textbox2)
-                    Zeichnen1();
+    for (auto* b : {Textbox5, Textbox6, Textbox7})
+        on(b, &platform::ValueBoxBase::lostFocus, [this] {
+            if (SuppressInputEvents)
                 return;
-            }
             m_.DesignCurrent = false;
             TransferInput();
             Zeichnen1();
         });
+    // Only the spacing's transfer and design mark wait while the controls are
+    // filled; its leave still redraws.
+    on(Textbox2, &platform::ValueBoxBase::lostFocus, [this] {
+        if (!SuppressInputEvents) {
+            m_.DesignCurrent = false;
+            TransferInput();
+        }
+        Zeichnen1();
+    });
     connect(platform::ControlFocus::of(Textbox4), &platform::ControlFocus::lostFocus, this, [this] {
         guard([&] {
             if (SuppressInputEvents)

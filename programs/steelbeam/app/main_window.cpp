@@ -391,7 +391,7 @@ void Form1::Form_Load()
     ComboLast->setListIndex(0);
     Check3->setValue(1);
     m_.RedrawAlways = true;
-    setInputDefaults(true);
+    setInputDefaults();
     finishBeamStartUp(SuppressInputEvents);
 }
 
@@ -460,14 +460,7 @@ void Form1::NewDataFile()
     SuppressInputEvents = false;
     ProfilTabelle();
     setDesignDefaults();
-    m_.LoadCount = 0;
-    m_.CantileverLoadCount = 0;
-    m_.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
-    m_.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
-    m_.SpanCount = 1;
-    m_.SpanData(1, 0) = 1;
-    m_.SpanData(1, 1) = 5;
-    m_.SpanData(1, 2) = 1;
+    resetSpansAndLoads(m_);
     fillSpansTable();
     fillLoadTable();
     // The profile choice and the zeta list's click analysed the old spans and

@@ -201,7 +201,7 @@ private:
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();
-    void setInputDefaults(bool startUp);
+    void setInputDefaults();
     void setBeamDefaults(bool startUp);
     void setDesignDefaults();
     void fillControls();

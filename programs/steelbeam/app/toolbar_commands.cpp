@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace steelbeam {
 
@@ -120,13 +119,8 @@ void Form1::DesignSteelBeam()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // A command that arrives while a position is being filled into the
-    // controls (a span entry's end lets waiting messages run) waits until the
-    // whole position is in them.
-    if (SuppressInputEvents) {
-        QTimer::singleShot(0, this, [this, index] { Toolbar1_ButtonClick(index); });
+    if (toolbarCommandDeferred(SuppressInputEvents, index))
         return;
-    }
     // Afterwards, on every path, the drawing area's own pointer again; while a
     // drawing runs, the drawing shows the hourglass itself.
     const auto ownPointer = qScopeGuard([this] { Picture1->setCursor(drawingCursor()); });

@@ -64,10 +64,10 @@ void Form1::fillLoadTable()
     beams::fillLoadTable(*Tabelle2, rebuilding_, CurrentLoadRow, m_, beams::fiveLoadKinds());
 }
 
-// The input of a new position on the controls (start-up and "Neu").
-void Form1::setInputDefaults(bool startUp)
+// The input of a new position on the controls at start-up.
+void Form1::setInputDefaults()
 {
-    setBeamDefaults(startUp);
+    setBeamDefaults(true);
     setDesignDefaults();
     fillSpansTable();
     fillLoadTable();

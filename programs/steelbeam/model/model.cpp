@@ -59,13 +59,22 @@ bool Model::cantileverBelowZero() const
     return (LeftEndCondition == 2 && LeftCantileverLength < 0) || (RightEndCondition == 2 && RightCantileverLength < 0);
 }
 
-void resetInput(Model& m)
+void resetSpansAndLoads(Model& m)
 {
     m.SpanCount = 1;
-    m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
     m.SpanData(1, 0) = 1;
     m.SpanData(1, 1) = 5;
     m.SpanData(1, 2) = 1;
+    m.LoadCount = 0;
+    m.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    m.CantileverLoadCount = 0;
+    m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+}
+
+void resetInput(Model& m)
+{
+    m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
+    resetSpansAndLoads(m);
     m.LeftEndCondition = m.RightEndCondition = 0;
     m.LeftCantileverLength = m.RightCantileverLength = 0;
     m.GirderCount = 1;
@@ -89,10 +98,6 @@ void resetInput(Model& m)
     m.ZetaChoice = 4;
     m.FireProtection = 1;
     m.CorrosionProtectionNote = 0;
-    m.LoadCount = 0;
-    m.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
-    m.CantileverLoadCount = 0;
-    m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
     m.BeamLoadG = 0;
     m.BeamLoadQ = 0;
     m.SelfWeightOn = -1;

@@ -139,6 +139,8 @@ struct Model {
     bool cantileverBelowZero() const;
 };
 
+// One span of 5 m with its defaults and no loads; SpanData keeps its size.
+void resetSpansAndLoads(Model& m);
 // The input of a new position (everything but the settings, the project
 // name, the run state and the action of the beam-wide q).
 void resetInput(Model& m);

@@ -136,12 +136,7 @@ void Form1::connectHandlers()
     for (int i : {0, 1, 2, 3, 4, 5, 7})
         on(TextBox2[std::size_t(i)], &platform::ValueBoxBase::lostFocus, [this] {
             m_.DesignCurrent = false;
-            // A fill that disables the box under the cursor raises this leave
-            // while the tables still hold the position before: a transfer then
-            // would put those back into the model the fill reads next. The
-            // fill ends with a transfer of its own.
-            if (!FillingControls)
-                TransferInput();
+            TransferInput();
         });
     for (int i = 0; i < 3; ++i) {
         on(Textbox1[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox1_GotFocus(i); });

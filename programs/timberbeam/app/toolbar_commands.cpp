@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QTimer>
 
 namespace timberbeam {
 
@@ -119,13 +118,8 @@ void Form1::startPrintJob(int code)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // A command that arrives while a position is being filled into the
-    // controls (a span entry's end lets waiting messages run) waits until the
-    // whole position is in them.
-    if (FillingControls) {
-        QTimer::singleShot(0, this, [this, index] { Toolbar1_ButtonClick(index); });
+    if (toolbarCommandDeferred(FillingControls, index))
         return;
-    }
     const ToolbarCommandScope scope(Picture1);
     if (fileButtonClicked(index))
         return;

@@ -237,6 +237,7 @@ void Form1::TransferInput()
     // result request or a save among them comes here while the controls show
     // part old, part new values; the fill takes the loads back from the
     // model, so a transfer then would put the old loads into the position.
+    // A fill that disables the box under the cursor raises its leave here too.
     if (FillingControls)
         return;
     Array<QString, 1> lines;
