@@ -94,6 +94,9 @@ public:
 
     // --- window state
     bool SuppressInputEvents = false;
+    // True while "Neu" renews the position, also where it lets input events
+    // through again; a toolbar command waits until the position is whole.
+    bool RenewingPosition = false;
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

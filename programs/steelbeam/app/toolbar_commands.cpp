@@ -119,7 +119,7 @@ void Form1::DesignSteelBeam()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(SuppressInputEvents, index))
+    if (toolbarCommandDeferred(SuppressInputEvents || RenewingPosition, index))
         return;
     // Afterwards, on every path, the drawing area's own pointer again; while a
     // drawing runs, the drawing shows the hourglass itself.

@@ -387,6 +387,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             const double iy = QLocale(QLocale::German).toDouble(text.mid(at + 5).section(QLatin1Char(' '), 0, 0));
             const double published = c.open ? 869.3 : 80.1;
             EXPECT_NEAR(iy, published, published * 0.005);
+            if (!c.open) {
+                // The new beam's own support force from g: one span of 5 m,
+                // g = 5 + 7,64 cm^2 * 78,5 kN/m^3 = 5,06 kN/m, 5,06 * 5 / 2.
+                const qsizetype g = text.indexOf(QStringLiteral("F aus g [kN]"));
+                ASSERT_GE(g, 0);
+                // Support 1's row: max.F, min.F, F aus g, ...
+                const QStringList row = text.mid(g).section(QLatin1Char('\n'), 1, 1).simplified().split(QLatin1Char(' '));
+                ASSERT_GE(row.size(), 4);
+                EXPECT_EQ(row[0], QStringLiteral("1"));
+                const double fg = QLocale(QLocale::German).toDouble(row[3]);
+                EXPECT_NEAR(fg, 12.65, 0.01);
+            }
             view->ComEnde->click();
             QApplication::processEvents();
         }
