@@ -64,6 +64,12 @@ inline void clickWidget(QWidget* w, QPointF at)
     QApplication::sendEvent(w, &release);
 }
 
+// A click on an option or check button's indicator, at its left edge.
+inline void clickIndicator(QWidget* b)
+{
+    clickWidget(b, QPointF(6, b->height() / 2.0));
+}
+
 // A click on entry `row` of a list, delivered to its viewport.
 inline void clickEntry(QListWidget* list, int row)
 {

@@ -1166,7 +1166,7 @@ TEST_F(Steelcolumn, AChosenSystemOrMaterialMarksThePositionChanged)
     };
     const auto click = [](platform::OptionButton* o) {
         // On the round indicator, left of the caption.
-        platform::test::clickWidget(o, QPointF(6, o->height() / 2.0));
+        platform::test::clickIndicator(o);
         settle();
     };
     for (const Choice& c : choices) {

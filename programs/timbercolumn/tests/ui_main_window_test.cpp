@@ -898,7 +898,7 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
     const Way ways[] = {
         {"mouse", [](platform::OptionButton*, platform::OptionButton* to, int) {
              // On the round indicator, left of the caption.
-             platform::test::clickWidget(to, QPointF(6, to->height() / 2.0));
+             platform::test::clickIndicator(to);
          }},
         {"arrow key", [](platform::OptionButton* from, platform::OptionButton*, int arrow) {
              from->setFocus(Qt::TabFocusReason);
@@ -937,7 +937,7 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
         saveWith(c.to);
         if (HasFatalFailure())
             return;
-        platform::test::clickWidget(form->Option2[c.to], QPointF(6, form->Option2[c.to]->height() / 2.0));
+        platform::test::clickIndicator(form->Option2[c.to]);
         settle();
         EXPECT_EQ(form->DataSaved(), 1) << c.what << ", clicked again";
         // Written by the program while a file is read in.

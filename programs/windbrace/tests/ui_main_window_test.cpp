@@ -117,9 +117,7 @@ TEST_F(Windbrace, MonoPitchRoofOffersOneDormerAndBlanksTheRightLine)
 TEST_F(Windbrace, ChoicesClickedWithTheMouseMarkThePositionChanged)
 {
     platform::test::showActive(form.get());
-    auto mouse = [](QAbstractButton* b) {
-        return [b] { platform::test::clickWidget(b, QPointF(6, b->height() / 2.0)); };
-    };
+    auto mouse = [](QAbstractButton* b) { return [b] { platform::test::clickIndicator(b); }; };
     struct Case {
         const char* what;
         std::function<void()> act;
