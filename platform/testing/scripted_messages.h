@@ -7,6 +7,9 @@
 
 namespace platform::test {
 
+// Asked before unsaved changes are given up (new file, open, close, end).
+inline const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
 // Installs itself as the message presenter for its lifetime. Each expected
 // message is answered in order; a message that was not expected, and an
 // expectation that no message used, fail the running test.

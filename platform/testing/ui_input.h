@@ -4,7 +4,9 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QString>
@@ -15,6 +17,13 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                const QString& text, bool autorep, ushort count);
 
 namespace platform::test {
+
+// Runs what the event loop would: deferred deletes, then pending events.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 // Delivers a key to a widget as the window system would, press and release.
 inline void pressKey(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -55,6 +64,12 @@ inline void clickWidget(QWidget* w, QPointF at)
     QApplication::sendEvent(w, &release);
 }
 
+// A click on an option or check button's indicator, at its left edge.
+inline void clickIndicator(QWidget* b)
+{
+    clickWidget(b, QPointF(6, b->height() / 2.0));
+}
+
 // A click on entry `row` of a list, delivered to its viewport.
 inline void clickEntry(QListWidget* list, int row)
 {
@@ -86,6 +101,38 @@ inline bool typeEntry(platform::ValueBoxBase* box, const QString& text)
     box->field()->selectAll();
     typeText(box->field(), text);
     return box->commitEntry();
+}
+
+// Ways a value reaches a box without a key being pressed.
+
+// Pasted over the box's whole text from the context menu.
+inline void pasteOver(QLineEdit* e, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    e->selectAll();
+    e->paste();
+}
+
+// Dropped, or pasted with the middle button, over the box's whole text.
+inline void insertOver(QLineEdit* e, const QString& text)
+{
+    e->selectAll();
+    e->insert(text);
+}
+
+// Pasted into the focused box, which is then left.
+inline void pasteAndLeave(QLineEdit* e, const QString& text)
+{
+    e->setFocus();
+    pasteOver(e, text);
+    e->clearFocus();
+    settle();
+}
+
+// Put in by the program itself, as when a file is read.
+inline void setByProgram(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
 }
 
 } // namespace platform::test

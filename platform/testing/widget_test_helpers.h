@@ -9,6 +9,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -19,11 +20,10 @@
 
 namespace platform::test {
 
-// Runs what the event loop would: deferred deletes, then pending events.
-inline void settle()
+// The number a box shows, read whatever its decimal sign.
+inline double shownNumber(const QLineEdit* e)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    return QString(e->text()).replace(u',', u'.').toDouble();
 }
 
 // The visible top-level window of type T, or null.

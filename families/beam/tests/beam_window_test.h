@@ -330,16 +330,8 @@ protected:
             const char* what;
             std::function<void(QLineEdit*, const QString&)> put;
         };
-        const Way ways[] = {{"pasted from the context menu",
-                             [](QLineEdit* e, const QString& v) {
-                                 QApplication::clipboard()->setText(v);
-                                 e->selectAll();
-                                 e->paste();
-                             }},
-                            {"dropped or pasted with the middle button", [](QLineEdit* e, const QString& v) {
-                                 e->selectAll();
-                                 e->insert(v);
-                             }}};
+        const Way ways[] = {{"pasted from the context menu", platform::test::pasteOver},
+                            {"dropped or pasted with the middle button", platform::test::insertOver}};
         const QString commands[] = {QStringLiteral("&Neu"), QStringLiteral("&Öffnen"), QStringLiteral("S&chließen")};
         const auto cellOf = [&](const char* what, auto* table, int column, double value,
                                 const std::function<double()>& inInput) {
@@ -652,6 +644,48 @@ protected:
             EXPECT_EQ(column(1), c.spansLeft) << c.what;
             EXPECT_EQ(column(3), c.marksLeft) << c.what;
             EXPECT_EQ(this->messages.pending(), 0) << c.what;
+        }
+    }
+
+    // "Feld entfernen" takes the loads of its span with it and the later rows move
+    // up: each row keeps its own remark, in the table and in the model.
+    // rows: three loads of kind 2 on spans 1, 2 and 3, column 3 holding 1, 2, 3.
+    void removingASpanKeepsEachLoadRemarkWithItsRow(const std::vector<std::array<double, 10>>& rows)
+    {
+        Form& f = *this->form;
+        struct Case {
+            int removed;
+            std::vector<QString> remarks;
+            std::vector<double> spans, marks;
+        };
+        const Case cases[] = {
+            {1, {QStringLiteral("B"), QStringLiteral("C")}, {1, 2}, {2, 3}},
+            {2, {QStringLiteral("A"), QStringLiteral("C")}, {1, 2}, {1, 3}},
+            {3, {QStringLiteral("A"), QStringLiteral("B")}, {1, 2}, {1, 2}},
+        };
+        for (const Case& c : cases) {
+            while (f.Tabelle1->Rowcount() < 3)
+                f.Com1_Click(0);
+            // Column 3 marks each row by its place before the removal.
+            editLoads(rows);
+            for (int r = 1; r <= 3; ++r)
+                f.Tabelle2->setValue(Cell(r), Cell(11), Cell(QString(QChar(u'A' + r - 1))));
+            f.TransferInput();
+            ASSERT_EQ(this->state.LoadRemarks(2, 3), QStringLiteral("C")) << c.removed;
+            f.Tabelle1->RowLabel_Click(c.removed);
+            this->messages.expect(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt").arg(c.removed));
+            f.Com1_Click(1);
+            EXPECT_EQ(this->messages.pending(), 0) << c.removed;
+            ASSERT_EQ(this->state.SpanCount, 2) << c.removed;
+            ASSERT_EQ(this->state.LoadCount, 2) << c.removed;
+            ASSERT_EQ(f.Tabelle2->Rowcount(), 2) << c.removed;
+            for (int r = 1; r <= 2; ++r) {
+                const std::size_t i = std::size_t(r - 1);
+                EXPECT_EQ(this->state.LoadTable(r, 1), c.spans[i]) << c.removed << " row " << r;
+                EXPECT_EQ(this->state.LoadTable(r, 3), c.marks[i]) << c.removed << " row " << r;
+                EXPECT_EQ(f.Tabelle2->Value(Cell(r), Cell(11)).str(), c.remarks[i]) << c.removed << " row " << r;
+                EXPECT_EQ(this->state.LoadRemarks(2, r), c.remarks[i]) << c.removed << " row " << r;
+            }
         }
     }
 

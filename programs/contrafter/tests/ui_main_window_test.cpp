@@ -53,7 +53,7 @@ using contrafter::test::writeAll;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
 const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
 const QString kFieldReset = QStringLiteral("M + N Feld : eta nicht berechnet ! ");
@@ -598,8 +598,7 @@ TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
 // from the menu leaves no box.
 TEST_F(Contrafter, AValueEnteredWithoutAKeyMarksTheFileUnsaved)
 {
-    form->show();
-    QApplication::setActiveWindow(form.get());
+    platform::test::showActive(form.get());
     struct Field { const char* what; QLineEdit* field; };
     const Field fields[] = {
         {"left cantilever", form->Textbox1[0]->field()},
@@ -610,17 +609,11 @@ TEST_F(Contrafter, AValueEnteredWithoutAKeyMarksTheFileUnsaved)
         {"spacing e", form->Textbox5[3]->field()},
         {"span length cell", form->Tabelle1->textEditor(0)->field()}};
     struct Way { const char* what; std::function<void(QLineEdit*)> act; int saved; };
-    const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-             e->selectAll();
-             e->paste();
-         }, 0},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("4"));
-         }, 0},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, 1}};
+    const Way ways[]
+        = {{"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("3")); }, 0},
+           {"dropped or pasted with the middle button",
+            [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("4")); }, 0},
+           {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("5")); }, 1}};
     for (const Field& f : fields) {
         ASSERT_NE(f.field, nullptr) << f.what;
         for (const Way& way : ways) {

@@ -23,7 +23,7 @@ using namespace crackwidth;
 using namespace crackwidth::test;
 
 namespace {
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 }
 
 TEST_F(MainWindowTest, StartUpShowsTheDefaultsAndTheirResults)
@@ -235,8 +235,7 @@ TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
 // to ask before the value goes.
 TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
 {
-    form->show();
-    QApplication::setActiveWindow(form.get());
+    platform::test::showActive(form.get());
     form->Option1[9]->setValue(true); // opens the free bar diameter box
     form->ReadInputs();
     dialogs->answerFile(file(QStringLiteral("gespeichert")));
@@ -251,17 +250,13 @@ TEST_F(MainWindowTest, AValueEnteredWithoutAKeyMarksThePositionChanged)
         {"free bar diameter", form->Textbox1[5]->field()},
         {"crack width wk, a text in the list", form->ComboWk->lineEdit()}};
     struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
-    const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-             e->selectAll();
-             e->paste();
-         }, QStringLiteral("3"), true},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("4"));
-         }, QStringLiteral("4"), true},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    const Way ways[]
+        = {{"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("3")); },
+            QStringLiteral("3"), true},
+           {"dropped or pasted with the middle button",
+            [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("4")); }, QStringLiteral("4"), true},
+           {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("5")); },
+            QStringLiteral("5"), false}};
     for (const Field& f : fields) {
         ASSERT_FALSE(f.field->isReadOnly()) << f.what;
         for (const Way& way : ways) {

@@ -31,7 +31,7 @@ using namespace masonrywall::test;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 const QString kQuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
 
 } // namespace

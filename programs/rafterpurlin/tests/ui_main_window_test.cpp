@@ -44,7 +44,7 @@ using common::Cell;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
 const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
 
@@ -523,8 +523,7 @@ TEST_F(Rafterpurlin, NewPositionAfterAChangedOne)
 // box, so it has to ask before the value goes.
 TEST_F(Rafterpurlin, AValueEnteredWithoutAKeyMarksThePositionChanged)
 {
-    form->show();
-    QApplication::setActiveWindow(form.get());
+    platform::test::showActive(form.get());
     // The strength boxes take input for a material of one's own only.
     form->MaterialBox->setListIndex(common::kOtherTimberMaterial - 1);
     dialogs->answerFile(file(QStringLiteral("gespeichert")));
@@ -541,17 +540,13 @@ TEST_F(Rafterpurlin, AValueEnteredWithoutAKeyMarksThePositionChanged)
         {"influence width", form->Textbox5[3]->field()},
         {"span length cell", form->Tabelle1->textEditor(0)->field()}};
     struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
-    const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-             e->selectAll();
-             e->paste();
-         }, QStringLiteral("3"), true},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("4"));
-         }, QStringLiteral("4"), true},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    const Way ways[]
+        = {{"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("3")); },
+            QStringLiteral("3"), true},
+           {"dropped or pasted with the middle button",
+            [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("4")); }, QStringLiteral("4"), true},
+           {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("5")); },
+            QStringLiteral("5"), false}};
     for (const Field& f : fields) {
         ASSERT_NE(f.field, nullptr) << f.what;
         ASSERT_FALSE(f.field->isReadOnly()) << f.what;

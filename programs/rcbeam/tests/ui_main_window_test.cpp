@@ -34,7 +34,7 @@ using namespace rcbeam;
 using namespace rcbeam::test;
 
 namespace {
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 const QString kAdjusted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
 
 // A load row: span, kind, G left, Q left, G right, Q right, x, c, action type, factor.
@@ -991,44 +991,10 @@ TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans
     EXPECT_EQ(model.SpanCount, 2);
 }
 
-// "Feld entfernen" takes the loads of its span with it and the later rows move
-// up: each row keeps its own remark, in the table and in the model.
 TEST_F(MainWindowTest, RemovingASpanKeepsEachLoadRemarkWithItsRow)
 {
-    struct Case {
-        int removed;
-        std::vector<QString> remarks;
-        std::vector<double> spans, marks;
-    };
-    const Case cases[] = {
-        {1, {QStringLiteral("B"), QStringLiteral("C")}, {1, 2}, {2, 3}},
-        {2, {QStringLiteral("A"), QStringLiteral("C")}, {1, 2}, {1, 3}},
-        {3, {QStringLiteral("A"), QStringLiteral("B")}, {1, 2}, {1, 2}},
-    };
-    for (const Case& c : cases) {
-        while (form->Tabelle1->Rowcount() < 3)
-            form->Com1_Click(0);
-        // Column 3 marks each row by its place before the removal.
-        editLoads({load(1, 2, 1, 0, 0, 0), load(2, 2, 2, 0, 0, 0), load(3, 2, 3, 0, 0, 0)});
-        for (int r = 1; r <= 3; ++r)
-            form->Tabelle2->setValue(Cell(r), Cell(11), Cell(QString(QChar(u'A' + r - 1))));
-        form->TransferInput();
-        ASSERT_EQ(model.LoadRemarks(2, 3), QStringLiteral("C")) << c.removed;
-        form->Tabelle1->RowLabel_Click(c.removed);
-        messages.expect(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt").arg(c.removed));
-        form->Com1_Click(1);
-        EXPECT_EQ(messages.pending(), 0) << c.removed;
-        ASSERT_EQ(model.SpanCount, 2) << c.removed;
-        ASSERT_EQ(model.LoadCount, 2) << c.removed;
-        ASSERT_EQ(form->Tabelle2->Rowcount(), 2) << c.removed;
-        for (int r = 1; r <= 2; ++r) {
-            const std::size_t i = std::size_t(r - 1);
-            EXPECT_EQ(model.LoadTable(r, 1), c.spans[i]) << c.removed << " row " << r;
-            EXPECT_EQ(model.LoadTable(r, 3), c.marks[i]) << c.removed << " row " << r;
-            EXPECT_EQ(form->Tabelle2->Value(Cell(r), Cell(11)).str(), c.remarks[i]) << c.removed << " row " << r;
-            EXPECT_EQ(model.LoadRemarks(2, r), c.remarks[i]) << c.removed << " row " << r;
-        }
-    }
+    removingASpanKeepsEachLoadRemarkWithItsRow(
+        {load(1, 2, 1, 0, 0, 0), load(2, 2, 2, 0, 0, 0), load(3, 2, 3, 0, 0, 0)});
 }
 
 // "Feld entfernen" on span 2 of three keeps the load table's chosen row

@@ -39,7 +39,7 @@ using namespace steelbeam;
 using namespace steelbeam::test;
 
 namespace {
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 
 // Project data the settings hold before the start-up.
 class HeldProjectData : public MainWindowTest {
@@ -344,9 +344,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         QApplication::processEvents();
         const std::vector<double> spans = c.open ? fileSpans : std::vector<double>{5};
         const int loads = c.open ? file.LoadCount : 0;
-        std::vector<double> shown, used;
-        for (int r = 1; r <= form->Tabelle1->Rowcount(); ++r)
-            shown.push_back(form->Tabelle1->Value(Cell(r), Cell(1)).num());
+        const std::vector<double> shown = this->spans();
+        std::vector<double> used;
         for (int i = 1; i <= model.SpanCount; ++i)
             used.push_back(model.spanLength(i));
         EXPECT_EQ(shown, spans);

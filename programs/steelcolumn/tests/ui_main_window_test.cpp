@@ -47,7 +47,7 @@ using steelcolumn::test::writeAll;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 
 class Steelcolumn : public MainWindowTest {
 protected:
@@ -1103,33 +1103,19 @@ TEST_F(Steelcolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
     };
     struct Way { const char* what; std::function<void(QLineEdit*)> act; bool marks; };
     const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
-             e->selectAll();
-             e->paste();
-         }, true},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("2"));
-         }, true},
-        {"pasted, then the box left", [](QLineEdit* e) {
-             e->setFocus();
-             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
-             e->selectAll();
-             e->paste();
-             e->clearFocus();
-             platform::test::settle();
-         }, true},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("2")); }, false}};
-    // A leave shows the value taken in the box's own format.
-    const auto shown = [](const QLineEdit* e) { return QString(e->text()).replace(u',', u'.').toDouble(); };
+        {"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("2")); }, true},
+        {"dropped or pasted with the middle button",
+         [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("2")); }, true},
+        {"pasted, then the box left", [](QLineEdit* e) { platform::test::pasteAndLeave(e, QStringLiteral("2")); },
+         true},
+        {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("2")); }, false}};
     for (const Field& f : fields) {
         ASSERT_NE(f.field, nullptr) << f.what;
         for (const Way& way : ways) {
             f.field->setText(QStringLiteral("1"));
             form->DataSaved() = 1;
             way.act(f.field);
-            ASSERT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+            ASSERT_EQ(platform::test::shownNumber(f.field), 2.0) << f.what << ", " << way.what;
             EXPECT_EQ(form->DataSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
             if (!way.marks)
                 continue;
@@ -1138,7 +1124,7 @@ TEST_F(Steelcolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
             form->mnuFNew_Click();
             EXPECT_EQ(messages.shown().size(), asked + 1) << f.what << ", " << way.what;
             EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
-            EXPECT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+            EXPECT_EQ(platform::test::shownNumber(f.field), 2.0) << f.what << ", " << way.what;
         }
     }
 }
@@ -1180,7 +1166,7 @@ TEST_F(Steelcolumn, AChosenSystemOrMaterialMarksThePositionChanged)
     };
     const auto click = [](platform::OptionButton* o) {
         // On the round indicator, left of the caption.
-        platform::test::clickWidget(o, QPointF(6, o->height() / 2.0));
+        platform::test::clickIndicator(o);
         settle();
     };
     for (const Choice& c : choices) {

@@ -35,7 +35,7 @@ using namespace timberbeam;
 using namespace timberbeam::test;
 
 namespace {
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 
 int lineCount(const QByteArray& bytes) { return int(bytes.count("\r\n")); }
 
@@ -590,9 +590,7 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
         if (!c.open)
             closeProjectDialog();
         ASSERT_FALSE(fmk->hasFocus()) << c.what; // the fill took the box away
-        std::vector<double> shown;
-        for (int r = 1; r <= form->Tabelle1->Rowcount(); ++r)
-            shown.push_back(form->Tabelle1->Value(Cell(r), Cell(1)).num());
+        const std::vector<double> shown = spans();
         EXPECT_EQ(shown, c.spans) << c.what;
         ASSERT_EQ(model.SpanCount, int(c.spans.size())) << c.what;
         for (int i = 1; i <= model.SpanCount; ++i)

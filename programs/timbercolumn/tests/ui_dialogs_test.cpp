@@ -411,15 +411,8 @@ TEST_F(Settings, APastedSillValueIsNotDroppedUnasked)
 {
     struct Way { const char* what; double value; std::function<void(QLineEdit*, const QString&)> act; };
     const Way ways[] = {
-        {"pasted from the context menu", 1.5, [](QLineEdit* e, const QString& v) {
-             QGuiApplication::clipboard()->setText(v);
-             e->selectAll();
-             e->paste();
-         }},
-        {"dropped", 1.75, [](QLineEdit* e, const QString& v) {
-             e->selectAll();
-             e->insert(v);
-         }},
+        {"pasted from the context menu", 1.5, platform::test::pasteOver},
+        {"dropped", 1.75, platform::test::insertOver},
     };
     for (const Way& way : ways) {
         form->DataSaved() = 1;
@@ -430,7 +423,7 @@ TEST_F(Settings, APastedSillValueIsNotDroppedUnasked)
         ASSERT_DOUBLE_EQ(m().Kc90, way.value) << way.what;
         EXPECT_EQ(form->DataSaved(), 0) << way.what;
         const qsizetype asked = messages.shown().size();
-        messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbCancel);
+        messages.expect(platform::test::kSaveQuestion, platform::vbCancel);
         form->mnuFNew_Click();
         EXPECT_EQ(messages.shown().size(), asked + 1) << way.what;
         EXPECT_EQ(messages.pending(), 0) << way.what;

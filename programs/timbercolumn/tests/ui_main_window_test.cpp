@@ -35,7 +35,7 @@ using timbercolumn::test::writeAll;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 
 QString text(platform::ValueBox2* b)
 {
@@ -846,33 +846,19 @@ TEST_F(Timbercolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
     };
     struct Way { const char* what; std::function<void(QLineEdit*)> act; bool marks; };
     const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
-             e->selectAll();
-             e->paste();
-         }, true},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("2"));
-         }, true},
-        {"pasted, then the box left", [](QLineEdit* e) {
-             e->setFocus();
-             QGuiApplication::clipboard()->setText(QStringLiteral("2"));
-             e->selectAll();
-             e->paste();
-             e->clearFocus();
-             platform::test::settle();
-         }, true},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("2")); }, false}};
-    // A leave shows the value taken in the box's own format.
-    const auto shown = [](const QLineEdit* e) { return QString(e->text()).replace(u',', u'.').toDouble(); };
+        {"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("2")); }, true},
+        {"dropped or pasted with the middle button",
+         [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("2")); }, true},
+        {"pasted, then the box left", [](QLineEdit* e) { platform::test::pasteAndLeave(e, QStringLiteral("2")); },
+         true},
+        {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("2")); }, false}};
     for (const Field& f : fields) {
         ASSERT_NE(f.field, nullptr) << f.what;
         for (const Way& way : ways) {
             f.field->setText(QStringLiteral("1"));
             form->DataSaved() = 1;
             way.act(f.field);
-            ASSERT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+            ASSERT_EQ(platform::test::shownNumber(f.field), 2.0) << f.what << ", " << way.what;
             EXPECT_EQ(form->DataSaved(), way.marks ? 0 : 1) << f.what << ", " << way.what;
             if (!way.marks)
                 continue;
@@ -881,7 +867,7 @@ TEST_F(Timbercolumn, AValueEnteredWithoutAKeyMarksThePositionChanged)
             form->mnuFNew_Click();
             EXPECT_EQ(messages.shown().size(), asked + 1) << f.what << ", " << way.what;
             EXPECT_EQ(messages.pending(), 0) << f.what << ", " << way.what;
-            EXPECT_EQ(shown(f.field), 2.0) << f.what << ", " << way.what;
+            EXPECT_EQ(platform::test::shownNumber(f.field), 2.0) << f.what << ", " << way.what;
         }
     }
 }
@@ -912,7 +898,7 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
     const Way ways[] = {
         {"mouse", [](platform::OptionButton*, platform::OptionButton* to, int) {
              // On the round indicator, left of the caption.
-             platform::test::clickWidget(to, QPointF(6, to->height() / 2.0));
+             platform::test::clickIndicator(to);
          }},
         {"arrow key", [](platform::OptionButton* from, platform::OptionButton*, int arrow) {
              from->setFocus(Qt::TabFocusReason);
@@ -951,7 +937,7 @@ TEST_F(Timbercolumn, AChosenSystemMarksThePositionChanged)
         saveWith(c.to);
         if (HasFatalFailure())
             return;
-        platform::test::clickWidget(form->Option2[c.to], QPointF(6, form->Option2[c.to]->height() / 2.0));
+        platform::test::clickIndicator(form->Option2[c.to]);
         settle();
         EXPECT_EQ(form->DataSaved(), 1) << c.what << ", clicked again";
         // Written by the program while a file is read in.

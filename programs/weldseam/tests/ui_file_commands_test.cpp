@@ -11,7 +11,7 @@ using namespace weldseam::test;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 const QString kSaveFailed = QStringLiteral("Die Datei konnte nicht gespeichert werden:\n");
 
 QList<QByteArray> fileLines(const QByteArray& bytes)

@@ -42,7 +42,7 @@ using windbrace::test::writeAll;
 
 namespace {
 
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+using platform::test::kSaveQuestion;
 
 class Windbrace : public MainWindowTest {
 protected:
@@ -117,11 +117,8 @@ TEST_F(Windbrace, MonoPitchRoofOffersOneDormerAndBlanksTheRightLine)
 // code leave the data saved.
 TEST_F(Windbrace, ChoicesClickedWithTheMouseMarkThePositionChanged)
 {
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    auto mouse = [](QAbstractButton* b) {
-        return [b] { platform::test::clickWidget(b, QPointF(6, b->height() / 2.0)); };
-    };
+    platform::test::showActive(form.get());
+    auto mouse = [](QAbstractButton* b) { return [b] { platform::test::clickIndicator(b); }; };
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -830,8 +827,7 @@ TEST_F(Windbrace, FailedSaveAsShowsTheChosenNameAndTheNextSaveWritesIt)
 // has to ask before the value goes.
 TEST_F(Windbrace, AValueEnteredWithoutAKeyMarksThePositionChanged)
 {
-    form->show();
-    QApplication::setActiveWindow(form.get());
+    platform::test::showActive(form.get());
     dialogs->answerFile(file(QStringLiteral("gespeichert")));
     form->mnuFSave_Click();
     ASSERT_EQ(form->FileSaved(), 1);
@@ -844,17 +840,13 @@ TEST_F(Windbrace, AValueEnteredWithoutAKeyMarksThePositionChanged)
         {"nails per rafter", form->TextBox2[10]->field()},
         {"strap count", form->TextBox2[11]->field()}};
     struct Way { const char* what; std::function<void(QLineEdit*)> act; QString text; bool marks; };
-    const Way ways[] = {
-        {"pasted from the context menu", [](QLineEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-             e->selectAll();
-             e->paste();
-         }, QStringLiteral("3"), true},
-        {"dropped or pasted with the middle button", [](QLineEdit* e) {
-             e->selectAll();
-             e->insert(QStringLiteral("4"));
-         }, QStringLiteral("4"), true},
-        {"set by the program", [](QLineEdit* e) { e->setText(QStringLiteral("5")); }, QStringLiteral("5"), false}};
+    const Way ways[]
+        = {{"pasted from the context menu", [](QLineEdit* e) { platform::test::pasteOver(e, QStringLiteral("3")); },
+            QStringLiteral("3"), true},
+           {"dropped or pasted with the middle button",
+            [](QLineEdit* e) { platform::test::insertOver(e, QStringLiteral("4")); }, QStringLiteral("4"), true},
+           {"set by the program", [](QLineEdit* e) { platform::test::setByProgram(e, QStringLiteral("5")); },
+            QStringLiteral("5"), false}};
     for (const Field& f : fields) {
         ASSERT_NE(f.field, nullptr) << f.what;
         ASSERT_FALSE(f.field->isReadOnly()) << f.what;
@@ -1031,16 +1023,13 @@ TEST_F(Windbrace, AnInputInADialogIsNotDroppedUnasked)
         {"cpe,Druck pasted", true,
          [](QWidget* w) {
              QLineEdit* e = static_cast<Form2*>(w)->Textbox1[1]->field();
-             QGuiApplication::clipboard()->setText(QStringLiteral("0,9"));
-             e->selectAll();
-             e->paste();
+             platform::test::pasteOver(e, QStringLiteral("0,9"));
          },
          [&] { return form->model().loads.CpePressureGable == 0.9; }},
         {"qs,d dropped", true,
          [](QWidget* w) {
              QLineEdit* e = static_cast<Form2*>(w)->Textbox1[5]->field();
-             e->selectAll();
-             e->insert(QStringLiteral("2"));
+             platform::test::insertOver(e, QStringLiteral("2"));
          },
          [&] { return form->model().loads.LateralLoad == 2.0f; }},
         {"rafter anchor chosen", false,
