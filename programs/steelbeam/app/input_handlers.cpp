@@ -525,8 +525,9 @@ void Form1::Text1_Change()
 
 void Form1::Command3_Click()
 {
-    beams::positionRemarksDialog(*this, this, m_.RemarkLines, m_.RemarkLineCount, [this] { markChanged(); })
-        ->showModeless(this);
+    // The dialog marks the position changed itself where "Zurück" stores
+    // other lines; a visit that changes nothing leaves it saved.
+    beams::positionRemarksDialog(*this, this, m_.RemarkLines, m_.RemarkLineCount, [] {})->showModeless(this);
 }
 
 // --- keys and resize -------------------------------------------------------

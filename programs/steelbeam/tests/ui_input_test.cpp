@@ -375,6 +375,28 @@ TEST_F(MainWindowTest, TheRemarksDialogKeepsEveryLine)
     EXPECT_EQ(model.RemarkLines(250), QStringLiteral("Zeile 250"));
 }
 
+// The remarks are part of the file: taking changed lines over marks the
+// position changed, a visit that changes nothing leaves it saved.
+TEST_F(MainWindowTest, TheRemarksDialogMarksOnlyAChange)
+{
+    const struct {
+        const char* what;
+        QString text; // empty: the text as the dialog shows it
+        int saved;
+    } cases[] = {{"unchanged", QString(), 1}, {"a line added", QStringLiteral("Neue Zeile"), 0}};
+    for (const auto& c : cases) {
+        model.DataSaved = 1;
+        form->Command3_Click();
+        auto* d = openWindow<common::PositionRemarksDialog>();
+        ASSERT_NE(d, nullptr) << c.what;
+        if (!c.text.isEmpty())
+            d->Text1->setPlainText(c.text);
+        d->ComBem->click();
+        settle();
+        EXPECT_EQ(model.DataSaved, c.saved) << c.what;
+    }
+}
+
 // The concrete beam's dialogs on the steel beam's values.
 TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
 {
