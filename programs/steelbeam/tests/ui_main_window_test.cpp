@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     struct Case {
         const char* what;
         bool open;
-        int button;              // moments, or a stress graphic that designs too
+        int button;                 // moments, or a stress graphic that designs too
         const char* menu = nullptr; // or this file menu command waits
     };
     const Case cases[] = {{"open, moments", true, 16},
@@ -404,9 +404,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             int grade, series, row;
         };
         const System expected = fileComesUp ? System{file.LeftEndCondition, file.RightEndCondition,
-                                                file.LeftCantileverLength, file.RightCantileverLength,
-                                                file.SteelGrade, file.ProfileSeries, file.SelectedProfileIndex}
-                                       : System{0, 0, 0, 0, 1, 1, 1};
+                                                     file.LeftCantileverLength, file.RightCantileverLength,
+                                                     file.SteelGrade, file.ProfileSeries, file.SelectedProfileIndex}
+                                            : System{0, 0, 0, 0, 1, 1, 1};
         EXPECT_EQ(model.LeftEndCondition, expected.leftEnd);
         EXPECT_EQ(model.RightEndCondition, expected.rightEnd);
         EXPECT_TRUE(form->Option1[std::size_t(expected.leftEnd)]->isChecked());

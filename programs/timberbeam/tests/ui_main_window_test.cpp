@@ -620,7 +620,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* what;
         bool open;
         std::vector<double> spans;
-        int button; // moments, or the result view, which reads the system first
+        int button;                 // moments, or the result view, which reads the system first
         const char* menu = nullptr; // or this file menu command waits
     };
     const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16},
