@@ -38,7 +38,8 @@ enum class RefusedName { Cleared, Kept };
 // into the window's own save, open and new, and the end of the program.
 // Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
 // set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
-// saveFile(bool), LoadDataFile() and NewDataFile(); it derives from this.
+// saveFile(bool), LoadDataFile() and NewDataFile(), and may have
+// positionBeingFilled() (below); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -251,7 +252,25 @@ protected:
     {
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
+        if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
+            for (std::function<void()>* command : {&c.newFile, &c.open, &c.save, &c.saveAs, &c.close})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run); };
+        }
         return c;
+    }
+
+    // In a window with positionBeingFilled(), a file command from the menu or
+    // its key that arrives while a position is being filled into the controls
+    // (a span entry's end lets waiting messages run) would save, renew or
+    // open a half-filled position: it waits until the whole position is in
+    // them, as a toolbar command does.
+    void fileCommandAfterFill(const std::function<void()>& run)
+    {
+        if (window().positionBeingFilled()) {
+            QTimer::singleShot(0, &window(), [this, run] { guard([&] { fileCommandAfterFill(run); }); });
+            return;
+        }
+        run();
     }
 
     // The end of Form_Load once the controls hold the new position: the

@@ -248,6 +248,16 @@ protected:
         f.Tabelle2_OnEndEditing();
     }
 
+    // The window's menu command of that caption, to trigger as a click or
+    // its key would.
+    QAction* menuAction(const QString& caption)
+    {
+        for (QAction* a : this->form->template findChildren<QAction*>())
+            if (a->text() == caption)
+                return a;
+        return nullptr;
+    }
+
     // Span lengths as an edit of the spans table would leave them.
     void editSpans(const std::vector<double>& lengths)
     {

@@ -97,6 +97,9 @@ public:
     // True while "Neu" renews the position, also where it lets input events
     // through again; a toolbar command waits until the position is whole.
     bool RenewingPosition = false;
+    // Whether a position is being filled into the controls or renewed; a
+    // file command from the menu waits until it is not.
+    bool positionBeingFilled() const { return SuppressInputEvents || RenewingPosition; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

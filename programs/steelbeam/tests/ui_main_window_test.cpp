@@ -285,29 +285,46 @@ TEST_F(MainWindowTest, NewLeavesNoResultCurrentAndFitsTheOldCantileverLoads)
 
 // A file opened or a new position begun while the cursor stands in a span
 // cell: emptying the spans table ends that entry, whose end processes the
-// window messages waiting, here a result request. The position that comes up
-// is the file's (as reading it gives) or the new one's (one span of 5 m, no
-// loads), not the three 7 m spans with their loads from before, nor their
-// fixed ends, S355 and third IPE.
+// window messages waiting, here a result request or a file menu command. The
+// position that comes up is the file's (as reading it gives) or the new one's
+// (one span of 5 m, no loads), not the three 7 m spans with their loads from
+// before, nor their fixed ends, S355 and third IPE; a waiting save writes
+// that position, and a waiting "Neu" or "Öffnen" follows the fill.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
         GTEST_SKIP() << "no active window on this platform";
+    // The file opened is a copy: a command that waits may write it.
+    const QString opened = file(QStringLiteral("offen.svt"));
+    const QString saved = file(QStringLiteral("gesichert.svt"));
+    writeAll(opened, readAll(fixturePath("two_spans.svt")));
     Model file;
-    ASSERT_EQ(readDataFile(fixturePath("two_spans.svt"), file), ReadOutcome::Loaded);
+    ASSERT_EQ(readDataFile(opened, file), ReadOutcome::Loaded);
     std::vector<double> fileSpans;
     for (int i = 1; i <= file.SpanCount; ++i)
         fileSpans.push_back(file.spanLength(i));
+    ASSERT_EQ(fileSpans, (std::vector<double>{4.5, 6}));
     struct Case {
         const char* what;
         bool open;
-        int button; // moments, or a stress graphic that designs too
+        int button;                 // moments, or a stress graphic that designs too
+        const char* menu = nullptr; // or this file menu command waits
     };
-    const Case cases[] = {{"open, moments", true, 16},      {"open, stresses", true, 20},
-                          {"open, result view", true, 26}, {"new, moments", false, 16},
-                          {"new, stresses", false, 20},    {"new, result view", false, 26}};
+    const Case cases[] = {{"open, moments", true, 16},
+                          {"open, stresses", true, 20},
+                          {"open, result view", true, 26},
+                          {"new, moments", false, 16},
+                          {"new, stresses", false, 20},
+                          {"new, result view", false, 26},
+                          {"new, save", false, 0, "&Speichern"},
+                          {"open, new", true, 0, "&Neu"},
+                          {"new, open", false, 0, "&Öffnen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        // A waiting "Neu" or "Öffnen" decides which position comes up.
+        const bool fileComesUp = menu == QStringLiteral("&Öffnen") || (c.open && menu != QStringLiteral("&Neu"));
+        QFile::remove(saved);
         // Each case from a fresh position, without the cantilever loads of
         // a file opened before; "Neu" fits those to the pinned ends before it
         // empties them, and says so.
@@ -332,9 +349,29 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         QLineEdit* cell = form->Tabelle1->textEditor(0)->field();
         ASSERT_EQ(QApplication::focusWidget(), cell);
         model.DataSaved = 1;
-        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        if (c.menu) {
+            QAction* command = menuAction(menu);
+            ASSERT_NE(command, nullptr);
+            QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else {
+            QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        }
+        if (c.open)
+            dialogs->answerFile(opened);
+        if (menu == QStringLiteral("&Speichern"))
+            dialogs->answerFile(saved); // the new position has no name yet
+        // The position just filled counts as unsaved: the waiting command asks.
+        if (menu == QStringLiteral("&Neu")) {
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+            if (file.CantileverLoadCount > 0)
+                messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
+                                       QStringLiteral("Hinweis"));
+        }
+        if (menu == QStringLiteral("&Öffnen")) {
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+            dialogs->answerFile(opened);
+        }
         if (c.open) {
-            dialogs->answerFile(fixturePath("two_spans.svt"));
             form->mnuFOpen_Click();
         } else {
             ASSERT_EQ(model.CantileverLoadCount, 0);
@@ -342,8 +379,13 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             closeProjectDialog();
         }
         QApplication::processEvents();
-        const std::vector<double> spans = c.open ? fileSpans : std::vector<double>{5};
-        const int loads = c.open ? file.LoadCount : 0;
+        if (menu == QStringLiteral("&Neu"))
+            closeProjectDialog();
+        platform::test::settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        const std::vector<double> spans = fileComesUp ? fileSpans : std::vector<double>{5};
+        const int loads = fileComesUp ? file.LoadCount : 0;
         const std::vector<double> shown = this->spans();
         std::vector<double> used;
         for (int i = 1; i <= model.SpanCount; ++i)
@@ -361,10 +403,10 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             double leftCantilever, rightCantilever;
             int grade, series, row;
         };
-        const System expected = c.open ? System{file.LeftEndCondition, file.RightEndCondition,
-                                                file.LeftCantileverLength, file.RightCantileverLength,
-                                                file.SteelGrade, file.ProfileSeries, file.SelectedProfileIndex}
-                                       : System{0, 0, 0, 0, 1, 1, 1};
+        const System expected = fileComesUp ? System{file.LeftEndCondition, file.RightEndCondition,
+                                                     file.LeftCantileverLength, file.RightCantileverLength,
+                                                     file.SteelGrade, file.ProfileSeries, file.SelectedProfileIndex}
+                                            : System{0, 0, 0, 0, 1, 1, 1};
         EXPECT_EQ(model.LeftEndCondition, expected.leftEnd);
         EXPECT_EQ(model.RightEndCondition, expected.rightEnd);
         EXPECT_TRUE(form->Option1[std::size_t(expected.leftEnd)]->isChecked());
@@ -374,6 +416,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.SteelGrade, expected.grade);
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
+        if (menu == QStringLiteral("&Speichern")) {
+            // The file saved holds the new position that came up: one span of
+            // 5 m without loads.
+            Model written;
+            ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
+            std::vector<double> writtenSpans;
+            for (int i = 1; i <= written.SpanCount; ++i)
+                writtenSpans.push_back(written.spanLength(i));
+            EXPECT_EQ(writtenSpans, std::vector<double>{5});
+            EXPECT_EQ(written.LoadCount, 0);
+            EXPECT_EQ(written.RightCantileverLength, 0);
+        }
         if (c.button == 26) {
             // The report lists the Iy of the file's IPE 160 (869,3 cm^4 by the
             // profile tables) or of the new IPE 80 (80,1 cm^4), not that of

@@ -86,6 +86,8 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // A file command from the menu waits while a position is filled in.
+    bool positionBeingFilled() const { return FillingControls; }
     // "Übernehmen" of the cantilever loads changed them since the last load
     // transfer: the calculation's "no load" gate counts them anew until then.
     bool CantileverLoadsChangedSinceTransfer = false;

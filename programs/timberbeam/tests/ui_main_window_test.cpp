@@ -603,11 +603,12 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 }
 
 // A file opened or a new position begun while the cursor stands in a span
-// cell and a result request waits: emptying the spans table ends the entry,
-// whose end processes the waiting request. The position that comes up is the
-// file's (three spans 4 / 6,5 / 3 m and the loads reading it gives) or the new
-// one's (one span of 5 m, no loads, hinged ends), not the one before, nor its
-// left cantilever of 2 m and fixed right end.
+// cell and a result request or a file menu command waits: emptying the spans
+// table ends the entry, whose end processes the waiting command. The position
+// that comes up is the file's (three spans 4 / 6,5 / 3 m and the loads
+// reading it gives) or the new one's (one span of 5 m, no loads, hinged
+// ends), not the one before, nor its left cantilever of 2 m and fixed right
+// end; a waiting "Neu" or "Öffnen" follows the fill.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -619,14 +620,20 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* what;
         bool open;
         std::vector<double> spans;
-        int button; // moments, or the result view, which reads the system first
+        int button;                 // moments, or the result view, which reads the system first
+        const char* menu = nullptr; // or this file menu command waits
     };
     const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16},
                           {"open, result view", true, {4, 6.5, 3}, 26},
                           {"new, moments", false, {5}, 16},
-                          {"new, result view", false, {5}, 26}};
+                          {"new, result view", false, {5}, 26},
+                          {"open, new", true, {5}, 0, "&Neu"},
+                          {"new, open", false, {4, 6.5, 3}, 0, "&Öffnen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        // A waiting "Neu" or "Öffnen" decides which position comes up.
+        const bool fileComesUp = menu == QStringLiteral("&Öffnen") || (c.open && menu != QStringLiteral("&Neu"));
         // Each case from a fresh position, without the cantilever loads of
         // a file opened before.
         form->NewDataFile();
@@ -644,16 +651,35 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.DataSaved = 1;
-        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
-        if (c.open) {
+        if (c.menu) {
+            QAction* command = menuAction(menu);
+            ASSERT_NE(command, nullptr);
+            QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else {
+            QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        }
+        if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+        // The position just filled counts as unsaved: the waiting command asks.
+        if (menu == QStringLiteral("&Neu"))
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+        if (menu == QStringLiteral("&Öffnen")) {
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+            dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+        }
+        if (c.open) {
             form->mnuFOpen_Click();
         } else {
             form->NewDataFile();
             closeProjectDialog();
         }
         QApplication::processEvents();
-        const int loads = c.open ? read.LoadCount : 0;
+        if (menu == QStringLiteral("&Neu"))
+            closeProjectDialog();
+        platform::test::settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        const int loads = fileComesUp ? read.LoadCount : 0;
         std::vector<double> used;
         for (int i = 1; i <= model.SpanCount; ++i)
             used.push_back(model.spanLength(i));
@@ -663,14 +689,14 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         for (int r = 1; r <= std::min<int>(loads, model.LoadCount); ++r)
             for (int k = 1; k <= 10; ++k)
                 EXPECT_EQ(model.LoadTable(r, k), read.LoadTable(r, k)) << "load " << r << ", value " << k;
-        const int leftEnd = c.open ? read.LeftEndCondition : 0;
-        const int rightEnd = c.open ? read.RightEndCondition : 0;
+        const int leftEnd = fileComesUp ? read.LeftEndCondition : 0;
+        const int rightEnd = fileComesUp ? read.RightEndCondition : 0;
         EXPECT_EQ(model.LeftEndCondition, leftEnd);
         EXPECT_EQ(model.RightEndCondition, rightEnd);
         EXPECT_TRUE(form->Option1[std::size_t(leftEnd)]->isChecked());
         EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
-        EXPECT_EQ(model.LeftCantileverLength, c.open ? read.LeftCantileverLength : 0);
-        EXPECT_EQ(model.RightCantileverLength, c.open ? read.RightCantileverLength : 0);
+        EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
+        EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
         if (auto* view = platform::test::openWindow<Form23>())
             view->ComEnde->click();
         QApplication::processEvents();
