@@ -7,6 +7,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -615,16 +617,24 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     writeAll(file(QStringLiteral("pos.tb3")), readAll(fixturePath("three_spans.tb3")));
     Model read;
     ASSERT_EQ(readDataFile(file(QStringLiteral("pos.tb3")), read).outcome, ReadOutcome::Loaded);
+    // The file's horizontal load: gy = 0,25 kN/m over the spans 4 + 6,5 + 3 m
+    // and the right cantilever of 1,5 m, nothing else in y. The supports
+    // carry all of it: sum of Fy from g = 0,25 * (13,5 + 1,5) = 3,75 kN.
+    // A new position has no load in y, so no Fy at all.
+    ASSERT_EQ(read.BeamLoadGy, 0.25);
+    ASSERT_EQ(read.LeftCantileverLength, 0);
+    ASSERT_EQ(read.RightCantileverLength, 1.5);
     struct Case {
         const char* what;
         bool open;
         std::vector<double> spans;
         int button; // moments, or the result view, which reads the system first
+        double supportForcesFromGy; // summed over the view's "Fy aus g" column
     };
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16},
-                          {"open, result view", true, {4, 6.5, 3}, 26},
-                          {"new, moments", false, {5}, 16},
-                          {"new, result view", false, {5}, 26}};
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0},
+                          {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
+                          {"new, moments", false, {5}, 16, 0},
+                          {"new, result view", false, {5}, 26, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case from a fresh position, without the cantilever loads of
@@ -671,8 +681,24 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
         EXPECT_EQ(model.LeftCantileverLength, c.open ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, c.open ? read.RightCantileverLength : 0);
-        if (auto* view = platform::test::openWindow<Form23>())
+        if (c.button == 26) {
+            auto* view = platform::test::openWindow<Form23>();
+            ASSERT_NE(view, nullptr);
+            const QString text = view->Rbox1->Text();
+            EXPECT_EQ(text.contains(QStringLiteral("gy über Gesamtlänge = 0,250 kN/m aus ständiger Last")), c.open);
+            double fy = 0;
+            const qsizetype at = text.indexOf(QStringLiteral("Fy aus g [kN]"));
+            if (at >= 0)
+                for (const QString& row : text.mid(at).split(QLatin1Char('\n')).mid(1)) {
+                    const QStringList cells = row.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+                    if (cells.size() < 4)
+                        break;
+                    fy += QLocale(QLocale::German).toDouble(cells[3]);
+                }
+            // Four supports rounded to 0,01 kN each.
+            EXPECT_NEAR(fy, c.supportForcesFromGy, 0.02);
             view->ComEnde->click();
+        }
         QApplication::processEvents();
     }
 }
