@@ -5,6 +5,7 @@
 #include "programs/rcbeam/app/design_settings_dialogs.h"
 #include "programs/rcbeam/analysis/load_cases.h"
 #include "programs/rcbeam/model/data_file.h"
+#include "programs/rcbeam/print/result_view.h"
 
 #include "families/beam/app/print_picture_dialogs.h"
 
@@ -12,6 +13,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -247,32 +250,75 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         GTEST_SKIP() << "no active window on this platform";
     Model file;
     ASSERT_EQ(readDataFile(fixturePath("two_spans.cc2"), file), ReadOutcome::Loaded);
-    form->Textbox3[0]->setValue(10);
-    form->Com1_Click(0);
-    form->Option1[1]->setValue(true);
-    form->Option2[1]->setValue(true);
-    form->TransferInput();
-    ASSERT_EQ(model.SpanCount, 2);
-    ASSERT_EQ(model.LeftEndCondition, 1);
-    form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
-    model.FileSaved = 1;
-    QTimer::singleShot(0, form.get(), [this] { form->Toolbar1_ButtonClick(21); }); // As line
-    dialogs->answerFile(fixturePath("two_spans.cc2"));
-    form->mnuFOpen_Click();
-    QApplication::processEvents();
-    ASSERT_EQ(model.SpanCount, file.SpanCount);
-    ASSERT_EQ(form->Tabelle1->Rowcount(), file.SpanCount);
-    for (int i = 1; i <= file.SpanCount; ++i) {
-        EXPECT_EQ(model.spanLength(i), file.spanLength(i)) << "span " << i;
-        EXPECT_EQ(form->Tabelle1->Value(Cell(i), Cell(1)).num(), file.spanLength(i)) << "span " << i;
+    // Span 1 is a T-beam, web 30 cm, flange 80 cm; the flange width at the
+    // inner support (beff = sum of beff,i + bw, beff,i = 0,2 bi + 0,1 l0
+    // <= 0,2 l0 and <= bi, l0 = 0,15 (l1 + l2) over an inner support):
+    // bi = (80 - 30) / 2 = 25 cm, l0 = 0,15 * (450 + 600) = 157,5 cm,
+    // beff,i = 5 + 15,75 = 20,75 cm <= 31,5 cm, beff = 2 * 20,75 + 30 = 71,5 cm.
+    ASSERT_EQ(file.spanLength(1), 4.5);
+    ASSERT_EQ(file.spanLength(2), 6);
+    ASSERT_EQ(file.SpanSections(1, 1), 30);
+    ASSERT_EQ(file.SpanSections(1, 3), 80);
+    const struct {
+        const char* what;
+        int button;
+    } cases[] = {{"As line", 21}, {"result view", 27}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.FileSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        form->Textbox3[0]->setValue(10);
+        form->Com1_Click(0);
+        form->Option1[1]->setValue(true);
+        form->Option2[1]->setValue(true);
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2);
+        ASSERT_EQ(model.LeftEndCondition, 1);
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.FileSaved = 1;
+        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        dialogs->answerFile(fixturePath("two_spans.cc2"));
+        form->mnuFOpen_Click();
+        QApplication::processEvents();
+        ASSERT_EQ(model.SpanCount, file.SpanCount);
+        ASSERT_EQ(form->Tabelle1->Rowcount(), file.SpanCount);
+        for (int i = 1; i <= file.SpanCount; ++i) {
+            EXPECT_EQ(model.spanLength(i), file.spanLength(i)) << "span " << i;
+            EXPECT_EQ(form->Tabelle1->Value(Cell(i), Cell(1)).num(), file.spanLength(i)) << "span " << i;
+        }
+        EXPECT_EQ(model.LeftEndCondition, file.LeftEndCondition);
+        EXPECT_EQ(model.RightEndCondition, file.RightEndCondition);
+        EXPECT_EQ(model.LeftCantileverLength, file.LeftCantileverLength);
+        EXPECT_EQ(model.RightCantileverLength, file.RightCantileverLength);
+        EXPECT_EQ(model.ConcreteClass, file.ConcreteClass);
+        if (c.button != 27)
+            continue;
+        // The view's flange shear chapter runs over span 1 from 0 to 4,5 m,
+        // its last section at the inner support with the flange width there.
+        auto* view = platform::test::openWindow<Form233>();
+        ASSERT_NE(view, nullptr);
+        const QString text = view->Rbox1->Text();
+        const qsizetype at = text.indexOf(QStringLiteral("Schulterschubbewehrung :"));
+        ASSERT_GE(at, 0) << "no flange shear chapter";
+        QList<QStringList> span1;
+        for (const QString& row : text.mid(at).split(QLatin1Char('\n')).mid(2)) {
+            const QStringList cells = row.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            if (cells.size() < 7)
+                break;
+            if (cells[0] == QStringLiteral("1"))
+                span1.push_back(cells);
+        }
+        ASSERT_FALSE(span1.isEmpty());
+        const QLocale german(QLocale::German);
+        EXPECT_EQ(german.toDouble(span1.front()[1]), 0);
+        EXPECT_EQ(german.toDouble(span1.back()[2]), 4.5);
+        EXPECT_NEAR(german.toDouble(span1.back()[6]), 71.5, 0.05);
+        view->close();
+        QApplication::processEvents();
     }
-    EXPECT_EQ(model.LeftEndCondition, file.LeftEndCondition);
-    EXPECT_EQ(model.RightEndCondition, file.RightEndCondition);
-    EXPECT_EQ(model.LeftCantileverLength, file.LeftCantileverLength);
-    EXPECT_EQ(model.RightCantileverLength, file.RightCantileverLength);
-    EXPECT_EQ(model.ConcreteClass, file.ConcreteClass);
 }
 
 // An opened file shows its cantilever lengths and sections as it holds them:

@@ -7,6 +7,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -616,19 +618,27 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     writeAll(file(QStringLiteral("pos.tb3")), readAll(fixturePath("three_spans.tb3")));
     Model read;
     ASSERT_EQ(readDataFile(file(QStringLiteral("pos.tb3")), read).outcome, ReadOutcome::Loaded);
+    // The file's horizontal load: gy = 0,25 kN/m over the spans 4 + 6,5 + 3 m
+    // and the right cantilever of 1,5 m, nothing else in y. The supports
+    // carry all of it: sum of Fy from g = 0,25 * (13,5 + 1,5) = 3,75 kN.
+    // A new position has no load in y, so no Fy at all.
+    ASSERT_EQ(read.BeamLoadGy, 0.25);
+    ASSERT_EQ(read.LeftCantileverLength, 0);
+    ASSERT_EQ(read.RightCantileverLength, 1.5);
     struct Case {
         const char* what;
         bool open;
         std::vector<double> spans;
         int button;                 // moments, or the result view, which reads the system first
+        double supportForcesFromGy; // summed over the view's "Fy aus g" column
         const char* menu = nullptr; // or this file menu command waits
     };
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16},
-                          {"open, result view", true, {4, 6.5, 3}, 26},
-                          {"new, moments", false, {5}, 16},
-                          {"new, result view", false, {5}, 26},
-                          {"open, new", true, {5}, 0, "&Neu"},
-                          {"new, open", false, {4, 6.5, 3}, 0, "&Öffnen"}};
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0},
+                          {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
+                          {"new, moments", false, {5}, 16, 0},
+                          {"new, result view", false, {5}, 26, 0},
+                          {"open, new", true, {5}, 0, 0, "&Neu"},
+                          {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
@@ -697,8 +707,24 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
         EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
-        if (auto* view = platform::test::openWindow<Form23>())
+        if (c.button == 26) {
+            auto* view = platform::test::openWindow<Form23>();
+            ASSERT_NE(view, nullptr);
+            const QString text = view->Rbox1->Text();
+            EXPECT_EQ(text.contains(QStringLiteral("gy über Gesamtlänge = 0,250 kN/m aus ständiger Last")), c.open);
+            double fy = 0;
+            const qsizetype at = text.indexOf(QStringLiteral("Fy aus g [kN]"));
+            if (at >= 0)
+                for (const QString& row : text.mid(at).split(QLatin1Char('\n')).mid(1)) {
+                    const QStringList cells = row.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+                    if (cells.size() < 4)
+                        break;
+                    fy += QLocale(QLocale::German).toDouble(cells[3]);
+                }
+            // Four supports rounded to 0,01 kN each.
+            EXPECT_NEAR(fy, c.supportForcesFromGy, 0.02);
             view->ComEnde->click();
+        }
         QApplication::processEvents();
     }
 }
