@@ -71,12 +71,17 @@ void Form1::placeRedrawCheck()
     Check3->raise();
 }
 
-bool Form1::beamLoaded()
+bool Form1::loadGateOpen() const
 {
     // Cantilever loads taken over since the last transfer can only close the
     // gate: with the last load removed the stale gate would let a design run
     // on the removed loads' results.
-    if (!(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_))))
+    return !(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_)));
+}
+
+bool Form1::beamLoaded()
+{
+    if (loadGateOpen())
         return true;
     platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
@@ -116,9 +121,22 @@ void Form1::startPrintJob(int code)
             f->Druck();
 }
 
+bool Form1::toolbarCommandWaitsForFill(int index) const
+{
+    if (!FillingControls)
+        return false;
+    // "Neu" resets the whole model before it empties the tables, and its
+    // closing transfer and drawing cover a result graphic drawn in the middle
+    // of it, so such a graphic runs when clicked. Only a gate still closed by
+    // an unloaded position before would refuse it for the new one, which
+    // carries its self weight: then it waits, as every other command does.
+    const bool resultGraphic = index >= 16 && index <= 21;
+    return !(RenewingPosition && resultGraphic && loadGateOpen());
+}
+
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(FillingControls, index))
+    if (toolbarCommandDeferred(toolbarCommandWaitsForFill(index), index))
         return;
     const ToolbarCommandScope scope(Picture1);
     if (fileButtonClicked(index))
