@@ -97,6 +97,8 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // Set while "Neu" renews the position.
+    bool RenewingPosition = false;
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;
@@ -165,6 +167,7 @@ public:
     void ComKragLasten_Click();
     // The toolbar's click with the button's index 1..34.
     void Toolbar1_ButtonClick(int index);
+    bool toolbarCommandWaitsForFill(int index) const;
     void ComBewWahl_Click();
     void ComLager_Click();
     void Command11_Click(int index);

@@ -153,9 +153,20 @@ void Form1::redrawCurrentGraphic()
     drawingArea->RedrawCurrentGraphic();
 }
 
+bool Form1::toolbarCommandWaitsForFill(int index) const
+{
+    if (!FillingControls)
+        return false;
+    // "Neu" resets the whole model before it empties the tables, and its
+    // closing drawing covers the true-dimension or effective-width drawing
+    // made in the middle of it, so these run when clicked. Everything else
+    // waits for the whole position.
+    return !(RenewingPosition && (index == 16 || index == 17));
+}
+
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(FillingControls, index))
+    if (toolbarCommandDeferred(toolbarCommandWaitsForFill(index), index))
         return;
     const ToolbarCommandScope scope(Picture1);
     if (fileButtonClicked(index))
