@@ -130,8 +130,9 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // of it, so such a graphic runs when clicked. Only a gate still closed by
     // an unloaded position before would refuse it for the new one, which
     // carries its self weight: then it waits, as every other command does.
+    // A screenshot then takes the drawing still shown from before.
     const bool resultGraphic = index >= 16 && index <= 21;
-    return !(RenewingPosition && resultGraphic && loadGateOpen());
+    return !(RenewingPosition && ((resultGraphic && loadGateOpen()) || index == 33));
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

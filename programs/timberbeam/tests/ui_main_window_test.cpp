@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -638,10 +639,12 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     // A moments line drawn while "Neu" fills the controls is covered by its
     // closing system drawing (graphic 1). After an unloaded position the
     // new one, carrying its self weight, shows the moments line (graphic 4).
+    // A screenshot taken then holds the drawing shown before.
     const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
                           {"new, moments", false, {5}, 16, 0, nullptr, 1},
                           {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
+                          {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
                           {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"}};
@@ -671,6 +674,14 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.DataSaved = 1;
+        const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+        const QString shot = file(QStringLiteral("shot.bmp"));
+        if (c.button == 33) {
+            // The dialog takes an existing file only.
+            writeAll(shot, QByteArray("old"));
+            dialogs->answerFile(shot);
+            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+        }
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
@@ -719,6 +730,11 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        if (c.button == 33) {
+            const QImage saved(shot);
+            ASSERT_FALSE(saved.isNull());
+            EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB888) == before);
+        }
         if (c.button == 26) {
             auto* view = platform::test::openWindow<Form23>();
             ASSERT_NE(view, nullptr);
