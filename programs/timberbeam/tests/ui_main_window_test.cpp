@@ -677,6 +677,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
         const QString shot = file(QStringLiteral("shot.bmp"));
         if (c.button == 33) {
+            QImage plain(before.size(), before.format());
+            plain.fill(before.pixel(0, 0));
+            ASSERT_FALSE(before == plain) << "the window shows no drawing";
             // The dialog takes an existing file only.
             writeAll(shot, QByteArray("old"));
             dialogs->answerFile(shot);
