@@ -125,14 +125,15 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
 {
     if (!FillingControls)
         return false;
-    // "Neu" resets the whole model before it empties the tables, and its
-    // closing transfer and drawing cover a result graphic drawn in the middle
-    // of it, so such a graphic runs when clicked. Only a gate still closed by
-    // an unloaded position before would refuse it for the new one, which
-    // carries its self weight: then it waits, as every other command does.
-    // A screenshot then takes the drawing still shown from before.
+    // Both fills end with a transfer of every control, which marks the
+    // results out of date and draws the system over a result graphic drawn
+    // in the middle of them, so such a graphic runs when clicked. Only a gate
+    // still closed by an unloaded position before would refuse it for a
+    // position that is loaded: then it waits, as every other command does.
+    // During "Neu" a screenshot takes the drawing still shown from before
+    // (an opened file's fill starts on a cleared drawing).
     const bool resultGraphic = index >= 16 && index <= 21;
-    return !(RenewingPosition && ((resultGraphic && loadGateOpen()) || index == 33));
+    return !((resultGraphic && loadGateOpen()) || (RenewingPosition && index == 33));
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

@@ -636,11 +636,12 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         int graphicAfter = -1;      // the window's graphic at the end, where checked
         bool unloadedBefore = false; // the position before: no load, no self weight
     };
-    // A moments line drawn while "Neu" fills the controls is covered by its
+    // A moments line drawn while the controls are filled is covered by the
     // closing system drawing (graphic 1). After an unloaded position the
-    // new one, carrying its self weight, shows the moments line (graphic 4).
-    // A screenshot taken then holds the drawing shown before.
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0},
+    // position that comes up, loaded, shows the moments line (graphic 4).
+    // A screenshot taken during "Neu" holds the drawing shown before.
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1},
+                          {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 4, true},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
                           {"new, moments", false, {5}, 16, 0, nullptr, 1},
                           {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
