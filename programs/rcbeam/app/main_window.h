@@ -97,8 +97,6 @@ public:
 
     // --- window state
     bool FillingControls = false;
-    // Set while "Neu" renews the position.
-    bool RenewingPosition = false;
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;

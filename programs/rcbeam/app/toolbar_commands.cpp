@@ -157,11 +157,10 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
 {
     if (!FillingControls)
         return false;
-    // "Neu" resets the whole model before it empties the tables, and its
-    // closing drawing covers the true-dimension or effective-width drawing
-    // made in the middle of it, so these run when clicked. Everything else
-    // waits for the whole position.
-    return !(RenewingPosition && (index == 16 || index == 17));
+    // The true-dimension and effective-width drawings compute nothing that
+    // outlasts them, and both fills end by drawing the system over them, so
+    // they run when clicked. Everything else waits for the whole position.
+    return !(index == 16 || index == 17);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)
