@@ -165,6 +165,7 @@ public:
     void ComKragLasten_Click();
     // The toolbar's click with the button's index 1..34.
     void Toolbar1_ButtonClick(int index);
+    bool toolbarCommandWaitsForFill(int index) const;
     void ComBewWahl_Click();
     void ComLager_Click();
     void Command11_Click(int index);

@@ -153,9 +153,19 @@ void Form1::redrawCurrentGraphic()
     drawingArea->RedrawCurrentGraphic();
 }
 
+bool Form1::toolbarCommandWaitsForFill(int index) const
+{
+    if (!FillingControls)
+        return false;
+    // The true-dimension and effective-width drawings compute nothing that
+    // outlasts them, and both fills end by drawing the system over them, so
+    // they run when clicked. Everything else waits for the whole position.
+    return !(index == 16 || index == 17);
+}
+
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(FillingControls, index))
+    if (toolbarCommandDeferred(toolbarCommandWaitsForFill(index), index))
         return;
     const ToolbarCommandScope scope(Picture1);
     if (fileButtonClicked(index))

@@ -259,10 +259,20 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     ASSERT_EQ(file.spanLength(2), 6);
     ASSERT_EQ(file.SpanSections(1, 1), 30);
     ASSERT_EQ(file.SpanSections(1, 3), 80);
+    // A drawing of the system made while the controls are filled is covered
+    // by the closing system drawing (graphic 1); the new position is one
+    // span of 5 m with both ends free.
     const struct {
         const char* what;
         int button;
-    } cases[] = {{"As line", 21}, {"result view", 27}};
+        bool open = true;
+        int graphicAfter = -1; // the window's graphic at the end, where checked
+    } cases[] = {{"As line", 21},
+                 {"result view", 27},
+                 {"true dimensions", 16, true, 1},
+                 {"effective widths", 17, true, 1},
+                 {"new, true dimensions", 16, false, 1},
+                 {"new, effective widths", 17, false, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model.FileSaved = 1;
@@ -280,6 +290,19 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.FileSaved = 1;
         QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        if (!c.open) {
+            form->NewDataFile();
+            closeProjectDialog();
+            QApplication::processEvents();
+            ASSERT_EQ(model.SpanCount, 1);
+            EXPECT_EQ(model.spanLength(1), 5);
+            EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5);
+            EXPECT_EQ(model.LeftEndCondition, 0);
+            EXPECT_EQ(model.RightEndCondition, 0);
+            if (c.graphicAfter >= 0)
+                EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+            continue;
+        }
         dialogs->answerFile(fixturePath("two_spans.cc2"));
         form->mnuFOpen_Click();
         QApplication::processEvents();
@@ -294,6 +317,8 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         EXPECT_EQ(model.LeftCantileverLength, file.LeftCantileverLength);
         EXPECT_EQ(model.RightCantileverLength, file.RightCantileverLength);
         EXPECT_EQ(model.ConcreteClass, file.ConcreteClass);
+        if (c.graphicAfter >= 0)
+            EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
         if (c.button != 27)
             continue;
         // The view's flange shear chapter runs over span 1 from 0 to 4,5 m,

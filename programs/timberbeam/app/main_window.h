@@ -88,6 +88,8 @@ public:
     bool FillingControls = false;
     // A file command from the menu waits while a position is filled in.
     bool positionBeingFilled() const { return FillingControls; }
+    // Set while "Neu" renews the position.
+    bool RenewingPosition = false;
     // "Übernehmen" of the cantilever loads changed them since the last load
     // transfer: the calculation's "no load" gate counts them anew until then.
     bool CantileverLoadsChangedSinceTransfer = false;
@@ -132,6 +134,7 @@ public:
 
     // --- commands and handlers
     void Toolbar1_ButtonClick(int index);
+    bool toolbarCommandWaitsForFill(int index) const;
     void ComStartCalc_Click();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
@@ -225,6 +228,7 @@ private:
     void fillControls();
     void fillMaterialBoxes(int index);
     bool beamLoaded();
+    bool loadGateOpen() const;
     void resetDrawingArea(bool clear);
     void redrawCurrentGraphic();
     void showDialog(platform::Form* f);

@@ -71,12 +71,17 @@ void Form1::placeRedrawCheck()
     Check3->raise();
 }
 
-bool Form1::beamLoaded()
+bool Form1::loadGateOpen() const
 {
     // Cantilever loads taken over since the last transfer can only close the
     // gate: with the last load removed the stale gate would let a design run
     // on the removed loads' results.
-    if (!(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_))))
+    return !(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_)));
+}
+
+bool Form1::beamLoaded()
+{
+    if (loadGateOpen())
         return true;
     platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
@@ -116,9 +121,24 @@ void Form1::startPrintJob(int code)
             f->Druck();
 }
 
+bool Form1::toolbarCommandWaitsForFill(int index) const
+{
+    if (!FillingControls)
+        return false;
+    // Both fills end with a transfer of every control, which marks the
+    // results out of date and draws the system over a result graphic drawn
+    // in the middle of them, so such a graphic runs when clicked. Only a gate
+    // still closed by an unloaded position before would refuse it for a
+    // position that is loaded: then it waits, as every other command does.
+    // During "Neu" a screenshot takes the drawing still shown from before
+    // (an opened file's fill starts on a cleared drawing).
+    const bool resultGraphic = index >= 16 && index <= 21;
+    return !((resultGraphic && loadGateOpen()) || (RenewingPosition && index == 33));
+}
+
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(FillingControls, index))
+    if (toolbarCommandDeferred(toolbarCommandWaitsForFill(index), index))
         return;
     const ToolbarCommandScope scope(Picture1);
     if (fileButtonClicked(index))

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -632,10 +633,19 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         int button;                 // moments, or the result view, which reads the system first
         double supportForcesFromGy; // summed over the view's "Fy aus g" column
         const char* menu = nullptr; // or this file menu command waits
+        int graphicAfter = -1;      // the window's graphic at the end, where checked
+        bool unloadedBefore = false; // the position before: no load, no self weight
     };
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0},
+    // A moments line drawn while the controls are filled is covered by the
+    // closing system drawing (graphic 1). After an unloaded position the
+    // position that comes up, loaded, shows the moments line (graphic 4).
+    // A screenshot taken during "Neu" holds the drawing shown before.
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1},
+                          {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 4, true},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
-                          {"new, moments", false, {5}, 16, 0},
+                          {"new, moments", false, {5}, 16, 0, nullptr, 1},
+                          {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
+                          {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
                           {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"}};
@@ -650,17 +660,32 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         closeProjectDialog();
         // The position before: two spans of 7 m with one load on each.
         editSpans({7, 7});
-        editLoads({load(1, 2, 1, 0), load(2, 2, 1, 0)});
+        if (c.unloadedBefore)
+            form->Check8->setValue(0);
+        else
+            editLoads({load(1, 2, 1, 0), load(2, 2, 1, 0)});
         form->Option1[2]->setValue(true);
         form->Textbox1[0]->setValue(2);
         form->Option2[1]->setValue(true);
         form->TransferInput();
+        ASSERT_EQ(model.NoLoadsEntered, c.unloadedBefore);
         ASSERT_EQ(model.LeftCantileverLength, 2);
         ASSERT_EQ(model.RightEndCondition, 1);
         form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.DataSaved = 1;
+        const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+        const QString shot = file(QStringLiteral("shot.bmp"));
+        if (c.button == 33) {
+            QImage plain(before.size(), before.format());
+            plain.fill(before.pixel(0, 0));
+            ASSERT_FALSE(before == plain) << "the window shows no drawing";
+            // The dialog takes an existing file only.
+            writeAll(shot, QByteArray("old"));
+            dialogs->answerFile(shot);
+            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+        }
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
@@ -707,6 +732,13 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
         EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
+        if (c.graphicAfter >= 0)
+            EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        if (c.button == 33) {
+            const QImage saved(shot);
+            ASSERT_FALSE(saved.isNull());
+            EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB888) == before);
+        }
         if (c.button == 26) {
             auto* view = platform::test::openWindow<Form23>();
             ASSERT_NE(view, nullptr);
