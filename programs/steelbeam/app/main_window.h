@@ -100,6 +100,9 @@ public:
     // Whether a position is being filled into the controls or renewed; a
     // file command from the menu waits until it is not.
     bool positionBeingFilled() const { return SuppressInputEvents || RenewingPosition; }
+    // Whether a toolbar command that arrives now waits until the position is
+    // whole.
+    bool toolbarCommandWaitsForFill(int index) const;
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

@@ -117,9 +117,24 @@ void Form1::DesignSteelBeam()
     steelbeam::DesignSteelBeam(m_);
 }
 
+bool Form1::toolbarCommandWaitsForFill(int index) const
+{
+    if (!SuppressInputEvents && !RenewingPosition)
+        return false;
+    // Both fills end by marking the results out of date ("Öffnen" through its
+    // profile choice, which analyses the opened beam again) and by drawing
+    // the system over a result graphic drawn in the middle of them, so such a
+    // graphic runs when clicked. A result table, view or printout would stay
+    // open on the half-filled position, and a screenshot would keep a cleared
+    // drawing or the old spans redrawn under the new profile: those wait, as
+    // every other command does.
+    const bool resultGraphic = (index >= 16 && index <= 18) || (index >= 20 && index <= 23);
+    return !resultGraphic;
+}
+
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    if (toolbarCommandDeferred(SuppressInputEvents || RenewingPosition, index))
+    if (toolbarCommandDeferred(toolbarCommandWaitsForFill(index), index))
         return;
     // Afterwards, on every path, the drawing area's own pointer again; while a
     // drawing runs, the drawing shows the hourglass itself.

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -308,17 +309,27 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* what;
         bool open;
         int button;                 // moments, or a stress graphic that designs too
+        int graphicAfter;           // the graphic on screen at the end
+        bool analysisCurrent;       // whether the command's analysis stays current
         const char* menu = nullptr; // or this file menu command waits
     };
-    const Case cases[] = {{"open, moments", true, 16},
-                          {"open, stresses", true, 20},
-                          {"open, result view", true, 26},
-                          {"new, moments", false, 16},
-                          {"new, stresses", false, 20},
-                          {"new, result view", false, 26},
-                          {"new, save", false, 0, "&Speichern"},
-                          {"open, new", true, 0, "&Neu"},
-                          {"new, open", false, 0, "&Öffnen"}};
+    // A graphic drawn while the controls are filled is covered by the
+    // fill's closing system drawing (graphic 1); "Neu" leaves its results
+    // out of date, "Öffnen" analyses the file's beam again through its
+    // profile choice. A screenshot asked for then holds the system that
+    // comes up, not the drawing cleared for the file or the old spans
+    // redrawn under the new profile on the way.
+    const Case cases[] = {{"open, moments", true, 16, 1, true},
+                          {"open, stresses", true, 20, 1, true},
+                          {"open, result view", true, 26, 1, true},
+                          {"open, screenshot", true, 33, 1, true},
+                          {"new, moments", false, 16, 1, false},
+                          {"new, stresses", false, 20, 1, false},
+                          {"new, result view", false, 26, 1, true},
+                          {"new, screenshot", false, 33, 1, false},
+                          {"new, save", false, 0, 1, false, "&Speichern"},
+                          {"open, new", true, 0, 1, false, "&Neu"},
+                          {"new, open", false, 0, 1, false, "&Öffnen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
@@ -358,6 +369,14 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         }
         if (c.open)
             dialogs->answerFile(opened);
+        const QString shot = this->file(QStringLiteral("shot.bmp"));
+        if (c.button == 33) {
+            // After the file's own dialog; the picture's takes an existing
+            // file only.
+            writeAll(shot, QByteArray("old"));
+            dialogs->answerFile(shot);
+            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+        }
         if (menu == QStringLiteral("&Speichern"))
             dialogs->answerFile(saved); // the new position has no name yet
         // The position just filled counts as unsaved: the waiting command asks.
@@ -416,6 +435,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.SteelGrade, expected.grade);
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
+        EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        if (c.button != 0)
+            EXPECT_EQ(model.AnalysisCurrent, c.analysisCurrent);
+        if (c.button == 33) {
+            const QImage taken(shot);
+            ASSERT_FALSE(taken.isNull());
+            const QImage shown = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+            QImage plain(shown.size(), shown.format());
+            plain.fill(shown.pixel(0, 0));
+            ASSERT_FALSE(shown == plain) << "the window shows no drawing";
+            EXPECT_TRUE(taken.convertToFormat(QImage::Format_RGB888) == shown);
+        }
         if (menu == QStringLiteral("&Speichern")) {
             // The file saved holds the new position that came up: one span of
             // 5 m without loads.
