@@ -319,6 +319,20 @@ protected:
         w.redrawCurrentGraphic();
     }
 
+    // Form_QueryUnload of a window whose save in the middle of a fill would
+    // write a half-filled position: a close request from the close box or
+    // Alt+F4 that arrives while a position is being filled in (a span
+    // entry's end lets waiting messages run) is refused for now and made
+    // again once the position is whole; true when it was.
+    bool closeRequestWaitsForFill(bool& cancel, int unloadMode)
+    {
+        if (unloadMode != platform::vbFormControlMenu || !window().positionBeingFilled())
+            return false;
+        cancel = true;
+        QTimer::singleShot(0, &window(), [this] { guard([&] { window().close(); }); });
+        return true;
+    }
+
     // Form_QueryUnload: the save question first, unless the end is
     // confirmed already.
     void queryUnload(bool& cancel, int unloadMode, bool exitConfirmed = false)

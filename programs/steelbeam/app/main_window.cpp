@@ -398,6 +398,10 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
+    // In the middle of "Neu" its save would take the old loads onto the new
+    // span.
+    if (closeRequestWaitsForFill(cancel, unloadMode))
+        return;
     queryUnloadUnlessConfirmed(cancel, unloadMode);
 }
 

@@ -309,6 +309,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         bool open;
         int button;                 // moments, or a stress graphic that designs too
         const char* menu = nullptr; // or this file menu command waits
+        bool closeBox = false;      // or the close box's request waits
     };
     const Case cases[] = {{"open, moments", true, 16},
                           {"open, stresses", true, 20},
@@ -318,7 +319,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, result view", false, 26},
                           {"new, save", false, 0, "&Speichern"},
                           {"open, new", true, 0, "&Neu"},
-                          {"new, open", false, 0, "&Öffnen"}};
+                          {"new, open", false, 0, "&Öffnen"},
+                          {"new, close box", false, 0, nullptr, true}};
+    const QByteArray openedBefore = readAll(opened);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
@@ -353,6 +356,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
             QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else if (c.closeBox) {
+            QTimer::singleShot(0, form.get(), [this] { form->close(); });
         } else {
             QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
         }
@@ -360,6 +365,13 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(opened);
         if (menu == QStringLiteral("&Speichern"))
             dialogs->answerFile(saved); // the new position has no name yet
+        if (c.closeBox) {
+            // Saved under a name of its own, the program left running.
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+            dialogs->answerFile(saved);
+            messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                   QStringLiteral("Achtung"), platform::vbNo);
+        }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu")) {
             messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
@@ -416,7 +428,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.SteelGrade, expected.grade);
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
-        if (menu == QStringLiteral("&Speichern")) {
+        EXPECT_EQ(readAll(opened), openedBefore);
+        if (menu == QStringLiteral("&Speichern") || c.closeBox) {
             // The file saved holds the new position that came up: one span of
             // 5 m without loads.
             Model written;
