@@ -1,4 +1,5 @@
 #include "programs/rcbeam/app/main_window.h"
+
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "programs/rcbeam/model/data_file.h"
@@ -7,6 +8,7 @@
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/table_frame.h"
 
+#include "common/core/flag_scope.h"
 #include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -418,6 +420,7 @@ void Form1::LoadDataFile()
 
 void Form1::NewDataFile()
 {
+    const common::FlagScope renewing(RenewingPosition);
     m_.suite.project.PositionText.clear();
     FillingControls = true;
     m_.FileSaved = 0;

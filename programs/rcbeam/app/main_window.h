@@ -97,6 +97,10 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // True while "Neu" renews the position; "Öffnen" from the menu waits
+    // until it has.
+    bool RenewingPosition = false;
+    bool positionBeingRenewed() const { return RenewingPosition; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;

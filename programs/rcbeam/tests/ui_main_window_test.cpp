@@ -321,6 +321,52 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     }
 }
 
+// "Öffnen" from the menu waiting while a new position is filled in (the
+// cursor in a span cell, whose end of editing processes the waiting
+// messages) runs once "Neu" has ended: the file comes up whole, with its
+// name, caption, position number and date ("12a", "01.02.2026" in
+// two_spans.cc2), not under "Neue Datei" as number 1 with no name.
+TEST_F(MainWindowTest, OpenFromTheMenuWhileANewPositionIsFilledInFollowsIt)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    const QString opened = file(QStringLiteral("offen.cc2"));
+    writeAll(opened, readAll(fixturePath("two_spans.cc2")));
+    model.FileSaved = 1;
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    form->Textbox3[0]->setValue(10);
+    form->Com1_Click(0);
+    form->TransferInput();
+    ASSERT_EQ(model.SpanCount, 2);
+    form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+    model.FileSaved = 1;
+    QAction* command = menuAction(QStringLiteral("&Öffnen"));
+    ASSERT_NE(command, nullptr);
+    QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+    // The new position counts as unsaved: the waiting "Öffnen" asks.
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+    dialogs->answerFile(opened);
+    form->NewDataFile();
+    closeProjectDialog();
+    QApplication::processEvents();
+    platform::test::settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(dialogs->pending(), 0);
+    std::vector<double> spans;
+    for (int i = 1; i <= model.SpanCount; ++i)
+        spans.push_back(model.spanLength(i));
+    EXPECT_EQ(spans, (std::vector<double>{4.5, 6}));
+    EXPECT_EQ(model.suite.project.CurrentFileName.str(), opened);
+    EXPECT_EQ(form->windowTitle(), opened);
+    EXPECT_EQ(form->CmDialog1.FileName, opened);
+    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("12a"));
+    EXPECT_EQ(model.suite.project.ProjectDate.str(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(readAll(opened), readAll(fixturePath("two_spans.cc2")));
+}
+
 // An opened file shows its cantilever lengths and sections as it holds them:
 // the right end of two_spans.cc2 is no cantilever and holds 0 there.
 TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)
