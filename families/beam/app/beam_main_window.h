@@ -254,13 +254,7 @@ protected:
         common::bindFileCommands(c, window());
         if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
             for (std::function<void()>* command : {&c.newFile, &c.open, &c.save, &c.saveAs, &c.close})
-                *command = [this, run = std::move(*command)] {
-                    fileCommandAfterFill([this] { return window().positionBeingFilled(); }, run);
-                };
-        } else if constexpr (requires(const Window& w) { w.positionBeingRenewed(); }) {
-            c.open = [this, run = std::move(c.open)] {
-                fileCommandAfterFill([this] { return window().positionBeingRenewed(); }, run);
-            };
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run); };
         }
         return c;
     }
@@ -269,14 +263,11 @@ protected:
     // its key that arrives while a position is being filled into the controls
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
-    // them, as a toolbar command does. In a window with positionBeingRenewed()
-    // only "Öffnen" waits, while "Neu" runs: the rest of "Neu" would name and
-    // number the file's position as a new one.
-    template <class Busy>
-    void fileCommandAfterFill(Busy busy, const std::function<void()>& run)
+    // them, as a toolbar command does.
+    void fileCommandAfterFill(const std::function<void()>& run)
     {
-        if (busy()) {
-            QTimer::singleShot(0, &window(), [this, busy, run] { guard([&] { fileCommandAfterFill(busy, run); }); });
+        if (window().positionBeingFilled()) {
+            QTimer::singleShot(0, &window(), [this, run] { guard([&] { fileCommandAfterFill(run); }); });
             return;
         }
         run();

@@ -381,6 +381,8 @@ void Form1::LoadDesignTables()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
+    if (closeRequestWaitsForFill(cancel, unloadMode))
+        return;
     queryUnload(cancel, unloadMode);
 }
 
