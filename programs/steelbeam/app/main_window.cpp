@@ -398,8 +398,8 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // In the middle of "Neu" its save would take the old loads onto the new
-    // span.
+    // In the middle of "Neu" its save would write the new span with the old
+    // loads and the position number and texts of the one before.
     if (closeRequestWaitsForFill(cancel, unloadMode))
         return;
     queryUnloadUnlessConfirmed(cancel, unloadMode);

@@ -288,8 +288,9 @@ TEST_F(MainWindowTest, NewLeavesNoResultCurrentAndFitsTheOldCantileverLoads)
 // window messages waiting, here a result request or a file menu command. The
 // position that comes up is the file's (as reading it gives) or the new one's
 // (one span of 5 m, no loads), not the three 7 m spans with their loads from
-// before, nor their fixed ends, S355 and third IPE; a waiting save writes
-// that position, and a waiting "Neu" or "Öffnen" follows the fill.
+// before, nor their fixed ends, S355 and third IPE; a waiting save or close
+// request writes that position, with the new number 1 (not 7b), and a
+// waiting "Neu" or "Öffnen" follows the fill.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -339,6 +340,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         editSpans({7, 7, 7});
         editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
         ASSERT_EQ(model.LoadCount, 3);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
         form->Option1[1]->setValue(true);
         form->Option2[1]->setValue(true);
         form->Option2[4]->setValue(true); // S355
@@ -431,7 +433,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(readAll(opened), openedBefore);
         if (menu == QStringLiteral("&Speichern") || c.closeBox) {
             // The file saved holds the new position that came up: one span of
-            // 5 m without loads.
+            // 5 m without loads, position number 1.
             Model written;
             ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
             std::vector<double> writtenSpans;
@@ -440,6 +442,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             EXPECT_EQ(writtenSpans, std::vector<double>{5});
             EXPECT_EQ(written.LoadCount, 0);
             EXPECT_EQ(written.RightCantileverLength, 0);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), QStringLiteral("1"));
         }
         if (c.button == 26) {
             // The report lists the Iy of the file's IPE 160 (869,3 cm^4 by the
