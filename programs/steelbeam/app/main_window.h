@@ -100,6 +100,8 @@ public:
     // Whether a position is being filled into the controls or renewed; a
     // file command from the menu waits until it is not.
     bool positionBeingFilled() const { return SuppressInputEvents || RenewingPosition; }
+    // A save or a close waits only while "Neu" renews the position.
+    bool positionBeingRenewed() const { return RenewingPosition; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

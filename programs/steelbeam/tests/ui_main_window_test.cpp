@@ -321,7 +321,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, save", false, 0, "&Speichern"},
                           {"open, new", true, 0, "&Neu"},
                           {"new, open", false, 0, "&Öffnen"},
-                          {"new, close box", false, 0, nullptr, true}};
+                          {"new, close box", false, 0, nullptr, true},
+                          {"open, save", true, 0, "&Speichern"},
+                          {"open, close box", true, 0, nullptr, true}};
     const QByteArray openedBefore = readAll(opened);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,9 +367,14 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         }
         if (c.open)
             dialogs->answerFile(opened);
-        if (menu == QStringLiteral("&Speichern"))
+        if (menu == QStringLiteral("&Speichern") && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
-        if (c.closeBox) {
+        // In the middle of "Öffnen" the file just read counts as saved: the
+        // close asks only whether to end, the save writes the file as read.
+        if (c.closeBox && c.open)
+            messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                   QStringLiteral("Achtung"), platform::vbNo);
+        if (c.closeBox && !c.open) {
             // Saved under a name of its own, the program left running.
             messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
             dialogs->answerFile(saved);
@@ -431,7 +438,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
         EXPECT_EQ(readAll(opened), openedBefore);
-        if (menu == QStringLiteral("&Speichern") || c.closeBox) {
+        if (!c.open && (menu == QStringLiteral("&Speichern") || c.closeBox)) {
             // The file saved holds the new position that came up: one span of
             // 5 m without loads, position number 1.
             Model written;
