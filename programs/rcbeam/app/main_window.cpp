@@ -1,5 +1,4 @@
 #include "programs/rcbeam/app/main_window.h"
-
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "programs/rcbeam/model/data_file.h"
