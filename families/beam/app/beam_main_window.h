@@ -253,8 +253,10 @@ protected:
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
         if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
-            for (std::function<void()>* command : {&c.newFile, &c.open, &c.save, &c.saveAs, &c.close})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run); };
+            for (std::function<void()>* command : {&c.newFile, &c.open, &c.saveAs})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, false); };
+            for (std::function<void()>* command : {&c.save, &c.close})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, true); };
         }
         return c;
     }
@@ -263,14 +265,27 @@ protected:
     // its key that arrives while a position is being filled into the controls
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
-    // them, as a toolbar command does.
-    void fileCommandAfterFill(const std::function<void()>& run)
+    // them, as a toolbar command does. A save or a close waits only while
+    // saveWaitsForFill().
+    void fileCommandAfterFill(const std::function<void()>& run, bool saves)
     {
-        if (window().positionBeingFilled()) {
-            QTimer::singleShot(0, &window(), [this, run] { guard([&] { fileCommandAfterFill(run); }); });
+        if (saves ? saveWaitsForFill() : window().positionBeingFilled()) {
+            QTimer::singleShot(0, &window(), [this, run, saves] { guard([&] { fileCommandAfterFill(run, saves); }); });
             return;
         }
         run();
+    }
+
+    // Whether a save (or a close, which may save) waits: while the position
+    // is filled in, or, in a window with positionBeingRenewed(), only while
+    // "Neu" renews it, where a save in the middle of an opened file's fill
+    // writes the file as read.
+    bool saveWaitsForFill()
+    {
+        if constexpr (requires(const Window& w) { w.positionBeingRenewed(); })
+            return window().positionBeingRenewed();
+        else
+            return window().positionBeingFilled();
     }
 
     // The end of Form_Load once the controls hold the new position: the
@@ -317,6 +332,20 @@ protected:
         if (w.model().CurrentGraphic == 0)
             w.Picture1->setCursor(Qt::ArrowCursor);
         w.redrawCurrentGraphic();
+    }
+
+    // Form_QueryUnload of a window whose save in the middle of a fill would
+    // write a half-filled position: a close request from the close box or
+    // Alt+F4 that arrives while a position is being filled in (a span
+    // entry's end lets waiting messages run) is refused for now and made
+    // again once the position is whole; true when it was.
+    bool closeRequestWaitsForFill(bool& cancel, int unloadMode)
+    {
+        if (unloadMode != platform::vbFormControlMenu || !saveWaitsForFill())
+            return false;
+        cancel = true;
+        QTimer::singleShot(0, &window(), [this] { guard([&] { window().close(); }); });
+        return true;
     }
 
     // Form_QueryUnload: the save question first, unless the end is

@@ -7,6 +7,7 @@
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/table_frame.h"
 
+#include "common/core/flag_scope.h"
 #include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -379,6 +380,8 @@ void Form1::LoadDesignTables()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
+    if (closeRequestWaitsForFill(cancel, unloadMode))
+        return;
     queryUnload(cancel, unloadMode);
 }
 
@@ -418,6 +421,7 @@ void Form1::LoadDataFile()
 
 void Form1::NewDataFile()
 {
+    const common::FlagScope renewing(RenewingPosition);
     m_.suite.project.PositionText.clear();
     FillingControls = true;
     m_.FileSaved = 0;

@@ -97,6 +97,11 @@ public:
 
     // --- window state
     bool FillingControls = false;
+    // True while "Neu" renews the position: its later steps name, number and
+    // date it, so a file command from the menu or the close box waits until
+    // it has.
+    bool RenewingPosition = false;
+    bool positionBeingFilled() const { return RenewingPosition; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;

@@ -346,6 +346,91 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     }
 }
 
+// A file command from the menu, or the close box's request, waiting while a
+// new position is filled in (the cursor in a span cell, whose end of editing
+// processes the waiting messages) runs once "Neu" has ended. A waiting
+// "Öffnen" brings up the file whole, with its name, caption, position number
+// and date ("12a", "01.02.2026" in two_spans.cc2), not under "Neue Datei" as
+// number 1 with no name; a waiting save writes the new position (one span of
+// 5 m) with its number 1, not the number 7b of the one before.
+TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    const QString opened = file(QStringLiteral("offen.cc2"));
+    const QString saved = file(QStringLiteral("gesichert.cc2"));
+    writeAll(opened, readAll(fixturePath("two_spans.cc2")));
+    const QByteArray openedBefore = readAll(opened);
+    const struct {
+        const char* what;
+        const char* menu; // or the close box's request
+        std::vector<double> spans;
+        const char* number;
+    } cases[] = {{"open", "&Öffnen", {4.5, 6}, "12a"},
+                 {"save", "&Speichern", {5}, "1"},
+                 {"close box", nullptr, {5}, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(saved);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        model.FileSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        form->Textbox3[0]->setValue(10);
+        form->Com1_Click(0);
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.FileSaved = 1;
+        if (c.menu) {
+            QAction* command = menuAction(menu);
+            ASSERT_NE(command, nullptr);
+            QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else {
+            QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        }
+        // The new position counts as unsaved: a waiting "Öffnen" or close asks.
+        if (menu == QStringLiteral("&Öffnen")) {
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+            dialogs->answerFile(opened);
+        } else {
+            if (!c.menu)
+                messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+            dialogs->answerFile(saved); // the new position has no name yet
+            if (!c.menu)
+                messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                       QStringLiteral("Achtung"), platform::vbNo);
+        }
+        form->NewDataFile();
+        closeProjectDialog();
+        QApplication::processEvents();
+        platform::test::settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        std::vector<double> spans;
+        for (int i = 1; i <= model.SpanCount; ++i)
+            spans.push_back(model.spanLength(i));
+        EXPECT_EQ(spans, c.spans);
+        EXPECT_EQ(model.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
+        EXPECT_EQ(readAll(opened), openedBefore);
+        if (menu == QStringLiteral("&Öffnen")) {
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), opened);
+            EXPECT_EQ(form->windowTitle(), opened);
+            EXPECT_EQ(form->CmDialog1.FileName, opened);
+            EXPECT_EQ(model.suite.project.ProjectDate.str(), QStringLiteral("01.02.2026"));
+            continue;
+        }
+        Model written;
+        ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
+        ASSERT_EQ(written.SpanCount, 1);
+        EXPECT_EQ(written.spanLength(1), 5);
+        EXPECT_EQ(written.suite.project.PositionNumber.str(), QStringLiteral("1"));
+    }
+}
+
 // An opened file shows its cantilever lengths and sections as it holds them:
 // the right end of two_spans.cc2 is no cantilever and holds 0 there.
 TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)

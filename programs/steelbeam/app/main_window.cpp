@@ -398,6 +398,10 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
+    // In the middle of "Neu" its save would write the new span with the old
+    // loads and the position number and texts of the one before.
+    if (closeRequestWaitsForFill(cancel, unloadMode))
+        return;
     queryUnloadUnlessConfirmed(cancel, unloadMode);
 }
 

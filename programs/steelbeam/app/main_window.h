@@ -103,6 +103,8 @@ public:
     // Whether a toolbar command that arrives now waits until the position is
     // whole.
     bool toolbarCommandWaitsForFill(int index) const;
+    // A save or a close waits only while "Neu" renews the position.
+    bool positionBeingRenewed() const { return RenewingPosition; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

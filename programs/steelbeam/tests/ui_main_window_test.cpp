@@ -289,8 +289,9 @@ TEST_F(MainWindowTest, NewLeavesNoResultCurrentAndFitsTheOldCantileverLoads)
 // window messages waiting, here a result request or a file menu command. The
 // position that comes up is the file's (as reading it gives) or the new one's
 // (one span of 5 m, no loads), not the three 7 m spans with their loads from
-// before, nor their fixed ends, S355 and third IPE; a waiting save writes
-// that position, and a waiting "Neu" or "Öffnen" follows the fill.
+// before, nor their fixed ends, S355 and third IPE; a waiting save or close
+// request writes that position, with the new number 1 (not 7b), and a
+// waiting "Neu" or "Öffnen" follows the fill.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -312,6 +313,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         int graphicAfter;           // the graphic on screen at the end
         bool analysisCurrent;       // whether the command's analysis stays current
         const char* menu = nullptr; // or this file menu command waits
+        bool closeBox = false;      // or the close box's request waits
     };
     // A graphic drawn while the controls are filled is covered by the
     // fill's closing system drawing (graphic 1); "Neu" leaves its results
@@ -329,7 +331,11 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, screenshot", false, 33, 1, false},
                           {"new, save", false, 0, 1, false, "&Speichern"},
                           {"open, new", true, 0, 1, false, "&Neu"},
-                          {"new, open", false, 0, 1, false, "&Öffnen"}};
+                          {"new, open", false, 0, 1, false, "&Öffnen"},
+                          {"new, close box", false, 0, 1, false, nullptr, true},
+                          {"open, save", true, 0, 1, false, "&Speichern"},
+                          {"open, close box", true, 0, 1, false, nullptr, true}};
+    const QByteArray openedBefore = readAll(opened);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
@@ -347,6 +353,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         editSpans({7, 7, 7});
         editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
         ASSERT_EQ(model.LoadCount, 3);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
         form->Option1[1]->setValue(true);
         form->Option2[1]->setValue(true);
         form->Option2[4]->setValue(true); // S355
@@ -364,6 +371,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
             QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else if (c.closeBox) {
+            QTimer::singleShot(0, form.get(), [this] { form->close(); });
         } else {
             QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
         }
@@ -377,8 +386,20 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(shot);
             messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
         }
-        if (menu == QStringLiteral("&Speichern"))
+        if (menu == QStringLiteral("&Speichern") && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
+        // In the middle of "Öffnen" the file just read counts as saved: the
+        // close asks only whether to end, the save writes the file as read.
+        if (c.closeBox && c.open)
+            messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                   QStringLiteral("Achtung"), platform::vbNo);
+        if (c.closeBox && !c.open) {
+            // Saved under a name of its own, the program left running.
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+            dialogs->answerFile(saved);
+            messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                   QStringLiteral("Achtung"), platform::vbNo);
+        }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu")) {
             messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
@@ -447,9 +468,10 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             ASSERT_FALSE(shown == plain) << "the window shows no drawing";
             EXPECT_TRUE(taken.convertToFormat(QImage::Format_RGB888) == shown);
         }
-        if (menu == QStringLiteral("&Speichern")) {
+        EXPECT_EQ(readAll(opened), openedBefore);
+        if (!c.open && (menu == QStringLiteral("&Speichern") || c.closeBox)) {
             // The file saved holds the new position that came up: one span of
-            // 5 m without loads.
+            // 5 m without loads, position number 1.
             Model written;
             ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
             std::vector<double> writtenSpans;
@@ -458,6 +480,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             EXPECT_EQ(writtenSpans, std::vector<double>{5});
             EXPECT_EQ(written.LoadCount, 0);
             EXPECT_EQ(written.RightCantileverLength, 0);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), QStringLiteral("1"));
         }
         if (c.button == 26) {
             // The report lists the Iy of the file's IPE 160 (869,3 cm^4 by the

@@ -368,6 +368,10 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
+    // In the middle of "Neu" its save would write the new beam under the
+    // position number and texts of the one before.
+    if (closeRequestWaitsForFill(cancel, unloadMode))
+        return;
     // The close box asks about unsaved data first, as "Schließen" does.
     queryUnloadUnlessConfirmed(cancel, unloadMode);
 }

@@ -611,7 +611,8 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 // that comes up is the file's (three spans 4 / 6,5 / 3 m and the loads
 // reading it gives) or the new one's (one span of 5 m, no loads, hinged
 // ends), not the one before, nor its left cantilever of 2 m and fixed right
-// end; a waiting "Neu" or "Öffnen" follows the fill.
+// end; a waiting save or close request writes the new position with its
+// number 1 (not 7b), and a waiting "Neu" or "Öffnen" follows the fill.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -635,6 +636,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* menu = nullptr; // or this file menu command waits
         int graphicAfter = -1;      // the window's graphic at the end, where checked
         bool unloadedBefore = false; // the position before: no load, no self weight
+        bool closeBox = false;      // or the close box's request waits
     };
     // A moments line drawn while the controls are filled is covered by the
     // closing system drawing (graphic 1). After an unloaded position the
@@ -648,7 +650,11 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
-                          {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"}};
+                          {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"},
+                          {"new, save", false, {5}, 0, 0, "&Speichern"},
+                          {"new, close box", false, {5}, 0, 0, nullptr, -1, false, true}};
+    const QString saved = file(QStringLiteral("gesichert.tb3"));
+    const QByteArray openedBefore = readAll(file(QStringLiteral("pos.tb3")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
@@ -669,6 +675,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         form->Option2[1]->setValue(true);
         form->TransferInput();
         ASSERT_EQ(model.NoLoadsEntered, c.unloadedBefore);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
         ASSERT_EQ(model.LeftCantileverLength, 2);
         ASSERT_EQ(model.RightEndCondition, 1);
         form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
@@ -690,11 +697,23 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
             QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else if (c.closeBox) {
+            QTimer::singleShot(0, form.get(), [this] { form->close(); });
         } else {
             QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
         }
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+        QFile::remove(saved);
+        if (menu == QStringLiteral("&Speichern"))
+            dialogs->answerFile(saved); // the new position has no name yet
+        if (c.closeBox) {
+            // Saved under a name of its own, the program left running.
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+            dialogs->answerFile(saved);
+            messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
+                                   QStringLiteral("Achtung"), platform::vbNo);
+        }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu"))
             messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
@@ -732,12 +751,25 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_TRUE(form->Option2[std::size_t(rightEnd)]->isChecked());
         EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
+        EXPECT_EQ(readAll(file(QStringLiteral("pos.tb3"))), openedBefore);
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
         if (c.button == 33) {
-            const QImage saved(shot);
-            ASSERT_FALSE(saved.isNull());
-            EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB888) == before);
+            const QImage picture(shot);
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB888) == before);
+        }
+        if (menu == QStringLiteral("&Speichern") || c.closeBox) {
+            // The file saved holds the new position: one span of 5 m, no
+            // loads, hinged ends, position number 1.
+            Model written;
+            ASSERT_EQ(readDataFile(saved, written).outcome, ReadOutcome::Loaded);
+            ASSERT_EQ(written.SpanCount, 1);
+            EXPECT_EQ(written.spanLength(1), 5);
+            EXPECT_EQ(written.LoadCount, 0);
+            EXPECT_EQ(written.LeftEndCondition, 0);
+            EXPECT_EQ(written.RightEndCondition, 0);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), QStringLiteral("1"));
         }
         if (c.button == 26) {
             auto* view = platform::test::openWindow<Form23>();
