@@ -635,15 +635,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* menu = nullptr; // or this file menu command waits
         int graphicAfter = -1;      // the window's graphic at the end, where checked
         bool unloadedBefore = false; // the position before: no load, no self weight
+        int graphicDuring = -1;     // the graphic the click leaves inside the fill, where checked
     };
-    // A moments line drawn while the controls are filled is covered by the
-    // closing system drawing (graphic 1). After an unloaded position the
-    // position that comes up, loaded, shows the moments line (graphic 4).
-    // A screenshot taken during "Neu" holds the drawing shown before.
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1},
+    // A moments line drawn while the controls are filled (graphic 4) is
+    // covered by the closing system drawing (graphic 1). After an unloaded
+    // position the position that comes up, loaded, shows the moments line.
+    // A screenshot is taken when clicked, of the drawing shown then: during
+    // "Neu" still the one from before.
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1, false, 4},
                           {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 4, true},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
-                          {"new, moments", false, {5}, 16, 0, nullptr, 1},
+                          {"open, screenshot", true, {4, 6.5, 3}, 33, 0},
+                          {"new, moments", false, {5}, 16, 0, nullptr, 1, false, 4},
                           {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
                           {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
@@ -677,24 +680,37 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         model.DataSaved = 1;
         const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
         const QString shot = file(QStringLiteral("shot.bmp"));
+        const auto onePlainColour = [](const QImage& image) {
+            QImage plain(image.size(), image.format());
+            plain.fill(image.pixel(0, 0));
+            return image == plain;
+        };
         if (c.button == 33) {
-            QImage plain(before.size(), before.format());
-            plain.fill(before.pixel(0, 0));
-            ASSERT_FALSE(before == plain) << "the window shows no drawing";
-            // The dialog takes an existing file only.
-            writeAll(shot, QByteArray("old"));
-            dialogs->answerFile(shot);
-            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+            ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
         }
+        bool clickedInFill = false;
+        int graphicDuring = -1;
+        QImage shownAtClick;
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
             QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
         } else {
-            QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+            QTimer::singleShot(0, form.get(), [this, c, &clickedInFill, &graphicDuring, &shownAtClick] {
+                clickedInFill = form->FillingControls;
+                shownAtClick = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+                form->Toolbar1_ButtonClick(c.button);
+                graphicDuring = model.CurrentGraphic;
+            });
         }
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
+        if (c.button == 33) {
+            // The dialog takes an existing file only.
+            writeAll(shot, QByteArray("old"));
+            dialogs->answerFile(shot);
+            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+        }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu"))
             messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
@@ -734,10 +750,20 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        if (c.graphicDuring >= 0) {
+            EXPECT_TRUE(clickedInFill);
+            EXPECT_EQ(graphicDuring, c.graphicDuring);
+        }
         if (c.button == 33) {
-            const QImage saved(shot);
+            EXPECT_TRUE(clickedInFill);
+            const QImage saved = QImage(shot).convertToFormat(QImage::Format_RGB888);
             ASSERT_FALSE(saved.isNull());
-            EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB888) == before);
+            // The picture shown when clicked; during "Neu" still the one from
+            // before, not a cleared area.
+            EXPECT_TRUE(saved == shownAtClick);
+            if (!c.open) {
+                EXPECT_TRUE(shownAtClick == before);
+            }
         }
         if (c.button == 26) {
             auto* view = platform::test::openWindow<Form23>();
