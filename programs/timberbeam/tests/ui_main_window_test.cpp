@@ -691,16 +691,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         bool clickedInFill = false;
         int graphicDuring = -1;
         QImage shownAtClick;
+        bool shotWrittenInFill = false;
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
             QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
         } else {
-            QTimer::singleShot(0, form.get(), [this, c, &clickedInFill, &graphicDuring, &shownAtClick] {
+            QTimer::singleShot(0, form.get(), [this, c, &clickedInFill, &graphicDuring, &shownAtClick, &shotWrittenInFill, shot] {
                 clickedInFill = form->FillingControls;
                 shownAtClick = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
                 form->Toolbar1_ButtonClick(c.button);
                 graphicDuring = model.CurrentGraphic;
+                shotWrittenInFill = !QImage(shot).isNull();
             });
         }
         if (c.open)
@@ -756,6 +758,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         }
         if (c.button == 33) {
             EXPECT_TRUE(clickedInFill);
+            EXPECT_TRUE(shotWrittenInFill);
             const QImage saved = QImage(shot).convertToFormat(QImage::Format_RGB888);
             ASSERT_FALSE(saved.isNull());
             // The picture shown when clicked; during "Neu" still the one from
