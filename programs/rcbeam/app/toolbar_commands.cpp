@@ -159,8 +159,10 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
         return false;
     // The true-dimension and effective-width drawings compute nothing that
     // outlasts them, and both fills end by drawing the system over them, so
-    // they run when clicked. Everything else waits for the whole position.
-    return !(index == 16 || index == 17);
+    // they run when clicked. A screenshot saves the drawing shown: during
+    // "Neu" the one from before, while a file is opened the cleared area.
+    // Everything else waits for the whole position.
+    return !(index == 16 || index == 17 || index == 34);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

@@ -181,7 +181,6 @@ void Form1::setOptionsFromModel()
 
 void Form1::fillControls(bool fromFile)
 {
-    ClearGraphic(1);
     setOptionsFromModel();
     setEndConditionBoxes(fromFile);
     // Only a file fills the remark box: a new position keeps what the box

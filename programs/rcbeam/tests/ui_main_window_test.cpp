@@ -24,7 +24,9 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -259,20 +261,30 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     ASSERT_EQ(file.spanLength(2), 6);
     ASSERT_EQ(file.SpanSections(1, 1), 30);
     ASSERT_EQ(file.SpanSections(1, 3), 80);
-    // A drawing of the system made while the controls are filled is covered
-    // by the closing system drawing (graphic 1); the new position is one
-    // span of 5 m with both ends free.
+    // A drawing of the system made while the controls are filled (true
+    // dimensions graphic 8, effective widths 10) is covered by the closing
+    // system drawing (graphic 1); the new position is one span of 5 m with
+    // both ends free. A screenshot is taken when clicked, of the drawing
+    // shown then: during "Neu" still the one from before.
     const struct {
         const char* what;
         int button;
         bool open = true;
-        int graphicAfter = -1; // the window's graphic at the end, where checked
+        int graphicAfter = -1;  // the window's graphic at the end, where checked
+        int graphicDuring = -1; // the graphic the click leaves inside the fill, where checked
     } cases[] = {{"As line", 21},
                  {"result view", 27},
-                 {"true dimensions", 16, true, 1},
-                 {"effective widths", 17, true, 1},
-                 {"new, true dimensions", 16, false, 1},
-                 {"new, effective widths", 17, false, 1}};
+                 {"true dimensions", 16, true, 1, 8},
+                 {"effective widths", 17, true, 1, 10},
+                 {"screenshot", 34, true, 1},
+                 {"new, true dimensions", 16, false, 1, 8},
+                 {"new, effective widths", 17, false, 1, 10},
+                 {"new, screenshot", 34, false, 1}};
+    const auto onePlainColour = [](const QImage& image) {
+        QImage plain(image.size(), image.format());
+        plain.fill(image.pixel(0, 0));
+        return image == plain;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model.FileSaved = 1;
@@ -289,8 +301,42 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.FileSaved = 1;
-        QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+        const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
+        const QString shot = this->file(QStringLiteral("shot.bmp"));
+        QFile::remove(shot);
+        bool clickedInFill = false;
+        int graphicDuring = -1;
+        QImage shownAtClick;
+        bool shotWrittenInFill = false;
+        QTimer::singleShot(0, form.get(), [this, c, &clickedInFill, &graphicDuring, &shownAtClick, &shotWrittenInFill, shot] {
+            clickedInFill = form->FillingControls;
+            shownAtClick = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+            form->Toolbar1_ButtonClick(c.button);
+            graphicDuring = model.CurrentGraphic;
+            shotWrittenInFill = !QImage(shot).isNull();
+        });
+        const auto checkClick = [&] {
+            if (c.graphicDuring >= 0) {
+                EXPECT_TRUE(clickedInFill);
+                EXPECT_EQ(graphicDuring, c.graphicDuring);
+            }
+            if (c.button != 34)
+                return;
+            EXPECT_TRUE(clickedInFill);
+            EXPECT_TRUE(shotWrittenInFill);
+            const QImage saved = QImage(shot).convertToFormat(QImage::Format_RGB888);
+            ASSERT_FALSE(saved.isNull());
+            // The picture shown when clicked; during "Neu" still the one from
+            // before, not a cleared area.
+            EXPECT_TRUE(saved == shownAtClick);
+            if (!c.open) {
+                EXPECT_TRUE(shownAtClick == before);
+            }
+        };
         if (!c.open) {
+            if (c.button == 34)
+                dialogs->answerFile(shot);
             form->NewDataFile();
             closeProjectDialog();
             QApplication::processEvents();
@@ -301,9 +347,12 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
             EXPECT_EQ(model.RightEndCondition, 0);
             if (c.graphicAfter >= 0)
                 EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+            checkClick();
             continue;
         }
         dialogs->answerFile(fixturePath("two_spans.cc2"));
+        if (c.button == 34)
+            dialogs->answerFile(shot);
         form->mnuFOpen_Click();
         QApplication::processEvents();
         ASSERT_EQ(model.SpanCount, file.SpanCount);
@@ -319,6 +368,7 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         EXPECT_EQ(model.ConcreteClass, file.ConcreteClass);
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        checkClick();
         if (c.button != 27)
             continue;
         // The view's flange shear chapter runs over span 1 from 0 to 4,5 m,

@@ -88,8 +88,6 @@ public:
     bool FillingControls = false;
     // A file command from the menu waits while a position is filled in.
     bool positionBeingFilled() const { return FillingControls; }
-    // Set while "Neu" renews the position.
-    bool RenewingPosition = false;
     // "Übernehmen" of the cantilever loads changed them since the last load
     // transfer: the calculation's "no load" gate counts them anew until then.
     bool CantileverLoadsChangedSinceTransfer = false;

@@ -130,10 +130,10 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // in the middle of them, so such a graphic runs when clicked. Only a gate
     // still closed by an unloaded position before would refuse it for a
     // position that is loaded: then it waits, as every other command does.
-    // During "Neu" a screenshot takes the drawing still shown from before
-    // (an opened file's fill starts on a cleared drawing).
+    // A screenshot saves the drawing shown: during "Neu" the one from
+    // before, while a file is opened the cleared area.
     const bool resultGraphic = index >= 16 && index <= 21;
-    return !((resultGraphic && loadGateOpen()) || (RenewingPosition && index == 33));
+    return !((resultGraphic && loadGateOpen()) || index == 33);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

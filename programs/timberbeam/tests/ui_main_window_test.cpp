@@ -636,23 +636,26 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const char* menu = nullptr; // or this file menu command waits
         int graphicAfter = -1;      // the window's graphic at the end, where checked
         bool unloadedBefore = false; // the position before: no load, no self weight
+        int graphicDuring = -1;     // the graphic the click leaves inside the fill, where checked
         bool closeBox = false;      // or the close box's request waits
     };
-    // A moments line drawn while the controls are filled is covered by the
-    // closing system drawing (graphic 1). After an unloaded position the
-    // position that comes up, loaded, shows the moments line (graphic 4).
-    // A screenshot taken during "Neu" holds the drawing shown before.
-    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1},
+    // A moments line drawn while the controls are filled (graphic 4) is
+    // covered by the closing system drawing (graphic 1). After an unloaded
+    // position the position that comes up, loaded, shows the moments line.
+    // A screenshot is taken when clicked, of the drawing shown then: during
+    // "Neu" still the one from before.
+    const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1, false, 4},
                           {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 4, true},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
-                          {"new, moments", false, {5}, 16, 0, nullptr, 1},
+                          {"open, screenshot", true, {4, 6.5, 3}, 33, 0},
+                          {"new, moments", false, {5}, 16, 0, nullptr, 1, false, 4},
                           {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
                           {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
                           {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"},
                           {"new, save", false, {5}, 0, 0, "&Speichern"},
-                          {"new, close box", false, {5}, 0, 0, nullptr, -1, false, true}};
+                          {"new, close box", false, {5}, 0, 0, nullptr, -1, false, -1, true}};
     const QString saved = file(QStringLiteral("gesichert.tb3"));
     const QByteArray openedBefore = readAll(file(QStringLiteral("pos.tb3")));
     for (const Case& c : cases) {
@@ -684,15 +687,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         model.DataSaved = 1;
         const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
         const QString shot = file(QStringLiteral("shot.bmp"));
+        const auto onePlainColour = [](const QImage& image) {
+            QImage plain(image.size(), image.format());
+            plain.fill(image.pixel(0, 0));
+            return image == plain;
+        };
         if (c.button == 33) {
-            QImage plain(before.size(), before.format());
-            plain.fill(before.pixel(0, 0));
-            ASSERT_FALSE(before == plain) << "the window shows no drawing";
-            // The dialog takes an existing file only.
-            writeAll(shot, QByteArray("old"));
-            dialogs->answerFile(shot);
-            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
+            ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
         }
+        bool clickedInFill = false;
+        int graphicDuring = -1;
+        QImage shownAtClick;
+        bool shotWrittenInFill = false;
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
@@ -700,7 +706,13 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         } else if (c.closeBox) {
             QTimer::singleShot(0, form.get(), [this] { form->close(); });
         } else {
-            QTimer::singleShot(0, form.get(), [this, c] { form->Toolbar1_ButtonClick(c.button); });
+            QTimer::singleShot(0, form.get(), [this, c, &clickedInFill, &graphicDuring, &shownAtClick, &shotWrittenInFill, shot] {
+                clickedInFill = form->FillingControls;
+                shownAtClick = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
+                form->Toolbar1_ButtonClick(c.button);
+                graphicDuring = model.CurrentGraphic;
+                shotWrittenInFill = !QImage(shot).isNull();
+            });
         }
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
@@ -713,6 +725,12 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(saved);
             messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
                                    QStringLiteral("Achtung"), platform::vbNo);
+        }
+        if (c.button == 33) {
+            // The dialog takes an existing file only.
+            writeAll(shot, QByteArray("old"));
+            dialogs->answerFile(shot);
+            messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
         }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu"))
@@ -754,10 +772,21 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(readAll(file(QStringLiteral("pos.tb3"))), openedBefore);
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
+        if (c.graphicDuring >= 0) {
+            EXPECT_TRUE(clickedInFill);
+            EXPECT_EQ(graphicDuring, c.graphicDuring);
+        }
         if (c.button == 33) {
-            const QImage picture(shot);
+            EXPECT_TRUE(clickedInFill);
+            EXPECT_TRUE(shotWrittenInFill);
+            const QImage picture = QImage(shot).convertToFormat(QImage::Format_RGB888);
             ASSERT_FALSE(picture.isNull());
-            EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB888) == before);
+            // The picture shown when clicked; during "Neu" still the one from
+            // before, not a cleared area.
+            EXPECT_TRUE(picture == shownAtClick);
+            if (!c.open) {
+                EXPECT_TRUE(shownAtClick == before);
+            }
         }
         if (menu == QStringLiteral("&Speichern") || c.closeBox) {
             // The file saved holds the new position: one span of 5 m, no
