@@ -127,13 +127,12 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
         return false;
     // Both fills end with a transfer of every control, which marks the
     // results out of date and draws the system over a result graphic drawn
-    // in the middle of them, so such a graphic runs when clicked. Only a gate
-    // still closed by an unloaded position before would refuse it for a
-    // position that is loaded: then it waits, as every other command does.
-    // A screenshot saves the drawing shown: during "Neu" the one from
-    // before, while a file is opened the cleared area.
+    // in the middle of them, so such a graphic runs when clicked (after an
+    // unloaded position its load check still answers for that one). A
+    // screenshot saves the drawing shown at the click. Every other command
+    // waits for the whole position.
     const bool resultGraphic = index >= 16 && index <= 21;
-    return !((resultGraphic && loadGateOpen()) || index == 33);
+    return !(resultGraphic || index == 33);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

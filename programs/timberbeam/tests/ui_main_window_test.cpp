@@ -641,15 +641,16 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     };
     // A moments line drawn while the controls are filled (graphic 4) is
     // covered by the closing system drawing (graphic 1). After an unloaded
-    // position the position that comes up, loaded, shows the moments line.
+    // position the click, run in the fill, still answers that no load was
+    // entered, and the system comes up.
     // A screenshot is taken when clicked, of the drawing shown then: during
     // "Neu" still the one from before.
     const Case cases[] = {{"open, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1, false, 4},
-                          {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 4, true},
+                          {"open after an unloaded position, moments", true, {4, 6.5, 3}, 16, 0, nullptr, 1, true},
                           {"open, result view", true, {4, 6.5, 3}, 26, 3.75},
                           {"open, screenshot", true, {4, 6.5, 3}, 33, 0},
                           {"new, moments", false, {5}, 16, 0, nullptr, 1, false, 4},
-                          {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 4, true},
+                          {"new after an unloaded position, moments", false, {5}, 16, 0, nullptr, 1, true},
                           {"new, screenshot", false, {5}, 33, 0},
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
@@ -695,6 +696,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         if (c.button == 33) {
             ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
         }
+        if (c.unloadedBefore)
+            messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
         bool clickedInFill = false;
         int graphicDuring = -1;
         QImage shownAtClick;
