@@ -125,11 +125,19 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // profile choice, which analyses the opened beam again) and by drawing
     // the system over a result graphic drawn in the middle of them, so such a
     // graphic runs when clicked. A result table, view or printout would stay
-    // open on the half-filled position, and a screenshot would keep a cleared
-    // drawing or the old spans redrawn under the new profile: those wait, as
-    // every other command does.
+    // open on the half-filled position: those wait, as every other command
+    // does.
     const bool resultGraphic = (index >= 16 && index <= 18) || (index >= 20 && index <= 23);
-    return !resultGraphic;
+    if (resultGraphic)
+        return false;
+    // The save and the close wait as the menu's do, only while "Neu" renews
+    // the position (there they would write the old loads and number with the
+    // new beam); in the middle of an opened file's fill the save writes the
+    // file as read. The screenshot takes the drawing area as it is, except
+    // while "Neu" has redrawn the old spans under the new profile.
+    if (index == 3 || index == 12 || index == 33)
+        return RenewingPosition;
+    return true;
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

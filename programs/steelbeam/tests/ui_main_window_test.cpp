@@ -314,17 +314,23 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         bool analysisCurrent;       // whether the command's analysis stays current
         const char* menu = nullptr; // or this file menu command waits
         bool closeBox = false;      // or the close box's request waits
+        bool shotCleared = false;   // the screenshot holds the drawing cleared for the file
+        bool windowEnds = false;    // the command ends the program
     };
     // A graphic drawn while the controls are filled is covered by the
     // fill's closing system drawing (graphic 1); "Neu" leaves its results
     // out of date, "Öffnen" analyses the file's beam again through its
-    // profile choice. A screenshot asked for then holds the system that
-    // comes up, not the drawing cleared for the file or the old spans
-    // redrawn under the new profile on the way.
+    // profile choice. A screenshot asked for while a file is filled in holds
+    // the drawing area as it is then, cleared for the file; one asked for
+    // during "Neu" holds the system that comes up, not the old spans redrawn
+    // under the new profile on the way. The toolbar's save and close act as
+    // the menu's.
     const Case cases[] = {{"open, moments", true, 16, 1, true},
                           {"open, stresses", true, 20, 1, true},
                           {"open, result view", true, 26, 1, true},
-                          {"open, screenshot", true, 33, 1, true},
+                          {"open, screenshot", true, 33, 1, true, nullptr, false, true},
+                          {"open, toolbar save", true, 3, 1, true},
+                          {"new, toolbar save", false, 3, 1, false},
                           {"new, moments", false, 16, 1, false},
                           {"new, stresses", false, 20, 1, false},
                           {"new, result view", false, 26, 1, true},
@@ -334,14 +340,19 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, open", false, 0, 1, false, "&Öffnen"},
                           {"new, close box", false, 0, 1, false, nullptr, true},
                           {"open, save", true, 0, 1, false, "&Speichern"},
-                          {"open, close box", true, 0, 1, false, nullptr, true}};
+                          {"open, close box", true, 0, 1, false, nullptr, true},
+                          // Last: the file just read counts as saved, so the
+                          // toolbar's close ends the program without a question.
+                          {"open, toolbar close", true, 12, 1, true, nullptr, false, false, true}};
     const QByteArray openedBefore = readAll(opened);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3;
         // A waiting "Neu" or "Öffnen" decides which position comes up.
         const bool fileComesUp = menu == QStringLiteral("&Öffnen") || (c.open && menu != QStringLiteral("&Neu"));
         QFile::remove(saved);
+        writeAll(opened, openedBefore);
         // Each case from a fresh position, without the cantilever loads of
         // a file opened before; "Neu" fits those to the pinned ends before it
         // empties them, and says so.
@@ -386,7 +397,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             dialogs->answerFile(shot);
             messages.expect(QStringLiteral("shot.bmp ist bereits vorhanden"), platform::vbYes);
         }
-        if (menu == QStringLiteral("&Speichern") && !c.open)
+        if (saves && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
         // In the middle of "Öffnen" the file just read counts as saved: the
         // close asks only whether to end, the save writes the file as read.
@@ -466,10 +477,18 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             QImage plain(shown.size(), shown.format());
             plain.fill(shown.pixel(0, 0));
             ASSERT_FALSE(shown == plain) << "the window shows no drawing";
-            EXPECT_TRUE(taken.convertToFormat(QImage::Format_RGB888) == shown);
+            const QImage picture = taken.convertToFormat(QImage::Format_RGB888);
+            if (c.shotCleared) {
+                QImage cleared(picture.size(), picture.format());
+                cleared.fill(picture.pixel(0, 0));
+                EXPECT_TRUE(picture == cleared) << "the picture holds a drawing";
+            } else {
+                EXPECT_TRUE(picture == shown);
+            }
         }
         EXPECT_EQ(readAll(opened), openedBefore);
-        if (!c.open && (menu == QStringLiteral("&Speichern") || c.closeBox)) {
+        EXPECT_EQ(form->isVisible(), !c.windowEnds);
+        if (!c.open && (saves || c.closeBox)) {
             // The file saved holds the new position that came up: one span of
             // 5 m without loads, position number 1.
             Model written;
