@@ -253,10 +253,11 @@ protected:
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
         if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
-            for (std::function<void()>* command : {&c.newFile, &c.open, &c.saveAs})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, false); };
+            for (std::function<void()>* command : {&c.newFile, &c.open})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, FillWait::Replaces); };
+            c.saveAs = [this, run = std::move(c.saveAs)] { fileCommandAfterFill(run, FillWait::Fill); };
             for (std::function<void()>* command : {&c.save, &c.close})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, true); };
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, FillWait::Saves); };
         }
         return c;
     }
@@ -266,14 +267,26 @@ protected:
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
     // them, as a toolbar command does. A save or a close waits only while
-    // saveWaitsForFill().
-    void fileCommandAfterFill(const std::function<void()>& run, bool saves)
+    // saveWaitsForFill(); "Neu" and "Öffnen" also while a window with
+    // controlsBeingFilled() says so.
+    enum class FillWait { Fill, Replaces, Saves };
+    void fileCommandAfterFill(const std::function<void()>& run, FillWait kind)
     {
-        if (saves ? saveWaitsForFill() : window().positionBeingFilled()) {
-            QTimer::singleShot(0, &window(), [this, run, saves] { guard([&] { fileCommandAfterFill(run, saves); }); });
+        if (commandWaitsForFill(kind)) {
+            QTimer::singleShot(0, &window(), [this, run, kind] { guard([&] { fileCommandAfterFill(run, kind); }); });
             return;
         }
         run();
+    }
+
+    bool commandWaitsForFill(FillWait kind)
+    {
+        if (kind == FillWait::Saves)
+            return saveWaitsForFill();
+        if constexpr (requires(const Window& w) { w.controlsBeingFilled(); })
+            if (kind == FillWait::Replaces && window().controlsBeingFilled())
+                return true;
+        return window().positionBeingFilled();
     }
 
     // Whether a save (or a close, which may save) waits: while the position

@@ -481,6 +481,69 @@ TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
     }
 }
 
+// "Neu" or "Öffnen" from the menu, waiting while an opened file is filled
+// in (the cursor in a span cell, whose end of editing processes the waiting
+// messages), runs once the file is whole: the window then shows the new
+// position under "Neue Datei" with no name and number 1, or the second file
+// under its own name, never under the caption of the file opened first.
+TEST_F(MainWindowTest, ANewPositionOrFileWhileAFileIsFilledInFollowsIt)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    const QString opened = file(QStringLiteral("offen.cc2"));
+    const QString second = file(QStringLiteral("zweite.cc2"));
+    writeAll(opened, readAll(fixturePath("two_spans.cc2")));
+    writeAll(second, readAll(fixturePath("two_spans.cc2")));
+    const struct {
+        const char* what;
+        const char* menu;
+        const char* title; // the caption and the question's title
+        std::vector<double> spans;
+        const char* number;
+        QString name; // the position's file name afterwards
+        QString caption;
+    } cases[] = {{"open, new", "&Neu", "Neue Datei", {5}, "1", QString(), QStringLiteral("Neue Datei")},
+                 {"open, open", "&Öffnen", "Datei öffnen", {4.5, 6}, "12a", second, second}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString menu = QString::fromUtf8(c.menu);
+        model.FileSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        form->Textbox3[0]->setValue(10);
+        form->Com1_Click(0);
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.FileSaved = 1;
+        QAction* command = menuAction(menu);
+        ASSERT_NE(command, nullptr);
+        QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        dialogs->answerFile(opened);
+        // The file just opened counts as unsaved: the waiting command asks.
+        messages.expectExactly(kSaveQuestion, QString::fromUtf8(c.title), platform::vbNo);
+        if (menu == QStringLiteral("&Öffnen"))
+            dialogs->answerFile(second);
+        form->mnuFOpen_Click();
+        QApplication::processEvents();
+        if (menu == QStringLiteral("&Neu"))
+            closeProjectDialog();
+        platform::test::settle();
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        std::vector<double> spans;
+        for (int i = 1; i <= model.SpanCount; ++i)
+            spans.push_back(model.spanLength(i));
+        EXPECT_EQ(spans, c.spans);
+        EXPECT_EQ(model.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
+        EXPECT_EQ(model.suite.project.CurrentFileName.str().toStdString(), c.name.toStdString());
+        EXPECT_EQ(form->windowTitle().toStdString(), c.caption.toStdString());
+    }
+}
+
 // An opened file shows its cantilever lengths and sections as it holds them:
 // the right end of two_spans.cc2 is no cantilever and holds 0 there.
 TEST_F(MainWindowTest, OpenedFileShowsItsCantileverValues)

@@ -8,6 +8,7 @@
 
 #include "families/beam/app/window_parts.h"
 
+#include "common/core/flag_scope.h"
 #include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -413,6 +414,7 @@ void Form1::LoadDataFile()
 
 void Form1::NewDataFile()
 {
+    const common::FlagScope renewing(RenewingPosition);
     m_.suite.project.PositionText.clear();
     FillingControls = true;
     m_.DataSaved = 0;

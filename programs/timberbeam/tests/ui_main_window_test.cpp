@@ -17,6 +17,7 @@
 #include "platform/ui/tab_pages.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -613,6 +614,9 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 // ends), not the one before, nor its left cantilever of 2 m and fixed right
 // end; a waiting save or close request writes the new position with its
 // number 1 (not 7b), and a waiting "Neu" or "Öffnen" follows the fill.
+// In the middle of an opened file's fill a save, also the close box's, runs
+// at once and writes the file as read; the rest of the fill then counts the
+// position as unsaved, as any opening does.
 TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition)
 {
     if (!platform::test::showActive(form.get()))
@@ -656,7 +660,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"open, new", true, {5}, 0, 0, "&Neu"},
                           {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"},
                           {"new, save", false, {5}, 0, 0, "&Speichern"},
-                          {"new, close box", false, {5}, 0, 0, nullptr, -1, false, -1, true}};
+                          {"new, close box", false, {5}, 0, 0, nullptr, -1, false, -1, true},
+                          {"open, save", true, {4, 6.5, 3}, 0, 0, "&Speichern"},
+                          {"open, close box", true, {4, 6.5, 3}, 0, 0, nullptr, -1, false, -1, true}};
     const QString saved = file(QStringLiteral("gesichert.tb3"));
     const QByteArray openedBefore = readAll(file(QStringLiteral("pos.tb3")));
     for (const Case& c : cases) {
@@ -720,12 +726,23 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
         QFile::remove(saved);
-        if (menu == QStringLiteral("&Speichern"))
+        if (menu == QStringLiteral("&Speichern") && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
+        // A save in the middle of "Öffnen" goes to the file's own name; the
+        // modification time shows that it wrote.
+        const bool savesOpened = c.open && (menu == QStringLiteral("&Speichern") || c.closeBox);
+        const QDateTime longAgo(QDate(2000, 1, 1), QTime(0, 0));
+        if (savesOpened) {
+            QFile stamped(file(QStringLiteral("pos.tb3")));
+            ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(stamped.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
         if (c.closeBox) {
-            // Saved under a name of its own, the program left running.
+            // Saved, the program left running. The fill has marked the
+            // position changed before its spans table lets the close in.
             messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
-            dialogs->answerFile(saved);
+            if (!c.open)
+                dialogs->answerFile(saved);
             messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"),
                                    QStringLiteral("Achtung"), platform::vbNo);
         }
@@ -773,6 +790,12 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
         EXPECT_EQ(readAll(file(QStringLiteral("pos.tb3"))), openedBefore);
+        if (savesOpened) {
+            // Written as read, inside the fill: the rest of the fill leaves
+            // the position counted as unsaved, as after any opening.
+            EXPECT_GT(QFileInfo(file(QStringLiteral("pos.tb3"))).lastModified(), longAgo);
+            EXPECT_EQ(model.DataSaved, 0);
+        }
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
         if (c.graphicDuring >= 0) {
@@ -791,7 +814,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                 EXPECT_TRUE(shownAtClick == before);
             }
         }
-        if (menu == QStringLiteral("&Speichern") || c.closeBox) {
+        if ((menu == QStringLiteral("&Speichern") || c.closeBox) && !c.open) {
             // The file saved holds the new position: one span of 5 m, no
             // loads, hinged ends, position number 1.
             Model written;
