@@ -662,7 +662,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, save", false, {5}, 0, 0, "&Speichern"},
                           {"new, close box", false, {5}, 0, 0, nullptr, -1, false, -1, true},
                           {"open, save", true, {4, 6.5, 3}, 0, 0, "&Speichern"},
-                          {"open, close box", true, {4, 6.5, 3}, 0, 0, nullptr, -1, false, -1, true}};
+                          {"open, close box", true, {4, 6.5, 3}, 0, 0, nullptr, -1, false, -1, true},
+                          {"open, toolbar save", true, {4, 6.5, 3}, 3, 0},
+                          {"new, toolbar save", false, {5}, 3, 0}};
     const QString saved = file(QStringLiteral("gesichert.tb3"));
     const QByteArray openedBefore = readAll(file(QStringLiteral("pos.tb3")));
     for (const Case& c : cases) {
@@ -726,11 +728,12 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
         QFile::remove(saved);
-        if (menu == QStringLiteral("&Speichern") && !c.open)
+        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3;
+        if (saves && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
         // A save in the middle of "Öffnen" goes to the file's own name; the
         // modification time shows that it wrote.
-        const bool savesOpened = c.open && (menu == QStringLiteral("&Speichern") || c.closeBox);
+        const bool savesOpened = c.open && (saves || c.closeBox);
         const QDateTime longAgo(QDate(2000, 1, 1), QTime(0, 0));
         if (savesOpened) {
             QFile stamped(file(QStringLiteral("pos.tb3")));
@@ -814,7 +817,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                 EXPECT_TRUE(shownAtClick == before);
             }
         }
-        if ((menu == QStringLiteral("&Speichern") || c.closeBox) && !c.open) {
+        if ((saves || c.closeBox) && !c.open) {
             // The file saved holds the new position: one span of 5 m, no
             // loads, hinged ends, position number 1.
             Model written;
