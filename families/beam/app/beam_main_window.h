@@ -39,7 +39,8 @@ enum class RefusedName { Cleared, Kept };
 // Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
 // set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(), and may have
-// positionBeingFilled() (below); it derives from this.
+// positionBeingFilled(), positionBeingRenewed() and controlsBeingFilled()
+// (below); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -168,6 +169,14 @@ protected:
         platform::PictureBox* picture_;
     };
 
+    // Runs f once the events waiting now have been handled, through the
+    // toolbar's error guard.
+    template <class F>
+    void afterFill(F f)
+    {
+        QTimer::singleShot(0, &window(), [this, f = std::move(f)] { guard(f); });
+    }
+
     // A command that arrives while a position is being filled into the
     // controls (a span entry's end lets waiting messages run) waits until the
     // whole position is in them; an error in it then is reported as for a
@@ -175,7 +184,7 @@ protected:
     bool toolbarCommandDeferred(bool filling, int index)
     {
         if (filling)
-            QTimer::singleShot(0, &window(), [this, index] { guard([&] { window().Toolbar1_ButtonClick(index); }); });
+            afterFill([this, index] { window().Toolbar1_ButtonClick(index); });
         return filling;
     }
 
@@ -273,7 +282,7 @@ protected:
     void fileCommandAfterFill(const std::function<void()>& run, FillWait kind)
     {
         if (commandWaitsForFill(kind)) {
-            QTimer::singleShot(0, &window(), [this, run, kind] { guard([&] { fileCommandAfterFill(run, kind); }); });
+            afterFill([this, run, kind] { fileCommandAfterFill(run, kind); });
             return;
         }
         run();
@@ -357,7 +366,7 @@ protected:
         if (unloadMode != platform::vbFormControlMenu || !saveWaitsForFill())
             return false;
         cancel = true;
-        QTimer::singleShot(0, &window(), [this] { guard([&] { window().close(); }); });
+        afterFill([this] { window().close(); });
         return true;
     }
 

@@ -104,14 +104,11 @@ bool acceptRemarkBoxEdit(QTextEdit* box, bool fits, QString& lastAccepted)
     return false;
 }
 
-common::PositionRemarksDialog* positionRemarksDialog(common::SuiteHost& host, QObject* window,
-                                                     common::Array<QString, 1>& lines, std::int16_t& count,
-                                                     std::function<void()> closed)
+common::PositionRemarksDialog* positionRemarksDialog(common::SuiteHost& host, common::Array<QString, 1>& lines,
+                                                     std::int16_t& count)
 {
     static common::Array<QString, 1> noPreliminaryLines(common::Bounds{1, 3});
-    auto* dlg = new common::PositionRemarksDialog(host, common::RemarkStore{noPreliminaryLines, lines, count}, false);
-    QObject::connect(dlg, &platform::Form::unloadedForm, window, [closed = std::move(closed)] { closed(); });
-    return dlg;
+    return new common::PositionRemarksDialog(host, common::RemarkStore{noPreliminaryLines, lines, count}, false);
 }
 
 void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& buttons, std::function<void(int)> click)

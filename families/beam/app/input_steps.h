@@ -59,11 +59,11 @@ QStringList cantileverActionLegend();
 // follows it) and puts the last accepted text back otherwise.
 bool acceptRemarkBoxEdit(QTextEdit* box, bool fits, QString& lastAccepted);
 
-// The position remarks without preliminary lines; closed runs when the
-// dialog closes (while window lives). The caller shows the dialog.
-common::PositionRemarksDialog* positionRemarksDialog(common::SuiteHost& host, QObject* window,
-                                                     common::Array<QString, 1>& lines, std::int16_t& count,
-                                                     std::function<void()> closed);
+// The position remarks without preliminary lines; the dialog marks the
+// position changed itself where "Zurück" stores other lines. The caller
+// shows the dialog.
+common::PositionRemarksDialog* positionRemarksDialog(common::SuiteHost& host, common::Array<QString, 1>& lines,
+                                                     std::int16_t& count);
 
 // The tab area under the scroll bar: top = the bar's foot + 120, width =
 // window - 360, height = window - top - 1200, the pages 240 narrower and 480

@@ -525,9 +525,7 @@ void Form1::Text1_Change()
 
 void Form1::Command3_Click()
 {
-    // The dialog marks the position changed itself where "Zurück" stores
-    // other lines; a visit that changes nothing leaves it saved.
-    beams::positionRemarksDialog(*this, this, m_.RemarkLines, m_.RemarkLineCount, [] {})->showModeless(this);
+    beams::positionRemarksDialog(*this, m_.RemarkLines, m_.RemarkLineCount)->showModeless(this);
 }
 
 // --- keys and resize -------------------------------------------------------

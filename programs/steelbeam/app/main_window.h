@@ -95,7 +95,7 @@ public:
     // --- window state
     bool SuppressInputEvents = false;
     // True while "Neu" renews the position, also where it lets input events
-    // through again; a toolbar command waits until the position is whole.
+    // through again (which commands then wait: toolbarCommandWaitsForFill).
     bool RenewingPosition = false;
     // Whether a position is being filled into the controls or renewed; a
     // file command from the menu waits until it is not.

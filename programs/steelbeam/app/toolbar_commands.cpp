@@ -119,7 +119,7 @@ void Form1::DesignSteelBeam()
 
 bool Form1::toolbarCommandWaitsForFill(int index) const
 {
-    if (!SuppressInputEvents && !RenewingPosition)
+    if (!positionBeingFilled())
         return false;
     // Both fills end by marking the results out of date ("Öffnen" through its
     // profile choice, which analyses the opened beam again) and by drawing
@@ -136,7 +136,7 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // file as read. The screenshot takes the drawing area as it is, except
     // while "Neu" has redrawn the old spans under the new profile.
     if (index == 3 || index == 12 || index == 33)
-        return RenewingPosition;
+        return positionBeingRenewed();
     return true;
 }
 

@@ -540,10 +540,7 @@ void Form1::Text1_Change()
 
 void Form1::Command2_Click()
 {
-    // The dialog marks the position changed itself where "Zurück" stores
-    // other lines; a visit that changes nothing leaves it saved.
-    auto* dlg = beams::positionRemarksDialog(*this, this, m_.AdditionalRemarkLines, m_.AdditionalRemarkLineCount,
-                                             [] {});
+    auto* dlg = beams::positionRemarksDialog(*this, m_.AdditionalRemarkLines, m_.AdditionalRemarkLineCount);
     lastDialog = dlg;
     dialogs_.emplace_back(dlg);
     dlg->showModeless(this);

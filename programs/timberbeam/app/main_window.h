@@ -231,7 +231,6 @@ private:
     void fillControls();
     void fillMaterialBoxes(int index);
     bool beamLoaded();
-    bool loadGateOpen() const;
     void resetDrawingArea(bool clear);
     void redrawCurrentGraphic();
     void showDialog(platform::Form* f);

@@ -71,17 +71,12 @@ void Form1::placeRedrawCheck()
     Check3->raise();
 }
 
-bool Form1::loadGateOpen() const
+bool Form1::beamLoaded()
 {
     // Cantilever loads taken over since the last transfer can only close the
     // gate: with the last load removed the stale gate would let a design run
     // on the removed loads' results.
-    return !(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_)));
-}
-
-bool Form1::beamLoaded()
-{
-    if (loadGateOpen())
+    if (!(m_.NoLoadsEntered || (CantileverLoadsChangedSinceTransfer && noLoadsEntered(m_))))
         return true;
     platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
                      platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
@@ -123,7 +118,7 @@ void Form1::startPrintJob(int code)
 
 bool Form1::toolbarCommandWaitsForFill(int index) const
 {
-    if (!FillingControls)
+    if (!positionBeingFilled())
         return false;
     // Both fills end with a transfer of every control, which marks the
     // results out of date and draws the system over a result graphic drawn
