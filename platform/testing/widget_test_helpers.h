@@ -9,6 +9,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,14 @@
 namespace platform::test {
 
 // The number a box shows, read whatever its decimal sign.
+// Whether the picture is one plain colour (nothing drawn on it).
+inline bool onePlainColour(const QImage& image)
+{
+    QImage plain(image.size(), image.format());
+    plain.fill(image.pixel(0, 0));
+    return image == plain;
+}
+
 inline double shownNumber(const QLineEdit* e)
 {
     return QString(e->text()).replace(u',', u'.').toDouble();

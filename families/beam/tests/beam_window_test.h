@@ -8,6 +8,7 @@
 #include "common/core/value_cell.h"
 #include "common/testing/program_window_test.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/remarks_dialogs.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
@@ -246,6 +247,30 @@ protected:
                 f.Tabelle2->setValue(Cell(int(r) + 1), Cell(c),
                                      c == 2 ? Cell::int16(std::int16_t(rows[r][c - 1])) : Cell(rows[r][c - 1]));
         f.Tabelle2_OnEndEditing();
+    }
+
+    // The remarks are part of the file: taking changed lines over in the
+    // remarks dialog that open shows marks the position changed (saved 0), a
+    // visit that changes nothing leaves it saved.
+    template <class Flag>
+    void expectRemarksDialogMarksOnlyAChange(const std::function<void()>& open, Flag& saved)
+    {
+        const struct {
+            const char* what;
+            QString text; // empty: the text as the dialog shows it
+            int saved;
+        } cases[] = {{"unchanged", QString(), 1}, {"a line added", QStringLiteral("Neue Zeile"), 0}};
+        for (const auto& c : cases) {
+            saved = 1;
+            open();
+            auto* d = platform::test::openWindow<common::PositionRemarksDialog>();
+            ASSERT_NE(d, nullptr) << c.what;
+            if (!c.text.isEmpty())
+                d->Text1->setPlainText(c.text);
+            d->ComBem->click();
+            platform::test::settle();
+            EXPECT_EQ(saved, c.saved) << c.what;
+        }
     }
 
     // The window's menu command of that caption, to trigger as a click or

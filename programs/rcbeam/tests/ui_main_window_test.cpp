@@ -280,11 +280,6 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
                  {"new, true dimensions", 16, false, 1, 8},
                  {"new, effective widths", 17, false, 1, 10},
                  {"new, screenshot", 34, false, 1}};
-    const auto onePlainColour = [](const QImage& image) {
-        QImage plain(image.size(), image.format());
-        plain.fill(image.pixel(0, 0));
-        return image == plain;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model.FileSaved = 1;
@@ -302,7 +297,7 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.FileSaved = 1;
         const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
-        ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
+        ASSERT_FALSE(platform::test::onePlainColour(before)) << "the window shows no drawing";
         const QString shot = this->file(QStringLiteral("shot.bmp"));
         QFile::remove(shot);
         bool clickedInFill = false;

@@ -379,22 +379,7 @@ TEST_F(MainWindowTest, TheRemarksDialogKeepsEveryLine)
 // position changed, a visit that changes nothing leaves it saved.
 TEST_F(MainWindowTest, TheRemarksDialogMarksOnlyAChange)
 {
-    const struct {
-        const char* what;
-        QString text; // empty: the text as the dialog shows it
-        int saved;
-    } cases[] = {{"unchanged", QString(), 1}, {"a line added", QStringLiteral("Neue Zeile"), 0}};
-    for (const auto& c : cases) {
-        model.DataSaved = 1;
-        form->Command3_Click();
-        auto* d = openWindow<common::PositionRemarksDialog>();
-        ASSERT_NE(d, nullptr) << c.what;
-        if (!c.text.isEmpty())
-            d->Text1->setPlainText(c.text);
-        d->ComBem->click();
-        settle();
-        EXPECT_EQ(model.DataSaved, c.saved) << c.what;
-    }
+    expectRemarksDialogMarksOnlyAChange([this] { form->Command3_Click(); }, model.DataSaved);
 }
 
 // The concrete beam's dialogs on the steel beam's values.

@@ -474,14 +474,10 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             const QImage taken(shot);
             ASSERT_FALSE(taken.isNull());
             const QImage shown = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
-            QImage plain(shown.size(), shown.format());
-            plain.fill(shown.pixel(0, 0));
-            ASSERT_FALSE(shown == plain) << "the window shows no drawing";
+            ASSERT_FALSE(platform::test::onePlainColour(shown)) << "the window shows no drawing";
             const QImage picture = taken.convertToFormat(QImage::Format_RGB888);
             if (c.shotCleared) {
-                QImage cleared(picture.size(), picture.format());
-                cleared.fill(picture.pixel(0, 0));
-                EXPECT_TRUE(picture == cleared) << "the picture holds a drawing";
+                EXPECT_TRUE(platform::test::onePlainColour(picture)) << "the picture holds a drawing";
             } else {
                 EXPECT_TRUE(picture == shown);
             }

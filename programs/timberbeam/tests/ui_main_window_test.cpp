@@ -696,13 +696,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         model.DataSaved = 1;
         const QImage before = form->Picture1->Image().convertToFormat(QImage::Format_RGB888);
         const QString shot = file(QStringLiteral("shot.bmp"));
-        const auto onePlainColour = [](const QImage& image) {
-            QImage plain(image.size(), image.format());
-            plain.fill(image.pixel(0, 0));
-            return image == plain;
-        };
         if (c.button == 33) {
-            ASSERT_FALSE(onePlainColour(before)) << "the window shows no drawing";
+            ASSERT_FALSE(platform::test::onePlainColour(before)) << "the window shows no drawing";
         }
         if (c.unloadedBefore)
             messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
