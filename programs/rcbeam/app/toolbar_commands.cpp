@@ -161,8 +161,15 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // outlasts them, and both fills end by drawing the system over them, so
     // they run when clicked. A screenshot saves the drawing shown: during
     // "Neu" the one from before, while a file is opened the cleared area.
-    // Everything else waits for the whole position.
-    return !(index == 16 || index == 17 || index == 34);
+    // The save and the close wait as the menu's do, only while "Neu" renews
+    // the position (there they would write the new beam under the old
+    // number); in the middle of an opened file's fill the save writes the
+    // file as read. Everything else waits for the whole position.
+    if (index == 16 || index == 17 || index == 34)
+        return false;
+    if (index == 3 || index == 12)
+        return RenewingPosition;
+    return true;
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

@@ -265,7 +265,12 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     // dimensions graphic 8, effective widths 10) is covered by the closing
     // system drawing (graphic 1); the new position is one span of 5 m with
     // both ends free. A screenshot is taken when clicked, of the drawing
-    // shown then: during "Neu" still the one from before.
+    // shown then: during "Neu" still the one from before. A save in the
+    // middle of the file's fill writes the position as read, and the rest of
+    // the fill leaves it counted as unsaved, as after any opening.
+    const QString opened = this->file(QStringLiteral("two_spans.cc2"));
+    writeAll(opened, readAll(fixturePath("two_spans.cc2")));
+    const QByteArray openedBefore = readAll(opened);
     const struct {
         const char* what;
         int button;
@@ -279,7 +284,8 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
                  {"screenshot", 34, true, 1},
                  {"new, true dimensions", 16, false, 1, 8},
                  {"new, effective widths", 17, false, 1, 10},
-                 {"new, screenshot", 34, false, 1}};
+                 {"new, screenshot", 34, false, 1},
+                 {"toolbar save", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         model.FileSaved = 1;
@@ -345,7 +351,7 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
             checkClick();
             continue;
         }
-        dialogs->answerFile(fixturePath("two_spans.cc2"));
+        dialogs->answerFile(opened);
         if (c.button == 34)
             dialogs->answerFile(shot);
         form->mnuFOpen_Click();
@@ -364,6 +370,22 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
         if (c.graphicAfter >= 0)
             EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
         checkClick();
+        if (c.button == 3) {
+            EXPECT_TRUE(clickedInFill);
+            EXPECT_EQ(model.FileSaved, 0);
+            Model written;
+            ASSERT_EQ(readDataFile(opened, written), ReadOutcome::Loaded);
+            ASSERT_EQ(written.SpanCount, file.SpanCount);
+            for (int i = 1; i <= file.SpanCount; ++i)
+                EXPECT_EQ(written.spanLength(i), file.spanLength(i)) << "span " << i;
+            EXPECT_EQ(written.LeftEndCondition, file.LeftEndCondition);
+            EXPECT_EQ(written.RightEndCondition, file.RightEndCondition);
+            EXPECT_EQ(written.SpanSections(1, 3), file.SpanSections(1, 3));
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), file.suite.project.PositionNumber.str());
+            writeAll(opened, openedBefore);
+        } else {
+            EXPECT_EQ(readAll(opened), openedBefore);
+        }
         if (c.button != 27)
             continue;
         // The view's flange shear chapter runs over span 1 from 0 to 4,5 m,
