@@ -39,8 +39,7 @@ enum class RefusedName { Cleared, Kept };
 // Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
 // set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(), and may have
-// positionBeingFilled(), positionBeingRenewed() and controlsBeingFilled()
-// (below); it derives from this.
+// positionBeingFilled() and positionBeingRenewed() (below); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -262,11 +261,10 @@ protected:
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
         if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
-            for (std::function<void()>* command : {&c.newFile, &c.open})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, FillWait::Replaces); };
-            c.saveAs = [this, run = std::move(c.saveAs)] { fileCommandAfterFill(run, FillWait::Fill); };
+            for (std::function<void()>* command : {&c.newFile, &c.open, &c.saveAs})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, false); };
             for (std::function<void()>* command : {&c.save, &c.close})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, FillWait::Saves); };
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, true); };
         }
         return c;
     }
@@ -276,26 +274,14 @@ protected:
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
     // them, as a toolbar command does. A save or a close waits only while
-    // saveWaitsForFill(); "Neu" and "Öffnen" also while a window with
-    // controlsBeingFilled() says so.
-    enum class FillWait { Fill, Replaces, Saves };
-    void fileCommandAfterFill(const std::function<void()>& run, FillWait kind)
+    // saveWaitsForFill().
+    void fileCommandAfterFill(const std::function<void()>& run, bool saves)
     {
-        if (commandWaitsForFill(kind)) {
-            afterFill([this, run, kind] { fileCommandAfterFill(run, kind); });
+        if (saves ? saveWaitsForFill() : window().positionBeingFilled()) {
+            afterFill([this, run, saves] { fileCommandAfterFill(run, saves); });
             return;
         }
         run();
-    }
-
-    bool commandWaitsForFill(FillWait kind)
-    {
-        if (kind == FillWait::Saves)
-            return saveWaitsForFill();
-        if constexpr (requires(const Window& w) { w.controlsBeingFilled(); })
-            if (kind == FillWait::Replaces && window().controlsBeingFilled())
-                return true;
-        return window().positionBeingFilled();
     }
 
     // Whether a save (or a close, which may save) waits: while the position

@@ -414,7 +414,8 @@ void Form1::LoadDataFile()
     FillingControls = true;
     fillControls(true);
     m_.FileSaved = 0;
-    setWindowTitle(path);
+    // A command run in the middle of the fill may have changed the name.
+    setWindowTitle(pd.CurrentFileName.str());
     FillingControls = false;
     Zeichnen1();
 }

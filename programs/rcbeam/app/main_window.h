@@ -102,10 +102,6 @@ public:
     // it has.
     bool RenewingPosition = false;
     bool positionBeingFilled() const { return RenewingPosition; }
-    // "Neu" or "Öffnen" from the menu also waits while an opened file is
-    // filled in: run inside it, the rest of that fill and its caption would
-    // name the opened file over the position it brings up.
-    bool controlsBeingFilled() const { return FillingControls; }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     int SelectedSpanRow = 0;

@@ -161,13 +161,15 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // outlasts them, and both fills end by drawing the system over them, so
     // they run when clicked. A screenshot saves the drawing shown: during
     // "Neu" the one from before, while a file is opened the cleared area.
-    // The save and the close wait as the menu's do, only while "Neu" renews
-    // the position (there they would write the new beam under the old
-    // number); in the middle of an opened file's fill the save writes the
-    // file as read. Everything else waits for the whole position.
+    // The file buttons (new, open, save, save as, close) wait as the menu's
+    // commands do, only while "Neu" renews the position (there they would
+    // write the new beam under the old number); in the middle of an opened
+    // file's fill a save writes the file as read, and the fill's end shows
+    // the position and name the command leaves. Everything else waits for
+    // the whole position.
     if (index == 16 || index == 17 || index == 34)
         return false;
-    if (index == 3 || index == 12)
+    if ((index >= 1 && index <= 4) || index == 12)
         return RenewingPosition;
     return true;
 }

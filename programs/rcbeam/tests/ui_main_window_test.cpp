@@ -498,32 +498,46 @@ TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
     }
 }
 
-// "Neu" or "Öffnen" from the menu, waiting while an opened file is filled
-// in (the cursor in a span cell, whose end of editing processes the waiting
-// messages), runs once the file is whole: the window then shows the new
-// position under "Neue Datei" with no name and number 1, or the second file
-// under its own name, never under the caption of the file opened first.
-TEST_F(MainWindowTest, ANewPositionOrFileWhileAFileIsFilledInFollowsIt)
+// "Neu", "Öffnen" or "S&peichern unter", from the menu or the toolbar (1, 2, 4),
+// run at once in the middle of an opened file's fill (the cursor in a span
+// cell, whose end of editing processes the waiting messages). The position
+// counts as saved there, so nothing is asked. The fill's end then shows what
+// the command left, under its name: the new position (one span of 5 m,
+// number 1, no name, an empty caption, saved later under a name asked for),
+// or the second file under its own name. "S&peichern unter" leaves no name
+// until the project data are closed, and then writes the file as read under
+// the new one. The file opened first is not written.
+TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
 {
     if (!platform::test::showActive(form.get()))
         GTEST_SKIP() << "no active window on this platform";
     const QString opened = file(QStringLiteral("offen.cc2"));
     const QString second = file(QStringLiteral("zweite.cc2"));
+    const QString saved = file(QStringLiteral("gesichert.cc2"));
     writeAll(opened, readAll(fixturePath("two_spans.cc2")));
     writeAll(second, readAll(fixturePath("two_spans.cc2")));
+    const QByteArray openedBefore = readAll(opened);
     const struct {
         const char* what;
-        const char* menu;
-        const char* title; // the caption and the question's title
+        const char* menu; // or the toolbar button
+        int button;
         std::vector<double> spans;
         const char* number;
-        QString name; // the position's file name afterwards
+        QString name; // the position's file name after the fill
         QString caption;
-    } cases[] = {{"open, new", "&Neu", "Neue Datei", {5}, "1", QString(), QStringLiteral("Neue Datei")},
-                 {"open, open", "&Öffnen", "Datei öffnen", {4.5, 6}, "12a", second, second}};
+        const char* date;
+    } cases[] = {{"open, new", "&Neu", 0, {5}, "1", QString(), QString(), ""},
+                 {"open, open", "&Öffnen", 0, {4.5, 6}, "12a", second, second, "01.02.2026"},
+                 {"open, toolbar new", nullptr, 1, {5}, "1", QString(), QString(), ""},
+                 {"open, toolbar open", nullptr, 2, {4.5, 6}, "12a", second, second, "01.02.2026"},
+                 {"open, save as", "S&peichern unter", 0, {4.5, 6}, "12a", QString(), QString(), "01.02.2026"},
+                 {"open, toolbar save as", nullptr, 4, {4.5, 6}, "12a", QString(), QString(), "01.02.2026"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString menu = QString::fromUtf8(c.menu);
+        QFile::remove(saved);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        const bool opens = menu == QStringLiteral("&Öffnen") || c.button == 2;
+        const bool renews = menu == QStringLiteral("&Neu") || c.button == 1;
         model.FileSaved = 1;
         form->mnuFNew_Click();
         closeProjectDialog();
@@ -536,19 +550,18 @@ TEST_F(MainWindowTest, ANewPositionOrFileWhileAFileIsFilledInFollowsIt)
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
         model.FileSaved = 1;
-        QAction* command = menuAction(menu);
-        ASSERT_NE(command, nullptr);
-        QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        if (c.menu) {
+            QAction* command = menuAction(menu);
+            ASSERT_NE(command, nullptr);
+            QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
+        } else {
+            QTimer::singleShot(0, form.get(), [this, b = c.button] { form->Toolbar1_ButtonClick(b); });
+        }
         dialogs->answerFile(opened);
-        // The file just opened counts as unsaved: the waiting command asks.
-        messages.expectExactly(kSaveQuestion, QString::fromUtf8(c.title), platform::vbNo);
-        if (menu == QStringLiteral("&Öffnen"))
+        if (opens)
             dialogs->answerFile(second);
         form->mnuFOpen_Click();
         QApplication::processEvents();
-        if (menu == QStringLiteral("&Neu"))
-            closeProjectDialog();
-        platform::test::settle();
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(dialogs->pending(), 0);
         std::vector<double> spans;
@@ -556,8 +569,31 @@ TEST_F(MainWindowTest, ANewPositionOrFileWhileAFileIsFilledInFollowsIt)
             spans.push_back(model.spanLength(i));
         EXPECT_EQ(spans, c.spans);
         EXPECT_EQ(model.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
+        EXPECT_EQ(model.suite.project.ProjectDate.str(), QString::fromUtf8(c.date));
         EXPECT_EQ(model.suite.project.CurrentFileName.str().toStdString(), c.name.toStdString());
         EXPECT_EQ(form->windowTitle().toStdString(), c.caption.toStdString());
+        EXPECT_EQ(model.FileSaved, 0);
+        if (!opens) {
+            // The project data come up: "S&peichern unter" asks for the new
+            // name after them, the new position at its first save.
+            dialogs->answerFile(saved);
+            closeProjectDialog();
+            if (renews)
+                form->mnuFSave_Click();
+            platform::test::settle();
+            EXPECT_EQ(dialogs->pending(), 0);
+            Model written;
+            ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
+            spans.clear();
+            for (int i = 1; i <= written.SpanCount; ++i)
+                spans.push_back(written.spanLength(i));
+            EXPECT_EQ(spans, c.spans);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);
+            EXPECT_EQ(form->windowTitle(), saved);
+            EXPECT_EQ(model.FileSaved, 1);
+        }
+        EXPECT_EQ(readAll(opened), openedBefore);
     }
 }
 

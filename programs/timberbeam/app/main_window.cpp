@@ -399,7 +399,9 @@ void Form1::LoadDataFile()
     markOutOfDate();
     fillControls();
     m_.DataSaved = 0;
-    setWindowTitle(path.isEmpty() ? QStringLiteral(" <Neue Datei>") : path);
+    // A command run in the middle of the fill may have changed the name.
+    const QString name = pd.CurrentFileName.str();
+    setWindowTitle(name.isEmpty() ? QStringLiteral(" <Neue Datei>") : name);
     FillingControls = false;
     TransferInput();
     Zeichnen1();
