@@ -413,6 +413,32 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
     }
 }
 
+namespace {
+
+// The position before a file command waits in a fill: two spans typed in, the
+// position number 7b, saved, the cursor in span 2's cell, whose end of
+// editing processes the waiting messages.
+class FileCommandInAFill : public MainWindowTest {
+protected:
+    void typeTwoSpansAndEnterSpan2()
+    {
+        model.FileSaved = 1;
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        form->Textbox3[0]->setValue(10);
+        form->Com1_Click(0);
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.FileSaved = 1;
+    }
+};
+
+} // namespace
+
 // A file command from the menu, or the close box's request, waiting while a
 // new position is filled in (the cursor in a span cell, whose end of editing
 // processes the waiting messages) runs once "Neu" has ended. A waiting
@@ -420,7 +446,7 @@ TEST_F(MainWindowTest, ADesignRequestWhileTheControlsAreFilledKeepsTheFilesSyste
 // and date ("12a", "01.02.2026" in two_spans.cc2), not under "Neue Datei" as
 // number 1 with no name; a waiting save writes the new position (one span of
 // 5 m) with its number 1, not the number 7b of the one before.
-TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
+TEST_F(FileCommandInAFill, WhileANewPositionIsFilledInFollowsIt)
 {
     if (!platform::test::showActive(form.get()))
         GTEST_SKIP() << "no active window on this platform";
@@ -440,18 +466,7 @@ TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
         SCOPED_TRACE(c.what);
         QFile::remove(saved);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
-        model.FileSaved = 1;
-        form->mnuFNew_Click();
-        closeProjectDialog();
-        form->Textbox3[0]->setValue(10);
-        form->Com1_Click(0);
-        form->TransferInput();
-        ASSERT_EQ(model.SpanCount, 2);
-        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
-        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
-        model.FileSaved = 1;
+        ASSERT_NO_FATAL_FAILURE(typeTwoSpansAndEnterSpan2());
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
@@ -507,7 +522,7 @@ TEST_F(MainWindowTest, AFileCommandWhileANewPositionIsFilledInFollowsIt)
 // or the second file under its own name. "S&peichern unter" leaves no name
 // until the project data are closed, and then writes the file as read under
 // the new one. The file opened first is not written.
-TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
+TEST_F(FileCommandInAFill, WhileAFileIsFilledInRunsInIt)
 {
     if (!platform::test::showActive(form.get()))
         GTEST_SKIP() << "no active window on this platform";
@@ -538,18 +553,7 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
         const bool opens = menu == QStringLiteral("&Öffnen") || c.button == 2;
         const bool renews = menu == QStringLiteral("&Neu") || c.button == 1;
-        model.FileSaved = 1;
-        form->mnuFNew_Click();
-        closeProjectDialog();
-        form->Textbox3[0]->setValue(10);
-        form->Com1_Click(0);
-        form->TransferInput();
-        ASSERT_EQ(model.SpanCount, 2);
-        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
-        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
-        model.FileSaved = 1;
+        ASSERT_NO_FATAL_FAILURE(typeTwoSpansAndEnterSpan2());
         if (c.menu) {
             QAction* command = menuAction(menu);
             ASSERT_NE(command, nullptr);
