@@ -274,10 +274,11 @@ protected:
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
     // them, as a toolbar command does. A save or a close waits only while
-    // saveWaitsForFill().
+    // saveWaitsForFill(), the other file commands while
+    // fileCommandWaitsForFill().
     void fileCommandAfterFill(const std::function<void()>& run, bool saves)
     {
-        if (saves ? saveWaitsForFill() : window().positionBeingFilled()) {
+        if (saves ? saveWaitsForFill() : fileCommandWaitsForFill()) {
             afterFill([this, run, saves] { fileCommandAfterFill(run, saves); });
             return;
         }
@@ -288,6 +289,17 @@ protected:
     // is filled in, or, in a window with positionBeingRenewed(), only while
     // "Neu" renews it, where a save in the middle of an opened file's fill
     // writes the file as read.
+    // Whether "Neu", "Öffnen" or "Speichern unter" waits: while the position
+    // is filled in, or only while the window's fileCommandWaitsForFill() says
+    // so where it has one.
+    bool fileCommandWaitsForFill()
+    {
+        if constexpr (requires(const Window& w) { w.fileCommandWaitsForFill(); })
+            return window().fileCommandWaitsForFill();
+        else
+            return window().positionBeingFilled();
+    }
+
     bool saveWaitsForFill()
     {
         if constexpr (requires(const Window& w) { w.positionBeingRenewed(); })

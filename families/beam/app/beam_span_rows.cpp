@@ -137,17 +137,19 @@ void BeamSpanCommands::setUpSpansTable(double width)
     t.RemoveRow(Cell(1));
 }
 
-void BeamSpanCommands::fillSpanLengths(int& rebuilding, int count, const std::function<double(int)>& length)
+void BeamSpanCommands::fillSpanLengths(int& rebuilding, const std::function<int()>& count,
+                                       const std::function<double(int)>& length)
 {
     ++rebuilding;
     const auto done = qScopeGuard([&rebuilding] { --rebuilding; });
     selectedSpan() = 0;
     sheetbox::SheetBox2& t = spansTable();
     t.Refresh();
-    if (count <= 0)
+    const int n = count();
+    if (n <= 0)
         return;
-    t.setRows(count);
-    for (int i = 1; i <= count; ++i)
+    t.setRows(n);
+    for (int i = 1; i <= n; ++i)
         t.setValue(Cell(i), Cell(1), Cell(length(i)));
 }
 

@@ -34,9 +34,12 @@ public:
 
     // The spans table: the one column "Feldlänge [m]", width wide, no rows.
     void setUpSpansTable(double width);
-    // The spans table filled with the lengths of spans 1 to count, none
-    // chosen; rebuilding counts up while it fills.
-    void fillSpanLengths(int& rebuilding, int count, const std::function<double(int)>& length);
+    // The spans table filled with the lengths of spans 1 to count(), none
+    // chosen; rebuilding counts up while it fills. The count is taken once
+    // the table is empty: emptying it ends an entry, whose end lets waiting
+    // commands run, and one of them may have put another position in place.
+    void fillSpanLengths(int& rebuilding, const std::function<int()>& count,
+                         const std::function<double(int)>& length);
 
 protected:
     virtual sheetbox::SheetBox2& spansTable() = 0;

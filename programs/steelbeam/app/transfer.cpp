@@ -56,7 +56,8 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
-    fillSpanLengths(rebuilding_, m_.SpanCount, [this](int i) { return m_.spanLength(i); });
+    fillSpanLengths(
+        rebuilding_, [this] { return m_.SpanCount; }, [this](int i) { return m_.spanLength(i); });
 }
 
 void Form1::fillLoadTable()

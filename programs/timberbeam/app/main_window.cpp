@@ -399,9 +399,11 @@ void Form1::LoadDataFile()
     markOutOfDate();
     fillControls();
     m_.DataSaved = 0;
-    // A command run in the middle of the fill may have changed the name.
-    const QString name = pd.CurrentFileName.str();
-    setWindowTitle(name.isEmpty() ? QStringLiteral(" <Neue Datei>") : name);
+    // A "Neu" or "Speichern unter" run in the middle of the fill has emptied
+    // the name.
+    if (pd.CurrentFileName.str().isEmpty())
+        pd.CurrentFileName = Cell(QStringLiteral(" <Neue Datei>"));
+    setWindowTitle(pd.CurrentFileName.str());
     FillingControls = false;
     TransferInput();
     Zeichnen1();

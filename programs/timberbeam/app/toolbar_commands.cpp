@@ -124,15 +124,17 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     // results out of date and draws the system over a result graphic drawn
     // in the middle of them, so such a graphic runs when clicked (after an
     // unloaded position its load check still answers for that one). A
-    // screenshot saves the drawing shown at the click. The save and the
-    // close wait as the menu's do, only while "Neu" renews the position
-    // (there they would write the new beam under the old number); in the
-    // middle of an opened file's fill the save writes the file as read.
+    // screenshot saves the drawing shown at the click. The file commands
+    // wait as the menu's do, only while "Neu" renews the position (there a
+    // save would write the new beam under the old number, an opened file
+    // would end as a new position); in the middle of an opened file's fill
+    // a save writes the file as read, and "Neu" or "Öffnen" leaves its own
+    // position in the model, which the fill then goes on with.
     // Every other command waits for the whole position.
     const bool resultGraphic = index >= 16 && index <= 21;
     if (resultGraphic || index == 33)
         return false;
-    if (index == 3 || index == 12)
+    if (index == 1 || index == 2 || index == 3 || index == 4 || index == 12)
         return positionBeingRenewed();
     return true;
 }

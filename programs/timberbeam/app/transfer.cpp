@@ -53,7 +53,8 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
-    fillSpanLengths(rebuilding_, m_.SpanCount, [this](int i) { return m_.spanLength(i); });
+    fillSpanLengths(
+        rebuilding_, [this] { return m_.SpanCount; }, [this](int i) { return m_.spanLength(i); });
 }
 
 beams::ListCellReading Form1::loadKinds()

@@ -613,7 +613,8 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 // reading it gives) or the new one's (one span of 5 m, no loads, hinged
 // ends), not the one before, nor its left cantilever of 2 m and fixed right
 // end; a waiting save or close request writes the new position with its
-// number 1 (not 7b), and a waiting "Neu" or "Öffnen" follows the fill.
+// number 1 (not 7b), and a waiting "Öffnen" follows "Neu". A "Neu" in the
+// middle of an opened file's fill runs there and leaves the new position.
 // In the middle of an opened file's fill a save, also the close box's, runs
 // at once and writes the file as read; the rest of the fill then counts the
 // position as unsaved, as any opening does.
@@ -843,6 +844,133 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             view->ComEnde->click();
         }
         QApplication::processEvents();
+    }
+}
+
+// "Neu", "Öffnen" or "S&peichern unter", from the menu or the toolbar (1, 2,
+// 4), run at once in the middle of an opened file's fill (the cursor in a
+// span cell, whose end of editing processes the waiting messages). The fill
+// has marked the position changed before the command comes in, so "Neu" and
+// "Öffnen" ask whether to save it (answered No). The fill then goes
+// on with what the command left in the model: the new position (one span of
+// 5 m, no loads, number 1, named " <Neue Datei>", saved later under a name
+// asked for), or the second file whole (spans 4,5 / 6,5 / 3 m, gy 0,5 kN/m,
+// number 12b) under its own name. "S&peichern unter" has emptied the name,
+// which the fill's end shows as " <Neue Datei>" until the project data are
+// closed; then the file as read is written under the new name. The file
+// opened first is not written.
+TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    const QString opened = file(QStringLiteral("pos.tb3"));
+    const QString second = file(QStringLiteral("zweite.tb3"));
+    const QString saved = file(QStringLiteral("gesichert.tb3"));
+    writeAll(opened, readAll(fixturePath("three_spans.tb3")));
+    const QByteArray openedBefore = readAll(opened);
+    Model read;
+    ASSERT_EQ(readDataFile(opened, read).outcome, ReadOutcome::Loaded);
+    Model other = read;
+    other.SpanData(1, 1) = 4.5;
+    other.BeamLoadGy = 0.5;
+    other.suite.project.PositionNumber = Cell(QStringLiteral("12b"));
+    ASSERT_TRUE(saveDataFile(second, other));
+    const QString firstNumber = read.suite.project.PositionNumber.str();
+    ASSERT_NE(firstNumber, QStringLiteral("12b"));
+    const QString noName = QStringLiteral(" <Neue Datei>");
+    const struct {
+        const char* what;
+        const char* menu; // or the toolbar button
+        int button;
+        std::vector<double> spans;
+        int loads;
+        double gy;
+        QString number;
+        QString name; // the position's file name after the fill, also its caption
+    } cases[] = {{"new", "&Neu", 0, {5}, 0, 0, QStringLiteral("1"), noName},
+                 {"toolbar new", nullptr, 1, {5}, 0, 0, QStringLiteral("1"), noName},
+                 {"open", "&Öffnen", 0, {4.5, 6.5, 3}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
+                 {"toolbar open", nullptr, 2, {4.5, 6.5, 3}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
+                 {"save as", "S&peichern unter", 0, {4, 6.5, 3}, read.LoadCount, 0.25, firstNumber, noName},
+                 {"toolbar save as", nullptr, 4, {4, 6.5, 3}, read.LoadCount, 0.25, firstNumber, noName}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(saved);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        const bool opens = menu == QStringLiteral("&Öffnen") || c.button == 2;
+        const bool renews = menu == QStringLiteral("&Neu") || c.button == 1;
+        // The position before: two spans of 7 m, number 7b, saved, the
+        // cursor in span 2's cell.
+        form->NewDataFile();
+        closeProjectDialog();
+        editSpans({7, 7});
+        form->TransferInput();
+        ASSERT_EQ(model.SpanCount, 2);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
+        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
+        model.DataSaved = 1;
+        bool ranInFill = false;
+        if (c.menu) {
+            QAction* command = menuAction(menu);
+            ASSERT_NE(command, nullptr);
+            QTimer::singleShot(0, form.get(), [this, command, &ranInFill] {
+                ranInFill = form->FillingControls;
+                command->trigger();
+            });
+        } else {
+            QTimer::singleShot(0, form.get(), [this, b = c.button, &ranInFill] {
+                ranInFill = form->FillingControls;
+                form->Toolbar1_ButtonClick(b);
+            });
+        }
+        dialogs->answerFile(opened);
+        if (renews)
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+        if (opens) {
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
+            dialogs->answerFile(second);
+        }
+        form->mnuFOpen_Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(ranInFill);
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        std::vector<double> spans;
+        for (int i = 1; i <= model.SpanCount; ++i)
+            spans.push_back(model.spanLength(i));
+        EXPECT_EQ(spans, c.spans);
+        EXPECT_EQ(form->Tabelle1->Rowcount(), int(c.spans.size()));
+        EXPECT_EQ(model.LoadCount, c.loads);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), c.loads);
+        EXPECT_EQ(model.BeamLoadGy, c.gy);
+        EXPECT_EQ(model.suite.project.PositionNumber.str(), c.number);
+        EXPECT_EQ(model.suite.project.CurrentFileName.str(), c.name);
+        EXPECT_EQ(form->windowTitle(), c.name);
+        EXPECT_EQ(model.DataSaved, 0);
+        if (!opens) {
+            // The project data are up: "S&peichern unter" asks for the new
+            // name once they are closed, the new position at its first save.
+            dialogs->answerFile(saved);
+            closeProjectDialog();
+            if (renews)
+                form->mnuFSave_Click();
+            platform::test::settle();
+            EXPECT_EQ(dialogs->pending(), 0);
+            Model written;
+            ASSERT_EQ(readDataFile(saved, written).outcome, ReadOutcome::Loaded);
+            spans.clear();
+            for (int i = 1; i <= written.SpanCount; ++i)
+                spans.push_back(written.spanLength(i));
+            EXPECT_EQ(spans, c.spans);
+            EXPECT_EQ(written.LoadCount, c.loads);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), c.number);
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);
+            EXPECT_EQ(form->windowTitle(), saved);
+            EXPECT_EQ(model.DataSaved, 1);
+        }
+        EXPECT_EQ(readAll(opened), openedBefore);
     }
 }
 
