@@ -233,6 +233,16 @@ void startWithMissingHandedOverFile(const QString& extension)
     QDir::setCurrent(before);
 }
 
+// The span lengths a beam model holds, span 1 first.
+template <class Model>
+std::vector<double> spanLengths(const Model& m)
+{
+    std::vector<double> v;
+    for (int i = 1; i <= m.SpanCount; ++i)
+        v.push_back(m.spanLength(i));
+    return v;
+}
+
 template <class Form, class State>
 class BeamWindowTest : public common::test::ProgramWindowTest<Form, State> {
 protected:

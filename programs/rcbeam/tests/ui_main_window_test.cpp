@@ -492,9 +492,7 @@ TEST_F(FileCommandInAFill, WhileANewPositionIsFilledInFollowsIt)
         platform::test::settle();
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(dialogs->pending(), 0);
-        std::vector<double> spans;
-        for (int i = 1; i <= model.SpanCount; ++i)
-            spans.push_back(model.spanLength(i));
+        std::vector<double> spans = beams::test::spanLengths(model);
         EXPECT_EQ(spans, c.spans);
         EXPECT_EQ(model.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
         EXPECT_EQ(readAll(opened), openedBefore);
@@ -568,9 +566,7 @@ TEST_F(FileCommandInAFill, WhileAFileIsFilledInRunsInIt)
         QApplication::processEvents();
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(dialogs->pending(), 0);
-        std::vector<double> spans;
-        for (int i = 1; i <= model.SpanCount; ++i)
-            spans.push_back(model.spanLength(i));
+        std::vector<double> spans = beams::test::spanLengths(model);
         EXPECT_EQ(spans, c.spans);
         EXPECT_EQ(model.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
         EXPECT_EQ(model.suite.project.ProjectDate.str(), QString::fromUtf8(c.date));
@@ -588,9 +584,7 @@ TEST_F(FileCommandInAFill, WhileAFileIsFilledInRunsInIt)
             EXPECT_EQ(dialogs->pending(), 0);
             Model written;
             ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
-            spans.clear();
-            for (int i = 1; i <= written.SpanCount; ++i)
-                spans.push_back(written.spanLength(i));
+            spans = beams::test::spanLengths(written);
             EXPECT_EQ(spans, c.spans);
             EXPECT_EQ(written.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
             EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);

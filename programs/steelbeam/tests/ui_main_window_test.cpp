@@ -438,9 +438,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         const std::vector<double> spans = fileComesUp ? fileSpans : std::vector<double>{5};
         const int loads = fileComesUp ? file.LoadCount : 0;
         const std::vector<double> shown = this->spans();
-        std::vector<double> used;
-        for (int i = 1; i <= model.SpanCount; ++i)
-            used.push_back(model.spanLength(i));
+        std::vector<double> used = beams::test::spanLengths(model);
         EXPECT_EQ(shown, spans);
         EXPECT_EQ(used, spans);
         EXPECT_EQ(form->Tabelle2->Rowcount(), loads);

@@ -771,9 +771,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(dialogs->pending(), 0);
         const int loads = fileComesUp ? read.LoadCount : 0;
-        std::vector<double> used;
-        for (int i = 1; i <= model.SpanCount; ++i)
-            used.push_back(model.spanLength(i));
+        std::vector<double> used = beams::test::spanLengths(model);
         EXPECT_EQ(used, c.spans);
         EXPECT_EQ(form->Tabelle2->Rowcount(), loads);
         EXPECT_EQ(model.LoadCount, loads);
@@ -937,9 +935,7 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
         EXPECT_TRUE(ranInFill);
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(dialogs->pending(), 0);
-        std::vector<double> spans;
-        for (int i = 1; i <= model.SpanCount; ++i)
-            spans.push_back(model.spanLength(i));
+        std::vector<double> spans = beams::test::spanLengths(model);
         EXPECT_EQ(spans, c.spans);
         EXPECT_EQ(form->Tabelle1->Rowcount(), int(c.spans.size()));
         EXPECT_EQ(model.LoadCount, c.loads);
@@ -960,9 +956,7 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
             EXPECT_EQ(dialogs->pending(), 0);
             Model written;
             ASSERT_EQ(readDataFile(saved, written).outcome, ReadOutcome::Loaded);
-            spans.clear();
-            for (int i = 1; i <= written.SpanCount; ++i)
-                spans.push_back(written.spanLength(i));
+            spans = beams::test::spanLengths(written);
             EXPECT_EQ(spans, c.spans);
             EXPECT_EQ(written.LoadCount, c.loads);
             EXPECT_EQ(written.suite.project.PositionNumber.str(), c.number);
