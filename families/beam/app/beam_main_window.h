@@ -285,10 +285,6 @@ protected:
         run();
     }
 
-    // Whether a save (or a close, which may save) waits: while the position
-    // is filled in, or, in a window with positionBeingRenewed(), only while
-    // "Neu" renews it, where a save in the middle of an opened file's fill
-    // writes the file as read.
     // Whether "Neu", "Öffnen" or "Speichern unter" waits: while the position
     // is filled in, or only while the window's fileCommandWaitsForFill() says
     // so where it has one.
@@ -300,6 +296,10 @@ protected:
             return window().positionBeingFilled();
     }
 
+    // Whether a save (or a close, which may save) waits: while the position
+    // is filled in, or, in a window with positionBeingRenewed(), only while
+    // "Neu" renews it, where a save in the middle of an opened file's fill
+    // writes the file as read.
     bool saveWaitsForFill()
     {
         if constexpr (requires(const Window& w) { w.positionBeingRenewed(); })

@@ -852,7 +852,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
 // "Öffnen" ask whether to save it (answered No). The fill then goes
 // on with what the command left in the model: the new position (one span of
 // 5 m, no loads, number 1, named " <Neue Datei>", saved later under a name
-// asked for), or the second file whole (spans 4,5 / 6,5 / 3 m, gy 0,5 kN/m,
+// asked for), or the second file whole (spans 4,5 / 6,5 m, gy 0,5 kN/m,
 // number 12b) under its own name. "S&peichern unter" has emptied the name,
 // which the fill's end shows as " <Neue Datei>" until the project data are
 // closed; then the file as read is written under the new name. The file
@@ -868,7 +868,11 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
     const QByteArray openedBefore = readAll(opened);
     Model read;
     ASSERT_EQ(readDataFile(opened, read).outcome, ReadOutcome::Loaded);
+    // The second file has one span less, so a count taken from the first
+    // file would show up as a third span.
     Model other = read;
+    ASSERT_EQ(read.SpanCount, 3);
+    other.SpanCount = 2;
     other.SpanData(1, 1) = 4.5;
     other.BeamLoadGy = 0.5;
     other.suite.project.PositionNumber = Cell(QStringLiteral("12b"));
@@ -887,8 +891,8 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
         QString name; // the position's file name after the fill, also its caption
     } cases[] = {{"new", "&Neu", 0, {5}, 0, 0, QStringLiteral("1"), noName},
                  {"toolbar new", nullptr, 1, {5}, 0, 0, QStringLiteral("1"), noName},
-                 {"open", "&Öffnen", 0, {4.5, 6.5, 3}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
-                 {"toolbar open", nullptr, 2, {4.5, 6.5, 3}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
+                 {"open", "&Öffnen", 0, {4.5, 6.5}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
+                 {"toolbar open", nullptr, 2, {4.5, 6.5}, read.LoadCount, 0.5, QStringLiteral("12b"), second},
                  {"save as", "S&peichern unter", 0, {4, 6.5, 3}, read.LoadCount, 0.25, firstNumber, noName},
                  {"toolbar save as", nullptr, 4, {4, 6.5, 3}, read.LoadCount, 0.25, firstNumber, noName}};
     for (const auto& c : cases) {
