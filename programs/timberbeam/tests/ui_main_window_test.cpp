@@ -613,8 +613,9 @@ TEST_F(MainWindowTest, LeavingAMaterialBoxWhileTheControlsAreFilledKeepsTheirPos
 // reading it gives) or the new one's (one span of 5 m, no loads, hinged
 // ends), not the one before, nor its left cantilever of 2 m and fixed right
 // end; a waiting save or close request writes the new position with its
-// number 1 (not 7b), and a waiting "Öffnen" follows "Neu". A "Neu" in the
-// middle of an opened file's fill runs there and leaves the new position.
+// number 1 (not 7b), and a waiting "Öffnen" follows "Neu" and brings up the
+// file under its own name, number and date. A "Neu" in the middle of an
+// opened file's fill runs there and leaves the new position.
 // In the middle of an opened file's fill a save, also the close box's, runs
 // at once and writes the file as read; the rest of the fill then counts the
 // position as unsaved, as any opening does.
@@ -787,6 +788,16 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.LeftCantileverLength, fileComesUp ? read.LeftCantileverLength : 0);
         EXPECT_EQ(model.RightCantileverLength, fileComesUp ? read.RightCantileverLength : 0);
         EXPECT_EQ(readAll(file(QStringLiteral("pos.tb3"))), openedBefore);
+        if (menu == QStringLiteral("&Öffnen")) {
+            // The file whole, also its name, number and date, not under
+            // "Neue Datei" as number 1.
+            const QString opened = file(QStringLiteral("pos.tb3"));
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), opened);
+            EXPECT_EQ(form->windowTitle(), opened);
+            EXPECT_EQ(form->CmDialog1.FileName, opened);
+            EXPECT_EQ(model.suite.project.PositionNumber.str(), read.suite.project.PositionNumber.str());
+            EXPECT_EQ(model.suite.project.ProjectDate.str(), read.suite.project.ProjectDate.str());
+        }
         if (savesOpened) {
             // Written as read, inside the fill: the rest of the fill leaves
             // the position counted as unsaved, as after any opening.
