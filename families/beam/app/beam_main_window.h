@@ -39,7 +39,8 @@ enum class RefusedName { Cleared, Kept };
 // Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
 // set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(), and may have
-// positionBeingFilled() and positionBeingRenewed() (below); it derives from this.
+// positionBeingFilled(), positionBeingRenewed() and fileCommandWaitsForFill()
+// (below); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -275,10 +276,10 @@ protected:
     // open a half-filled position: it waits until the whole position is in
     // them, as a toolbar command does. A save or a close waits only while
     // saveWaitsForFill(), the other file commands while
-    // fileCommandWaitsForFill().
+    // otherFileCommandWaits().
     void fileCommandAfterFill(const std::function<void()>& run, bool saves)
     {
-        if (saves ? saveWaitsForFill() : fileCommandWaitsForFill()) {
+        if (saves ? saveWaitsForFill() : otherFileCommandWaits()) {
             afterFill([this, run, saves] { fileCommandAfterFill(run, saves); });
             return;
         }
@@ -288,7 +289,7 @@ protected:
     // Whether "Neu", "Öffnen" or "Speichern unter" waits: while the position
     // is filled in, or only while the window's fileCommandWaitsForFill() says
     // so where it has one.
-    bool fileCommandWaitsForFill()
+    bool otherFileCommandWaits()
     {
         if constexpr (requires(const Window& w) { w.fileCommandWaitsForFill(); })
             return window().fileCommandWaitsForFill();

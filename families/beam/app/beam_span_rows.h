@@ -40,6 +40,13 @@ public:
     // commands run, and one of them may have put another position in place.
     void fillSpanLengths(int& rebuilding, const std::function<int()>& count,
                          const std::function<double(int)>& length);
+    // The same with the spans of m, read as m holds them once the table is
+    // empty.
+    template <class Model>
+    void fillSpanLengths(int& rebuilding, const Model& m)
+    {
+        fillSpanLengths(rebuilding, [&m] { return int(m.SpanCount); }, [&m](int i) { return m.spanLength(i); });
+    }
 
 protected:
     virtual sheetbox::SheetBox2& spansTable() = 0;

@@ -302,9 +302,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     writeAll(opened, readAll(fixturePath("two_spans.svt")));
     Model file;
     ASSERT_EQ(readDataFile(opened, file), ReadOutcome::Loaded);
-    std::vector<double> fileSpans;
-    for (int i = 1; i <= file.SpanCount; ++i)
-        fileSpans.push_back(file.spanLength(i));
+    const std::vector<double> fileSpans = beams::test::spanLengths(file);
     ASSERT_EQ(fileSpans, (std::vector<double>{4.5, 6}));
     struct Case {
         const char* what;
@@ -487,9 +485,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             // 5 m without loads, position number 1.
             Model written;
             ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
-            std::vector<double> writtenSpans;
-            for (int i = 1; i <= written.SpanCount; ++i)
-                writtenSpans.push_back(written.spanLength(i));
+            const std::vector<double> writtenSpans = beams::test::spanLengths(written);
             EXPECT_EQ(writtenSpans, std::vector<double>{5});
             EXPECT_EQ(written.LoadCount, 0);
             EXPECT_EQ(written.RightCantileverLength, 0);

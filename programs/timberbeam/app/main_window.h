@@ -96,7 +96,7 @@ public:
     // So do "Neu", "Öffnen" and "Speichern unter": in the middle of an opened
     // file's fill they run at once, and the fill goes on with the position
     // they leave in the model.
-    bool fileCommandWaitsForFill() const { return RenewingPosition; }
+    bool fileCommandWaitsForFill() const { return positionBeingRenewed(); }
     // "Übernehmen" of the cantilever loads changed them since the last load
     // transfer: the calculation's "no load" gate counts them anew until then.
     bool CantileverLoadsChangedSinceTransfer = false;

@@ -134,7 +134,8 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     const bool resultGraphic = index >= 16 && index <= 21;
     if (resultGraphic || index == 33)
         return false;
-    if (index == 1 || index == 2 || index == 3 || index == 4 || index == 12)
+    const bool fileCommand = (index >= 1 && index <= 4) || index == 12;
+    if (fileCommand)
         return positionBeingRenewed();
     return true;
 }

@@ -53,8 +53,7 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
-    fillSpanLengths(
-        rebuilding_, [this] { return m_.SpanCount; }, [this](int i) { return m_.spanLength(i); });
+    fillSpanLengths(rebuilding_, m_);
 }
 
 beams::ListCellReading Form1::loadKinds()
