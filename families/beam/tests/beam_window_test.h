@@ -34,6 +34,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QSize>
 #include <QStackedWidget>
 #include <QString>
@@ -291,6 +292,35 @@ protected:
             if (a->text() == caption)
                 return a;
         return nullptr;
+    }
+
+    // The cursor in span 2's cell, whose end of editing processes the
+    // messages waiting then; the position then counts as saved.
+    template <class Flag>
+    void enterSpan2Saved(Flag& saved)
+    {
+        Form& f = *this->form;
+        f.Tabelle1->Picture2_MouseDown(1, 0, 1000, 400);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f.Tabelle1->textEditor(0)->field());
+        saved = 1;
+    }
+
+    // Queues, for when the event loop turns, the file menu command of that
+    // caption, or else toolbar button `button`; `first` runs just before it.
+    void postFileCommand(const QString& menu, int button, const std::function<void()>& first = {})
+    {
+        Form& f = *this->form;
+        QAction* command = menu.isEmpty() ? nullptr : menuAction(menu);
+        ASSERT_TRUE(menu.isEmpty() || command != nullptr) << menu.toStdString();
+        QTimer::singleShot(0, &f, [&f, command, button, first] {
+            if (first)
+                first();
+            if (command)
+                command->trigger();
+            else
+                f.Toolbar1_ButtonClick(button);
+        });
     }
 
     // Span lengths as an edit of the spans table would leave them.

@@ -430,10 +430,7 @@ protected:
         form->TransferInput();
         ASSERT_EQ(model.SpanCount, 2);
         model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
-        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
-        model.FileSaved = 1;
+        ASSERT_NO_FATAL_FAILURE(enterSpan2Saved(model.FileSaved));
     }
 };
 
@@ -552,13 +549,7 @@ TEST_F(FileCommandInAFill, WhileAFileIsFilledInRunsInIt)
         const bool opens = menu == QStringLiteral("&Öffnen") || c.button == 2;
         const bool renews = menu == QStringLiteral("&Neu") || c.button == 1;
         ASSERT_NO_FATAL_FAILURE(typeTwoSpansAndEnterSpan2());
-        if (c.menu) {
-            QAction* command = menuAction(menu);
-            ASSERT_NE(command, nullptr);
-            QTimer::singleShot(0, form.get(), [command] { command->trigger(); });
-        } else {
-            QTimer::singleShot(0, form.get(), [this, b = c.button] { form->Toolbar1_ButtonClick(b); });
-        }
+        ASSERT_NO_FATAL_FAILURE(postFileCommand(menu, c.button));
         dialogs->answerFile(opened);
         if (opens)
             dialogs->answerFile(second);

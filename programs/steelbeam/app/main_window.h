@@ -97,14 +97,17 @@ public:
     // True while "Neu" renews the position, also where it lets input events
     // through again (which commands then wait: toolbarCommandWaitsForFill).
     bool RenewingPosition = false;
-    // Whether a position is being filled into the controls or renewed; a
-    // file command from the menu waits until it is not.
+    // Whether a position is being filled into the controls or renewed.
     bool positionBeingFilled() const { return SuppressInputEvents || RenewingPosition; }
     // Whether a toolbar command that arrives now waits until the position is
     // whole.
     bool toolbarCommandWaitsForFill(int index) const;
     // A save or a close waits only while "Neu" renews the position.
     bool positionBeingRenewed() const { return RenewingPosition; }
+    // So do "Neu", "Öffnen" and "Speichern unter": in the middle of an opened
+    // file's fill they run at once, and the fill goes on with the position
+    // they leave in the model.
+    bool fileCommandWaitsForFill() const { return positionBeingRenewed(); }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

@@ -130,12 +130,15 @@ bool Form1::toolbarCommandWaitsForFill(int index) const
     const bool resultGraphic = (index >= 16 && index <= 18) || (index >= 20 && index <= 23);
     if (resultGraphic)
         return false;
-    // The save and the close wait as the menu's do, only while "Neu" renews
-    // the position (there they would write the old loads and number with the
-    // new beam); in the middle of an opened file's fill the save writes the
-    // file as read. The screenshot takes the drawing area as it is, except
+    // The file commands wait as the menu's do, only while "Neu" renews the
+    // position (there a save would write the old loads and number with the
+    // new beam, an opened file would end as a new position); in the middle
+    // of an opened file's fill a save writes the file as read, and "Neu" or
+    // "Öffnen" leaves its own position in the model, which the fill then
+    // goes on with. The screenshot takes the drawing area as it is, except
     // while "Neu" has redrawn the old spans under the new profile.
-    if (index == 3 || index == 12 || index == 33)
+    const bool fileCommand = (index >= 1 && index <= 4) || index == 12;
+    if (fileCommand || index == 33)
         return positionBeingRenewed();
     return true;
 }

@@ -334,7 +334,6 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, result view", false, 26, 1, true},
                           {"new, screenshot", false, 33, 1, false},
                           {"new, save", false, 0, 1, false, "&Speichern"},
-                          {"open, new", true, 0, 1, false, "&Neu"},
                           {"new, open", false, 0, 1, false, "&Öffnen"},
                           {"new, close box", false, 0, 1, false, nullptr, true},
                           {"open, save", true, 0, 1, false, "&Speichern"},
@@ -518,6 +517,127 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
             view->ComEnde->click();
             QApplication::processEvents();
         }
+    }
+}
+
+// "Neu", "Öffnen" or "S&peichern unter", from the menu or the toolbar (1, 2,
+// 4), run at once in the middle of an opened file's fill (the cursor in a
+// span cell, whose end of editing processes the waiting messages). The file
+// just read counts as saved there, so nothing is asked; "Neu" says that it
+// fits the file's cantilever loads to its hinged ends before it empties
+// them. The fill then goes on with what the command left in the model: the
+// new position (one span of 5 m, no loads, hinged ends, S235 and the first
+// IPE, number 1, named " <Neue Datei>", saved later under a name asked for),
+// or the second file whole (spans 4,5 / 6 / 3 m, number 12b) under its own
+// name. "S&peichern unter" has emptied the name, which the fill's end shows
+// as " <Neue Datei>" until the project data are closed; then the file as
+// read is written under the new name. The file opened first is not written.
+TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    const QString opened = file(QStringLiteral("offen.svt"));
+    const QString second = file(QStringLiteral("zweite.svt"));
+    const QString saved = file(QStringLiteral("gesichert.svt"));
+    writeAll(opened, readAll(fixturePath("two_spans.svt")));
+    const QByteArray openedBefore = readAll(opened);
+    Model read;
+    ASSERT_EQ(readDataFile(opened, read), ReadOutcome::Loaded);
+    ASSERT_EQ(beams::test::spanLengths(read), (std::vector<double>{4.5, 6}));
+    ASSERT_GT(read.CantileverLoadCount, 0);
+    // The second file has one span more, so a count taken from the first
+    // file would leave its third span out.
+    QList<QByteArray> lines = openedBefore.split('\n');
+    ASSERT_EQ(lines[0], QByteArray("2\r"));
+    ASSERT_EQ(lines[3], QByteArray("2,6,1\r"));
+    lines[0] = "3\r";
+    lines.insert(4, "3,3,1\r");
+    Model other;
+    ASSERT_EQ(readDataBytes(lines.join('\n'), other), ReadOutcome::Loaded);
+    ASSERT_EQ(beams::test::spanLengths(other), (std::vector<double>{4.5, 6, 3}));
+    other.suite.project.PositionNumber = Cell(QStringLiteral("12b"));
+    ASSERT_TRUE(saveDataFile(second, other));
+    const QString firstNumber = read.suite.project.PositionNumber.str();
+    ASSERT_NE(firstNumber, QStringLiteral("12b"));
+    const QString noName = QStringLiteral(" <Neue Datei>");
+    const struct {
+        const char* what;
+        const char* menu; // or the toolbar button
+        int button;
+        std::vector<double> spans;
+        int loads;
+        QString number;
+        QString name; // the position's file name after the fill, also its caption
+    } cases[] = {{"new", "&Neu", 0, {5}, 0, QStringLiteral("1"), noName},
+                 {"toolbar new", nullptr, 1, {5}, 0, QStringLiteral("1"), noName},
+                 {"open", "&Öffnen", 0, {4.5, 6, 3}, read.LoadCount, QStringLiteral("12b"), second},
+                 {"toolbar open", nullptr, 2, {4.5, 6, 3}, read.LoadCount, QStringLiteral("12b"), second},
+                 {"save as", "S&peichern unter", 0, {4.5, 6}, read.LoadCount, firstNumber, noName},
+                 {"toolbar save as", nullptr, 4, {4.5, 6}, read.LoadCount, firstNumber, noName}};
+    const QString adapted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(saved);
+        const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
+        const bool opens = menu == QStringLiteral("&Öffnen") || c.button == 2;
+        const bool renews = menu == QStringLiteral("&Neu") || c.button == 1;
+        // The position before: two spans of 7 m, number 7b, saved, the
+        // cursor in span 2's cell; without the cantilever loads of a file
+        // opened before, which "Neu" fits to its ends and says so.
+        if (model.CantileverLoadCount > 0)
+            messages.expectExactly(adapted, QStringLiteral("Hinweis"));
+        form->NewDataFile();
+        closeProjectDialog();
+        editSpans({7, 7});
+        ASSERT_EQ(model.SpanCount, 2);
+        model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
+        ASSERT_NO_FATAL_FAILURE(enterSpan2Saved(model.DataSaved));
+        bool ranInFill = false;
+        ASSERT_NO_FATAL_FAILURE(postFileCommand(menu, c.button, [&] { ranInFill = form->SuppressInputEvents; }));
+        dialogs->answerFile(opened);
+        if (renews)
+            messages.expectExactly(adapted, QStringLiteral("Hinweis"));
+        if (opens)
+            dialogs->answerFile(second);
+        form->mnuFOpen_Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(ranInFill);
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(dialogs->pending(), 0);
+        EXPECT_EQ(beams::test::spanLengths(model), c.spans);
+        EXPECT_EQ(this->spans(), c.spans);
+        EXPECT_EQ(model.LoadCount, c.loads);
+        EXPECT_EQ(form->Tabelle2->Rowcount(), c.loads);
+        // A new position has hinged ends, no cantilever, S235 and the first
+        // IPE; the files (both alike there) their own.
+        EXPECT_EQ(model.LeftEndCondition, renews ? 0 : read.LeftEndCondition);
+        EXPECT_EQ(model.RightEndCondition, renews ? 0 : read.RightEndCondition);
+        EXPECT_EQ(model.RightCantileverLength, renews ? 0 : read.RightCantileverLength);
+        EXPECT_EQ(model.SteelGrade, renews ? 1 : read.SteelGrade);
+        EXPECT_EQ(model.SelectedProfileIndex, renews ? 1 : read.SelectedProfileIndex);
+        EXPECT_EQ(model.suite.project.PositionNumber.str(), c.number);
+        EXPECT_EQ(model.suite.project.CurrentFileName.str(), c.name);
+        EXPECT_EQ(form->windowTitle(), c.name);
+        EXPECT_EQ(model.DataSaved, 0);
+        if (!opens) {
+            // The project data are up: "S&peichern unter" asks for the new
+            // name once they are closed, the new position at its first save.
+            dialogs->answerFile(saved);
+            closeProjectDialog();
+            if (renews)
+                form->mnuFSave_Click();
+            platform::test::settle();
+            EXPECT_EQ(dialogs->pending(), 0);
+            Model written;
+            ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
+            EXPECT_EQ(beams::test::spanLengths(written), c.spans);
+            EXPECT_EQ(written.LoadCount, c.loads);
+            EXPECT_EQ(written.suite.project.PositionNumber.str(), c.number);
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);
+            EXPECT_EQ(form->windowTitle(), saved);
+            EXPECT_EQ(model.DataSaved, 1);
+        }
+        EXPECT_EQ(readAll(opened), openedBefore);
     }
 }
 

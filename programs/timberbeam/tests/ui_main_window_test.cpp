@@ -920,24 +920,9 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
         form->TransferInput();
         ASSERT_EQ(model.SpanCount, 2);
         model.suite.project.PositionNumber = Cell(QStringLiteral("7b"));
-        form->Tabelle1->Picture2_MouseDown(1, 0, 1000, 400); // span 2
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), form->Tabelle1->textEditor(0)->field());
-        model.DataSaved = 1;
+        ASSERT_NO_FATAL_FAILURE(enterSpan2Saved(model.DataSaved));
         bool ranInFill = false;
-        if (c.menu) {
-            QAction* command = menuAction(menu);
-            ASSERT_NE(command, nullptr);
-            QTimer::singleShot(0, form.get(), [this, command, &ranInFill] {
-                ranInFill = form->FillingControls;
-                command->trigger();
-            });
-        } else {
-            QTimer::singleShot(0, form.get(), [this, b = c.button, &ranInFill] {
-                ranInFill = form->FillingControls;
-                form->Toolbar1_ButtonClick(b);
-            });
-        }
+        ASSERT_NO_FATAL_FAILURE(postFileCommand(menu, c.button, [&] { ranInFill = form->FillingControls; }));
         dialogs->answerFile(opened);
         if (renews)
             messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
