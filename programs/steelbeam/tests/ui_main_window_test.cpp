@@ -462,6 +462,15 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         EXPECT_EQ(model.SteelGrade, expected.grade);
         EXPECT_EQ(model.ProfileSeries, expected.series);
         EXPECT_EQ(model.SelectedProfileIndex, expected.row);
+        if (menu == QStringLiteral("&Öffnen")) {
+            // The file whole, also its name, number and date, not under
+            // "Neue Datei" as number 1.
+            EXPECT_EQ(model.suite.project.CurrentFileName.str(), opened);
+            EXPECT_EQ(form->windowTitle(), opened);
+            EXPECT_EQ(form->CmDialog1.FileName, opened);
+            EXPECT_EQ(model.suite.project.PositionNumber.str(), file.suite.project.PositionNumber.str());
+            EXPECT_EQ(model.suite.project.ProjectDate.str(), file.suite.project.ProjectDate.str());
+        }
         EXPECT_EQ(model.CurrentGraphic, c.graphicAfter);
         if (c.button != 0)
             EXPECT_EQ(model.AnalysisCurrent, c.analysisCurrent);
