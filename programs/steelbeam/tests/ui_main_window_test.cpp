@@ -335,6 +335,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, screenshot", false, 33, 1, false},
                           {"new, save", false, 0, 1, false, "&Speichern"},
                           {"new, open", false, 0, 1, false, "&Öffnen"},
+                          {"new, new", false, 0, 1, false, "&Neu"},
                           {"new, close box", false, 0, 1, false, nullptr, true},
                           {"open, save", true, 0, 1, false, "&Speichern"},
                           {"open, close box", true, 0, 1, false, nullptr, true},
@@ -345,7 +346,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString menu = c.menu ? QString::fromUtf8(c.menu) : QString();
-        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3;
+        // A "Neu" waiting for "Neu" is answered "Ja" to its save question.
+        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3 ||
+                           (menu == QStringLiteral("&Neu") && !c.open);
         // A waiting "Neu" or "Öffnen" decides which position comes up.
         const bool fileComesUp = menu == QStringLiteral("&Öffnen") || (c.open && menu != QStringLiteral("&Neu"));
         QFile::remove(saved);
@@ -410,8 +413,8 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu")) {
-            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
-            if (file.CantileverLoadCount > 0)
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), c.open ? platform::vbNo : platform::vbYes);
+            if (c.open && file.CantileverLoadCount > 0)
                 messages.expectExactly(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                                        QStringLiteral("Hinweis"));
         }

@@ -661,6 +661,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
                           {"new, result view", false, {5}, 26, 0},
                           {"open, new", true, {5}, 0, 0, "&Neu"},
                           {"new, open", false, {4, 6.5, 3}, 0, 0, "&Öffnen"},
+                          {"new, new", false, {5}, 0, 0, "&Neu"},
                           {"new, save", false, {5}, 0, 0, "&Speichern"},
                           {"new, close box", false, {5}, 0, 0, nullptr, -1, false, -1, true},
                           {"open, save", true, {4, 6.5, 3}, 0, 0, "&Speichern"},
@@ -725,7 +726,9 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         if (c.open)
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
         QFile::remove(saved);
-        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3;
+        // A "Neu" waiting for "Neu" is answered "Ja" to its save question.
+        const bool saves = menu == QStringLiteral("&Speichern") || c.button == 3 ||
+                           (menu == QStringLiteral("&Neu") && !c.open);
         if (saves && !c.open)
             dialogs->answerFile(saved); // the new position has no name yet
         // A save in the middle of "Öffnen" goes to the file's own name; the
@@ -754,7 +757,7 @@ TEST_F(MainWindowTest, AResultRequestWhileTheControlsAreFilledKeepsTheirPosition
         }
         // The position just filled counts as unsaved: the waiting command asks.
         if (menu == QStringLiteral("&Neu"))
-            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+            messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), c.open ? platform::vbNo : platform::vbYes);
         if (menu == QStringLiteral("&Öffnen")) {
             messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbNo);
             dialogs->answerFile(file(QStringLiteral("pos.tb3")));
