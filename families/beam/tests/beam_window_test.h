@@ -323,6 +323,23 @@ protected:
         });
     }
 
+    // After a "Neu" or a "S&peichern unter" run in a fill, with the project
+    // data up: they are closed, which lets "S&peichern unter" ask for its
+    // name, and a new position is saved at once; both go to `saved`, which
+    // then names the position and the caption.
+    void closeProjectDataAndSaveUnder(const QString& saved, bool renews)
+    {
+        Form& f = *this->form;
+        this->dialogs->answerFile(saved);
+        this->closeProjectDialog();
+        if (renews)
+            f.mnuFSave_Click();
+        platform::test::settle();
+        EXPECT_EQ(this->dialogs->pending(), 0);
+        EXPECT_EQ(f.model().suite.project.CurrentFileName.str(), saved);
+        EXPECT_EQ(f.windowTitle(), saved);
+    }
+
     // Span lengths as an edit of the spans table would leave them.
     void editSpans(const std::vector<double>& lengths)
     {

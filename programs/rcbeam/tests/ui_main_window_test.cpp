@@ -567,19 +567,12 @@ TEST_F(FileCommandInAFill, WhileAFileIsFilledInRunsInIt)
         if (!opens) {
             // The project data come up: "S&peichern unter" asks for the new
             // name after them, the new position at its first save.
-            dialogs->answerFile(saved);
-            closeProjectDialog();
-            if (renews)
-                form->mnuFSave_Click();
-            platform::test::settle();
-            EXPECT_EQ(dialogs->pending(), 0);
+            ASSERT_NO_FATAL_FAILURE(closeProjectDataAndSaveUnder(saved, renews));
             Model written;
             ASSERT_EQ(readDataFile(saved, written), ReadOutcome::Loaded);
             spans = beams::test::spanLengths(written);
             EXPECT_EQ(spans, c.spans);
             EXPECT_EQ(written.suite.project.PositionNumber.str(), QString::fromUtf8(c.number));
-            EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);
-            EXPECT_EQ(form->windowTitle(), saved);
             EXPECT_EQ(model.FileSaved, 1);
         }
         EXPECT_EQ(readAll(opened), openedBefore);

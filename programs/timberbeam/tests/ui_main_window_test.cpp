@@ -951,20 +951,13 @@ TEST_F(MainWindowTest, AFileCommandWhileAFileIsFilledInRunsInIt)
         if (!opens) {
             // The project data are up: "S&peichern unter" asks for the new
             // name once they are closed, the new position at its first save.
-            dialogs->answerFile(saved);
-            closeProjectDialog();
-            if (renews)
-                form->mnuFSave_Click();
-            platform::test::settle();
-            EXPECT_EQ(dialogs->pending(), 0);
+            ASSERT_NO_FATAL_FAILURE(closeProjectDataAndSaveUnder(saved, renews));
             Model written;
             ASSERT_EQ(readDataFile(saved, written).outcome, ReadOutcome::Loaded);
             spans = beams::test::spanLengths(written);
             EXPECT_EQ(spans, c.spans);
             EXPECT_EQ(written.LoadCount, c.loads);
             EXPECT_EQ(written.suite.project.PositionNumber.str(), c.number);
-            EXPECT_EQ(model.suite.project.CurrentFileName.str(), saved);
-            EXPECT_EQ(form->windowTitle(), saved);
             EXPECT_EQ(model.DataSaved, 1);
         }
         EXPECT_EQ(readAll(opened), openedBefore);
