@@ -39,8 +39,7 @@ enum class RefusedName { Cleared, Kept };
 // Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
 // set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(), and may have
-// positionBeingFilled(), positionBeingRenewed() and fileCommandWaitsForFill()
-// (below); it derives from this.
+// positionBeingFilled() and positionBeingRenewed() (below); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -262,10 +261,8 @@ protected:
         common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
         common::bindFileCommands(c, window());
         if constexpr (requires(const Window& w) { w.positionBeingFilled(); }) {
-            for (std::function<void()>* command : {&c.newFile, &c.open, &c.saveAs})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, false); };
-            for (std::function<void()>* command : {&c.save, &c.close})
-                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run, true); };
+            for (std::function<void()>* command : {&c.newFile, &c.open, &c.saveAs, &c.save, &c.close})
+                *command = [this, run = std::move(*command)] { fileCommandAfterFill(run); };
         }
         return c;
     }
@@ -274,34 +271,22 @@ protected:
     // its key that arrives while a position is being filled into the controls
     // (a span entry's end lets waiting messages run) would save, renew or
     // open a half-filled position: it waits until the whole position is in
-    // them, as a toolbar command does. A save or a close waits only while
-    // saveWaitsForFill(), the other file commands while
-    // otherFileCommandWaits().
-    void fileCommandAfterFill(const std::function<void()>& run, bool saves)
+    // them, as a toolbar command does, while fileCommandWaitsForFill().
+    void fileCommandAfterFill(const std::function<void()>& run)
     {
-        if (saves ? saveWaitsForFill() : otherFileCommandWaits()) {
-            afterFill([this, run, saves] { fileCommandAfterFill(run, saves); });
+        if (fileCommandWaitsForFill()) {
+            afterFill([this, run] { fileCommandAfterFill(run); });
             return;
         }
         run();
     }
 
-    // Whether "Neu", "Öffnen" or "Speichern unter" waits: while the position
-    // is filled in, or only while the window's fileCommandWaitsForFill() says
-    // so where it has one.
-    bool otherFileCommandWaits()
-    {
-        if constexpr (requires(const Window& w) { w.fileCommandWaitsForFill(); })
-            return window().fileCommandWaitsForFill();
-        else
-            return window().positionBeingFilled();
-    }
-
-    // Whether a save (or a close, which may save) waits: while the position
-    // is filled in, or, in a window with positionBeingRenewed(), only while
-    // "Neu" renews it, where a save in the middle of an opened file's fill
-    // writes the file as read.
-    bool saveWaitsForFill()
+    // Whether a file command (or a close, which may save) waits: while the
+    // position is filled in, or, in a window with positionBeingRenewed(),
+    // only while "Neu" renews it. In the middle of an opened file's fill a
+    // save writes the file as read, and "Neu", "Öffnen" or "Speichern unter"
+    // leaves its own position in the model, which the fill goes on with.
+    bool fileCommandWaitsForFill()
     {
         if constexpr (requires(const Window& w) { w.positionBeingRenewed(); })
             return window().positionBeingRenewed();
@@ -355,6 +340,17 @@ protected:
         w.redrawCurrentGraphic();
     }
 
+    // The end of an opened file's fill: a name emptied by a "Neu" or a
+    // "Speichern unter" run in the middle of it becomes " <Neue Datei>", and
+    // the caption shows the name.
+    void showFileNameInCaption()
+    {
+        common::Cell& name = window().model().suite.project.CurrentFileName;
+        if (name.str().isEmpty())
+            name = common::Cell(QStringLiteral(" <Neue Datei>"));
+        window().setWindowTitle(name.str());
+    }
+
     // Form_QueryUnload of a window whose save in the middle of a fill would
     // write a half-filled position: a close request from the close box or
     // Alt+F4 that arrives while a position is being filled in (a span
@@ -362,7 +358,7 @@ protected:
     // again once the position is whole; true when it was.
     bool closeRequestWaitsForFill(bool& cancel, int unloadMode)
     {
-        if (unloadMode != platform::vbFormControlMenu || !saveWaitsForFill())
+        if (unloadMode != platform::vbFormControlMenu || !fileCommandWaitsForFill())
             return false;
         cancel = true;
         afterFill([this] { window().close(); });

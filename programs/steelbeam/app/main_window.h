@@ -102,12 +102,8 @@ public:
     // Whether a toolbar command that arrives now waits until the position is
     // whole.
     bool toolbarCommandWaitsForFill(int index) const;
-    // A save or a close waits only while "Neu" renews the position.
+    // A file command or a close waits only while "Neu" renews the position.
     bool positionBeingRenewed() const { return RenewingPosition; }
-    // So do "Neu", "Öffnen" and "Speichern unter": in the middle of an opened
-    // file's fill they run at once, and the fill goes on with the position
-    // they leave in the model.
-    bool fileCommandWaitsForFill() const { return positionBeingRenewed(); }
     // Set while Enter goes on to a table from the key preview.
     bool passingEnterToTable_ = false;
     bool ExitConfirmed = false;

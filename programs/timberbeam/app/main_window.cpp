@@ -399,11 +399,7 @@ void Form1::LoadDataFile()
     markOutOfDate();
     fillControls();
     m_.DataSaved = 0;
-    // A "Neu" or "Speichern unter" run in the middle of the fill has emptied
-    // the name.
-    if (pd.CurrentFileName.str().isEmpty())
-        pd.CurrentFileName = Cell(QStringLiteral(" <Neue Datei>"));
-    setWindowTitle(pd.CurrentFileName.str());
+    showFileNameInCaption();
     FillingControls = false;
     TransferInput();
     Zeichnen1();

@@ -91,12 +91,8 @@ public:
     bool RenewingPosition = false;
     // A toolbar command waits while a position is filled in.
     bool positionBeingFilled() const { return FillingControls; }
-    // A save or a close waits only while "Neu" renews the position.
+    // A file command or a close waits only while "Neu" renews the position.
     bool positionBeingRenewed() const { return RenewingPosition; }
-    // So do "Neu", "Öffnen" and "Speichern unter": in the middle of an opened
-    // file's fill they run at once, and the fill goes on with the position
-    // they leave in the model.
-    bool fileCommandWaitsForFill() const { return positionBeingRenewed(); }
     // "Übernehmen" of the cantilever loads changed them since the last load
     // transfer: the calculation's "no load" gate counts them anew until then.
     bool CantileverLoadsChangedSinceTransfer = false;
